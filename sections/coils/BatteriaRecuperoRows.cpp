@@ -135,12 +135,13 @@ double PassoCatalogo(double passo, int g) {
 }
 
 // The tube and fin items of a coil from their columns: none without a fin
-// item; on the catalogue a thick fin is the thin one where the geometry
-// has no thick fin of that material.
+// item (an empty column, 0, or the -1 the save writes for none); on the
+// catalogue a thick fin is the thin one where the geometry has no thick fin
+// of that material.
 void VociTuboAletta(const S& o, const S::ValoriRiga& r, int colTubo, int colAletta, int geometria,
                     unsigned int& tubo, unsigned int& aletta) {
     tubo = r.has(colTubo) && r[colTubo] != 0 ? quint32(r[colTubo]) : 0xFFFFFFFFu;
-    if (!r.has(colAletta) || r[colAletta] == 0) {
+    if (!r.has(colAletta) || r[colAletta] == 0 || quint32(r[colAletta]) == 0xFFFFFFFFu) {
         tubo = aletta = 0xFFFFFFFFu;
         return;
     }

@@ -280,12 +280,14 @@ void Scala(CBatteriaRecuperoSect& s, const infoCfgCoeffEurovent& c, bool conSeco
         s.PortataLiq *= c.PORTLIQ_BR;
     } else if (c.POT_BR != 1 && s.PortataLiq > 0) {
         // The loop flow is imposed: the liquid outlet follows the scaled
-        // capacity (kcal/h over l/h is K). The loop gives heat to the outdoor
-        // air and takes it from the return air, whatever sign the capacity
-        // carries.
+        // capacity (kcal/h over l/h is K), whatever sign the capacity
+        // carries. A coil that warms its air cools the loop and the other way
+        // round; with no change of the air, the outdoor coil is the one
+        // that gives heat to its air.
         const double salto = std::abs(double(s.Potenza)) / s.PortataLiq;
-        s.Tlout = s.TLOUT1 =
-            s.TipoRecupero == CBatteriaRecuperoSect::kRuoloRipresa ? s.Tlin + salto : s.Tlin - salto;
+        const bool riscaldaAria =
+            s.Tgout != s.Tgin ? s.Tgout > s.Tgin : s.TipoRecupero != CBatteriaRecuperoSect::kRuoloRipresa;
+        s.Tlout = s.TLOUT1 = riscaldaAria ? s.Tlin - salto : s.Tlin + salto;
     }
     if (conSecondaBatteria) {
         s.DpAirRec *= c.DPAIR_BR;

@@ -194,8 +194,8 @@ public:
     int TermostatoRec = 0;
     // The coil follows the unit's overall size (the section's setting).
     int Fuoritutto = 0;
-    // The section is left out of the Eurovent selection.
-    int NonEurovent = 0;
+    // The exclusion from the Eurovent selection is the base section's
+    // NOEUROVENT, stored with the section row.
 
 private:
     void Azzera();

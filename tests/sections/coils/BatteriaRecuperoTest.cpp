@@ -363,6 +363,7 @@ TEST_F(PairUnit, TheEuroventScalingOfOneAndOfTwoSections) {
     ASSERT_TRUE(r);
     Calcolata(*h, 0);
     Calcolata(*r, 1);
+    r->Tgin = 20, r->Umgin = 50, r->Tgout = 7.5, r->Umgout = 92.25; // the return air cools
     h->PORTATALIQVER = 0;
     r->PORTATALIQVER = 1650;
     r->Potenza = -12040; // the sign the component gives the capacity does not matter
@@ -376,6 +377,73 @@ TEST_F(PairUnit, TheEuroventScalingOfOneAndOfTwoSections) {
     h->Efficienza = 0.99;
     ASSERT_TRUE(h->ApplyCoeffEurovent(false, h, nullptr));
     EXPECT_LE(h->Efficienza, 1.0);
+}
+
+// With the loop flow imposed, the scaled liquid outlet lies on the side the
+// coil's air says: a coil that warms its air cools the loop, whatever its
+// role (a design case with warmer outdoor air runs the loop the other way).
+TEST_F(PairUnit, TheScaledLoopOutletFollowsTheAirOfTheCoil) {
+    infoCfgCoeffEurovent c;
+    ASSERT_TRUE(offer_.GetCoeffEurovent(c));
+    CBatteriaRecuperoSect* h = aggiungi(0);
+    ASSERT_TRUE(h);
+    struct Caso {
+        const char* nome;
+        int ruolo;
+        double tgin, tgout;
+        double segno; // of Tlout - Tlin
+    } casi[] = {
+        {"outdoor coil, winter", 0, -5, 8.25, -1},
+        {"return coil, winter", 1, 20, 7.5, +1},
+        {"outdoor coil, warmer outdoor air", 0, 32, 28, +1},
+        {"return coil, warmer outdoor air", 1, 24, 27.5, -1},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        Calcolata(*h, k.ruolo);
+        h->Tgin = k.tgin, h->Tgout = k.tgout;
+        h->PORTATALIQVER = 1650;
+        ASSERT_TRUE(h->ApplyCoeffEurovent(false, h, nullptr));
+        EXPECT_DOUBLE_EQ(h->Tlout, 10.5 + k.segno * std::abs(double(h->Potenza)) / 1650.0);
+        EXPECT_DOUBLE_EQ(h->TLOUT1, h->Tlout);
+    }
+}
+
+// Capacity factors of the unit's row other than the demo's: 1 leaves the
+// liquid outlets as calculated even with the loop flow imposed (the drops
+// are scaled all the same); above 1 an efficiency fraction stops at the
+// whole.
+TEST_F(PairUnit, CapacityFactorsOf1AndAbove) {
+    CBatteriaRecuperoSect* h = aggiungi(0);
+    ASSERT_TRUE(h);
+    const auto fattore = [this](double pot) {
+        db::Database rw;
+        ASSERT_TRUE(rw.open(path("macchine.mdb"), db::Access::ReadWrite));
+        ASSERT_TRUE(rw.exec(QStringLiteral("UPDATE COEFFICIENTI_EUROVENT SET POT_BR = ?"), {pot}));
+        QString error;
+        ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+    };
+    infoCfgCoeffEurovent c;
+    fattore(1.0);
+    ASSERT_TRUE(offer_.GetCoeffEurovent(c));
+    ASSERT_EQ(c.POT_BR, 1.0);
+    Calcolata(*h, 0);
+    h->PORTATALIQVER = 1650;
+    h->Tlout = h->TLOUT1 = 4.25;
+    ASSERT_TRUE(h->ApplyCoeffEurovent(false, h, nullptr));
+    EXPECT_DOUBLE_EQ(h->Tlout, 4.25);
+    EXPECT_DOUBLE_EQ(h->TLOUT1, 4.25);
+    EXPECT_EQ(h->Potenza, 12040);
+    EXPECT_DOUBLE_EQ(h->DpAir, 96.4 * c.DPAIR_BR);
+
+    fattore(1.1);
+    ASSERT_TRUE(offer_.GetCoeffEurovent(c));
+    Calcolata(*h, 0);
+    h->Efficienza = 0.95, h->EfficienzaErP = 0.5, h->EfficienzaEstiva = 0.92;
+    ASSERT_TRUE(h->ApplyCoeffEurovent(false, h, nullptr));
+    EXPECT_DOUBLE_EQ(h->Efficienza, 1.0);
+    EXPECT_DOUBLE_EQ(h->EfficienzaErP, 0.5 * 1.1);
+    EXPECT_DOUBLE_EQ(h->EfficienzaEstiva, 1.0);
 }
 
 TEST(PairLegacyTubes, OldTubeCodesAreConvertedOnlyWithoutItemsInCatalogueMode) {
@@ -773,6 +841,21 @@ TEST_F(PairRow, TheLoadRulesOfStoredValues) {
          }},
         {"SELTUBO = NULL, SELALETTA = NULL, TipoTubo = 5",
          [](const CBatteriaRecuperoSect& s) { EXPECT_EQ(s.TipoTubo, 9); }},
+        // -1 is what the save writes for no item: it reads back as none,
+        // and the older tube codes are converted as for an empty column.
+        {"SELTUBO = -1, SELALETTA = -1, TipoTubo = 5",
+         [](const CBatteriaRecuperoSect& s) {
+             EXPECT_EQ(s.SELTUBO, 0xFFFFFFFFu);
+             EXPECT_EQ(s.TipoAl, -1);
+             EXPECT_EQ(s.SelAletta, -1);
+             EXPECT_EQ(s.TipoTubo, 9);
+         }},
+        {"SELTUBOREC = -1, SELALETTAREC = -1, TIPOTUBO1 = 6",
+         [](const CBatteriaRecuperoSect& s) {
+             EXPECT_EQ(s.SELTUBOREC, 0xFFFFFFFFu);
+             EXPECT_EQ(s.SELALETTAREC, 0xFFFFFFFFu);
+             EXPECT_EQ(s.TipoTuboRec, 11);
+         }},
         // A row of an older release without the second coil gets its defaults.
         {"DPMAX = NULL, TipoRecupero = 0, RANGHI1 = 3",
          [](const CBatteriaRecuperoSect& s) {
