@@ -38,7 +38,8 @@ template <class S, auto M> void CopiaCampo(S& a, const S& da) {
 // A column read as stored: a null leaves the scratch section's default
 // (its constructor's); reals are written with `decimali` decimals; texts
 // are read cut to their column's length in the kind's column map.
-template <class R, const TabellaColonneBatteria& (*Mappa)(), auto M> R Come(const char* nome, int decimali = 2) {
+template <class R, const TabellaColonneBatteria& (*Mappa)(), auto M>
+R Come(const char* nome, int decimali = 2) {
     using Sezione = typename R::Sezione;
     using F = std::remove_cvref_t<decltype(std::declval<Sezione&>().*M)>;
     R r{};
@@ -106,7 +107,8 @@ template <class R> R SelAletta() {
 
 // The kind's row table: the columns of its rules, on the map's table.
 template <class R>
-KindRowTable<typename R::Sezione> TabellaDelleRegole(const std::vector<R>& regole, const TabellaColonneBatteria& d) {
+KindRowTable<typename R::Sezione> TabellaDelleRegole(const std::vector<R>& regole,
+                                                     const TabellaColonneBatteria& d) {
     std::vector<RowColumn<typename R::Sezione>> colonne;
     colonne.reserve(regole.size());
     for (const R& r : regole)
