@@ -163,9 +163,12 @@ double COffer::GetPerditaFiltroRipresaErP() {
 double COffer::CalcolaDatiErP(double a, double b) {
     auto& d = DatiErP;
     d.fill(0);
+    EfficienzaRecuperoMandata = EfficienzaRecuperoRipresa = 0;
     const short r = IsUnitaConRecupero();
 
-    // Recovery pressure drops: the first exchanger, else the recovery coils.
+    // Recovery pressure drops and efficiencies: the first exchanger, else
+    // the recovery coils (each section of a pair answers for the pair; the
+    // first that knows a side gives it).
     for (int i = 0; i < GetNumSezioni(); ++i) {
         CBaseSect* s = GetSezione(i);
         if (!s || !s->IsValida()) continue;
@@ -173,6 +176,8 @@ double COffer::CalcolaDatiErP(double a, double b) {
             if (const auto* rec = dynamic_cast<const IRecuperatoreErP*>(s)) {
                 d[3] = finito(rec->GetPerditaCaricoErP(2, 0));
                 d[2] = finito(rec->GetPerditaCaricoErP(3, 0));
+                EfficienzaRecuperoMandata = std::max(0.0, finito(rec->GetEfficienzaLato(0)));
+                EfficienzaRecuperoRipresa = std::max(0.0, finito(rec->GetEfficienzaLato(1)));
             }
             break;
         }
@@ -180,7 +185,26 @@ double COffer::CalcolaDatiErP(double a, double b) {
             const double mandata = s->GetPerditaRecuperoLato(0), ripresa = s->GetPerditaRecuperoLato(1);
             if (mandata > 0) d[3] = finito(mandata);
             if (ripresa > 0) d[2] = finito(ripresa);
+            if (const auto* coppia = dynamic_cast<const IBatteriaRecuperoErP*>(s)) {
+                if (EfficienzaRecuperoMandata <= 0)
+                    EfficienzaRecuperoMandata = std::max(0.0, finito(coppia->GetEfficienzaLato(0)));
+                if (EfficienzaRecuperoRipresa <= 0)
+                    EfficienzaRecuperoRipresa = std::max(0.0, finito(coppia->GetEfficienzaLato(1)));
+            }
         }
+    }
+
+    // The heating powers of the two lines: every valid section that heats
+    // its air, the sections before the return split on the return line (the
+    // rule the load gives the sections' fan-line flags).
+    PotenzaRiscaldamentoMandata = PotenzaRiscaldamentoRipresa = 0;
+    for (int i = 0; i < GetNumSezioni(); ++i) {
+        CBaseSect* s = GetSezione(i);
+        const auto* h = dynamic_cast<const IRiscaldamentoErP*>(s);
+        if (!h || !s->IsValida()) continue;
+        const double p = finito(h->GetPotenzaRiscaldamento());
+        if (p <= 0) continue;
+        (PosRipresa != -1 && i < PosRipresa ? PotenzaRiscaldamentoRipresa : PotenzaRiscaldamentoMandata) += p;
     }
     if (a <= 0) a = GetPerditaFiltroMandataErP();
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the ErP figures (specific fan power, recovery efficiency, filter
-// corrections, Ecodesign tiers) read of the fan, heat-recovery, recovery-coil,
-// mixing-box and filter kinds. A kind implements the interface of its own; a
+// corrections, Ecodesign tiers) and the unit's heating and recovery figures
+// read of the fan, heat-recovery, recovery-coil, heating, mixing-box and
+// filter kinds. A kind implements the interface of its own; a
 // section without it answers the neutral values (no power, no efficiency,
 // no filter).
 
@@ -46,6 +47,11 @@ public:
     virtual double GetRendimento() const = 0; // recovery efficiency, %
     // The exchanger carries a filter of its own on that side.
     virtual bool HasFiltroProprio(bool ripresa) const = 0;
+    // The recovery efficiency (fraction) of the supply air (lato 0) or the
+    // return air (lato 1). Until the exchanger kinds give both sides, the
+    // supply side is the exchanger's one efficiency and the return side is
+    // not known (0).
+    virtual double GetEfficienzaLato(int lato) const { return lato == 0 ? GetRendimento() / 100 : 0; }
 };
 
 // A heat-recovery coil (CBaseSect::IsRecuperoCalore).
@@ -53,6 +59,22 @@ class IBatteriaRecuperoErP {
 public:
     virtual ~IBatteriaRecuperoErP() = default;
     virtual double GetEfficienzaRecupero() const = 0; // %
+    // The pair's recovery efficiency (fraction) of the supply air (lato 0)
+    // or the return air (lato 1) in its design case; 0 when not known.
+    virtual double GetEfficienzaLato(int lato) const {
+        (void)lato;
+        return 0;
+    }
+};
+
+// A section that heats the air of its line: a heating coil, a steam coil,
+// an electric heater.
+class IRiscaldamentoErP {
+public:
+    virtual ~IRiscaldamentoErP() = default;
+    // The heat given to the air in the section's design case (the winter
+    // duty), kW; 0 when the section does not heat its air.
+    virtual double GetPotenzaRiscaldamento() const = 0;
 };
 
 // A section that knows the air flow through it (the mixing box of type 8).

@@ -31,6 +31,11 @@ struct OffertaRumoreEnergia {
     // sum, 12 SFPint (-1 not applicable).
     std::array<double, 13> DatiErP{};
     double EfficienzaErP = 0, LimiteSFP2016 = 0, LimiteSFP2018 = 0;
+    // Filled with DatiErP: the heat the heating sections of the supply and
+    // of the return line give in their design case (kW), and the recovery
+    // efficiency (fraction) of the supply and of the return air.
+    double PotenzaRiscaldamentoMandata = 0, PotenzaRiscaldamentoRipresa = 0;
+    double EfficienzaRecuperoMandata = 0, EfficienzaRecuperoRipresa = 0;
     int NumBatterieRecuperoErP = 0;
     double RendimentoTargetErP = 0, RendimentoVentilatoreErP = 0;
     unsigned char ScambioPortateErP = 0; // the wizard swapped the fans' flows

@@ -815,8 +815,9 @@ public:
     // a reference filter sized for the unit, 0 without a qualifying filter.
     double GetPerditaFiltroMandataErP();
     double GetPerditaFiltroRipresaErP();
-    // Fills DatiErP and returns SFPint (W/(m3/s); -1 not applicable); a
-    // correction <= 0 is computed here.
+    // Fills DatiErP, the two lines' heating powers and the two sides'
+    // recovery efficiencies, and returns SFPint (W/(m3/s); -1 not
+    // applicable); a correction <= 0 is computed here.
     double CalcolaDatiErP(double correzioneMandata, double correzioneRipresa);
     // The Ecodesign tiers: each stores its SFPint limit and the SFPint.
     bool CheckErP2016();

@@ -52,6 +52,20 @@ UnitPropertyGroup gruppoErP(COffer& o, bool expanded) {
     g.rows.push_back(
         {T(911147), sfp <= 0 ? QStringLiteral("- W/(m³/s)") : due("%.2f W/(m³/s)", sfp), verde(passa)});
 
+    // The figures CalcolaDatiErP left: the heating power of each line (the
+    // heating coils', steam coils' and electric heaters' design capacities)
+    // and the recovery efficiency of each air stream (fractions).
+    const QString mandata = T(44000), ripresaTesto = T(44010);
+    auto lato = [](int nome, const QString& linea) { return QStringLiteral("%1 - %2").arg(T(nome), linea); };
+    if (o.PotenzaRiscaldamentoMandata > 0)
+        g.rows.push_back({lato(102302, mandata), due("%.2f kW", o.PotenzaRiscaldamentoMandata)});
+    if (ripresa && o.PotenzaRiscaldamentoRipresa > 0)
+        g.rows.push_back({lato(102302, ripresaTesto), due("%.2f kW", o.PotenzaRiscaldamentoRipresa)});
+    if (o.EfficienzaRecuperoMandata > 0)
+        g.rows.push_back({lato(911093, mandata), due("%.2f %%", o.EfficienzaRecuperoMandata * 100)});
+    if (ripresa && o.EfficienzaRecuperoRipresa > 0)
+        g.rows.push_back({lato(911093, ripresaTesto), due("%.2f %%", o.EfficienzaRecuperoRipresa * 100)});
+
     g.rows.push_back({QStringLiteral("%1 F7").arg(T(14630)), due("%.2f Pa", f7)});
     if (ripresa) g.rows.push_back({QStringLiteral("%1 M5").arg(T(14630)), due("%.2f Pa", m5)});
     return g;

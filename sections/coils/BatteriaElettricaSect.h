@@ -64,6 +64,8 @@ public:
 
     // No value (the Eurovent class asks it of every electric heater).
     double ReturnNoValue() const { return -999.0; }
+    // The heater's power, kW, once calculated (BatteriaErP.cpp).
+    double GetPotenzaRiscaldamento() const override;
 
     // ---- Fields ------------------------------------------------------------------
     std::vector<CInfoBattEl> BatterieStd; // the machine's catalogue heaters (line 2)

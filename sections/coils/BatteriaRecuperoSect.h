@@ -16,6 +16,8 @@
 //   BatteriaRecuperoRows.cpp       the SEZIONE_BATTERIERECUPERO row
 //   BatteriaRecuperoTesti.cpp      short description, value tokens, data sheet
 //   BatteriaRecuperoRichiesta.cpp  the pair's request to the coil component
+//   BatteriaErP.cpp                the two sides' efficiencies of the unit's
+//                                  figures
 #include "casing/ErpData.h"
 #include "casing/EuroventClass.h"
 #include "components/coilcalc/CoilComponent.h"
@@ -83,6 +85,11 @@ public:
     bool IsErP() const;
     static double GetMoltiplicatoreDbm() { return FattorePrezzoBatteria(); }
     double GetPerditaRecuperoLato(int lato) const override;
+    // The design case's efficiency (fraction) of the supply air (lato 0) and
+    // of the return air (lato 1), and no heating power: the pair's heat is
+    // recovered heat (BatteriaErP.cpp).
+    double GetEfficienzaLato(int lato) const override;
+    double GetPotenzaRiscaldamento() const override { return 0; }
     // The unit layout lets the coil recover heat (a return line, no plate
     // or wheel exchanger at the split, a split mixing box between two
     // pair sections) and its role is chosen.

@@ -22,6 +22,9 @@
 //   BatteriaDisegno.cpp      the coil's objects of the module drawing
 //   BatteriaTrattamento.cpp  inlet air from the treatment chain, post-heating,
 //                            chart points
+//   BatteriaErP.cpp          the heating power and recovery efficiencies the
+//                            unit's figures read
+#include "casing/ErpData.h"
 #include "components/coilcalc/CoilComponent.h"
 #include "offer/OfferTreatment.h"
 #include "sections/framework/BaseSect.h"
@@ -62,7 +65,10 @@ struct ListaVoci {
     int scelta = -1;
 };
 
-class CBatteriaSect : public CBaseSect, public IBatteriaTrattamento, public IServiziVista {
+class CBatteriaSect : public CBaseSect,
+                      public IBatteriaTrattamento,
+                      public IServiziVista,
+                      public IRiscaldamentoErP {
 public:
     CBatteriaSect();
     ~CBatteriaSect() override;
@@ -210,6 +216,11 @@ public:
     // ---- Module drawing (BatteriaDisegno.cpp) ------------------------------------
     bool BuildDisegnoModulo(infoPannelliSezione* module) override;
     bool DisegnaBatteria(infoPannelliSezione* module, int vista, double alettato);
+
+    // ---- Unit figures (BatteriaErP.cpp) ------------------------------------------
+    // A heating coil's capacity in kW (Potenza, kcal/h, over 860); 0 for a
+    // cooling coil and a coil without a selection.
+    double GetPotenzaRiscaldamento() const override;
 
     // ---- Treatment chain (BatteriaTrattamento.cpp) -------------------------------
     void CheckPostRiscaldamento() override;

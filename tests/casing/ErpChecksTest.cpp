@@ -65,7 +65,20 @@ public:
     bool IsRecuperoCalore() const override { return true; }
     double GetPerditaRecuperoLato(int lato) const override { return lato == 0 ? 110 : 105; }
     double GetEfficienzaRecupero() const override { return eff; }
+    double GetEfficienzaLato(int lato) const override { return lato == 0 ? lato0 : lato1; }
     double eff;
+    double lato0 = 0, lato1 = 0; // the pair's efficiency of each air stream, fractions
+};
+
+// A section that heats its air by the given power (kW).
+class Riscaldatore : public Fissa, public IRiscaldamentoErP {
+public:
+    explicit Riscaldatore(double kw, bool valida = true)
+        : Fissa(SezBatteriaCalda, 500), potenza(kw), valida_(valida) {}
+    bool IsValida() override { return valida_; }
+    double GetPotenzaRiscaldamento() const override { return potenza; }
+    double potenza;
+    bool valida_;
 };
 
 class Impostazioni : public IImpostazioniOfferta {
@@ -202,6 +215,51 @@ TEST_F(ErpChecks, RunAroundCoilsUseTheirOwnTerms) {
     add(std::make_unique<BatteriaRecupero>(65, true));
     EXPECT_FALSE(o.CheckErP2018());
     EXPECT_EQ(o.LimiteSFP2018, 0);
+}
+
+// The figures beside the block: each line's heating power (the sections
+// before the return split are the return line; an invalid section and a
+// figure that is no number count nothing) and each air stream's recovery
+// efficiency, from the first pair section that knows it, or from the
+// exchanger. A unit that does not recover heat has no efficiency, and each
+// fill starts from nothing.
+TEST_F(ErpChecks, HeatingPowersByLineAndRecoveryEfficienciesBySide) {
+    o.Portata = o.Portatarip = 10000;
+    add(std::make_unique<Ventola>(2.6, 600, true));
+    add(std::make_unique<Riscaldatore>(2.5));
+    auto* coppiaRipresa = add(std::make_unique<BatteriaRecupero>(70, true));
+    auto* coppiaMandata = add(std::make_unique<BatteriaRecupero>(70, false));
+    add(std::make_unique<Riscaldatore>(20));
+    add(std::make_unique<Riscaldatore>(15.5));
+    add(std::make_unique<Riscaldatore>(7, false));
+    add(std::make_unique<Riscaldatore>(std::nan("")));
+    add(std::make_unique<Ventola>(3.2, 850, false));
+    o.PosRipresa = 3;
+    coppiaRipresa->lato1 = 0.58; // the first knows the return side only
+    coppiaMandata->lato0 = 0.62;
+    coppiaMandata->lato1 = 0.57;
+    ASSERT_EQ(o.IsUnitaConRecupero(), 1);
+    o.CalcolaDatiErP(0, 0);
+    EXPECT_DOUBLE_EQ(o.PotenzaRiscaldamentoMandata, 35.5);
+    EXPECT_DOUBLE_EQ(o.PotenzaRiscaldamentoRipresa, 2.5);
+    EXPECT_DOUBLE_EQ(o.EfficienzaRecuperoMandata, 0.62);
+    EXPECT_DOUBLE_EQ(o.EfficienzaRecuperoRipresa, 0.58);
+
+    // One pair section alone recovers nothing in this layout.
+    o.RemoveSezione(2);
+    ASSERT_EQ(o.IsUnitaConRecupero(), 0);
+    o.CalcolaDatiErP(0, 0);
+    EXPECT_EQ(o.EfficienzaRecuperoMandata, 0);
+    EXPECT_EQ(o.EfficienzaRecuperoRipresa, 0);
+
+    // An exchanger gives its one efficiency as the supply side's.
+    o.ClearSezioni();
+    unitaConScambiatore(75);
+    o.CalcolaDatiErP(0, 0);
+    EXPECT_DOUBLE_EQ(o.EfficienzaRecuperoMandata, 0.75);
+    EXPECT_EQ(o.EfficienzaRecuperoRipresa, 0);
+    EXPECT_EQ(o.PotenzaRiscaldamentoMandata, 0);
+    EXPECT_EQ(o.PotenzaRiscaldamentoRipresa, 0);
 }
 
 // Run-around coils below, at and above 2 m3/s: their own E bases (0.63,

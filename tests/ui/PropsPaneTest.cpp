@@ -6,6 +6,8 @@
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
 #include "offer/DemoUnit.h"
+#include "sections/coils/BatteriaElettricaSect.h"
+#include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/framework/BaseSect.h"
 #include "ui/UnitProperties.h"
 #include "ui/views/PropsPane.h"
@@ -83,6 +85,51 @@ public:
     QString nome(int n, bool vano = false, bool first = false) const {
         return vano ? QStringLiteral("%1 %2 (VT%3)").arg(T(31040)).arg(n).arg(T(first ? 31082 : 31081))
                     : QStringLiteral("%1 %2%3").arg(T(31040)).arg(n).arg(T(first ? 31082 : 31081));
+    }
+
+    // The Ecodesign group's rows as the pane shows them, "name=value".
+    QStringList righeErP() const {
+        QStringList out;
+        QTreeWidget* list = pane()->List();
+        for (int g = 0; g < list->topLevelItemCount(); ++g) {
+            const QTreeWidgetItem* group = list->topLevelItem(g);
+            if (group->text(0) != T(911079)) continue;
+            for (int i = 0; i < group->childCount(); ++i)
+                out << group->child(i)->text(0) + u'=' + group->child(i)->text(1);
+        }
+        return out;
+    }
+    static QString lato(int nome, int linea) { return T(nome) + QStringLiteral(" - ") + T(linea); }
+
+    // A section of the type added at the index, on the unit's machine.
+    template <class S> S* aggiungi(TipoSezione tipo, int indice) {
+        auto* s = dynamic_cast<S*>(offer().AddSezione(unsigned(tipo), indice));
+        if (!s) return nullptr;
+        offer().UpdatePosizioniSezioni(false);
+        s->SetMacchina(offer().IDMacchina);
+        return s;
+    }
+    // An electric heater whose calculation gave the power.
+    CBatteriaElettricaSect* stufa(int indice, double kw) {
+        auto* s = aggiungi<CBatteriaElettricaSect>(SezBatteriaElettrica, indice);
+        if (!s) return nullptr;
+        s->Calcolata = 1;
+        s->PotenzaElettrica = kw;
+        return s;
+    }
+    // A pair section as its calculation leaves it: its own coil's air
+    // temperatures, a price, rows and geometries in both coils.
+    CBatteriaRecuperoSect* coppia(int indice, int ruolo, double tIn, double tOut) {
+        auto* s = aggiungi<CBatteriaRecuperoSect>(SezBatteriaRecupero, indice);
+        if (!s) return nullptr;
+        s->TipoRecupero = ruolo;
+        s->CalcoloValido = 1;
+        s->TipoBatt = s->TipoBattRec = 94;
+        s->Ranghi = s->RanghiRec = 8;
+        s->Tgin = tIn;
+        s->Tgout = tOut;
+        s->PrezzoBatteria = 1520.5;
+        return s;
     }
 
     // A demo unit built from the palette and calculated by the frame.
@@ -269,6 +316,83 @@ TEST_F(PropsPane, APricedDemoUnitWithRecoveryShowsItsEcodesignAndEveryModule) {
     // A wide pane gives the values the rest of its width.
     EXPECT_EQ(shot.List()->columnWidth(0) + shot.List()->columnWidth(1), shot.List()->viewport()->width());
     EXPECT_TRUE(shot.grab().save(screenshotFolder() + QStringLiteral("/props-demo-unit.png")));
+}
+
+// The heating power of each line: the twelve-section unit's water heating
+// coil on the supply line with an electric heater beside it, and a heater
+// on the return line. Its exchanger gives no efficiency: no such rows.
+TEST_F(PropsPane, TheEcodesignGroupShowsTheHeatingPowerOfEachLine) {
+    QString why;
+    ASSERT_TRUE(BuildDemoUnitDodiciSezioni(offer(), demo::kTaglio050, &why)) << why.toStdString();
+    offer().ECO = 1;
+    const CBatteriaSect* calda = nullptr;
+    for (CBaseSect* s : offer().ListaSezioni)
+        if (s->IdSezione == SezBatteriaCalda) calda = dynamic_cast<const CBatteriaSect*>(s);
+    ASSERT_NE(calda, nullptr);
+    ASSERT_GT(calda->Potenza, 0) << "the demo's heating coil is calculated";
+    ASSERT_GT(offer().PosRipresa, 1);
+    ASSERT_NE(stufa(offer().PosRipresa + 2, 9.5), nullptr);
+    ASSERT_NE(stufa(1, 3), nullptr) << "on the return line";
+    ASSERT_TRUE(offer().IsSezioniCalcolate());
+    frame->OnUpdateProperties();
+
+    const QStringList righe = righeErP();
+    const QString mandata = QString::asprintf("%.2f kW", calda->Potenza / 860.0 + 9.5);
+    EXPECT_TRUE(righe.contains(lato(102302, 44000) + u'=' + mandata)) << righe.join(u'|').toStdString();
+    EXPECT_TRUE(righe.contains(lato(102302, 44010) + QStringLiteral("=3.00 kW")))
+        << righe.join(u'|').toStdString();
+    EXPECT_TRUE(righe.filter(T(911093)).isEmpty()) << righe.join(u'|').toStdString();
+    // The rows sit after the internal SFP and before the filter drops.
+    auto riga = [&righe](const QString& nome) {
+        for (int i = 0; i < righe.size(); ++i)
+            if (righe[i].startsWith(nome + u'=')) return i;
+        return -1;
+    };
+    const int sfp = riga(T(911147)), potenza = riga(lato(102302, 44000)),
+              f7 = riga(T(14630) + QStringLiteral(" F7"));
+    EXPECT_GE(sfp, 0);
+    EXPECT_LT(sfp, potenza);
+    EXPECT_LT(potenza, f7);
+}
+
+// A two-section pair, its coils on the return line and after the split
+// mixing box, shows the recovery efficiency of each air stream; with one
+// of its sections gone the coil left recovers no heat and shows none.
+TEST_F(PropsPane, AUnitWithACalculatedPairShowsEachAirStreamsRecoveryEfficiency) {
+    QString why;
+    ASSERT_TRUE(BuildDemoUnitSovrapposta(offer(), demo::kTaglio050, &why)) << why.toStdString();
+    offer().ECO = 1;
+    // Return air 20 -> 6 C, outdoor air -5 -> 9.5 C.
+    ASSERT_NE(coppia(1, CBatteriaRecuperoSect::kRuoloRipresa, 20, 6), nullptr);
+    ASSERT_NE(coppia(offer().PosRipresa + 1, CBatteriaRecuperoSect::kRuoloEsterna, -5, 9.5), nullptr);
+    ASSERT_TRUE(offer().IsSezioniCalcolate());
+    frame->OnUpdateProperties();
+    QStringList righe = righeErP();
+    EXPECT_TRUE(righe.contains(T(911082) + u'=' + T(911101) + u';' + T(911103)))
+        << righe.join(u'|').toStdString();
+    EXPECT_TRUE(righe.contains(lato(911093, 44000) + QStringLiteral("=58.00 %")))
+        << righe.join(u'|').toStdString();
+    EXPECT_TRUE(righe.contains(lato(911093, 44010) + QStringLiteral("=56.00 %")))
+        << righe.join(u'|').toStdString();
+    EXPECT_TRUE(righe.filter(T(102302)).isEmpty()) << "the pair's heat is no heating power";
+    // At the frame's pane width the new rows are read whole too.
+    {
+        CWorkspacePropsBar shot(1);
+        shot.FillUnitProperties(&offer());
+        shot.resize(250, 420);
+        shot.show();
+        QCoreApplication::processEvents();
+        expectWhole(*shot.List());
+        EXPECT_TRUE(shot.grab().save(screenshotFolder() + QStringLiteral("/props-recovery-pair.png")));
+    }
+
+    offer().RemoveSezione(1);
+    offer().UpdatePosizioniSezioni(false);
+    ASSERT_TRUE(offer().IsSezioniCalcolate());
+    frame->OnUpdateProperties();
+    righe = righeErP();
+    ASSERT_GT(righe.size(), 3);
+    EXPECT_TRUE(righe.filter(T(911093)).isEmpty()) << righe.join(u'|').toStdString();
 }
 
 TEST_F(PropsPane, TheTreeIsWalkedAndFoldedFromTheKeyboard) {
