@@ -51,11 +51,12 @@ protected:
 };
 
 // The layouts of these kinds' sheets, with their copies for product line 2.
-const char* const kLayouts[] = {"BattElet.ogl", "BattRiscCondensaz.ogl", "BatteriaRaffreddamentoEspDiretta.ogl",
-                                "BRaffreddamentoDatiFinaliED.ogl"};
+const char* const kLayouts[] = {"BattElet.ogl", "BattRiscCondensaz.ogl",
+                                "BatteriaRaffreddamentoEspDiretta.ogl", "BRaffreddamentoDatiFinaliED.ogl"};
 
 QJsonObject Layout(const QString& relative) {
-    return QJsonDocument::fromJson(zantest::readAll(zantest::source(QStringLiteral("data/layouts/") + relative)))
+    return QJsonDocument::fromJson(
+               zantest::readAll(zantest::source(QStringLiteral("data/layouts/") + relative)))
         .object();
 }
 
@@ -80,7 +81,8 @@ int Scrivi(QTextStream& t, const CCoreGrid& g) {
         QStringList celle;
         bool primaVuota = true;
         for (int c = 1; c <= g.GetColCount(); ++c) {
-            if (const auto range = g.GetCoveredCellsRowCol(r, c); range && (range->top != r || range->left != c))
+            if (const auto range = g.GetCoveredCellsRowCol(r, c);
+                range && (range->top != r || range->left != c))
                 continue;
             const QString v = g.GetValueRowCol(r, c).trimmed();
             if (v.isEmpty()) continue;
@@ -134,8 +136,8 @@ TEST_F(CoilSheets, EachKindsSheetLabelsItsFigures) {
     for (const int tipo : {SezBatteriaEvap, SezBatteriaElettrica})
         scheda(tipo);
     t.flush();
-    EXPECT_TRUE(
-        zantest::matchesGolden(out.toUtf8(), QStringLiteral("tests/sections/coils/golden/schede_batterie.txt")));
+    EXPECT_TRUE(zantest::matchesGolden(out.toUtf8(),
+                                       QStringLiteral("tests/sections/coils/golden/schede_batterie.txt")));
 }
 
 // Every label of these layouts has its text in both languages, and the copy
@@ -153,7 +155,8 @@ TEST_F(CoilSheets, TheLayoutsLabelsExistInBothLanguagesAndLine2HasTheSameCells) 
                     if (id <= 1) continue; // the section's position and number
                     QString testo;
                     thePrintTextTable.GetText(id, testo);
-                    EXPECT_FALSE(testo.trimmed().isEmpty()) << lingua << ": " << nome << " " << c.toStdString();
+                    EXPECT_FALSE(testo.trimmed().isEmpty())
+                        << lingua << ": " << nome << " " << c.toStdString();
                 }
         }
         thePrintTextTable.Close();
