@@ -19,6 +19,7 @@
 #include "sections/framework/SectionTypes.h"
 
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 
 namespace zan {
@@ -156,6 +157,38 @@ EsitoCalcoloBatteria CalcolaSenzaVista(CBatteriaSect& b, QString* why) {
     return esito;
 }
 
+// A loaded coil's design target is the figure its calculation achieved, as
+// the row keeps it: an outlet temperature to two decimals, a capacity in
+// whole kcal/h or in kW to two decimals, on an inlet kept to two decimals
+// too. A figure rounded past what the coil achieves would have the
+// component take one row more (and another geometry's price win), so the
+// target is eased by what those roundings can hide: a hundredth of a degree
+// of the outlet, or the duty of a hundredth of a degree of the coil's air
+// (with the kW figure's own rounding). Unless the user's first target lay
+// within that of the achieved figure, the eased target lies between the
+// two: the calculation takes the coil it took then. The catalogue of line 2
+// keeps the target: it accepts with margins of its own and brings the
+// result to the target.
+double ProgettoCaricatoAllentato(const CBatteriaSect& b, double valore) {
+    if (b.TIPOSELEZIONE == 1 && GetLineaProdotto() == 2) return valore;
+    constexpr double kCentesimo = 0.01;                                        // K
+    constexpr double kMezzoCentesimoKw = 0.005;                                // the kW figure's rounding
+    constexpr double kCpAria = 1.006;                                          // kJ/(kg K)
+    constexpr double kDensitaAria = 1.2;                                       // kg/m3
+    const double portata = std::max(0.0, b.PortataAria) * kDensitaAria / 3600; // kg/s
+    const double kwCentesimo = portata * kCpAria * kCentesimo;
+    switch (b.TipoPotenza) {
+    case 1:
+        return valore - kwCentesimo * coilcalc::kKcalhPerKw;
+    case 2:
+        return valore - (kMezzoCentesimoKw + kwCentesimo);
+    case 3:
+        return b.IsRaffreddamento() ? valore + kCentesimo : valore - kCentesimo;
+    default:
+        return valore;
+    }
+}
+
 } // namespace
 
 bool SelezioneDemoBatteria(CBatteriaSect& b, QString* why) {
@@ -199,7 +232,17 @@ bool RicalcolaBatteriaCaricata(CBatteriaSect& b, QString* why) {
         if (why) *why = QStringLiteral("the coil has no rows");
         return false;
     }
-    return CalcolaSenzaVista(b, why) == EsitoCalcoloBatteria::Calcolata && b.Ranghi > 0;
+    // The calculation runs on the eased target; the coil keeps the design
+    // it was loaded with (unless the calculation set it, as the 60 C cap of
+    // a heating target does).
+    auto* evap = dynamic_cast<CBatteriaEvapSect*>(&b);
+    double& valore = evap ? evap->ValoreRichiestoEvap : b.ValoreRichiesto;
+    const double caricato = valore;
+    const double allentato = ProgettoCaricatoAllentato(b, caricato);
+    valore = allentato;
+    const bool calcolata = CalcolaSenzaVista(b, why) == EsitoCalcoloBatteria::Calcolata && b.Ranghi > 0;
+    if (valore == allentato) valore = caricato;
+    return calcolata;
 }
 
 void IngressoDallaCatena(CBatteriaSect& b) {

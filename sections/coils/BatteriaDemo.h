@@ -29,9 +29,11 @@ bool SelezioneDemoBatteria(CBatteriaSect& batteria, QString* why = nullptr);
 // unit's treatment chain on, the coil takes its inlet air from the chain.
 void IngressoDallaCatena(CBatteriaSect& batteria);
 
-// Calculates a loaded coil again on its stored design. A coil without rows
-// stays as it is (false); a calculation that stores nothing leaves it not
-// calculated (false, with the reason).
+// Calculates a loaded coil again on its stored design, a target eased by
+// the rounding of the stored figure it was made of, so that the coil keeps
+// the rows and geometry it was saved with. A coil without rows stays as it
+// is (false); a calculation that stores nothing leaves it not calculated
+// (false, with the reason).
 bool RicalcolaBatteriaCaricata(CBatteriaSect& batteria, QString* why = nullptr);
 
 // Before a price run, a change of size and the unit check: every coil of

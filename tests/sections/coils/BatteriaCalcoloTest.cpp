@@ -550,3 +550,24 @@ TEST_F(Calcolo, ALoadedCoilTakesThePagesStepsBeforeItsCalculation) {
         EXPECT_EQ(coil_->TipoAl, c.tipoAlDopo);
     }
 }
+
+// A loaded coil of the line-2 catalogue is brought to its stored target
+// again, exactly: its design is not eased for the stored rounding (the
+// catalogue accepts with margins of its own).
+TEST_F(Calcolo, ALoadedCatalogueCoilIsBroughtToItsStoredTarget) {
+    SetLineaProdotto(2);
+    coil_->TIPOSELEZIONE = 1;
+    coil_->Ranghi = 4;
+    comp_->regola = [](const coilcalc::Richiesta& r) {
+        FigureRisultato f;
+        f.ranghi = int(r[coilcalc::ric::Ranghi]);
+        f.tgout = 13.9;
+        f.dpLiq = 5;
+        return Risultato(f);
+    };
+    QString why;
+    ASSERT_TRUE(RicalcolaBatteriaCaricata(*coil_, &why)) << why.toStdString();
+    EXPECT_EQ(coil_->Tgout, 14);
+    EXPECT_EQ(coil_->ValoreRichiesto, 14);
+    EXPECT_EQ(coil_->TipoPotenza, 3);
+}

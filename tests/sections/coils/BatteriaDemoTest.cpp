@@ -4,9 +4,12 @@
 // coil an edit left without rows rated on its own design.
 #include "sections/coils/BatteriaDemo.h"
 #include "foundation/text/Language.h"
+#include "foundation/util/Numbers.h"
+#include "offer/DemoUnit.h"
 #include "offer/UnitRowLoad.h"
 #include "sections/coils/BatteriaCondSect.h"
 #include "sections/coils/BatteriaEvapSect.h"
+#include "sections/coils/BatteriaListe.h"
 #include "tests/sections/coils/CoilUnit.h"
 
 #include <QTextStream>
@@ -299,4 +302,79 @@ TEST_F(CoilStandIn, ANewSteamCoilWaitsForItsSteamState) {
     CalcolaBatterieDellUnita(offer_);
     EXPECT_TRUE(notes_->texts().isEmpty()) << notes_->texts().join(u'\n').toStdString();
     EXPECT_EQ(v->Ranghi, 0);
+}
+
+// A reopened unit keeps the coils its calculation took. The row keeps the
+// achieved figure, which the load makes the design (an outlet temperature
+// to two decimals, a capacity in kW to two decimals, on an inlet to two
+// decimals): a figure rounded past what the coil achieves must not make the
+// calculation take a row more, or the other geometry. The cases are those
+// whose stored figure rounds the wrong way on the stand-in: each coil kind,
+// the direct way and the automatic one.
+TEST_F(CoilStandIn, AReopenedUnitKeepsTheCoilsItsCalculationTook) {
+    struct Caso {
+        const char* nome;
+        int tipo, taglia;
+        short tipoPotenza;
+        double valore, tgin, umgin;
+        int tipoSelezione;
+    };
+    const Caso casi[] = {
+        {"steam, outlet 20 C (29.796 kept as 29.80)", SezBatteriaCond, 1, 3, 20, -5, 80, 1},
+        {"steam, an inlet of -4.996 C kept as -5.00", SezBatteriaCond, 3, 3, 20, -4.996, 80, 1},
+        {"cooling water, outlet 14 C, direct", SezBatteriaFredda, 0, 3, 14, 30, 50, 0},
+        {"cooling water, outlet 14 C, P40 against P3012", SezBatteriaFredda, 1, 3, 14, 30, 50, 1},
+        {"heating water, outlet 30 C", SezBatteriaCalda, 0, 3, 30, -5, 80, 1},
+        {"heating water, 20 kW (34.515 kept as 34.52)", SezBatteriaCalda, 1, 2, 20, -5, 80, 1},
+        {"DX, outlet 13.5 C, P25 against P3012", SezBatteriaEvap, 1, 3, 13.5, 30, 50, 1},
+        {"DX, 10 kW, P25 against P3012", SezBatteriaEvap, 2, 2, 10, 30, 50, 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QString errore;
+        ASSERT_TRUE(BuildDemoUnitBatterie(offer_, c.taglia, &errore)) << errore.toStdString();
+        // The unit's steam coil, or a water coil in its place; its evaporator.
+        const int cercato = c.tipo == SezBatteriaEvap ? SezBatteriaEvap : SezBatteriaCond;
+        int indice = -1;
+        for (int i = 0; i < offer_.GetNumSezioni(); ++i)
+            if (offer_.GetSezione(i)->IdSezione == cercato) indice = i;
+        ASSERT_GE(indice, 0);
+        CBatteriaSect* b = c.tipo == cercato ? dynamic_cast<CBatteriaSect*>(offer_.GetSezione(indice))
+                                             : mettiBatteria(c.tipo, indice);
+        ASSERT_TRUE(b);
+        auto* evap = dynamic_cast<CBatteriaEvapSect*>(b);
+        b->Tgin = c.tgin;
+        b->Umgin = c.umgin;
+        b->TipoPotenza = c.tipoPotenza;
+        b->ValoreRichiesto = c.valore;
+        if (evap) evap->ValoreRichiestoEvap = c.valore;
+        b->TIPOSELEZIONE = c.tipoSelezione;
+        if (c.tipoSelezione == 0) b->TipoBatt = GeomP40;
+        b->Ranghi = 0;
+        CalcolaBatterieDellUnita(offer_);
+        ASSERT_GT(b->Ranghi, 0) << b->GetMotivoPrezzoBatteria().toStdString();
+
+        COffer loaded;
+        ASSERT_TRUE(offer_.SaveOfferta());
+        loaded.SetDatabases(&offerte_, nullptr, nullptr);
+        loaded.TestMode = true;
+        ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
+        ASSERT_EQ(loaded.CaricaRigaConSezioni(offer_.IDOfferRighe, QString(), offerte_),
+                  EsitoCaricamentoRiga::Caricata);
+        auto* l = dynamic_cast<CBatteriaSect*>(loaded.GetSezione(indice));
+        ASSERT_TRUE(l);
+        EXPECT_EQ(l->GetStatoPrezzoBatteria(), StatoPrezzoBatteria::Calcolato)
+            << l->GetMotivoPrezzoBatteria().toStdString();
+        EXPECT_EQ(l->Sigla.toStdString(), b->Sigla.toStdString());
+        EXPECT_EQ(l->TipoBatt, b->TipoBatt);
+        EXPECT_EQ(l->Ranghi, b->Ranghi);
+        EXPECT_EQ(l->NCircuiti, b->NCircuiti);
+        EXPECT_NEAR(l->Potenza, b->Potenza, b->Potenza * 0.001);
+        EXPECT_NEAR(l->Tgout, b->Tgout, 0.01);
+        // The design as the load made it of the stored figure.
+        const double progetto = c.tipoPotenza == 3 ? RoundTo(b->Tgout, 2) : RoundTo(b->Potenza / 860.0, 2);
+        EXPECT_EQ(l->TipoPotenza, c.tipoPotenza);
+        EXPECT_DOUBLE_EQ(evap ? dynamic_cast<CBatteriaEvapSect*>(l)->ValoreRichiestoEvap : l->ValoreRichiesto,
+                         progetto);
+    }
 }
