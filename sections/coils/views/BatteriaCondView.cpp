@@ -627,10 +627,11 @@ void CBatteriaCondView::OnUpdate(CHintObserver*, long hint, CHintObj*) {
     case hint::UnitRecalculated:
         Control(1045)->setEnabled(true);
         if (b->Offerta && b->Offerta->InCaricamento && b->Offerta->SezioniCaricate) {
+            // A unit still loading recalculates its coils itself, on the
+            // design as it was stored: the page only shows the coil.
             perDati(static_cast<QComboBox*>(Control(1014)), b->TipoBatt);
             FillListeBatteria();
             DoDataExchange(false);
-            OnCalcola();
         } else if (b->Offerta && !b->Offerta->InCaricamento && b->Offerta->TestMode) {
             OnCalcola();
         }

@@ -10,6 +10,7 @@
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
 #include "tests/ui/SizeWizardScript.h"
+#include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/MainFrame.h"
@@ -198,4 +199,34 @@ TEST_F(SteamPage, PaletteAddsItAndThePageCalculatesAndPricesIt) {
     QTest::mouseClick(ctl<QPushButton>(p, 1045), Qt::LeftButton);
     EXPECT_EQ(b->Ranghi, 0);
     EXPECT_TRUE(said().contains(::theTextTable.Text(47510).trimmed())) << said().toStdString();
+}
+
+// While a unit loads, the page only shows its coil: the unit calculates its
+// loaded coils itself, on the design as it was stored. Calculated again by
+// the page on the stored outlet (the achieved one, to two decimals), the
+// 1-row coil would fall short by the rounding and come back with 2 rows.
+TEST_F(SteamPage, ALoadingUnitLeavesTheCoilToItsOwnRecalculation) {
+    costruisci();
+    auto* b = dynamic_cast<CBatteriaCondSect*>(offer().GetSezione(indice()));
+    ASSERT_NE(b, nullptr);
+    CBatteriaCondView* p = pagina();
+    ASSERT_NE(p, nullptr);
+    scrivi(p, 1009, QStringLiteral("-5"));
+    scrivi(p, 1011, QStringLiteral("80"));
+    scrivi(p, 1010, QStringLiteral("20"));
+    scrivi(p, 1013, QStringLiteral("2"));
+    QTest::mouseClick(ctl<QPushButton>(p, 1045), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(b->Ranghi, 1) << said().toStdString();
+    const QString sigla = b->Sigla;
+    // As the load leaves it: the design is the stored outlet.
+    b->ValoreRichiesto = std::round(b->Tgout * 100) / 100;
+    offer().InCaricamento = true;
+    offer().SezioniCaricate = true;
+    CHintObj valore(1);
+    frame->m_pDoc->UpdateAllViews(nullptr, hint::UnitRecalculated, &valore);
+    QApplication::processEvents();
+    offer().InCaricamento = false;
+    EXPECT_EQ(b->Ranghi, 1);
+    EXPECT_EQ(b->Sigla, sigla);
 }
