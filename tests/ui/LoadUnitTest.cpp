@@ -3,6 +3,9 @@
 #include "foundation/text/Language.h"
 #include "offer/DemoUnit.h"
 #include "platform/ui/MessageCodes.h"
+#include "sections/coils/BatteriaSect.h"
+#include "sections/coils/views/BatteriaCondView.h"
+#include "sections/coils/views/BatteriaEvapView.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
 #include "sections/framework/views/BaseView.h"
@@ -15,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
@@ -497,6 +501,43 @@ TEST_F(LoadUnit, AShownFrameLoadsAUnitWithAReturnSplit) {
     image.fill(Qt::white);
     frame->render(&image);
     expectInStep();
+}
+
+} // namespace
+} // namespace zantest
+
+namespace zantest {
+namespace {
+
+// A reopened unit's pages show its coils as the unit calculated them while
+// it loaded: the steam and DX coils' codes on their pages, not the stored
+// row's empty code.
+TEST_F(LoadUnit, TheCoilPagesOfAReopenedUnitShowTheirCoils) {
+    QString why;
+    ASSERT_TRUE(BuildDemoUnitBatterie(offer(), demo::kTaglio050, &why)) << why.toStdString();
+    QStringList sigle;
+    for (CBaseSect* s : offer().ListaSezioni)
+        if (s->IdSezione == SezBatteriaCond || s->IdSezione == SezBatteriaEvap)
+            sigle << static_cast<CBatteriaSect*>(s)->Sigla;
+    ASSERT_EQ(sigle.size(), 2);
+    ASSERT_FALSE(sigle[0].isEmpty());
+    ASSERT_TRUE(offer().SaveOfferta());
+    const int idOffer = offer().IDOffer, idRiga = offer().IDOfferRighe;
+    ASSERT_TRUE(reload(idOffer, idRiga)) << program.messages->texts().join(u'\n').toStdString();
+    QStringList mostrate;
+    for (int i = 0; i < offer().GetNumSezioni(); ++i) {
+        const int t = offer().GetSezione(i)->IdSezione;
+        if (t != SezBatteriaCond && t != SezBatteriaEvap) continue;
+        CTabFormView* v = frame->m_arViews[size_t(i)];
+        ASSERT_NE(v, nullptr);
+        QWidget* c = nullptr;
+        if (auto* p = dynamic_cast<CBatteriaCondView*>(v->GetVista(0))) c = p->Control(1046);
+        if (auto* p = dynamic_cast<CBatteriaEvapView*>(v->GetVista(0))) c = p->Control(1046);
+        auto* l = qobject_cast<QLabel*>(c);
+        ASSERT_NE(l, nullptr) << t;
+        mostrate << l->text();
+    }
+    EXPECT_EQ(mostrate, sigle);
 }
 
 } // namespace

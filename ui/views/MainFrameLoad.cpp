@@ -8,6 +8,7 @@
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/views/TabFormView.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/WorkspaceBar.h"
@@ -121,6 +122,11 @@ public:
         }
         case Passo::UnitaPronta:
             m_frame.m_bUnitReady = true;
+            // The unit has calculated its loaded coils after the pages last
+            // showed them: each page shows its section again.
+            for (CTabFormView* v : m_frame.m_arViews)
+                for (int k = 0; v && k < v->GetNumViste(); ++k)
+                    if (CPaginaSezione* p = v->GetVista(k)) SendMessage(p, msg::FillView, 0, 0);
             break;
         case Passo::VentilatoriAttivi:
             theFanRefresh = true;
