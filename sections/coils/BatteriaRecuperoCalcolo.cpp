@@ -578,6 +578,18 @@ void ScriviRisultatiCoppia(CBatteriaRecuperoSect& s, CBatteriaRecuperoSect* p, c
     s.SetStatoPrezzoBatteria(StatoPrezzoBatteria::Calcolato);
     if (p) p->SetStatoPrezzoBatteria(StatoPrezzoBatteria::Calcolato);
     CompletaCalcolo(s, p);
+    // The figures one coil keeps of the other, and the drops referred to
+    // standard air, follow the Eurovent scaling the finish applied, so that
+    // both coils show one pair.
+    s.DpAirCorretto = s.DpAriaCorretta(s.DpAir, s.Tgin, s.Tgout, s.Umgin);
+    if (p) {
+        p->DpAirCorretto = p->DpAriaCorretta(p->DpAir, p->Tgin, p->Tgout, p->Umgin);
+        p->EfficienzaPartner = s.Efficienza;
+        p->TgoutPartner = s.Tgout;
+        p->DpAirRec = s.DpAir;
+    } else {
+        s.EfficienzaPartner = s.Efficienza;
+    }
 }
 
 void CompletaCalcolo(CBatteriaRecuperoSect& s, CBatteriaRecuperoSect* p) {
@@ -705,7 +717,8 @@ EsitoCalcoloRecupero CalcolaCoppia(CBatteriaRecuperoSect& s, IVistaRecupero* vis
     // of range, is taken as the focus-loss checks of the page correct it.
     LimitaGlicole(s);
     const OpzioniRichiestaRecupero modi = o.richiesta ? *o.richiesta : OpzioniRichiestaRecupero::DellaSezione(s);
-    if (modi.efficienzaMinima && GetLineaProdotto() != 2 && (s.EFFMIN < MinimoEfficienzaTier(s) || s.EFFMIN > 100))
+    if (modi.efficienzaMinima && s.marca == 1 && GetLineaProdotto() != 2 &&
+        (s.EFFMIN < MinimoEfficienzaTier(s) || s.EFFMIN > 100))
         CorreggiEfficienzaMinima(s, s.EFFMIN);
     // 2.
     const EsitoControlli controlli = Controlli(s, v, silenzioso);
@@ -925,6 +938,22 @@ std::optional<EsitoCalcoloRecupero> RiceviHintDaCalcolare(CBatteriaRecuperoSect&
 
 // ---- Without views -----------------------------------------------------------------------------------------
 
+namespace {
+
+// The first fin of the pair's fin lists (aluminium, 0.12 mm), which a page
+// selects before it calculates: a pair made without its page has none.
+constexpr unsigned kPrimaAletta = (1u << 16) | 120u;
+
+void AlettaPredefinita(CBatteriaRecuperoSect& s) {
+    if (s.TipoAl < 0 || s.SelAletta < 0) {
+        s.TipoAl = short(kPrimaAletta >> 16);
+        s.SelAletta = short(kPrimaAletta & 0xFFFFu);
+    }
+    if (s.SELALETTAREC == 0xFFFFFFFFu) s.SELALETTAREC = kPrimaAletta;
+}
+
+} // namespace
+
 bool CalcolaCoppieDellUnita(COffer& unita, QStringList* motivi) {
     bool tutte = true;
     for (CBaseSect* b : unita.ListaSezioni) {
@@ -933,6 +962,8 @@ bool CalcolaCoppieDellUnita(COffer& unita, QStringList* motivi) {
         CBatteriaRecuperoSect* p = s->TrovaPartner();
         // A two-section pair is calculated from its outdoor coil.
         if (p && s->TipoRecupero != CBatteriaRecuperoSect::kRuoloEsterna) continue;
+        AlettaPredefinita(*s);
+        if (p) AlettaPredefinita(*p);
         OpzioniCalcoloRecupero o;
         o.ricalcoloMassivo = true;
         int codice = 0;
