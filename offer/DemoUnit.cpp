@@ -85,7 +85,7 @@ const DemoKind kBatteriaVapore{SezBatteriaCond, {}, [](CBaseSect& s) {
                                        v->TipoBatt = GeomP40;
                                    }
                                }};
-const DemoKind kBatteriaEvap{SezBatteriaEvap, {}};           // direct-expansion evaporator (R410A)
+const DemoKind kBatteriaEvap{SezBatteriaEvap, {}}; // direct-expansion evaporator (R410A)
 // The run-around pair's two coils, the role's air as the pair's page gives
 // it: the unit's winter outdoor air against return air at 20 C / 50 %, the
 // summer check on.
@@ -93,7 +93,8 @@ void CoppiaDemo(CBaseSect& b, int ruolo) {
     auto* s = dynamic_cast<CBatteriaRecuperoSect*>(&b);
     if (!s) return;
     const COffer* o = s->Offerta;
-    const double tEsterna = o ? o->TEMPINVESTERNA : -5, uEsterna = o && o->UMINVESTERNA > 0 ? o->UMINVESTERNA : 80;
+    const double tEsterna = o ? o->TEMPINVESTERNA : -5,
+                 uEsterna = o && o->UMINVESTERNA > 0 ? o->UMINVESTERNA : 80;
     const bool esterna = ruolo == CBatteriaRecuperoSect::kRuoloEsterna;
     s->TipoRecupero = ruolo;
     // The page's defaults of a role: P40 and 2.5 mm fins in both rows, the
@@ -221,7 +222,8 @@ bool aggiungiSezioni(COffer& o, const std::vector<DemoPosto>& posti, QString* wh
     // A recovery pair is calculated once, from its outdoor coil.
     QStringList motivi;
     if (!CalcolaCoppieDellUnita(o, &motivi)) {
-        *why = QStringLiteral("the recovery coil pair has no calculation: ") + motivi.join(QStringLiteral("; "));
+        *why =
+            QStringLiteral("the recovery coil pair has no calculation: ") + motivi.join(QStringLiteral("; "));
         return false;
     }
     return true;

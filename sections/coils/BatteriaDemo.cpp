@@ -303,14 +303,14 @@ void PrintCoppia(CBatteriaRecuperoSect& c, QTextStream& out) {
     const auto n = [](double v, int decimali) { return FormatNumber(v, decimali); };
     const bool esterna = c.TipoRecupero == CBatteriaRecuperoSect::kRuoloEsterna;
     out << "pos " << c.Posizione << " " << c.GetNomeSezione(0) << ", "
-        << (esterna                                                 ? "outdoor-air coil"
+        << (esterna                                                  ? "outdoor-air coil"
             : c.TipoRecupero == CBatteriaRecuperoSect::kRuoloRipresa ? "return-air coil"
                                                                      : "no role")
         << ": ";
     if (c.CalcoloValido == 0 || c.GetStatoPrezzoBatteria() == StatoPrezzoBatteria::NonCalcolato) {
         const QString motivo = c.GetMotivoPrezzoBatteria();
-        out << "not calculated (" << (motivo.isEmpty() ? QStringLiteral("the pair is not calculated") : motivo)
-            << ")\n";
+        out << "not calculated ("
+            << (motivo.isEmpty() ? QStringLiteral("the pair is not calculated") : motivo) << ")\n";
         return;
     }
     out << c.Sigla << "\n";
@@ -320,8 +320,8 @@ void PrintCoppia(CBatteriaRecuperoSect& c, QTextStream& out) {
     out << "  air " << n(c.PortataAria, 0) << " m3/h " << n(c.Tgin, 1) << " C " << n(c.Umgin, 0) << " % -> "
         << n(c.Tgout, 1) << " C " << n(c.Umgout, 0) << " %, " << n(c.PotenzaRecupero / 860, 2) << " kW, drop "
         << n(c.DpAir, 1) << " Pa (" << n(c.GetDpAirCorretto(), 1) << " Pa at standard air)\n";
-    out << "  loop " << n(c.PercGlicole, 0) << " % glycol " << n(c.Tlin, 2) << " -> " << n(c.Tlout, 2) << " C, "
-        << n(c.PortataLiq, 0) << " l/h, drop " << n(c.DpLiq, 1) << " kPa\n";
+    out << "  loop " << n(c.PercGlicole, 0) << " % glycol " << n(c.Tlin, 2) << " -> " << n(c.Tlout, 2)
+        << " C, " << n(c.PortataLiq, 0) << " l/h, drop " << n(c.DpLiq, 1) << " kPa\n";
     out << "  recovery efficiency " << n(c.GetEfficienzaRecupero(), 1) << " %";
     if (c.VERIFICA) out << ", summer " << n(std::abs(c.EfficienzaVerifica) * 100, 1) << " %";
     out << "\n";

@@ -168,10 +168,9 @@ struct CampiRichiesta {
     QString SiglaRec;
 
     static CampiRichiesta Di(const CBatteriaRecuperoSect& s) {
-        return {s.PortataRec,  s.TginRec,     s.UmginRec,      s.BaseRec,     s.AltezzaRec,
-                s.PassoAletteRec, s.PercGlicole, s.CIRCUITIDPMAX, s.RanghiRec, s.TipoBattRec,
-                s.TipoAlettaRec, s.TipoTuboRec, s.TipoGlic,     s.telaioRec,   s.MATTELAIO,
-                s.SiglaRec};
+        return {s.PortataRec,  s.TginRec,       s.UmginRec,  s.BaseRec,     s.AltezzaRec,    s.PassoAletteRec,
+                s.PercGlicole, s.CIRCUITIDPMAX, s.RanghiRec, s.TipoBattRec, s.TipoAlettaRec, s.TipoTuboRec,
+                s.TipoGlic,    s.telaioRec,     s.MATTELAIO, s.SiglaRec};
     }
     void In(CBatteriaRecuperoSect& s) const {
         s.PortataRec = PortataRec;
@@ -367,7 +366,8 @@ bool CheckLimiti(CBatteriaRecuperoSect& s, IVistaRecupero* vista, bool silenzios
         return Box(s, 1141080, silenzioso), false;
     // 3. Height.
     double altezza = s.Alt1;
-    if (s.Fuoritutto && s.Offerta) altezza = s.Offerta->GetAltezzaDouble(s.Posizione) + 40 - 2 * s.MargineLato;
+    if (s.Fuoritutto && s.Offerta)
+        altezza = s.Offerta->GetAltezzaDouble(s.Posizione) + 40 - 2 * s.MargineLato;
     if (altezza > 2400 || s.AltezzaRec > 2400) return Box(s, 1000002, silenzioso), false;
     // 4. Circuits.
     if (s.NCMANDATA > 0 && s.Ranghi > 0 && s.NCMANDATA > std::floor(s.Ranghi * tubi1 * 0.5))
@@ -400,8 +400,8 @@ void ScambiaGruppiRisultato(RisultatiCoppia& r) {
 // ---- Write-back ------------------------------------------------------------------------------------
 
 void ScriviRisultatiCoppia(CBatteriaRecuperoSect& s, CBatteriaRecuperoSect* p, const RisultatiCoppia& r,
-                           bool estivaValida, const IngressoRicordato& ingresso, const OpzioniRichiestaRecupero& modi,
-                           bool massivo, IVistaRecupero* vista) {
+                           bool estivaValida, const IngressoRicordato& ingresso,
+                           const OpzioniRichiestaRecupero& modi, bool massivo, IVistaRecupero* vista) {
     const bool ruolo1Solo = !p && s.TipoRecupero == CBatteriaRecuperoSect::kRuoloRipresa;
     const bool facciaPiena = modi.facciaPiena && s.FlagCatalogo == 1;
     const RisultatiCoppia& e = s.RisultatiVerifica;
@@ -621,7 +621,8 @@ void ScriviRisultatiCoppia(CBatteriaRecuperoSect& s, CBatteriaRecuperoSect* p, c
 void CompletaCalcolo(CBatteriaRecuperoSect& s, CBatteriaRecuperoSect* p) {
     s.Spessore = Tronca<short>(s.CalcolaSpessore(s.Spessore, s.ProfonditaPacco, QString(), QString()));
     if (p)
-        p->Spessore = Tronca<short>(p->CalcolaSpessore(p->Spessore, p->ProfonditaPacco, QString(), QString()));
+        p->Spessore =
+            Tronca<short>(p->CalcolaSpessore(p->Spessore, p->ProfonditaPacco, QString(), QString()));
     else if (s.SpessoreRec != -99)
         s.SpessoreRec = s.CalcolaSpessore(s.SpessoreRec, s.ValoreARec, s.CollinRec, s.ColloutRec);
     s.ApplyCoeffEurovent(false, &s, p);
@@ -631,11 +632,12 @@ void CompletaCalcolo(CBatteriaRecuperoSect& s, CBatteriaRecuperoSect* p) {
 
 bool MostraErroreCalcolo(int, int categoria, int codice, const CBatteriaRecuperoSect& s) {
     if (categoria == 8) return false;
-    return coilcalc::MostraErroreCalcolo(codice, coilcalc::RegoleCoppia(s.marca, s.FlagCatalogo), ModoTest(s));
+    return coilcalc::MostraErroreCalcolo(codice, coilcalc::RegoleCoppia(s.marca, s.FlagCatalogo),
+                                         ModoTest(s));
 }
 
-EsitoCalcoloRecupero CalcolaRecupero(CBatteriaRecuperoSect& s, CBatteriaRecuperoSect* p, IVistaRecupero* vista,
-                                     const OpzioniCalcoloRecupero& o) {
+EsitoCalcoloRecupero CalcolaRecupero(CBatteriaRecuperoSect& s, CBatteriaRecuperoSect* p,
+                                     IVistaRecupero* vista, const OpzioniCalcoloRecupero& o) {
     IVistaRecupero senzaVista;
     IVistaRecupero& v = vista ? *vista : senzaVista;
     const bool massivo = Massivo(s, o);
@@ -648,7 +650,8 @@ EsitoCalcoloRecupero CalcolaRecupero(CBatteriaRecuperoSect& s, CBatteriaRecupero
     coilcalc::PresetMancanti(s.RisultatiVerifica);
     const IngressoRicordato ingresso{s.Tgin, s.Umgin};
     v.LeggiControlli(s);
-    const OpzioniRichiestaRecupero modi = o.richiesta ? *o.richiesta : OpzioniRichiestaRecupero::DellaSezione(s);
+    const OpzioniRichiestaRecupero modi =
+        o.richiesta ? *o.richiesta : OpzioniRichiestaRecupero::DellaSezione(s);
     const Ripristino ripristino(s, p);
     const RichiestaCoppia richiesta = RichiestaRecupero(s, p, modi);
     const auto fallita = [&](EsitoCalcoloRecupero esito) {
@@ -708,8 +711,7 @@ EsitoCalcoloRecupero CalcolaRecupero(CBatteriaRecuperoSect& s, CBatteriaRecupero
 
 QString AvvisoVelocita(const CBatteriaRecuperoSect& s, bool conPartner) {
     if (!s.VelocitaForzata) return {};
-    const bool oltre =
-        s.Velgas > s.VelocitaMax || (!conPartner && s.VelgasRec > s.VelocitaMax);
+    const bool oltre = s.Velgas > s.VelocitaMax || (!conPartner && s.VelgasRec > s.VelocitaMax);
     if (!oltre) return {};
     QString t = theTextTable.Text(148090);
     ReplaceText(QStringLiteral("(V1)"), t, FormatNumber(s.VelocitaMax, 0));
@@ -727,7 +729,8 @@ void AccodaAvvisoVelocita(CBatteriaRecuperoSect& s, bool conPartner, IVistaRecup
 
 } // namespace
 
-EsitoCalcoloRecupero CalcolaCoppia(CBatteriaRecuperoSect& s, IVistaRecupero* vista, const OpzioniCalcoloRecupero& o) {
+EsitoCalcoloRecupero CalcolaCoppia(CBatteriaRecuperoSect& s, IVistaRecupero* vista,
+                                   const OpzioniCalcoloRecupero& o) {
     IVistaRecupero senzaVista;
     IVistaRecupero& v = vista ? *vista : senzaVista;
     const bool massivo = Massivo(s, o);
@@ -744,7 +747,8 @@ EsitoCalcoloRecupero CalcolaCoppia(CBatteriaRecuperoSect& s, IVistaRecupero* vis
     // A glycol share above the brand's limit, or a minimum efficiency out
     // of range, is taken as the focus-loss checks of the page correct it.
     LimitaGlicole(s);
-    const OpzioniRichiestaRecupero modi = o.richiesta ? *o.richiesta : OpzioniRichiestaRecupero::DellaSezione(s);
+    const OpzioniRichiestaRecupero modi =
+        o.richiesta ? *o.richiesta : OpzioniRichiestaRecupero::DellaSezione(s);
     if (modi.efficienzaMinima && s.marca == 1 && GetLineaProdotto() != 2 &&
         (s.EFFMIN < MinimoEfficienzaTier(s) || s.EFFMIN > 100))
         CorreggiEfficienzaMinima(s, s.EFFMIN);
@@ -753,7 +757,7 @@ EsitoCalcoloRecupero CalcolaCoppia(CBatteriaRecuperoSect& s, IVistaRecupero* vis
     if (controlli != EsitoControlli::Ok) {
         if (!massivo) v.AvvisaFinestra(1);
         return controlli == EsitoControlli::CoppiaNonValida ? EsitoCalcoloRecupero::CoppiaNonValida
-                                                           : EsitoCalcoloRecupero::ControlliFalliti;
+                                                            : EsitoCalcoloRecupero::ControlliFalliti;
     }
     // 3.
     CBatteriaRecuperoSect* p = s.TrovaPartner();
@@ -916,7 +920,8 @@ EsitoHintGeometria RiceviHintGeometria(CBatteriaRecuperoSect& s, const CBattRecH
     if (h.posizione != s.Posizione) return EsitoHintGeometria::Ignorato;
     const auto passoInLista = [&](int geometria) {
         const std::vector<double> passi = PassiAletteRecupero(geometria, s.FlagCatalogo);
-        return std::any_of(passi.begin(), passi.end(), [&](double x) { return std::abs(x - h.passo) < 1e-9; });
+        return std::any_of(passi.begin(), passi.end(),
+                           [&](double x) { return std::abs(x - h.passo) < 1e-9; });
     };
     if (s.IsValida() || ruolo == CBatteriaRecuperoSect::kRuoloEsterna || h.ranghi == -1) {
         if (h.riga == 1) {
@@ -964,7 +969,8 @@ std::optional<EsitoCalcoloRecupero> RiceviHintDaCalcolare(CBatteriaRecuperoSect&
     return CalcolaCoppia(s, vista, opzioni);
 }
 
-// ---- Without views -----------------------------------------------------------------------------------------
+// ---- Without views
+// -----------------------------------------------------------------------------------------
 
 namespace {
 

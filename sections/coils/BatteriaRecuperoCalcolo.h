@@ -116,16 +116,16 @@ struct OpzioniCalcoloRecupero {
 };
 
 enum class EsitoCalcoloRecupero {
-    Calcolata,          // both sections written, CalcoloValido 1
-    ControlliFalliti,   // a check refused the input (its box), nothing calculated
-    CoppiaNonValida,    // partner of the same role, not valid, or inlets within 5 K (166980)
-    SenzaRuolo,         // the role list shows no role: nothing done
-    PassataAlPartner,   // the C coil of a two-section pair: coil handed over (hint 1097) or kept
-    SenzaComponente,    // a coil maker not calculated through the component: nothing calculated
-    FacciaNulla,        // coil A without a face: stop without a message
-    VelocitaBassa,      // a face velocity of 0.5 m/s or less (1000003)
-    ErroreComponente,   // call 6 refused the request (its box)
-    SenzaRisultati,     // call 7 gave nothing (silent)
+    Calcolata,        // both sections written, CalcoloValido 1
+    ControlliFalliti, // a check refused the input (its box), nothing calculated
+    CoppiaNonValida,  // partner of the same role, not valid, or inlets within 5 K (166980)
+    SenzaRuolo,       // the role list shows no role: nothing done
+    PassataAlPartner, // the C coil of a two-section pair: coil handed over (hint 1097) or kept
+    SenzaComponente,  // a coil maker not calculated through the component: nothing calculated
+    FacciaNulla,      // coil A without a face: stop without a message
+    VelocitaBassa,    // a face velocity of 0.5 m/s or less (1000003)
+    ErroreComponente, // call 6 refused the request (its box)
+    SenzaRisultati,   // call 7 gave nothing (silent)
 };
 
 // The calculate command (10450). The section is the one of the view; its
@@ -144,7 +144,8 @@ bool CheckLimiti(CBatteriaRecuperoSect& s, IVistaRecupero* vista = nullptr, bool
 // The component calculation of the pair: calls 6, 7 and 11 and the
 // write-back into s and its partner (null: a one-section pair).
 EsitoCalcoloRecupero CalcolaRecupero(CBatteriaRecuperoSect& s, CBatteriaRecuperoSect* partner,
-                                     IVistaRecupero* vista = nullptr, const OpzioniCalcoloRecupero& opzioni = {});
+                                     IVistaRecupero* vista = nullptr,
+                                     const OpzioniCalcoloRecupero& opzioni = {});
 
 // The face velocities, m/s, of coil A and coil B of a request (0 for a face
 // without area).
@@ -165,8 +166,9 @@ struct IngressoRicordato {
 // the summer block into s and its partner; the summer block is valid when
 // estivaValida. Ends with CompletaCalcolo.
 void ScriviRisultatiCoppia(CBatteriaRecuperoSect& s, CBatteriaRecuperoSect* partner,
-                           const coilcalc::RisultatiCoppia& r, bool estivaValida, const IngressoRicordato& ingresso,
-                           const OpzioniRichiestaRecupero& modi, bool massivo, IVistaRecupero* vista = nullptr);
+                           const coilcalc::RisultatiCoppia& r, bool estivaValida,
+                           const IngressoRicordato& ingresso, const OpzioniRichiestaRecupero& modi,
+                           bool massivo, IVistaRecupero* vista = nullptr);
 
 // The finish of a calculation: depths from the connections, the Eurovent
 // scaling of the section and its partner.
@@ -224,11 +226,11 @@ bool LimitaGlicole(CBatteriaRecuperoSect& s);
 CBattRecHint HintGeometria(CBatteriaRecuperoSect& s, bool riga2);
 // What a receiver of 1229 did.
 enum class EsitoHintGeometria {
-    Ignorato,  // not for this section
-    Riga2,     // row 2 took the values (the view rebuilds row 2's lists)
-    Riga1,     // row 1 took them (the view rebuilds row 1's lists)
-    Adottato,  // the section took the sender's coil: both rows; the role went
-               // from 2 to 1 when ruoloCambiato (the view runs its role rules)
+    Ignorato, // not for this section
+    Riga2,    // row 2 took the values (the view rebuilds row 2's lists)
+    Riga1,    // row 1 took them (the view rebuilds row 1's lists)
+    Adottato, // the section took the sender's coil: both rows; the role went
+              // from 2 to 1 when ruoloCambiato (the view runs its role rules)
 };
 EsitoHintGeometria RiceviHintGeometria(CBatteriaRecuperoSect& s, const CBattRecHint& h, int ruolo,
                                        bool* ruoloCambiato = nullptr);

@@ -3,6 +3,7 @@
 // were, the codes of call 6, the summer check, the minimum efficiency and
 // glycol rules, the hint rules of the two views and the unit's pairs
 // calculated without views on the stand-in.
+#include "sections/coils/BatteriaRecuperoCalcolo.h"
 #include "components/coilcalc/CoilBlocks.h"
 #include "components/coilcalc/CoilErrors.h"
 #include "foundation/config/BrandConfiguration.h"
@@ -11,7 +12,7 @@
 #include "offer/DemoUnit.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
-#include "sections/coils/BatteriaRecuperoCalcolo.h"
+#include "sections/coils/BatteriaDemo.h"
 #include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/framework/SectionTypes.h"
 #include "sections/framework/StartupTables.h"
@@ -19,6 +20,7 @@
 #include "tests/sections/coils/BatteriaDump.h"
 #include "tests/support/TestSupport.h"
 
+#include <QTextStream>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -35,14 +37,14 @@ RisultatiCoppia BloccoCoppia() {
     RisultatiCoppia r;
     coilcalc::PresetMancanti(r);
     const std::pair<int, double> numeri[] = {
-        {0, 0.552},  {1, 30.5},   {2, 8},      {3, 12},    {4, 0.91},   {5, 24.6},   {6, 4020},  {7, 9.4},
-        {8, 3.6},    {9, 8.25},   {10, 36.5},  {11, 95.2}, {12, 1510},  {13, 0},     {14, 121.5}, {15, 1},
-        {17, 5120},  {18, 0.61},  {19, 0.534}, {20, 30.1}, {21, 8},     {22, 14},    {23, 0.86}, {24, 22.8},
-        {25, 4010},  {26, 3.6},   {27, 9.4},   {28, 7.15}, {29, 88.5},  {30, 101.4}, {31, 1460}, {32, 4.25},
-        {33, 118.5}, {34, 0.82},  {37, 4870},  {38, 0.58}, {39, 50},    {40, 240},   {41, 0},    {42, 320},
-        {43, 0.12},  {44, 0.4},   {45, 1.5},   {46, 152},  {47, 0.055}, {49, 48},    {50, 0},    {51, 612},
-        {52, 300},   {53, 0.12},  {54, 0.4},   {55, 1.5},  {56, 141},   {57, 0.052}, {62, 600},  {63, 640},
-        {64, 1000},  {65, 1000},  {66, 80.5},  {67, 84.5}, {69, 0.601}, {70, 78.5},  {71, 82.5},
+        {0, 0.552},  {1, 30.5},  {2, 8},      {3, 12},    {4, 0.91},   {5, 24.6},   {6, 4020},   {7, 9.4},
+        {8, 3.6},    {9, 8.25},  {10, 36.5},  {11, 95.2}, {12, 1510},  {13, 0},     {14, 121.5}, {15, 1},
+        {17, 5120},  {18, 0.61}, {19, 0.534}, {20, 30.1}, {21, 8},     {22, 14},    {23, 0.86},  {24, 22.8},
+        {25, 4010},  {26, 3.6},  {27, 9.4},   {28, 7.15}, {29, 88.5},  {30, 101.4}, {31, 1460},  {32, 4.25},
+        {33, 118.5}, {34, 0.82}, {37, 4870},  {38, 0.58}, {39, 50},    {40, 240},   {41, 0},     {42, 320},
+        {43, 0.12},  {44, 0.4},  {45, 1.5},   {46, 152},  {47, 0.055}, {49, 48},    {50, 0},     {51, 612},
+        {52, 300},   {53, 0.12}, {54, 0.4},   {55, 1.5},  {56, 141},   {57, 0.052}, {62, 600},   {63, 640},
+        {64, 1000},  {65, 1000}, {66, 80.5},  {67, 84.5}, {69, 0.601}, {70, 78.5},  {71, 82.5},
     };
     for (const auto& [pos, v] : numeri)
         r[size_t(pos)] = Valore::DiNumero(v);
@@ -68,7 +70,9 @@ RisultatiCoppia BloccoEstivo() {
 // The pair's calls as scripted answers; every request kept.
 class ComponenteCoppia : public coilcalc::ICoilComponent {
 public:
-    int Calcola(const coilcalc::Richiesta&, coilcalc::Risultati&, coilcalc::BloccoErrore&) override { return 0; }
+    int Calcola(const coilcalc::Richiesta&, coilcalc::Risultati&, coilcalc::BloccoErrore&) override {
+        return 0;
+    }
     int CalcolaCoppia(const coilcalc::RichiestaCoppia& r) override {
         richieste.push_back(r);
         return codice;
@@ -402,45 +406,130 @@ TEST_F(PairCalc, RefusedInputsLeaveBothSectionsAsTheyWere) {
         int stato;        // text id of the status text; 0 empty
         bool chiamata;    // call 6 was made
     } casi[] = {
-        {"partner of the same role", [](PairCalc& t) { t.c_->TipoRecupero = 0; },
-         EsitoCalcoloRecupero::CoppiaNonValida, 0, {}, 166980, false},
-        {"partner not valid for the unit", [](PairCalc& t) { t.c_->Valida = 0; },
-         EsitoCalcoloRecupero::CoppiaNonValida, 0, {}, 166980, false},
-        {"inlets 5 K apart", [](PairCalc& t) { t.c_->Tgin = 0; }, EsitoCalcoloRecupero::CoppiaNonValida, 0, {},
-         166980, false},
-        {"face velocity 0.5 m/s", [](PairCalc& t) { t.h_->PortataAria = 1152; },
-         EsitoCalcoloRecupero::VelocitaBassa, 1000003, {}, 0, false},
-        {"partner's face velocity below 0.5 m/s", [](PairCalc& t) { t.c_->PortataAria = 500; },
-         EsitoCalcoloRecupero::VelocitaBassa, 1000003, {}, 0, false},
+        {"partner of the same role",
+         [](PairCalc& t) { t.c_->TipoRecupero = 0; },
+         EsitoCalcoloRecupero::CoppiaNonValida,
+         0,
+         {},
+         166980,
+         false},
+        {"partner not valid for the unit",
+         [](PairCalc& t) { t.c_->Valida = 0; },
+         EsitoCalcoloRecupero::CoppiaNonValida,
+         0,
+         {},
+         166980,
+         false},
+        {"inlets 5 K apart",
+         [](PairCalc& t) { t.c_->Tgin = 0; },
+         EsitoCalcoloRecupero::CoppiaNonValida,
+         0,
+         {},
+         166980,
+         false},
+        {"face velocity 0.5 m/s",
+         [](PairCalc& t) { t.h_->PortataAria = 1152; },
+         EsitoCalcoloRecupero::VelocitaBassa,
+         1000003,
+         {},
+         0,
+         false},
+        {"partner's face velocity below 0.5 m/s",
+         [](PairCalc& t) { t.c_->PortataAria = 500; },
+         EsitoCalcoloRecupero::VelocitaBassa,
+         1000003,
+         {},
+         0,
+         false},
         {"no face", [](PairCalc& t) { t.h_->Base1 = 0; }, EsitoCalcoloRecupero::FacciaNulla, 0, {}, 0, false},
-        {"call 6 below 0", [](PairCalc& t) { t.comp_->codice = -1; }, EsitoCalcoloRecupero::ErroreComponente,
-         47400, {}, 0, true},
+        {"call 6 below 0",
+         [](PairCalc& t) { t.comp_->codice = -1; },
+         EsitoCalcoloRecupero::ErroreComponente,
+         47400,
+         {},
+         0,
+         true},
         {"call 6 with an unknown code", [](PairCalc& t) { t.comp_->codice = 12345; },
          EsitoCalcoloRecupero::ErroreComponente, 0, messaggio(12345), 0, true},
         {"call 6 with code 150", [](PairCalc& t) { t.comp_->codice = 150; },
          EsitoCalcoloRecupero::ErroreComponente, 0, messaggio(15000), 0, true},
-        {"call 6 with code 11490", [](PairCalc& t) { t.comp_->codice = 11490; },
-         EsitoCalcoloRecupero::ErroreComponente, 1141290, {}, 0, true},
-        {"call 7 gives nothing", [](PairCalc& t) { t.comp_->risultati = false; },
-         EsitoCalcoloRecupero::SenzaRisultati, 0, {}, 0, true},
-        {"no geometry", [](PairCalc& t) { t.h_->TipoBatt = -1; }, EsitoCalcoloRecupero::ControlliFalliti,
-         1100000, {}, 0, false},
-        {"P30 from the catalogue", [](PairCalc& t) { t.h_->TipoBatt = 13, t.h_->Alt1 = 630; },
-         EsitoCalcoloRecupero::ControlliFalliti, 1000001, {}, 0, false},
-        {"no liquid drop limit", [](PairCalc& t) { t.h_->CIRCUITIDPMAX = 0; },
-         EsitoCalcoloRecupero::ControlliFalliti, 47560, {}, 0, false},
-        {"no air flow", [](PairCalc& t) { t.h_->PortataAria = 0; }, EsitoCalcoloRecupero::ControlliFalliti,
-         47620, {}, 0, false},
-        {"loop above 260 C", [](PairCalc& t) { t.h_->Tlin = 261; }, EsitoCalcoloRecupero::ControlliFalliti,
-         47490, {}, 0, false},
-        {"circuits by hand missing", [](PairCalc& t) { t.h_->marca = 99, t.h_->EFFMIN = 0; },
-         EsitoCalcoloRecupero::ControlliFalliti, 47565, {}, 0, false},
-        {"height of no whole tubes", [](PairCalc& t) { t.h_->Alt1 = 1190; },
-         EsitoCalcoloRecupero::ControlliFalliti, 1141080, {}, 0, false},
-        {"height above 2400 mm", [](PairCalc& t) { t.h_->Alt1 = 2440; }, EsitoCalcoloRecupero::ControlliFalliti,
-         1000002, {}, 0, false},
-        {"more circuits than half the tubes", [](PairCalc& t) { t.h_->NCMANDATA = 65; },
-         EsitoCalcoloRecupero::ControlliFalliti, 102916, {}, 0, false},
+        {"call 6 with code 11490",
+         [](PairCalc& t) { t.comp_->codice = 11490; },
+         EsitoCalcoloRecupero::ErroreComponente,
+         1141290,
+         {},
+         0,
+         true},
+        {"call 7 gives nothing",
+         [](PairCalc& t) { t.comp_->risultati = false; },
+         EsitoCalcoloRecupero::SenzaRisultati,
+         0,
+         {},
+         0,
+         true},
+        {"no geometry",
+         [](PairCalc& t) { t.h_->TipoBatt = -1; },
+         EsitoCalcoloRecupero::ControlliFalliti,
+         1100000,
+         {},
+         0,
+         false},
+        {"P30 from the catalogue",
+         [](PairCalc& t) { t.h_->TipoBatt = 13, t.h_->Alt1 = 630; },
+         EsitoCalcoloRecupero::ControlliFalliti,
+         1000001,
+         {},
+         0,
+         false},
+        {"no liquid drop limit",
+         [](PairCalc& t) { t.h_->CIRCUITIDPMAX = 0; },
+         EsitoCalcoloRecupero::ControlliFalliti,
+         47560,
+         {},
+         0,
+         false},
+        {"no air flow",
+         [](PairCalc& t) { t.h_->PortataAria = 0; },
+         EsitoCalcoloRecupero::ControlliFalliti,
+         47620,
+         {},
+         0,
+         false},
+        {"loop above 260 C",
+         [](PairCalc& t) { t.h_->Tlin = 261; },
+         EsitoCalcoloRecupero::ControlliFalliti,
+         47490,
+         {},
+         0,
+         false},
+        {"circuits by hand missing",
+         [](PairCalc& t) { t.h_->marca = 99, t.h_->EFFMIN = 0; },
+         EsitoCalcoloRecupero::ControlliFalliti,
+         47565,
+         {},
+         0,
+         false},
+        {"height of no whole tubes",
+         [](PairCalc& t) { t.h_->Alt1 = 1190; },
+         EsitoCalcoloRecupero::ControlliFalliti,
+         1141080,
+         {},
+         0,
+         false},
+        {"height above 2400 mm",
+         [](PairCalc& t) { t.h_->Alt1 = 2440; },
+         EsitoCalcoloRecupero::ControlliFalliti,
+         1000002,
+         {},
+         0,
+         false},
+        {"more circuits than half the tubes",
+         [](PairCalc& t) { t.h_->NCMANDATA = 65; },
+         EsitoCalcoloRecupero::ControlliFalliti,
+         102916,
+         {},
+         0,
+         false},
     };
     dueSezioni();
     for (const Caso& c : casi) {
@@ -524,7 +613,8 @@ TEST_F(PairCalc, AnInletLimitWarnsAndTheForcedVelocityWarningIsAppended) {
     // The shipped limits: the pair's entering air from -30 to 45 C.
     QString error;
     ASSERT_TRUE(zantest::buildDatabase(path(QStringLiteral("macchine-limiti.mdb")),
-                                       {"data/db/macchine.schema.sql", "data/db/macchine-avvio18.seed.sql"}, &error))
+                                       {"data/db/macchine.schema.sql", "data/db/macchine-avvio18.seed.sql"},
+                                       &error))
         << error.toStdString();
     DatabasiAvvio d;
     ASSERT_TRUE(d.macchine.open(path(QStringLiteral("macchine-limiti.mdb")), db::Access::ReadOnly));
@@ -586,9 +676,12 @@ TEST_F(PairCalc, TheMinimumEfficiencyFollowsTheSettingAndTheTier) {
         double digitata;
         double attesa;
     } casi[] = {
-        {"0 typed", true, 1, false, 0, 68},          {"120 typed", true, 1, false, 120, 100},
-        {"75 kept", true, 1, false, 75, 75},         {"100 kept", true, 1, false, 100, 100},
-        {"setting off", false, 1, false, 75, 0},     {"2016 tier, 0 typed", true, 1, true, 0, 63},
+        {"0 typed", true, 1, false, 0, 68},
+        {"120 typed", true, 1, false, 120, 100},
+        {"75 kept", true, 1, false, 75, 75},
+        {"100 kept", true, 1, false, 100, 100},
+        {"setting off", false, 1, false, 75, 0},
+        {"2016 tier, 0 typed", true, 1, true, 0, 63},
         {"2016 tier, 65 kept", true, 1, true, 65, 65},
     };
     for (const Caso& c : casi) {
@@ -607,7 +700,9 @@ TEST_F(PairCalc, TheMinimumEfficiencyFollowsTheSettingAndTheTier) {
         bool tier2016;
         bool mostrata;
         double effmin;
-    } aggiorna[] = {{true, 1, false, true, 68}, {true, 1, true, true, 63}, {true, 2, false, false, 0},
+    } aggiorna[] = {{true, 1, false, true, 68},
+                    {true, 1, true, true, 63},
+                    {true, 2, false, false, 0},
                     {false, 1, false, false, 0}};
     for (const auto& a : aggiorna) {
         ScopedFixedClock orologio(a.tier2016 ? QDateTime(QDate(2017, 1, 1), QTime(0, 0))
@@ -811,4 +906,24 @@ TEST_F(PairCalc, TheStandInPairBalancesItsLoopAndItsEfficiencies) {
     EXPECT_GT(h_->EfficienzaVerifica, 0);
     EXPECT_GT(h_->EfficienzaEstiva, 0);
     EXPECT_LT(h_->RisultatiEstivi[2], h_->TginEstate);
+}
+
+TEST_F(PairCalc, TheDemoUnitsPairIsCalculatedOnceAndPrintedAsAPair) {
+    coilcalc::SetCoilComponent(std::move(prima_));
+    prima_ = nullptr;
+    comp_ = nullptr;
+    COffer unita;
+    unita.SetDatabases(&offerte_, nullptr, nullptr);
+    unita.TestMode = true;
+    QString error;
+    ASSERT_TRUE(BuildDemoUnitRecupero(unita, 1, &error)) << error.toStdString();
+    QString out;
+    QTextStream stream(&out);
+    PrintBatterieUnita(unita, stream);
+    stream.flush();
+    // Two coils, one per line, both calculated from the one call.
+    EXPECT_EQ(out.count(QStringLiteral("recovery efficiency")), 2);
+    EXPECT_FALSE(out.contains(QStringLiteral("not calculated")));
+    EXPECT_TRUE(zantest::matchesGolden(out.toUtf8(),
+                                       QStringLiteral("tests/sections/coils/golden/recupero-demo.txt")));
 }
