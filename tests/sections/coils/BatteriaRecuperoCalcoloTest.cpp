@@ -252,11 +252,18 @@ protected:
         prima_ = coilcalc::SetCoilComponent(std::move(c));
     }
     void TearDown() override {
-        coilcalc::SetCoilComponent(std::move(prima_));
+        // The program's component back (unless a test put it back already).
+        if (prima_) coilcalc::SetCoilComponent(std::move(prima_));
+        sostituito_.reset();
         theTextTable.Close();
         thePrintTextTable.Close();
         zan::text::SetArchiveFolder(QString());
         ModelFixture::TearDown();
+    }
+    // The stand-in library in place of the scripted component.
+    void standIn() {
+        sostituito_ = coilcalc::SetCoilComponent(std::move(prima_));
+        comp_ = nullptr;
     }
     CBatteriaRecuperoSect* aggiungi(int indice) {
         auto* s = dynamic_cast<CBatteriaRecuperoSect*>(offer_.AddSezione(SezBatteriaRecupero, indice));
@@ -306,7 +313,7 @@ protected:
 public:
     COffer offer_;
     ComponenteCoppia* comp_ = nullptr;
-    std::unique_ptr<coilcalc::ICoilComponent> prima_;
+    std::unique_ptr<coilcalc::ICoilComponent> prima_, sostituito_;
     CBatteriaRecuperoSect* h_ = nullptr;
     CBatteriaRecuperoSect* c_ = nullptr;
 };
@@ -872,9 +879,7 @@ TEST_F(PairCalc, AUnitWithoutViewsCalculatesItsPairOnceFromTheOutdoorCoil) {
 }
 
 TEST_F(PairCalc, TheStandInPairBalancesItsLoopAndItsEfficiencies) {
-    coilcalc::SetCoilComponent(std::move(prima_));
-    prima_ = nullptr;
-    comp_ = nullptr;
+    standIn();
     dueSezioni();
     offer_.ECO = 0; // rows given
     h_->VERIFICA = c_->VERIFICA = 1;
@@ -909,9 +914,7 @@ TEST_F(PairCalc, TheStandInPairBalancesItsLoopAndItsEfficiencies) {
 }
 
 TEST_F(PairCalc, TheDemoUnitsPairIsCalculatedOnceAndPrintedAsAPair) {
-    coilcalc::SetCoilComponent(std::move(prima_));
-    prima_ = nullptr;
-    comp_ = nullptr;
+    standIn();
     COffer unita;
     unita.SetDatabases(&offerte_, nullptr, nullptr);
     unita.TestMode = true;
@@ -926,4 +929,24 @@ TEST_F(PairCalc, TheDemoUnitsPairIsCalculatedOnceAndPrintedAsAPair) {
     EXPECT_FALSE(out.contains(QStringLiteral("not calculated")));
     EXPECT_TRUE(zantest::matchesGolden(out.toUtf8(),
                                        QStringLiteral("tests/sections/coils/golden/recupero-demo.txt")));
+}
+
+TEST_F(PairCalc, ALoadedOrEditedUnitCalculatesItsPairOnce) {
+    dueSezioni();
+    // Loaded: every pair calculated again, once.
+    RicalcolaBatterieCaricate(offer_);
+    EXPECT_EQ(comp_->richieste.size(), 1u);
+    EXPECT_EQ(c_->CalcoloValido, 1);
+    // Before a price run: a calculated pair is left, an edited one calculated once.
+    CalcolaBatterieDellUnita(offer_);
+    EXPECT_EQ(comp_->richieste.size(), 1u);
+    c_->CalcoloValido = 0;
+    CalcolaBatterieDellUnita(offer_);
+    EXPECT_EQ(comp_->richieste.size(), 2u);
+    EXPECT_EQ(c_->CalcoloValido, 1);
+    // A pair whose coils have no role yet waits for its page.
+    h_->TipoRecupero = c_->TipoRecupero = 2;
+    h_->CalcoloValido = c_->CalcoloValido = 0;
+    CalcolaBatterieDellUnita(offer_);
+    EXPECT_EQ(comp_->richieste.size(), 2u);
 }
