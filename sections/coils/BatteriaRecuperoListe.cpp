@@ -1,6 +1,5 @@
 #include "sections/coils/BatteriaRecuperoListe.h"
 
-#include "foundation/config/BrandConfiguration.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/db/Database.h"
@@ -463,24 +462,6 @@ EsitoCatalogo ApplicaBatteriaCatalogo(const db::Database& macchine, CBatteriaRec
 
 // ---- Inputs ------------------------------------------------------------------------------------
 
-double MinimoEfficienzaTier(const COffer* o) {
-    return o && !o->IsErP2016Valido() ? 63 : 68;
-}
-
-double EfficienzaMinimaDigitata(int linea, bool impostazione, double minimo, double x) {
-    if (linea == 2 || !impostazione) return 0;
-    if (x > 100) return 100;
-    if (x < minimo) return minimo;
-    return x;
-}
-
-double LimitaGlicole(double p) {
-    const double n = GetConfigNumber(QStringLiteral("PERC_MAX_GLICOLE"));
-    const double limite = n > 0 ? n : 100;
-    if (p > limite) return limite;
-    return p <= 0 ? 0 : p;
-}
-
 EsitoPortata LeggiPortataDigitata(const QString& t, int unita, double& portata) {
     const QString testo = t.trimmed();
     if (testo.isEmpty()) {
@@ -519,6 +500,46 @@ bool ScegliSeparatoreRecupero(CBatteriaRecuperoSect& s, int separatore) {
         s.Ranghi = 0;
     }
     return true;
+}
+
+} // namespace zan
+
+namespace zan {
+
+void ApplicaRuolo(CBatteriaRecuperoSect& s, int ruolo, const DefaultRuolo& d) {
+    const COffer* o = s.Offerta;
+    const double inverno = o ? o->TEMPINVESTERNA : -5, urInverno = o ? o->UMINVESTERNA : 80;
+    const double estate1 = o ? o->TEMPESTESTERNA : 0, urEstate1 = o ? o->UMESTESTERNA : 0;
+    const double estate2 = o ? o->TEMPESTRICIR : 0, urEstate2 = o ? o->UMESTRICIR : 0;
+    s.TipoRecupero = ruolo;
+    const bool esterna = ruolo == CBatteriaRecuperoSect::kRuoloEsterna;
+    s.PassoAlette = d.passo[esterna ? 0 : 1];
+    s.PassoAletteRec = d.passo[esterna ? 1 : 0];
+    s.ModoBatteria = esterna ? 1 : 2;
+    s.TRATINVERNO = esterna ? 1 : 0;
+    s.TginEstate = estate1;
+    s.UmginEstate = urEstate1;
+    s.TginRecEstate = estate2;
+    s.UmginRecEstate = esterna ? 80 : urEstate2;
+    if (esterna) {
+        s.Tgin = inverno, s.Umgin = urInverno;
+        s.TginRec = d.tRipresa, s.UmginRec = d.urRipresa;
+    } else {
+        s.Tgin = d.tRipresa, s.Umgin = d.urRipresa;
+        s.TginRec = inverno, s.UmginRec = urInverno;
+    }
+    s.TipoBatt = short(d.geometria[esterna ? 0 : 1]);
+    s.TipoBattRec = short(d.geometria[esterna ? 1 : 0]);
+    s.TipoAletta = short(d.aletta[0]);
+    s.TipoAlettaRec = short(d.aletta[1]);
+    s.Ranghi = s.RanghiRec = short(d.ranghi);
+    s.PortataRec = s.PortataAria;
+    s.Separatore = 0;
+    s.CONVASCA = ruolo == CBatteriaRecuperoSect::kRuoloRipresa ? 1 : 0;
+}
+
+bool DpLiqInRosso(const CBatteriaRecuperoSect& s) {
+    return s.TipoCircuiti == 0 && s.DpLiq > s.LimiteDpLiq();
 }
 
 } // namespace zan

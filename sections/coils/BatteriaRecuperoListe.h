@@ -4,8 +4,9 @@
 // rule after a change of tube, fin or pitch, the defaults a row of makers 99
 // and 999 takes, the droplet separators of each product line, the unit
 // models and the catalogue coils of product line 2, the unit model that fits
-// the second coil, the separator warnings, the typed minimum efficiency,
-// glycol share and air flow. The page only shows what these give; a run
+// the second coil, the separator warnings and the typed air flow (the
+// minimum efficiency and glycol share are the calculation's rules,
+// BatteriaRecuperoCalcolo.h). The page only shows what these give; a run
 // without the page reaches the same rules.
 #include "sections/coils/BatteriaListe.h"
 
@@ -129,17 +130,6 @@ EsitoCatalogo ApplicaBatteriaCatalogo(const db::Database& macchine, CBatteriaRec
 
 // ---- Inputs ------------------------------------------------------------------------------------
 
-// The minimum efficiency an Ecodesign unit asks for: 68 %, 63 % while the
-// 2016 tier applies.
-double MinimoEfficienzaTier(const COffer* offerta);
-// A typed minimum efficiency x: product line 2 keeps none (0); with the
-// unit's minimum-efficiency setting it is held within the tier's minimum
-// and 100; without it none.
-double EfficienzaMinimaDigitata(int linea, bool impostazione, double minimo, double x);
-
-// The glycol share, %, within 0 and PERC_MAX_GLICOLE (100 without it).
-double LimitaGlicole(double percentuale);
-
 // An air-flow text as typed in the unit's flow unit, into m3/h: empty 0; a
 // text still being typed (ending in ".") or no number leaves the flow as it
 // was (the second answered Errata, for the page to mark the field).
@@ -152,5 +142,32 @@ EsitoPortata LeggiPortataDigitata(const QString& testo, int unita, double& porta
 // the coil then not valid, Ranghi 0), none with a humidifier after the
 // coil. True when the separator was taken.
 bool ScegliSeparatoreRecupero(CBatteriaRecuperoSect& s, int separatore);
+
+} // namespace zan
+
+namespace zan {
+
+// ---- Role -----------------------------------------------------------------------------------------
+
+// The page's defaults of a newly chosen role.
+struct DefaultRuolo {
+    int ranghi = 8;
+    int geometria[2] = {94, 94};
+    double passo[2] = {2.5, 2.5};
+    int aletta[2] = {0, 0};
+    double tRipresa = 20, urRipresa = 50;
+};
+// A role chosen for the section: its coil takes the inlet air of its
+// stream (role 0 the unit's winter outdoor air, the others the return air
+// of the defaults) and the other coil the other's, both the first summer
+// pair for the coil and the second for the other (humidity 80 % for role
+// 0), the default geometries, pitches, fins and rows, the return flow of
+// its own, no separator, the common drain pan for role 1 only, and the
+// heating (role 0) or cooling mode.
+void ApplicaRuolo(CBatteriaRecuperoSect& s, int ruolo, const DefaultRuolo& d);
+
+// The liquid drop shown in red: per-coil circuits (TipoCircuiti 0) above
+// the limit of LimiteDpLiq.
+bool DpLiqInRosso(const CBatteriaRecuperoSect& s);
 
 } // namespace zan

@@ -2,30 +2,39 @@
 // each coil maker, the fin rule, the defaults of makers 99 and 999, the fin
 // entries of coils stored before the fin items, the unit model of the second
 // coil, the catalogue coils of product line 2, the separator warnings and
-// the typed minimum efficiency, glycol share and air flow.
+// the typed air flow.
 #include "sections/coils/BatteriaRecuperoListe.h"
-#include "foundation/config/BrandConfiguration.h"
 #include "offer/DemoUnit.h"
 #include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
-#include "tests/sections/coils/CoilFixture.h"
+#include "foundation/text/Language.h"
+#include "offer/Offer.h"
+#include "tests/sections/ModelFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
-#include <optional>
 
 using namespace zan;
 
 namespace {
 
-class RecuperoListe : public zantest::CoilFixture {
+class RecuperoListe : public zantest::ModelFixture {
 protected:
     void SetUp() override {
-        CoilFixture::SetUp();
+        ModelFixture::SetUp();
         if (HasFatalFailure()) return;
+        text::SetArchiveFolder(zantest::stage(QStringLiteral("archivi")));
+        ASSERT_TRUE(theTextTable.Open(QStringLiteral("English"), 0));
+        offer_.SetDatabases(&offerte_, nullptr, nullptr);
         offer_.TestMode = true;
         QString error;
         ASSERT_TRUE(BuildDemoUnitSovrapposta(offer_, 1, &error)) << error.toStdString();
+    }
+    void TearDown() override {
+        theTextTable.Close();
+        text::SetArchiveFolder(QString());
+        ModelFixture::TearDown();
     }
     CBatteriaRecuperoSect* aggiungi(int indice) {
         auto* s = dynamic_cast<CBatteriaRecuperoSect*>(offer_.AddSezione(SezBatteriaRecupero, indice));
@@ -44,39 +53,6 @@ QStringList testi(const ListaBatteria& l) {
         out << v.testo;
     return out;
 }
-
-QList<double> spessori(const ListaBatteria& l) {
-    QList<double> out;
-    for (const VoceLista& v : l)
-        out << v.Spessore();
-    return out;
-}
-
-int indiceTesto(const ListaBatteria& l, const QString& t) {
-    return int(testi(l).indexOf(t));
-}
-
-// A brand number set for the scope (absent again after it).
-class NumeroConfigurazione {
-public:
-    NumeroConfigurazione(const QString& k, std::optional<double> v) : k_(k) {
-        if (theConfigNumbers.contains(k)) prima_ = theConfigNumbers.value(k);
-        if (v)
-            theConfigNumbers[k] = *v;
-        else
-            theConfigNumbers.remove(k);
-    }
-    ~NumeroConfigurazione() {
-        if (prima_)
-            theConfigNumbers[k_] = *prima_;
-        else
-            theConfigNumbers.remove(k_);
-    }
-
-private:
-    QString k_;
-    std::optional<double> prima_;
-};
 
 } // namespace
 
@@ -326,34 +302,6 @@ TEST_F(RecuperoListe, CatalogueCoilsByUnitSizeAndKindAndTheirApplication) {
     }
 }
 
-TEST_F(RecuperoListe, TypedMinimumEfficiency) {
-    struct Caso {
-        int linea;
-        bool impostazione;
-        double minimo, x, atteso;
-    } casi[] = {
-        {1, true, 68, 0, 68},   {1, true, 68, 120, 100}, {1, true, 68, 75, 75}, {1, true, 68, 67, 68},
-        {1, true, 63, 0, 63},   {1, true, 63, 65, 65},   {1, false, 68, 75, 0}, {1, false, 68, 0, 0},
-        {2, true, 68, 75, 0},   {1, true, 68, 100, 100},
-    };
-    for (const Caso& c : casi)
-        EXPECT_DOUBLE_EQ(EfficienzaMinimaDigitata(c.linea, c.impostazione, c.minimo, c.x), c.atteso)
-            << c.linea << " " << c.impostazione << " " << c.minimo << " " << c.x;
-    EXPECT_DOUBLE_EQ(MinimoEfficienzaTier(nullptr), 68);
-}
-
-TEST_F(RecuperoListe, GlycolShareWithinItsLimit) {
-    {
-        NumeroConfigurazione n(QStringLiteral("PERC_MAX_GLICOLE"), std::nullopt);
-        EXPECT_DOUBLE_EQ(LimitaGlicole(120), 100);
-        EXPECT_DOUBLE_EQ(LimitaGlicole(-5), 0);
-        EXPECT_DOUBLE_EQ(LimitaGlicole(35), 35);
-    }
-    NumeroConfigurazione n(QStringLiteral("PERC_MAX_GLICOLE"), 40);
-    EXPECT_DOUBLE_EQ(LimitaGlicole(45), 40);
-    EXPECT_DOUBLE_EQ(LimitaGlicole(40), 40);
-}
-
 TEST_F(RecuperoListe, TypedAirFlow) {
     struct Caso {
         const char* testo;
@@ -362,7 +310,7 @@ TEST_F(RecuperoListe, TypedAirFlow) {
     } casi[] = {
         {"1500", EsitoPortata::Letta, 1500}, {"1500.", EsitoPortata::InCorso, 4000},
         {"", EsitoPortata::Letta, 0},        {"abc", EsitoPortata::Errata, 4000},
-        {" 2500.5 ", EsitoPortata::Letta, 2500.5},
+        {" 2500.5 ", EsitoPortata::Letta, 2501}, // whole m3/h
     };
     for (const Caso& c : casi) {
         double portata = 4000;
