@@ -364,10 +364,9 @@ void CBatteriaRecuperoView::OnInitialUpdate() {
     const int unitaPortata = b && b->Offerta ? b->Offerta->UnitaPortata : 8;
     COffer::GetUnitaMisura(portata, unitaPortata, f, d, o);
     COffer::GetUnitaMisura(lunghezza, 88, f, d, o);
-    for (int id : {11960, 12040, 11961, 12041, 11510, 11520, 14971, 14972, 10330, 12360})
+    for (int id : {11960, 11961, 12041, 11510, 11520, 14971, 14972, 10330, 12360})
         lb(id)->setText(theTextTable.Text(147255).trimmed());
-    for (int id : {12070, 12130})
-        if (Control(id)) lb(id)->setText(portata);
+    lb(12070)->setText(portata);
     for (int id : {12100, 12090})
         lb(id)->setText(lunghezza);
     lb(10380)->setText(theTextTable.Text(147256).trimmed());
@@ -1018,7 +1017,7 @@ void CBatteriaRecuperoView::RegoleAbilitazione() {
 }
 
 void CBatteriaRecuperoView::etichetteRuolo(int ruolo) {
-    const int uno = ruolo == 0 || ruolo == 2 ? 147880 : 147890, due = uno == 147880 ? 147890 : 147880;
+    const int uno = ruolo == 0 ? 147880 : 147890, due = uno == 147880 ? 147890 : 147880;
     for (int id : {10630, 10640, 10631, 10632})
         lb(id)->setText(theTextTable.Text(uno).trimmed());
     for (int id : {10430, 10560, 10431, 10561})
