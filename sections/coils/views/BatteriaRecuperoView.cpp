@@ -145,11 +145,20 @@ QCheckBox* CBatteriaRecuperoView::check(int id, int testo) {
 }
 
 void CBatteriaRecuperoView::costruisci() {
-    auto* grid = new QGridLayout(m_modulo);
-    grid->setContentsMargins(6, 6, 6, 6);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
+    // One grid per block, so that each block's columns fit its own texts.
+    auto* colonna = new QVBoxLayout(m_modulo);
+    colonna->setContentsMargins(6, 6, 6, 6);
+    colonna->setSpacing(4);
+    QGridLayout* grid = nullptr;
     int r = 0;
+    const auto blocco = [&] {
+        if (grid) grid->setColumnStretch(grid->columnCount(), 1);
+        grid = new QGridLayout;
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(3);
+        colonna->addLayout(grid);
+        r = 0;
+    };
     const auto riga = [&](std::initializer_list<QWidget*> ws, int da = 0) {
         int c = da;
         for (QWidget* w : ws) {
@@ -166,29 +175,23 @@ void CBatteriaRecuperoView::costruisci() {
             f->setObjectName(QStringLiteral("ctl%1").arg(id));
             m_controlli[id] = f;
         }
-        grid->addWidget(f, r++, 0, 1, 10);
+        colonna->addWidget(f);
     };
     // Warnings first, where a small pane still shows them.
     for (int id : {10500, 1154, 10174, 1152}) {
         QLabel* l = label(id);
         l->setWordWrap(true);
-        grid->addWidget(l, r++, 0, 1, 10);
+        colonna->addWidget(l);
         l->hide();
     }
     // Role, selection, calculation.
+    blocco();
     auto* calcola = paginabatteria::nuovoControllo<QPushButton>(m_modulo, m_controlli, 10450, 147090);
-    grid->addWidget(label(11940, 147700), r, 0);
-    grid->addWidget(combo(11910), r, 1, 1, 2);
-    grid->addWidget(label(1251, 147751), r, 3);
-    grid->addWidget(combo(12170), r, 4);
-    grid->addWidget(label(11990, 10670), r, 5);
-    grid->addWidget(combo(10540), r, 6);
-    grid->addWidget(caption(41424), r, 7);
-    grid->addWidget(combo(12380), r, 8);
-    grid->addWidget(calcola, r, 9);
-    ++r;
+    riga({label(11940, 147700), combo(11910), label(1251, 147751), combo(12170), label(11990, 10670), combo(10540),
+          label(12381, 41424), combo(12380), calcola});
     linea(0);
     // Geometry of the two coils.
+    blocco();
     riga({nullptr, label(10230, 147000), label(10240, 147010), label(10250, 147020), label(10260, 147030),
           label(14880, 147021)});
     for (int i = 0; i < 2; ++i) {
@@ -198,13 +201,14 @@ void CBatteriaRecuperoView::costruisci() {
     }
     linea(10194);
     // Catalogue coils (product line 2).
-    grid->addWidget(caption(41425), r++, 1, 1, 3);
+    blocco();
+    riga({label(10633, 41425)});
     riga({label(10632, 147880), combo(10271)});
     riga({label(10561, 147890), combo(10272)});
-    grid->setRowMinimumHeight(r - 1, 0);
     // Conditions of the two coils.
+    blocco();
     riga({nullptr, label(11930, 147690), label(10600, 147910), label(10410, 147022), label(10420, 147023),
-          label(10510, 167130), label(10310, 147080), caption(41400), label(10620, 147750), caption(41426)});
+          label(10510, 167130), label(10310, 147080), caption(41400), label(10620, 147750), label(10244, 41426)});
     riga({nullptr, nullptr, nullptr, label(12100), label(12090), nullptr, label(11960), nullptr, label(12070)});
     for (int i = 0; i < 2; ++i) {
         const IdRiga& k = kRiga[i];
@@ -219,40 +223,37 @@ void CBatteriaRecuperoView::costruisci() {
           label(11510), label(11520)});
     linea(0);
     // The glycol loop and the options.
+    blocco();
     riga({label(10370, 147075)});
     riga({caption(41401), combo(10470), caption(41402), combo(10480), caption(41403), edit(10170, 50)});
-    grid->addWidget(caption(41404), r, 0, 1, 2);
-    grid->addWidget(edit(14690, 70), r, 2);
-    grid->addWidget(caption(41405), r, 3);
-    grid->addWidget(combo(10440), r, 4);
-    grid->addWidget(caption(41406), r, 5, 1, 2);
-    grid->addWidget(edit(10320, 50), r, 7);
-    ++r;
-    riga({label(10641, 147819), edit(10572, 40), label(10642, 41432), label(12060, 147780), combo(1161)});
-    riga({check(12270, 147800), check(12271, 12951), check(12272, 147095), check(12273, 47806),
-          check(12274, 41429), check(1563, 147281)});
-    riga({label(1048, 3000), label(1049), caption(41428), edit(10571, 90), edit(10551, 90), caption(41427),
+    riga({label(10441, 41405), combo(10440), label(10321, 41406), edit(10320, 50), label(14691, 41404),
+          edit(14690, 70)});
+    riga({label(12060, 147780), combo(1161), label(10641, 147819), edit(10572, 40), label(10642, 41432)});
+    blocco();
+    riga({check(12270, 147800), check(12271, 12951), check(12272, 147095), check(12273, 47806), check(12274, 41429),
+          check(1563, 147281)});
+    riga({label(1048, 3000), label(1049), label(10574, 41428), edit(10571, 90), edit(10551, 90), label(10575, 41427),
           edit(10573, 40), label(14971), label(14972)});
     linea(0);
     // Results: this coil and the other.
+    blocco();
     riga({label(12050, 147770), label(10631, 147880), label(10431, 147890), label(12051, 147771)});
-    const auto risultato = [&](int testo, int a, int b, int unita = 0) {
+    const auto risultato = [&](int testo, int a, int b) {
         grid->addWidget(caption(testo), r, 0);
         if (a) grid->addWidget(label(a), r, 1);
         if (b) grid->addWidget(label(b), r, 2);
-        if (unita) grid->addWidget(label(unita), r, 3);
         ++r;
     };
     risultato(41412, 10460, 10461);
-    risultato(41413, 11100, 11130, 10380);
-    risultato(41414, 10520, 10610, 10330);
+    risultato(41413, 11100, 11130);
+    risultato(41414, 10520, 10610);
     risultato(41415, 11460, 11470);
-    risultato(41416, 10521, 10611, 12360);
-    risultato(41417, 11461, 11471);
+    riga({label(10522, 41416), label(10521), label(10611)});
+    riga({label(11462, 41417), label(11461), label(11471)});
     risultato(41418, 10750, 10760);
     grid->addWidget(label(1149, 147910), r, 0);
     grid->addWidget(label(10580), r++, 2);
-    risultato(41419, 10680, 0, 10390);
+    risultato(41419, 10680, 0);
     risultato(41420, 10681, 0);
     risultato(41421, 10690, 0);
     risultato(41422, 10700, 0);
@@ -261,14 +262,18 @@ void CBatteriaRecuperoView::costruisci() {
     risultato(41409, 11080, 0);
     risultato(41410, 11070, 0);
     risultato(41411, 11090, 0);
-    grid->addWidget(label(1097), r++, 0, 1, 4);
+    grid->addWidget(label(1097), r++, 0, 1, 3);
+    // Unit labels the captions already carry: kept for the exchange.
+    for (int id : {10380, 10330, 12360, 10390})
+        label(id);
+    blocco();
+    colonna->addStretch(1);
     // Kept for the exchange, or shown by a rule.
-    for (int id : {12170, 1251, 12380, 1161, 12060, 10641, 10572, 10642, 10101, 10121, 10111, 10211, 10311, 10312,
-                   12051, 11961, 12041, 11510, 11520, 12274, 10271, 10272, 10632, 10561, 12270, 12271, 12272,
-                   12273, 10242, 10243, 10571, 10551, 10573, 1563, 1154, 1048, 1049, 1097, 14971, 14972})
+    for (int id : {12170, 1251, 12380, 12381, 1161, 12060, 10641, 10572, 10642, 10101, 10121, 10111, 10211, 10311,
+                   10312, 12051, 11961, 12041, 11510, 11520, 12274, 10271, 10272, 10632, 10561, 10633, 12270, 12271,
+                   12272, 12273, 10242, 10243, 10244, 10571, 10551, 10573, 10574, 10575, 1563, 1154, 1048, 1049, 1097,
+                   14971, 14972, 10380, 10330, 12360, 10390})
         Control(id)->hide();
-    grid->setColumnStretch(10, 1);
-    grid->setRowStretch(r, 1);
 }
 
 void CBatteriaRecuperoView::collega() {
@@ -430,7 +435,8 @@ void CBatteriaRecuperoView::InizializzaListe() {
         riempi(kRiga[i].geometria, GeometrieRecupero(b->marca, b->FlagCatalogo), -1);
     riempi(10191, TelaiRecupero(b->marca), 0);
     riempi(10530, TelaiRecupero(b->marca), 0);
-    for (int id : {12270, 12170, 1251, 10641, 10572, 10642, 10540, 11990, 1161, 12060})
+    for (int id : {12270, 12170, 1251, 10641, 10572, 10642, 10540, 11990, 1161, 12060, 14690, 14691, 10440, 10441,
+                   10320, 10321})
         Control(id)->show();
     lb(10641)->setText(theTextTable.Text(147819).trimmed());
     lb(12051)->setText(theTextTable.Text(155724).trimmed());
@@ -438,7 +444,7 @@ void CBatteriaRecuperoView::InizializzaListe() {
     riempi(1161, SeparatoriRecupero(linea()), 0);
     if (linea() == 2) {
         Control(12170)->setEnabled(false);
-        for (int id : {10271, 10272, 10632, 10561})
+        for (int id : {10271, 10272, 10632, 10561, 10633})
             Control(id)->show();
         for (int id : {10510, 12680})
             Control(id)->hide();
@@ -576,9 +582,11 @@ void CBatteriaRecuperoView::RiempiListe99() {
     for (int id : {10641, 10572, 10642})
         Control(id)->show();
     perDati(cb(12170), 0);
+    b->TIPOSELEZIONE = 0;
+    visibilitaGeometria(false);
     riempi(10480, GlicoliRecupero(99), -1);
     perDati(cb(10480), caricando() && (b->TipoGlic == 0 || b->TipoGlic == 2) ? b->TipoGlic : 0);
-    for (int id : {10540, 11990, 14690, 10440, 10320})
+    for (int id : {10540, 11990, 14690, 14691, 10440, 10441, 10320, 10321})
         Control(id)->hide();
     for (int i = 0; i < 2; ++i) {
         const ScelteRiga s = ScelteRiga99(LeggiRiga(*b, i), caricando());
@@ -603,6 +611,8 @@ void CBatteriaRecuperoView::RiempiListe999() {
     for (int id : {10641, 10572, 10642})
         Control(id)->show();
     perDati(cb(12170), 0);
+    b->TIPOSELEZIONE = 0;
+    visibilitaGeometria(false);
     riempi(10480, GlicoliRecupero(999), -1);
     if (!(caricando() && b->TipoGlic >= 1 && b->TipoGlic <= 3)) b->TipoGlic = 1;
     perDati(cb(10480), b->TipoGlic);
@@ -628,7 +638,7 @@ void CBatteriaRecuperoView::RiempiListe999() {
 void CBatteriaRecuperoView::MostraCollegamenti() {
     CBatteriaRecuperoSect* b = Recupero();
     const bool mostra = b && b->marca == 999;
-    for (int id : {10242, 10243})
+    for (int id : {10242, 10243, 10244})
         Control(id)->setVisible(mostra);
     if (mostra) {
         QSignalBlocker b1(cb(10242)), b2(cb(10243));
@@ -912,22 +922,14 @@ bool CBatteriaRecuperoView::MostraRisultatiPagina() {
     t(11120, fmt("%.2f", arrotonda(b->Tlout, 2)));
     const double e = b->TipoRecupero == CBatteriaRecuperoSect::kRuoloRipresa ? b->EfficienzaPartner : b->Efficienza;
     t(10681, QString::asprintf("%.1f/%.1f", arrotonda(e * 100, 1), arrotonda(b->GetEfficienzaRecupero(), 1)));
+    // -99: the second coil not calculated yet.
     if (!partner) {
-        t(10610, fmt("%.1f", arrotonda(b->TgoutRec, 2)));
-        t(11470, fmt("%.1f", arrotonda(b->UmgoutRec, 2)));
+        t(10610, b->TgoutRec == -99 ? QString() : fmt("%.1f", arrotonda(b->TgoutRec, 2)));
+        t(11470, b->UmgoutRec == -99 ? QString() : fmt("%.1f", arrotonda(b->UmgoutRec, 2)));
     }
     // The summer figures only after a summer check.
-    for (int id : {10521, 11461, 10611, 11471, 12360}) {
-        QWidget* w = Control(id);
-        w->setVisible(b->VERIFICA != 0);
-        if (QLayout* l = m_modulo->layout()) {
-            auto* g = static_cast<QGridLayout*>(l);
-            int riga = 0, c = 0, rs = 0, cs = 0;
-            g->getItemPosition(g->indexOf(w), &riga, &c, &rs, &cs);
-            if (QLayoutItem* it = g->itemAtPosition(riga, 0))
-                if (it->widget()) it->widget()->setVisible(b->VERIFICA != 0);
-        }
-    }
+    for (int id : {10521, 11461, 10611, 11471, 10522, 11462})
+        Control(id)->setVisible(b->VERIFICA != 0);
     aggiornaColore();
     AvvisoEfficienza();
     OnSelSeparatore();
