@@ -104,9 +104,10 @@ void BM_RecoveryPairView(benchmark::State& state) {
     pair.Offerta = &o;
     for (auto _ : state) {
         std::unique_ptr<CTabFormView> v(CRegistroViste::Istanza().CreaContenitore(pair.IdSezione, nullptr));
-        CPaginaSezione* p = v ? v->AddVista(QStringLiteral("pair"),
-                                            [] { return CRegistroViste::Istanza().CreaPagina(SezBatteriaRecupero); },
-                                            &o, QString(), false)
+        CPaginaSezione* p = v ? v->AddVista(
+                                    QStringLiteral("pair"),
+                                    [] { return CRegistroViste::Istanza().CreaPagina(SezBatteriaRecupero); },
+                                    &o, QString(), false)
                               : nullptr;
         if (!p) {
             state.SkipWithError("the pair has no page");

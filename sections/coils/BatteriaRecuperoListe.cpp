@@ -136,8 +136,8 @@ ListeGeometria ListeRiga99(int g) {
                       {48339, voce(3, 0.2)},
                       {48323, voce(13, 0.2)}});
     QStringList p;
-    for (const char* t : {"1.6", "1.8", "2.0", "2.1", "2.4", "2.5", "2.8", "3.0", "3.2", "3.5", "4.0", "4.5", "5.0",
-                          "5.5"})
+    for (const char* t :
+         {"1.6", "1.8", "2.0", "2.1", "2.4", "2.5", "2.8", "3.0", "3.2", "3.5", "4.0", "4.5", "5.0", "5.5"})
         p << QString::fromLatin1(t) + QStringLiteral(" mm");
     if (g != 1) p << QStringLiteral("6.0 mm");
     l.passi = passi(p);
@@ -200,9 +200,9 @@ QStringList RanghiRecupero() {
 }
 
 QStringList CollegamentiRecupero() {
-    return {QStringLiteral("1/2\""), QStringLiteral("3/4\""), QStringLiteral("1\""),
+    return {QStringLiteral("1/2\""),  QStringLiteral("3/4\""),  QStringLiteral("1\""),
             QStringLiteral("1\"1/4"), QStringLiteral("1\"1/2"), QStringLiteral("2\""),
-            QStringLiteral("2\"1/2"), QStringLiteral("3\""), QStringLiteral("4\"")};
+            QStringLiteral("2\"1/2"), QStringLiteral("3\""),    QStringLiteral("4\"")};
 }
 
 // ---- A coil row of the pair ------------------------------------------------------------------
@@ -288,8 +288,8 @@ ScelteRiga ScelteRiga999(const RigaCoppia& m, bool caricando) {
     return s;
 }
 
-bool RegolaAlettaRecupero(int marca, int flagCatalogo, int g, const ListeGeometria& liste, int tubo, int& aletta,
-                          int& passo) {
+bool RegolaAlettaRecupero(int marca, int flagCatalogo, int g, const ListeGeometria& liste, int tubo,
+                          int& aletta, int& passo) {
     const ListaBatteria& alette = liste.alette;
     if (aletta < 0 || aletta >= int(alette.size())) return false;
     const int primaAl = aletta, primoPasso = passo;
@@ -342,7 +342,8 @@ bool RegolaAlettaRecupero(int marca, int flagCatalogo, int g, const ListeGeometr
             const int minimo = s < 150 && std::abs(P - 4) < 1e-9 ? 150 : 200;
             if (s < minimo) {
                 const int m = alette[size_t(aletta)].Materiale();
-                scegli(primaAletta(alette, m == 3 || m == 5 ? -1 : m, [minimo](int t) { return t >= minimo; }));
+                scegli(
+                    primaAletta(alette, m == 3 || m == 5 ? -1 : m, [minimo](int t) { return t >= minimo; }));
             }
         }
     }
@@ -364,12 +365,13 @@ int ConvertiAlettaRecupero(int g, int aletta, double passo, int tubo) {
 
 std::vector<ModelloUnita> ModelliUnita(const db::Database& macchine, int idSerie) {
     std::vector<ModelloUnita> out;
-    db::Statement st = macchine.prepare(
-        QStringLiteral("SELECT IDMACCHINA, SIGLA, B1, H1, HMacchina, BMacchina FROM MACCHINE WHERE IDSERIE = ? "
-                       "ORDER BY NUMEROMACCHINA"));
+    db::Statement st = macchine.prepare(QStringLiteral(
+        "SELECT IDMACCHINA, SIGLA, B1, H1, HMacchina, BMacchina FROM MACCHINE WHERE IDSERIE = ? "
+        "ORDER BY NUMEROMACCHINA"));
     if (!st.isValid() || !st.bind(1, idSerie)) return out;
     while (st.next())
-        out.push_back({st.toInt(1), st.toText(2).trimmed(), st.toInt(3), st.toInt(4), st.toInt(5), st.toInt(6)});
+        out.push_back(
+            {st.toInt(1), st.toText(2).trimmed(), st.toInt(3), st.toInt(4), st.toInt(5), st.toInt(6)});
     return out;
 }
 
@@ -384,7 +386,8 @@ int ModelloUnitaAdatto(const std::vector<ModelloUnita>& modelli, const CBatteria
                 W = o ? o->GetBaseConPareti(s.Posizione) : 0;
                 H = o ? o->GetAltezzaConPareti(s.Posizione) : 0;
             }
-            if (m.b1 <= s.BaseRec + 150 && s.BaseRec + 150 <= W && m.h1 - 80 <= s.AltezzaRec && s.AltezzaRec <= H)
+            if (m.b1 <= s.BaseRec + 150 && s.BaseRec + 150 <= W && m.h1 - 80 <= s.AltezzaRec &&
+                s.AltezzaRec <= H)
                 return int(i);
         } else if (m.b1 == int(s.BaseRec) && m.h1 == int(s.AltezzaRec)) {
             return int(i);
@@ -398,7 +401,8 @@ ListaBatteria CatalogoRecupero(const db::Database& macchine, int numeroMacchina,
     if (numeroMacchina <= 0) return out;
     db::Statement st = macchine.prepare(QStringLiteral(
         "SELECT IDBATTERIA, DESCRBATT, RANGHI, CIRCUITI FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND "
-        "IDMACCHINA = ? AND TIPOBATTRECUPERO = ? ORDER BY RANGHI, CIRCUITI, PASSOALETTE, MATALETTA, MATTUBI"));
+        "IDMACCHINA = ? AND TIPOBATTRECUPERO = ? ORDER BY RANGHI, CIRCUITI, PASSOALETTE, MATALETTA, "
+        "MATTUBI"));
     if (!st.isValid() || !st.bindAll({int(SezBatteriaRecupero), numeroMacchina, tipo})) return out;
     while (st.next())
         out.push_back({st.toText(2).trimmed(), unsigned(st.toInt(1))});
@@ -412,8 +416,8 @@ int TipoCatalogoRiga(int tipoRecupero, int riga) {
 
 EsitoCatalogo ApplicaBatteriaCatalogo(const db::Database& macchine, CBatteriaRecuperoSect& s, bool riga2,
                                       int id) {
-    db::Statement st =
-        macchine.prepare(QStringLiteral("SELECT * FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDBATTERIA = ?"));
+    db::Statement st = macchine.prepare(
+        QStringLiteral("SELECT * FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDBATTERIA = ?"));
     const bool trovata = st.isValid() && st.bindAll({int(SezBatteriaRecupero), id}) && st.next();
     if (trovata) {
         const auto n = [&](const char* c) { return st.value(QString::fromLatin1(c)).toDouble(); };
@@ -449,8 +453,8 @@ EsitoCatalogo ApplicaBatteriaCatalogo(const db::Database& macchine, CBatteriaRec
         return EsitoCatalogo::Applicata;
     }
     const int macchina = s.Offerta ? s.Offerta->GetNumeroMacchina(99) : 0;
-    db::Statement tipo = macchine.prepare(
-        QStringLiteral("SELECT IDMACCHINA, SECTTYPE FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ?"));
+    db::Statement tipo = macchine.prepare(QStringLiteral(
+        "SELECT IDMACCHINA, SECTTYPE FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ?"));
     if (tipo.isValid() && tipo.bindAll({int(SezBatteriaRecupero), macchina}) && tipo.next()) {
         s.Sigla.clear();
         s.SetIdMessaggio(147410);

@@ -56,12 +56,14 @@ bool numeroDi(const QString& t, double& v) {
 void segna(QLineEdit* e, bool errato) {
     if (e->property("errato").toBool() == errato) return;
     e->setProperty("errato", errato);
-    e->setStyleSheet(errato ? QStringLiteral("QLineEdit { background-color: rgb(255, 210, 210); }") : QString());
+    e->setStyleSheet(errato ? QStringLiteral("QLineEdit { background-color: rgb(255, 210, 210); }")
+                            : QString());
 }
 
 // Ids of the two coil rows' controls.
 struct IdRiga {
-    int geometria, passo, tubo, aletta, telaio, ranghi, circuiti, base, altezza, tgin, umgin, portata, etichetta;
+    int geometria, passo, tubo, aletta, telaio, ranghi, circuiti, base, altezza, tgin, umgin, portata,
+        etichetta;
 };
 constexpr IdRiga kRiga[2] = {
     {10140, 10150, 10160, 10270, 10191, 11920, 10570, 10810, 12660, 10100, 10120, 14680, 10630},
@@ -187,8 +189,8 @@ void CBatteriaRecuperoView::costruisci() {
     // Role, selection, calculation.
     blocco();
     auto* calcola = paginabatteria::nuovoControllo<QPushButton>(m_modulo, m_controlli, 10450, 147090);
-    riga({label(11940, 147700), combo(11910), label(1251, 147751), combo(12170), label(11990, 10670), combo(10540),
-          label(12381, 41424), combo(12380), calcola});
+    riga({label(11940, 147700), combo(11910), label(1251, 147751), combo(12170), label(11990, 10670),
+          combo(10540), label(12381, 41424), combo(12380), calcola});
     linea(0);
     // Geometry of the two coils.
     blocco();
@@ -208,13 +210,15 @@ void CBatteriaRecuperoView::costruisci() {
     // Conditions of the two coils.
     blocco();
     riga({nullptr, label(11930, 147690), label(10600, 147910), label(10410, 147022), label(10420, 147023),
-          label(10510, 167130), label(10310, 147080), caption(41400), label(10620, 147750), label(10244, 41426)});
-    riga({nullptr, nullptr, nullptr, label(12100), label(12090), nullptr, label(11960), nullptr, label(12070)});
+          label(10510, 167130), label(10310, 147080), caption(41400), label(10620, 147750),
+          label(10244, 41426)});
+    riga({nullptr, nullptr, nullptr, label(12100), label(12090), nullptr, label(11960), nullptr,
+          label(12070)});
     for (int i = 0; i < 2; ++i) {
         const IdRiga& k = kRiga[i];
         riga({label(i == 0 ? 10640 : 10560, i == 0 ? 147880 : 147890), combo(k.ranghi), edit(k.circuiti, 40),
-              edit(k.base), edit(k.altezza), i == 0 ? nullptr : combo(12680), edit(k.tgin, 50), edit(k.umgin, 50),
-              edit(k.portata, 70), combo(i == 0 ? 10242 : 10243)});
+              edit(k.base), edit(k.altezza), i == 0 ? nullptr : combo(12680), edit(k.tgin, 50),
+              edit(k.umgin, 50), edit(k.portata, 70), combo(i == 0 ? 10242 : 10243)});
     }
     // The summer inlet states (kept for the exchange).
     riga({nullptr, nullptr, nullptr, nullptr, nullptr, label(10311, 41430), edit(10101, 50), edit(10121, 50),
@@ -230,10 +234,10 @@ void CBatteriaRecuperoView::costruisci() {
           edit(14690, 70)});
     riga({label(12060, 147780), combo(1161), label(10641, 147819), edit(10572, 40), label(10642, 41432)});
     blocco();
-    riga({check(12270, 147800), check(12271, 12951), check(12272, 147095), check(12273, 47806), check(12274, 41429),
-          check(1563, 147281)});
-    riga({label(1048, 3000), label(1049), label(10574, 41428), edit(10571, 90), edit(10551, 90), label(10575, 41427),
-          edit(10573, 40), label(14971), label(14972)});
+    riga({check(12270, 147800), check(12271, 12951), check(12272, 147095), check(12273, 47806),
+          check(12274, 41429), check(1563, 147281)});
+    riga({label(1048, 3000), label(1049), label(10574, 41428), edit(10571, 90), edit(10551, 90),
+          label(10575, 41427), edit(10573, 40), label(14971), label(14972)});
     linea(0);
     // Results: this coil and the other.
     blocco();
@@ -269,10 +273,10 @@ void CBatteriaRecuperoView::costruisci() {
     blocco();
     colonna->addStretch(1);
     // Kept for the exchange, or shown by a rule.
-    for (int id : {12170, 1251, 12380, 12381, 1161, 12060, 10641, 10572, 10642, 10101, 10121, 10111, 10211, 10311,
-                   10312, 12051, 11961, 12041, 11510, 11520, 12274, 10271, 10272, 10632, 10561, 10633, 12270, 12271,
-                   12272, 12273, 10242, 10243, 10244, 10571, 10551, 10573, 10574, 10575, 1563, 1154, 1048, 1049, 1097,
-                   14971, 14972, 10380, 10330, 12360, 10390})
+    for (int id : {12170, 1251,  12380, 12381, 1161,  12060, 10641, 10572, 10642, 10101, 10121, 10111, 10211,
+                   10311, 10312, 12051, 11961, 12041, 11510, 11520, 12274, 10271, 10272, 10632, 10561, 10633,
+                   12270, 12271, 12272, 12273, 10242, 10243, 10244, 10571, 10551, 10573, 10574, 10575, 1563,
+                   1154,  1048,  1049,  1097,  14971, 14972, 10380, 10330, 12360, 10390})
         Control(id)->hide();
 }
 
@@ -435,8 +439,8 @@ void CBatteriaRecuperoView::InizializzaListe() {
         riempi(kRiga[i].geometria, GeometrieRecupero(b->marca, b->FlagCatalogo), -1);
     riempi(10191, TelaiRecupero(b->marca), 0);
     riempi(10530, TelaiRecupero(b->marca), 0);
-    for (int id : {12270, 12170, 1251, 10641, 10572, 10642, 10540, 11990, 1161, 12060, 14690, 14691, 10440, 10441,
-                   10320, 10321})
+    for (int id : {12270, 12170, 1251, 10641, 10572, 10642, 10540, 11990, 1161, 12060, 14690, 14691, 10440,
+                   10441, 10320, 10321})
         Control(id)->show();
     lb(10641)->setText(theTextTable.Text(147819).trimmed());
     lb(12051)->setText(theTextTable.Text(155724).trimmed());
@@ -481,8 +485,8 @@ void CBatteriaRecuperoView::InizializzaListe() {
 void CBatteriaRecuperoView::visibilitaGeometria(bool) {
     const CBatteriaRecuperoSect* b = Recupero();
     const bool mostra = linea() == 2 || !b || b->TIPOSELEZIONE == 0;
-    for (int id : {10140, 10150, 10160, 10270, 10191, 10180, 10200, 14970, 10280, 10530, 10630, 10430, 10230, 10240,
-                   10250, 10260, 14880, 10194})
+    for (int id : {10140, 10150, 10160, 10270, 10191, 10180, 10200, 14970, 10280, 10530, 10630, 10430, 10230,
+                   10240, 10250, 10260, 14880, 10194})
         Control(id)->setVisible(mostra);
 }
 
@@ -503,9 +507,10 @@ void CBatteriaRecuperoView::AggiornaListeUnita() {
         const int id = i == 0 ? 10271 : 10272;
         const bool riempire = macchina > 0 && dati(cb(11910), 2) != 2;
         ++m_occupato;
-        riempi(id, riempire ? CatalogoRecupero(theCatalogoSezioni().Macchine(), macchina,
-                                               TipoCatalogoRiga(b->TipoRecupero, i))
-                            : ListaBatteria{},
+        riempi(id,
+               riempire ? CatalogoRecupero(theCatalogoSezioni().Macchine(), macchina,
+                                           TipoCatalogoRiga(b->TipoRecupero, i))
+                        : ListaBatteria{},
                -1);
         perDati(cb(id), i == 0 ? b->SELBATTABELLA : b->SELBATTABELLAREC);
         --m_occupato;
@@ -520,8 +525,8 @@ void CBatteriaRecuperoView::riempiRighe(int riga) {
     const IdRiga& k = kRiga[riga];
     const QString tubo = cb(k.tubo)->currentText(), aletta = cb(k.aletta)->currentText(),
                   passo = cb(k.passo)->currentText();
-    const bool ripristina = !caricando() || (b->FlagCatalogo == 1 && b->marca == 1) || b->marca == 99 ||
-                            b->marca == 999;
+    const bool ripristina =
+        !caricando() || (b->FlagCatalogo == 1 && b->marca == 1) || b->marca == 99 || b->marca == 999;
     if (riga == 0)
         RiempiListeBatteria(NumeroDiTesto(passo));
     else
@@ -811,7 +816,8 @@ void CBatteriaRecuperoView::DoDataExchange(bool salva) {
             riempiRighe(0);
         }
         perIndice(cb(10150), IndicePasso(m_liste[0].passi, b->PassoAlette));
-        if (cb(10150)->currentIndex() < 0) perIndice(cb(10150), cb(10150)->findText(TestoPasso(b->PassoAlette)));
+        if (cb(10150)->currentIndex() < 0)
+            perIndice(cb(10150), cb(10150)->findText(TestoPasso(b->PassoAlette)));
         perIndice(cb(10160), b->TipoTubo - 1);
         perIndice(cb(10270), b->TipoAletta);
         perIndice(cb(10191), b->MATTELAIO);
@@ -896,7 +902,8 @@ bool CBatteriaRecuperoView::MostraRisultatiPagina() {
     const auto t = [this](int id, const QString& v) { lb(id)->setText(v); };
     const bool esterna = b->TipoRecupero == CBatteriaRecuperoSect::kRuoloEsterna;
     QString sigla = b->GetSigla();
-    if (b->marca != 99 && !sigla.isEmpty()) sigla.prepend(esterna ? QStringLiteral("H: ") : QStringLiteral("C: "));
+    if (b->marca != 99 && !sigla.isEmpty())
+        sigla.prepend(esterna ? QStringLiteral("H: ") : QStringLiteral("C: "));
     t(10460, sigla);
     QString siglaRec = b->GetSiglaRec();
     if (!siglaRec.isEmpty() && b->marca != 99)
@@ -920,7 +927,8 @@ bool CBatteriaRecuperoView::MostraRisultatiPagina() {
     t(10690, fmt("%.1f", arrotonda(b->RappST, 2)));
     t(10700, fmt("%.1f", b->Superficie));
     t(11120, fmt("%.2f", arrotonda(b->Tlout, 2)));
-    const double e = b->TipoRecupero == CBatteriaRecuperoSect::kRuoloRipresa ? b->EfficienzaPartner : b->Efficienza;
+    const double e =
+        b->TipoRecupero == CBatteriaRecuperoSect::kRuoloRipresa ? b->EfficienzaPartner : b->Efficienza;
     t(10681, QString::asprintf("%.1f/%.1f", arrotonda(e * 100, 1), arrotonda(b->GetEfficienzaRecupero(), 1)));
     // -99: the second coil not calculated yet.
     if (!partner) {
@@ -1010,7 +1018,8 @@ void CBatteriaRecuperoView::RegoleAbilitazione() {
         Control(id)->setEnabled(true);
     const int ruolo = dati(cb(11910), 2);
     const bool riga2 = !b->TrovaPartner() || ruolo == 2;
-    for (int id : {11980, 10550, 10290, 10300, 12680, 10110, 10210, 10220, 10180, 10200, 14970, 10280, 10530, 10243})
+    for (int id :
+         {11980, 10550, 10290, 10300, 12680, 10110, 10210, 10220, 10180, 10200, 14970, 10280, 10530, 10243})
         Control(id)->setEnabled(riga2);
     const bool marca = ruolo != 1 || !b->Offerta || b->Offerta->GetNumSezioni() == 0;
     Control(12380)->setEnabled(marca);
@@ -1489,7 +1498,8 @@ void CBatteriaRecuperoView::MostraRisultati() {
     MostraRisultatiPagina();
 }
 
-void CBatteriaRecuperoView::MostraSecondaBatteria(double circuiti, double tgout, double umgout, double dpAria) {
+void CBatteriaRecuperoView::MostraSecondaBatteria(double circuiti, double tgout, double umgout,
+                                                  double dpAria) {
     lb(10580)->setText(fmt("%.0f", circuiti));
     lb(10610)->setText(fmt("%.1f", arrotonda(tgout, 2)));
     lb(11470)->setText(fmt("%.1f", arrotonda(umgout, 2)));
@@ -1499,7 +1509,8 @@ void CBatteriaRecuperoView::MostraSecondaBatteria(double circuiti, double tgout,
 void CBatteriaRecuperoView::AggiornaSezioni(bool ripresa, int) {
     CBatteriaRecuperoSect* b = Recupero();
     updateHints().UpdateAllViews(this, hint::FanSectionsChanged);
-    if (b && b->Offerta && (!ripresa || b->Offerta->PosRipresa != -1)) b->Offerta->UpdateVentViews(b->Posizione);
+    if (b && b->Offerta && (!ripresa || b->Offerta->PosRipresa != -1))
+        b->Offerta->UpdateVentViews(b->Posizione);
 }
 
 } // namespace zan

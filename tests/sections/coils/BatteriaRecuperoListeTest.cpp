@@ -4,12 +4,12 @@
 // coil, the catalogue coils of product line 2, the separator warnings and
 // the typed air flow.
 #include "sections/coils/BatteriaRecuperoListe.h"
+#include "foundation/text/Language.h"
 #include "offer/DemoUnit.h"
+#include "offer/Offer.h"
 #include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
-#include "foundation/text/Language.h"
-#include "offer/Offer.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -62,10 +62,8 @@ TEST_F(RecuperoListe, EachMakerOffersItsGeometries) {
         QStringList nomi;
         QList<unsigned> codici;
     } casi[] = {
-        {1, 1, {"P3012", "P40"}, {2, 94}},
-        {1, 0, {"P30", "P3012", "P40"}, {13, 2, 94}},
-        {2, 1, {"P60", "P30", "P40"}, {1, 13, 3}},
-        {99, 1, {"6030V", "3329S", "3333S"}, {1, 2, 3}},
+        {1, 1, {"P3012", "P40"}, {2, 94}},         {1, 0, {"P30", "P3012", "P40"}, {13, 2, 94}},
+        {2, 1, {"P60", "P30", "P40"}, {1, 13, 3}}, {99, 1, {"6030V", "3329S", "3333S"}, {1, 2, 3}},
         {999, 1, {"1/2inch", "5/8inch"}, {2, 3}},
     };
     for (const Caso& c : casi) {
@@ -143,10 +141,8 @@ TEST_F(RecuperoListe, MakerNinetyNineDefaults) {
         RigaCoppia attesa;
         int passo;
     } casi[] = {
-        {{1, 4.0, 3, 2, 5}, false, {2, 2.0, 9, 1, 1}, 2},
-        {{3, 4.0, 3, 2, 5}, false, {3, 2.0, 9, 1, 1}, 2},
-        {{1, 2.4, 3, 2, 5}, true, {1, 2.4, 3, 2, 5}, 4},
-        {{2, 2.3, 30, 9, 8}, true, {2, 2.0, 9, 1, 1}, 2},
+        {{1, 4.0, 3, 2, 5}, false, {2, 2.0, 9, 1, 1}, 2},   {{3, 4.0, 3, 2, 5}, false, {3, 2.0, 9, 1, 1}, 2},
+        {{1, 2.4, 3, 2, 5}, true, {1, 2.4, 3, 2, 5}, 4},    {{2, 2.3, 30, 9, 8}, true, {2, 2.0, 9, 1, 1}, 2},
         {{1, 6.0, 24, 1, 6}, true, {1, 5.5, 24, 1, 6}, 13},
     };
     for (const Caso& c : casi) {
@@ -213,7 +209,8 @@ TEST_F(RecuperoListe, FinRule) {
         {"maker 2 no rule", 2, 1, GeomP40, 8, 0, 0, 7, 0, 7},
     };
     for (const Caso& c : casi) {
-        const ListeGeometria l = c.marca == 99 ? ListeRiga99(c.geometria) : ListeRigaRecupero(c.geometria, c.passoLista);
+        const ListeGeometria l =
+            c.marca == 99 ? ListeRiga99(c.geometria) : ListeRigaRecupero(c.geometria, c.passoLista);
         int aletta = c.aletta, passo = c.passo;
         RegolaAlettaRecupero(c.marca, c.flag, c.geometria, l, c.tubo, aletta, passo);
         EXPECT_EQ(aletta, c.alettaAttesa) << c.nome;
@@ -227,9 +224,8 @@ TEST_F(RecuperoListe, StoredFinEntriesOfTheOldListsMoveToTheirThickEntries) {
         double passo;
         int tubo, attesa;
     } casi[] = {
-        {1, 0, 5, 1, 4}, {1, 1, 5, 1, 1}, {1, 0, 2.5, 7, 4}, {1, 0, 2.5, 1, 0},
-        {2, 0, 5, 1, 4}, {2, 1, 5, 1, 1}, {94, 0, 5, 1, 4}, {94, 3, 2.5, 8, 7},
-        {94, 2, 2.5, 1, 2}, {94, 5, 5, 1, 5},
+        {1, 0, 5, 1, 4}, {1, 1, 5, 1, 1},  {1, 0, 2.5, 7, 4},  {1, 0, 2.5, 1, 0},  {2, 0, 5, 1, 4},
+        {2, 1, 5, 1, 1}, {94, 0, 5, 1, 4}, {94, 3, 2.5, 8, 7}, {94, 2, 2.5, 1, 2}, {94, 5, 5, 1, 5},
     };
     for (const Caso& c : casi)
         EXPECT_EQ(ConvertiAlettaRecupero(c.geometria, c.aletta, c.passo, c.tubo), c.attesa)
@@ -308,8 +304,10 @@ TEST_F(RecuperoListe, TypedAirFlow) {
         EsitoPortata esito;
         double portata;
     } casi[] = {
-        {"1500", EsitoPortata::Letta, 1500}, {"1500.", EsitoPortata::InCorso, 4000},
-        {"", EsitoPortata::Letta, 0},        {"abc", EsitoPortata::Errata, 4000},
+        {"1500", EsitoPortata::Letta, 1500},
+        {"1500.", EsitoPortata::InCorso, 4000},
+        {"", EsitoPortata::Letta, 0},
+        {"abc", EsitoPortata::Errata, 4000},
         {" 2500.5 ", EsitoPortata::Letta, 2501}, // whole m3/h
     };
     for (const Caso& c : casi) {

@@ -64,14 +64,18 @@ protected:
         CTabFormView* v = frame->m_arViews[size_t(indice)];
         return v ? dynamic_cast<CBatteriaRecuperoView*>(v->GetVista(0)) : nullptr;
     }
-    template <class W> static W* ctl(CBatteriaRecuperoView* p, int id) { return qobject_cast<W*>(p->Control(id)); }
+    template <class W> static W* ctl(CBatteriaRecuperoView* p, int id) {
+        return qobject_cast<W*>(p->Control(id));
+    }
     static void scegli(CBatteriaRecuperoView* p, int id, int indice) {
         auto* l = ctl<QComboBox>(p, id);
         ASSERT_GE(indice, 0) << id;
         l->setCurrentIndex(indice);
         Q_EMIT l->activated(indice);
     }
-    static void ruolo(CBatteriaRecuperoView* p, int r) { scegli(p, 11910, ctl<QComboBox>(p, 11910)->findData(r)); }
+    static void ruolo(CBatteriaRecuperoView* p, int r) {
+        scegli(p, 11910, ctl<QComboBox>(p, 11910)->findData(r));
+    }
     static void scrivi(CBatteriaRecuperoView* p, int id, const char* testo) {
         auto* e = ctl<QLineEdit>(p, id);
         e->setFocus();
@@ -132,8 +136,9 @@ TEST_F(PairPage, AOneSectionPairCalculatesFromItsPage) {
     SendMessage(p, msg::FillView);
     program.messages->clear();
     QTest::mouseClick(ctl<QPushButton>(p, 10450), Qt::LeftButton);
-    ASSERT_EQ(b->CalcoloValido, 1) << said().toStdString() << " " << ctl<QLabel>(p, 10500)->text().toStdString()
-                                   << " " << b->Messaggi.toStdString() << " " << b->Velgas;
+    ASSERT_EQ(b->CalcoloValido, 1) << said().toStdString() << " "
+                                   << ctl<QLabel>(p, 10500)->text().toStdString() << " "
+                                   << b->Messaggi.toStdString() << " " << b->Velgas;
     EXPECT_GT(b->Efficienza, 0.3);
     EXPECT_TRUE(ctl<QLabel>(p, 10460)->text().startsWith(QLatin1String("H: "))) << b->Sigla.toStdString();
     EXPECT_EQ(ctl<QLabel>(p, 11080)->text(), QString::asprintf("%.0f", b->PortataLiq));
@@ -178,7 +183,8 @@ TEST_F(PairPage, ATwoSectionPairCalculatesFromEitherPage) {
     // The return coil's calculate: the outdoor coil's page calculates the pair.
     SendMessage(c, msg::FillView);
     QTest::mouseClick(ctl<QPushButton>(c, 10450), Qt::LeftButton);
-    ASSERT_EQ(bh->CalcoloValido, 1) << said().toStdString() << " " << ctl<QLabel>(c, 10500)->text().toStdString();
+    ASSERT_EQ(bh->CalcoloValido, 1) << said().toStdString() << " "
+                                    << ctl<QLabel>(c, 10500)->text().toStdString();
     EXPECT_EQ(bc->CalcoloValido, 1);
     EXPECT_GT(bh->Efficienza, 0.3);
     EXPECT_TRUE(ctl<QLabel>(c, 10460)->text().startsWith(QLatin1String("C: ")));
