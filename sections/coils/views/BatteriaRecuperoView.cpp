@@ -1048,7 +1048,6 @@ void CBatteriaRecuperoView::OnSelRuolo() {
         DefaultRuolo d;
         d.geometria[0] = d.geometria[1] = b->marca == 999 ? 2 : 94;
         ApplicaRuolo(*b, ruolo, d);
-        SelezionaModelloUnita();
         if (!SelezionaModelloUnita()) {
             b->BaseRec = b->Base1;
             b->AltezzaRec = b->Alt1;
