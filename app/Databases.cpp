@@ -327,6 +327,24 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
         else
             out << "  the unit cannot be built: " << why << "\n";
     }
+    {
+        // The stacked unit with a run-around recovery pair, calculated from
+        // its outdoor coil, and the classes its recovery gives the unit.
+        COffer recupero(info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
+        recupero.TestMode = true;
+        out << "Recovery coil pair (calculated)\n";
+        if (BuildDemoUnitRecupero(recupero, 1, &why)) {
+            PrintBatterieUnita(recupero, out);
+            recupero.GetPrice(false, {}, true);
+            static const char* const kErP[] = {"none", "2016", "2018"};
+            const short livello = recupero.GetLivelloErP();
+            out << "  unit: Eurovent winter" << recupero.GetTestoClasseEurovent(0) << ", summer"
+                << recupero.GetTestoClasseEurovent(1) << "; ErP "
+                << (livello >= 0 && livello <= 2 ? kErP[livello] : "none") << "\n";
+        } else {
+            out << "  the unit cannot be built: " << why << "\n";
+        }
+    }
     out << "Transport modules\n";
     PrintModuliUnita(offer, out);
     out << "Panels\n";

@@ -7,6 +7,8 @@
 #include "sections/coils/BatteriaCondSect.h"
 #include "sections/coils/BatteriaDemo.h"
 #include "sections/coils/BatteriaListe.h"
+#include "sections/coils/BatteriaRecuperoCalcolo.h"
+#include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
@@ -84,6 +86,41 @@ const DemoKind kBatteriaVapore{SezBatteriaCond, {}, [](CBaseSect& s) {
                                    }
                                }};
 const DemoKind kBatteriaEvap{SezBatteriaEvap, {}};           // direct-expansion evaporator (R410A)
+// The run-around pair's two coils, the role's air as the pair's page gives
+// it: the unit's winter outdoor air against return air at 20 C / 50 %, the
+// summer check on.
+void CoppiaDemo(CBaseSect& b, int ruolo) {
+    auto* s = dynamic_cast<CBatteriaRecuperoSect*>(&b);
+    if (!s) return;
+    const COffer* o = s->Offerta;
+    const double tEsterna = o ? o->TEMPINVESTERNA : -5, uEsterna = o && o->UMINVESTERNA > 0 ? o->UMINVESTERNA : 80;
+    const bool esterna = ruolo == CBatteriaRecuperoSect::kRuoloEsterna;
+    s->TipoRecupero = ruolo;
+    // The page's defaults of a role: P40 and 2.5 mm fins in both rows, the
+    // section's rows; a face of whole tubes.
+    s->TipoBatt = s->TipoBattRec = 94;
+    s->PassoAlette = s->PassoAletteRec = 2.5;
+    s->TipoAletta = s->TipoAlettaRec = 0;
+    s->Ranghi = s->RanghiRec = short(s->RanghiDefault);
+    s->Alt1 = short(AltezzaInTubi(s->Alt1, s->TipoBatt));
+    s->ModoBatteria = esterna ? 1 : 2;
+    s->TRATINVERNO = esterna ? 1 : 0;
+    s->Tgin = esterna ? tEsterna : 20;
+    s->Umgin = esterna ? uEsterna : 50;
+    s->TginRec = esterna ? 20 : tEsterna;
+    s->UmginRec = esterna ? 50 : uEsterna;
+    s->PortataRec = s->PortataAria;
+    s->BaseRec = s->Base1;
+    s->AltezzaRec = s->Alt1;
+    s->CONVASCA = esterna ? 0 : 1;
+    s->VERIFICA = 1;
+    s->TginEstate = esterna ? 32 : 26;
+    s->UmginEstate = esterna ? 40 : 50;
+    s->TginRecEstate = esterna ? 26 : 32;
+    s->UmginRecEstate = esterna ? 50 : 40;
+}
+const DemoKind kRecuperoEsterna{SezBatteriaRecupero, {}, [](CBaseSect& s) { CoppiaDemo(s, 0); }};
+const DemoKind kRecuperoRipresa{SezBatteriaRecupero, {}, [](CBaseSect& s) { CoppiaDemo(s, 1); }};
 const DemoKind kBatteriaElettrica{SezBatteriaElettrica, {}}; // electric heater
 
 // One section of a demo unit: its kind and whether it lies on the upper deck.
@@ -170,7 +207,7 @@ bool aggiungiSezioni(COffer& o, const std::vector<DemoPosto>& posti, QString* wh
     datiDigitati();
     // The coils take the demo design and are calculated.
     for (CBaseSect* s : o.ListaSezioni)
-        if (auto* b = dynamic_cast<CBatteriaSect*>(s)) {
+        if (auto* b = dynamic_cast<CBatteriaSect*>(s); b && !dynamic_cast<CBatteriaRecuperoSect*>(s)) {
             // The page's treatment command first, in the order of the chain.
             if (catena) IngressoDallaCatena(*b);
             QString motivo;
@@ -181,6 +218,12 @@ bool aggiungiSezioni(COffer& o, const std::vector<DemoPosto>& posti, QString* wh
                 return false;
             }
         }
+    // A recovery pair is calculated once, from its outdoor coil.
+    QStringList motivi;
+    if (!CalcolaCoppieDellUnita(o, &motivi)) {
+        *why = QStringLiteral("the recovery coil pair has no calculation: ") + motivi.join(QStringLiteral("; "));
+        return false;
+    }
     return true;
 }
 
@@ -294,6 +337,25 @@ bool BuildDemoUnitBatterie(COffer& o, int sizeIndex, QString* error) {
         true);
 }
 
+bool BuildDemoUnitRecupero(COffer& o, int sizeIndex, QString* error) {
+    return costruisci(o, sizeIndex, error,
+                      {{&kPlenumVuoto},
+                       {&kFiltroCella},
+                       {&kRecuperoRipresa},
+                       {&kVentilatore},
+                       {&kMiscelaRipresa},
+                       {kindDi(SezFiltroTasca)},
+                       {&kRecuperoEsterna},
+                       {kindDi(SezVentilatore)},
+                       {kindDi(SezPlenum)}},
+                      [](COffer& u) {
+                          u.Verticale = true;
+                          // Rows given: the coil component's pair reaches no
+                          // Ecodesign minimum at the unit's face velocity.
+                          u.ECO = 0;
+                      });
+}
+
 const std::vector<DemoUnitForma>& DemoUnitForme() {
     static const std::vector<DemoUnitForma> forme = {
         {"single_deck", [](COffer& o, int z, QString* e) { return BuildDemoUnit(o, z, 7, e); }},
@@ -302,6 +364,7 @@ const std::vector<DemoUnitForma>& DemoUnitForme() {
         {"technical_compartment", BuildDemoUnitVanoTecnico},
         {"twelve_sections", BuildDemoUnitDodiciSezioni},
         {"coil_kinds", BuildDemoUnitBatterie},
+        {"recovery_pair", BuildDemoUnitRecupero},
     };
     return forme;
 }

@@ -71,10 +71,14 @@ bool BuildDemoUnitDodiciSezioni(COffer& offer, int sizeIndex, QString* error = n
 // electric heater, fan and outlet plenum: each coil calculated, the heater
 // by the heater solver.
 bool BuildDemoUnitBatterie(COffer& offer, int sizeIndex, QString* error = nullptr);
+// Stacked like the stacked unit, with a run-around recovery coil pair: the
+// return coil after the return line's panel filter, the outdoor coil after
+// the supply line's bag filter; the pair calculated from the outdoor coil.
+bool BuildDemoUnitRecupero(COffer& offer, int sizeIndex, QString* error = nullptr);
 
 // Every demo unit of the demo catalogue, in this order: the single-deck unit
-// (BuildDemoUnit with seven sections), the four above and the coil kinds'
-// unit. The name names the
+// (BuildDemoUnit with seven sections), the four above, the coil kinds'
+// unit and the recovery pair's unit. The name names the
 // unit in the headless run and in the golden files.
 struct DemoUnitForma {
     const char* nome;

@@ -36,7 +36,13 @@ DemoCatalogue::DemoCatalogue() {
                        QStringLiteral("data/db/macchine-dialogs20.seed.sql"),
                        QStringLiteral("data/db/macchine-wizard20.seed.sql"),
                        QStringLiteral("data/db/macchine-report21.seed.sql"),
-                       QStringLiteral("data/db/macchine-dialogs22a.seed.sql")}) &&
+                       QStringLiteral("data/db/macchine-dialogs22a.seed.sql"),
+                       QStringLiteral("data/db/macchine-decks37.seed.sql"),
+                       QStringLiteral("data/db/macchine-coilgeom38.seed.sql"),
+                       QStringLiteral("data/db/macchine-calc39.seed.sql"),
+                       QStringLiteral("data/db/macchine-dx40.seed.sql"),
+                       QStringLiteral("data/db/macchine-heater40.seed.sql"),
+                       QStringLiteral("data/db/macchine-rec41.seed.sql")}) &&
         BuildDatabase(path(QStringLiteral("prezzi.mdb")),
                       {QStringLiteral("data/db/prezzi.schema.sql"), QStringLiteral("data/db/prezzi.seed.sql"),
                        QStringLiteral("data/db/prezzi-lamiere.seed.sql"),

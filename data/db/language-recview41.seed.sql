@@ -90,7 +90,6 @@ INSERT INTO "R41V" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (6, 49141, 'Inox 316', 'Stainless 316'),
 (6, 49150, 'Alluminio', 'Aluminium'),
 (6, 105420, 'Rame stagnato', 'Tinned copper'),
-(6, 131018, 'Unità ErP: efficienza di recupero minima (V1) %', 'ErP unit: minimum recovery efficiency (V1) %'),
 (6, 147000, 'Geometria', 'Geometry'),
 (6, 147010, 'Passo alette', 'Fin pitch'),
 (6, 147020, 'Tubi', 'Tubes'),
@@ -131,7 +130,6 @@ INSERT INTO "R41V" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (6, 147890, 'Aria di ripresa', 'Return air'),
 (6, 147910, 'Circuiti', 'Circuits'),
 (6, 155724, 'Altra batteria', 'Other coil'),
-(6, 166980, 'Coppia di batterie non valida: manca la batteria abbinata, ha lo stesso ruolo o le temperature di ingresso differiscono di 5 K o meno.', 'The coil pair is not valid: the other coil is missing, has the same role, or the inlet temperatures differ by 5 K or less.'),
 (6, 167130, 'Modello unità', 'Unit model');
 
 INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")

@@ -12,6 +12,8 @@
 #include "sections/coils/BatteriaEvapCalcolo.h"
 #include "sections/coils/BatteriaEvapSect.h"
 #include "sections/coils/BatteriaListe.h"
+#include "sections/coils/BatteriaRecuperoCalcolo.h"
+#include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/coils/BatteriaSelezioni.h"
 #include "sections/coils/BatteriaVerifica.h"
@@ -215,13 +217,35 @@ void IngressoDallaCatena(CBatteriaSect& b) {
         AggiornaTrattamentoBatteria(b);
 }
 
+namespace {
+
+bool IsCoppia(const CBaseSect* s) {
+    return dynamic_cast<const CBatteriaRecuperoSect*>(s) != nullptr;
+}
+
+} // namespace
+
 void RicalcolaBatterieCaricate(COffer& unita) {
-    for (CBaseSect* s : unita.ListaSezioni)
+    bool coppie = false;
+    for (CBaseSect* s : unita.ListaSezioni) {
+        if (IsCoppia(s)) {
+            coppie = true;
+            continue;
+        }
         if (auto* b = dynamic_cast<CBatteriaSect*>(s)) RicalcolaBatteriaCaricata(*b);
+    }
+    // A recovery pair is calculated once, from its outdoor coil.
+    if (coppie) CalcolaCoppieDellUnita(unita);
 }
 
 void CalcolaBatterieDellUnita(COffer& unita) {
+    bool coppieDaCalcolare = false;
     for (CBaseSect* s : unita.ListaSezioni) {
+        if (const auto* c = dynamic_cast<const CBatteriaRecuperoSect*>(s)) {
+            coppieDaCalcolare = coppieDaCalcolare || c->CalcoloValido == 0 ||
+                                c->GetStatoPrezzoBatteria() == StatoPrezzoBatteria::NonCalcolato;
+            continue;
+        }
         auto* b = dynamic_cast<CBatteriaSect*>(s);
         if (auto* e = dynamic_cast<CBatteriaElettricaSect*>(b)) {
             // A heater is calculated again when the solver has not rated it
@@ -247,6 +271,7 @@ void CalcolaBatterieDellUnita(COffer& unita) {
         else
             SelezioneDemoBatteria(*b);
     }
+    if (coppieDaCalcolare) CalcolaCoppieDellUnita(unita);
 }
 
 namespace {
@@ -272,6 +297,38 @@ void PrintElettrica(CBatteriaElettricaSect& e, QTextStream& out) {
     out << "  heater price " << n(e.PrezzoBatteria, 2) << " EUR, weight " << n(e.PesoBatteria, 1) << " kg\n";
 }
 
+// A coil of a recovery pair: its role, coil, air, the glycol loop, the
+// recovery efficiency, price and weight.
+void PrintCoppia(CBatteriaRecuperoSect& c, QTextStream& out) {
+    const auto n = [](double v, int decimali) { return FormatNumber(v, decimali); };
+    const bool esterna = c.TipoRecupero == CBatteriaRecuperoSect::kRuoloEsterna;
+    out << "pos " << c.Posizione << " " << c.GetNomeSezione(0) << ", "
+        << (esterna                                                 ? "outdoor-air coil"
+            : c.TipoRecupero == CBatteriaRecuperoSect::kRuoloRipresa ? "return-air coil"
+                                                                     : "no role")
+        << ": ";
+    if (c.CalcoloValido == 0 || c.GetStatoPrezzoBatteria() == StatoPrezzoBatteria::NonCalcolato) {
+        const QString motivo = c.GetMotivoPrezzoBatteria();
+        out << "not calculated (" << (motivo.isEmpty() ? QStringLiteral("the pair is not calculated") : motivo)
+            << ")\n";
+        return;
+    }
+    out << c.Sigla << "\n";
+    out << "  " << c.Ranghi << " rows, " << c.NCircuiti << " circuits, finned " << n(c.LunghezzaAlettata, 0)
+        << " x " << n(c.AltezzaAlettata, 0) << " mm, fins " << n(c.PassoAlette, 1) << " mm, face velocity "
+        << n(c.Velgas, 2) << " m/s\n";
+    out << "  air " << n(c.PortataAria, 0) << " m3/h " << n(c.Tgin, 1) << " C " << n(c.Umgin, 0) << " % -> "
+        << n(c.Tgout, 1) << " C " << n(c.Umgout, 0) << " %, " << n(c.PotenzaRecupero / 860, 2) << " kW, drop "
+        << n(c.DpAir, 1) << " Pa (" << n(c.GetDpAirCorretto(), 1) << " Pa at standard air)\n";
+    out << "  loop " << n(c.PercGlicole, 0) << " % glycol " << n(c.Tlin, 2) << " -> " << n(c.Tlout, 2) << " C, "
+        << n(c.PortataLiq, 0) << " l/h, drop " << n(c.DpLiq, 1) << " kPa\n";
+    out << "  recovery efficiency " << n(c.GetEfficienzaRecupero(), 1) << " %";
+    if (c.VERIFICA) out << ", summer " << n(std::abs(c.EfficienzaVerifica) * 100, 1) << " %";
+    out << "\n";
+    out << "  article " << c.CodiceArticolo() << ", coil price " << n(c.PrezzoBatteria, 2) << " EUR, weight "
+        << n(c.PesoBatteria, 1) << " kg\n";
+}
+
 } // namespace
 
 void PrintBatterieUnita(COffer& unita, QTextStream& out) {
@@ -281,6 +338,10 @@ void PrintBatterieUnita(COffer& unita, QTextStream& out) {
         if (!b) continue;
         if (auto* e = dynamic_cast<CBatteriaElettricaSect*>(b)) {
             PrintElettrica(*e, out);
+            continue;
+        }
+        if (auto* c = dynamic_cast<CBatteriaRecuperoSect*>(b)) {
+            PrintCoppia(*c, out);
             continue;
         }
         out << "pos " << b->Posizione << " " << b->GetNomeSezione(0) << ": ";

@@ -102,7 +102,32 @@ bool ModoTest(const CBatteriaRecuperoSect& s) {
     return s.Offerta && s.Offerta->TestMode;
 }
 
+// The text id of the last refusal of the command running on this thread,
+// for a caller that asked for it.
+thread_local int* tRifiuto = nullptr;
+
+class RifiutoRegistrato {
+public:
+    explicit RifiutoRegistrato(int* testo) : prima_(tRifiuto) {
+        if (testo) {
+            *testo = 0;
+            tRifiuto = testo;
+        }
+    }
+    ~RifiutoRegistrato() { tRifiuto = prima_; }
+    RifiutoRegistrato(const RifiutoRegistrato&) = delete;
+    RifiutoRegistrato& operator=(const RifiutoRegistrato&) = delete;
+
+private:
+    int* prima_;
+};
+
+void Rifiuto(int testo) {
+    if (tRifiuto) *tRifiuto = testo;
+}
+
 void Box(const CBatteriaRecuperoSect& s, int testo, bool silenzioso) {
+    Rifiuto(testo);
     if (!silenzioso && !ModoTest(s))
         MessageBox(theTextTable.Text(testo), {}, MsgButtons::Ok, MsgIcon::Warning);
 }
@@ -277,6 +302,7 @@ EsitoControlli Controlli(CBatteriaRecuperoSect& s, IVistaRecupero& v, bool silen
         const int ruolo = v.Ruolo(s);
         if (std::abs(s.Tgin - p->Tgin) <= 5 || (ruolo == 1 && p->TipoRecupero == 1) ||
             (ruolo == 0 && p->TipoRecupero == 0) || !p->Valida) {
+            Rifiuto(166980);
             v.TestoStato(theTextTable.Text(166980));
             return EsitoControlli::CoppiaNonValida;
         }
@@ -578,6 +604,18 @@ void ScriviRisultatiCoppia(CBatteriaRecuperoSect& s, CBatteriaRecuperoSect* p, c
     s.SetStatoPrezzoBatteria(StatoPrezzoBatteria::Calcolato);
     if (p) p->SetStatoPrezzoBatteria(StatoPrezzoBatteria::Calcolato);
     CompletaCalcolo(s, p);
+    // The figures one coil keeps of the other, and the drops referred to
+    // standard air, follow the Eurovent scaling the finish applied, so that
+    // both coils show one pair.
+    s.DpAirCorretto = s.DpAriaCorretta(s.DpAir, s.Tgin, s.Tgout, s.Umgin);
+    if (p) {
+        p->DpAirCorretto = p->DpAriaCorretta(p->DpAir, p->Tgin, p->Tgout, p->Umgin);
+        p->EfficienzaPartner = s.Efficienza;
+        p->TgoutPartner = s.Tgout;
+        p->DpAirRec = s.DpAir;
+    } else {
+        s.EfficienzaPartner = s.Efficienza;
+    }
 }
 
 void CompletaCalcolo(CBatteriaRecuperoSect& s, CBatteriaRecuperoSect* p) {
@@ -603,6 +641,7 @@ EsitoCalcoloRecupero CalcolaRecupero(CBatteriaRecuperoSect& s, CBatteriaRecupero
     const bool massivo = Massivo(s, o);
     const bool silenzioso = o.ricalcoloMassivo;
     if (o.codice) *o.codice = 0;
+    const RifiutoRegistrato rifiuto(o.testo);
     // 1.
     RisultatiCoppia r;
     coilcalc::PresetMancanti(r);
@@ -695,6 +734,7 @@ EsitoCalcoloRecupero CalcolaCoppia(CBatteriaRecuperoSect& s, IVistaRecupero* vis
     const bool silenzioso = o.ricalcoloMassivo;
     COffer* unita = s.Offerta;
     if (o.codice) *o.codice = 0;
+    const RifiutoRegistrato rifiuto(o.testo);
     // 1.
     s.Messaggi.clear();
     v.MostraMessaggi(QString(), false);
@@ -705,7 +745,8 @@ EsitoCalcoloRecupero CalcolaCoppia(CBatteriaRecuperoSect& s, IVistaRecupero* vis
     // of range, is taken as the focus-loss checks of the page correct it.
     LimitaGlicole(s);
     const OpzioniRichiestaRecupero modi = o.richiesta ? *o.richiesta : OpzioniRichiestaRecupero::DellaSezione(s);
-    if (modi.efficienzaMinima && GetLineaProdotto() != 2 && (s.EFFMIN < MinimoEfficienzaTier(s) || s.EFFMIN > 100))
+    if (modi.efficienzaMinima && s.marca == 1 && GetLineaProdotto() != 2 &&
+        (s.EFFMIN < MinimoEfficienzaTier(s) || s.EFFMIN > 100))
         CorreggiEfficienzaMinima(s, s.EFFMIN);
     // 2.
     const EsitoControlli controlli = Controlli(s, v, silenzioso);
@@ -925,6 +966,22 @@ std::optional<EsitoCalcoloRecupero> RiceviHintDaCalcolare(CBatteriaRecuperoSect&
 
 // ---- Without views -----------------------------------------------------------------------------------------
 
+namespace {
+
+// The first fin of the pair's fin lists (aluminium, 0.12 mm), which a page
+// selects before it calculates: a pair made without its page has none.
+constexpr unsigned kPrimaAletta = (1u << 16) | 120u;
+
+void AlettaPredefinita(CBatteriaRecuperoSect& s) {
+    if (s.TipoAl < 0 || s.SelAletta < 0) {
+        s.TipoAl = short(kPrimaAletta >> 16);
+        s.SelAletta = short(kPrimaAletta & 0xFFFFu);
+    }
+    if (s.SELALETTAREC == 0xFFFFFFFFu) s.SELALETTAREC = kPrimaAletta;
+}
+
+} // namespace
+
 bool CalcolaCoppieDellUnita(COffer& unita, QStringList* motivi) {
     bool tutte = true;
     for (CBaseSect* b : unita.ListaSezioni) {
@@ -933,24 +990,29 @@ bool CalcolaCoppieDellUnita(COffer& unita, QStringList* motivi) {
         CBatteriaRecuperoSect* p = s->TrovaPartner();
         // A two-section pair is calculated from its outdoor coil.
         if (p && s->TipoRecupero != CBatteriaRecuperoSect::kRuoloEsterna) continue;
+        AlettaPredefinita(*s);
+        if (p) AlettaPredefinita(*p);
         OpzioniCalcoloRecupero o;
         o.ricalcoloMassivo = true;
-        int codice = 0;
+        int codice = 0, rifiuto = 0;
         o.codice = &codice;
+        o.testo = &rifiuto;
         const EsitoCalcoloRecupero esito = CalcolaCoppia(*s, nullptr, o);
         if (esito == EsitoCalcoloRecupero::Calcolata) continue;
         tutte = false;
         QString perche = theTextTable.TextOr(
             38340, QStringLiteral("Coil not calculated: its price, weight and finned sizes are not known"));
-        const int testo = codice != 0 ? coilcalc::TestoDelCodice(codice, true) : 0;
-        if (testo > 0) perche += QStringLiteral(": ") + thePrintTextTable.Text(testo);
+        int testo = codice != 0 ? coilcalc::TestoDelCodice(codice, true) : 0;
+        if (testo <= 0) testo = rifiuto;
+        if (testo > 0) perche += QStringLiteral(": ") + theTextTable.Text(testo).trimmed();
         s->SetStatoPrezzoBatteria(StatoPrezzoBatteria::NonCalcolato, perche);
         if (p) p->SetStatoPrezzoBatteria(StatoPrezzoBatteria::NonCalcolato, perche);
         if (motivi)
-            motivi->append(QStringLiteral("pos %1: pair not calculated (%2, code %3)")
+            motivi->append(QStringLiteral("pos %1: pair not calculated (%2, code %3, text %4)")
                                .arg(s->Posizione)
                                .arg(int(esito))
-                               .arg(codice));
+                               .arg(codice)
+                               .arg(rifiuto));
     }
     return tutte;
 }

@@ -110,6 +110,9 @@ struct OpzioniCalcoloRecupero {
     std::optional<OpzioniRichiestaRecupero> richiesta;
     // When given, the code of call 6 (0 when it was not called or accepted).
     int* codice = nullptr;
+    // When given, the text id of the refusal (a check's box, the pair's
+    // status text, the face velocity; 0 when there was none).
+    int* testo = nullptr;
 };
 
 enum class EsitoCalcoloRecupero {
