@@ -1,12 +1,14 @@
 // The section views offscreen on the demo catalogue: creating the tab view
 // of a type-8 mixing box with its three pages (the box and its two linked
 // sub-sections), each with its option grid, and the cooling coil's tab view
-// with its coil page and check page.
+// with its coil page and check page, and the recovery coil pair's page.
 #include "bench/support/BenchDatabases.h"
 #include "offer/Offer.h"
+#include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTypes.h"
 #include "sections/framework/ViewServices.h"
 #include "sections/framework/views/SectionViewFactory.h"
 #include "sections/framework/views/TabFormView.h"
@@ -89,6 +91,35 @@ void BM_CoolingCoilTabView(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CoolingCoilTabView)->Unit(benchmark::kMillisecond);
+
+void BM_RecoveryPairView(benchmark::State& state) {
+    if (!catalogue().ok || !theCatalogoSezioni().Carica(catalogue().macchine, catalogue().prezzi)) {
+        state.SkipWithError("demo catalogue not built");
+        return;
+    }
+    RegistraViste_coils(CRegistroViste::Istanza());
+    COffer o;
+    o.TestMode = true;
+    CBatteriaRecuperoSect pair;
+    pair.Offerta = &o;
+    for (auto _ : state) {
+        std::unique_ptr<CTabFormView> v(CRegistroViste::Istanza().CreaContenitore(pair.IdSezione, nullptr));
+        CPaginaSezione* p = v ? v->AddVista(
+                                    QStringLiteral("pair"),
+                                    [] { return CRegistroViste::Istanza().CreaPagina(SezBatteriaRecupero); },
+                                    &o, QString(), false)
+                              : nullptr;
+        if (!p) {
+            state.SkipWithError("the pair has no page");
+            return;
+        }
+        p->section = &pair;
+        p->InviaInitialUpdate();
+        benchmark::DoNotOptimize(p);
+        pair.Vista = nullptr;
+    }
+}
+BENCHMARK(BM_RecoveryPairView)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,0 +1,410 @@
+// The recovery coil pair's page in the main window's section pane,
+// offscreen: a one-section pair calculated from its page, a two-section
+// pair calculated from either page, the role rules, the geometry and rows,
+// the catalogue coils of product line 2, the liquid drop in red, the maker-99
+// lists, the typed minimum efficiency and air flow, the page scrolling in
+// the pane the frame first opens with, and the pictures a sales engineer
+// looks at (written to the folder ZAN_SCREENSHOTS names).
+#include "sections/coils/views/BatteriaRecuperoView.h"
+#include "foundation/config/BrandConfiguration.h"
+#include "foundation/text/Language.h"
+#include "offer/Offer.h"
+#include "platform/ui/MessageBus.h"
+#include "platform/ui/MessageCodes.h"
+#include "sections/coils/BatteriaRecuperoSect.h"
+#include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTypes.h"
+#include "tests/support/TestSupport.h"
+#include "tests/ui/FrameFixture.h"
+#include "ui/views/MainFrame.h"
+#include "ui/views/WorkspaceBar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace zan;
+
+namespace {
+
+class PairPage : public zantest::ShownFrameFixture {
+protected:
+    void SetUp() override {
+        ShownFrameFixture::SetUp();
+        if (HasFatalFailure()) return;
+        CTabFormView::SetCartellaStrisce(zantest::stage("disegni/tabs"));
+        // No minimum efficiency: the coils' rows are the page's (the unit's
+        // Ecodesign flag asks the pair for 68 %).
+        offer().ECO = 0;
+    }
+    void TearDown() override {
+        CTabFormView::SetCartellaStrisce(QString());
+        ShownFrameFixture::TearDown();
+        SetLineaProdotto(1);
+    }
+    // Appends a pair section and shows its page in the pane.
+    CBatteriaRecuperoView* aggiungi() {
+        SendMessage(msg::InsertSection, WParam(0xFFFF0000u) | WParam(SezBatteriaRecupero), 0);
+        const int n = offer().GetNumSezioni();
+        if (n == 0 || offer().GetSezione(n - 1)->IdSezione != SezBatteriaRecupero) return nullptr;
+        return mostra(n - 1);
+    }
+    CBatteriaRecuperoView* mostra(int indice) {
+        SendMessage(msg::ShowSectionView, WParam(indice), 0);
+        QApplication::processEvents();
+        CTabFormView* v = frame->m_arViews[size_t(indice)];
+        return v ? dynamic_cast<CBatteriaRecuperoView*>(v->GetVista(0)) : nullptr;
+    }
+    template <class W> static W* ctl(CBatteriaRecuperoView* p, int id) {
+        return qobject_cast<W*>(p->Control(id));
+    }
+    static void scegli(CBatteriaRecuperoView* p, int id, int indice) {
+        auto* l = ctl<QComboBox>(p, id);
+        ASSERT_GE(indice, 0) << id;
+        l->setCurrentIndex(indice);
+        Q_EMIT l->activated(indice);
+    }
+    static void ruolo(CBatteriaRecuperoView* p, int r) {
+        scegli(p, 11910, ctl<QComboBox>(p, 11910)->findData(r));
+    }
+    static void scrivi(CBatteriaRecuperoView* p, int id, const char* testo) {
+        auto* e = ctl<QLineEdit>(p, id);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromLatin1(testo));
+    }
+    // The unit's face and flows for the pair: 1340 x 840 at 8000 m3/h.
+    static void faccia(CBatteriaRecuperoSect* b) {
+        b->Valida = 1;
+        b->Base1 = 1340;
+        b->Alt1 = 840;
+        b->PortataAria = 8000;
+        b->BaseRec = 1340;
+        b->AltezzaRec = 840;
+        b->PortataRec = 8000;
+    }
+    void foto(const QString& nome) {
+        QApplication::processEvents();
+        const QImage img = frame->grab().toImage();
+        ASSERT_FALSE(img.isNull());
+        const QString folder = qEnvironmentVariable("ZAN_SCREENSHOTS");
+        if (folder.isEmpty()) return;
+        img.save(QDir(folder).filePath(nome + QStringLiteral("-96dpi.png")));
+        constexpr double kScala = 1.5;
+        QImage grande(frame->size() * kScala, QImage::Format_ARGB32);
+        grande.setDevicePixelRatio(kScala);
+        grande.fill(Qt::white);
+        frame->render(&grande);
+        grande.save(QDir(folder).filePath(nome + QStringLiteral("-144dpi.png")));
+    }
+};
+
+} // namespace
+
+// A one-section pair of role 0 calculated from its page: both coils' results
+// in their labels, the pair valid, the page scrolling in the pane.
+TEST_F(PairPage, AOneSectionPairCalculatesFromItsPage) {
+    CBatteriaRecuperoView* p = aggiungi();
+    ASSERT_NE(p, nullptr) << said().toStdString();
+    CBatteriaRecuperoSect* b = p->Recupero();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(p->IsInizializzato());
+    // A new pair has no role: the calculation waits for one.
+    EXPECT_EQ(ctl<QComboBox>(p, 11910)->currentData().toInt(), 2);
+    EXPECT_FALSE(p->Control(10450)->isEnabled());
+    EXPECT_EQ(ctl<QComboBox>(p, 11920)->count(), 11);
+    EXPECT_EQ(ctl<QComboBox>(p, 1161)->currentData().toInt(), 0);
+    EXPECT_FALSE(p->Control(1161)->isEnabled());
+    ruolo(p, 0);
+    EXPECT_EQ(b->TipoRecupero, 0);
+    EXPECT_TRUE(p->Control(10450)->isEnabled());
+    EXPECT_EQ(ctl<QLabel>(p, 10630)->text(), ::theTextTable.Text(147880).trimmed());
+    EXPECT_EQ(ctl<QLabel>(p, 10430)->text(), ::theTextTable.Text(147890).trimmed());
+    EXPECT_DOUBLE_EQ(b->Tgin, offer().TEMPINVESTERNA);
+    EXPECT_DOUBLE_EQ(b->TginRec, 20);
+    faccia(b);
+    b->Umgin = 80;
+    SendMessage(p, msg::FillView);
+    program.messages->clear();
+    QTest::mouseClick(ctl<QPushButton>(p, 10450), Qt::LeftButton);
+    ASSERT_EQ(b->CalcoloValido, 1) << said().toStdString() << " "
+                                   << ctl<QLabel>(p, 10500)->text().toStdString() << " "
+                                   << b->Messaggi.toStdString() << " " << b->Velgas;
+    EXPECT_GT(b->Efficienza, 0.3);
+    EXPECT_TRUE(ctl<QLabel>(p, 10460)->text().startsWith(QLatin1String("H: "))) << b->Sigla.toStdString();
+    EXPECT_EQ(ctl<QLabel>(p, 11080)->text(), QString::asprintf("%.0f", b->PortataLiq));
+    EXPECT_EQ(ctl<QLabel>(p, 10680)->text(), QString::asprintf("%.2f", b->PotenzaRecupero / 860));
+    EXPECT_EQ(ctl<QLabel>(p, 10681)->text(),
+              QString::asprintf("%.1f/%.1f", std::round(b->Efficienza * 1000) / 10,
+                                std::round(b->GetEfficienzaRecupero() * 10) / 10));
+    EXPECT_EQ(ctl<QLabel>(p, 10610)->text(), QString::asprintf("%.1f", std::round(b->TgoutRec * 100) / 100));
+    EXPECT_GT(b->TgoutRec, b->TginRec - 20) << "the return air cooled, not frozen";
+    EXPECT_LT(b->TgoutRec, b->TginRec);
+    EXPECT_GT(b->Tgout, b->Tgin);
+    // The form scrolls inside the pane the frame opens with.
+    QScrollArea* s = p->Scorrimento();
+    ASSERT_NE(s, nullptr);
+    EXPECT_GT(s->widget()->sizeHint().height(), 0);
+    EXPECT_TRUE(s->verticalScrollBar()->maximum() > 0 || s->widget()->height() <= s->viewport()->height());
+    foto(QStringLiteral("recovery-one-section"));
+    s->ensureWidgetVisible(p->Control(11090));
+    foto(QStringLiteral("recovery-one-section-results"));
+}
+
+// Two sections, one per air stream: the return coil's page hands its coil to
+// the outdoor coil's page, which calculates the pair; both show it.
+TEST_F(PairPage, ATwoSectionPairCalculatesFromEitherPage) {
+    CBatteriaRecuperoView* h = aggiungi();
+    ASSERT_NE(h, nullptr);
+    ruolo(h, 0);
+    faccia(h->Recupero());
+    const int posH = offer().GetNumSezioni() - 1;
+    CBatteriaRecuperoView* c = aggiungi();
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(c, h);
+    CBatteriaRecuperoSect* bh = h->Recupero();
+    CBatteriaRecuperoSect* bc = c->Recupero();
+    ASSERT_EQ(bc->TrovaPartner(), bh);
+    ruolo(c, 1);
+    faccia(bc);
+    EXPECT_DOUBLE_EQ(bc->Tgin, 20);
+    EXPECT_EQ(ctl<QLabel>(c, 10630)->text(), ::theTextTable.Text(147890).trimmed());
+    EXPECT_TRUE(c->Control(1161)->isEnabled()) << "the return coil takes the separator";
+    EXPECT_FALSE(c->Control(10290)->isEnabled()) << "row 2 is the partner's";
+    // The return coil's calculate: the outdoor coil's page calculates the pair.
+    SendMessage(c, msg::FillView);
+    QTest::mouseClick(ctl<QPushButton>(c, 10450), Qt::LeftButton);
+    ASSERT_EQ(bh->CalcoloValido, 1) << said().toStdString() << " "
+                                    << ctl<QLabel>(c, 10500)->text().toStdString();
+    EXPECT_EQ(bc->CalcoloValido, 1);
+    EXPECT_GT(bh->Efficienza, 0.3);
+    EXPECT_TRUE(ctl<QLabel>(c, 10460)->text().startsWith(QLatin1String("C: ")));
+    EXPECT_EQ(ctl<QLabel>(c, 10681)->text().section(QLatin1Char('/'), 0, 0),
+              QString::asprintf("%.1f", std::round(bc->EfficienzaPartner * 1000) / 10));
+    foto(QStringLiteral("recovery-two-sections-return"));
+    // From the outdoor coil's page.
+    bh->CalcoloValido = bc->CalcoloValido = 0;
+    CBatteriaRecuperoView* h2 = mostra(posH);
+    ASSERT_EQ(h2, h);
+    QTest::mouseClick(ctl<QPushButton>(h, 10450), Qt::LeftButton);
+    EXPECT_EQ(bh->CalcoloValido, 1);
+    EXPECT_EQ(bc->CalcoloValido, 1);
+    EXPECT_TRUE(ctl<QLabel>(h, 10461)->text().startsWith(QLatin1String("C: ")));
+    foto(QStringLiteral("recovery-two-sections-outdoor"));
+
+    // Two inlets within 5 K: refused in the status text, nothing calculated.
+    bc->Tgin = bh->Tgin + 3;
+    SendMessage(c, msg::FillView);
+    SendMessage(h, msg::FillView);
+    QTest::mouseClick(ctl<QPushButton>(h, 10450), Qt::LeftButton);
+    EXPECT_EQ(bh->CalcoloValido, 0);
+    EXPECT_EQ(ctl<QLabel>(h, 10500)->text(), ::theTextTable.Text(166980).trimmed());
+}
+
+// The role rules: 0 and 1 exchange the rows' labels and the inlet air; 2
+// leaves the calculation and the separator disabled without a drain pan.
+TEST_F(PairPage, TheRoleSetsLabelsInletsAndControls) {
+    CBatteriaRecuperoView* p = aggiungi();
+    ASSERT_NE(p, nullptr);
+    CBatteriaRecuperoSect* b = p->Recupero();
+    struct Caso {
+        int ruolo;
+        int etichetta1;
+        bool calcola, separatore;
+        int vasca;
+        double tgin;
+    } casi[] = {
+        {0, 147880, true, false, 0, offer().TEMPINVESTERNA},
+        {1, 147890, true, true, 1, 20},
+        {2, 147890, false, false, 0, 20},
+    };
+    for (const Caso& k : casi) {
+        ruolo(p, k.ruolo);
+        EXPECT_EQ(b->TipoRecupero, k.ruolo);
+        EXPECT_EQ(ctl<QLabel>(p, 10630)->text(), ::theTextTable.Text(k.etichetta1).trimmed()) << k.ruolo;
+        EXPECT_EQ(p->Control(10450)->isEnabled(), k.calcola) << k.ruolo;
+        EXPECT_EQ(p->Control(1161)->isEnabled(), k.separatore) << k.ruolo;
+        EXPECT_EQ(b->CONVASCA, k.vasca) << k.ruolo;
+        EXPECT_DOUBLE_EQ(b->Tgin, k.tgin) << k.ruolo;
+        EXPECT_EQ(ctl<QLineEdit>(p, 10100)->text().toDouble(), k.tgin) << k.ruolo;
+        EXPECT_EQ(b->ModoBatteria, k.ruolo == 0 ? 1 : 2);
+    }
+    // The same role shown again keeps what the section holds.
+    b->Tgin = 18;
+    SendMessage(p, msg::FillView);
+    p->OnSelRuolo();
+    EXPECT_DOUBLE_EQ(b->Tgin, 18);
+}
+
+// Geometry, pitch, tube, fin and rows lists write the section; a geometry
+// change rebuilds its row's lists and the fin rule thickens the fin.
+TEST_F(PairPage, GeometryAndRowsWriteTheSection) {
+    CBatteriaRecuperoView* p = aggiungi();
+    ASSERT_NE(p, nullptr);
+    CBatteriaRecuperoSect* b = p->Recupero();
+    ruolo(p, 0);
+    EXPECT_FALSE(p->Control(10140)->isVisibleTo(p)) << "line 1 selects the geometry by itself";
+    scegli(p, 12170, ctl<QComboBox>(p, 12170)->findData(0));
+    ASSERT_TRUE(p->Control(10140)->isVisibleTo(p)) << "a manual selection shows the geometry";
+    scegli(p, 10140, ctl<QComboBox>(p, 10140)->findData(2));
+    EXPECT_EQ(b->TipoBatt, 2);
+    EXPECT_EQ(ctl<QComboBox>(p, 10160)->count(), 6) << "P3012 tubes";
+    scegli(p, 10140, ctl<QComboBox>(p, 10140)->findData(94));
+    EXPECT_EQ(ctl<QComboBox>(p, 10160)->count(), 11);
+    EXPECT_EQ(ctl<QComboBox>(p, 10150)->count(), 10);
+    // P40 aluminium at 5.0 mm (catalogue coil): aluminium 0.2 mm.
+    scegli(p, 10270, 0);
+    scegli(p, 10150, ctl<QComboBox>(p, 10150)->findText(QStringLiteral("5.0 mm")));
+    EXPECT_EQ(ctl<QComboBox>(p, 10270)->currentIndex(), 4);
+    EXPECT_DOUBLE_EQ(b->PassoAlette, 5);
+    EXPECT_EQ(b->TipoAletta, 4);
+    EXPECT_EQ(b->SelAletta, 200);
+    EXPECT_EQ(b->TipoAl, 1);
+    scegli(p, 11920, ctl<QComboBox>(p, 11920)->findText(QStringLiteral("10")));
+    EXPECT_EQ(b->Ranghi, 10);
+    EXPECT_EQ(b->CalcoloValido, 0);
+    scegli(p, 14970, 7);
+    EXPECT_EQ(b->TipoTuboRec, 8);
+    EXPECT_EQ(b->SELTUBOREC, (2u << 16) | 600u);
+    scegli(p, 10530, 2);
+    EXPECT_EQ(b->telaioRec, 2);
+}
+
+// Typed inputs: the minimum efficiency of an Ecodesign unit held within the
+// tier's minimum and 100; an air flow still being typed changes nothing,
+// one that is no number keeps the flow and marks the field.
+TEST_F(PairPage, TypedMinimumEfficiencyAndAirFlow) {
+    offer().ECO = 1;
+    CBatteriaRecuperoView* p = aggiungi();
+    ASSERT_NE(p, nullptr);
+    CBatteriaRecuperoSect* b = p->Recupero();
+    ruolo(p, 0);
+    faccia(b);
+    SendMessage(p, msg::FillView);
+    const double minimo = offer().IsErP2016Valido() ? 68 : 63;
+    ASSERT_TRUE(p->Control(10572)->isVisibleTo(p));
+    struct Caso {
+        const char* testo;
+        double atteso;
+    } casi[] = {{"0", minimo}, {"120", 100}, {"75", 75}, {"50", minimo}};
+    for (const Caso& k : casi) {
+        scrivi(p, 10572, k.testo);
+        ctl<QLineEdit>(p, 10170)->setFocus();
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(b->EFFMIN, k.atteso) << k.testo;
+        EXPECT_EQ(ctl<QLineEdit>(p, 10572)->text(), QString::asprintf("%.0f", k.atteso)) << k.testo;
+    }
+    scrivi(p, 14680, "1500");
+    EXPECT_DOUBLE_EQ(b->PortataAria, 1500);
+    EXPECT_EQ(b->CalcoloValido, 0);
+    ctl<QLineEdit>(p, 14680)->setText(QStringLiteral("2500."));
+    p->OnChangePortata(0);
+    EXPECT_DOUBLE_EQ(b->PortataAria, 1500) << "still being typed";
+    ctl<QLineEdit>(p, 10220)->setText(QStringLiteral("-"));
+    p->OnChangePortata(1);
+    EXPECT_DOUBLE_EQ(b->PortataRec, 8000) << "no number";
+    EXPECT_TRUE(ctl<QLineEdit>(p, 10220)->property("errato").toBool());
+    scrivi(p, 10170, "130");
+    ctl<QLineEdit>(p, 10100)->setFocus();
+    QApplication::processEvents();
+    const double limite = GetConfigNumber(QStringLiteral("PERC_MAX_GLICOLE"));
+    EXPECT_DOUBLE_EQ(b->PercGlicole, limite > 0 ? std::min(130.0, limite) : 100);
+}
+
+// The liquid drop above CIRCUITIDPMAX x (1 + PERCLIMITEDPMAXCOILREC / 100)
+// is red, at the limit black, with circuits given never red.
+TEST_F(PairPage, TheLiquidPressureDropAboveItsLimitIsRed) {
+    CBatteriaRecuperoView* p = aggiungi();
+    ASSERT_NE(p, nullptr);
+    CBatteriaRecuperoSect* b = p->Recupero();
+    ruolo(p, 0);
+    faccia(b);
+    SendMessage(p, msg::FillView);
+    QTest::mouseClick(ctl<QPushButton>(p, 10450), Qt::LeftButton);
+    ASSERT_EQ(b->CalcoloValido, 1) << said().toStdString();
+    const double limite = b->LimiteDpLiq();
+    const auto colore = [&] { return ctl<QLabel>(p, 11090)->palette().color(QPalette::WindowText); };
+    struct Caso {
+        double dp;
+        short circuiti;
+        QColor atteso;
+    } casi[] = {{limite, 0, Qt::black}, {limite + 0.5, 0, QColor(255, 0, 0)}, {limite + 0.5, 1, Qt::black}};
+    for (const Caso& k : casi) {
+        b->DpLiq = k.dp;
+        b->TipoCircuiti = k.circuiti;
+        p->MostraRisultatiPagina();
+        EXPECT_EQ(colore(), k.atteso) << k.dp << " " << k.circuiti;
+    }
+    b->DpLiq = limite + 12;
+    b->TipoCircuiti = 0;
+    p->MostraRisultatiPagina();
+    p->Scorrimento()->ensureWidgetVisible(p->Control(11090));
+    foto(QStringLiteral("recovery-liquid-drop-red"));
+}
+
+// Product line 2: the catalogue coils of the unit size by the row's kind,
+// the unit-model list hidden, a chosen coil applied to its row.
+TEST_F(PairPage, LineTwoChoosesCatalogueCoils) {
+    SetLineaProdotto(2);
+    offer().NumeroMacchina = 5;
+    CBatteriaRecuperoView* p = aggiungi();
+    ASSERT_NE(p, nullptr);
+    CBatteriaRecuperoSect* b = p->Recupero();
+    EXPECT_EQ(ctl<QComboBox>(p, 10271)->count(), 0) << "no role, no catalogue";
+    ruolo(p, 0);
+    EXPECT_TRUE(p->Control(10271)->isVisibleTo(p));
+    EXPECT_FALSE(p->Control(12680)->isVisibleTo(p));
+    EXPECT_TRUE(p->Control(10140)->isVisibleTo(p)) << "line 2 shows the geometry";
+    EXPECT_FALSE(p->Control(11920)->isEnabled());
+    ASSERT_GT(ctl<QComboBox>(p, 10271)->count(), 0);
+    ASSERT_GT(ctl<QComboBox>(p, 10272)->count(), 0);
+    EXPECT_TRUE(ctl<QComboBox>(p, 10271)->itemText(0).endsWith(QLatin1String("AE")));
+    EXPECT_TRUE(ctl<QComboBox>(p, 10272)->itemText(0).endsWith(QLatin1String("AR")));
+    const int i = ctl<QComboBox>(p, 10271)->findText(QStringLiteral("JOV 025 REC8R-6C AE"));
+    ASSERT_GE(i, 0);
+    scegli(p, 10271, i);
+    EXPECT_EQ(b->SELBATTABELLA, 4103);
+    EXPECT_EQ(b->Ranghi, 8);
+    EXPECT_EQ(b->NCMANDATA, 6);
+    EXPECT_EQ(b->Base1, 700);
+    EXPECT_EQ(ctl<QComboBox>(p, 11920)->currentText(), QStringLiteral("8"));
+    EXPECT_EQ(ctl<QLineEdit>(p, 10810)->text(), QStringLiteral("700"));
+    foto(QStringLiteral("recovery-line2-catalogue"));
+}
+
+// Maker 99: its geometries, pitches, frames, tubes and fins for both rows,
+// with the defaults of a new coil, and the coil codes without prefix.
+TEST_F(PairPage, MakerNinetyNineLists) {
+    CBatteriaRecuperoView* p = aggiungi();
+    ASSERT_NE(p, nullptr);
+    CBatteriaRecuperoSect* b = p->Recupero();
+    ruolo(p, 0);
+    b->marca = 99;
+    p->RiempiListe99();
+    p->DoDataExchange(false);
+    for (int id : {10140, 10180})
+        EXPECT_EQ(ctl<QComboBox>(p, id)->currentText(), QStringLiteral("3329S")) << id;
+    EXPECT_EQ(ctl<QComboBox>(p, 10150)->currentText(), QStringLiteral("2.0 mm"));
+    EXPECT_EQ(ctl<QComboBox>(p, 10191)->count(), 25);
+    EXPECT_EQ(ctl<QComboBox>(p, 10191)->currentIndex(), 9);
+    EXPECT_EQ(ctl<QComboBox>(p, 10160)->count(), 3);
+    EXPECT_EQ(ctl<QComboBox>(p, 10270)->currentIndex(), 1);
+    EXPECT_EQ(ctl<QComboBox>(p, 10480)->count(), 2);
+    EXPECT_FALSE(p->Control(10540)->isVisibleTo(p));
+    EXPECT_EQ(b->TipoBatt, 2);
+    EXPECT_DOUBLE_EQ(b->PassoAlette, 2);
+    EXPECT_EQ(b->telaioRec, 9);
+    b->Sigla = QStringLiteral("3329S-6R");
+    p->MostraRisultatiPagina();
+    EXPECT_EQ(ctl<QLabel>(p, 10460)->text(), QStringLiteral("3329S-6R"));
+    foto(QStringLiteral("recovery-maker99"));
+}
