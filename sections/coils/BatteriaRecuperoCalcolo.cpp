@@ -949,13 +949,13 @@ EsitoHintGeometria RiceviHintGeometria(CBatteriaRecuperoSect& s, const CBattRecH
 
 CBattRecHint HintOpzioni(const CBatteriaRecuperoSect& s) {
     CBattRecHint h(s.Fuoritutto != 0);
-    h.nonEurovent = s.NonEurovent ? 1 : 0;
+    h.nonEurovent = s.NOEUROVENT ? 1 : 0;
     return h;
 }
 
 void RiceviHintOpzioni(CBatteriaRecuperoSect& s, const CBattRecHint& h) {
     s.Fuoritutto = h.fuoritutto;
-    s.NonEurovent = h.nonEurovent;
+    s.NOEUROVENT = h.nonEurovent;
 }
 
 bool RiceviHintCalcolata(const CBatteriaRecuperoSect&, int ruolo) {

@@ -764,7 +764,7 @@ void CBatteriaRecuperoView::DoDataExchange(bool salva) {
             b->Fuoritutto = spunta(12272);
             b->TermostatoRec = spunta(12273);
             b->VERIFICA = spunta(12274);
-            b->NonEurovent = spunta(1563);
+            b->NOEUROVENT = spunta(1563) ? 1 : 0;
             b->SELAHU = cb(12680)->currentIndex() >= 0 ? cb(12680)->currentIndex() + 1 : -1;
             b->SELBATTABELLA = dati(cb(10271), -1);
             b->SELBATTABELLAREC = dati(cb(10272), -1);
@@ -834,7 +834,7 @@ void CBatteriaRecuperoView::DoDataExchange(bool salva) {
         static_cast<QCheckBox*>(Control(12272))->setChecked(b->Fuoritutto != 0);
         static_cast<QCheckBox*>(Control(12273))->setChecked(b->TermostatoRec != 0);
         static_cast<QCheckBox*>(Control(12274))->setChecked(b->VERIFICA != 0);
-        static_cast<QCheckBox*>(Control(1563))->setChecked(b->NonEurovent != 0);
+        static_cast<QCheckBox*>(Control(1563))->setChecked(b->NOEUROVENT != 0);
         perIndice(cb(12680), b->SELAHU > 0 ? b->SELAHU - 1 : -1);
         perDati(cb(10271), b->SELBATTABELLA);
         perDati(cb(10272), b->SELBATTABELLAREC);

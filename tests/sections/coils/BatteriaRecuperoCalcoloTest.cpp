@@ -799,10 +799,10 @@ TEST_F(PairCalc, TheGeometryHintKeepsThePartnerInStep) {
     EXPECT_EQ(RiceviHintGeometria(*c_, x, 1), EsitoHintGeometria::Riga2);
     EXPECT_EQ(c_->PassoAletteRec, 2.5);
     // The options hint carries both flags.
-    h_->Fuoritutto = 1, h_->NonEurovent = 1;
+    h_->Fuoritutto = 1, h_->NOEUROVENT = 1;
     RiceviHintOpzioni(*c_, HintOpzioni(*h_));
     EXPECT_EQ(c_->Fuoritutto, 1);
-    EXPECT_EQ(c_->NonEurovent, 1);
+    EXPECT_EQ(c_->NOEUROVENT, 1);
 }
 
 TEST_F(PairCalc, TheReturnCoilHandsItsCoilOnlyToAnOutdoorPartner) {
