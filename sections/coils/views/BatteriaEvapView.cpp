@@ -46,23 +46,11 @@ QString fmt(const char* f, double v) {
 
 CBatteriaEvapView::CBatteriaEvapView(QWidget* parent) : CPaginaSezione(parent) {
     setObjectName(QStringLiteral("CBatteriaEvapView"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("scroll198"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_modulo = new QWidget;
-    m_modulo->setObjectName(QStringLiteral("dialog198"));
-    m_scroll->setWidget(m_modulo);
-    outer->addWidget(m_scroll);
+    m_modulo = paginabatteria::moduloScorrevole(this, 198, m_scroll);
     costruisci();
     collega();
     m_hints = updateHints().attach(this);
-    // Enter moves to the following control.
-    auto* invio = new QShortcut(QKeySequence(Qt::Key_Return), this);
-    invio->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(invio, &QShortcut::activated, this, [this] { focusNextChild(); });
+    paginabatteria::invioAlSeguente(this, [this] { focusNextChild(); });
 }
 
 CBatteriaEvapView::~CBatteriaEvapView() = default;

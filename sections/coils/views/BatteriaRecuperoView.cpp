@@ -74,23 +74,11 @@ constexpr IdRiga kRiga[2] = {
 
 CBatteriaRecuperoView::CBatteriaRecuperoView(QWidget* parent) : CPaginaSezione(parent) {
     setObjectName(QStringLiteral("CBatteriaRecuperoView"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("scroll13110"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_modulo = new QWidget;
-    m_modulo->setObjectName(QStringLiteral("dialog13110"));
-    m_scroll->setWidget(m_modulo);
-    outer->addWidget(m_scroll);
+    m_modulo = paginabatteria::moduloScorrevole(this, 13110, m_scroll);
     costruisci();
     collega();
     m_hints = updateHints().attach(this);
-    // Command 32779 (Enter): the following control.
-    auto* invio = new QShortcut(QKeySequence(Qt::Key_Return), this);
-    invio->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(invio, &QShortcut::activated, this, [this] { focusNextChild(); });
+    paginabatteria::invioAlSeguente(this, [this] { focusNextChild(); });
 }
 
 CBatteriaRecuperoView::~CBatteriaRecuperoView() = default;

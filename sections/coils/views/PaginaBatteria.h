@@ -5,11 +5,16 @@
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QFont>
+#include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QPalette>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QSizePolicy>
 #include <QString>
+#include <QVBoxLayout>
 #include <QVariant>
 #include <cmath>
 #include <map>
@@ -95,6 +100,31 @@ inline QDoubleValidator* validatoreDecimali(QObject* padre) {
     v->setLocale(QLocale::c());
     v->setNotation(QDoubleValidator::StandardNotation);
     return v;
+}
+
+// The page's scrolling form: a frameless scroll area filling the page
+// ("scroll<dialog>") around the form widget the controls go on
+// ("dialog<dialog>"), which it answers.
+inline QWidget* moduloScorrevole(QWidget* pagina, int dialogo, QScrollArea*& scroll) {
+    auto* esterno = new QVBoxLayout(pagina);
+    esterno->setContentsMargins(0, 0, 0, 0);
+    scroll = new QScrollArea(pagina);
+    scroll->setObjectName(QStringLiteral("scroll%1").arg(dialogo));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* modulo = new QWidget;
+    modulo->setObjectName(QStringLiteral("dialog%1").arg(dialogo));
+    scroll->setWidget(modulo);
+    esterno->addWidget(scroll);
+    return modulo;
+}
+
+// Enter moves to the page's following control (`seguente`: the page's
+// own move, which Qt keeps to the widget).
+template <class F> void invioAlSeguente(QWidget* pagina, F seguente) {
+    auto* invio = new QShortcut(QKeySequence(Qt::Key_Return), pagina);
+    invio->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(invio, &QShortcut::activated, pagina, seguente);
 }
 
 } // namespace zan::paginabatteria
