@@ -1248,8 +1248,9 @@ void CBatteriaRecuperoView::OnKillFocusEffMin() {
     CBatteriaRecuperoSect* b = Recupero();
     if (!b) return;
     double x = 0;
-    numeroDi(ed(10572)->text(), x);
-    CorreggiEfficienzaMinima(*b, x);
+    const bool numero = numeroDi(ed(10572)->text(), x);
+    // A corrected value is shown whole; one in range stays as typed.
+    if (!CorreggiEfficienzaMinima(*b, x) && numero) return;
     ++m_occupato;
     ed(10572)->setText(QString::asprintf("%.0f", b->EFFMIN));
     --m_occupato;

@@ -292,16 +292,26 @@ TEST_F(PairPage, TypedMinimumEfficiencyAndAirFlow) {
     SendMessage(p, msg::FillView);
     const double minimo = offer().IsErP2016Valido() ? 68 : 63;
     ASSERT_TRUE(p->Control(10572)->isVisibleTo(p));
+    // A value in range stays as typed; a corrected one shows whole.
     struct Caso {
         const char* testo;
         double atteso;
-    } casi[] = {{"0", minimo}, {"120", 100}, {"75", 75}, {"50", minimo}};
+        const char* mostrato; // nullptr: the value, whole
+    } casi[] = {{"0", minimo, nullptr},
+                {"120", 100, nullptr},
+                {"75", 75, nullptr},
+                {"50", minimo, nullptr},
+                {"75.5", 75.5, "75.5"}};
     for (const Caso& k : casi) {
         scrivi(p, 10572, k.testo);
         ctl<QLineEdit>(p, 10170)->setFocus();
         QApplication::processEvents();
         EXPECT_DOUBLE_EQ(b->EFFMIN, k.atteso) << k.testo;
-        EXPECT_EQ(ctl<QLineEdit>(p, 10572)->text(), QString::asprintf("%.0f", k.atteso)) << k.testo;
+        const QString mostrato =
+            k.mostrato ? QString::fromLatin1(k.mostrato) : QString::asprintf("%.0f", k.atteso);
+        EXPECT_EQ(ctl<QLineEdit>(p, 10572)->text(), mostrato) << k.testo;
+        p->DoDataExchange(true);
+        EXPECT_DOUBLE_EQ(b->EFFMIN, k.atteso) << k.testo << " read back";
     }
     scrivi(p, 14680, "1500");
     EXPECT_DOUBLE_EQ(b->PortataAria, 1500);
