@@ -1005,10 +1005,14 @@ void CBatteriaRecuperoView::InputCambiato(bool aggiorna) {
     b->CalcoloValido = 0;
     if (b->Offerta) b->Offerta->ResetPrezzo();
     SendMessage(msg::RefreshUnitView, 0, 0);
-    AggiornaSezioni(dati(cb(11910), 2) == 1 && b->Offerta &&
-                        (b->Offerta->PosRipresa != -1 || b->Offerta->GetPrimaPosSopra() != -1 ||
-                         b->Offerta->GetPrimaPosMandataSopra() != -1),
-                    b->OnTop);
+    AggiornaSezioni(latoRipresa(), b->OnTop);
+}
+
+bool CBatteriaRecuperoView::latoRipresa() const {
+    const CBatteriaRecuperoSect* b = Recupero();
+    const COffer* o = b ? b->Offerta : nullptr;
+    return dati(cb(11910), 2) == 1 && o &&
+           (o->PosRipresa != -1 || o->GetPrimaPosSopra() != -1 || o->GetPrimaPosMandataSopra() != -1);
 }
 
 void CBatteriaRecuperoView::RegoleAbilitazione() {
@@ -1241,7 +1245,7 @@ void CBatteriaRecuperoView::OnChangePortata(int riga) {
     b->CalcoloValido = 0;
     if (b->Offerta) b->Offerta->ResetPrezzo();
     SendMessage(msg::RefreshUnitView, 0, 0);
-    AggiornaSezioni(dati(cb(11910), 2) == 1 && b->Offerta && b->Offerta->PosRipresa != -1, b->OnTop);
+    AggiornaSezioni(latoRipresa(), b->OnTop);
 }
 
 void CBatteriaRecuperoView::OnKillFocusEffMin() {

@@ -418,3 +418,36 @@ TEST_F(PairPage, MakerNinetyNineLists) {
     EXPECT_EQ(ctl<QLabel>(p, 10460)->text(), QStringLiteral("3329S-6R"));
     foto(QStringLiteral("recovery-maker99"));
 }
+
+// The return coil's edits tell the fan views alike: in a unit with an upper
+// deck but no return split no fan is recalculated, whether the air flow or
+// another input changed; without the upper deck both recalculate.
+TEST_F(PairPage, AirFlowAndOtherInputsRefreshTheFansAlike) {
+    CBatteriaRecuperoView* p = aggiungi();
+    ASSERT_NE(p, nullptr);
+    CBatteriaRecuperoSect* b = p->Recupero();
+    ruolo(p, 1);
+    faccia(b);
+    SendMessage(p, msg::FillView);
+    struct Conta : CHintObserver {
+        int ventilatori = 0;
+        void OnUpdate(CHintObserver*, long hint, CHintObj*) override {
+            if (hint == hint::RecalcFan) ++ventilatori;
+        }
+    } conta;
+    const Connection c = updateHints().attach(&conta);
+    struct Caso {
+        int sopra, attesi;
+    } casi[] = {{1, 0}, {0, 1}};
+    for (const Caso& k : casi) {
+        b->OnTop = k.sopra;
+        offer().UpdatePosizioniSezioni(false);
+        ASSERT_EQ(offer().PosRipresa, -1);
+        ASSERT_EQ(offer().GetPrimaPosSopra() != -1, k.sopra == 1);
+        for (int id : {14680, 10570}) {
+            conta.ventilatori = 0;
+            scrivi(p, id, id == 14680 ? "7000" : "12");
+            EXPECT_EQ(conta.ventilatori > 0 ? 1 : 0, k.attesi) << id << " upper deck " << k.sopra;
+        }
+    }
+}
