@@ -534,6 +534,7 @@ void CBatteriaRecuperoView::riempiRighe(int riga) {
     if (b->marca == 99) RiempiListeRiga99(riga);
     if (b->marca == 999) RiempiListeRiga999(riga);
     ++m_occupato;
+    // The previous choice again, or the list's first entry.
     const auto scegli = [&](int id, const QString& t, int predefinito) {
         QComboBox* c = cb(id);
         const int i = ripristina ? c->findText(t) : -1;
@@ -541,7 +542,7 @@ void CBatteriaRecuperoView::riempiRighe(int riga) {
     };
     scegli(k.tubo, tubo, 0);
     scegli(k.aletta, aletta, 0);
-    scegli(k.passo, passo, 1);
+    scegli(k.passo, passo, 0);
     --m_occupato;
 }
 

@@ -277,6 +277,12 @@ TEST_F(PairPage, GeometryAndRowsWriteTheSection) {
     EXPECT_EQ(b->SELTUBOREC, (2u << 16) | 600u);
     scegli(p, 10530, 2);
     EXPECT_EQ(b->telaioRec, 2);
+    // A pitch the new geometry does not offer falls back to the list's first.
+    scegli(p, 10150, ctl<QComboBox>(p, 10150)->findText(QStringLiteral("12.0 mm")));
+    EXPECT_DOUBLE_EQ(b->PassoAlette, 12);
+    scegli(p, 10140, ctl<QComboBox>(p, 10140)->findData(2));
+    EXPECT_EQ(ctl<QComboBox>(p, 10150)->currentText(), QStringLiteral("2.0 mm"));
+    EXPECT_DOUBLE_EQ(b->PassoAlette, 2);
 }
 
 // Typed inputs: the minimum efficiency of an Ecodesign unit held within the
