@@ -328,8 +328,13 @@ bool RegolaAlettaRecupero(int marca, int flagCatalogo, int g, const ListeGeometr
     } else if (marca == 1) {
         const int n = int(alette.size());
         const int f = aletta, p = passo;
+        // The heavy tubes (steel, stainless) are told by their material, not
+        // by their place in the list: the tinned copper tubes come before them.
+        const int materialeTubo =
+            tubo >= 0 && tubo < int(liste.tubi.size()) ? liste.tubi[size_t(tubo)].Materiale() : 0;
+        const bool tuboPesante = materialeTubo == 2 || materialeTubo == 3 || materialeTubo == 4;
         if (f < 4 && n > 4) {
-            bool spessa = g != 2 && tubo >= 3 && tubo <= 5;
+            bool spessa = g != 2 && tuboPesante;
             if (g == 1) spessa = spessa || (p > 3 && f > 0) || (p > 4 && f == 0);
             if (g == 2 || g == 13) spessa = spessa || p > 3;
             if (g == GeomP40) spessa = spessa || p > 2;

@@ -82,7 +82,8 @@ ScelteRiga ScelteRiga999(const RigaCoppia& memorizzata, bool caricando);
 // The fin rule after a change of tube, fin or fin pitch of a row. fin and
 // pitch are list indices, changed in place; tubo the tube list index.
 // flagCatalogo 1 with maker 1 uses the catalogue rule on the thicknesses;
-// maker 1 otherwise moves a thin fin to its thick entry; maker 99 thickens
+// maker 1 otherwise moves a thin fin to its thick entry (wide pitches, the
+// steel and stainless tubes); maker 99 thickens
 // the fin at wide pitches. True when a choice changed.
 bool RegolaAlettaRecupero(int marca, int flagCatalogo, int geometria, const ListeGeometria& liste, int tubo,
                           int& aletta, int& passo);

@@ -522,6 +522,7 @@ void CBatteriaRecuperoView::riempiRighe(int riga) {
     if (b->marca == 99) RiempiListeRiga99(riga);
     if (b->marca == 999) RiempiListeRiga999(riga);
     ++m_occupato;
+    // The previous choice again, or the list's first entry.
     const auto scegli = [&](int id, const QString& t, int predefinito) {
         QComboBox* c = cb(id);
         const int i = ripristina ? c->findText(t) : -1;
@@ -529,7 +530,7 @@ void CBatteriaRecuperoView::riempiRighe(int riga) {
     };
     scegli(k.tubo, tubo, 0);
     scegli(k.aletta, aletta, 0);
-    scegli(k.passo, passo, 1);
+    scegli(k.passo, passo, 0);
     --m_occupato;
 }
 
@@ -993,10 +994,14 @@ void CBatteriaRecuperoView::InputCambiato(bool aggiorna) {
     b->CalcoloValido = 0;
     if (b->Offerta) b->Offerta->ResetPrezzo();
     SendMessage(msg::RefreshUnitView, 0, 0);
-    AggiornaSezioni(dati(cb(11910), 2) == 1 && b->Offerta &&
-                        (b->Offerta->PosRipresa != -1 || b->Offerta->GetPrimaPosSopra() != -1 ||
-                         b->Offerta->GetPrimaPosMandataSopra() != -1),
-                    b->OnTop);
+    AggiornaSezioni(latoRipresa(), b->OnTop);
+}
+
+bool CBatteriaRecuperoView::latoRipresa() const {
+    const CBatteriaRecuperoSect* b = Recupero();
+    const COffer* o = b ? b->Offerta : nullptr;
+    return dati(cb(11910), 2) == 1 && o &&
+           (o->PosRipresa != -1 || o->GetPrimaPosSopra() != -1 || o->GetPrimaPosMandataSopra() != -1);
 }
 
 void CBatteriaRecuperoView::RegoleAbilitazione() {
@@ -1229,15 +1234,16 @@ void CBatteriaRecuperoView::OnChangePortata(int riga) {
     b->CalcoloValido = 0;
     if (b->Offerta) b->Offerta->ResetPrezzo();
     SendMessage(msg::RefreshUnitView, 0, 0);
-    AggiornaSezioni(dati(cb(11910), 2) == 1 && b->Offerta && b->Offerta->PosRipresa != -1, b->OnTop);
+    AggiornaSezioni(latoRipresa(), b->OnTop);
 }
 
 void CBatteriaRecuperoView::OnKillFocusEffMin() {
     CBatteriaRecuperoSect* b = Recupero();
     if (!b) return;
     double x = 0;
-    numeroDi(ed(10572)->text(), x);
-    CorreggiEfficienzaMinima(*b, x);
+    const bool numero = numeroDi(ed(10572)->text(), x);
+    // A corrected value is shown whole; one in range stays as typed.
+    if (!CorreggiEfficienzaMinima(*b, x) && numero) return;
     ++m_occupato;
     ed(10572)->setText(QString::asprintf("%.0f", b->EFFMIN));
     --m_occupato;

@@ -121,6 +121,9 @@ private:
     void visibilitaGeometria(bool nascondi);
     void aggiornaMessaggio();
     void aggiornaColore();
+    // The return coil of a unit with a return part (a return split or an
+    // upper deck): what the fan views are told after an input changed.
+    bool latoRipresa() const;
     bool caricando() const;
     int linea() const;
 

@@ -201,7 +201,12 @@ TEST_F(RecuperoListe, FinRule) {
         {"maker 1 P40 pitch index 3", 1, 0, GeomP40, 4, 0, 2, 3, 6, 3},
         {"maker 1 P40 pitch index 2 kept", 1, 0, GeomP40, 3, 0, 2, 2, 2, 2},
         {"maker 1 P3012 pitch index 4", 1, 0, GeomP3012, 5, 0, 1, 4, 5, 4},
-        {"maker 1 tube index 3", 1, 0, GeomP40, 2.5, 3, 0, 1, 4, 1},
+        // The heavy tubes (steel, stainless: list entries 6 to 10) take the
+        // thick fin at any pitch; the tinned copper tubes (3 to 5) do not.
+        {"maker 1 tinned copper tube kept", 1, 0, GeomP40, 2.5, 3, 0, 1, 0, 1},
+        {"maker 1 steel tube", 1, 0, GeomP40, 2.0, 6, 0, 0, 4, 0},
+        {"maker 1 stainless tube", 1, 0, GeomP60, 2.0, 10, 1, 0, 5, 0},
+        {"maker 1 P3012 has no heavy tube", 1, 0, GeomP3012, 2.0, 5, 0, 0, 0, 0},
         // Maker 99: 4.0 mm with 0.11 takes 0.15 of its material.
         {"maker 99 4 mm", 99, 1, 2, 0, 0, 1, 10, 3, 10},
         {"maker 99 5 mm", 99, 1, 2, 0, 0, 1, 12, 5, 12},

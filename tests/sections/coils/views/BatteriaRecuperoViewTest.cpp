@@ -277,6 +277,12 @@ TEST_F(PairPage, GeometryAndRowsWriteTheSection) {
     EXPECT_EQ(b->SELTUBOREC, (2u << 16) | 600u);
     scegli(p, 10530, 2);
     EXPECT_EQ(b->telaioRec, 2);
+    // A pitch the new geometry does not offer falls back to the list's first.
+    scegli(p, 10150, ctl<QComboBox>(p, 10150)->findText(QStringLiteral("12.0 mm")));
+    EXPECT_DOUBLE_EQ(b->PassoAlette, 12);
+    scegli(p, 10140, ctl<QComboBox>(p, 10140)->findData(2));
+    EXPECT_EQ(ctl<QComboBox>(p, 10150)->currentText(), QStringLiteral("2.0 mm"));
+    EXPECT_DOUBLE_EQ(b->PassoAlette, 2);
 }
 
 // Typed inputs: the minimum efficiency of an Ecodesign unit held within the
@@ -292,16 +298,26 @@ TEST_F(PairPage, TypedMinimumEfficiencyAndAirFlow) {
     SendMessage(p, msg::FillView);
     const double minimo = offer().IsErP2016Valido() ? 68 : 63;
     ASSERT_TRUE(p->Control(10572)->isVisibleTo(p));
+    // A value in range stays as typed; a corrected one shows whole.
     struct Caso {
         const char* testo;
         double atteso;
-    } casi[] = {{"0", minimo}, {"120", 100}, {"75", 75}, {"50", minimo}};
+        const char* mostrato; // nullptr: the value, whole
+    } casi[] = {{"0", minimo, nullptr},
+                {"120", 100, nullptr},
+                {"75", 75, nullptr},
+                {"50", minimo, nullptr},
+                {"75.5", 75.5, "75.5"}};
     for (const Caso& k : casi) {
         scrivi(p, 10572, k.testo);
         ctl<QLineEdit>(p, 10170)->setFocus();
         QApplication::processEvents();
         EXPECT_DOUBLE_EQ(b->EFFMIN, k.atteso) << k.testo;
-        EXPECT_EQ(ctl<QLineEdit>(p, 10572)->text(), QString::asprintf("%.0f", k.atteso)) << k.testo;
+        const QString mostrato =
+            k.mostrato ? QString::fromLatin1(k.mostrato) : QString::asprintf("%.0f", k.atteso);
+        EXPECT_EQ(ctl<QLineEdit>(p, 10572)->text(), mostrato) << k.testo;
+        p->DoDataExchange(true);
+        EXPECT_DOUBLE_EQ(b->EFFMIN, k.atteso) << k.testo << " read back";
     }
     scrivi(p, 14680, "1500");
     EXPECT_DOUBLE_EQ(b->PortataAria, 1500);
@@ -407,4 +423,37 @@ TEST_F(PairPage, MakerNinetyNineLists) {
     p->MostraRisultatiPagina();
     EXPECT_EQ(ctl<QLabel>(p, 10460)->text(), QStringLiteral("3329S-6R"));
     foto(QStringLiteral("recovery-maker99"));
+}
+
+// The return coil's edits tell the fan views alike: in a unit with an upper
+// deck but no return split no fan is recalculated, whether the air flow or
+// another input changed; without the upper deck both recalculate.
+TEST_F(PairPage, AirFlowAndOtherInputsRefreshTheFansAlike) {
+    CBatteriaRecuperoView* p = aggiungi();
+    ASSERT_NE(p, nullptr);
+    CBatteriaRecuperoSect* b = p->Recupero();
+    ruolo(p, 1);
+    faccia(b);
+    SendMessage(p, msg::FillView);
+    struct Conta : CHintObserver {
+        int ventilatori = 0;
+        void OnUpdate(CHintObserver*, long hint, CHintObj*) override {
+            if (hint == hint::RecalcFan) ++ventilatori;
+        }
+    } conta;
+    const Connection c = updateHints().attach(&conta);
+    struct Caso {
+        int sopra, attesi;
+    } casi[] = {{1, 0}, {0, 1}};
+    for (const Caso& k : casi) {
+        b->OnTop = k.sopra;
+        offer().UpdatePosizioniSezioni(false);
+        ASSERT_EQ(offer().PosRipresa, -1);
+        ASSERT_EQ(offer().GetPrimaPosSopra() != -1, k.sopra == 1);
+        for (int id : {14680, 10570}) {
+            conta.ventilatori = 0;
+            scrivi(p, id, id == 14680 ? "7000" : "12");
+            EXPECT_EQ(conta.ventilatori > 0 ? 1 : 0, k.attesi) << id << " upper deck " << k.sopra;
+        }
+    }
 }
