@@ -720,6 +720,15 @@ QString AvvisoVelocita(const CBatteriaRecuperoSect& s, bool conPartner) {
 
 namespace {
 
+// The standard geometry of selection kind 1, then the lists of the rows it
+// changed: row 2 first (a section without partner sets its second coil
+// too), then row 1.
+void GeometriaStandard(CBatteriaRecuperoSect& s, const CBatteriaRecuperoSect* partner, IVistaRecupero& v) {
+    ImpostaGeometriaStandard(s);
+    if (!partner) v.CambioGeometria(true);
+    v.CambioGeometria(false);
+}
+
 void AccodaAvvisoVelocita(CBatteriaRecuperoSect& s, bool conPartner, IVistaRecupero& v) {
     const QString avviso = AvvisoVelocita(s, conPartner);
     if (avviso.isEmpty()) return;
@@ -767,10 +776,7 @@ EsitoCalcoloRecupero CalcolaCoppia(CBatteriaRecuperoSect& s, IVistaRecupero* vis
     if (ruolo == CBatteriaRecuperoSect::kRuoloRipresa && p) {
         v.AbilitaComandiCoppia(false);
         const short prima = s.TipoBatt;
-        if (s.TIPOSELEZIONE == 1) {
-            ImpostaGeometriaStandard(s);
-            v.CambioGeometria(false);
-        }
+        if (s.TIPOSELEZIONE == 1) GeometriaStandard(s, p, v);
         if (!massivo || (s.TIPOSELEZIONE == 1 && s.TipoBatt != prima)) {
             CopiaInPartner(s, ruolo);
             if (!o.ricalcoloMassivo) v.InviaHint(kHintCoppiaDaCalcolare, nullptr);
@@ -783,10 +789,7 @@ EsitoCalcoloRecupero CalcolaCoppia(CBatteriaRecuperoSect& s, IVistaRecupero* vis
     }
     // 5.
     v.AbilitaComandiCoppia(true);
-    if (s.TIPOSELEZIONE == 1) {
-        ImpostaGeometriaStandard(s);
-        v.CambioGeometria(false);
-    }
+    if (s.TIPOSELEZIONE == 1) GeometriaStandard(s, p, v);
     if (p) p->marca = s.marca;
     OpzioniCalcoloRecupero interne = o;
     interne.richiesta = modi;

@@ -109,7 +109,9 @@ public:
     void InviaHint(long hint, CHintObj*) override { hint_.push_back(hint); }
     void AvvisaFinestra(int w) override { finestra.push_back(w); }
     void MostraRisultati() override { ++risultati; }
+    void CambioGeometria(bool riga2) override { geometrie.push_back(riga2); }
     QString stato, messaggi;
+    std::vector<bool> geometrie; // the rows whose lists were rebuilt (true: row 2)
     bool grassetto = false;
     std::vector<long> hint_;
     std::vector<int> finestra;
@@ -856,6 +858,30 @@ TEST_F(PairCalc, TheStandardGeometryFollowsTheFaceHeight) {
     h_->Alt1 = 630;
     ImpostaGeometriaStandard(*h_);
     EXPECT_EQ(h_->PassoAlette, 1.6);
+}
+
+TEST_F(PairCalc, TheStandardGeometryRebuildsTheListsOfEveryRowItSet) {
+    // Without partner both coils take the standard geometry: both rows'
+    // lists follow it (row 2 first); with a partner only row 1's.
+    unaSezione(0);
+    h_->TIPOSELEZIONE = 1;
+    h_->AltezzaRec = 630;
+    VistaRegistro uno;
+    EXPECT_EQ(CalcolaCoppia(*h_, &uno), EsitoCalcoloRecupero::Calcolata);
+    EXPECT_EQ(h_->TipoBattRec, 2);
+    EXPECT_EQ(uno.geometrie, (std::vector<bool>{true, false}));
+
+    c_ = aggiungi(0);
+    ASSERT_TRUE(c_);
+    Coil(*h_, 0);
+    Coil(*c_, 1);
+    c_->PortataAria = 5500, c_->Alt1 = 600;
+    for (CBatteriaRecuperoSect* s : {h_, c_}) {
+        s->TIPOSELEZIONE = 1;
+        VistaRegistro due;
+        CalcolaCoppia(*s, &due);
+        EXPECT_EQ(due.geometrie, (std::vector<bool>{false})) << s->TipoRecupero;
+    }
 }
 
 // ---- Without views, on the stand-in ----------------------------------------------------------
