@@ -407,8 +407,10 @@ void ScriviRisultatiCoppia(CBatteriaRecuperoSect& s, CBatteriaRecuperoSect* p, c
     const RisultatiCoppia& e = s.RisultatiVerifica;
     const auto S = [&](int pos) { return R(e, pos); };
 
-    // Coil A into the calculating section.
-    s.Efficienza = R(r, rc::Efficienza);
+    // Coil A into the calculating section. The pair's efficiency is the
+    // outdoor air's, coil A of the request: for the return coil of one
+    // section the block came back exchanged, so it sits at 19.
+    s.Efficienza = R(r, ruolo1Solo ? rc::EfficienzaAltra : rc::Efficienza);
     s.EfficienzaErP = R(r, rc::EfficienzaErP);
     s.DpAirLato0 = R(r, rc::DpAriaLato0);
     s.DpAirLato1 = R(r, rc::DpAriaLato1);
@@ -584,7 +586,6 @@ void ScriviRisultatiCoppia(CBatteriaRecuperoSect& s, CBatteriaRecuperoSect* p, c
         s.DpAirStdRec = RoundTo(R(r, 30), 2);
         s.DpLiqRec = RoundTo(R(r, 24), 2);
         if (vista) vista->MostraSecondaBatteria(R(r, 22), s.TgoutRec, s.UmgoutRec, s.DpAirStdRec);
-        s.Efficienza = R(r, rc::EfficienzaAltra);
         s.EfficienzaPartner = s.Efficienza;
         s.EfficienzaErP = R(r, rc::EfficienzaErP);
         s.DpAirLato0 = R(r, rc::DpAriaLato0);

@@ -380,6 +380,25 @@ TEST_F(PairCalc, AReturnCoilOfOneSectionTakesCoilBAndTheOutdoorEfficiency) {
     EXPECT_DOUBLE_EQ(h_->RisultatiEstivi[0], 27.46);
 }
 
+TEST_F(PairCalc, AOneSectionPairOfEitherRoleReportsTheOutdoorAirsEfficiency) {
+    // Unbalanced flows: coil A's (outdoor) air and coil B's differ. Either
+    // role reports coil A's, scaled as the section's own capacity is.
+    const struct {
+        int ruolo;
+        double potenza; // the own coil's capacity in the block, kW
+    } casi[] = {{0, 30.5}, {1, 30.1}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.ruolo);
+        unaSezione(c.ruolo);
+        ASSERT_EQ(CalcolaCoppia(*h_), EsitoCalcoloRecupero::Calcolata);
+        const double fattore = h_->PotenzaRecupero / (c.potenza * 860);
+        EXPECT_NEAR(h_->Efficienza, 0.552 * fattore, 1e-9);
+        EXPECT_NEAR(h_->EfficienzaPartner, 0.552 * fattore, 1e-9);
+        offer_.RemoveSezione(h_->Posizione - 1);
+        offer_.UpdatePosizioniSezioni(false);
+    }
+}
+
 TEST_F(PairCalc, AConnectionTextMissingFromTheResultComesFromTheModelCode) {
     unaSezione(0);
     const struct {
