@@ -897,7 +897,7 @@ bool LimitaGlicole(CBatteriaRecuperoSect& s) {
 
 // ---- Hints ------------------------------------------------------------------------------------------------
 
-CBattRecHint HintGeometria(CBatteriaRecuperoSect& s, bool riga2) {
+CBattRecHint HintGeometria(CBatteriaRecuperoSect& s, bool riga2, bool daRanghi) {
     CBattRecHint h;
     CBatteriaRecuperoSect* p = s.TrovaPartner();
     h.posizione = std::int16_t(p ? p->Posizione : -1);
@@ -913,7 +913,10 @@ CBattRecHint HintGeometria(CBatteriaRecuperoSect& s, bool riga2) {
     h.catalogo = s.SELBATTABELLA;
     if (p && !p->IsValida() && s.TipoRecupero == CBatteriaRecuperoSect::kRuoloEsterna) {
         h.ranghi = s.Ranghi;
-        s.TipoBattRec = s.TipoBatt;
+        if (daRanghi)
+            s.RanghiRec = s.Ranghi;
+        else
+            s.TipoBattRec = s.TipoBatt;
     }
     return h;
 }

@@ -763,6 +763,14 @@ TEST_F(PairCalc, TheGeometryHintKeepsThePartnerInStep) {
     EXPECT_EQ(h.riga, 1);
     EXPECT_EQ(h.ranghi, 6);
     EXPECT_EQ(h_->TipoBattRec, 2);
+    EXPECT_EQ(h_->RanghiRec, 8);
+    // A rows change sends the same, and row 2 takes the rows, not the geometry.
+    h_->TipoBattRec = 94;
+    const CBattRecHint r = HintGeometria(*h_, false, true);
+    EXPECT_EQ(r.ranghi, 6);
+    EXPECT_EQ(r.geometria, 2);
+    EXPECT_EQ(h_->RanghiRec, 6);
+    EXPECT_EQ(h_->TipoBattRec, 94);
     struct Caso {
         const char* nome;
         std::function<void(CBattRecHint&)> cambia;
