@@ -407,8 +407,10 @@ void ScriviRisultatiCoppia(CBatteriaRecuperoSect& s, CBatteriaRecuperoSect* p, c
     const RisultatiCoppia& e = s.RisultatiVerifica;
     const auto S = [&](int pos) { return R(e, pos); };
 
-    // Coil A into the calculating section.
-    s.Efficienza = R(r, rc::Efficienza);
+    // Coil A into the calculating section. The pair's efficiency is the
+    // outdoor air's, coil A of the request: for the return coil of one
+    // section the block came back exchanged, so it sits at 19.
+    s.Efficienza = R(r, ruolo1Solo ? rc::EfficienzaAltra : rc::Efficienza);
     s.EfficienzaErP = R(r, rc::EfficienzaErP);
     s.DpAirLato0 = R(r, rc::DpAriaLato0);
     s.DpAirLato1 = R(r, rc::DpAriaLato1);
@@ -584,7 +586,6 @@ void ScriviRisultatiCoppia(CBatteriaRecuperoSect& s, CBatteriaRecuperoSect* p, c
         s.DpAirStdRec = RoundTo(R(r, 30), 2);
         s.DpLiqRec = RoundTo(R(r, 24), 2);
         if (vista) vista->MostraSecondaBatteria(R(r, 22), s.TgoutRec, s.UmgoutRec, s.DpAirStdRec);
-        s.Efficienza = R(r, rc::EfficienzaAltra);
         s.EfficienzaPartner = s.Efficienza;
         s.EfficienzaErP = R(r, rc::EfficienzaErP);
         s.DpAirLato0 = R(r, rc::DpAriaLato0);
@@ -720,6 +721,15 @@ QString AvvisoVelocita(const CBatteriaRecuperoSect& s, bool conPartner) {
 
 namespace {
 
+// The standard geometry of selection kind 1, then the lists of the rows it
+// changed: row 2 first (a section without partner sets its second coil
+// too), then row 1.
+void GeometriaStandard(CBatteriaRecuperoSect& s, const CBatteriaRecuperoSect* partner, IVistaRecupero& v) {
+    ImpostaGeometriaStandard(s);
+    if (!partner) v.CambioGeometria(true);
+    v.CambioGeometria(false);
+}
+
 void AccodaAvvisoVelocita(CBatteriaRecuperoSect& s, bool conPartner, IVistaRecupero& v) {
     const QString avviso = AvvisoVelocita(s, conPartner);
     if (avviso.isEmpty()) return;
@@ -767,10 +777,7 @@ EsitoCalcoloRecupero CalcolaCoppia(CBatteriaRecuperoSect& s, IVistaRecupero* vis
     if (ruolo == CBatteriaRecuperoSect::kRuoloRipresa && p) {
         v.AbilitaComandiCoppia(false);
         const short prima = s.TipoBatt;
-        if (s.TIPOSELEZIONE == 1) {
-            ImpostaGeometriaStandard(s);
-            v.CambioGeometria(false);
-        }
+        if (s.TIPOSELEZIONE == 1) GeometriaStandard(s, p, v);
         if (!massivo || (s.TIPOSELEZIONE == 1 && s.TipoBatt != prima)) {
             CopiaInPartner(s, ruolo);
             if (!o.ricalcoloMassivo) v.InviaHint(kHintCoppiaDaCalcolare, nullptr);
@@ -783,10 +790,7 @@ EsitoCalcoloRecupero CalcolaCoppia(CBatteriaRecuperoSect& s, IVistaRecupero* vis
     }
     // 5.
     v.AbilitaComandiCoppia(true);
-    if (s.TIPOSELEZIONE == 1) {
-        ImpostaGeometriaStandard(s);
-        v.CambioGeometria(false);
-    }
+    if (s.TIPOSELEZIONE == 1) GeometriaStandard(s, p, v);
     if (p) p->marca = s.marca;
     OpzioniCalcoloRecupero interne = o;
     interne.richiesta = modi;
@@ -893,7 +897,7 @@ bool LimitaGlicole(CBatteriaRecuperoSect& s) {
 
 // ---- Hints ------------------------------------------------------------------------------------------------
 
-CBattRecHint HintGeometria(CBatteriaRecuperoSect& s, bool riga2) {
+CBattRecHint HintGeometria(CBatteriaRecuperoSect& s, bool riga2, bool daRanghi) {
     CBattRecHint h;
     CBatteriaRecuperoSect* p = s.TrovaPartner();
     h.posizione = std::int16_t(p ? p->Posizione : -1);
@@ -909,7 +913,10 @@ CBattRecHint HintGeometria(CBatteriaRecuperoSect& s, bool riga2) {
     h.catalogo = s.SELBATTABELLA;
     if (p && !p->IsValida() && s.TipoRecupero == CBatteriaRecuperoSect::kRuoloEsterna) {
         h.ranghi = s.Ranghi;
-        s.TipoBattRec = s.TipoBatt;
+        if (daRanghi)
+            s.RanghiRec = s.Ranghi;
+        else
+            s.TipoBattRec = s.TipoBatt;
     }
     return h;
 }

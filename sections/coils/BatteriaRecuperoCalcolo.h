@@ -221,9 +221,10 @@ bool CorreggiEfficienzaMinima(CBatteriaRecuperoSect& s, double x);
 bool LimitaGlicole(CBatteriaRecuperoSect& s);
 
 // 1229: the payload a geometry (riga2 false: row 1, true: row 2) or rows
-// change of s sends to its partner; row 1 of a section whose partner is not
-// valid, of role 0, also sends its rows and gives row 2 its geometry.
-CBattRecHint HintGeometria(CBatteriaRecuperoSect& s, bool riga2);
+// (daRanghi) change of s sends to its partner; row 1 of a section whose
+// partner is not valid, of role 0, also sends its rows, and row 2 takes row
+// 1's geometry (a geometry change) or its rows (a rows change).
+CBattRecHint HintGeometria(CBatteriaRecuperoSect& s, bool riga2, bool daRanghi = false);
 // What a receiver of 1229 did.
 enum class EsitoHintGeometria {
     Ignorato, // not for this section

@@ -1123,7 +1123,7 @@ void CBatteriaRecuperoView::OnSelRanghi() {
     --m_occupato;
     InputCambiato(true);
     if (b->TrovaPartner()) {
-        CBattRecHint h = HintGeometria(*b, false);
+        CBattRecHint h = HintGeometria(*b, false, true);
         if (h.ranghi >= 0) {
             ++m_occupato;
             perIndice(cb(11980), cb(11980)->findText(QString::number(h.ranghi)));

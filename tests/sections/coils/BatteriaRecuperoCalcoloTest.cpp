@@ -109,7 +109,9 @@ public:
     void InviaHint(long hint, CHintObj*) override { hint_.push_back(hint); }
     void AvvisaFinestra(int w) override { finestra.push_back(w); }
     void MostraRisultati() override { ++risultati; }
+    void CambioGeometria(bool riga2) override { geometrie.push_back(riga2); }
     QString stato, messaggi;
+    std::vector<bool> geometrie; // the rows whose lists were rebuilt (true: row 2)
     bool grassetto = false;
     std::vector<long> hint_;
     std::vector<int> finestra;
@@ -376,6 +378,25 @@ TEST_F(PairCalc, AReturnCoilOfOneSectionTakesCoilBAndTheOutdoorEfficiency) {
     // Its own summer outlet is coil B's.
     EXPECT_DOUBLE_EQ(h_->RisultatiEstivi[2], 29);
     EXPECT_DOUBLE_EQ(h_->RisultatiEstivi[0], 27.46);
+}
+
+TEST_F(PairCalc, AOneSectionPairOfEitherRoleReportsTheOutdoorAirsEfficiency) {
+    // Unbalanced flows: coil A's (outdoor) air and coil B's differ. Either
+    // role reports coil A's, scaled as the section's own capacity is.
+    const struct {
+        int ruolo;
+        double potenza; // the own coil's capacity in the block, kW
+    } casi[] = {{0, 30.5}, {1, 30.1}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.ruolo);
+        unaSezione(c.ruolo);
+        ASSERT_EQ(CalcolaCoppia(*h_), EsitoCalcoloRecupero::Calcolata);
+        const double fattore = h_->PotenzaRecupero / (c.potenza * 860);
+        EXPECT_NEAR(h_->Efficienza, 0.552 * fattore, 1e-9);
+        EXPECT_NEAR(h_->EfficienzaPartner, 0.552 * fattore, 1e-9);
+        offer_.RemoveSezione(h_->Posizione - 1);
+        offer_.UpdatePosizioniSezioni(false);
+    }
 }
 
 TEST_F(PairCalc, AConnectionTextMissingFromTheResultComesFromTheModelCode) {
@@ -742,6 +763,14 @@ TEST_F(PairCalc, TheGeometryHintKeepsThePartnerInStep) {
     EXPECT_EQ(h.riga, 1);
     EXPECT_EQ(h.ranghi, 6);
     EXPECT_EQ(h_->TipoBattRec, 2);
+    EXPECT_EQ(h_->RanghiRec, 8);
+    // A rows change sends the same, and row 2 takes the rows, not the geometry.
+    h_->TipoBattRec = 94;
+    const CBattRecHint r = HintGeometria(*h_, false, true);
+    EXPECT_EQ(r.ranghi, 6);
+    EXPECT_EQ(r.geometria, 2);
+    EXPECT_EQ(h_->RanghiRec, 6);
+    EXPECT_EQ(h_->TipoBattRec, 94);
     struct Caso {
         const char* nome;
         std::function<void(CBattRecHint&)> cambia;
@@ -856,6 +885,30 @@ TEST_F(PairCalc, TheStandardGeometryFollowsTheFaceHeight) {
     h_->Alt1 = 630;
     ImpostaGeometriaStandard(*h_);
     EXPECT_EQ(h_->PassoAlette, 1.6);
+}
+
+TEST_F(PairCalc, TheStandardGeometryRebuildsTheListsOfEveryRowItSet) {
+    // Without partner both coils take the standard geometry: both rows'
+    // lists follow it (row 2 first); with a partner only row 1's.
+    unaSezione(0);
+    h_->TIPOSELEZIONE = 1;
+    h_->AltezzaRec = 630;
+    VistaRegistro uno;
+    EXPECT_EQ(CalcolaCoppia(*h_, &uno), EsitoCalcoloRecupero::Calcolata);
+    EXPECT_EQ(h_->TipoBattRec, 2);
+    EXPECT_EQ(uno.geometrie, (std::vector<bool>{true, false}));
+
+    c_ = aggiungi(0);
+    ASSERT_TRUE(c_);
+    Coil(*h_, 0);
+    Coil(*c_, 1);
+    c_->PortataAria = 5500, c_->Alt1 = 600;
+    for (CBatteriaRecuperoSect* s : {h_, c_}) {
+        s->TIPOSELEZIONE = 1;
+        VistaRegistro due;
+        CalcolaCoppia(*s, &due);
+        EXPECT_EQ(due.geometrie, (std::vector<bool>{false})) << s->TipoRecupero;
+    }
 }
 
 // ---- Without views, on the stand-in ----------------------------------------------------------
