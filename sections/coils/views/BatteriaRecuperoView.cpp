@@ -569,6 +569,27 @@ void CBatteriaRecuperoView::RiempiListeRiga999(int riga) {
 }
 
 // The whole list set of makers 99 and 999 for both rows.
+// Both rows' lists of maker 99 or 999 and their defaults (a loaded pair
+// keeps its choices).
+void CBatteriaRecuperoView::riempiRigheMarca(int marca) {
+    CBatteriaRecuperoSect* b = Recupero();
+    const bool novantanove = marca == 99;
+    for (int i = 0; i < 2; ++i) {
+        const ScelteRiga s = novantanove ? ScelteRiga99(LeggiRiga(*b, i), caricando())
+                                         : ScelteRiga999(LeggiRiga(*b, i), caricando());
+        ScriviRiga(*b, i, s.valori);
+        const IdRiga& k = kRiga[i];
+        riempi(k.geometria, GeometrieRecupero(marca, b->FlagCatalogo), -1);
+        perDati(cb(k.geometria), s.valori.geometria);
+        m_liste[i] = novantanove ? ListeRiga99(s.valori.geometria) : ListeRiga999(s.valori.geometria);
+        riempi(k.passo, m_liste[i].passi, s.passo);
+        riempi(k.telaio, TelaiRecupero(marca), s.telaio);
+        riempi(k.tubo, m_liste[i].tubi, s.tubo);
+        riempi(k.aletta, m_liste[i].alette, s.aletta);
+        Control(k.aletta)->setEnabled(true);
+    }
+}
+
 void CBatteriaRecuperoView::RiempiListe99() {
     CBatteriaRecuperoSect* b = Recupero();
     if (!b) return;
@@ -582,19 +603,7 @@ void CBatteriaRecuperoView::RiempiListe99() {
     perDati(cb(10480), caricando() && (b->TipoGlic == 0 || b->TipoGlic == 2) ? b->TipoGlic : 0);
     for (int id : {10540, 11990, 14690, 14691, 10440, 10441, 10320, 10321})
         Control(id)->hide();
-    for (int i = 0; i < 2; ++i) {
-        const ScelteRiga s = ScelteRiga99(LeggiRiga(*b, i), caricando());
-        ScriviRiga(*b, i, s.valori);
-        const IdRiga& k = kRiga[i];
-        riempi(k.geometria, GeometrieRecupero(99, b->FlagCatalogo), -1);
-        perDati(cb(k.geometria), s.valori.geometria);
-        m_liste[i] = ListeRiga99(s.valori.geometria);
-        riempi(k.passo, m_liste[i].passi, s.passo);
-        riempi(k.telaio, TelaiRecupero(99), s.telaio);
-        riempi(k.tubo, m_liste[i].tubi, s.tubo);
-        riempi(k.aletta, m_liste[i].alette, s.aletta);
-        Control(k.aletta)->setEnabled(true);
-    }
+    riempiRigheMarca(99);
     --m_occupato;
 }
 
@@ -612,19 +621,7 @@ void CBatteriaRecuperoView::RiempiListe999() {
     perDati(cb(10480), b->TipoGlic);
     for (int id : {10540, 11990})
         Control(id)->hide();
-    for (int i = 0; i < 2; ++i) {
-        const ScelteRiga s = ScelteRiga999(LeggiRiga(*b, i), caricando());
-        ScriviRiga(*b, i, s.valori);
-        const IdRiga& k = kRiga[i];
-        riempi(k.geometria, GeometrieRecupero(999, b->FlagCatalogo), -1);
-        perDati(cb(k.geometria), s.valori.geometria);
-        m_liste[i] = ListeRiga999(s.valori.geometria);
-        riempi(k.passo, m_liste[i].passi, s.passo);
-        riempi(k.telaio, TelaiRecupero(999), s.telaio);
-        riempi(k.tubo, m_liste[i].tubi, s.tubo);
-        riempi(k.aletta, m_liste[i].alette, s.aletta);
-        Control(k.aletta)->setEnabled(true);
-    }
+    riempiRigheMarca(999);
     --m_occupato;
     MostraCollegamenti();
 }

@@ -117,6 +117,7 @@ private:
     void collega();
     void riempi(int id, const ListaBatteria& voci, int scelta = -1);
     void riempiRighe(int riga);
+    void riempiRigheMarca(int marca);
     void etichetteRuolo(int ruolo);
     void visibilitaGeometria(bool nascondi);
     void aggiornaMessaggio();
