@@ -762,19 +762,11 @@ void CBatteriaBaseView::AggiornaTitolo() {
 }
 
 ListaVoci* CBatteriaBaseView::ListaTubi() {
-    m_tubi.voci.clear();
-    for (const VoceLista& v : m_liste.tubi)
-        m_tubi.voci.push_back({v.dati});
-    m_tubi.scelta = static_cast<QComboBox*>(Control(1016))->currentIndex();
-    return &m_tubi;
+    return paginabatteria::comeLista(m_liste.tubi, static_cast<QComboBox*>(Control(1016)), m_tubi);
 }
 
 ListaVoci* CBatteriaBaseView::ListaAlette() {
-    m_alette.voci.clear();
-    for (const VoceLista& v : m_liste.alette)
-        m_alette.voci.push_back({v.dati});
-    m_alette.scelta = static_cast<QComboBox*>(Control(1027))->currentIndex();
-    return &m_alette;
+    return paginabatteria::comeLista(m_liste.alette, static_cast<QComboBox*>(Control(1027)), m_alette);
 }
 
 } // namespace zan

@@ -102,6 +102,16 @@ inline QDoubleValidator* validatoreDecimali(QObject* padre) {
     return v;
 }
 
+// A page list as the calculation reads it: each entry's item data and the
+// index chosen in the list's control.
+template <class Voci, class Lista> Lista* comeLista(const Voci& voci, const QComboBox* c, Lista& out) {
+    out.voci.clear();
+    for (const auto& v : voci)
+        out.voci.push_back({v.dati});
+    out.scelta = c->currentIndex();
+    return &out;
+}
+
 // The page's scrolling form: a frameless scroll area filling the page
 // ("scroll<dialog>") around the form widget the controls go on
 // ("dialog<dialog>"), which it answers.
