@@ -549,10 +549,72 @@ CREATE TABLE "SEZIONE_UMIDVAPORE" (
 CREATE INDEX "SEZIONE_UMIDVAPORE_IDOFFER" ON "SEZIONE_UMIDVAPORE" ("IDOFFER");
 CREATE INDEX "SEZIONE_UMIDVAPORE_IDSEZOFFERTA" ON "SEZIONE_UMIDVAPORE" ("IDSEZOFFERTA");
 
+-- The fan's row: the chosen fan's working point and sound spectra (8 kHz
+-- band first), its motor and what the user asked of the fan, in their
+-- stored order (sections/fans/VentRiga.cpp). Column 52 is not used.
 CREATE TABLE "SEZIONE_VENTILATORI" (
-    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
-    "IDOFFERRIGHE" INTEGER,  -- 2
-    "IDSEZOFFERTA" INTEGER   -- 3
+    "ID"                INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFERRIGHE"      INTEGER,  -- 2
+    "IDSEZOFFERTA"      INTEGER,  -- 3
+    "NomVent"           TEXT,     -- 4 text, up to 15 characters
+    "TelStd"            TEXT,     -- 5 text, up to 9 characters
+    "Palava"            INTEGER,  -- 6 16-bit
+    "Phifun"            REAL,     -- 7
+    "NFunzi"            REAL,     -- 8 rpm
+    "Etafun"            REAL,     -- 9 %
+    "dbFunz"            REAL,     -- 10 dB
+    "dbaFun"            REAL,     -- 11 dB(A)
+    "Dcfunz"            REAL,     -- 12 dB
+    "dcaFun"            REAL,     -- 13 dB(A)
+    "UFunzi"            REAL,     -- 14
+    "kwfunz"            REAL,     -- 15 kW
+    "kwfu20"            REAL,     -- 16 kW
+    "kwmcal"            REAL,     -- 17 kW
+    "kwmoto"            REAL,     -- 18 kW
+    "ptotfu"            REAL,     -- 19 Pa
+    "Pstafu"            REAL,     -- 20 Pa
+    "Pdynfu"            REAL,     -- 21 Pa
+    "portfu"            REAL,     -- 22
+    "ptfu20"            REAL,     -- 23 Pa
+    "psfu20"            REAL,     -- 24 Pa
+    "cuscfu"            REAL,     -- 25
+    "maxqui"            REAL,     -- 26 ErP year
+    "db8000"            REAL,     -- 27 first spectrum, dB
+    "db4000"            REAL,     -- 28
+    "db2000"            REAL,     -- 29
+    "db1000"            REAL,     -- 30
+    "db_500"            REAL,     -- 31
+    "db_250"            REAL,     -- 32
+    "db_125"            REAL,     -- 33
+    "db__63"            REAL,     -- 34
+    "dc8000"            REAL,     -- 35 second spectrum, dB
+    "dc4000"            REAL,     -- 36
+    "dc2000"            REAL,     -- 37
+    "dc1000"            REAL,     -- 38
+    "dc_500"            REAL,     -- 39
+    "dc_250"            REAL,     -- 40
+    "dc_125"            REAL,     -- 41
+    "dc__63"            REAL,     -- 42
+    "CodInterno"        TEXT,     -- 43 text, up to 15 characters
+    "Modello"           TEXT,     -- 44 text, up to 20 characters
+    "kw"                REAL,     -- 45 kW
+    "kw1"               REAL,     -- 46 kW
+    "poli"              TEXT,     -- 47 text, up to 10 characters
+    "giri"              INTEGER,  -- 48 rpm
+    "giri1"             INTEGER,  -- 49 rpm
+    "dittamotore"       INTEGER,  -- 50
+    "tipo"              INTEGER,  -- 51
+    "RISERVATO"         INTEGER,  -- 52 not used
+    "rigaselezionata"   INTEGER,  -- 53
+    "staticautile"      INTEGER,  -- 54 Pa
+    "incrpotenza"       INTEGER,  -- 55 %
+    "extrapress"        REAL,     -- 56 Pa
+    "ditta"             INTEGER,  -- 57 16-bit
+    "SERIEVENTILATORE"  INTEGER,  -- 58 16-bit
+    "INV"               INTEGER,  -- 59 16-bit
+    "PERCDOPPIOVENT"    REAL,     -- 60 %
+    "PMBLUE"            INTEGER,  -- 61
+    "ZWALL"             INTEGER   -- 62
 );
 CREATE INDEX "SEZIONE_VENTILATORI_IDOFFERRIGHE" ON "SEZIONE_VENTILATORI" ("IDOFFERRIGHE");
 CREATE INDEX "SEZIONE_VENTILATORI_IDSEZOFFERTA" ON "SEZIONE_VENTILATORI" ("IDSEZOFFERTA");

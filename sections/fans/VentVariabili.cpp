@@ -69,7 +69,7 @@ bool CVentMandata::IsLatoRompigetto() const {
     // Kind code 3 of the chosen fan's result row (the result rows carry the
     // kind codes 146, 147, 437, 478 and 481, so this branch is reached by
     // the series-2 drawing flag alone).
-    if (tipoVentSel != 3 && disegnoZiehlSerie2 != 1) {
+    if (!IsTipoSelTre() && disegnoZiehlSerie2 != 1) {
         const bool c = (!U && !T && (!s || !F)) || (!F && T && s) || (F && T && !s);
         if (F) return c;
         if (U && !T && s) return true;
