@@ -29,6 +29,7 @@
 #include "platform/ui/Notifier.h"
 #include "sections/coils/BatteriaDemo.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/fans/VentFixture.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/Invariants.h"
 #include "sections/framework/KindRows.h"
@@ -735,6 +736,8 @@ bool COffer::LoadSezioniRiga() {
         s->SetMacchina(IDMacchina);
     }
     RicalcolaBatterieCaricate(*this);
+    // A fan keeps its choice but not its motor and price: it is taken again.
+    RiprendiVentilatoriCaricati(*this);
     // The extra controls section's options, so that the next save writes them again.
     if (regolazioneExtra && !load(RegolazioneExtra.get(), {})) ok = false;
     InCaricamento = false;

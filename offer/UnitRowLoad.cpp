@@ -13,6 +13,7 @@
 #include "platform/ui/WaitProgress.h"
 #include "sections/coils/BatteriaDemo.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/fans/VentFixture.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/MixingBoxRules.h"
 #include "sections/framework/PageRules.h"
@@ -386,6 +387,8 @@ bool COffer::CaricaSezioniUnita(CDBCmdBase& cmd, IWaitProgress* wait, ISeguitoCa
         // A coil keeps its selection but not its figures: its calculation
         // runs again on its stored design once the unit is complete.
         RicalcolaBatterieCaricate(*this);
+        // A fan keeps its choice but not its motor and price: it is taken again.
+        RiprendiVentilatoriCaricati(*this);
         segui.Passaggio(Passo::UnitaPronta);
         if (wait) {
             wait->SetPercentComplete(97);

@@ -164,6 +164,8 @@ INSERT INTO "SEZIONE_ACCESSORI" ("IDSezAccessorio", "IDSezOfferta", "IDOfferRigh
     (4004, 304, 57, 3, 436, 2.5),    -- pre-filter G4
     (4005, 304, 57, 6, 812, 1.0),    -- bag filter F9
     (4007, 306, 57, 57, 816, 1.0),   -- outlet damper
+    (4009, 306, 57, 51, 146, 1.0),   -- housed fan
+    (4010, 306, 57, 54, 584, 1.0),   -- IE3 motor
     (4008, 307, 57, 853, 855, 1.0),  -- lamp
     (4021, 316, 58, 901, 902, NULL),
     (4022, 323, 58, 51, 146, 0.1234567890123);
@@ -197,9 +199,22 @@ INSERT INTO "SEZIONE_MULTIZONA" ("ID", "IDOFFERRIGHE", "IDSEZOFFERTA") VALUES (2
 INSERT INTO "SEZIONE_RECUP_ROTATIVO" ("ID", "IDOFFER", "IDSEZOFFERTA") VALUES (2101, 58, 311);
 INSERT INTO "SEZIONE_RECUP_STATICO" ("ID", "IDOFFERRIGHE", "IDSEZOFFERTA") VALUES (2201, 58, 312);
 INSERT INTO "SEZIONE_UMIDVAPORE" ("ID", "IDOFFER", "IDSEZOFFERTA") VALUES (2301, 58, 316);
-INSERT INTO "SEZIONE_VENTILATORI" ("ID", "IDOFFERRIGHE", "IDSEZOFFERTA") VALUES
-    (2401, 57, 306),
-    (2402, 58, 323);
+-- The fans: unit 57's the chosen fan of the demo unit as its save writes
+-- it (taken again from the demo range when the unit loads), unit 58's a fan
+-- that was never chosen.
+INSERT INTO "SEZIONE_VENTILATORI" ("ID", "IDOFFERRIGHE", "IDSEZOFFERTA",
+    "NomVent", "TelStd", "Palava", "Phifun", "NFunzi", "Etafun", "dbFunz", "dbaFun", "Dcfunz", "dcaFun",
+    "UFunzi", "kwfunz", "kwfu20", "kwmcal", "kwmoto", "ptotfu", "Pstafu", "Pdynfu", "portfu", "ptfu20",
+    "psfu20", "cuscfu", "maxqui", "db8000", "db4000", "db2000", "db1000", "db_500", "db_250", "db_125",
+    "db__63", "dc8000", "dc4000", "dc2000", "dc1000", "dc_500", "dc_250", "dc_125", "dc__63", "CodInterno",
+    "Modello", "kw", "kw1", "poli", "giri", "giri1", "dittamotore", "tipo", "rigaselezionata", "staticautile",
+    "incrpotenza", "extrapress", "ditta", "SERIEVENTILATORE", "INV", "PERCDOPPIOVENT", "PMBLUE", "ZWALL") VALUES
+    (2401, 57, 306,
+     'THLZ 355', 'T1', 10, 0.44, 1715.0, 70.0, 94.9, 89.3, 95.9, 90.3, 31.9, 1.39, 1.39, 1.39, 0.0, 700.0,
+     672.5, 27.5, 5000.0, 700.0, 672.5, 0.0, 2015.0, 72.3, 77.3, 81.3, 84.3, 86.3, 88.3, 89.3, 88.3, 73.3,
+     78.3, 82.3, 85.3, 87.3, 89.3, 90.3, 89.3, '', '', 2.2, 0.0, '4', 1450, 0, 1, 1, 1, 150, 15, 0.0, 0, 0, 0,
+     100.0, 0, 1);
+INSERT INTO "SEZIONE_VENTILATORI" ("ID", "IDOFFERRIGHE", "IDSEZOFFERTA") VALUES (2402, 58, 323);
 INSERT INTO "SEZIONE_BATTERIERECUPERO" ("ID", "IDOFFER", "IDSEZOFFERTA") VALUES (2501, 58, 314);
 INSERT INTO "SEZIONE_PLENUM" ("ID", "IDOFFERRIGHE", "IDSEZOFFERTA") VALUES
     (2601, 57, 307),

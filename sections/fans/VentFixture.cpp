@@ -140,13 +140,12 @@ QString ChiavePrezzoVentilatore(const CVentMandata& s) {
     return p;
 }
 
-bool ApplicaVentDemo(CVentMandata& s, int n, QString* why) {
-    const auto& v = VentiDemo();
-    if (n < 0 || n >= int(v.size())) {
-        if (why) *why = QStringLiteral("no demo fan %1").arg(n);
-        return false;
-    }
-    const VentDemo& f = v[size_t(n)];
+namespace {
+
+// Takes demo fan f into the section; with `scelte` the choices of the
+// selection page too, else the section keeps the ones it holds (a loaded
+// fan taken again) and its chosen row.
+void prendi(CVentMandata& s, const VentDemo& f, bool scelte) {
     const bool plug = f.tipo == opzvent::PlugFan;
     const bool ziehl = f.ditta == 3;
     const bool serie2 = ziehl && f.serie == 2;
@@ -154,21 +153,23 @@ bool ApplicaVentDemo(CVentMandata& s, int n, QString* why) {
 
     // The choices of the selection page (on the catalogue's options when
     // the section has none yet).
-    if (s.GetValoreAccessorio(opzvent::GenereVentilatore) == -1) s.CaricaAccessoriCatalogo();
-    s.SetValoreAccessorio(opzvent::GenereVentilatore, f.tipo);
-    s.SetValoreAccessorio(opzvent::GenereMotore, serie2 ? 154 : 584);
-    s.SetValoreAccessorio(opzvent::Disposizione, 148);
-    s.SetValoreAccessorio(opzvent::MotoriPerVentilatore, opzvent::UnMotore);
-    s.SetValoreAccessorio(opzvent::Gemellare, f.numDoppio == 2 ? 581 : opzvent::UnVentilatore);
-    s.ditta = f.ditta;
-    s.SERIEVENTILATORE = f.serie;
-    s.PMBLUE = 0;
-    s.ZWALL = f.zwall;
+    if (scelte) {
+        if (s.GetValoreAccessorio(opzvent::GenereVentilatore) == -1) s.CaricaAccessoriCatalogo();
+        s.SetValoreAccessorio(opzvent::GenereVentilatore, f.tipo);
+        s.SetValoreAccessorio(opzvent::GenereMotore, serie2 ? 154 : 584);
+        s.SetValoreAccessorio(opzvent::Disposizione, 148);
+        s.SetValoreAccessorio(opzvent::MotoriPerVentilatore, opzvent::UnMotore);
+        s.SetValoreAccessorio(opzvent::Gemellare, f.numDoppio == 2 ? 581 : opzvent::UnVentilatore);
+        s.ditta = f.ditta;
+        s.SERIEVENTILATORE = f.serie;
+        s.PMBLUE = 0;
+        s.ZWALL = f.zwall;
+        s.PERCDOPPIOVENT = f.numDoppio == 2 ? 50 : 100;
+        s.incrpotenza = plug ? 10 : 15;
+    }
     s.numDoppio = f.numDoppio;
     s.varianteB = false;
-    s.PERCDOPPIOVENT = f.numDoppio == 2 ? 50 : 100;
     s.percVentilatore = s.PERCDOPPIOVENT;
-    s.incrpotenza = plug ? 10 : 15;
     s.pressioneTotale = kPressioneDemo;
     s.AggiornaPortata();
     if (s.portata <= 0) s.portata = kPortataTaglia[std::clamp(f.taglia, 0, 3)];
@@ -396,11 +397,57 @@ bool ApplicaVentDemo(CVentMandata& s, int n, QString* why) {
     // The price of the fan.
     const auto prezzo = theCatalogoSezioni().FindPrezzo(ChiavePrezzoVentilatore(s));
     s.prezzoVentilatore = prezzo ? prezzo->prezzo : COleCurrency::FailedPrice();
-    s.rigaselezionata = 1;
+    if (scelte || s.rigaselezionata <= 0) s.rigaselezionata = 1;
     s.daRicalcolare = false;
     s.AggiornaPortata();
     if (s.Offerta) s.Offerta->ResetPrezzo();
+}
+
+} // namespace
+
+bool ApplicaVentDemo(CVentMandata& s, int n, QString* why) {
+    const auto& v = VentiDemo();
+    if (n < 0 || n >= int(v.size())) {
+        if (why) *why = QStringLiteral("no demo fan %1").arg(n);
+        return false;
+    }
+    prendi(s, v[size_t(n)], true);
     return true;
+}
+
+int VentoDemoCaricato(const CVentMandata& s) {
+    const auto& v = VentiDemo();
+    const infoFunzionamento& r = s.datiFunzionamento;
+    const bool gemelli = s.GetValoreAccessorio(opzvent::Gemellare) != opzvent::UnVentilatore;
+    for (int i = 0; i < int(v.size()); ++i) {
+        const VentDemo& f = v[size_t(i)];
+        if (r.NomVent() == QLatin1String(f.nomVent) && r.TelStd() == QLatin1String(f.telStd) &&
+            s.ditta == f.ditta && s.GetValoreAccessorio(opzvent::GenereVentilatore) == f.tipo &&
+            gemelli == (f.numDoppio == 2) && s.ZWALL == f.zwall)
+            return i;
+    }
+    return -1;
+}
+
+bool RiprendiVentDemo(CVentMandata& s, QString* why) {
+    if (s.rigaselezionata <= 0) {
+        if (why) *why = QStringLiteral("no fan was chosen");
+        return false;
+    }
+    const int n = VentoDemoCaricato(s);
+    if (n < 0) {
+        if (why)
+            *why = QStringLiteral("the stored fan %1 is not one of the range")
+                       .arg(s.datiFunzionamento.NomVent());
+        return false;
+    }
+    prendi(s, VentiDemo()[size_t(n)], false);
+    return true;
+}
+
+void RiprendiVentilatoriCaricati(COffer& unita) {
+    for (CBaseSect* s : unita.ListaSezioni)
+        if (auto* v = dynamic_cast<CVentMandata*>(s); v && !v->IsVentilatoreScelto()) RiprendiVentDemo(*v);
 }
 
 } // namespace zan

@@ -10,6 +10,7 @@
 
 namespace zan {
 
+class COffer;
 class CVentMandata;
 
 struct VentDemo {
@@ -49,6 +50,20 @@ inline constexpr double kPressioneDemo = 700;
 // its unit (or the size's nominal flow without one). False, with the
 // section unchanged, for a number outside the range.
 bool ApplicaVentDemo(CVentMandata& s, int n, QString* why = nullptr);
+
+// The demo fan a loaded section's stored choice names: the fan name and
+// frame of its row, its maker, fan kind (option 51), twin arrangement
+// (option 209) and fan-wall count; -1 when none of the range matches.
+int VentoDemoCaricato(const CVentMandata& s);
+// A loaded fan is chosen again after the unit's load, as the selection takes
+// the stored result row when the unit's fans are updated: the demo fan its
+// stored choice names is taken with the section's own options and inputs
+// (pressures asked, power margin, maker and series, share of a twin fan),
+// which stay as loaded. False, with the fan left unchosen, when no fan was
+// chosen (a stored row of -1) or the stored choice names none of the range.
+bool RiprendiVentDemo(CVentMandata& s, QString* why = nullptr);
+// Every fan of a loaded unit that is not chosen taken again as above.
+void RiprendiVentilatoriCaricati(COffer& unita);
 
 // The price key the selection forms for the section's chosen fan.
 QString ChiavePrezzoVentilatore(const CVentMandata& s);

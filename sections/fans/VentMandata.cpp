@@ -76,9 +76,10 @@ void CVentMandata::AggiornaPortata() {
         portata = double(Offerta->GetPortata(Posizione));
         ripresa = Offerta->GetValoreMandataRipresa(5, Posizione) != 0;
     }
-    // The base fields the unit's rules read of a fan.
+    // The base fields the unit's rules read of a fan: its side and its kind
+    // (1 housed, 2 plug fan, 3 the B variant or a fan with its own motor).
     VentilatoreRipresa = ripresa ? 1 : 0;
-    TipoVentilatore = tipoVentSel;
+    TipoVentilatore = GetTipoVentInfo();
     const int testo = ripresa ? kTestoRipresa : kTestoMandata;
     IdDescrizione = testo;
     const QString nome = theTextTable.Text(testo);

@@ -142,7 +142,7 @@ public:
     // Several rules test the chosen fan's kind code against 3; the result
     // rows carry the codes 146, 147, 437, 478 and 481, so the test never
     // holds. Kept as the rules give it, in this one place (VentRiga.cpp).
-    static constexpr int kTipoSelTre = 3;
+    static constexpr int kCodiceTre = 3;
     bool IsTipoSelTre() const;
 
     // IVentilatoreErP's remaining figures and IDatiEuroventVentilatore.

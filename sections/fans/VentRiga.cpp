@@ -86,7 +86,7 @@ OpzioniLette leggiOpzioni(const db::Recordset& rowset, int sectionRowId) {
 } // namespace
 
 bool CVentMandata::IsTipoSelTre() const {
-    return tipoVentSel == kTipoSelTre;
+    return tipoVentSel == kCodiceTre;
 }
 
 const KindRowTable<CVentMandata>& CVentMandata::TabellaRiga() {

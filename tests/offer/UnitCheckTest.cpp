@@ -6,6 +6,7 @@
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
 #include "tests/sections/ModelFixture.h"
+#include "tests/sections/fans/VentScelto.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +43,11 @@ protected:
             ASSERT_NE(o.AddSezione(unsigned(t), -1), nullptr) << t;
         o.UpdatePosizioniSezioni(false);
     }
-    // Every section calculated, with the length given (the automatic
-    // sections keep theirs).
+    // Every section calculated (a fan with a chosen fan), with the length
+    // given (the automatic sections keep theirs).
     void calcolate(int lunghezza) {
         for (CBaseSect* s : o.ListaSezioni) {
+            zantest::ScegliVentDemo(s);
             s->Valida = true;
             if (s->IdSezione != SezGiunzione && s->IdSezione != SezIspezione && !s->Aspirazione)
                 s->Lunghezza = lunghezza;

@@ -2,6 +2,7 @@
 // what it keeps, and that a second run leaves the unit as the first left it.
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "tests/sections/fans/VentScelto.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/SectionEditFixture.h"
 
@@ -240,10 +241,12 @@ TEST_F(Check, ALongMixingBoxOfAnUnstackedUnitEndsItsModuleWithItsOwnDeckLength) 
     EXPECT_EQ(dueVolteLunghe(*this, {20, 2500, 20, 20}), (std::vector<int>{9, 8, 10, 11}));
 }
 
-// Every section calculated; the automatic ones (junctions, inspections, the
-// plenums before fans) keep the length the unit gave them.
+// Every section calculated (a fan with a chosen fan); the automatic ones
+// (junctions, inspections, the plenums before fans) keep the length the unit
+// gave them.
 void calcolate(zan::COffer& o, int lunghezza) {
     for (zan::CBaseSect* s : o.ListaSezioni) {
+        ScegliVentDemo(s);
         s->Valida = true;
         if (s->IdSezione != 25 && s->IdSezione != 26 && !s->Aspirazione) s->Lunghezza = lunghezza;
     }

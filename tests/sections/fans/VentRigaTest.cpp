@@ -280,7 +280,7 @@ TEST_F(VentRiga, AFanOfKindCodeThreeStoresItsPlugFanEfficiency) {
     struct Caso {
         int tipo;
         double etafun;
-    } casi[] = {{CVentMandata::kTipoSelTre, 73.5}, {opzvent::PlugFan, 61.25}, {146, 61.25}};
+    } casi[] = {{CVentMandata::kCodiceTre, 73.5}, {opzvent::PlugFan, 61.25}, {146, 61.25}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.tipo);
         fan_->tipoVentSel = c.tipo;

@@ -392,11 +392,15 @@ TEST_F(ModelFixture, LengthRowsGiveTheSameLengthOnEveryCall) {
     EXPECT_EQ(bag->GetLunghezza(), withPrefilter);
     SetLineaProdotto(1);
     // The fan's length goes with the machine; an outlet damper adds to it.
+    // (The fan section's own length is its geometry's; the rows of its type
+    // are read by LoadLunghezza.)
     CBaseSect* fan = add(o, SezVentilatore);
+    fan->LoadLunghezza(-1);
     EXPECT_EQ(fan->Lunghezza, demo::kLenVentilatoreIgnota) << "a machine without its own row";
     const auto [machine, fanLength] = demo::kLenVentilatore[2];
     o.IDMacchina = machine;
     fan->SetMacchina(machine);
+    fan->LoadLunghezza(-1);
     EXPECT_EQ(fan->Lunghezza, fanLength);
     fan->SetValoreAccessorio(demo::kOptSerrandaMandata, demo::kValSerrandaMandata);
     fan->LoadLunghezza(-1);
@@ -487,8 +491,8 @@ TEST_F(ModelFixture, PressureDropOfTheSectionWithDensityAndCorrection) {
     o.PercentualiCorrezione.clear();
     o.PressioneAria = 89000; // about 1100 m above sea level
     EXPECT_NEAR(s->GetPerditaCarico(0), at25 * RoundTo(89000 / 84134.05, 3) / 1.204, 1e-9);
-    CBaseSect* fan = add(o, SezVentilatore);
-    EXPECT_EQ(fan->GetPerditaCarico(0), 0) << "drop id 0";
+    CBaseSect* giunzione = add(o, SezGiunzione);
+    EXPECT_EQ(giunzione->GetPerditaCarico(0), 0) << "drop id 0";
     s->Valida = 0;
     EXPECT_EQ(s->GetPerditaCarico(0), -1);
 }
@@ -587,8 +591,8 @@ TEST_F(ModelFixture, AnInvalidSectionPricesZeroAndKeepsItsItems) {
 TEST_F(ModelFixture, AMissingPriceCodeIsAFailedPriceWithItsMessage) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, SezVentilatore);
-    s->Accessori[demo::kOptTipoVentilatore].prezzo = QStringLiteral("NO-SUCH-CODE");
+    CBaseSect* s = add(o, SezFiltroCella);
+    s->Accessori[demo::kOptTelaioFiltri].prezzo = QStringLiteral("NO-SUCH-CODE");
     notes_->clear();
     const COleCurrency p = s->CalcPrezzo(false);
     EXPECT_TRUE(p.IsFailedPrice());
@@ -748,7 +752,7 @@ TEST_F(ModelFixture, PriceRowOfAReportGrid) {
 TEST_F(ModelFixture, LabourTimesWithConditionsCostCentresAndOptions) {
     COffer o;
     sizeUnit(o);
-    CBaseSect* s = add(o, SezVentilatore);
+    CBaseSect* s = add(o, SezPlenumVuoto);
     s->Accessori.clear();
     s->Tempi.clear();
     tempi t;
@@ -852,7 +856,9 @@ TEST_F(ModelFixture, LoadingOptionRowsOfConsecutiveSections) {
          {qint64(demo::kOptIgnota), qint64(1), qint64(10), 1.0},
          {qint64(demo::kOptTelaioFiltri), qint64(demo::kValTelaioFiltriInox), qint64(11), 3.0}});
     fan->SetValoreAccessorio(demo::kOptTipoVentilatore, demo::kValCentrifugo);
-    EXPECT_TRUE(fan->LoadSezione(rs, 0, 10));
+    // The base's loading of the option rows (the fan section reads its own
+    // row after it).
+    EXPECT_TRUE(fan->CBaseSect::LoadSezione(rs, 0, 10));
     EXPECT_EQ(fan->GetValoreAccessorio(demo::kOptTipoVentilatore), demo::kValPlugFan)
         << "reset to its default";
     EXPECT_EQ(fan->GetValoreAccessorio(demo::kOptSerrandaMandata), demo::kValSerrandaMandata);

@@ -7,6 +7,8 @@
 #include "platform/gdi/DeviceContext.h"
 #include "sections/coils/BatteriaDemo.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/fans/VentFixture.h"
+#include "sections/fans/VentMandata.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionKinds.h"
 #include "tests/sections/ModelFixture.h"
@@ -63,6 +65,11 @@ TEST_F(BaseSections, EveryKindIsValidForAMachineOfTheRange) {
             EXPECT_FALSE(s->IsValida()) << "not calculated";
             EXPECT_FALSE(SelezioneDemoBatteria(*b));
             continue;
+        }
+        // A fan is valid once a fan is chosen for it (a demo fan of the size).
+        if (auto* v = dynamic_cast<CVentMandata*>(s)) {
+            EXPECT_FALSE(s->IsValida()) << "no fan chosen";
+            ASSERT_TRUE(ApplicaVentDemo(*v, VentoDemoDi(demo::kTaglio050, 146, 0)));
         }
         EXPECT_TRUE(s->IsValida());
         EXPECT_GT(s->GetLunghezza(), -1);

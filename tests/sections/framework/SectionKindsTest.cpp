@@ -17,10 +17,10 @@ const std::set<int> kTipiFabbrica = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
                                      16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 29, 31, 32};
 const std::set<int> kTipiGriglia = {6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 24, 25, 26};
 
-class Fan : public CBaseSect {
+class Silencer : public CBaseSect {
 public:
-    Fan() { IdSezione = SezVentilatore; }
-    const char* GetRuntimeClass() const override { return "Fan"; }
+    Silencer() { IdSezione = SezSilenziatore; }
+    const char* GetRuntimeClass() const override { return "Silencer"; }
 };
 } // namespace
 
@@ -35,6 +35,7 @@ const std::map<int, Propria> kTipiPropri = {
     {3, {"CBatteriaSect", "bRaffreddamento.ogl"}},
     {4, {"CBatteriaSect", "bRiscaldamento.ogl"}},
     {5, {"CBatteriaElettricaSect", "BattElet.ogl"}},
+    {21, {"CVentMandata", "ventilatore.ogl"}},
     {29, {"CBatteriaRecuperoSect", "BRecupero.ogl"}},
 };
 
@@ -156,19 +157,21 @@ TEST(SectionKinds, TheThreeRecoveryQuestionsAreDistinct) {
 TEST(SectionKinds, AKindsCreatorReplacesTheBaseOneAndOnlyOnce) {
     CRegistroSezioni r;
     RegistraTutteLeSezioni(r);
-    EXPECT_STREQ(r.Crea(SezVentilatore)->GetRuntimeClass(), "CBaseSectGrid");
-    auto fan = [](const TrattiSezione&) -> std::unique_ptr<CBaseSect> { return std::make_unique<Fan>(); };
-    EXPECT_TRUE(r.Registra(SezVentilatore, fan));
-    EXPECT_FALSE(r.Registra(SezVentilatore, fan)) << "two kinds of one type";
-    EXPECT_STREQ(r.Crea(SezVentilatore)->GetRuntimeClass(), "Fan");
-    EXPECT_FALSE(r.RegistraBase(SezVentilatore, fan)) << "one base creator per type";
-    EXPECT_FALSE(r.Registra(27, fan)) << "an id that names no kind";
+    EXPECT_STREQ(r.Crea(SezSilenziatore)->GetRuntimeClass(), "CBaseSectGrid");
+    auto silencer = [](const TrattiSezione&) -> std::unique_ptr<CBaseSect> {
+        return std::make_unique<Silencer>();
+    };
+    EXPECT_TRUE(r.Registra(SezSilenziatore, silencer));
+    EXPECT_FALSE(r.Registra(SezSilenziatore, silencer)) << "two kinds of one type";
+    EXPECT_STREQ(r.Crea(SezSilenziatore)->GetRuntimeClass(), "Silencer");
+    EXPECT_FALSE(r.RegistraBase(SezSilenziatore, silencer)) << "one base creator per type";
+    EXPECT_FALSE(r.Registra(27, silencer)) << "an id that names no kind";
     EXPECT_FALSE(r.Registra(SezGiunzione, nullptr));
     EXPECT_EQ(r.Crea(27), nullptr);
     EXPECT_EQ(r.Crea(SezRegolazioneExtra), nullptr) << "the controls section is no factory type";
     CRegistroSezioni empty;
-    EXPECT_FALSE(empty.HaTipo(SezVentilatore));
-    EXPECT_EQ(empty.Crea(SezVentilatore), nullptr);
-    EXPECT_TRUE(empty.Registra(SezVentilatore, fan));
-    EXPECT_EQ(empty.Tipi(), std::vector<int>{SezVentilatore});
+    EXPECT_FALSE(empty.HaTipo(SezSilenziatore));
+    EXPECT_EQ(empty.Crea(SezSilenziatore), nullptr);
+    EXPECT_TRUE(empty.Registra(SezSilenziatore, silencer));
+    EXPECT_EQ(empty.Tipi(), std::vector<int>{SezSilenziatore});
 }
