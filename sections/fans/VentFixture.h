@@ -1,0 +1,56 @@
+#pragma once
+// The demo fan range: fans of both makers (housed kinds 146 and 147, plug
+// fans, a twin and a fan wall) on the impeller diameters the demo sizes use,
+// each with the working data, motor and sizes a chosen fan carries. Until
+// the fan selection is built, the demo units and the tests take their chosen
+// fans from here: ApplicaVentDemo fills a fan section as taking a result row
+// of the selection fills it.
+#include <QString>
+#include <vector>
+
+namespace zan {
+
+class CVentMandata;
+
+struct VentDemo {
+    const char* nome;         // the fan's name in the demo dumps
+    int taglia;               // index into DemoSizes() of the size it fits
+    int tipo;                 // fan kind (option 51): 146, 147, 478 plug fan
+    short ditta;              // 0 COMEFRI, 3 Ziehl-Abegg
+    short serie;              // series selection (Ziehl-Abegg: 2 the EC series)
+    int diametro;             // impeller diameter, mm
+    int numDoppio;            // 0 one fan, 2 twin fans side by side
+    short zwall;              // fans of a fan wall (1 none)
+    const char* famiglia;     // family code of the working data
+    const char* designazione; // model designation
+    const char* nomVent;      // fan name
+    const char* telStd;       // frame code (Ziehl-Abegg: motor technology)
+    double rendimento;        // fan efficiency at the working point, %
+};
+
+// The demo range, in a fixed order (the fan number is the index).
+const std::vector<VentDemo>& VentiDemo();
+// The numbers of the demo fans that fit the size index.
+std::vector<int> VentiDemoTaglia(int taglia);
+// The number of the demo fan of a size by its kind: the first fan of the
+// size with that option-51 kind and maker (numDoppio and fan wall 0 and 1);
+// -1 when there is none.
+int VentoDemoDi(int taglia, int tipo, short ditta);
+
+// The total pressure the demo fans are chosen for, Pa.
+inline constexpr double kPressioneDemo = 700;
+
+// Puts demo fan n into the section as the selection does when it takes a
+// result row: options 51 (kind) and, where the catalogue has them, 52, 208
+// and 209; the working data, the result row's sizes, the catalogue mounting
+// data, the motor, its input powers, the price of the fan (looked up in the
+// price list: a key not found leaves the fan without a price, as the
+// selection does) and the chosen row. The section's air flow is taken from
+// its unit (or the size's nominal flow without one). False, with the
+// section unchanged, for a number outside the range.
+bool ApplicaVentDemo(CVentMandata& s, int n, QString* why = nullptr);
+
+// The price key the selection forms for the section's chosen fan.
+QString ChiavePrezzoVentilatore(const CVentMandata& s);
+
+} // namespace zan

@@ -1,0 +1,2 @@
+#pragma once
+// Helpers of the fan section's geometry (VentGeometria.cpp).
