@@ -38,10 +38,10 @@ namespace zan {
 
 // Option and value ids of the fan's option map the rules test.
 namespace opzvent {
-inline constexpr int TipoVentilatore = 51; // fan kind
+inline constexpr int GenereVentilatore = 51; // fan kind
 inline constexpr int Housed146 = 146, Housed147 = 147, Kind437 = 437, PlugFan = 478, Kind481 = 481;
 inline constexpr int Disposizione = 52;    // fan arrangement: 148, 149, 150, 176
-inline constexpr int TipoMotore = 54;      // motor type: 153, 154, 172, 584
+inline constexpr int GenereMotore = 54;    // motor type: 153, 154, 172, 584
 inline constexpr int GiuntoMandata = 56;   // outlet joint (157 flexible joint, 158)
 inline constexpr int SerrandaMandata = 57; // outlet damper (160 none)
 inline constexpr int NessunaSerranda = 160;
