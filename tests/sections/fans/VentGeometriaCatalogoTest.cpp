@@ -50,7 +50,7 @@ protected:
         ModelFixture::TearDown();
     }
     void Plug(int ditta, int serie, int diametro) {
-        f_->Accessori[opzvent::TipoVentilatore].valore = opzvent::PlugFan;
+        f_->Accessori[opzvent::GenereVentilatore].valore = opzvent::PlugFan;
         f_->ditta = short(ditta);
         f_->SERIEVENTILATORE = short(serie);
         f_->diametro = short(diametro);
@@ -83,7 +83,7 @@ TEST_F(VentCatalogo, OutletDamperByMakerSeriesKindAndDiameter) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        f_->Accessori[opzvent::TipoVentilatore].valore = c.plug ? opzvent::PlugFan : 146;
+        f_->Accessori[opzvent::GenereVentilatore].valore = c.plug ? opzvent::PlugFan : 146;
         f_->ditta = short(c.ditta);
         f_->SERIEVENTILATORE = short(c.serie);
         f_->PMBLUE = c.pmblue;

@@ -45,7 +45,7 @@ void Unita(COffer& o) {
 }
 
 void Plug(CVentMandata& f, int ditta, int serie, int diametro) {
-    f.Accessori[opzvent::TipoVentilatore].valore = opzvent::PlugFan;
+    f.Accessori[opzvent::GenereVentilatore].valore = opzvent::PlugFan;
     f.ditta = short(ditta);
     f.SERIEVENTILATORE = short(serie);
     f.diametro = short(diametro);

@@ -40,7 +40,7 @@ CVentMandata* Ventilatore(COffer& o, int indice, int disposizione, bool plug) {
     CBaseSect* s = o.AddSezione(SezVentilatore, indice);
     auto* f = dynamic_cast<CVentMandata*>(s);
     if (!f) return nullptr;
-    f->Accessori[opzvent::TipoVentilatore].valore = plug ? opzvent::PlugFan : 146;
+    f->Accessori[opzvent::GenereVentilatore].valore = plug ? opzvent::PlugFan : 146;
     f->Accessori[opzvent::Disposizione].valore = disposizione;
     f->Accessori[opzvent::MotoriPerVentilatore].valore = opzvent::UnMotore;
     f->Accessori[opzvent::Gemellare].valore = opzvent::UnVentilatore;
@@ -152,7 +152,7 @@ TEST_F(VentSimbolo, TheSectionLoadsItsPictureFromItsFields) {
     f->EstensioneSopra = 40;
     f->UpdateImmagine(opzvent::Disposizione, 99999);
     EXPECT_EQ(nomeCaricato(*f), QStringLiteral("VentPLDoppio")) << "a plug fan names its picture itself";
-    f->Accessori[opzvent::TipoVentilatore].valore = 146;
+    f->Accessori[opzvent::GenereVentilatore].valore = 146;
     f->UpdateImmagine(opzvent::Disposizione, 99999);
     EXPECT_EQ(nomeCaricato(*f), QStringLiteral("Vent1A")) << "no base name: the housed fan's picture";
     EXPECT_EQ(f->EstensioneSopra, 40) << "only the four arrangements reset the extra thickness";
