@@ -730,8 +730,11 @@ void CVentMandata::AddEntitaRompigetto(double inizio, infoPannelliSezione* modul
     };
     piastra(1, x0, x0 + 0.7 * C, E, E + C + 70);
     const double spessore = o.GetSpessorePareti(-1);
-    const double Bp = module->BaseModulo > 0 ? 2.0 * p + module->BaseModulo - spessore + spessore - 2.0 * p
-                                             : o.GetBaseDouble(Posizione);
+    // The section width: the module's own width with its profiles when it
+    // has one, else the unit's; then within the walls.
+    const double Bp =
+        (module->BaseModulo > 0 ? 2.0 * p + module->BaseModulo - spessore : o.GetBaseDouble(Posizione)) +
+        spessore - 2.0 * p;
     const double D = datiFunzionamento.Diametro();
     double W = p + Bp / 2 - larghezzaBocca / 2.0 - 35;
     if (numDoppio == 1 || varianteB) {

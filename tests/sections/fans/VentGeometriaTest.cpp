@@ -513,3 +513,46 @@ TEST(VentGeometria, FanLastButOneEndsItsRunWhateverTheModuleEndSays) {
         EXPECT_EQ(f->GetLunghezza(), atteso) << "side flag " << lato;
     }
 }
+
+// The jet breaker's plate: four pieces in the side view and four in the plan
+// (a second plate for two fans), none when the outlet carries a damper.
+TEST(VentGeometria, JetBreakerPlateInTheSideAndPlanViews) {
+    struct Caso {
+        int serranda, numDoppio;
+        size_t lati, piante;
+    } casi[] = {{opzvent::NessunaSerranda, 0, 4, 4}, {opzvent::NessunaSerranda, 1, 4, 8}, {161, 0, 0, 0}};
+    for (const Caso& c : casi) {
+        COffer o;
+        Unita(o);
+        auto a = std::make_unique<Fissa>(SezFiltroCella, 500);
+        a->Offerta = &o;
+        o.InsertSezione(0, std::move(a));
+        CVentMandata* f = AggiungiVentilatore(o);
+        auto pl = std::make_unique<Fissa>(SezPlenumVuoto, 600);
+        pl->Offerta = &o;
+        o.InsertSezione(2, std::move(pl));
+        auto b = std::make_unique<Fissa>(SezFiltroCella, 500);
+        b->Offerta = &o;
+        o.InsertSezione(3, std::move(b));
+        o.UpdatePosizioniSezioni(false);
+        f->Accessori[opzvent::SerrandaMandata].valore = c.serranda;
+        f->Accessori[opzvent::GiuntoMandata].valore = 158;
+        f->numDoppio = c.numDoppio;
+        f->altezzaBocca = 500;
+        f->larghezzaBocca = 400;
+        f->datiFunzionamento.SetDiametro(500);
+        infoPannelliSezione m;
+        f->AddEntitaRompigetto(1000, &m);
+        size_t lati = 0, piante = 0;
+        for (const infoOggettiCad& x : m.OggettiCad) {
+            EXPECT_TRUE(std::isfinite(x.X1) && std::isfinite(x.X2) && std::isfinite(x.Y1) &&
+                        std::isfinite(x.Y2));
+            EXPECT_DOUBLE_EQ(x.X1, 1000);
+            EXPECT_DOUBLE_EQ(x.X2, 0.7 * 500) << "the plate spans 0.7 of the outlet height";
+            EXPECT_EQ(x.proprietario, f->Posizione);
+            (x.vista == 1 ? lati : piante) += 1;
+        }
+        EXPECT_EQ(lati, c.lati) << c.serranda << " " << c.numDoppio;
+        EXPECT_EQ(piante, c.piante);
+    }
+}
