@@ -346,8 +346,10 @@ bool CVentMandata::IsPortaSempre() const {
 }
 
 double CVentMandata::GetLunghezzaPorta(infoPannelliSezione* module) {
-    if (!DisegnaPorta) return CBaseSect::GetLunghezzaPorta(module);
-    double L = GetLunghezza();
+    double L = DisegnaPorta ? GetLunghezza() : 0;
+    // Without a door flag, and for a fan not chosen yet (no length), the
+    // base's door length.
+    if (!(L > 0)) return CBaseSect::GetLunghezzaPorta(module);
     const int p = profilo(Offerta);
     const double e = p / 2.0;
     const bool inizio = IsPrimaSezione() || IsInizioModulo();
@@ -377,10 +379,10 @@ double CVentMandata::GetLunghezzaPorta(infoPannelliSezione* module) {
 }
 
 double CVentMandata::GetQuotaPorta(infoPannelliSezione* module) {
-    if (!DisegnaPorta || !Offerta || !module) return CBaseSect::GetQuotaPorta(module);
+    const double L = DisegnaPorta && Offerta && module ? GetLunghezza() : 0;
+    if (!(L > 0)) return CBaseSect::GetQuotaPorta(module);
     const int p = profilo(Offerta);
     const double x0 = module->InizioSezione;
-    const double L = GetLunghezza();
     const bool estremo = IsPrimaSezione() || IsInizioModulo() || IsUltimaSezione();
     double P;
     if (IsPlugFan()) {
@@ -660,7 +662,7 @@ int CVentMandata::GetLatoConnessione() const {
 short CVentMandata::GetCodicePosizione() const {
     if (ditta == 0) {
         const bool penultima = Offerta && Offerta->GetNumSezioni() == Posizione + 1;
-        return (!penultima || tipoVentSel == kTipoVentSelSpeciale) ? 1 : 0;
+        return (!penultima || tipoVentSel == kGenereVentSelSpeciale) ? 1 : 0;
     }
     if (ditta == 1 || ditta == 3) return IsPlugFan() ? 0 : 1;
     return 0;

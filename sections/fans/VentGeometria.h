@@ -34,7 +34,7 @@ double GapLateraleMinimo(const COffer& o);
 // jet-breaker side and the mirrored drawing frame make an exception. The
 // kind codes of the result rows are 146, 147, 437, 478 and 481, so these
 // tests never hold; they stay as the rules give them.
-inline constexpr int kTipoVentSelSpeciale = 3;
+inline constexpr int kGenereVentSelSpeciale = 3;
 
 } // namespace ventgeom
 } // namespace zan

@@ -381,7 +381,7 @@ TEST(VentGeometria, MoveCodeByMakerAndPlace) {
         {0, false, true, 146, 0},
         {0, true, true, 478, 0},
         // the kind code 3 the rule names does not occur among the result rows' kinds
-        {0, false, true, ventgeom::kTipoVentSelSpeciale, 1},
+        {0, false, true, ventgeom::kGenereVentSelSpeciale, 1},
         {1, false, true, 146, 1},
         {3, true, false, 478, 0},
         {3, false, false, 146, 1},
@@ -479,7 +479,7 @@ TEST(VentGeometria, PlenumAfterAFanReadsTheInvertedFlagAsOrientation) {
         f->INV = inv;
         f->AggiornaLato();
         EXPECT_EQ(f->Orientamento, inv ? 1 : 0);
-        EXPECT_NE(f->TipoVentilatore, ventgeom::kTipoVentSelSpeciale);
+        EXPECT_NE(f->TipoVentilatore, ventgeom::kGenereVentSelSpeciale);
         infoPannelliSezione m;
         plenum->LoadProprietaBim(&m);
         EXPECT_EQ(plenum->Connettori.size(), inv ? 1u : 0u) << "inverted " << inv;
@@ -555,4 +555,20 @@ TEST(VentGeometria, JetBreakerPlateInTheSideAndPlanViews) {
         EXPECT_EQ(lati, c.lati) << c.serranda << " " << c.numDoppio;
         EXPECT_EQ(piante, c.piante);
     }
+}
+
+// A fan not chosen yet has no length: its door is the base's, never a length
+// made from -1.
+TEST(VentGeometria, AnUnchosenFanKeepsTheBaseDoor) {
+    COffer o;
+    Unita(o);
+    CVentMandata* f = AggiungiVentilatore(o);
+    f->rigaselezionata = -1;
+    f->LarghezzaPorta = 700;
+    infoPannelliSezione m;
+    m.InizioSezione = 600;
+    EXPECT_EQ(f->GetLunghezzaPorta(&m), 700);
+    EXPECT_EQ(f->GetQuotaPorta(&m), f->CBaseSect::GetQuotaPorta(&m));
+    f->rigaselezionata = 1;
+    EXPECT_NE(f->GetLunghezzaPorta(&m), 700) << "a chosen fan computes its door";
 }
