@@ -60,7 +60,7 @@ protected:
                            "data/db/macchine-decks37.seed.sql",     "data/db/macchine-coilgeom38.seed.sql",
                            "data/db/macchine-calc39.seed.sql",      "data/db/macchine-dx40.seed.sql",
                            "data/db/macchine-heater40.seed.sql",    "data/db/macchine-rec41.seed.sql",
-                           "data/db/macchine-fancore.seed.sql"},
+                           "data/db/macchine-fancore.seed.sql",     "data/db/macchine-fangeom.seed.sql"},
                           &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("prezzi.mdb"),
