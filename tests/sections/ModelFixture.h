@@ -59,16 +59,17 @@ protected:
                            "data/db/macchine-report21.seed.sql",    "data/db/macchine-dialogs22a.seed.sql",
                            "data/db/macchine-decks37.seed.sql",     "data/db/macchine-coilgeom38.seed.sql",
                            "data/db/macchine-calc39.seed.sql",      "data/db/macchine-dx40.seed.sql",
-                           "data/db/macchine-heater40.seed.sql",    "data/db/macchine-rec41.seed.sql"},
+                           "data/db/macchine-heater40.seed.sql",    "data/db/macchine-rec41.seed.sql",
+                           "data/db/macchine-fanprice.seed.sql"},
                           &error))
             << error.toStdString();
-        ASSERT_TRUE(
-            buildDatabase(path("prezzi.mdb"),
-                          {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql",
-                           "data/db/prezzi-lamiere.seed.sql", "data/db/prezzi-separatori.seed.sql",
-                           "data/db/prezzi-regolazione.seed.sql", "data/db/prezzi-moltiplicatori.seed.sql",
-                           "data/db/prezzi-voci16.seed.sql", "data/db/prezzi-avvio18.seed.sql"},
-                          &error))
+        ASSERT_TRUE(buildDatabase(path("prezzi.mdb"),
+                                  {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql",
+                                   "data/db/prezzi-lamiere.seed.sql", "data/db/prezzi-separatori.seed.sql",
+                                   "data/db/prezzi-regolazione.seed.sql",
+                                   "data/db/prezzi-moltiplicatori.seed.sql", "data/db/prezzi-voci16.seed.sql",
+                                   "data/db/prezzi-avvio18.seed.sql", "data/db/prezzi-fanprice.seed.sql"},
+                                  &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("offerte.mdb"),
                                   {"data/db/offerte.schema.sql", "data/db/offerte-print21.seed.sql"}, &error))
