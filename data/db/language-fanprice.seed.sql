@@ -21,6 +21,8 @@ INSERT INTO "FP42" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (9, 581, 'Due ventilatori con serranda di non ritorno', 'Two fans with back-draught dampers'),
 (9, 582, 'Due ventilatori a portata ripartita', 'Two fans sharing the air flow'),
 (9, 583, 'Un ventilatore', 'One fan'),
+(9, 162, 'Ventilatore in esecuzione standard', 'Fan in standard execution'),
+(9, 223, 'Ventilatore verniciato', 'Painted fan'),
 (9, 600, 'Senza sezionatore', 'No isolator switch'),
 (9, 601, 'Sezionatore di sicurezza sul motore', 'Safety isolator switch at the motor'),
 -- own texts: bill-of-materials elements of the motor and the slide base
