@@ -14,7 +14,8 @@ class VentTrasmissione : public zantest::VentFixture {
 protected:
     // A copy of the machines database whose pulleys, motor pulleys and belts
     // are the given rows, read by the drive search from here on.
-    void Tabelle(const QString& pulegge, const QString& perMotore, const QString& cinghie) {
+    void Tabelle(const QString& pulegge, const QString& perMotore, const QString& cinghie,
+                 const QString& trasmissioni = {}) {
         const QString file = path(QStringLiteral("macchine-pulegge.mdb"));
         QFile::remove(file);
         ASSERT_TRUE(QFile::copy(path(QStringLiteral("macchine.mdb")), file));
@@ -24,8 +25,10 @@ protected:
         ASSERT_TRUE(
             m.execScript(QStringLiteral("DELETE FROM PULEGGE; DELETE FROM PULEGGEPERMOTORE; DELETE FROM "
                                         "CINGHIE;")));
-        const std::pair<const char*, QString> righe[] = {
-            {"PULEGGE", pulegge}, {"PULEGGEPERMOTORE", perMotore}, {"CINGHIE", cinghie}};
+        const std::pair<const char*, QString> righe[] = {{"PULEGGE", pulegge},
+                                                         {"PULEGGEPERMOTORE", perMotore},
+                                                         {"CINGHIE", cinghie},
+                                                         {"TRASMISSIONI", trasmissioni}};
         for (const auto& [tabella, valori] : righe) {
             if (valori.isEmpty()) continue;
             ASSERT_TRUE(
@@ -300,6 +303,45 @@ TEST_F(VentTrasmissione, ShippedTablesGiveEveryHousedDemoFanADrive) {
         for (const QString& c : v->CodiciTrasmissione(false))
             EXPECT_TRUE(o.FindPrezzoCodice(c)) << c.toStdString();
     }
+}
+
+// Product line 2 reads a ready drive: the smallest highest speed not below
+// the fan's, the bushes after the first "_", the pulley weights of the side
+// codes; a drive the table lacks leaves the motor unchosen.
+TEST_F(VentTrasmissione, LineTwoReadyDrive) {
+    COffer o;
+    CVentMandata* v = Ventilatore(o, 1000);
+    ASSERT_TRUE(v);
+    const int macchina = o.GetNumeroMacchina(99);
+    const int d = v->datiFunzionamento.Diametro();
+    Tabelle(QStringLiteral("(1, 100, 0, 2, 'SPA', 'PUL SPA100/2', '1610', 1.0, 1), "
+                           "(3, 150, 0, 2, 'SPA', 'PUL SPA150/2', '2012', 2.2, 1), "
+                           "(4, 160, 0, 2, 'SPA', 'PUL SPA160/2', '2012', 2.4, 1)"),
+            PerMotore(1), kCinghie,
+            QStringLiteral("(1, %1, %2, 3, 4, 1200, 0, 'a', 1, 'BUS_1610-28', 4, 'BUS_2012-30', 'SPA1500'), "
+                           "(2, %1, %2, 3, 4, 990, 0, 'b', 1, 'BUS_1108-28', 3, 'BUS_1108-30', 'SPA1000'), "
+                           "(3, %1, %2, 3, 4, 1050, 0, 'c', 1, 'BUS_1610-28', 3, 'BUS_2012-30', 'SPA1000'), "
+                           "(4, %1, %2, 3, 4, 1050, 1, 'd', 1, 'BUS_3020-28', 4, 'BUS_3020-30', 'SPA2500')")
+                .arg(macchina)
+                .arg(d));
+    v->motore.poli = QStringLiteral("4");
+    SetLineaProdotto(2);
+    EXPECT_TRUE(v->SelezionaTrasmissione());
+    EXPECT_EQ(v->diamPulMot, 100);
+    EXPECT_EQ(v->diamPulVent, 150);
+    EXPECT_EQ(v->bussolaMot, QStringLiteral("1610"));
+    EXPECT_EQ(v->bussolaVent, QStringLiteral("2012"));
+    EXPECT_EQ(v->codCinghia, QStringLiteral("SPA1000"));
+    EXPECT_EQ(v->numCinghie, 2);
+    zantest::Opzione(*v, opzvent::Disposizione, 149); // a vertical outlet
+    EXPECT_TRUE(v->SelezionaTrasmissione());
+    EXPECT_EQ(v->bussolaMot, QStringLiteral("3020"));
+    v->datiFunzionamento.SetNFunzi(1300);
+    EXPECT_FALSE(v->SelezionaTrasmissione());
+    EXPECT_EQ(v->motore.IdMotore, -1);
+    EXPECT_EQ(v->IdMessaggio, 103036);
+    EXPECT_TRUE(v->codPulMot.isEmpty());
+    SetLineaProdotto(1);
 }
 
 } // namespace
