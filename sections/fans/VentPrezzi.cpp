@@ -190,7 +190,7 @@ QStringList CVentMandata::CodiciTrasmissione(bool linea2) const {
     const QString vent = linea2 ? QStringLiteral("_VENT") : QString();
     const double foroMot = puleggeInvertite ? diamAlberoVent : motore.diamAlberoMotore;
     const double foroVent = puleggeInvertite ? motore.diamAlberoMotore : diamAlberoVent;
-    const auto bussola = [](const QString& b, double foro, const QString& lato) {
+    const auto bussola = [](const QString& b, double foro, const QString& lato) -> QString {
         return QString::asprintf("BUS_%s-%.0f", qUtf8Printable(b), finito(foro)) + lato;
     };
     return {codPulMot + mot, bussola(bussolaMot, foroMot, mot), codPulVent + vent,

@@ -540,7 +540,9 @@ void CVentMandata::FillDatiComponenti(CCoreGrid* grid) {
         grid->SetValueRange(row, 3, t);
     };
     const auto prezzo = [&](const QString& t) { AddRigaPrezzo(righe, row, t, item); };
-    const auto euro = [](const COleCurrency& c) { return QStringLiteral("€ ") + FormatCurrency(c); };
+    const auto euro = [](const COleCurrency& c) -> QString {
+        return QStringLiteral("€ ") + FormatCurrency(c);
+    };
 
     // 1. to 4. The motor row with its list price and discount.
     const QString poli = TestoPoli(motore.tipo, false);
