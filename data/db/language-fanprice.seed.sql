@@ -5,7 +5,12 @@
 CREATE TEMP TABLE "FP42" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
 
 INSERT INTO "FP42" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
--- option values of the fan (glossary group 9)
+-- options of the fan and their values (glossary group 9)
+(9, 124, 'Tipo pulegge', 'Pulley kind'),
+(9, 204, 'Inverter', 'Inverter'),
+(9, 208, 'Motori per ventilatore', 'Motors per fan'),
+(9, 209, 'Ventilatori gemellati', 'Twin fans'),
+(9, 211, 'Sezionatore', 'Isolator switch'),
 (9, 148, 'Motore a fianco della bocca orizzontale', 'Motor beside the horizontal outlet'),
 (9, 149, 'Motore sotto la bocca verticale, lato ispezione', 'Motor under the vertical outlet, inspection side'),
 (9, 150, 'Motore sotto la bocca verticale, lato opposto', 'Motor under the vertical outlet, far side'),

@@ -544,3 +544,6 @@ INSERT OR IGNORE INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default",
     (58, 223, 0, 223, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (211, 600, 1, 600, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (211, 601, 0, 601, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0);
+-- The fan's option count follows its option rows.
+UPDATE "SEZIONI" SET "NUMACC" = (SELECT COUNT(*) FROM "ACCESSORI_PER_SEZIONE" WHERE "IDSezione" = 21)
+    WHERE "IDSEZIONE" = 21;

@@ -292,7 +292,7 @@ void CVentMandata::GetDescrizioneTecnica(int id, const QString& /*cell*/, QStrin
     case 2980:
         if (Offerta)
             for (int j = 0; j < Offerta->GetNumSezioni(); ++j)
-                if (const CBaseSect* s = Offerta->GetSezione(j); s && s->IdSezione == 3) {
+                if (const CBaseSect* s = Offerta->GetSezione(j); s && s->IdSezione == SezBatteriaFredda) {
                     out = P(92095);
                     break;
                 }
