@@ -1,7 +1,9 @@
-// A housed demo fan with its belt drive in its demo unit: its price items
+// A housed demo fan with its belt drive in a demo unit: its price items
 // built with their queries (the fan price list, every article code), and
 // the sound of both sides with their corrections.
 #include "bench/support/BenchDatabases.h"
+#include "bench/support/BenchPaths.h"
+#include "components/coilcalc/CalcDllComponent.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "offer/Prezzi.h"
@@ -19,16 +21,25 @@ struct Banco {
     zanbench::DemoCatalogue demo;
     COffer offerta;
     CVentMandata* fan = nullptr;
+    QString motivo;
 
     explicit Banco(int n) {
         SetLineaProdotto(1);
-        if (!demo.ok) return;
+        if (!demo.ok) {
+            motivo = QStringLiteral("the demo catalogue cannot be built");
+            return;
+        }
         CPrezzi::SetDatabases(demo.prezzi, demo.macchine);
         offerta.TestMode = true;
-        if (!BuildDemoUnit(offerta, VentiDemo()[size_t(n)].taglia, 7, nullptr)) return;
+        // The coils of the demo unit are calculated by the staged coil component.
+        QString perche;
+        if (auto coil = coilcalc::CCalcDllComponent::Carica(zanbench::stage(QString()), perche))
+            coilcalc::SetCoilComponent(std::move(coil));
+        if (!BuildDemoUnit(offerta, VentiDemo()[size_t(n)].taglia, 7, &motivo)) return;
         for (int j = 0; j < offerta.GetNumSezioni() && !fan; ++j)
             fan = dynamic_cast<CVentMandata*>(offerta.GetSezione(j));
-        if (fan && !ApplicaVentDemo(*fan, n)) fan = nullptr;
+        if (fan && !ApplicaVentDemo(*fan, n, &motivo)) fan = nullptr;
+        if (!fan && motivo.isEmpty()) motivo = QStringLiteral("the demo unit has no fan section");
         offerta.ComponentiStruttura[4].Codice = QStringLiteral("5-1-1-1");
     }
     ~Banco() { CPrezzi::SetDatabases(std::nullopt, std::nullopt); }
@@ -37,7 +48,7 @@ struct Banco {
 void BM_PrezziVentilatore(benchmark::State& state) {
     Banco b(int(state.range(0)));
     if (!b.fan) {
-        state.SkipWithError("no demo fan");
+        state.SkipWithError(qPrintable(b.motivo));
         return;
     }
     for (auto _ : state) {
@@ -51,7 +62,7 @@ BENCHMARK(BM_PrezziVentilatore)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
 void BM_RumoreVentilatore(benchmark::State& state) {
     Banco b(0);
     if (!b.fan) {
-        state.SkipWithError("no demo fan");
+        state.SkipWithError(qPrintable(b.motivo));
         return;
     }
     for (auto _ : state) {
@@ -63,3 +74,5 @@ void BM_RumoreVentilatore(benchmark::State& state) {
 BENCHMARK(BM_RumoreVentilatore)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+BENCHMARK_MAIN();
