@@ -2,6 +2,7 @@
 
 #include "app/AppInfo.h"
 #include "app/DemoFanGeom.h"
+#include "app/DemoFanPrice.h"
 #include "casing/CasingDump.h"
 #include "foundation/db/DBCmd.h"
 #include "foundation/db/DataSource.h"
@@ -348,6 +349,7 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
             out << "  the unit cannot be built: " << why << "\n";
         }
     }
+    PrintVentiPrezziDemo(out);
     out << "Transport modules\n";
     PrintModuliUnita(offer, out);
     out << "Panels\n";

@@ -42,7 +42,8 @@ DemoCatalogue::DemoCatalogue() {
                        QStringLiteral("data/db/macchine-calc39.seed.sql"),
                        QStringLiteral("data/db/macchine-dx40.seed.sql"),
                        QStringLiteral("data/db/macchine-heater40.seed.sql"),
-                       QStringLiteral("data/db/macchine-rec41.seed.sql")}) &&
+                       QStringLiteral("data/db/macchine-rec41.seed.sql"),
+                       QStringLiteral("data/db/macchine-fanprice.seed.sql")}) &&
         BuildDatabase(path(QStringLiteral("prezzi.mdb")),
                       {QStringLiteral("data/db/prezzi.schema.sql"), QStringLiteral("data/db/prezzi.seed.sql"),
                        QStringLiteral("data/db/prezzi-lamiere.seed.sql"),
@@ -50,7 +51,8 @@ DemoCatalogue::DemoCatalogue() {
                        QStringLiteral("data/db/prezzi-regolazione.seed.sql"),
                        QStringLiteral("data/db/prezzi-moltiplicatori.seed.sql"),
                        QStringLiteral("data/db/prezzi-voci16.seed.sql"),
-                       QStringLiteral("data/db/prezzi-avvio18.seed.sql")}) &&
+                       QStringLiteral("data/db/prezzi-avvio18.seed.sql"),
+                       QStringLiteral("data/db/prezzi-fanprice.seed.sql")}) &&
         macchine.open(path(QStringLiteral("macchine.mdb"))) &&
         prezzi.open(path(QStringLiteral("prezzi.mdb"))) && zan::theCatalogoSezioni().Carica(macchine, prezzi);
 }

@@ -234,6 +234,51 @@ public:
     // --- end geometry ---
 
     // --- prices ---
+    // Belt drive (VentTrasmissione.cpp): the result fields back to empty, the
+    // centre distance of the shafts for a motor position (option 52; 0 for
+    // any other), and the notices of the search to the section's view
+    // (message 1041: its wParam and lParam, -1 before the first, and a count).
+    void AzzeraTrasmissione();
+    double InterasseTrasmissione(int disposizione) const;
+    struct AvvisoVista {
+        int wParam = -1, lParam = -1, conteggio = 0;
+    };
+    AvvisoVista avvisoTrasmissione;
+    void AvvisaVista(int wParam, int lParam);
+    // Prices (VentPrezzi.cpp): the motor maker's discount (a fraction), the
+    // series token and the model key of the article codes, the fan's
+    // bill-of-materials description, the five belt-drive codes of a product
+    // line, the metres of the base frame and the motor's overhang beside the
+    // fan at a position (mm).
+    double ScontoMotoreSezione() const;
+    QString GetTokenSerie() const;
+    QString GetChiaveModello() const;
+    QString GetDescrizioneVentilatore() const;
+    QStringList CodiciTrasmissione(bool linea2) const;
+    double GetMetriBasamento();
+    int GetSporgenzaMotore(int posizione) const;
+    // The total price of the outlet damper and of the section damper, as the
+    // last price build left them.
+    COleCurrency prezzoSerrandaPremente, prezzoSerrandaSezione;
+    // Sound (VentRumore.cpp): the fan stands just before the unit's last section.
+    bool IsPenultimo();
+    // Texts (VentTesti.cpp): the cut of a long text at a blank before index
+    // 120 (the rest kept for token 100000), and the twin text's pieces.
+    QString TagliaTesto(const QString& testo);
+    // The belts of the drive as the texts count them (twin fans by the
+    // weight factor of the formula variables).
+    int NumeroCinghie() const;
+
+private:
+    bool trasmissioneLinea1();
+    bool trasmissioneLinea2();
+    void prezziLinea1(int n);
+    void prezziLinea2(int n);
+    void quantitaTrasmissione(size_t primo, int n);
+    void prezzoMotore(priceInfo& voce, int n, bool cinghie);
+    void prezzoBasamento(int n);
+
+public:
     // --- end prices ---
 
     // --- drawing ---

@@ -70,7 +70,7 @@ inline constexpr std::array<Type, 12> kTypes = {{
     {zan::SezFiltroCella, 4, 10, 200},
     {zan::SezFiltroTasca, 4, 11, 700},
     {zan::SezPlenum, 5, 16, 500},
-    {zan::SezVentilatore, 4, 0, 1000},
+    {zan::SezVentilatore, 11, 0, 1000},
     {zan::SezPlenumVuoto, 3, 0, 300},
     {zan::SezCameraMiscela3, 10, 6, 700},
     {zan::SezUmidifVapore, 3, 17, 900},

@@ -1,0 +1,307 @@
+// The fan section's price items, bill of materials and production figures.
+#include "tests/sections/fans/VentPrezziFixture.h"
+
+#include "platform/office/Worksheet.h"
+#include "sections/fans/VentPrezzi.h"
+#include "sections/framework/StartupTables.h"
+
+using namespace zan;
+
+namespace {
+
+class VentPrezzi : public zantest::VentFixture {};
+
+// Every demo fan priced in its demo unit: the items and elements as a
+// sales engineer reads them in the price detail.
+TEST_F(VentPrezzi, DemoFansPriceItemsAndBillOfMaterials) {
+    QString text;
+    QTextStream out(&text);
+    for (int n = 0; n < int(VentiDemo().size()); ++n) {
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, n);
+        ASSERT_TRUE(v);
+        v->BuildPrezzi();
+        out << VentiDemo()[size_t(n)].nome << " (numDoppio " << v->numDoppio << ", length "
+            << v->GetLunghezza() << " mm)\n";
+        zantest::DumpPrezzi(*v, out);
+        for (const priceInfo& p : v->Prezzi) {
+            EXPECT_TRUE(std::isfinite(p.quantita) && std::isfinite(p.pesoUnitario)) << n;
+            EXPECT_TRUE(p.prezzoUnitario.IsValid()) << n;
+        }
+    }
+    out.flush();
+    EXPECT_TRUE(
+        zantest::matchesGolden(text.toUtf8(), QStringLiteral("tests/sections/fans/golden/prezzi_demo.txt")));
+}
+
+// The frame component the base frame is priced from: 4.5 kg per metre at
+// 3 euro a kilo, in the first of the unit's components.
+void ConTelaio(COffer& o, const QString& codice) {
+    o.ComponentiStruttura[0].Codice = codice;
+    o.ComponentiStruttura[0].Peso = 4.5;
+    o.ComponentiStruttura[0].Prezzo = COleCurrency(3, 0);
+}
+
+const priceInfo* Voce(const CVentMandata& v, const QString& codice) {
+    for (const priceInfo& p : v.Prezzi)
+        if (p.codicePrezzo == codice) return &p;
+    return nullptr;
+}
+
+// A COMEFRI plug fan: the motor's zero line (counted twice with two motors
+// per fan), the fan item carrying the motor's weight, the base frame by its
+// plug-fan length and the casing accessories last.
+TEST_F(VentPrezzi, PlugFanLineOneItems) {
+    struct Caso {
+        int motoriPerVentilatore;
+        double quantitaMotore;
+    } casi[] = {{577, 1}, {579, 2}};
+    for (const Caso& c : casi) {
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, 2);
+        ASSERT_TRUE(v);
+        ConTelaio(o, v->codTelaio);
+        ASSERT_TRUE(v->SetValoreAccessorio(opzvent::MotoriPerVentilatore, c.motoriPerVentilatore));
+        v->BuildPrezzi();
+        ASSERT_EQ(v->Prezzi.size(), 4u);
+        EXPECT_EQ(v->Prezzi[0].prezzoUnitario, COleCurrency());
+        EXPECT_EQ(v->Prezzi[0].quantita, c.quantitaMotore);
+        EXPECT_DOUBLE_EQ(v->Prezzi[1].pesoUnitario, v->pesoVentilatore + v->motore.pesoMotore);
+        EXPECT_EQ(v->DistintaBase[0].tipoPrezzo, 112);
+        const double m = 2.0 * (v->GetLunghezza() - 20) / 1000.0;
+        EXPECT_DOUBLE_EQ(v->Prezzi[2].pesoUnitario, 4.5 * m);
+        EXPECT_EQ(v->Prezzi[2].prezzoUnitario, DoubleToCurrency(3 * 4.5 * m));
+        EXPECT_EQ(v->DistintaBase.back().unitaMisura, QStringLiteral("KG"));
+        EXPECT_EQ(v->DistintaBase.back().prezzoUnitario, COleCurrency(3, 0));
+        EXPECT_EQ(v->Prezzi[3].quantita, 1.0);
+    }
+}
+
+// A frame code that none of the first four components has is a price the
+// list lacks; its element divides by no weight.
+TEST_F(VentPrezzi, BaseFrameWithoutComponentIsAMissingPrice) {
+    COffer o;
+    CVentMandata* v = UnitaConVentilatore(o, 0);
+    ASSERT_TRUE(v);
+    o.ComponentiStruttura[4].Codice = v->codTelaio; // the fifth does not count
+    v->BuildPrezzi();
+    const priceInfo* telaio = nullptr;
+    for (const priceInfo& p : v->Prezzi)
+        if (p.codice == v->codTelaio) telaio = &p;
+    ASSERT_TRUE(telaio);
+    EXPECT_EQ(telaio->prezzoUnitario, priceInfo::PrezzoSconosciuto());
+    const elemdistbase& e = v->DistintaBase.back();
+    EXPECT_EQ(e.prezzoUnitario, COleCurrency());
+    EXPECT_EQ(e.quantita, 0.0);
+    EXPECT_TRUE(std::isfinite(e.pesoUnitario));
+    EXPECT_EQ(v->CalcPrezzo(), COleCurrency::FailedPrice());
+}
+
+// Twin fans price as two (numDoppio back at 2 afterwards); a fan wall
+// counts its fans in the fan item only.
+TEST_F(VentPrezzi, TwinsAndFanWallCounts) {
+    {
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, 9);
+        ASSERT_TRUE(v);
+        ASSERT_EQ(v->numDoppio, 2);
+        v->BuildPrezzi();
+        EXPECT_EQ(v->numDoppio, 2);
+        EXPECT_EQ(v->Prezzi[0].quantita, 2.0); // motors
+        EXPECT_EQ(Voce(*v, v->codCinghia)->quantita, 2.0 * v->numCinghie);
+        EXPECT_EQ(Voce(*v, v->codPulVent)->quantita, 2.0);
+    }
+    {
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, 15);
+        ASSERT_TRUE(v);
+        ASSERT_EQ(v->ZWALL, 4);
+        v->ZWALL = 6;
+        v->BuildPrezzi();
+        EXPECT_EQ(v->Prezzi[0].quantita, 1.0);
+        const elemdistbase& fan = v->DistintaBase[0];
+        EXPECT_EQ(fan.tipoPrezzo, 106);
+        EXPECT_EQ(fan.quantita, 6.0);
+    }
+}
+
+// The motor maker's discount by maker code.
+TEST_F(VentPrezzi, MotorDiscountByMaker) {
+    std::array<double, 18> sconti{};
+    sconti[0] = 0.30;
+    sconti[1] = 0.35;
+    sconti[2] = 0.25;
+    const std::pair<int, double> casi[] = {{1, 0.30}, {2, 0.35}, {5, 0.35}, {3, 0.25},
+                                           {4, 0},    {0, 0},    {-1, 0}};
+    for (const auto& [ditta, atteso] : casi)
+        EXPECT_EQ(ScontoMotore(ditta, sconti), atteso) << ditta;
+    sconti[1] = 1.0; // a rate of 100 % would make the list price infinite
+    EXPECT_EQ(ScontoMotore(2, sconti), 0.0);
+
+    // The shipped discounts, as start-up reads them.
+    DatabasiAvvio d;
+    ASSERT_TRUE(d.macchine.open(path(QStringLiteral("macchine.mdb")), db::Access::ReadOnly));
+    ASSERT_TRUE(d.macchineJov.open(path(QStringLiteral("macchine.mdb")), db::Access::ReadOnly));
+    ASSERT_TRUE(d.prezzi.open(path(QStringLiteral("prezzi.mdb")), db::Access::ReadOnly));
+    ASSERT_TRUE(d.prezziJov.open(path(QStringLiteral("prezzi.mdb")), db::Access::ReadOnly));
+    ASSERT_TRUE(theTabelleAvvio().Carica(d, 1));
+    COffer o;
+    CVentMandata* v = UnitaConVentilatore(o, 0);
+    ASSERT_TRUE(v);
+    const std::pair<int, double> motori[] = {{5, 0.65}, {1, 0.70}, {4, 1.0}};
+    for (const auto& [ditta, fattore] : motori) {
+        v->motore.dittamotore = ditta;
+        v->BuildPrezzi();
+        EXPECT_EQ(v->Prezzi[0].prezzoUnitario, DoubleToCurrency(208 * fattore)) << ditta;
+    }
+    theTabelleAvvio().Svuota();
+}
+
+// Inverter and isolator switch items: 673 keeps the inverter alone, 565
+// the isolator alone.
+TEST_F(VentPrezzi, InverterAndIsolatorItems) {
+    struct Caso {
+        int inverter, sezionatore;
+        bool conInverter, conSezionatore;
+    } casi[] = {
+        {673, 601, true, false}, {565, 601, false, true}, {565, 600, false, false}, {566, 601, true, true}};
+    for (const Caso& c : casi) {
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, 0);
+        ASSERT_TRUE(v);
+        v->inverter.CodiceInverter = QStringLiteral("INV-TEST");
+        v->sezionatore.CodiceInverter = QStringLiteral("SEZ-TEST");
+        zantest::Opzione(*v, 204, c.inverter);
+        zantest::Opzione(*v, 211, c.sezionatore);
+        v->BuildPrezzi();
+        EXPECT_EQ(Voce(*v, QStringLiteral("INV-TEST")) != nullptr, c.conInverter) << c.inverter;
+        EXPECT_EQ(Voce(*v, QStringLiteral("SEZ-TEST")) != nullptr, c.conSezionatore) << c.sezionatore;
+    }
+}
+
+// Two motors per fan on a drive whose pulleys are inverted: the fan-side
+// items double, the motor-side items and the belts do not; with the
+// pulleys in their usual places it is the other way round.
+TEST_F(VentPrezzi, BeltDriveQuantitiesWithTwoMotors) {
+    for (const bool invertite : {true, false}) {
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, 0);
+        ASSERT_TRUE(v);
+        ASSERT_FALSE(v->codCinghia.isEmpty());
+        zantest::Opzione(*v, opzvent::MotoriPerVentilatore, 580);
+        v->puleggeInvertite = invertite;
+        v->BuildPrezzi();
+        const QStringList codici = v->CodiciTrasmissione(false);
+        const double lato = invertite ? 2 : 1;
+        EXPECT_EQ(Voce(*v, codici[0])->quantita, 3 - lato);
+        EXPECT_EQ(Voce(*v, codici[1])->quantita, 3 - lato);
+        EXPECT_EQ(Voce(*v, codici[2])->quantita, lato);
+        EXPECT_EQ(Voce(*v, codici[3])->quantita, lato);
+        EXPECT_EQ(Voce(*v, codici[4])->quantita, v->numCinghie * (invertite ? 1.0 : 2.0));
+        EXPECT_EQ(v->Prezzi[1].quantita, 2.0); // the slide base
+    }
+}
+
+// The options' accessory items fold their prices into the fan element.
+TEST_F(VentPrezzi, AccessoriesFoldIntoTheFanElement) {
+    COffer o;
+    CVentMandata* v = UnitaConVentilatore(o, 0);
+    ASSERT_TRUE(v);
+    zantest::Opzione(*v, 58, 223);
+    zantest::Opzione(*v, 53, 151);
+    zantest::Opzione(*v, 60, 165);
+    zantest::Opzione(*v, opzvent::TipoMotore, 172);
+    zantest::Opzione(*v, 62, 170);
+    v->BuildPrezzi();
+    const QString k = v->GetChiaveModello();
+    COleCurrency somma = v->prezzoVentilatore;
+    for (const char* pre : {"VERN", "REG", "PORT", "TAP", "ATEX"}) {
+        const priceInfo* p = Voce(*v, QLatin1String(pre) + k);
+        ASSERT_TRUE(p) << pre;
+        EXPECT_GT(p->prezzoUnitario, COleCurrency()) << pre;
+        EXPECT_EQ(p->quantita, 1.0);
+        somma += p->prezzoUnitario;
+    }
+    const elemdistbase* fan = nullptr;
+    for (const elemdistbase& e : v->DistintaBase)
+        if (e.tipoPrezzo == 107) fan = &e;
+    ASSERT_TRUE(fan);
+    EXPECT_EQ(fan->prezzoUnitario, somma);
+    EXPECT_TRUE(fan->descrizione.endsWith(QStringLiteral(" AFL"))) << fan->descrizione.toStdString();
+    EXPECT_TRUE(fan->descrizione.startsWith(
+        QStringLiteral("VENT COMEFRI TLZ   250T1    SP;RD90 I270  K180  V60 DR270 EX;")))
+        << fan->descrizione.toStdString();
+    const priceInfo* rivestimento = Voce(*v, QStringLiteral("ACC07"));
+    ASSERT_TRUE(rivestimento);
+    EXPECT_NEAR(rivestimento->quantita,
+                2 * v->GetAreaLaterale() + o.GetBase(v->Posizione) * o.GetAltezza(v->Posizione) / 1e6, 1e-9);
+}
+
+// The fan price list cannot be read: one item of the failed price, nothing else.
+TEST_F(VentPrezzi, UnreadableFanPriceListLeavesOneFailedItem) {
+    COffer o;
+    CVentMandata* v = UnitaConVentilatore(o, 0);
+    ASSERT_TRUE(v);
+    db::Database vuoto;
+    ASSERT_TRUE(vuoto.open(path(QStringLiteral("vuoto.mdb")), db::Access::Create));
+    CPrezzi::SetDatabases(prezzi_, vuoto);
+    v->BuildPrezzi();
+    CPrezzi::SetDatabases(prezzi_, macchine_);
+    ASSERT_EQ(v->Prezzi.size(), 1u);
+    EXPECT_EQ(v->Prezzi[0].prezzoUnitario, COleCurrency::FailedPrice());
+    EXPECT_EQ(v->numDoppio, 0);
+}
+
+// The size series of the production spreadsheet.
+TEST_F(VentPrezzi, DiameterPlaceInTheSizeSeries) {
+    const std::pair<int, int> casi[] = {{160, 1},   {225, 4}, {630, 13},    {1000, 17},
+                                        {1250, 50}, {0, 50},  {630 + 1, 50}};
+    for (const auto& [d, e] : casi)
+        EXPECT_EQ(PosizioneDiametro(d), e) << d;
+}
+
+// The production figures: supply fans in their cells, return fans in
+// theirs with the casing height; a diameter outside the series gives 50.
+TEST_F(VentPrezzi, ProductionSheetCells) {
+    COffer o;
+    CVentMandata* v = UnitaConVentilatore(o, 0);
+    ASSERT_TRUE(v);
+    v->datiFunzionamento.SetDiametro(1250);
+    Worksheet mandata;
+    v->ripresa = false;
+    v->OnCodiceDiBa(&mandata);
+    EXPECT_EQ(mandata.Cella(QStringLiteral("M29")).toDouble(), 1.0);
+    EXPECT_EQ(mandata.Cella(QStringLiteral("E13")).toDouble(), 50.0);
+    EXPECT_FALSE(mandata.Cella(QStringLiteral("B18")).isValid());
+    Worksheet ripresa;
+    v->ripresa = true;
+    v->OnCodiceDiBa(&ripresa);
+    EXPECT_EQ(ripresa.Cella(QStringLiteral("B18")).toDouble(), o.GetAltezzaConPareti(v->Posizione));
+    EXPECT_EQ(ripresa.Cella(QStringLiteral("M21")).toDouble(), 1.0);
+    EXPECT_EQ(ripresa.Cella(QStringLiteral("E11")).toDouble(), 50.0);
+    EXPECT_FALSE(ripresa.Cella(QStringLiteral("M29")).isValid());
+    v->OnCodiceDiBa(nullptr); // nothing to write into
+}
+
+// Product line 2: the motor and the drive under their side codes, a zero
+// line for the slide base, nothing of the fan itself.
+TEST_F(VentPrezzi, LineTwoShortList) {
+    COffer o;
+    CVentMandata* v = UnitaConVentilatore(o, 0);
+    ASSERT_TRUE(v);
+    SetLineaProdotto(2);
+    v->BuildPrezzi();
+    SetLineaProdotto(1);
+    ASSERT_EQ(v->Prezzi.size(), 7u);
+    EXPECT_EQ(v->Prezzi[0].codicePrezzo, v->motore.CodInterno);
+    EXPECT_EQ(v->Prezzi[1].prezzoUnitario, COleCurrency());
+    EXPECT_EQ(v->Prezzi[1].quantita, 1.0);
+    EXPECT_EQ(v->Prezzi[2].codicePrezzo, v->codPulMot + QStringLiteral("_MOT"));
+    EXPECT_TRUE(v->Prezzi[3].codicePrezzo.endsWith(QStringLiteral("_MOT")));
+    EXPECT_EQ(v->Prezzi[4].codicePrezzo, v->codPulVent + QStringLiteral("_VENT"));
+    EXPECT_TRUE(v->Prezzi[5].codicePrezzo.endsWith(QStringLiteral("_VENT")));
+    for (const priceInfo& p : v->Prezzi)
+        EXPECT_GE(p.prezzoUnitario, COleCurrency()) << p.codicePrezzo.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+// The fan's data sheets in the technical offer: a housed fan and a plug fan
+// in their demo units, printed by the PDF printer (kept in ZAN_SCREENSHOTS
+// when set, to look at).
+#include "tests/sections/fans/VentPrezziFixture.h"
+
+#include "platform/gdi/Printing.h"
+#include "platform/ui/Clock.h"
+#include "reports/PrnGridView.h"
+#include "reports/ReportDriver.h"
+#include "sections/framework/StartupTables.h"
+#include "tests/casing/ShippedConfiguration.h"
+#include "tests/reports/DemoReportSettings.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace zan;
+
+namespace {
+
+class VentTestiScheda : public zantest::VentFixture {
+protected:
+    void SetUp() override {
+        VentFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(config_.ok);
+        ASSERT_TRUE(docs_.isValid());
+        cartellaReport_ = theCartellaReport();
+        cartellaDisegni_ = theCartellaDisegni();
+        theCartellaReport() = zantest::stage(QStringLiteral("rpt")) + QLatin1Char('/');
+        theCartellaDisegni() = zantest::stage(QStringLiteral("disegni")) + QLatin1Char('/');
+        ASSERT_TRUE(theTabelleAvvio().Carica(DatabasiAvvio{macchine_, {}, prezzi_, {}}, 1));
+    }
+    void TearDown() override {
+        theTabelleAvvio().Svuota();
+        theCartellaReport() = cartellaReport_;
+        theCartellaDisegni() = cartellaDisegni_;
+        VentFixture::TearDown();
+    }
+    zantest::ShippedConfiguration config_;
+    ScopedFixedClock clock_{QDateTime(QDate(2026, 3, 9), QTime(10, 30))};
+    QTemporaryDir docs_;
+    QString cartellaReport_, cartellaDisegni_;
+};
+
+// The fan's sheet carries its figures under their labels; the PDF is written.
+TEST_F(VentTestiScheda, HousedAndPlugFanSheetsInTheTechnicalOffer) {
+    const std::pair<int, const char*> fans[] = {{0, "fan-housed"}, {2, "fan-plug"}};
+    for (const auto& [n, nome] : fans) {
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, n);
+        ASSERT_TRUE(v);
+        o.SetDatabases(&offerte_, nullptr, nullptr);
+        o.StampaPrezzi = 0;
+        o.SetCaratteristichePannelli();
+        o.LoadComponentiStruttura();
+        o.GetPrice(false, {}, true);
+        auto view = CReportDriver::Build(o, ReportJob{}, zantest::DemoReportSettings(docs_.path()));
+        ASSERT_TRUE(view);
+        grid::GridParam* g = view->Report().GetParam();
+        ASSERT_TRUE(g);
+        // The fan's speed under its label.
+        bool giri = false;
+        for (int r = 1; r <= g->rowCount() && !giri; ++r)
+            giri = g->value(r, 1) == thePrintTextTable.Text(43517) &&
+                   g->value(r, 21) == QString::number(v->datiFunzionamento.NFunzi());
+        EXPECT_TRUE(giri) << nome;
+        view->m_strPrinterName = thePdfPrinterName;
+        ASSERT_TRUE(view->Print());
+        const QString pdf = view->LastPdf();
+        ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+        const QString keep = qEnvironmentVariable("ZAN_SCREENSHOTS");
+        if (!keep.isEmpty()) {
+            QDir().mkpath(keep);
+            const QString to = QDir(keep).filePath(QStringLiteral("%1.pdf").arg(QLatin1String(nome)));
+            QFile::remove(to);
+            EXPECT_TRUE(QFile::copy(pdf, to));
+        }
+    }
+}
+
+} // namespace
