@@ -77,9 +77,11 @@ CadBlock ventilatoreCassa(const QString& nome, double D, bool laterale) {
         const double w = 1.36 * D, l = 1.6 * D;
         b.entita.push_back(riquadro(0, 0.18 * w, l, 0.82 * w));
         b.entita.push_back(poligono({pt(0.8 * D - 0.4 * D, 0.18 * w), pt(0.8 * D - 0.3 * D, 0),
-                                     pt(0.8 * D + 0.3 * D, 0), pt(0.8 * D + 0.4 * D, 0.18 * w)}, false));
+                                     pt(0.8 * D + 0.3 * D, 0), pt(0.8 * D + 0.4 * D, 0.18 * w)},
+                                    false));
         b.entita.push_back(poligono({pt(0.8 * D - 0.4 * D, 0.82 * w), pt(0.8 * D - 0.3 * D, w),
-                                     pt(0.8 * D + 0.3 * D, w), pt(0.8 * D + 0.4 * D, 0.82 * w)}, false));
+                                     pt(0.8 * D + 0.3 * D, w), pt(0.8 * D + 0.4 * D, 0.82 * w)},
+                                    false));
         b.entita.push_back(segmento(0.8 * D, 0, 0.8 * D, w));
     }
     return b;
@@ -132,8 +134,8 @@ CadBlock basamento(const QString& nome, double w) {
     CadBlock b;
     b.nome = nome;
     const double s = std::max(2.0, w / 12);
-    b.entita.push_back(poligono({pt(0, 0), pt(w, 0), pt(w, s), pt(s, s), pt(s, w - s), pt(w, w - s), pt(w, w),
-                                 pt(0, w)}));
+    b.entita.push_back(
+        poligono({pt(0, 0), pt(w, 0), pt(w, s), pt(s, s), pt(s, w - s), pt(w, w - s), pt(w, w), pt(0, w)}));
     return b;
 }
 

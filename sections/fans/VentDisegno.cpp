@@ -8,7 +8,6 @@
 #include "offer/Offer.h"
 #include "sections/fans/VentPannelli.h"
 
-
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -36,10 +35,9 @@ bool serrandaInterna(const CVentMandata& f) {
 
 // The depth k of a Ziehl-Abegg plug fan's inlet by diameter (0 for one not listed).
 int profonditaZiehl(int d) {
-    static constexpr std::pair<int, int> kTabella[] = {{225, 142}, {250, 158}, {280, 174}, {315, 194},
-                                                       {355, 217}, {400, 243}, {450, 271}, {500, 313},
-                                                       {560, 345}, {630, 384}, {710, 435}, {800, 487},
-                                                       {900, 551}, {1000, 616}, {1120, 760}};
+    static constexpr std::pair<int, int> kTabella[] = {
+        {225, 142}, {250, 158}, {280, 174}, {315, 194}, {355, 217}, {400, 243},  {450, 271}, {500, 313},
+        {560, 345}, {630, 384}, {710, 435}, {800, 487}, {900, 551}, {1000, 616}, {1120, 760}};
     for (const auto& [diametro, k] : kTabella)
         if (diametro == d) return k;
     return 0;
@@ -279,7 +277,8 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
     double spostamento = 0;
     if (OnTop && !verticale && !ultima) {
         CBaseSect* n = GetSezioneSuccessiva(1, false);
-        const bool miscelaVuota = n && n->IdSezione == SezCameraMiscela && n->GetLunghezza() == 0 && n->IsUltimaSezione();
+        const bool miscelaVuota =
+            n && n->IdSezione == SezCameraMiscela && n->GetLunghezza() == 0 && n->IsUltimaSezione();
         if (!n || (!miscelaVuota && !IsFineModulo() && !IsSezioneIsolata())) spostamento = p;
     }
     module->LunghezzaInterna += spostamento;
@@ -287,8 +286,8 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
     const double DOUT = tetto ? 80 : profonditaBocca + quotaSerranda;
 
     std::vector<infoDwg>& blocchi = module->Disegni;
-    auto blocco = [&](const QString& nome, double x, double y, short codice1, short codice2, double rotazione = 0,
-                      unsigned char specchio = 0, double fattore = 0) {
+    auto blocco = [&](const QString& nome, double x, double y, short codice1, short codice2,
+                      double rotazione = 0, unsigned char specchio = 0, double fattore = 0) {
         infoDwg b;
         b.blocco = nome.left(kLunghezzaNomeCad);
         b.offsetX = x;
@@ -470,7 +469,8 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
             rettangolo(xr, lr, Y0, Y0 + d);
             rettangolo(p + SO + x0, iW, Y0 + aa + 2 * d, Y0 + aa + 3 * d);
             rettangolo(p + SO + x0, slideL, Y0 + aa + 3 * d, Y0 + aa + 3 * d + slideH);
-            if (interna) rettangolo(p + SO + x0 + iW - slideL, slideL, Y0 + aa + 3 * d, Y0 + aa + 3 * d + slideH);
+            if (interna)
+                rettangolo(p + SO + x0 + iW - slideL, slideL, Y0 + aa + 3 * d, Y0 + aa + 3 * d + slideH);
         }
     }
 
@@ -478,7 +478,8 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
     // The partition in front of a plug fan.
     if (plug && pos != 1) {
         const double xp = custom + quotaPiastra + SO + p;
-        cad.Add(laterale ? oggetto(vista, 1, xp, xp, p, H - p, pos) : oggetto(vista, 1, xp, xp, p, p + BIN, pos));
+        cad.Add(laterale ? oggetto(vista, 1, xp, xp, p, H - p, pos)
+                         : oggetto(vista, 1, xp, xp, p, p + BIN, pos));
     }
 
     // The outlet connection through an end wall of a housed fan.
@@ -576,8 +577,8 @@ namespace {
 // The fan wall's dimension segments: each cell of half size `mezzo` round
 // its centre, the gaps between the cells and the two end pieces, as copies
 // of the outlet dimension record.
-void lineeFanWall(CArrayCad& lista, const infoOggettiCad& modello, double mezzo, const std::vector<double>& centri,
-                  double inizio, double fine) {
+void lineeFanWall(CArrayCad& lista, const infoOggettiCad& modello, double mezzo,
+                  const std::vector<double>& centri, double inizio, double fine) {
     auto pezzo = [&](double a, double b) {
         infoOggettiCad s = modello;
         s.tipo = 6;
@@ -635,7 +636,8 @@ void CVentMandata::AggiungiQuoteVentilatore(bool laterale, infoPannelliSezione* 
     const double offsetLaterale = GetOffsetLaterale(*module);
     const std::vector<double> centri = ventcad::CentriFanWall(*this, laterale);
     CArrayCad& cad = module->OggettiCad;
-    const QString layerQuote = ultima && !(OnTop && INV == 0) ? QStringLiteral("QUOTE") : QStringLiteral("QUOTEESECUTIVO");
+    const QString layerQuote =
+        ultima && !(OnTop && INV == 0) ? QStringLiteral("QUOTE") : QStringLiteral("QUOTEESECUTIVO");
     const CBaseSect* precedente = GetSezionePrecedente(1, false);
     const CBaseSect* seguente = GetSezioneSuccessiva(1, false);
 
@@ -675,7 +677,8 @@ void CVentMandata::AggiungiQuoteVentilatore(bool laterale, infoPannelliSezione* 
                 }
             }
         } else if (laterale) {
-            const double R0 = tetto ? quotaBoccaAlta + q.xf : p + SO + 50 + motore.larghezzaSlitta + quotaBoccaAlta;
+            const double R0 =
+                tetto ? quotaBoccaAlta + q.xf : p + SO + 50 + motore.larghezzaSlitta + quotaBoccaAlta;
             r.tipo = 7;
             r.Y1 = r.Y2 = o.GetAltezza(pos) + pareti + 100;
             r.X1 = R0;
@@ -722,12 +725,13 @@ void CVentMandata::AggiungiQuoteVentilatore(bool laterale, infoPannelliSezione* 
                 Posizione = -1;
                 const double x = r.X2 - S2 < 0 ? p : r.X2 - S2;
                 AddSerrandaCadB(module, x, S2, Hc, Hc + k, 1, false, false, S2, 1, -1, nullptr, 0);
-                const double x0 = numDoppio == 2 ? offsetLaterale + p + lv / 2 - S1 / 2 + (Bs - W) / 2 : (Bs - S1) / 2 + p;
+                const double x0 =
+                    numDoppio == 2 ? offsetLaterale + p + lv / 2 - S1 / 2 + (Bs - W) / 2 : (Bs - S1) / 2 + p;
                 AddSerrandaCadB(module, x0, S1, Hc, Hc + k, 0, false, false, S2, 1, -1, nullptr, 0);
                 Posizione = salvata;
                 if (numDoppio == 2)
-                    AddSerrandaCadB(module, (W + p) - (offsetLaterale + lv / 2 + S1 / 2) + (Bs - W) / 2, S1, Hc,
-                                    Hc + k, 0, false, false, S2, 1, -1, nullptr, 0);
+                    AddSerrandaCadB(module, (W + p) - (offsetLaterale + lv / 2 + S1 / 2) + (Bs - W) / 2, S1,
+                                    Hc, Hc + k, 0, false, false, S2, 1, -1, nullptr, 0);
             } else if (laterale) {
                 simboloA(xd, k, r.Y2 - S1, r.Y2, 1, S1);
                 if (gemellare == 581) simboloA(xo, k, (Hc - D2) / 2, (Hc - D2) / 2 + D2, 1, D2);

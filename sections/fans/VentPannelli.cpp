@@ -66,7 +66,8 @@ void taglia(infoPareteSezione& w, lavPann l) {
 // panel whose spans cover it, both coordinates relative to it.
 void tagliaTetto(infoPareteSezione& w, lavPann l) {
     for (svilPann& p : w.Sviluppi)
-        if (p.posx <= l.x && l.x + l.sx <= p.posx + p.lucex && p.posy <= l.y && l.y + l.sy <= p.posy + p.lucey) {
+        if (p.posx <= l.x && l.x + l.sx <= p.posx + p.lucex && p.posy <= l.y &&
+            l.y + l.sy <= p.posy + p.lucey) {
             l.x -= p.posx;
             l.y -= p.posy;
             p.lavorazioni.push_back(l);
@@ -169,15 +170,16 @@ int CVentMandata::BuildPannelli(infoPannelliSezione* module) {
 
     // The fan's panels take its codes: its side, roof and floor panels, and
     // the end walls where it starts or ends its run.
-    const int isolante = GetValoreAccessorio(kIsolamento) == kIsolamentoVentilatore ? isolanteVentilatore
-                                                                                    : Offerta->Isolante;
+    const int isolante =
+        GetValoreAccessorio(kIsolamento) == kIsolamentoVentilatore ? isolanteVentilatore : Offerta->Isolante;
     const double larghezzaIngresso = 10 * (1 + std::trunc((quotaPiastra - p) / 10));
     const bool ingressoCorto = plug && L < 2400;
     for (int i = 0; i < 6; ++i)
         for (svilPann& pan : module->Pareti[size_t(i)].Sviluppi) {
             const bool testata = i == 0 || i == 2;
             const CBaseSect* s = Offerta->FindSezioneAQuota(&pan, module);
-            if (!((!testata && s && s->IdSezione == SezVentilatore) || (testata && (prima || ultima)))) continue;
+            if (!((!testata && s && s->IdSezione == SezVentilatore) || (testata && (prima || ultima))))
+                continue;
             const int n = ingressoCorto && pan.lucex == larghezzaIngresso ? Offerta->Isolante : isolante;
             pan.codice = QStringLiteral("%1-%2-%3-%4")
                              .arg(pan.matEsterno)
@@ -379,7 +381,7 @@ double CVentMandata::GetOffsetLaterale(const infoPannelliSezione& m) const {
     const double p = Offerta->GetProfiloSerie(Posizione);
     const double pareti = Offerta->GetSpessorePareti(-1);
     const double Bp = m.BaseModulo > 0 && GetLineaProdotto() == 1 ? m.BaseModulo + 2 * p - pareti
-                                                                   : Offerta->GetBaseDouble(Posizione);
+                                                                  : Offerta->GetBaseDouble(Posizione);
     const double G = Bp + pareti - 2 * p, lv = larghezzaVentilatore, D = diametro, lb = larghezzaBocca;
     const double r = (G - lv) / 2;
     const double spazio = motore.ingombroMotore + 70;

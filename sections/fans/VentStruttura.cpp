@@ -81,7 +81,9 @@ void CVentMandata::BuildComponentiStruttura(infoPannelliSezione* module) {
     const int bocca = GetValoreAccessorio(opzvent::Disposizione);
     const bool gemelli = ventcad::IsGemellare(*this);
     const double lb = larghezzaBocca;
-    auto aggiungi = [&](int parete, const infoOmega& o) { module->Pareti[size_t(parete)].Omega.FindOrAdd(o); };
+    auto aggiungi = [&](int parete, const infoOmega& o) {
+        module->Pareti[size_t(parete)].Omega.FindOrAdd(o);
+    };
 
     bool S = !(bocca == 148 || bocca == 176);
     if (prima) module->LatiChiusi[rovescia ? 2 : 0] = 1;
@@ -150,7 +152,8 @@ void CVentMandata::BuildComponentiStruttura(infoPannelliSezione* module) {
             CBaseSect* oltre = E1 ? GetSezionePrecedente(1, false) : GetSezioneSuccessiva(1, false);
             CBaseSect* dopoOltre = nullptr;
             if (oltre && oltre->IdSezione == SezGiunzione)
-                dopoOltre = E1 ? oltre->GetSezionePrecedente(1, false) : oltre->GetSezioneSuccessiva(1, false);
+                dopoOltre =
+                    E1 ? oltre->GetSezionePrecedente(1, false) : oltre->GetSezioneSuccessiva(1, false);
             if (dopoOltre && dopoOltre->IdSezione == SezPlenumVuoto && dopoOltre->GetLunghezza() > 0) {
                 pannelliDoppi = true;
                 aggiungi(d, montante((Y - 2 * p) / 2 - p / 2, hOmega, Posizione));
@@ -159,10 +162,12 @@ void CVentMandata::BuildComponentiStruttura(infoPannelliSezione* module) {
     }
 
     // Framing of the outlet.
-    const bool E = plug ? (prima && !inv) || (ultima && !rit && inv) || (ultima && rit && dopo && !inv)
-                        : (prima && inv) || ((penultima || ultima) && !rit && !inv) || (ultima && rit && dopo && inv);
+    const bool E =
+        plug ? (prima && !inv) || (ultima && !rit && inv) || (ultima && rit && dopo && !inv)
+             : (prima && inv) || ((penultima || ultima) && !rit && !inv) || (ultima && rit && dopo && inv);
     const double v = std::min(S ? double(L) : double(GetAltezza()), double(Offerta->GetBaseEsterna(-1)));
-    const double minimo = std::min(maxPannelloA, maxPannelloB), massimo = std::max(maxPannelloA, maxPannelloB);
+    const double minimo = std::min(maxPannelloA, maxPannelloB),
+                 massimo = std::max(maxPannelloA, maxPannelloB);
     const bool telaio = U || (E && minimo < v) || massimo < v;
     const int g = Offerta->Serie <= 3 ? 2 : 3;
 

@@ -67,7 +67,8 @@ protected:
                           {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql",
                            "data/db/prezzi-lamiere.seed.sql", "data/db/prezzi-separatori.seed.sql",
                            "data/db/prezzi-regolazione.seed.sql", "data/db/prezzi-moltiplicatori.seed.sql",
-                           "data/db/prezzi-voci16.seed.sql", "data/db/prezzi-avvio18.seed.sql"},
+                           "data/db/prezzi-voci16.seed.sql", "data/db/prezzi-avvio18.seed.sql",
+                           "data/db/prezzi-fancad.seed.sql"},
                           &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("offerte.mdb"),
