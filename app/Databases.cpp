@@ -1,6 +1,7 @@
 #include "app/Databases.h"
 
 #include "app/AppInfo.h"
+#include "app/DemoFanCad.h"
 #include "casing/CasingDump.h"
 #include "foundation/db/DBCmd.h"
 #include "foundation/db/DataSource.h"
@@ -366,6 +367,7 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     // folder's "demo" folder.
     out << "Drawings and data sheets\n";
     ScriviFileUnita(offer, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
+    PrintFanCadDemo(out);
     PrintDesignConditions(offer, out);
     PrintTransferRoundTrip(info, out);
     PrintDemoOffer(info, out);

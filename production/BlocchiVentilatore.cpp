@@ -52,9 +52,10 @@ CadEntity cerchio(double cx, double cy, double r) {
 }
 
 // A housed fan of impeller diameter D: in the side view its scroll round
-// the impeller with the outlet rising from it, in the plan view its casing
-// between the two inlet cones.
-CadBlock ventilatoreCassa(const QString& nome, double D, bool laterale) {
+// the impeller with the outlet as the arrangement gives it (1 along the
+// unit at the top, 4 along the unit at the bottom, 2 and 3 upwards), in the
+// plan view its casing between the two inlet cones.
+CadBlock ventilatoreCassa(const QString& nome, double D, bool laterale, int disposizione) {
     CadBlock b;
     b.nome = nome;
     const double r = D / 2;
@@ -67,10 +68,21 @@ CadBlock ventilatoreCassa(const QString& nome, double D, bool laterale) {
             spirale.push_back(pt(cx + raggio * std::cos(a), cy + raggio * std::sin(a)));
         }
         const CadPoint fine = spirale.back();
-        spirale.push_back(pt(fine.x, 1.6 * D));
-        spirale.push_back(pt(cx, 1.6 * D));
-        spirale.push_back(pt(cx, cy + 1.15 * r));
-        b.entita.push_back(poligono(std::move(spirale), false));
+        if (disposizione == 1 || disposizione == 4) {
+            // The outlet along the unit, at the scroll's top or bottom.
+            const double y0 = disposizione == 1 ? cy + 1.15 * r : cy - 1.6 * r;
+            const double y1 = disposizione == 1 ? cy + 1.6 * r : cy - 1.15 * r;
+            spirale.push_back(pt(1.6 * D, fine.y));
+            spirale.push_back(pt(1.6 * D, disposizione == 1 ? y1 : y0));
+            b.entita.push_back(poligono(std::move(spirale), false));
+            b.entita.push_back(
+                segmento(cx, disposizione == 1 ? y0 : y1, 1.6 * D, disposizione == 1 ? y0 : y1));
+        } else {
+            spirale.push_back(pt(fine.x, 1.6 * D));
+            spirale.push_back(pt(cx, 1.6 * D));
+            spirale.push_back(pt(cx, cy + 1.15 * r));
+            b.entita.push_back(poligono(std::move(spirale), false));
+        }
         b.entita.push_back(cerchio(cx, cy, r));
         b.entita.push_back(cerchio(cx, cy, 0.12 * D));
     } else {
@@ -180,7 +192,7 @@ bool dueMisure(const QString& cifre, int& a, int& b) {
 bool DefinisciBloccoVentilatore(CadDrawing& d, const QString& nome) {
     static const QRegularExpression supporti(QStringLiteral("^AMM_([MG])_(\\d+)_L$"));
     static const QRegularExpression basamentoRe(QStringLiteral("^BAS(\\d+)$"));
-    static const QRegularExpression cassa(QStringLiteral("^TLZ (\\d+)B? M[1-4]([LP])$"));
+    static const QRegularExpression cassa(QStringLiteral("^TLZ (\\d+)B? M([1-4])([LP])$"));
     static const QRegularExpression plug(QStringLiteral("^PAEFZ? (\\d+) M[1-4][LP]$"));
     static const QRegularExpression motoreRe(QStringLiteral("^(.+) [LP](DX|SX)$"));
     static const QRegularExpression ventilatore(QStringLiteral("^(.+) M[1-4][LP]$"));
@@ -201,7 +213,7 @@ bool DefinisciBloccoVentilatore(CadDrawing& d, const QString& nome) {
     if (auto m = cassa.match(nome); m.hasMatch()) {
         const int D = m.captured(1).toInt();
         if (D <= 0) return false;
-        d.DefineBlock(ventilatoreCassa(nome, D, m.captured(2) == QLatin1String("L")));
+        d.DefineBlock(ventilatoreCassa(nome, D, m.captured(3) == QLatin1String("L"), m.captured(2).toInt()));
         return true;
     }
     if (auto m = plug.match(nome); m.hasMatch()) {
@@ -224,7 +236,8 @@ bool DefinisciBloccoVentilatore(CadDrawing& d, const QString& nome) {
         d.DefineBlock(ventilatorePlug(nome, D));
         return true;
     }
-    if (nome.endsWith(QLatin1String("_L")) && nome.size() > 2) {
+    if (nome.startsWith(QLatin1String("INV")) && nome.endsWith(QLatin1String("_L"))) {
+        // An inverter of the INVERTER table (its drawing text begins "INV").
         d.DefineBlock(inverterBlocco(nome));
         return true;
     }
