@@ -2,6 +2,7 @@
 
 #include "app/AppInfo.h"
 #include "app/DemoFanCad.h"
+#include "app/DemoFanGeom.h"
 #include "casing/CasingDump.h"
 #include "foundation/db/DBCmd.h"
 #include "foundation/db/DataSource.h"
@@ -317,6 +318,8 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     PrintDemoFigure(offer, figura, out);
     out << "Coils (calculated)\n";
     PrintBatterieUnita(offer, out);
+    out << "Fan geometry\n";
+    PrintVentilatoriGeometria(out);
     {
         // The unit with a steam coil, a direct-expansion evaporator and an
         // electric heater, each rated as its page would rate it.

@@ -10,6 +10,8 @@
 #include "sections/coils/BatteriaRecuperoCalcolo.h"
 #include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/fans/VentFixture.h"
+#include "sections/fans/VentMandata.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 
@@ -162,7 +164,7 @@ bool preparaUnita(COffer& o, int sizeIndex, QString* why) {
 
 // Adds the sections in order with their options, sizes a return line as the
 // supply line, sets the decks and takes each section's catalogue rows.
-bool aggiungiSezioni(COffer& o, const std::vector<DemoPosto>& posti, QString* why, bool catena) {
+bool aggiungiSezioni(COffer& o, int taglia, const std::vector<DemoPosto>& posti, QString* why, bool catena) {
     for (const DemoPosto& p : posti) {
         const DemoKind* k = p.kind;
         if (!k) {
@@ -206,6 +208,21 @@ bool aggiungiSezioni(COffer& o, const std::vector<DemoPosto>& posti, QString* wh
         }
     }
     datiDigitati();
+    // The fans take a chosen fan of the demo range for the size: a housed
+    // fan on the supply line, a plug fan on the return line.
+    for (CBaseSect* s : o.ListaSezioni)
+        if (auto* v = dynamic_cast<CVentMandata*>(s)) {
+            v->AggiornaPortata();
+            int n = v->ripresa ? VentoDemoDi(taglia, opzvent::PlugFan, 0) : VentoDemoDi(taglia, 146, 0);
+            if (n < 0) n = VentoDemoDi(taglia, opzvent::PlugFan, 3);
+            QString motivo;
+            if (n < 0 || !ApplicaVentDemo(*v, n, &motivo)) {
+                *why = QStringLiteral("the fan at position %1 has no demo fan: %2")
+                           .arg(s->Posizione)
+                           .arg(motivo);
+                return false;
+            }
+        }
     // The coils take the demo design and are calculated.
     for (CBaseSect* s : o.ListaSezioni)
         if (auto* b = dynamic_cast<CBatteriaSect*>(s); b && !dynamic_cast<CBatteriaRecuperoSect*>(s)) {
@@ -236,7 +253,7 @@ bool costruisci(COffer& o, int sizeIndex, QString* error, const std::vector<Demo
     QString why;
     bool ok = preparaUnita(o, sizeIndex, &why);
     if (ok && forma) forma(o);
-    if (!ok || !aggiungiSezioni(o, posti, &why, catena)) {
+    if (!ok || !aggiungiSezioni(o, sizeIndex, posti, &why, catena)) {
         if (error) *error = why;
         o.ClearSezioni();
         return false;

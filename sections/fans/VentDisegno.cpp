@@ -146,16 +146,9 @@ QString NomeBloccoInverter(const CVentMandata& f) {
 
 std::vector<double> CentriFanWall(CVentMandata& f, bool verticale) {
     std::vector<double> centri;
-    if (!f.Offerta || f.ZWALL < 2) return centri;
-    const CVentMandata::LayoutFanWall l = f.CalcolaFanWall(f.ZWALL, f.diametro, f.datiFunzionamento);
-    const int n = verticale ? l.righe : l.colonne;
-    if (l.righe * l.colonne < 2 || n < 1) return centri;
-    const double misura =
-        verticale ? f.Offerta->GetAltezzaDouble(f.Posizione) : f.Offerta->GetBaseDouble(f.Posizione);
-    const double passo = std::round(misura / n * 10) / 10;
-    double c = passo / 2 + f.Offerta->GetSpessorePareti(-1) / 2.0;
-    for (int i = 0; i < n; ++i, c += passo)
-        centri.push_back(c);
+    int righe = 0, colonne = 0;
+    if (f.ZWALL < 2 || !f.GetRigheColonneWall(righe, colonne) || righe * colonne < 2) return centri;
+    f.GetQuoteFanWall(centri, verticale);
     return centri;
 }
 
@@ -487,6 +480,7 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
         if (laterale) {
             const double X = SC + SO + p;
             cad.Add(oggetto(1, 1, X, X, p + 2.5, H - p, pos));
+            AddEntitaRompigetto(X, module);
             cad.Add(oggetto(1, 1, X, X - 20, H - p, H - p, pos));
             cad.Add(oggetto(1, 1, X, X - 20, p + 2.5, p + 2.5, pos));
         } else {
@@ -571,42 +565,6 @@ bool isGiunzione(const CBaseSect* s) {
 }
 
 } // namespace
-
-namespace {
-
-// The fan wall's dimension segments: each cell of half size `mezzo` round
-// its centre, the gaps between the cells and the two end pieces, as copies
-// of the outlet dimension record.
-void lineeFanWall(CArrayCad& lista, const infoOggettiCad& modello, double mezzo,
-                  const std::vector<double>& centri, double inizio, double fine) {
-    auto pezzo = [&](double a, double b) {
-        infoOggettiCad s = modello;
-        s.tipo = 6;
-        s.X2 = s.X1;
-        s.Y1 = a;
-        s.Y2 = b;
-        s.parametro = 0;
-        lista.Add(s);
-    };
-    if (centri.empty()) return;
-    pezzo(inizio, centri.front() - mezzo);
-    for (size_t i = 0; i < centri.size(); ++i) {
-        if (i > 0) pezzo(centri[i - 1] + mezzo, centri[i] - mezzo);
-        pezzo(centri[i] - mezzo, centri[i] + mezzo);
-    }
-    pezzo(centri.back() + mezzo, fine);
-}
-
-} // namespace
-
-// The outlet axis of a Ziehl-Abegg plug fan above the casing floor, mm.
-double CVentMandata::GetQuotaAsseDisegno() const {
-    if (!Offerta) return 0;
-    const double p = Offerta->GetProfiloSerie(Posizione);
-    const double g = altezzaBasamento + p + (Offerta->Serie <= 3 ? 2 : 3) + altezzaAntivibranti;
-    if (IsZiehlSerie2()) return p + Offerta->GetAltezzaEsterna(Posizione) / 2.0 - larghezzaBocca / 2.0;
-    return g + quotaAsseZiehl - larghezzaBocca / 2.0;
-}
 
 void CVentMandata::AggiungiQuoteVentilatore(bool laterale, infoPannelliSezione* module, const QuoteVista& q) {
     COffer& o = *Offerta;
@@ -755,7 +713,7 @@ void CVentMandata::AggiungiQuoteVentilatore(bool laterale, infoPannelliSezione* 
         r.layer = layerQuote;
         if (laterale) {
             if (ditta == 3) {
-                r.Y1 = GetQuotaAsseDisegno();
+                r.Y1 = GetQuotaAsse();
                 r.Y2 = r.Y1 + lb;
                 r.parametro = H - p;
             } else {
@@ -809,9 +767,13 @@ void CVentMandata::AggiungiQuoteVentilatore(bool laterale, infoPannelliSezione* 
 
     // The outlet dimension: the fan wall's segments in its place.
     auto appendi = [&](const infoOggettiCad& rec) {
-        if (!centri.empty())
-            lineeFanWall(cad, rec, std::fabs(rec.Y2 - rec.Y1) / 2, centri, rec.X2, rec.parametro);
-        else
+        if (!centri.empty()) {
+            // The segments stand at the dimension's place along the module.
+            infoOggettiCad modello = rec;
+            modello.X2 = modello.X1;
+            modello.parametro = 0;
+            AddLineeFanWall(cad, modello, std::fabs(rec.Y2 - rec.Y1) / 2, centri, rec.X2, rec.parametro);
+        } else
             cad.Add(rec);
     };
     appendi(r);

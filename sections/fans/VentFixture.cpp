@@ -134,7 +134,7 @@ QString ChiavePrezzoVentilatore(const CVentMandata& s) {
         QString k =
             QStringLiteral("%1-%2-%3-%4")
                 .arg(r.NomVent().trimmed(), FormatNumber(s.motore.kw, 2), s.motore.poli, s.motore.Modello);
-        if (s.GetValoreAccessorio(opzvent::TipoMotore) == 584) k += QStringLiteral("-IE3");
+        if (s.GetValoreAccessorio(opzvent::GenereMotore) == 584) k += QStringLiteral("-IE3");
         return k;
     }
     return p;
@@ -152,9 +152,11 @@ bool ApplicaVentDemo(CVentMandata& s, int n, QString* why) {
     const bool serie2 = ziehl && f.serie == 2;
     const double D = f.diametro;
 
-    // The choices of the selection page.
-    s.SetValoreAccessorio(opzvent::TipoVentilatore, f.tipo);
-    s.SetValoreAccessorio(opzvent::TipoMotore, serie2 ? 154 : 584);
+    // The choices of the selection page (on the catalogue's options when
+    // the section has none yet).
+    if (s.GetValoreAccessorio(opzvent::GenereVentilatore) == -1) s.CaricaAccessoriCatalogo();
+    s.SetValoreAccessorio(opzvent::GenereVentilatore, f.tipo);
+    s.SetValoreAccessorio(opzvent::GenereMotore, serie2 ? 154 : 584);
     s.SetValoreAccessorio(opzvent::Disposizione, 148);
     s.SetValoreAccessorio(opzvent::MotoriPerVentilatore, opzvent::UnMotore);
     s.SetValoreAccessorio(opzvent::Gemellare, f.numDoppio == 2 ? 581 : opzvent::UnVentilatore);
@@ -334,7 +336,7 @@ bool ApplicaVentDemo(CVentMandata& s, int n, QString* why) {
     } else {
         const double trasmissione = plug ? 0 : 0.95;
         const Motore& cat = motorePer(kwAlbero * (1 + s.incrpotenza / 100.0) / (plug ? 1.0 : trasmissione));
-        m.Modello = QString::asprintf("IE3 %.0f-4", cat.grandezza);
+        m.Modello = QStringLiteral("AM%1-4").arg(int(cat.grandezza));
         m.kw = cat.kw;
         m.poli = QStringLiteral("4");
         m.IdMotore = 100 + int(&cat - kMotori);

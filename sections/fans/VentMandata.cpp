@@ -51,7 +51,7 @@ CVentMandata::CVentMandata() : CBaseSectGrid(SezVentilatore) {
 CVentMandata::~CVentMandata() = default;
 
 bool CVentMandata::IsPlugFan() const {
-    return GetValoreAccessorio(opzvent::TipoVentilatore) == opzvent::PlugFan;
+    return GetValoreAccessorio(opzvent::GenereVentilatore) == opzvent::PlugFan;
 }
 
 // ---- Machine, air flow, validity -----------------------------------------------------

@@ -38,10 +38,10 @@ namespace zan {
 
 // Option and value ids of the fan's option map the rules test.
 namespace opzvent {
-inline constexpr int TipoVentilatore = 51; // fan kind
+inline constexpr int GenereVentilatore = 51; // fan kind
 inline constexpr int Housed146 = 146, Housed147 = 147, Kind437 = 437, PlugFan = 478, Kind481 = 481;
 inline constexpr int Disposizione = 52;    // fan arrangement: 148, 149, 150, 176
-inline constexpr int TipoMotore = 54;      // motor type: 153, 154, 172, 584
+inline constexpr int GenereMotore = 54;    // motor type: 153, 154, 172, 584
 inline constexpr int GiuntoMandata = 56;   // outlet joint (157 flexible joint, 158)
 inline constexpr int SerrandaMandata = 57; // outlet damper (160 none)
 inline constexpr int NessunaSerranda = 160;
@@ -199,6 +199,33 @@ public:
     bool SelezionaTrasmissione();
 
     // --- geometry ---
+    // The fan wall's rows and columns for ZWALL fans of `diametro`: false for
+    // fewer than 2 fans (VentGeometria.cpp).
+    bool GetRigheColonneWall(int& righe, int& colonne);
+    // The centres of the fan wall's columns (rows with `verticale`) across
+    // the section's width (height); empty without a layout.
+    void GetQuoteFanWall(std::vector<double>& centri, bool verticale);
+    // The fan wall's dimension segments (kind 6) of the module drawing: each
+    // cell of half size `mezzo` round its centre, the gaps between them and
+    // the two end pieces up to `inizio` and `fine`, as copies of `modello`.
+    void AddLineeFanWall(CArrayCad& lista, const infoOggettiCad& modello, double mezzo,
+                         const std::vector<double>& centri, double inizio, double fine) const;
+    // The outlet damper of [SERRANDA PREMENTE VENTILATORI] for the diameter
+    // into serrandaPremente; false, with no damper and one message, without a row.
+    bool LoadSerrandaPremente(double diametro);
+    // The section's side flag from its place in the unit (inverted by INV).
+    void AggiornaLato();
+    // The wall the fan's connection faces (0 or 2; 4 and 5 for the
+    // vertical arrangements 149 and 150).
+    int GetLatoConnessione() const;
+    int GetLatoConnessioneBim() const override { return GetLatoConnessione(); }
+    // The outlet's axis height for the production figures, mm.
+    double GetQuotaAsse() const;
+    // The jet breaker's plate in the side and plan views of the module drawing.
+    void AddEntitaRompigetto(double inizio, infoPannelliSezione* module);
+    // The pressure drop of the fan's line, Pa; -1 when it cannot be summed
+    // (VentPerdite.cpp). Also kept in perditeInterne.
+    double CalcPerditeLinea();
     // --- end geometry ---
 
     // --- prices ---
@@ -232,8 +259,6 @@ public:
     void BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* module);
     // The outlet dimensions and damper symbols of one view.
     void AggiungiQuoteVentilatore(bool laterale, infoPannelliSezione* module, const QuoteVista& q);
-    // The outlet axis height of a Ziehl-Abegg plug fan in the module drawing, mm.
-    double GetQuotaAsseDisegno() const;
     // --- end drawing ---
 
     // ---- IRumoreVentilatore (VentRumore.cpp) --------------------------------------

@@ -363,6 +363,10 @@ public:
     // ---- view: the fan's move test (0 or 1), which the unit view reads before
     //      and after a drag moves a fan; the fan kind answers it ----
     virtual short GetMoveTest() { return 0; }
+    // The wall a fan's air connection faces (0 the start face, 2 the end
+    // face; 4 and 5 roof and floor); -1 for the other kinds. A fan keeps its
+    // BIM connector on a split panel only when this differs from the face's wall.
+    virtual int GetLatoConnessioneBim() const { return -1; }
     // The section that carries the recovery data (the outdoor-air damper):
     // the splitting mixing box itself here; the kinds with damper pages answer theirs.
     virtual CBaseSect* GetDatiRecupero() { return IdSezione == SezCameraMiscela3 ? this : nullptr; } // 192

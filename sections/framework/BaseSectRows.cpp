@@ -111,7 +111,12 @@ short CBaseSect::LoadProprietaBim(infoPannelliSezione* module) {
                 connessione = false;
             else {
                 faccia = (a || fine) ? 3 : 1;
-                connessione = IsFacciaLibera(short(faccia - 1), module);
+                // Faces 1 and 3 are the walls 0 and 2: a fan compares its own
+                // connection wall with the face's.
+                if (IdSezione == SezVentilatore)
+                    connessione = GetLatoConnessioneBim() != faccia - 1;
+                else
+                    connessione = IsFacciaLibera(short(faccia - 1), module);
             }
         } else if (IsUltimaSezione()) {
             faccia = 3;

@@ -59,7 +59,8 @@ protected:
                            "data/db/macchine-report21.seed.sql",    "data/db/macchine-dialogs22a.seed.sql",
                            "data/db/macchine-decks37.seed.sql",     "data/db/macchine-coilgeom38.seed.sql",
                            "data/db/macchine-calc39.seed.sql",      "data/db/macchine-dx40.seed.sql",
-                           "data/db/macchine-heater40.seed.sql",    "data/db/macchine-rec41.seed.sql"},
+                           "data/db/macchine-heater40.seed.sql",    "data/db/macchine-rec41.seed.sql",
+                           "data/db/macchine-fancore.seed.sql",     "data/db/macchine-fangeom.seed.sql"},
                           &error))
             << error.toStdString();
         ASSERT_TRUE(
@@ -68,7 +69,7 @@ protected:
                            "data/db/prezzi-lamiere.seed.sql", "data/db/prezzi-separatori.seed.sql",
                            "data/db/prezzi-regolazione.seed.sql", "data/db/prezzi-moltiplicatori.seed.sql",
                            "data/db/prezzi-voci16.seed.sql", "data/db/prezzi-avvio18.seed.sql",
-                           "data/db/prezzi-fancad.seed.sql"},
+                           "data/db/prezzi-fancore.seed.sql", "data/db/prezzi-fancad.seed.sql"},
                           &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("offerte.mdb"),

@@ -155,7 +155,7 @@ TEST_F(VentPannelli, FanKindCodeOfTheFanTable) {
     v->varianteB = true;
     EXPECT_EQ(v->GetTipoVentInfo(), 3);
     v->varianteB = false;
-    zantest::SetOpzione(*v, opzvent::TipoVentilatore, opzvent::PlugFan);
+    zantest::SetOpzione(*v, opzvent::GenereVentilatore, opzvent::PlugFan);
     EXPECT_EQ(v->GetTipoVentInfo(), 2);
 }
 
