@@ -48,18 +48,30 @@ lavPann apertura(double x, double y, double sx, double sy) {
 
 // An opening of an end wall: the first panel whose span along the wall
 // covers it takes it, x made relative to the panel; without one, the last
-// panel takes it as it stands.
+// panel takes it as it stands. Where the wall is divided in height too (the
+// outlet's framing lays its panels out again), the panel that holds the
+// opening's centre among those takes it, y made relative as well.
 void taglia(infoPareteSezione& w, lavPann l) {
     svilPann* ultimo = nullptr;
+    svilPann* lungo = nullptr;
+    const double cy = l.y + l.sy / 2.0;
     for (svilPann& p : w.Sviluppi) {
         ultimo = &p;
-        if (p.posx <= l.x && l.x + l.sx <= p.posx + p.lucex) {
+        if (!(p.posx <= l.x && l.x + l.sx <= p.posx + p.lucex)) continue;
+        if (!lungo) lungo = &p;
+        if (p.posy <= cy && cy <= p.posy + p.lucey) {
             l.x -= p.posx;
+            l.y -= p.posy;
             p.lavorazioni.push_back(l);
             return;
         }
     }
-    if (ultimo) ultimo->lavorazioni.push_back(l);
+    if (lungo) {
+        l.x -= lungo->posx;
+        lungo->lavorazioni.push_back(l);
+    } else if (ultimo) {
+        ultimo->lavorazioni.push_back(l);
+    }
 }
 
 // An opening of the roof at x along the module, y across: the first roof

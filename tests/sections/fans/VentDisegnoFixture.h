@@ -1,6 +1,6 @@
 #pragma once
 // Units of the fan's casing and drawing tests: a plenum, a filter and a fan
-// of the demo fan range on the 1200 x 800 mm passage, with the fan's
+// of the demo fan range on a 1400 x 1300 mm passage, with the fan's
 // options as a scenario sets them, and a readable dump of what the fan
 // leaves in the module records (wall panels with their machinings, the
 // omega profiles, the CAD objects and blocks).
@@ -38,11 +38,14 @@ inline bool ScegliVentilatore(zan::CVentMandata& v, int n, const OpzioniVent& op
 }
 
 // A plenum, a panel filter and the demo fan n (last of the unit) or, with
-// fanPrima, the fan first and the others after it.
+// fanPrima, the fan first and the others after it, on a net passage of
+// 1400 x 1300 mm (12000 m3/h) that holds the demo fans up to 630 mm.
 inline zan::CVentMandata* UnitaVentilatore(zan::COffer& o, int n, const OpzioniVent& opzioni = {},
                                            bool fanPrima = false) {
     o.TestMode = true;
     SizeDamperUnit(o);
+    o.SetGrandezza(true, QStringLiteral("ZN 20"), 2.5, 0, 0, o.IDMacchina, 1300, 1400);
+    o.Portata = 12000;
     zan::CVentMandata* v = nullptr;
     auto ventilatore = [&] {
         v = dynamic_cast<zan::CVentMandata*>(AggiungiSezione(o, zan::SezVentilatore));

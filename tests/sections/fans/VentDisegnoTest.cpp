@@ -274,9 +274,10 @@ TEST_P(VentDisegnoGolden, ModuleRecordsHoldAndAreDrawn) {
     v->Serranda.B = 760;
     v->Serranda.H = 500;
     if (s.spostato) v->spostaLaterale = true;
-    ASSERT_TRUE(o.CalcolaPannelli(true)) << o.ErrorePannelli.toStdString();
+    // The drawing records of the split, then the panels of the same modules.
     QString why;
     ASSERT_TRUE(CostruisciRecordModuli(o, &why)) << why.toStdString();
+    ASSERT_TRUE(o.CalcolaPannelli(false)) << o.ErrorePannelli.toStdString();
     EXPECT_EQ(zantest::PrimoNonFinito(o.Moduli), QString());
     const QString dump = zantest::DumpVentilatore(o);
     EXPECT_TRUE(zantest::matchesGolden(
