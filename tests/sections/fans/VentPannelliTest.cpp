@@ -86,6 +86,31 @@ TEST_F(VentPannelli, TheOutletIsCutIntoTheWallItsRunEndAndInversionGive) {
     }
 }
 
+TEST_F(VentPannelli, AnOutletWallDividedInHeightTakesTheCutInThePanelAtItsCentre) {
+    // The outlet's framing lays the end wall out in a column of three
+    // panels; the opening belongs to the middle one, not to the first panel
+    // of its span along the wall.
+    COffer o;
+    CVentMandata* v = zantest::UnitaVentilatore(o, kHoused);
+    ASSERT_TRUE(v);
+    infoPannelliSezione m = ModuloDi(*v);
+    const CVentMandata::Punto P = v->GetPosizioneBocca();
+    const svilPann intera = m.Pareti[2].Sviluppi.front();
+    std::vector<svilPann> colonna;
+    for (const auto& [y, h] : {std::pair{0.0, P.y}, std::pair{P.y, double(v->altezzaBocca)},
+                               std::pair{P.y + v->altezzaBocca, intera.lucey - P.y - v->altezzaBocca}}) {
+        svilPann p = intera;
+        p.posy = y;
+        p.lucey = h;
+        colonna.push_back(p);
+    }
+    m.Pareti[2].Sviluppi = colonna;
+    v->BuildPannelli(&m);
+    ASSERT_EQ(m.Pareti[2].Sviluppi[1].lavorazioni.size(), 1u);
+    EXPECT_TRUE(m.Pareti[2].Sviluppi[0].lavorazioni.empty());
+    EXPECT_EQ(m.Pareti[2].Sviluppi[1].lavorazioni.front().y, 0) << "relative to its panel";
+}
+
 TEST_F(VentPannelli, AFreeOutletCutsNothingButCodesThePanels) {
     COffer o;
     CVentMandata* v = zantest::UnitaVentilatore(o, kHoused, {{opzvent::Disposizione, 150}, {62, 548}});
