@@ -8,6 +8,7 @@
 #include "production/ModuleRecordsDump.h"
 #include "sections/fans/VentFixture.h"
 #include "sections/fans/VentMandata.h"
+#include "sections/framework/StartupTables.h"
 #include "tests/production/DrawingScenarios.h"
 
 #include <QString>
@@ -17,6 +18,25 @@
 namespace zantest {
 
 using OpzioniVent = std::vector<std::pair<int, int>>;
+
+// The drawing fixture with the start-up tables loaded (the fan walls'
+// layouts among them).
+class VentCadFixture : public DrawingFixture {
+protected:
+    void SetUp() override {
+        DrawingFixture::SetUp();
+        zan::DatabasiAvvio d;
+        ASSERT_TRUE(d.macchine.open(path("macchine.mdb"), zan::db::Access::ReadOnly));
+        ASSERT_TRUE(d.macchineJov.open(path("macchine.mdb"), zan::db::Access::ReadOnly));
+        ASSERT_TRUE(d.prezzi.open(path("prezzi.mdb"), zan::db::Access::ReadOnly));
+        ASSERT_TRUE(d.prezziJov.open(path("prezzi.mdb"), zan::db::Access::ReadOnly));
+        ASSERT_TRUE(zan::theTabelleAvvio().Carica(d, 1));
+    }
+    void TearDown() override {
+        zan::theTabelleAvvio().Svuota();
+        DrawingFixture::TearDown();
+    }
+};
 
 // Sets an option of the section's map whether or not the catalogue lists it.
 inline void SetOpzione(zan::CBaseSect& s, int opzione, int valore) {

@@ -20,7 +20,7 @@ namespace {
 
 using zantest::OpzioniVent;
 
-class VentDisegno : public zantest::DrawingFixture {};
+class VentDisegno : public zantest::VentCadFixture {};
 
 // Demo fans by number.
 constexpr int kHoused = 8, kTwin = 9, kPlug = 10, kZiehlAC = 11, kZiehlEC = 7, kFanWall = 15;

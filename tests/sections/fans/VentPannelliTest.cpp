@@ -12,7 +12,7 @@ namespace {
 
 using zantest::OpzioniVent;
 
-class VentPannelli : public zantest::DrawingFixture {};
+class VentPannelli : public zantest::VentCadFixture {};
 
 constexpr int kHoused = 8; // THLZ 500, housed
 

@@ -9,7 +9,7 @@
 namespace zan {
 namespace {
 
-class VentStruttura : public zantest::DrawingFixture {};
+class VentStruttura : public zantest::VentCadFixture {};
 
 constexpr int kHoused = 8;
 
