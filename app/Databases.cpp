@@ -1,6 +1,7 @@
 #include "app/Databases.h"
 
 #include "app/AppInfo.h"
+#include "app/DemoFanCad.h"
 #include "app/DemoFanGeom.h"
 #include "app/DemoFanPrice.h"
 #include "casing/CasingDump.h"
@@ -371,6 +372,7 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     // folder's "demo" folder.
     out << "Drawings and data sheets\n";
     ScriviFileUnita(offer, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
+    PrintFanCadDemo(out);
     PrintDesignConditions(offer, out);
     PrintTransferRoundTrip(info, out);
     PrintDemoOffer(info, out);

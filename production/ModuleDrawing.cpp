@@ -1,5 +1,7 @@
 #include "production/ModuleDrawing.h"
 
+#include "production/BlocchiVentilatore.h"
+
 #include <QtGlobal>
 #include <cmath>
 
@@ -204,7 +206,9 @@ int InserisciDisegni(CadDrawing& d, infoPannelliSezione& m, short vista, double 
     for (size_t i = 0; i < lista.size(); ++i) {
         infoDwg& e = lista[i];
         if (e.vista != vista) continue;
-        const auto ext = d.BlockExtents(e.blocco);
+        auto ext = d.BlockExtents(e.blocco);
+        // The fan's blocks are drawn from their names the first time one is asked for.
+        if (!ext && DefinisciBloccoVentilatore(d, e.blocco)) ext = d.BlockExtents(e.blocco);
         if (!ext || !(ext->width() > 0) || !(ext->height() > 0)) {
             qWarning("Module drawing: block %s is not in the library", qPrintable(e.blocco));
             continue;

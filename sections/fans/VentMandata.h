@@ -282,6 +282,33 @@ public:
     // --- end prices ---
 
     // --- drawing ---
+    // A point of the outlet geometry on its wall, mm (z 0).
+    struct Punto {
+        double x = 0, y = 0, z = 0;
+    };
+    // The quantities of one view of the module drawing its dimensions read:
+    // the section's offset in the module, the fan's position along the
+    // section, the inner and outer widths, the top of the floor profile, the
+    // outlet frame's base height, the start of the roof outlet's frame, the
+    // across positions of the two fan blocks and the twin casing width.
+    struct QuoteVista {
+        double SO = 0, FPOS = 0, BIN = 0, BOUT = 0, Y0 = 0, h0 = 0, xf = 0, fanY = 0, fan2Y = 0, Y2 = 0;
+    };
+    // The outlet damper height: the reference (quotaSerranda), or with
+    // interna its height inside the section.
+    double GetAltezzaSerranda(bool interna) const;
+    // The corner of the outlet on its wall (x across, y up; for a roof or
+    // free outlet x along the section, y across) and of the outlet damper on
+    // its end wall, mm.
+    Punto GetPosizioneBocca() const;
+    Punto GetPosizioneSerranda() const;
+    // The distance of the fan from the casing side in the module.
+    double GetOffsetLaterale(const infoPannelliSezione& module) const;
+    // The fan's objects and blocks of one view of its module drawing (side
+    // view, else plan view).
+    void BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* module);
+    // The outlet dimensions and damper symbols of one view.
+    void AggiungiQuoteVentilatore(bool laterale, infoPannelliSezione* module, const QuoteVista& q);
     // --- end drawing ---
 
     // ---- IRumoreVentilatore (VentRumore.cpp) --------------------------------------

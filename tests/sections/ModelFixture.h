@@ -70,7 +70,7 @@ protected:
                                    "data/db/prezzi-regolazione.seed.sql",
                                    "data/db/prezzi-moltiplicatori.seed.sql", "data/db/prezzi-voci16.seed.sql",
                                    "data/db/prezzi-avvio18.seed.sql", "data/db/prezzi-fancore.seed.sql",
-                                   "data/db/prezzi-fanprice.seed.sql"},
+                                   "data/db/prezzi-fancad.seed.sql", "data/db/prezzi-fanprice.seed.sql"},
                                   &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("offerte.mdb"),
