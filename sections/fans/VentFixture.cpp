@@ -228,9 +228,10 @@ void prendi(CVentMandata& s, const VentDemo& f, bool scelte) {
     r.SetDcfunz(RoundTo(sommaEnergetica(mandata), 1));
     r.SetdcaFun(lwaMandata);
     r.SetLivelloMostrato(lwaMandata);
+    // The third and fourth spectra, which the sound rules read by family.
+    r.SetSpettro(infoFunzionamento::kSpettro3, mandata);
+    r.SetSpettro(infoFunzionamento::kSpettro4, aspirazione);
     if (ziehl) {
-        r.SetSpettro(infoFunzionamento::kSpettro3, mandata);
-        r.SetSpettro(infoFunzionamento::kSpettro4, aspirazione);
         r.SetLivelloLwa6(lwaMandata);
         r.SetLivelloLwa6Bis(lwaMandata);
     }
@@ -288,7 +289,12 @@ void prendi(CVentMandata& s, const VentDemo& f, bool scelte) {
         s.altezzaBasamento = D <= 400 ? 60 : D < 630 ? 80 : 100;
         s.margineTelaio = s.altezzaBasamento;
         s.larghezzaBasamento = D <= 400 ? 40 : D < 630 ? 50 : 60;
-        s.codTelaio = QStringLiteral("BASVENT%1").arg(s.altezzaBasamento);
+        // The base frame is made of the unit's frame profile: the catalogue
+        // names the profile component the frame's price reads among the
+        // unit's first structure components.
+        s.codTelaio = QStringLiteral("P1-4025");
+        if (s.Offerta && !s.Offerta->ComponentiStruttura[0].Codice.isEmpty())
+            s.codTelaio = s.Offerta->ComponentiStruttura[0].Codice;
     }
 
     // The motor: a catalogue motor with its slide base, or the fan's own

@@ -139,10 +139,8 @@ public:
     bool IsVentilatoreScelto() const { return rigaselezionata != -1 && motore.HasMotore(); }
     // Option 51 is the plug fan.
     bool IsPlugFan() const;
-    // Several rules test the chosen fan's kind code against 3; the result
-    // rows carry the codes 146, 147, 437, 478 and 481, so the test never
-    // holds. Kept as the rules give it, in this one place (VentRiga.cpp).
-    static constexpr int kCodiceTre = 3;
+    // The chosen fan's kind code is the one the rules make an exception of
+    // (ventgeom::kGenereVentSelSpeciale, which never holds).
     bool IsTipoSelTre() const;
 
     // IVentilatoreErP's remaining figures and IDatiEuroventVentilatore.

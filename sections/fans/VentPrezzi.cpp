@@ -102,7 +102,7 @@ double CVentMandata::ScontoMotoreSezione() const {
 
 QString CVentMandata::GetTokenSerie() const {
     const QString famiglia = datiFunzionamento.Famiglia().trimmed();
-    switch (GetValoreAccessorio(opzvent::TipoVentilatore)) {
+    switch (GetValoreAccessorio(opzvent::GenereVentilatore)) {
     case opzvent::Housed146:
         return QStringLiteral("TLZ ");
     case opzvent::Kind437:
@@ -133,9 +133,9 @@ QString CVentMandata::GetChiaveModello() const {
 }
 
 QString CVentMandata::GetDescrizioneVentilatore() const {
-    const int o51 = GetValoreAccessorio(opzvent::TipoVentilatore);
+    const int o51 = GetValoreAccessorio(opzvent::GenereVentilatore);
     const int o52 = GetValoreAccessorio(opzvent::Disposizione);
-    const int o53 = GetValoreAccessorio(53), o54 = GetValoreAccessorio(opzvent::TipoMotore);
+    const int o53 = GetValoreAccessorio(53), o54 = GetValoreAccessorio(opzvent::GenereMotore);
     const int o58 = GetValoreAccessorio(58), o60 = GetValoreAccessorio(60);
     const QString modello = datiFunzionamento.Designazione();
     if (o51 != opzvent::PlugFan) {
@@ -245,7 +245,7 @@ void CVentMandata::prezziLinea1(int n) {
         }
     }
     const bool plug = IsPlugFan();
-    const int o53 = GetValoreAccessorio(53), o54 = GetValoreAccessorio(opzvent::TipoMotore);
+    const int o53 = GetValoreAccessorio(53), o54 = GetValoreAccessorio(opzvent::GenereMotore);
     const int o57 = GetValoreAccessorio(opzvent::SerrandaMandata), o58 = GetValoreAccessorio(58);
     const int o60 = GetValoreAccessorio(60), o62 = GetValoreAccessorio(62);
     const int o204 = GetValoreAccessorio(204), o209 = GetValoreAccessorio(opzvent::Gemellare);

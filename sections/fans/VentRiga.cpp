@@ -6,6 +6,7 @@
 #include "offer/Offer.h"
 #include "offer/OfferRows.h"
 #include "platform/ui/Notifier.h"
+#include "sections/fans/VentGeometria.h"
 #include "sections/fans/VentMandata.h"
 
 #include <cmath>
@@ -86,7 +87,7 @@ OpzioniLette leggiOpzioni(const db::Recordset& rowset, int sectionRowId) {
 } // namespace
 
 bool CVentMandata::IsTipoSelTre() const {
-    return tipoVentSel == kCodiceTre;
+    return tipoVentSel == ventgeom::kGenereVentSelSpeciale;
 }
 
 const KindRowTable<CVentMandata>& CVentMandata::TabellaRiga() {

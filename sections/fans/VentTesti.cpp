@@ -144,8 +144,8 @@ void CVentMandata::GetDescrizioneTecnica(int id, const QString& /*cell*/, QStrin
     out = QStringLiteral(" ");
     const bool plug = IsPlugFan();
     const bool ziehl2 = ditta == 3 && SERIEVENTILATORE == 2;
-    const int o51 = GetValoreAccessorio(opzvent::TipoVentilatore);
-    const int o54 = GetValoreAccessorio(opzvent::TipoMotore);
+    const int o51 = GetValoreAccessorio(opzvent::GenereVentilatore);
+    const int o54 = GetValoreAccessorio(opzvent::GenereMotore);
     const infoFunzionamento& r = datiFunzionamento;
     const bool due = numDoppio == 1 || (numDoppio == 2 && percVentilatore < 100);
     // Sound bands of the two sides, as the unit's noise calculation takes them.
@@ -501,7 +501,7 @@ int CVentMandata::NumeroCinghie() const {
 void CVentMandata::GetDescrizioneBreve(QStringList& lines) {
     if (!IsValida()) return;
     int testoTipo = 12145;
-    switch (GetValoreAccessorio(opzvent::TipoVentilatore)) {
+    switch (GetValoreAccessorio(opzvent::GenereVentilatore)) {
     case opzvent::Housed146:
         testoTipo = 12130;
         break;
@@ -527,7 +527,7 @@ void CVentMandata::FillDatiComponenti(CCoreGrid* grid) {
     const bool plug = IsPlugFan();
     const bool ziehl2 = ditta == 3 && SERIEVENTILATORE == 2;
     const int o52 = GetValoreAccessorio(opzvent::Disposizione), o53 = GetValoreAccessorio(53);
-    const int o54 = GetValoreAccessorio(opzvent::TipoMotore),
+    const int o54 = GetValoreAccessorio(opzvent::GenereMotore),
               o57 = GetValoreAccessorio(opzvent::SerrandaMandata);
     const int o58 = GetValoreAccessorio(58), o60 = GetValoreAccessorio(60), o62 = GetValoreAccessorio(62);
     const int o204 = GetValoreAccessorio(204), o208 = GetValoreAccessorio(opzvent::MotoriPerVentilatore);
@@ -680,7 +680,7 @@ bool CVentMandata::FillSchedaTecnica(CDocumentoCapitolato* documento, CDocumento
         documento = word->InsertCapitolato(id);
         if (!documento) return false;
     }
-    const int o54 = GetValoreAccessorio(opzvent::TipoMotore);
+    const int o54 = GetValoreAccessorio(opzvent::GenereMotore);
     documento->Attiva();
     documento->SostituisciSegnaposto(85, P(ripresa ? 103900 : 103910));
     documento->SostituisciSegnaposto(87, o54 == 172 ? P(103920) : QString());

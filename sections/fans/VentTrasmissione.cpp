@@ -350,7 +350,7 @@ bool CVentMandata::trasmissioneLinea1() {
 
     // 12. The warnings: the info text holds those that apply, in this order.
     const bool pressione =
-        pressioneTotale >= 1000 && GetValoreAccessorio(opzvent::TipoVentilatore) == opzvent::Housed146;
+        pressioneTotale >= 1000 && GetValoreAccessorio(opzvent::GenereVentilatore) == opzvent::Housed146;
     const bool lenta = nf < 600 && motore.tipo != 2;
     const bool veloce = nf > datiFunzionamento.GiriMassimi();
     if (!pressione && !lenta && !veloce) {

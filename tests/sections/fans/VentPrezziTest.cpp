@@ -210,7 +210,7 @@ TEST_F(VentPrezzi, AccessoriesFoldIntoTheFanElement) {
     zantest::Opzione(*v, 58, 223);
     zantest::Opzione(*v, 53, 151);
     zantest::Opzione(*v, 60, 165);
-    zantest::Opzione(*v, opzvent::TipoMotore, 172);
+    zantest::Opzione(*v, opzvent::GenereMotore, 172);
     zantest::Opzione(*v, 62, 170);
     v->BuildPrezzi();
     const QString k = v->GetChiaveModello();

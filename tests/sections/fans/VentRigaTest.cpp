@@ -5,6 +5,7 @@
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "sections/fans/VentFixture.h"
+#include "sections/fans/VentGeometria.h"
 #include "sections/fans/VentMandata.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/support/DemoCatalogue.h"
@@ -280,7 +281,7 @@ TEST_F(VentRiga, AFanOfKindCodeThreeStoresItsPlugFanEfficiency) {
     struct Caso {
         int tipo;
         double etafun;
-    } casi[] = {{CVentMandata::kCodiceTre, 73.5}, {opzvent::PlugFan, 61.25}, {146, 61.25}};
+    } casi[] = {{ventgeom::kGenereVentSelSpeciale, 73.5}, {opzvent::PlugFan, 61.25}, {146, 61.25}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.tipo);
         fan_->tipoVentSel = c.tipo;

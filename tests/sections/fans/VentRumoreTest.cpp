@@ -79,7 +79,7 @@ TEST_F(VentRumore, SourceSpectrumBySideFamilyAndPlace) {
 
     // A belt-driven fan just before the last section takes the second and
     // fourth spectra on side 1; elsewhere the third.
-    zantest::Opzione(*v, opzvent::TipoVentilatore, opzvent::Housed146);
+    zantest::Opzione(*v, opzvent::GenereVentilatore, opzvent::Housed146);
     ASSERT_EQ(v->GetPosizione(), o.GetNumSezioni() - 1);
     v->LoadAttenuazione(1, 0);
     EXPECT_NEAR(v->Attenuazioni[2], -Spettro(*v, infoFunzionamento::kSpettro2)[2], 1e-9);

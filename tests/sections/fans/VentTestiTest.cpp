@@ -227,7 +227,7 @@ TEST_F(VentTesti, PlugFanTokensByMaker) {
     ASSERT_TRUE(ziehl);
     EXPECT_EQ(Token(*ziehl, 92), QString());
     EXPECT_EQ(Token(*ziehl, 10), P(93257));
-    zantest::Opzione(*ziehl, opzvent::TipoMotore, 584);
+    zantest::Opzione(*ziehl, opzvent::GenereMotore, 584);
     EXPECT_EQ(Token(*ziehl, 162), P(155975));
     EXPECT_EQ(Token(*ziehl, 177), QStringLiteral(" "));
     EXPECT_EQ(Token(*ziehl, 158), QStringLiteral("-"));
@@ -237,7 +237,7 @@ TEST_F(VentTesti, PlugFanTokensByMaker) {
     ASSERT_TRUE(ziehl1);
     EXPECT_EQ(Token(*ziehl1, 10), P(93255));
     EXPECT_EQ(Token(*ziehl1, 158), QStringLiteral("12"));
-    zantest::Opzione(*ziehl1, opzvent::TipoMotore, 584);
+    zantest::Opzione(*ziehl1, opzvent::GenereMotore, 584);
     EXPECT_EQ(Token(*ziehl1, 162), P(155970));
 }
 

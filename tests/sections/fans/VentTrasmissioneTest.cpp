@@ -78,7 +78,7 @@ TEST_F(VentTrasmissione, PlugFanAndMissingMotor) {
     COffer o;
     CVentMandata* v = Ventilatore(o, 1000);
     ASSERT_TRUE(v);
-    zantest::Opzione(*v, opzvent::TipoVentilatore, opzvent::PlugFan);
+    zantest::Opzione(*v, opzvent::GenereVentilatore, opzvent::PlugFan);
     v->codCinghia = QStringLiteral("OLD");
     v->numCinghie = 3;
     v->puleggeInvertite = 1;
@@ -87,7 +87,7 @@ TEST_F(VentTrasmissione, PlugFanAndMissingMotor) {
     EXPECT_EQ(v->numCinghie, 0);
     EXPECT_EQ(v->puleggeInvertite, 0);
 
-    zantest::Opzione(*v, opzvent::TipoVentilatore, opzvent::Housed146);
+    zantest::Opzione(*v, opzvent::GenereVentilatore, opzvent::Housed146);
     v->motore.kw = v->motore.kw1 = 0;
     v->SetIdMessaggio(77);
     EXPECT_FALSE(v->SelezionaTrasmissione());
