@@ -83,6 +83,7 @@ TEST_F(VentPrezzi, BaseFrameWithoutComponentIsAMissingPrice) {
     COffer o;
     CVentMandata* v = UnitaConVentilatore(o, 0);
     ASSERT_TRUE(v);
+    v->codTelaio = QStringLiteral("BASVENT60");
     o.ComponentiStruttura[4].Codice = v->codTelaio; // the fifth does not count
     v->BuildPrezzi();
     const priceInfo* telaio = nullptr;
