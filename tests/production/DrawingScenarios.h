@@ -9,6 +9,7 @@
 #include "tests/casing/FixedSections.h"
 #include "tests/offer/ScopedConfigNumbers.h"
 #include "tests/sections/ModelFixture.h"
+#include "tests/sections/fans/VentScelto.h"
 #include "tests/sections/framework/DamperUnit.h"
 
 #include <QString>
@@ -63,6 +64,9 @@ inline void FinisciUnita(zan::COffer& o, bool verticale) {
     o.LunghezzaMaxModulo = 6000;
     o.UpdatePosizioniSezioni(false);
     o.AggiornaSezioniSopra();
+    // The scenarios' fans are real fans: each takes its demo fan.
+    for (zan::CBaseSect* s : o.ListaSezioni)
+        ScegliVentDemo(s);
 }
 
 // The mixing box with a damper in the given place (option 26: 63 end face,
