@@ -160,7 +160,7 @@ TEST_F(UnitCheck, ALongDeckIsSplitIntoModulesTheSameOnEveryRun) {
 TEST_F(UnitCheck, AFanGetsAnAutomaticPlenumInFrontThatTheNextRunPlacesAgain) {
     costruisci({SezFiltroCella, SezVentilatore, SezPlenumVuoto});
     o.AUTOGIUNZIONE = 1;
-    o.GetSezione(1)->Orientamento = 1;
+    zantest::VentDiLato(o.GetSezione(1));
     ASSERT_EQ(controlla(500), EsitoControllo::Completato);
     const std::vector<int> atteso{SezFiltroCella, SezPlenum, SezVentilatore, SezPlenumVuoto};
     EXPECT_EQ(tipi(), atteso);

@@ -348,7 +348,7 @@ TEST_F(Check, AFanGetsAnAutomaticPlenumInFrontTheSameOnEveryRun) {
     build(*this, {10, 21}); // the fan brings its discharge plenum
     ASSERT_EQ(types(), (std::vector<int>{10, 21, 24}));
     offer().AUTOGIUNZIONE = 1;
-    offer().GetSezione(1)->Orientamento = 1;
+    zantest::VentDiLato(offer().GetSezione(1));
     EXPECT_EQ(dueVolte(*this, 500), (std::vector<int>{10, 16, 21, 24}));
     const zan::CBaseSect* plenum = offer().GetSezione(1);
     EXPECT_TRUE(plenum->Aspirazione);
@@ -357,7 +357,7 @@ TEST_F(Check, AFanGetsAnAutomaticPlenumInFrontTheSameOnEveryRun) {
     // A plenum the user placed stays, and the fan gets no second one.
     offer().RemoveAllSezioni();
     build(*this, {10, 16, 21});
-    offer().GetSezione(2)->Orientamento = 1;
+    zantest::VentDiLato(offer().GetSezione(2));
     EXPECT_EQ(dueVolte(*this, 500), (std::vector<int>{10, 16, 21, 24}));
     EXPECT_FALSE(offer().GetSezione(1)->Aspirazione);
 }
@@ -373,7 +373,7 @@ TEST_F(Check, AFanWithoutItsOwnPlenumChoiceGetsNoneAfterAMixingBoxOrARecovery) {
         insert(21);
         offer().AUTOGIUNZIONE = 1;
         zan::CBaseSect* fan = offer().GetSezione(2);
-        fan->Orientamento = 1;
+        zantest::VentDiLato(fan);
         fan->Accessori[51].valore = 0; // the catalogue's default is 478
         fan->Accessori[209].valore = 583;
         calcolate(offer(), 20); // no junction beside the recovery
@@ -391,7 +391,7 @@ TEST_F(Check, APlenumBeforeAFanAndTheFansDischargePlenumStartModulesOfTheirOwn) 
     offer().IDMacchina = 1;
     offer().LunghezzaMaxModuloStretto = offer().LunghezzaMaxModuloLargo = 60000;
     zan::CBaseSect* fan = offer().GetSezione(1);
-    fan->Orientamento = 1;
+    zantest::VentDiLato(fan);
     fan->TipoVentilatore = 1;
     EXPECT_EQ(dueVolte(*this, 500), (std::vector<int>{10, 25, 16, 21, 24, 25, 11}));
 
@@ -413,7 +413,7 @@ TEST_F(Check, ATwinFanGroupLongerThanAModuleGetsAJunctionBesideTheFan) {
         offer().LarghezzaSogliaModulo = 100000;
         offer().LunghezzaMaxModuloLargo = 1000;
         zan::CBaseSect* fan = offer().GetSezione(1);
-        fan->Orientamento = 1;
+        zantest::VentDiLato(fan);
         fan->TipoVentilatore = 2;
         fan->CodiciLayout[1] = layout;
         const std::vector<int> unita = dueVolte(*this, 500);

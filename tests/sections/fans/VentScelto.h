@@ -10,6 +10,7 @@
 #include "sections/fans/VentMandata.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace zantest {
@@ -29,6 +30,19 @@ inline bool ScegliVentDemo(zan::CBaseSect* s) {
         }
     const bool plug = v->GetValoreAccessorio(zan::opzvent::GenereVentilatore) == zan::opzvent::PlugFan;
     return zan::ApplicaVentDemo(*v, zan::VentoDemoDi(taglia, plug ? zan::opzvent::PlugFan : 146, 0));
+}
+
+// A housed fan standing on its side (inverted): unlike a plug fan or a fan
+// in line, it asks for a plenum in front when the check runs. Its side flag
+// is the fan's own inverted flag, which the fan's rules copy into the
+// section's orientation. Set before the fan is chosen.
+inline void VentDiLato(zan::CBaseSect* s) {
+    auto* v = dynamic_cast<zan::CVentMandata*>(s);
+    ASSERT_NE(v, nullptr);
+    v->INV = 1;
+    v->Orientamento = 1;
+    if (v->GetValoreAccessorio(zan::opzvent::GenereVentilatore) == zan::opzvent::PlugFan)
+        v->SetValoreAccessorio(zan::opzvent::GenereVentilatore, 146);
 }
 
 } // namespace zantest
