@@ -393,6 +393,7 @@ TEST_F(Check, APlenumBeforeAFanAndTheFansDischargePlenumStartModulesOfTheirOwn) 
     zan::CBaseSect* fan = offer().GetSezione(1);
     zantest::VentDiLato(fan);
     fan->TipoVentilatore = 1;
+    zantest::VentGemello(fan, false);
     EXPECT_EQ(dueVolte(*this, 500), (std::vector<int>{10, 25, 16, 21, 24, 25, 11}));
 
     // Without junctions the plenum is placed, the junctions are not.
@@ -415,6 +416,7 @@ TEST_F(Check, ATwinFanGroupLongerThanAModuleGetsAJunctionBesideTheFan) {
         zan::CBaseSect* fan = offer().GetSezione(1);
         zantest::VentDiLato(fan);
         fan->TipoVentilatore = 2;
+        zantest::VentGemello(fan, true);
         fan->CodiciLayout[1] = layout;
         const std::vector<int> unita = dueVolte(*this, 500);
         if (layout == 3)

@@ -45,4 +45,19 @@ inline void VentDiLato(zan::CBaseSect* s) {
         v->SetValoreAccessorio(zan::opzvent::GenereVentilatore, 146);
 }
 
+// Twin fans side by side, housed or plug: a fan that always asks for a
+// plenum in front (and its junctions). The demo twin fan of the kind is taken
+// as the fan's choice.
+inline void VentGemello(zan::CBaseSect* s, bool plug) {
+    auto* v = dynamic_cast<zan::CVentMandata*>(s);
+    ASSERT_NE(v, nullptr);
+    const auto& demo = zan::VentiDemo();
+    for (int n = 0; n < int(demo.size()); ++n)
+        if (demo[size_t(n)].numDoppio == 2 && (demo[size_t(n)].tipo == zan::opzvent::PlugFan) == plug) {
+            ASSERT_TRUE(zan::ApplicaVentDemo(*v, n));
+            return;
+        }
+    FAIL() << "no demo twin fan";
+}
+
 } // namespace zantest
