@@ -431,6 +431,9 @@ TEST_F(Check, EachFanOfAUnitBuiltOutsideTheFrameGetsItsPlenumInFrontAndThePriceH
     // views for it yet, and the views the check adds lag the section list.
     QString why;
     ASSERT_TRUE(zan::BuildDemoUnitDodiciSezioni(offer(), demo::kTaglio050, &why)) << why.toStdString();
+    // Its fans as twin housed fans, which ask for a plenum in front.
+    for (zan::CBaseSect* s : offer().ListaSezioni)
+        if (s->IdSezione == 21) zantest::VentGemello(s, false);
     ASSERT_TRUE(offer().IsSezioniCalcolate());
     ASSERT_LT(frame->m_nViews, offer().GetNumSezioni());
     auto davanti = [this] {
