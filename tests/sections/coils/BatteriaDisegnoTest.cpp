@@ -57,7 +57,9 @@ void Calcolata(CBatteriaSect& b, short ranghi, short spessore, double pacco, sho
 
 // A 6-row cooling coil with a single-fold separator, then a 2-row heating
 // coil, between an empty plenum and a fan, on the 1200 x 800 mm passage
-// (inner casing 1420 x 970 mm).
+// (inner casing 1420 x 1040 mm: the plug fan of the 8640 m3/h, a 560 mm
+// impeller, needs 1.8 x 560 = 1008 mm of height, 210 mm above the passage,
+// more than the coils' 140).
 bool UnitaBatterie(COffer& o) {
     o.TestMode = true;
     zantest::SizeDamperUnit(o);
@@ -125,9 +127,9 @@ TEST_F(CoilDrawing, BodiesLieAcrossTheHeightAndFromTheConnectionSide) {
             EXPECT_EQ(p.X2, b->Spessore);
             EXPECT_EQ(e.X1, p.X1);
             EXPECT_EQ(b->CoordinateDisegno[0], e.X1);
-            // Centred between the profiles: 970 + 50 - 2 x 40.
-            EXPECT_EQ(o.GetAltezzaEsterna(pos), 940);
-            EXPECT_EQ(e.Y1, (940 - 760) / 2 + 40);
+            // Centred between the profiles: 1040 + 50 - 2 x 40.
+            EXPECT_EQ(o.GetAltezzaEsterna(pos), 1010);
+            EXPECT_EQ(e.Y1, (1010 - 760) / 2 + 40);
             EXPECT_EQ(e.Y2 - e.Y1, 760);
             // From the connection side, the headers' room QuotaD + 10 beside the profile.
             EXPECT_EQ(o.GetBaseEsterna(pos), 1390);
