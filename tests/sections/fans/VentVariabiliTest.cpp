@@ -1,4 +1,5 @@
 // The fan section's formula and code variables.
+#include "offer/Offer.h"
 #include "sections/fans/VentFixture.h"
 #include "sections/fans/VentMandata.h"
 #include "tests/sections/ModelFixture.h"
@@ -45,12 +46,19 @@ TEST_F(VentVariabiliTest, InvertersPerMotor) {
     }
 }
 
+// The door length follows the section's own length: whole below 1000 mm,
+// else half of it less half a profile. The unit's custom lengths give the
+// section the lengths of the cases.
 TEST_F(VentVariabiliTest, DoorLengthAndManometerScale) {
-    s.Valida = 1;
-    for (auto [lunghezza, atteso] : {std::pair{999, 999.0}, {1000, 500.0}, {1600, 800.0}}) {
-        s.Lunghezza = lunghezza;
+    COffer o;
+    o.LunghezzeCustom = true;
+    s.Offerta = &o;
+    const int p = o.GetProfiloSerie(s.Posizione);
+    for (auto [lunghezza, atteso] : {std::pair{999, 999}, {1000, 500 - p / 2}, {1600, 800 - p / 2}}) {
+        s.LunghezzaProduzione = lunghezza;
         EXPECT_EQ(s.GetVariabile(QStringLiteral("LPORTA")), atteso) << lunghezza;
     }
+    s.Offerta = nullptr;
     // Without option 159 neither scale applies.
     s.datiFunzionamento.Setptotfu(300);
     EXPECT_EQ(s.GetVariabile(QStringLiteral("MANOANAL")), 0);
