@@ -6,6 +6,7 @@
 #include "offer/Offer.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "tests/sections/ModelFixture.h"
+#include "tests/sections/fans/VentScelto.h"
 #include "tests/sections/framework/DamperUnit.h"
 #include "tests/support/DemoCatalogue.h"
 
@@ -255,6 +256,8 @@ TEST_F(Lamiere, TheFanStartDivisionWaitsForItsNeighbour) {
     // Rows (-5, -1) and (-5, -2): after the coil, whose end is divided, the
     // fan adds only its end.
     auto s = unit({3, 21, 24});
+    // The fan's parts follow its length: a chosen fan.
+    ASSERT_TRUE(zantest::ScegliVentDemo(s[1]));
     infoPannelliSezione m;
     m.AltezzaModulo = 1000;
     m.BaseModulo = 1300;
@@ -767,6 +770,7 @@ TEST_F(Lamiere, ConditionsCountedItemsAndFailures) {
 
 TEST_F(Lamiere, TheSectionTotalOfItsParts) {
     CBaseSect* fan = add(21);
+    ASSERT_TRUE(zantest::ScegliVentDemo(fan));
     o.LoadLamierati(fan, -1, true, QString(), nullptr);
     // 1200 - 100 wide, length / 2 long, folded twice by 40 less 2 x 4 mm; one
     // piece below 1400 mm of net width; the damper support only with the outlet damper.
