@@ -8,6 +8,8 @@
 #include "offer/OfferSettings.h"
 #include "offer/Prezzi.h"
 #include "platform/ui/Notifier.h"
+#include "sections/fans/VentFixture.h"
+#include "sections/fans/VentMandata.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "tests/support/DemoCatalogue.h"
@@ -261,7 +263,9 @@ TEST_F(UnitPrice, EveryFailureLeavesTheThreePricesNotCalculated) {
              o.ComponentiStruttura.fill(infoCompStrut{}); // as on a unit just made
              o.LoadComponentiStruttura();
          },
-         "structure component P1"},
+         // The fan's base frame is made of the P1 profile: its price line,
+         // before the casing's, names the missing code.
+         "P1"},
         {"a technical compartment without price",
          [](COffer& o, UnitPrice&) {
              o.VanoTecnico = 1;
@@ -517,8 +521,16 @@ TEST_F(UnitPrice, FanPairWithControls) {
             // The fan kind marks its return fan; the demo's base fans stand in.
             s->VentilatoreRipresa = s->GetPosizione() - 1 < o.PosRipresa ? 1 : 0;
             const bool ec = s->VentilatoreRipresa ? c.ripresa : c.mandata;
-            // 478 the EC drive (the catalogue's default), 146 a belt drive.
-            ASSERT_TRUE(s->SetValoreAccessorio(51, ec ? 478 : 146));
+            // 478 the EC drive (a plug fan), 146 a belt drive (a housed
+            // fan): the section takes the demo fan of that kind as its choice.
+            auto* v = dynamic_cast<CVentMandata*>(s);
+            ASSERT_NE(v, nullptr);
+            const int taglia = int(demo::kTaglioUnitaDemo);
+            int n = VentoDemoDi(taglia, ec ? opzvent::PlugFan : 146, 0);
+            if (n < 0 && ec) n = VentoDemoDi(taglia, opzvent::PlugFan, 3);
+            ASSERT_TRUE(ApplicaVentDemo(*v, n));
+            ASSERT_EQ(s->GetValoreAccessorio(51), ec ? 478 : 146);
+            s->VentilatoreRipresa = s->GetPosizione() - 1 < o.PosRipresa ? 1 : 0;
         }
         ASSERT_EQ(ventilatori, 2);
         notes_->clear();
