@@ -495,6 +495,23 @@ CREATE TABLE "TRASMISSIONI" (
     "BUSSOLA2"       TEXT,    -- 12 the same for the second bush
     "CINGHIA"        TEXT     -- 13 belt code
 );
+-- The ready drives of the demo units' belt-driven fans, one for each
+-- machine's housed fan at its motor power: the pulleys the drive design of
+-- line 1 gives the same fan (the larger on the motor where the fan runs
+-- faster), each bush bored for its shaft (motor shafts of IEC frames 90 to
+-- 132, fan shafts by impeller diameter), the highest fan speed a little
+-- above the working speed; under a vertical outlet the motor sits lower
+-- and takes the next belt length.
+INSERT INTO "TRASMISSIONI" ("IDTRASMISSIONE", "GRANDEZZA", "DIAMETRO", "POTMOTORE", "POLIMOTORE", "GIRIMAX", "VERTICALE", "DESCRIZIONE",
+                            "PULEGGIA1", "BUSSOLA1", "PULEGGIA2", "BUSSOLA2", "CINGHIA") VALUES
+    (1, 5, 250, 1.1, 4, 2500, 0, 'SPZ 150/90 1 cinghia', 1116, 'BUS_2012-24', 1107, 'BUS_1610-20', 'SPZ1400'),
+    (2, 5, 250, 1.1, 4, 2500, 1, 'SPZ 150/90 1 cinghia', 1116, 'BUS_2012-24', 1107, 'BUS_1610-20', 'SPZ1600'),
+    (3, 9, 355, 2.2, 4, 1800, 0, 'SPZ 106/90 2 cinghie', 1210, 'BUS_1610-28', 1207, 'BUS_1610-25', 'SPZ1600'),
+    (4, 9, 355, 2.2, 4, 1800, 1, 'SPZ 106/90 2 cinghie', 1210, 'BUS_1610-28', 1207, 'BUS_1610-25', 'SPZ1800'),
+    (5, 13, 500, 4, 4, 1300, 0, 'SPA 100/118 2 cinghie', 2203, 'BUS_1610-28', 2206, 'BUS_2012-30', 'SPA2240'),
+    (6, 13, 500, 4, 4, 1300, 1, 'SPA 100/118 2 cinghie', 2203, 'BUS_1610-28', 2206, 'BUS_2012-30', 'SPA2500'),
+    (7, 17, 630, 7.5, 4, 1000, 0, 'SPA 112/170 3 cinghie', 2305, 'BUS_2012-38', 2312, 'BUS_2517-35', 'SPA2800'),
+    (8, 17, 630, 7.5, 4, 1000, 1, 'SPA 112/170 3 cinghie', 2305, 'BUS_2012-38', 2312, 'BUS_2517-35', 'SPA3150');
 
 -- The fan's sound corrections (octave bands 63 Hz to 8 kHz, dB), our own
 -- figures of the size published for the purpose:

@@ -12,8 +12,8 @@ namespace {
 
 class VentTrasmissione : public zantest::VentFixture {
 protected:
-    // A copy of the machines database whose pulleys, motor pulleys and belts
-    // are the given rows, read by the drive search from here on.
+    // A copy of the machines database whose pulleys, motor pulleys, belts
+    // and ready drives are the given rows, read by the drive search from here on.
     void Tabelle(const QString& pulegge, const QString& perMotore, const QString& cinghie,
                  const QString& trasmissioni = {}) {
         const QString file = path(QStringLiteral("macchine-pulegge.mdb"));
@@ -24,7 +24,7 @@ protected:
         ASSERT_TRUE(m.open(file, db::Access::ReadWrite));
         ASSERT_TRUE(
             m.execScript(QStringLiteral("DELETE FROM PULEGGE; DELETE FROM PULEGGEPERMOTORE; DELETE FROM "
-                                        "CINGHIE;")));
+                                        "CINGHIE; DELETE FROM TRASMISSIONI;")));
         const std::pair<const char*, QString> righe[] = {{"PULEGGE", pulegge},
                                                          {"PULEGGEPERMOTORE", perMotore},
                                                          {"CINGHIE", cinghie},
