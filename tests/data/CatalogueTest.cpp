@@ -15,6 +15,8 @@
 #include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/fans/VentFixture.h"
+#include "sections/fans/VentMandata.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "tests/data/DataTestSupport.h"
@@ -28,6 +30,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <array>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -208,6 +211,9 @@ public:
         offer_.SetGrandezza(false, offer_.sigla, offer_.Velgas, 0, 0, 0, 0, 0);
         for (const auto& [type, s] : sections_)
             s->SetMacchina(offer_.IDMacchina);
+        // The fan has a length once a fan is chosen: the size's housed demo fan.
+        auto* fan = dynamic_cast<zan::CVentMandata*>(Section(zan::SezVentilatore));
+        if (!fan || !zan::ApplicaVentDemo(*fan, zan::VentoDemoDi(sizeIndex, 146, 0), why)) return false;
         return true;
     }
     CBaseSect* Section(int type) const {
@@ -1169,10 +1175,14 @@ TEST_P(Catalogue, EveryTypeHasALengthForEverySize) {
             EXPECT_EQ(json[2].testo2, QLatin1String(demo::kJsonChiavi[2].data()));
         }
         // Lengths that hang on options and sizes: the bag filter without its
-        // pre-filter, the fan by size.
+        // pre-filter; the fan by size on product line 2, whose fan takes the
+        // rows of its type; on line 1 the chosen housed fan's own length
+        // (outlet, damper and motor slide along the unit).
         EXPECT_EQ(unit.Section(zan::SezFiltroTasca)->GetLunghezza(), demo::kLenFiltroTasca);
-        EXPECT_EQ(unit.Section(zan::SezVentilatore)->GetLunghezza(), demo::kLenVentilatore[size].second);
         ASSERT_EQ(demo::kLenVentilatore[size].first, machine);
+        constexpr std::array<int, 4> kLenVentilatoreScelto = {890, 1100, 1290, 1530};
+        EXPECT_EQ(unit.Section(zan::SezVentilatore)->GetLunghezza(),
+                  line() == 2 ? demo::kLenVentilatore[size].second : kLenVentilatoreScelto[size]);
     }
 }
 
