@@ -13,6 +13,7 @@
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
 #include "tests/ui/SizeWizardScript.h"
+#include "tests/ui/VentDemoSuRicalcolo.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/FrameStep.h"
@@ -58,6 +59,8 @@ using Posto = std::pair<int, bool>;
 
 class DeckMoves : public ShownFrameFixture {
 public:
+    // The fans are chosen where the program recalculates them.
+    zantest::VentDemoSuRicalcolo ventilatori_{[this] { return frame ? frame->Offer() : nullptr; }};
     CZanView* view() const { return frame->findChild<CZanView*>(); }
     bool enabled(int id) {
         frame->Commands().UpdateAll();

@@ -7,6 +7,7 @@
 #include "offer/DemoUnit.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/SectionEditFixture.h"
+#include "tests/ui/VentDemoSuRicalcolo.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/Grid1.h"
 #include "ui/views/SelAhuWizard.h"
@@ -28,7 +29,11 @@ std::map<int, QString> Barra(const COffer& o) {
     return m;
 }
 
-class DialogBarAfterWizard : public SectionEditFixture {};
+class DialogBarAfterWizard : public SectionEditFixture {
+protected:
+    // The fans are chosen where the program recalculates them.
+    VentDemoSuRicalcolo ventilatori_{[this] { return doc ? doc->GetOffer() : nullptr; }};
+};
 
 TEST_F(DialogBarAfterWizard, AnUnknownLengthAndAMissingWeightAreNoNumbers) {
     COffer& o = offer();

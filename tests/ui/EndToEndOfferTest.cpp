@@ -13,6 +13,7 @@
 #include "sections/framework/BaseSect.h"
 #include "tests/ui/FrameFixture.h"
 #include "tests/ui/SizeWizardScript.h"
+#include "tests/ui/VentDemoSuRicalcolo.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/FrameStep.h"
@@ -87,6 +88,8 @@ Unit unitOf(const COffer& o) {
 
 class EndToEndOffer : public ShownFrameFixture {
 public:
+    // The fans are chosen where the program recalculates them.
+    zantest::VentDemoSuRicalcolo ventilatori_{[this] { return frame ? frame->Offer() : nullptr; }};
     QStringList errors() {
         QStringList out;
         for (const Message& m : program.messages->messages())

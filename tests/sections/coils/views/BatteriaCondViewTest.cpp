@@ -10,6 +10,7 @@
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
 #include "tests/ui/SizeWizardScript.h"
+#include "tests/ui/VentDemoSuRicalcolo.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogRunner.h"
@@ -43,6 +44,8 @@ constexpr int kPrezzo = 32778;
 
 class SteamPage : public zantest::ShownFrameFixture {
 protected:
+    // The fans are chosen where the program recalculates them.
+    zantest::VentDemoSuRicalcolo ventilatori_{[this] { return frame ? frame->Offer() : nullptr; }};
     // The unit from the palette's buttons and the size wizard (050).
     void costruisci() {
         auto* palette = frame->m_wndWorkspace1->findChild<CSelSectionView*>();
