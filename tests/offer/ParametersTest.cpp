@@ -65,14 +65,20 @@ protected:
         zantest::ModelFixture::SetUp();
         if (HasFatalFailure()) return;
         QString error;
-        ASSERT_TRUE(zantest::buildDatabase(
-            path("macchine-Jov.mdb"),
-            {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql", "data/db/macchine-Jov.seed.sql"},
-            &error))
+        ASSERT_TRUE(
+            zantest::buildDatabase(path("macchine-Jov.mdb"),
+                                   // The fan's seeds: the demo units' fans are chosen on their tables.
+                                   {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql",
+                                    "data/db/macchine-fancore.seed.sql", "data/db/macchine-fanprice.seed.sql",
+                                    "data/db/macchine-fangeom.seed.sql", "data/db/macchine-Jov.seed.sql"},
+                                   &error))
             << error.toStdString();
-        ASSERT_TRUE(zantest::buildDatabase(
-            path("prezzi-Jov.mdb"),
-            {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql", "data/db/prezzi-Jov.seed.sql"}, &error))
+        ASSERT_TRUE(
+            zantest::buildDatabase(path("prezzi-Jov.mdb"),
+                                   {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql",
+                                    "data/db/prezzi-fancore.seed.sql", "data/db/prezzi-fancad.seed.sql",
+                                    "data/db/prezzi-fanprice.seed.sql", "data/db/prezzi-Jov.seed.sql"},
+                                   &error))
             << error.toStdString();
         ASSERT_TRUE(macchineJov_.open(path("macchine-Jov.mdb"), db::Access::ReadOnly));
         ASSERT_TRUE(prezziJov_.open(path("prezzi-Jov.mdb"), db::Access::ReadOnly));
