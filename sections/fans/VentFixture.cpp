@@ -393,9 +393,11 @@ void prendi(CVentMandata& s, const VentDemo& f, bool scelte) {
     s.potenzaAssorbitaSistema = 0;
     s.potenzaFiltriPuliti = s.potenzaAssorbita;
 
-    // The belt drive of a housed fan, then the length.
+    // The belt drive of a housed fan, then the length, which the section's
+    // sheet-metal parts follow.
     if (!plug) s.SelezionaTrasmissione();
     s.GetLunghezza();
+    if (s.Offerta) s.CalcLamierati();
 
     // The outlet velocity warning: above 14 m/s at a housed fan's outlet.
     s.velocitaFuoriLimite = !plug && vBocca > 14.0;
