@@ -224,10 +224,12 @@ TEST_F(LoadUnit, RowsComeInPositionOrderAndLinkedOrRefusedRowsMakeNoSection) {
     expectInStep();
 
     // Stored positions, not insertion order, decide; within a position Crea.
+    // (Rows of kinds that keep only option rows: a fan row without its fan
+    // data does not load.)
     ASSERT_TRUE(
         db().ExecuteSql(QStringLiteral("DELETE FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ?"), {idRiga}));
     for (auto [type, pos, crea] :
-         {std::tuple{int(SezVentilatore), 2, 0}, std::tuple{int(SezFiltroCella), 1, 1},
+         {std::tuple{int(SezSilenziatore), 2, 0}, std::tuple{int(SezFiltroCella), 1, 1},
           std::tuple{int(SezPlenumVuoto), 1, 0}, std::tuple{int(SezFiltroTasca), 0, 0}})
         ASSERT_TRUE(db().ExecuteSql(QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, "
                                                    "Posizione, Crea) VALUES (?, ?, ?, ?)"),
@@ -236,7 +238,7 @@ TEST_F(LoadUnit, RowsComeInPositionOrderAndLinkedOrRefusedRowsMakeNoSection) {
     got.clear();
     for (const Stored& s : layout())
         got.push_back(s.type);
-    EXPECT_EQ(got, (std::vector<int>{SezFiltroTasca, SezPlenumVuoto, SezVentilatore}));
+    EXPECT_EQ(got, (std::vector<int>{SezFiltroTasca, SezPlenumVuoto, SezSilenziatore}));
     expectInStep();
 }
 
