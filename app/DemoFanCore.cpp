@@ -73,7 +73,7 @@ void PrintVentiDatiDemo(QTextStream& out) {
             << (inverno.trimmed() == QLatin1String("E") ? " (no class met)" : "") << ", summer"
             << o.GetTestoClasseEurovent(1) << "; SFPint "
             << (sfpInt > 0   ? n(sfpInt, 0) + QStringLiteral(" W/(m3/s)")
-                : sfpInt < 0 ? QStringLiteral("- (does not apply: no reference filter on the supply line)")
+                : sfpInt < 0 ? QStringLiteral("- (does not apply: the unit has no supply filter correction)")
                              : QStringLiteral("-"))
             << "; fan efficiency " << n(o.RendimentoVentilatoreErP, 1) << " % (target "
             << n(o.RendimentoTargetErP, 1) << " %); ErP "
