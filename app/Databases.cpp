@@ -2,6 +2,7 @@
 
 #include "app/AppInfo.h"
 #include "app/DemoFanCad.h"
+#include "app/DemoFanCore.h"
 #include "app/DemoFanGeom.h"
 #include "app/DemoFanPrice.h"
 #include "casing/CasingDump.h"
@@ -351,6 +352,7 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
         }
     }
     PrintVentiPrezziDemo(out);
+    PrintVentiDatiDemo(out);
     out << "Transport modules\n";
     PrintModuliUnita(offer, out);
     out << "Panels\n";

@@ -194,57 +194,6 @@ QString CVentMandata::GetAlimentazione() const {
     return QStringLiteral("400/3/50");
 }
 
-// ---- ErP and Eurovent figures -------------------------------------------------------------
-
-double CVentMandata::GetPressioneTotale() const {
-    return pressioneTotale;
-}
-double CVentMandata::GetPressioneParte1() const {
-    return 0;
-}
-double CVentMandata::GetPressioneParte2() const {
-    return 0;
-}
-int CVentMandata::GetAnnoDati() const {
-    return datiFunzionamento.maxqui();
-}
-double CVentMandata::GetPressioneSFP1() const {
-    return 0;
-}
-double CVentMandata::GetPressioneSFP2() const {
-    return 0;
-}
-double CVentMandata::GetPotenzaSFP1() const {
-    return 0;
-}
-double CVentMandata::GetPotenzaSFP2() const {
-    return 0;
-}
-double CVentMandata::GetPortataVentilatore() const {
-    return 0;
-}
-double CVentMandata::GetFattoreK1() const {
-    return 0;
-}
-double CVentMandata::GetFattoreK2() const {
-    return 0;
-}
-double CVentMandata::GetFattoreKd() const {
-    return 0;
-}
-int CVentMandata::GetTipoAzionamento() const {
-    return 0;
-}
-int CVentMandata::GetMarcatore1() const {
-    return 0;
-}
-int CVentMandata::GetMarcatore2() const {
-    return 0;
-}
-double CVentMandata::GetPerditaInterna() const {
-    return perditeInterne;
-}
-
 // ---- The fan chart (drawn by the fan selection) ------------------------------------------
 
 void CVentMandata::DrawGrafico(CGXFanGraphControl* chart) {

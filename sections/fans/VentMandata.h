@@ -8,6 +8,7 @@
 // The operations live in:
 //   VentMandata.cpp      construction, machine change, validity, air flow,
 //                        standard fans, the values the unit's energy figures read
+//   VentErP.cpp          the ErP, SFP and Eurovent figures of the chosen fan
 //   VentVariabili.cpp    formula and code variables
 //   VentRiga.cpp         the SEZIONE_VENTILATORI row
 //   VentGeometria.cpp    length, needed height and width, doors, outlet
@@ -143,7 +144,7 @@ public:
     // (ventgeom::kGenereVentSelSpeciale, which never holds).
     bool IsTipoSelTre() const;
 
-    // IVentilatoreErP's remaining figures and IDatiEuroventVentilatore.
+    // IVentilatoreErP's remaining figures and IDatiEuroventVentilatore (VentErP.cpp).
     double GetPressioneTotale() const override;
     double GetPressioneParte1() const override;
     double GetPressioneParte2() const override;

@@ -676,7 +676,8 @@ TEST_F(PrintTexts, DemoUnitModuleWeightsAddUpToTheUnitWeight) {
 // ---- Sound and Ecodesign ---------------------------------------------------------------
 
 // The fan and coil texts of the priced demo unit: the SFP line of a fan in a
-// transport module, the cooling coil's drain pan, the fans' drive kinds.
+// transport module (its demo fan takes 1.74 kW at 5000 m3/h: 1.25 W/(l/s)),
+// the cooling coil's drain pan, the fans' drive kinds.
 TEST_F(PrintTexts, FanAndCoilTextsOfThePricedUnit) {
     Costruisci(Semplice);
     Prezza();
@@ -688,11 +689,11 @@ TEST_F(PrintTexts, FanAndCoilTextsOfThePricedUnit) {
     o.STAMPASFP = 2;
     Verifica([&](int c) { return campo(c); },
              {{322, "SFP level"},
-              {323, "Fan SFP N.A."},
+              {323, "Fan SFP 1.25 W/l/s"},
               {2980, "Cooling coil with a stainless-steel condensate drain pan"}},
              "fan in a module");
     o.STAMPASFP = 1;
-    EXPECT_EQ(campo(323), QStringLiteral("Unit SFP N.A."));
+    EXPECT_EQ(campo(323), QStringLiteral("Unit SFP 1.25 W/l/s"));
     o.STAMPASFP = 0;
     EXPECT_EQ(campo(323), QStringLiteral("N.A."));
     struct {

@@ -275,7 +275,8 @@ TEST_F(VentTesti, SpecificFanPowerByMode) {
     CVentMandata* v = UnitaConVentilatore(o, 0);
     ASSERT_TRUE(v);
     const double f0 = o.CalcolaSFP(0, v->GetPosizione()), f3 = o.CalcolaSFP(3, v->GetPosizione());
-    const auto valore = [](const QString& etichetta, double x) {
+    ASSERT_GT(f0, 0) << "a chosen demo fan has its SFP";
+    const auto valore = [](const QString& etichetta, double x) -> QString {
         return etichetta + QString::asprintf(" %.2f W/l/s", x);
     };
     o.STAMPASFP = 1;
