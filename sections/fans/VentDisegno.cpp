@@ -11,6 +11,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace zan {
@@ -373,6 +374,8 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
     const double eccesso = std::max(0.0, (ing + 70) - (BIN - lv) / 2 + p);
     const double W = GetOffsetLaterale(*module);
     double fanY = 0, fan2Y = 0;
+    // The plan view's fan blocks, which the motor codes 5 and 6 refer to.
+    size_t primoVentilatore = SIZE_MAX, secondoVentilatore = SIZE_MAX;
     const std::vector<double> centri = ventcad::CentriFanWall(*this, laterale);
     if (!laterale) {
         fanY = coppia ? W + p + lv / 2 : p + BIN / 2;
@@ -382,7 +385,9 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
             for (double cy : centri)
                 blocco(nomeVentilatore, xv, cy, 1, 2, 0, specchio, fattore);
         } else {
+            primoVentilatore = blocchi.size();
             blocco(nomeVentilatore, xv, fanY, 1, 2, 0, specchio, fattore);
+            secondoVentilatore = blocchi.size();
             if (coppia) blocco(nomeVentilatore, xv, fan2Y, 1, 2, 0, specchio, fattore);
         }
     } else if (!centri.empty()) {
@@ -398,6 +403,15 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
         fanY = p + Pb.x + lb / 2;
         fan2Y = fanY + lb + D;
     }
+
+    // A motor of the plan view with the code 5 (on its fan's far edge) or 6
+    // (on its near edge) is placed from that fan block's place.
+    auto suVentilatore = [&](size_t ventilatore) {
+        if (ventilatore >= blocchi.size() || blocchi.empty()) return;
+        infoDwg& m = blocchi.back();
+        if (m.allineamentoV == 5 || m.allineamentoV == 6)
+            m.riferimentoY = short(blocchi.size() - 1 - ventilatore);
+    };
 
     // The motor blocks of a housed fan.
     double x0 = s;
@@ -416,6 +430,7 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
         } else if (!sposta) {
             const short codice = dx || coppia ? 6 : 5;
             blocco(motoreNome, xm, 0, 2, codice, coppia && !dx ? -kPi : 0);
+            suVentilatore(primoVentilatore);
         } else {
             double Dm = (BIN - lv) / 2;
             if (numDoppio == 2) {
@@ -434,8 +449,12 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
         if (interna) {
             const double xi = (p + SO + x0) + W1 - tronca(slideL / 2);
             blocco(motoreNome, xi, laterale ? Y0 + aa + 3 * d + slideH : 0, 2, laterale ? -1 : 5);
+            if (!laterale && !sposta) suVentilatore(primoVentilatore);
         }
-        if (coppia && !laterale) blocco(motoreNome, xm, 0, 2, 5, dx ? -kPi : 0);
+        if (coppia && !laterale) {
+            blocco(motoreNome, xm, 0, 2, 5, dx ? -kPi : 0);
+            suVentilatore(secondoVentilatore);
+        }
     }
 
     // Outlines: rails, frames and slides.

@@ -217,6 +217,36 @@ TEST_F(VentDisegno, TheOutletFrameStandsAtTheWallThatTakesTheOutletOpening) {
     }
 }
 
+// In the plan view a housed fan's motor stands by its own fan: a motor
+// placed on a fan's near or far edge (codes 6 and 5) takes that fan block
+// as its reference, the first fan's motor the first fan, a pair's second
+// motor the second fan.
+TEST_F(VentDisegno, APlanViewMotorIsPlacedByItsOwnFanBlock) {
+    for (const int n : {kHoused, kTwin}) {
+        SCOPED_TRACE(n);
+        COffer o;
+        ASSERT_TRUE(zantest::UnitaVentilatore(o, n, {{opzvent::Disposizione, 148}}));
+        QString why;
+        ASSERT_TRUE(CostruisciRecordModuli(o, &why)) << why.toStdString();
+        std::vector<size_t> fan;
+        int motori = 0;
+        for (const infoPannelliSezione& m : o.Moduli)
+            for (size_t i = 0; i < m.Disegni.size(); ++i) {
+                const infoDwg& e = m.Disegni[i];
+                if (e.vista != 4) continue;
+                if (e.blocco.startsWith(QLatin1String("TLZ"))) fan.push_back(i);
+                if (e.allineamentoV != 5 && e.allineamentoV != 6) continue;
+                ASSERT_GT(e.riferimentoY, 0) << e.blocco.toStdString();
+                ASSERT_LE(size_t(e.riferimentoY), i);
+                const size_t rif = i - size_t(e.riferimentoY);
+                ASSERT_LT(size_t(motori), fan.size());
+                EXPECT_EQ(rif, fan[size_t(motori)]) << "motor " << motori;
+                ++motori;
+            }
+        EXPECT_EQ(motori, n == kTwin ? 2 : 1);
+    }
+}
+
 TEST_F(VentDisegno, APlugFanFirstInTheUnitHasNoPartitionLine) {
     for (const bool prima : {true, false}) {
         SCOPED_TRACE(prima);
