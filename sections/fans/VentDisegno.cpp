@@ -556,8 +556,10 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
         if (tetto) {
             const double xf = sposta ? p + SO + s : SO + p + FPOS + slideL;
             const double x = quotaBoccaAlta + std::trunc(xf);
+            // The roof outlet's flexible connection runs from the top of the
+            // fan's outlet up to the roof, clear of the fan below it.
             if (bocca == 149)
-                AddOggettiCadExtra(x, 0, module, aB, h0 + quotaBocca);
+                AddOggettiCadExtra(x, h0 + quotaBocca, module, aB, 0);
             else
                 AddOggettiCadExtra(x, h0, module, aB, p);
             if (giunto) AddOggettiCadExtra(x, o.GetAltezzaEsterna(pos) + 2 * p, module, aB, quotaSerranda);

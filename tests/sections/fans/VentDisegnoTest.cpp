@@ -247,6 +247,29 @@ TEST_F(VentDisegno, APlanViewMotorIsPlacedByItsOwnFanBlock) {
     }
 }
 
+// A housed fan blowing through the roof: the hatching of its flexible
+// connection stands between the top of the fan's outlet and the roof, not
+// over the fan.
+TEST_F(VentDisegno, TheRoofOutletConnectionStandsAboveTheFan) {
+    COffer o;
+    CVentMandata* v = zantest::UnitaVentilatore(o, kHoused, {{opzvent::Disposizione, 149}});
+    ASSERT_TRUE(v);
+    QString why;
+    ASSERT_TRUE(CostruisciRecordModuli(o, &why)) << why.toStdString();
+    const double p = o.GetProfiloSerie(v->Posizione);
+    const double Y0 = p + (o.Serie <= 3 ? 2 : 3);
+    const double cima = std::trunc(2 * v->altezzaBasamento + Y0 + v->altezzaAntivibranti) + v->quotaBocca;
+    int diagonali = 0;
+    for (const infoPannelliSezione& m : o.Moduli)
+        for (const infoOggettiCad& c : m.OggettiCad)
+            if (c.vista == 1 && c.tipo == 1 && c.proprietario == v->Posizione && c.X1 != c.X2 &&
+                c.Y1 != c.Y2) {
+                ++diagonali;
+                EXPECT_GE(std::min(c.Y1, c.Y2), cima - 1e-9) << c.X1 << " " << c.Y1;
+            }
+    EXPECT_GT(diagonali, 0);
+}
+
 TEST_F(VentDisegno, APlugFanFirstInTheUnitHasNoPartitionLine) {
     for (const bool prima : {true, false}) {
         SCOPED_TRACE(prima);
