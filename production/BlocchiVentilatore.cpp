@@ -51,65 +51,70 @@ CadEntity cerchio(double cx, double cy, double r) {
     return poligono(std::move(punti));
 }
 
-// A housed fan of impeller diameter D: in the side view its scroll round
-// the impeller with the outlet as the arrangement gives it (1 along the
-// unit at the top, 4 along the unit at the bottom, 2 and 3 upwards), in the
-// plan view its casing between the two inlet cones.
+// A housed fan of impeller diameter D, to the proportions of the range: in
+// the side view its scroll round the impeller, 1.3 D long along the unit,
+// with its outlet 1.28 D high whose top stands 1.5 D above the fan's base
+// (arrangement 1, along the unit at the top; 4 at the bottom) or, turned
+// for the roof outlets (2 and 3), upwards between 0.22 D and 1.5 D along
+// the unit; in the plan view its casing between the two inlet cones. The
+// outlet ends at the block's far end, where the drawing puts the fan's
+// outlet frame.
 CadBlock ventilatoreCassa(const QString& nome, double D, bool laterale, int disposizione) {
     CadBlock b;
     b.nome = nome;
-    const double r = D / 2;
+    const bool suTetto = disposizione == 2 || disposizione == 3;
     if (laterale) {
-        const double cx = 0.8 * D, cy = 0.8 * D;
+        // Drawn for the outlet along the top, then turned as the arrangement asks.
+        const double cx = 0.68 * D, cy = 0.72 * D, lunghezza = 1.3 * D, alto = 1.5 * D, bocca = 1.28 * D;
+        auto posto = [&](double x, double y) {
+            if (suTetto) return pt(y, x);
+            if (disposizione == 4) return pt(x, alto - y);
+            return pt(x, y);
+        };
+        // The scroll widens from the cut-off at the right, round the bottom
+        // and the left, to the outlet's top edge.
         std::vector<CadPoint> spirale;
         for (int i = 0; i <= 40; ++i) {
-            const double a = kPi / 2 + 2 * kPi * i / 40 * 0.875;
-            const double raggio = r * (1.15 + 0.45 * i / 40);
-            spirale.push_back(pt(cx + raggio * std::cos(a), cy + raggio * std::sin(a)));
+            const double t = double(i) / 40;
+            const double a = -1.5 * kPi * t;
+            const double raggio = D * (0.55 + 0.23 * std::pow(t, 1.5));
+            spirale.push_back(posto(cx + raggio * std::cos(a), cy + raggio * std::sin(a)));
         }
-        const CadPoint fine = spirale.back();
-        if (disposizione == 1 || disposizione == 4) {
-            // The outlet along the unit, at the scroll's top or bottom.
-            const double y0 = disposizione == 1 ? cy + 1.15 * r : cy - 1.6 * r;
-            const double y1 = disposizione == 1 ? cy + 1.6 * r : cy - 1.15 * r;
-            spirale.push_back(pt(1.6 * D, fine.y));
-            spirale.push_back(pt(1.6 * D, disposizione == 1 ? y1 : y0));
-            b.entita.push_back(poligono(std::move(spirale), false));
-            b.entita.push_back(
-                segmento(cx, disposizione == 1 ? y0 : y1, 1.6 * D, disposizione == 1 ? y0 : y1));
-        } else {
-            spirale.push_back(pt(fine.x, 1.6 * D));
-            spirale.push_back(pt(cx, 1.6 * D));
-            spirale.push_back(pt(cx, cy + 1.15 * r));
-            b.entita.push_back(poligono(std::move(spirale), false));
-        }
-        b.entita.push_back(cerchio(cx, cy, r));
-        b.entita.push_back(cerchio(cx, cy, 0.12 * D));
+        spirale.push_back(posto(lunghezza, alto));
+        spirale.push_back(posto(lunghezza, alto - bocca));
+        // The outlet's lower edge back to the cut-off.
+        spirale.push_back(posto(cx + 0.55 * D, cy));
+        b.entita.push_back(poligono(std::move(spirale), false));
+        const CadPoint c = posto(cx, cy);
+        b.entita.push_back(cerchio(c.x, c.y, 0.5 * D));
+        b.entita.push_back(cerchio(c.x, c.y, 0.12 * D));
     } else {
-        const double w = 1.36 * D, l = 1.6 * D;
+        const double w = 1.36 * D, l = suTetto ? 1.5 * D : 1.3 * D, m = l / 2;
         b.entita.push_back(riquadro(0, 0.18 * w, l, 0.82 * w));
-        b.entita.push_back(poligono({pt(0.8 * D - 0.4 * D, 0.18 * w), pt(0.8 * D - 0.3 * D, 0),
-                                     pt(0.8 * D + 0.3 * D, 0), pt(0.8 * D + 0.4 * D, 0.18 * w)},
-                                    false));
-        b.entita.push_back(poligono({pt(0.8 * D - 0.4 * D, 0.82 * w), pt(0.8 * D - 0.3 * D, w),
-                                     pt(0.8 * D + 0.3 * D, w), pt(0.8 * D + 0.4 * D, 0.82 * w)},
-                                    false));
-        b.entita.push_back(segmento(0.8 * D, 0, 0.8 * D, w));
+        b.entita.push_back(poligono(
+            {pt(m - 0.4 * D, 0.18 * w), pt(m - 0.3 * D, 0), pt(m + 0.3 * D, 0), pt(m + 0.4 * D, 0.18 * w)},
+            false));
+        b.entita.push_back(poligono(
+            {pt(m - 0.4 * D, 0.82 * w), pt(m - 0.3 * D, w), pt(m + 0.3 * D, w), pt(m + 0.4 * D, 0.82 * w)},
+            false));
+        b.entita.push_back(segmento(m, 0, m, w));
     }
     return b;
 }
 
-// A plug fan of impeller diameter D, the same in both views: the inlet
-// nozzle, the impeller and the motor behind it.
+// A plug fan of impeller diameter D, the same in both views: the motor, the
+// impeller in front of it and the inlet nozzle at the right. The drawing
+// inserts it mirrored, so that the nozzle stands on the partition at its
+// insertion point and the fan blows away from it.
 CadBlock ventilatorePlug(const QString& nome, double D) {
     CadBlock b;
     b.nome = nome;
-    const double h = 1.1 * D, cy = h / 2;
-    b.entita.push_back(poligono({pt(0, cy - 0.36 * D), pt(0.12 * D, cy - 0.3 * D), pt(0.12 * D, cy + 0.3 * D),
-                                 pt(0, cy + 0.36 * D)}));
-    b.entita.push_back(riquadro(0.12 * D, cy - D / 2, 0.5 * D, cy + D / 2));
-    b.entita.push_back(riquadro(0.5 * D, cy - 0.18 * D, 0.9 * D, cy + 0.18 * D));
-    b.entita.push_back(segmento(0.12 * D, 0, 0.12 * D, h));
+    const double h = 1.1 * D, cy = h / 2, l = 0.9 * D;
+    b.entita.push_back(poligono({pt(l, cy - 0.36 * D), pt(l - 0.12 * D, cy - 0.3 * D),
+                                 pt(l - 0.12 * D, cy + 0.3 * D), pt(l, cy + 0.36 * D)}));
+    b.entita.push_back(riquadro(l - 0.5 * D, cy - D / 2, l - 0.12 * D, cy + D / 2));
+    b.entita.push_back(riquadro(0, cy - 0.18 * D, l - 0.5 * D, cy + 0.18 * D));
+    b.entita.push_back(segmento(l - 0.12 * D, 0, l - 0.12 * D, h));
     return b;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 #include <cmath>
+#include <numbers>
 
 namespace zan {
 
@@ -157,6 +158,20 @@ int gruppoDisegno(CadDrawing& d, GruppiCad& gruppi, int numero) {
 
 } // namespace
 
+std::pair<bool, bool> Ribaltamento(const infoDwg& e) {
+    // A rotation counts in half turns: an odd count turns the block over
+    // both ways; any other angle draws it as it stands (the record's -1 is
+    // its "not set").
+    const double mezziGiri = e.valori[0] / std::numbers::pi;
+    const double n = std::round(mezziGiri);
+    const bool mezzoGiro = std::isfinite(mezziGiri) && n != 0 && std::abs(mezziGiri - n) < 1e-9 &&
+                           std::fmod(std::abs(n), 2.0) == 1.0;
+    // The mirror flag counts with a mirror factor above 0: the flag alone
+    // also marks an entry the unit moved.
+    const bool specchio = e.flag[0] != 0 && e.valori[1] > 0;
+    return {mezzoGiro != specchio, mezzoGiro};
+}
+
 void CaricaLibreriaBlocchi(CadDrawing& d) {
     // The damper blade: a 100 x 12 profile with rounded-off ends and its pivot line.
     CadBlock aletta;
@@ -240,9 +255,24 @@ int InserisciDisegni(CadDrawing& d, infoPannelliSezione& m, short vista, double 
                      qPrintable(e.blocco));
             continue;
         }
-        const auto placed = d.InsertBlock(e.blocco, left + ox, bottom + oy, CadAllineamentoH::Sinistra,
-                                          CadAllineamentoV::Basso, e.layer, w, h);
-        if (!placed) continue;
+        const auto [specchioX, specchioY] = Ribaltamento(e);
+        if (specchioX || specchioY) {
+            // Turned half round or mirrored: the block keeps its box, drawn
+            // the other way within it.
+            CadEntity ins;
+            ins.tipo = CadKind::Insert;
+            ins.blocco = e.blocco;
+            ins.layer = e.layer;
+            ins.scalaX = (specchioX ? -w : w) / ext->width();
+            ins.scalaY = (specchioY ? -h : h) / ext->height();
+            const double x0 = left + ox, y0 = bottom + oy;
+            ins.a = {specchioX ? x0 + w - ins.scalaX * ext->left() : x0 - ins.scalaX * ext->left(),
+                     specchioY ? y0 + h - ins.scalaY * ext->top() : y0 - ins.scalaY * ext->top()};
+            d.Add(ins);
+        } else if (!d.InsertBlock(e.blocco, left + ox, bottom + oy, CadAllineamentoH::Sinistra,
+                                  CadAllineamentoV::Basso, e.layer, w, h)) {
+            continue;
+        }
         d.AddToGroup(gruppoDisegno(d, gruppi, e.gruppo), int(d.Entities().size()) - 1);
         e.posizioneX = left;
         e.posizioneY = bottom;

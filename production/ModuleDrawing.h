@@ -7,6 +7,7 @@
 #include "platform/cad/CadDrawing.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace zan {
@@ -31,6 +32,12 @@ int DisegnaOggettiCad(CadDrawing& d, const infoPannelliSezione& m, short vista, 
 // of entries inserted.
 int InserisciDisegni(CadDrawing& d, infoPannelliSezione& m, short vista, double ox, double oy,
                      GruppiCad& gruppi);
+
+// How an entry's block is drawn in its box: mirrored along x, and along y.
+// A half turn (an odd count of half turns of its rotation, radians) mirrors
+// it both ways; its mirror flag with a mirror factor above 0 mirrors it
+// along x once more.
+std::pair<bool, bool> Ribaltamento(const infoDwg& e);
 
 // One view of the unit: the block library, then every module at (PosX, PosZ).
 CadDrawing DisegnaVistaModuli(std::vector<infoPannelliSezione>& moduli, short vista);

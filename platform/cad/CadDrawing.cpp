@@ -128,8 +128,10 @@ std::optional<QRectF> CadDrawing::EntityExtents(const CadEntity& e) const {
     case CadKind::Insert: {
         const auto b = BlockExtents(e.blocco);
         if (!b) return std::nullopt;
+        // A mirrored insertion (a negative scale) covers the same box the other way.
         return QRectF(e.a.x + b->left() * e.scalaX, e.a.y + b->top() * e.scalaY, b->width() * e.scalaX,
-                      b->height() * e.scalaY);
+                      b->height() * e.scalaY)
+            .normalized();
     }
     }
     return std::nullopt;

@@ -11,6 +11,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace zan {
@@ -74,6 +75,37 @@ infoOggettiCad oggetto(short vista, int tipo, double x1, double x2, double y1, d
     o.gruppo = -1;
     o.proprietario = short(posizione);
     return o;
+}
+
+// The objects and blocks [da, a) of the module turned end for end along
+// the section, about the axis at asse / 2 (the section's two ends summed):
+// the outlet and the fan then stand at the other end. The end views, which
+// run across the unit, stay; a block placed after another follows it.
+void ribalta(infoPannelliSezione& m, std::pair<size_t, size_t> da, std::pair<size_t, size_t> a, double asse) {
+    for (size_t i = da.first; i < a.first && i < size_t(m.OggettiCad.size()); ++i) {
+        infoOggettiCad& o = m.OggettiCad[int(i)];
+        if (o.vista == 0 || o.vista == 2) continue;
+        if (o.tipo == 2 || o.tipo == 9 || o.tipo == 17) {
+            o.X1 = asse - o.X1 - o.X2; // start and length
+        } else if (o.tipo == 5) {
+            o.X1 = asse - o.X1; // a dimension across at X1; the rest are across
+        } else {
+            o.X1 = asse - o.X1;
+            o.X2 = asse - o.X2;
+        }
+    }
+    for (size_t i = da.second; i < a.second && i < m.Disegni.size(); ++i) {
+        infoDwg& b = m.Disegni[i];
+        if (b.vista == 0 || b.vista == 2 || b.riferimentoX > 0) continue;
+        b.offsetX = asse - b.offsetX;
+        if (b.allineamentoH == 1)
+            b.allineamentoH = 0;
+        else if (b.allineamentoH == 0)
+            b.allineamentoH = 1;
+        const bool specchiato = b.flag[0] != 0 && b.valori[1] > 0;
+        b.flag[0] = specchiato ? 0 : 1;
+        b.valori[1] = specchiato ? 0 : 1.0;
+    }
 }
 
 } // namespace
@@ -279,6 +311,10 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
     const double DOUT = tetto ? 80 : profonditaBocca + quotaSerranda;
 
     std::vector<infoDwg>& blocchi = module->Disegni;
+    auto indici = [&] {
+        return std::pair<size_t, size_t>(size_t(module->OggettiCad.size()), blocchi.size());
+    };
+    const auto inizio = indici();
     auto blocco = [&](const QString& nome, double x, double y, short codice1, short codice2,
                       double rotazione = 0, unsigned char specchio = 0, double fattore = 0) {
         infoDwg b;
@@ -338,6 +374,8 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
     const double eccesso = std::max(0.0, (ing + 70) - (BIN - lv) / 2 + p);
     const double W = GetOffsetLaterale(*module);
     double fanY = 0, fan2Y = 0;
+    // The plan view's fan blocks, which the motor codes 5 and 6 refer to.
+    size_t primoVentilatore = SIZE_MAX, secondoVentilatore = SIZE_MAX;
     const std::vector<double> centri = ventcad::CentriFanWall(*this, laterale);
     if (!laterale) {
         fanY = coppia ? W + p + lv / 2 : p + BIN / 2;
@@ -347,7 +385,9 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
             for (double cy : centri)
                 blocco(nomeVentilatore, xv, cy, 1, 2, 0, specchio, fattore);
         } else {
+            primoVentilatore = blocchi.size();
             blocco(nomeVentilatore, xv, fanY, 1, 2, 0, specchio, fattore);
+            secondoVentilatore = blocchi.size();
             if (coppia) blocco(nomeVentilatore, xv, fan2Y, 1, 2, 0, specchio, fattore);
         }
     } else if (!centri.empty()) {
@@ -363,6 +403,15 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
         fanY = p + Pb.x + lb / 2;
         fan2Y = fanY + lb + D;
     }
+
+    // A motor of the plan view with the code 5 (on its fan's far edge) or 6
+    // (on its near edge) is placed from that fan block's place.
+    auto suVentilatore = [&](size_t ventilatore) {
+        if (ventilatore >= blocchi.size() || blocchi.empty()) return;
+        infoDwg& m = blocchi.back();
+        if (m.allineamentoV == 5 || m.allineamentoV == 6)
+            m.riferimentoY = short(blocchi.size() - 1 - ventilatore);
+    };
 
     // The motor blocks of a housed fan.
     double x0 = s;
@@ -381,6 +430,7 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
         } else if (!sposta) {
             const short codice = dx || coppia ? 6 : 5;
             blocco(motoreNome, xm, 0, 2, codice, coppia && !dx ? -kPi : 0);
+            suVentilatore(primoVentilatore);
         } else {
             double Dm = (BIN - lv) / 2;
             if (numDoppio == 2) {
@@ -399,8 +449,12 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
         if (interna) {
             const double xi = (p + SO + x0) + W1 - tronca(slideL / 2);
             blocco(motoreNome, xi, laterale ? Y0 + aa + 3 * d + slideH : 0, 2, laterale ? -1 : 5);
+            if (!laterale && !sposta) suVentilatore(primoVentilatore);
         }
-        if (coppia && !laterale) blocco(motoreNome, xm, 0, 2, 5, dx ? -kPi : 0);
+        if (coppia && !laterale) {
+            blocco(motoreNome, xm, 0, 2, 5, dx ? -kPi : 0);
+            suVentilatore(secondoVentilatore);
+        }
     }
 
     // Outlines: rails, frames and slides.
@@ -467,6 +521,7 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
         }
     }
 
+    const auto fineVentilatore = indici();
     const double H = GetAltezza();
     // The partition in front of a plug fan.
     if (plug && pos != 1) {
@@ -475,16 +530,18 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
                          : oggetto(vista, 1, xp, xp, p, p + BIN, pos));
     }
 
-    // The outlet connection through an end wall of a housed fan.
+    // The outlet connection through an end wall of a housed fan, laid out
+    // at the section's start in both views; the whole outlet turns to the
+    // end wall the air leaves through below.
+    const auto inizioBocca = indici();
     if (!plug && !tetto && bocca != 99999) {
+        const double X = SC + SO + p;
         if (laterale) {
-            const double X = SC + SO + p;
             cad.Add(oggetto(1, 1, X, X, p + 2.5, H - p, pos));
             AddEntitaRompigetto(X, module);
             cad.Add(oggetto(1, 1, X, X - 20, H - p, H - p, pos));
             cad.Add(oggetto(1, 1, X, X - 20, p + 2.5, p + 2.5, pos));
         } else {
-            const double X = L + SO + p;
             cad.Add(oggetto(4, 1, X, X, p + 2.5, p + BIN - 2.5, pos));
             cad.Add(oggetto(4, 1, X, X - 20, p + 2.5, p + 2.5, pos));
             cad.Add(oggetto(4, 1, X, X - 20, p + BIN - 2.5, p + BIN - 2.5, pos));
@@ -499,14 +556,18 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
         if (tetto) {
             const double xf = sposta ? p + SO + s : SO + p + FPOS + slideL;
             const double x = quotaBoccaAlta + std::trunc(xf);
+            // The roof outlet's flexible connection runs from the top of the
+            // fan's outlet up to the roof, clear of the fan below it.
             if (bocca == 149)
-                AddOggettiCadExtra(x, 0, module, aB, h0 + quotaBocca);
+                AddOggettiCadExtra(x, h0 + quotaBocca, module, aB, 0);
             else
                 AddOggettiCadExtra(x, h0, module, aB, p);
             if (giunto) AddOggettiCadExtra(x, o.GetAltezzaEsterna(pos) + 2 * p, module, aB, quotaSerranda);
         } else {
             const double altezzaSerranda = GetAltezzaSerranda();
-            const double x = SO + SC + p - (DIVF ? p : 0);
+            // A division at the section's end takes a profile from the fan's
+            // side: the frame keeps clear of it as the fan does.
+            const double x = SO + SC + p + (DIVF ? p : 0);
             const double y = h0 + (bocca == 176 ? aB : quotaBoccaAlta);
             const double passo = quotaSerranda + p + (senzaSerranda ? 0 : 150);
             AddSerrandaCadBase(1, y, aB, module, x + altezzaSerranda, 1, nullptr);
@@ -526,7 +587,23 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
     }
 
     const double xf = sposta ? p + SO + s : SO + p + FPOS + slideL;
-    AggiungiQuoteVentilatore(laterale, module, {SO, FPOS, BIN, BOUT, Y0, h0, xf, fanY, fan2Y, Y2});
+    const auto propria =
+        AggiungiQuoteVentilatore(laterale, module, {SO, FPOS, BIN, BOUT, Y0, h0, xf, fanY, fan2Y, Y2});
+    // A housed fan's end-wall outlet goes where the air leaves the fan: the
+    // fan is laid out blowing towards the section's end and its outlet
+    // connection at the start, so the connection (frames, outlet lines,
+    // outlet dampers and dimension) turns to the end for an outlet in wall
+    // 2, and the fan with its inlet side (blocks, rails, the section's own
+    // damper) turns to the start for an outlet in wall 0.
+    if (!plug && (bocca == 148 || bocca == 176)) {
+        const double asse = 2 * (SO + p) + L;
+        if (ventcad::PareteBocca(*this, *module) == 2) {
+            ribalta(*module, inizioBocca, propria, asse);
+        } else {
+            ribalta(*module, inizio, fineVentilatore, asse);
+            ribalta(*module, propria, indici(), asse);
+        }
+    }
     module->LunghezzaInterna -= spostamento;
 }
 
@@ -566,7 +643,8 @@ bool isGiunzione(const CBaseSect* s) {
 
 } // namespace
 
-void CVentMandata::AggiungiQuoteVentilatore(bool laterale, infoPannelliSezione* module, const QuoteVista& q) {
+std::pair<size_t, size_t> CVentMandata::AggiungiQuoteVentilatore(bool laterale, infoPannelliSezione* module,
+                                                                 const QuoteVista& q) {
     COffer& o = *Offerta;
     const short vista = laterale ? 1 : 4;
     const int pos = Posizione;
@@ -785,10 +863,11 @@ void CVentMandata::AggiungiQuoteVentilatore(bool laterale, infoPannelliSezione* 
     }
 
     // The section's own damper and its dimension.
+    const std::pair<size_t, size_t> inizioPropria(size_t(cad.size()), module->Disegni.size());
     const int serranda = GetValoreAccessorio(176);
     const bool propria = plug ? (ultima && serranda == kSerrandaTestata) || gemellare == 581
                               : (prima && serranda == kSerrandaTestata) || gemellare == 581;
-    if (!propria) return;
+    if (!propria) return inizioPropria;
     if (!plug) {
         std::array<double, 4> rettangolo = DimensioniModulo[laterale ? 0 : 1];
         BuildSviluppoPannello(this, 1, rettangolo, 1, 0, pos);
@@ -850,6 +929,7 @@ void CVentMandata::AggiungiQuoteVentilatore(bool laterale, infoPannelliSezione* 
         }
         cad.Add(ds);
     }
+    return inizioPropria;
 }
 
 } // namespace zan

@@ -306,8 +306,11 @@ public:
     // The fan's objects and blocks of one view of its module drawing (side
     // view, else plan view).
     void BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* module);
-    // The outlet dimensions and damper symbols of one view.
-    void AggiungiQuoteVentilatore(bool laterale, infoPannelliSezione* module, const QuoteVista& q);
+    // The outlet dimensions and damper symbols of one view; answers where
+    // the section's own damper begins in the module's CAD object and block
+    // lists (what follows the outlet's objects).
+    std::pair<size_t, size_t> AggiungiQuoteVentilatore(bool laterale, infoPannelliSezione* module,
+                                                       const QuoteVista& q);
     // --- end drawing ---
 
     // ---- IRumoreVentilatore (VentRumore.cpp) --------------------------------------

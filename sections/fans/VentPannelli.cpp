@@ -279,9 +279,49 @@ int CVentMandata::BuildPannelli(infoPannelliSezione* module) {
     return porte;
 }
 
-// The panel rectangle of the unit drawing is the base's.
+// The fan's panel rectangle in the unit drawing (left = posx, top = posy,
+// right and bottom one clear size further), widened or moved where the
+// outlet or a twin casing reaches beyond the section: kind is the side.
 void CVentMandata::AdattaPannello(svilPann& panel, int kind) {
     CBaseSect::AdattaPannello(panel, kind);
+    if (!Offerta) return;
+    const COffer& o = *Offerta;
+    const double p = o.GetProfiloSerie(Posizione);
+    const double lunghezza = Lunghezza;
+    double left = panel.posx, right = panel.posx + panel.lucex;
+    double bottom = panel.posy + panel.lucey;
+    const int bocca = GetValoreAccessorio(opzvent::Disposizione);
+    const bool plug = IsPlugFan(), testata = bocca == 148 || bocca == 176;
+    const bool inv = INV != 0, sopra = OnTop != 0, ultima = IsUltimaSezione();
+    if (!plug && testata) {
+        if (o.Verticale && Posizione == o.PosRipresa - 2 && !RettSimbolo.isNull())
+            right = lunghezza + RettSimbolo.left() + 2 * p + 100;
+        if (o.Verticale && Posizione == 1 && o.PosRipresa >= 0) {
+            if (const CBaseSect* s = o.GetSezione(o.PosRipresa)) {
+                left = s->Lunghezza + 2 * p - 100;
+                right = lunghezza + left + 2 * p + 250;
+            }
+        }
+        if (numDoppio == 2 &&
+            ((!ultima && inv) || (Posizione == o.GetPosDivisione() + 1 && sopra && !inv) ||
+             (o.Verticale && !inv) || (!ultima && !inv && sopra && o.PosRipresa < Posizione))) {
+            left -= 200;
+            right = lunghezza + left + 2 * p + 200;
+            // The widest return-line module beyond the supply part's casing;
+            // none (or none wider) leaves the bottom where it is.
+            double oltre = 0;
+            const double base = o.GetBaseEsterna(99);
+            for (const infoPannelliSezione& m : o.Moduli)
+                if (m.LatoRipresa) oltre = std::max(oltre, m.BaseModulo - base);
+            bottom += 10 * oltre;
+        }
+        if (GetLineaProdotto() == 2 && IsSezRipresa && sopra) right += 4 * p;
+    }
+    if (!plug && kind == 1 && (bocca == 149 || bocca == 99999)) left += 100;
+    if (plug && o.Verticale && Posizione == 1) left -= 10 * (0.6 * diametro + 100);
+    panel.posx = left;
+    panel.lucex = right - left;
+    panel.lucey = bottom - panel.posy;
 }
 
 int CVentMandata::GetTipoVentInfo() const {

@@ -302,3 +302,66 @@ TEST(ModuleDrawing, AnEntryOfAnotherViewOrAMissingBlockIsLeftAsItWas) {
     EXPECT_EQ(m.Disegni[0].larghezza, -1);
     EXPECT_EQ(m.Disegni[1].larghezza, -1);
 }
+
+// A block turned half round or mirrored keeps the box its alignment gives
+// it and is drawn the other way within it; the mirror flag alone (the mark
+// of an entry the unit moved) and the record's unset rotation draw it as it
+// stands.
+TEST(ModuleDrawing, AHalfTurnOrAMirrorDrawsTheBlockTheOtherWayInItsBox) {
+    struct Caso {
+        const char* nome;
+        double rotazione;
+        unsigned char specchio;
+        double fattore;
+        bool sx, sy;
+    };
+    const double pi = std::acos(-1.0);
+    const Caso casi[] = {
+        {"as it stands", 0, 0, 0, false, false},
+        {"unset rotation", -1, 0, -1, false, false},
+        {"half turn back", -pi, 0, 0, true, true},
+        {"full turn", -2 * pi, 0, 0, false, false},
+        {"mirrored", 0, 1, 1.0, true, false},
+        {"mark only", 0, 1, 0, false, false},
+        {"mirrored and turned", -pi, 1, 1.0, false, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        CadDrawing d;
+        CadBlock b;
+        b.nome = QStringLiteral("Freccia");
+        CadEntity l;
+        l.tipo = CadKind::Line;
+        l.a = {-10, 5};
+        l.b = {90, 45};
+        b.entita.push_back(l);
+        d.DefineBlock(b);
+        infoPannelliSezione m;
+        infoDwg e;
+        e.blocco = b.nome;
+        e.vista = 4;
+        e.offsetX = 1000;
+        e.offsetY = 200;
+        e.allineamentoH = 1;
+        e.allineamentoV = 4;
+        e.valori[0] = c.rotazione;
+        e.valori[1] = c.fattore;
+        e.flag[0] = c.specchio;
+        m.Disegni.push_back(e);
+        GruppiCad g;
+        ASSERT_EQ(InserisciDisegni(d, m, 4, 500, 0, g), 1);
+        const CadEntity& ins = d.Entities().back();
+        EXPECT_EQ(ins.scalaX < 0, c.sx);
+        EXPECT_EQ(ins.scalaY < 0, c.sy);
+        const auto ext = d.EntityExtents(ins);
+        ASSERT_TRUE(ext);
+        EXPECT_NEAR(ext->left(), 1500, 1e-9);
+        EXPECT_NEAR(ext->top(), 200, 1e-9);
+        EXPECT_NEAR(ext->width(), 100, 1e-9);
+        EXPECT_NEAR(ext->height(), 40, 1e-9);
+        // The block's first point lands where the turn takes it.
+        const double x = ins.a.x + ins.scalaX * l.a.x, y = ins.a.y + ins.scalaY * l.a.y;
+        EXPECT_NEAR(x, c.sx ? 1600 : 1500, 1e-9);
+        EXPECT_NEAR(y, c.sy ? 240 : 200, 1e-9);
+    }
+}

@@ -13,6 +13,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace zan {
@@ -151,6 +152,122 @@ TEST_F(VentDisegno, NoOutletDamperSymbolWithoutAnOutletDamper) {
             EXPECT_EQ(serrande(o), 0);
     }
     EXPECT_GT(con, 0);
+}
+
+// A housed fan's outlet is drawn where its panels take the outlet's
+// opening: the end wall the air leaves through. The fan last of the unit
+// blows through the end wall at the section's end; an inverted fan first
+// of the unit through the one at its start. The outlet frames (layer
+// "SERRANDE") of both views reach that wall and stay off the other one,
+// and the fan's scroll block points the same way.
+TEST_F(VentDisegno, TheOutletFrameStandsAtTheWallThatTakesTheOutletOpening) {
+    struct Caso {
+        const char* nome;
+        bool fanPrima, inv;
+        int parete;
+    };
+    for (const Caso& c :
+         {Caso{"last of the unit", false, false, 2}, Caso{"inverted and first", true, true, 0}}) {
+        SCOPED_TRACE(c.nome);
+        COffer o;
+        CVentMandata* v = zantest::UnitaVentilatore(
+            o, kHoused,
+            {{opzvent::Disposizione, 148}, {176, 475}, {opzvent::SerrandaMandata, opzvent::NessunaSerranda}},
+            c.fanPrima);
+        ASSERT_TRUE(v);
+        v->INV = c.inv ? 1 : 0;
+        QString why;
+        ASSERT_TRUE(CostruisciRecordModuli(o, &why)) << why.toStdString();
+        ASSERT_TRUE(o.CalcolaPannelli(false)) << o.ErrorePannelli.toStdString();
+        const infoPannelliSezione* m = nullptr;
+        for (const infoPannelliSezione& mod : o.Moduli)
+            if (std::find(mod.Sezioni.begin(), mod.Sezioni.end(), v) != mod.Sezioni.end()) m = &mod;
+        ASSERT_TRUE(m);
+        // The wall whose panels take the outlet's opening.
+        int parete = -1;
+        for (int w : {0, 2})
+            for (const svilPann& pan : m->Pareti[size_t(w)].Sviluppi)
+                for (const lavPann& l : pan.lavorazioni)
+                    if (l.tipo == 2 && l.sx == v->larghezzaBocca) parete = w;
+        ASSERT_EQ(parete, c.parete);
+        // Along the module that wall is the section's start or end.
+        const double p = o.GetProfiloSerie(v->Posizione), L = v->GetLunghezza();
+        const double inizio = v->InizioNelModulo + p, fine = inizio + L;
+        const double muro = parete == 0 ? inizio : fine;
+        for (const short vista : {short(1), short(4)}) {
+            double x1 = 1e9, x2 = -1e9;
+            for (const infoOggettiCad& ob : m->OggettiCad)
+                if (ob.vista == vista && ob.layer == QLatin1String("SERRANDE") &&
+                    ob.proprietario == v->Posizione) {
+                    x1 = std::min({x1, ob.X1, ob.tipo == 1 ? ob.X2 : ob.X1});
+                    x2 = std::max({x2, ob.X1, ob.tipo == 1 ? ob.X2 : ob.X1});
+                }
+            ASSERT_LT(x1, x2) << "view " << vista;
+            // The frame's span along the module and the wall's profile overlap.
+            EXPECT_LE(x1, muro + p) << "view " << vista;
+            EXPECT_GE(x2, muro - p) << "view " << vista;
+            EXPECT_LT(std::abs((x1 + x2) / 2 - muro), L / 2) << "view " << vista << ": nearer that wall";
+        }
+        // The scroll block is drawn mirrored exactly when the outlet is at the start.
+        for (const infoDwg& b : m->Disegni) {
+            if (b.blocco.startsWith(QLatin1String("TLZ"))) {
+                EXPECT_EQ(Ribaltamento(b).first, parete == 0) << b.blocco.toStdString();
+            }
+        }
+    }
+}
+
+// In the plan view a housed fan's motor stands by its own fan: a motor
+// placed on a fan's near or far edge (codes 6 and 5) takes that fan block
+// as its reference, the first fan's motor the first fan, a pair's second
+// motor the second fan.
+TEST_F(VentDisegno, APlanViewMotorIsPlacedByItsOwnFanBlock) {
+    for (const int n : {kHoused, kTwin}) {
+        SCOPED_TRACE(n);
+        COffer o;
+        ASSERT_TRUE(zantest::UnitaVentilatore(o, n, {{opzvent::Disposizione, 148}}));
+        QString why;
+        ASSERT_TRUE(CostruisciRecordModuli(o, &why)) << why.toStdString();
+        std::vector<size_t> fan;
+        int motori = 0;
+        for (const infoPannelliSezione& m : o.Moduli)
+            for (size_t i = 0; i < m.Disegni.size(); ++i) {
+                const infoDwg& e = m.Disegni[i];
+                if (e.vista != 4) continue;
+                if (e.blocco.startsWith(QLatin1String("TLZ"))) fan.push_back(i);
+                if (e.allineamentoV != 5 && e.allineamentoV != 6) continue;
+                ASSERT_GT(e.riferimentoY, 0) << e.blocco.toStdString();
+                ASSERT_LE(size_t(e.riferimentoY), i);
+                const size_t rif = i - size_t(e.riferimentoY);
+                ASSERT_LT(size_t(motori), fan.size());
+                EXPECT_EQ(rif, fan[size_t(motori)]) << "motor " << motori;
+                ++motori;
+            }
+        EXPECT_EQ(motori, n == kTwin ? 2 : 1);
+    }
+}
+
+// A housed fan blowing through the roof: the hatching of its flexible
+// connection stands between the top of the fan's outlet and the roof, not
+// over the fan.
+TEST_F(VentDisegno, TheRoofOutletConnectionStandsAboveTheFan) {
+    COffer o;
+    CVentMandata* v = zantest::UnitaVentilatore(o, kHoused, {{opzvent::Disposizione, 149}});
+    ASSERT_TRUE(v);
+    QString why;
+    ASSERT_TRUE(CostruisciRecordModuli(o, &why)) << why.toStdString();
+    const double p = o.GetProfiloSerie(v->Posizione);
+    const double Y0 = p + (o.Serie <= 3 ? 2 : 3);
+    const double cima = std::trunc(2 * v->altezzaBasamento + Y0 + v->altezzaAntivibranti) + v->quotaBocca;
+    int diagonali = 0;
+    for (const infoPannelliSezione& m : o.Moduli)
+        for (const infoOggettiCad& c : m.OggettiCad)
+            if (c.vista == 1 && c.tipo == 1 && c.proprietario == v->Posizione && c.X1 != c.X2 &&
+                c.Y1 != c.Y2) {
+                ++diagonali;
+                EXPECT_GE(std::min(c.Y1, c.Y2), cima - 1e-9) << c.X1 << " " << c.Y1;
+            }
+    EXPECT_GT(diagonali, 0);
 }
 
 TEST_F(VentDisegno, APlugFanFirstInTheUnitHasNoPartitionLine) {

@@ -186,3 +186,66 @@ TEST_F(VentPannelli, FanKindCodeOfTheFanTable) {
 
 } // namespace
 } // namespace zan
+
+namespace zan {
+namespace {
+
+// The fan's panel rectangle in the unit drawing: moved or widened where its
+// place, outlet and kind ask, left as the base leaves it otherwise.
+TEST_F(VentPannelli, ThePanelRectangleOfTheUnitDrawingFollowsTheOutlet) {
+    struct Caso {
+        const char* nome;
+        bool plug;
+        int bocca, lato;
+        bool verticale, fanPrima;
+        double left, right; // expected, from a rectangle 1000 to 3000
+    };
+    COffer base;
+    CVentMandata* vb = zantest::UnitaVentilatore(base, kHoused);
+    ASSERT_TRUE(vb);
+    const double p = base.GetProfiloSerie(vb->Posizione);
+    const std::vector<Caso> casi = {
+        {"housed, end-wall outlet, flat unit", false, 148, 0, false, false, 1000, 3000},
+        {"housed, roof outlet, side 1", false, 149, 1, false, false, 1100, 3000},
+        {"housed, roof outlet, side 0", false, 149, 0, false, false, 1000, 3000},
+        {"plug fan first of a stacked unit", true, 148, 0, true, true, 1000 - 10 * (0.6 * 500 + 100), 3000},
+        {"plug fan first of a flat unit", true, 148, 0, false, true, 1000, 3000},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        COffer o;
+        CVentMandata* v = zantest::UnitaVentilatore(o, c.plug ? 10 : kHoused,
+                                                    {{opzvent::Disposizione, c.bocca}}, c.fanPrima);
+        ASSERT_TRUE(v);
+        o.Verticale = c.verticale;
+        if (c.plug) v->diametro = 500;
+        svilPann r;
+        r.posx = 1000;
+        r.posy = 50;
+        r.lucex = 2000;
+        r.lucey = 400;
+        v->AdattaPannello(r, c.lato);
+        EXPECT_DOUBLE_EQ(r.posx, c.left);
+        EXPECT_DOUBLE_EQ(r.posx + r.lucex, c.right);
+        EXPECT_DOUBLE_EQ(r.posy + r.lucey, 450);
+    }
+    // A stacked unit with its return line from index 1: a housed fan at
+    // position 1 moves past the section at that index.
+    COffer o;
+    CVentMandata* v = zantest::UnitaVentilatore(o, kHoused, {}, true);
+    ASSERT_TRUE(v);
+    o.Verticale = true;
+    o.PosRipresa = 1;
+    const CBaseSect* s = o.GetSezione(1);
+    ASSERT_TRUE(s);
+    svilPann r;
+    r.posx = 1000;
+    r.lucex = 2000;
+    v->AdattaPannello(r, 0);
+    const double left = s->Lunghezza + 2 * p - 100;
+    EXPECT_DOUBLE_EQ(r.posx, left);
+    EXPECT_DOUBLE_EQ(r.posx + r.lucex, v->Lunghezza + left + 2 * p + 250);
+}
+
+} // namespace
+} // namespace zan
