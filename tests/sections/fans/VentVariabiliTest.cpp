@@ -1,4 +1,5 @@
 // The fan section's formula and code variables.
+#include "offer/Offer.h"
 #include "sections/fans/VentFixture.h"
 #include "sections/fans/VentMandata.h"
 #include "tests/sections/ModelFixture.h"
@@ -145,6 +146,19 @@ TEST_F(VentVariabiliTest, SystemEfficiencyByMakerSeriesAndPmBlue) {
         EXPECT_EQ(s.HasRendimentoSistema(), c.sistema) << c.ditta << c.serie << c.pmblue;
         EXPECT_EQ(s.GetVariabile(QStringLiteral("ECBLUE")), c.serie2 ? 1 : 0);
     }
+}
+
+// A door of a long section is half its length less half a profile: an odd
+// length (a custom one) keeps its half millimetre.
+TEST_F(VentVariabiliTest, DoorLengthOfAnOddLengthKeepsItsHalf) {
+    COffer o;
+    o.LunghezzeCustom = true;
+    s.Offerta = &o;
+    const int p = o.GetProfiloSerie(s.Posizione);
+    ASSERT_EQ(p % 2, 0);
+    s.LunghezzaProduzione = 1605;
+    EXPECT_DOUBLE_EQ(s.GetVariabile(QStringLiteral("LPORTA")), 802.5 - p / 2);
+    s.Offerta = nullptr;
 }
 
 } // namespace
