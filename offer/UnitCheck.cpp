@@ -32,7 +32,7 @@ bool contiene(const std::vector<CBaseSect*>& v, const CBaseSect* s) {
 bool isPlenumAutomatico(const CBaseSect* s) {
     return isTipo(s, SezPlenum) && s->Aspirazione != 0;
 }
-// A fan of the single or the twin kind.
+// A housed fan or a plug fan (fan kinds 1 and 2; 3 is the B variant and the EC series).
 bool isVentilatore12(const CBaseSect* s) {
     return isTipo(s, SezVentilatore) && (s->TipoVentilatore == 1 || s->TipoVentilatore == 2);
 }

@@ -491,9 +491,10 @@ CVentMandata::LayoutFanWall CVentMandata::CalcolaFanWall(int n, double D, infoFu
     double g = 0;
     if (ditta == 3) {
         // The gap between the fans of the maker's catalogue row, looked up by
-        // the model designation (bound, never written into the filter text).
+        // the model designation, the key of every maker look-up (bound,
+        // never written into the filter text).
         db::Recordset rs(theTabelleAvvio().Ziehl());
-        const QString modello = record.NomVent().trimmed();
+        const QString modello = record.Designazione().trimmed();
         if (rs.isOpen() && rs.fieldNumber(QStringLiteral("CodInterno")) > 0 &&
             rs.fieldNumber(QStringLiteral("DISTANZA")) > 0 &&
             rs.setFilter(db::Criterion::eq(QStringLiteral("CodInterno"), modello)) && rs.hasRow()) {

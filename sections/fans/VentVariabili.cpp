@@ -108,8 +108,9 @@ double CVentMandata::GetVariabile(const QString& name) {
     if (is(name, "NAMM")) return numSupporti;
     if (is(name, "ABOCCA")) return altezzaBocca;
     if (is(name, "LPORTA")) {
+        // Half the length, less half a profile in whole millimetres.
         const int L = GetLunghezza();
-        return L < 1000 ? L : L / 2 - p / 2;
+        return L < 1000 ? L : L / 2.0 - p / 2;
     }
     if (is(name, "LBOCCA")) return larghezzaBocca;
     if (is(name, "LALTO")) return ditta == 3 ? quotaBocca : quotaBoccaAlta;

@@ -148,3 +148,35 @@ TEST_F(VentCatalogo, FanWallLayoutAndTheRoomItNeeds) {
     EXPECT_EQ(f_->GetPercentualeExtra(), 0);
     EXPECT_EQ(f_->GetAttributoMaxBatterie(), 0);
 }
+
+// A Ziehl-Abegg fan wall keeps the maker's gap between its fans: the
+// catalogue row is the one of the fan's model designation (the key of every
+// maker look-up), not of its display name, and the gap halves the cell
+// offsets and is kept in the working data.
+TEST_F(VentCatalogo, FanWallGapOfTheCatalogueRowOfTheModelDesignation) {
+    {
+        db::Database m;
+        ASSERT_TRUE(m.open(path("macchine.mdb"), db::Access::ReadWrite));
+        ASSERT_TRUE(m.exec(QStringLiteral("ALTER TABLE \"VENTILATORI ZIEHL\" ADD COLUMN CodInterno TEXT")));
+        ASSERT_TRUE(m.exec(QStringLiteral("ALTER TABLE \"VENTILATORI ZIEHL\" ADD COLUMN DISTANZA REAL")));
+        ASSERT_TRUE(m.exec(QStringLiteral("INSERT INTO \"VENTILATORI ZIEHL\" (IDVENTZIEHL, CODICE, ATTIVO, "
+                                          "CodInterno, DISTANZA) VALUES (1, 'ZP45', 1, 'ZP45-3E-EC', 40)")));
+    }
+    theTabelleAvvio().Svuota();
+    DatabasiAvvio d;
+    ASSERT_TRUE(d.macchine.open(path("macchine.mdb"), db::Access::ReadOnly));
+    ASSERT_TRUE(d.macchineJov.open(path("macchine.mdb"), db::Access::ReadOnly));
+    ASSERT_TRUE(d.prezzi.open(path("prezzi.mdb"), db::Access::ReadOnly));
+    ASSERT_TRUE(d.prezziJov.open(path("prezzi.mdb"), db::Access::ReadOnly));
+    ASSERT_TRUE(theTabelleAvvio().Carica(d, 1));
+    Plug(3, 2, 450);
+    f_->ZWALL = 4;
+    infoFunzionamento r;
+    r.SetDesignazione(QStringLiteral("ZP45-3E-EC"));
+    r.SetNomVent(QStringLiteral("ZP 450.E"));
+    const auto w = f_->CalcolaFanWall(4, 450, r);
+    EXPECT_EQ(w.righe, 2);
+    EXPECT_DOUBLE_EQ(w.offsetX, 500 - 20);
+    EXPECT_DOUBLE_EQ(w.offsetY, 382.5 - 20);
+    EXPECT_DOUBLE_EQ(r.DistanzaFanWall(), 40);
+}

@@ -378,3 +378,64 @@ TEST_F(VentRiga, AMissingOrUnreadableRowLeavesTheFanAsItWas) {
     EXPECT_FALSE(carica(letta, key));
     EXPECT_EQ(letta.ZWALL, 3);
 }
+
+// A unit saved with its fans comes back through the unit's own load with
+// what the user asked of each: a chosen fan (taken again), an unchosen one,
+// and the fans of a template, whose working point is not kept.
+TEST_F(VentRiga, ASavedUnitLoadsItsFansBackWithTheirInputs) {
+    struct Caso {
+        const char* nome;
+        bool scelto, modello;
+    } casi[] = {{"chosen fan", true, false},
+                {"unchosen fan", false, false},
+                {"chosen fan of a template", true, true},
+                {"unchosen fan of a template", false, true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QString why;
+        ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio050, 7, &why)) << why.toStdString();
+        fan_ = primoVentilatore(offer_);
+        ASSERT_TRUE(fan_ && fan_->IsVentilatoreScelto());
+        // Inputs of the user's own that a chosen demo fan keeps.
+        fan_->staticautile = 275;
+        fan_->incrpotenza = 12;
+        fan_->extrapress = 35;
+        fan_->INV = 1;
+        if (!c.scelto) ingressiUtente(*fan_);
+        ASSERT_EQ(fan_->IsValida(), c.scelto);
+        offer_.ModoTemplate = c.modello;
+        offer_.NuovaOfferta = offer_.NuovaRiga = true;
+        ASSERT_TRUE(offer_.SaveOfferta());
+
+        COffer letta;
+        letta.SetDatabases(&offerte_, &offerte_, nullptr);
+        letta.TestMode = true;
+        letta.ModoTemplate = c.modello;
+        ASSERT_TRUE(letta.LoadOfferta(offer_.IDOffer, offer_.IDOfferRighe, true));
+        ASSERT_TRUE(letta.LoadSezioniRiga());
+        ASSERT_EQ(letta.GetNumSezioni(), offer_.GetNumSezioni());
+        CVentMandata* v = primoVentilatore(letta);
+        ASSERT_TRUE(v);
+        EXPECT_EQ(v->Posizione, fan_->Posizione);
+        EXPECT_EQ(v->staticautile, std::trunc(fan_->staticautile)) << "stored in whole pascals";
+        EXPECT_EQ(v->incrpotenza, std::trunc(fan_->incrpotenza));
+        EXPECT_EQ(v->extrapress, fan_->extrapress);
+        EXPECT_EQ(v->ditta, fan_->ditta);
+        EXPECT_EQ(v->SERIEVENTILATORE, fan_->SERIEVENTILATORE);
+        EXPECT_EQ(v->INV, fan_->INV);
+        EXPECT_EQ(v->PERCDOPPIOVENT, fan_->PERCDOPPIOVENT);
+        EXPECT_EQ(v->PMBLUE, fan_->PMBLUE);
+        EXPECT_EQ(v->ZWALL, fan_->ZWALL);
+        for (int opzione : {opzvent::GenereVentilatore, opzvent::GenereMotore, opzvent::Disposizione,
+                            opzvent::Gemellare, opzvent::MotoriPerVentilatore})
+            EXPECT_EQ(v->GetValoreAccessorio(opzione), fan_->GetValoreAccessorio(opzione)) << opzione;
+        if (c.scelto && !c.modello) {
+            // The stored working point names the fan, which is taken again.
+            EXPECT_TRUE(v->IsVentilatoreScelto());
+            EXPECT_EQ(v->datiFunzionamento.NomVent(), fan_->datiFunzionamento.NomVent());
+            EXPECT_EQ(v->GetLunghezza(), fan_->GetLunghezza());
+        } else {
+            EXPECT_FALSE(v->IsVentilatoreScelto());
+        }
+    }
+}

@@ -155,4 +155,75 @@ TEST_F(VentVariabiliTest, SystemEfficiencyByMakerSeriesAndPmBlue) {
     }
 }
 
+// A door of a long section is half its length less half a profile: an odd
+// length (a custom one) keeps its half millimetre.
+TEST_F(VentVariabiliTest, DoorLengthOfAnOddLengthKeepsItsHalf) {
+    COffer o;
+    o.LunghezzeCustom = true;
+    s.Offerta = &o;
+    const int p = o.GetProfiloSerie(s.Posizione);
+    ASSERT_EQ(p % 2, 0);
+    s.LunghezzaProduzione = 1605;
+    EXPECT_DOUBLE_EQ(s.GetVariabile(QStringLiteral("LPORTA")), 802.5 - p / 2);
+    s.Offerta = nullptr;
+}
+
+// The standard fans of a line-2 machine, by the maker's code and in rising
+// motor power, and the standard motor code TIPOMOT finds among them: the
+// first entry of the motor's power and the fan's model, the number after
+// the first "M" of its fan code.
+TEST_F(VentVariabiliTest, StandardFansOfTheMachineAndTheirMotorCode) {
+    {
+        db::Database m;
+        ASSERT_TRUE(m.open(path("macchine.mdb"), db::Access::ReadWrite));
+        ASSERT_TRUE(m.exec(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS \"VENTILATORI STD\" (ID INTEGER PRIMARY KEY, IDMAcchina INTEGER, "
+            "Descrizione TEXT, CodVent TEXT, CostruttoreVent INTEGER, SerieVent INTEGER, Serie INTEGER, "
+            "GIRIMIN INTEGER, POTMOTORE REAL, POLIMOTORE INTEGER, NUMFAN INTEGER, CODART TEXT)")));
+        ASSERT_TRUE(m.exec(QStringLiteral(
+            "INSERT INTO \"VENTILATORI STD\" (IDMAcchina, Descrizione, CodVent, CostruttoreVent, SerieVent, "
+            "Serie, GIRIMIN, POTMOTORE, POLIMOTORE, NUMFAN, CODART) VALUES "
+            "(12, 'THLZ-355-T1', 'V355M22B', 1, 0, 1, 900, 2.2, 4, NULL, ''), "
+            "(12, 'THLZ-355-T1', 'V355M15', 1, 0, 1, 800, 1.5, 4, 1, ''), "
+            "(12, 'THLZ-355-T1', '40', 1, 0, 1, 700, 4, 4, 1, ''), "
+            "(12, 'ZP 450.E', 'ZM7', 2, 2, 2, 600, 2.2, 0, 2, ' ZP45-3E-EC '), "
+            "(13, 'THLZ-355-T1', 'V355M99', 1, 0, 1, 900, 2.2, 4, 1, '')")));
+    }
+    COffer o;
+    o.NumeroMacchina = 12;
+    s.Offerta = &o;
+    s.ditta = 0;
+    s.LoadModelliStd();
+    ASSERT_EQ(s.modelliStd.size(), 3u);
+    EXPECT_EQ(s.modelliStd[0].POTMOTORE, 1.5);
+    EXPECT_EQ(s.modelliStd[1].CodVent, QStringLiteral("V355M22B"));
+    EXPECT_EQ(s.modelliStd[1].NUMFAN, 1) << "no count: one fan";
+    EXPECT_EQ(s.modelliStd[1].GIRIMIN, 900);
+    SetLineaProdotto(2);
+    s.rigaselezionata = 1;
+    s.datiFunzionamento.SetDesignazione(QStringLiteral("THLZ-355-T1"));
+    struct Caso {
+        double kw;
+        int atteso;
+    } casi[] = {{2.2, 22}, {1.5, 15}, {4, 40}, {3, 0}};
+    for (const Caso& c : casi) {
+        s.motore.kw = c.kw;
+        EXPECT_EQ(s.GetVariabile(QStringLiteral("TIPOMOT")), c.atteso) << c.kw;
+    }
+    // Another maker: its article code, trimmed, names the model.
+    s.ditta = 3;
+    s.LoadModelliStd();
+    ASSERT_EQ(s.modelliStd.size(), 1u);
+    EXPECT_EQ(s.modelliStd[0].NUMFAN, 2);
+    s.datiFunzionamento.SetDesignazione(QStringLiteral("ZP45-3E-EC"));
+    s.motore.kw = 2.2;
+    EXPECT_EQ(s.GetVariabile(QStringLiteral("TIPOMOT")), 7);
+    s.rigaselezionata = -1;
+    EXPECT_EQ(s.GetVariabile(QStringLiteral("TIPOMOT")), 0) << "no fan chosen";
+    SetLineaProdotto(1);
+    s.rigaselezionata = 1;
+    EXPECT_EQ(s.GetVariabile(QStringLiteral("TIPOMOT")), 0) << "line 1 has no standard fans";
+    s.Offerta = nullptr;
+}
+
 } // namespace

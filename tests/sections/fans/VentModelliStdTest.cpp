@@ -1,0 +1,114 @@
+// The standard fans of the line-2 machines, read from the staged line-2
+// catalogue: every demo fan of a size is a standard fan of its machine,
+// listed by maker in rising motor power, and the demo units' fans find
+// their standard motor code among them.
+#include "offer/DemoUnit.h"
+#include "offer/Offer.h"
+#include "platform/ui/Notifier.h"
+#include "sections/fans/VentFixture.h"
+#include "sections/fans/VentMandata.h"
+#include "tests/casing/StagedLine.h"
+#include "tests/support/DemoCatalogue.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace zan;
+namespace demo = zantest::demo;
+
+class VentModelliStdTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(linea_.Apri(2)); }
+    zantest::StagedLine linea_;
+    ScopedRecordingNotifier notes_;
+};
+
+// The standard motor code of a demo fan's motor: tenths of its kW.
+int codiceMotore(const CVentMandata& s) {
+    return int(std::lround(s.motore.kw * 10));
+}
+
+// Each size's machine lists, for each maker, exactly the demo fans of the
+// size, in rising motor power; each of them, chosen, matches its entry
+// (its motor code through TIPOMOT, its count of fans through NUMFAN, its
+// speed not below GIRIMIN).
+TEST_F(VentModelliStdTest, EveryDemoFanIsAStandardFanOfItsMachineInMotorPowerOrder) {
+    for (int taglia = 0; taglia < int(demo::kSizes.size()); ++taglia) {
+        COffer o;
+        o.NumeroMacchina = demo::kSizes[size_t(taglia)].idMacchina;
+        for (short ditta : {short(0), short(3)}) {
+            SCOPED_TRACE(::testing::Message() << "size " << taglia << ", maker " << ditta);
+            std::vector<std::pair<double, QString>> attesi; // motor kW, designation
+            for (int n : VentiDemoTaglia(taglia)) {
+                if (VentiDemo()[size_t(n)].ditta != ditta) continue;
+                CVentMandata s;
+                ASSERT_TRUE(ApplicaVentDemo(s, n));
+                s.Offerta = &o;
+                s.LoadModelliStd();
+                EXPECT_EQ(s.GetVariabile(QStringLiteral("TIPOMOT")), codiceMotore(s))
+                    << VentiDemo()[size_t(n)].nome;
+                const VentModelInfo* m = nullptr;
+                for (const VentModelInfo& v : s.modelliStd)
+                    if ((ditta == 0 ? v.Descrizione : v.CODART) == s.datiFunzionamento.Designazione() &&
+                        v.POTMOTORE == s.motore.kw)
+                        m = &v;
+                ASSERT_NE(m, nullptr) << VentiDemo()[size_t(n)].nome;
+                // NUMFAN counts the fans: two for a twin.
+                EXPECT_EQ(m->NUMFAN, s.numDoppio > 0 ? 2 : 1) << VentiDemo()[size_t(n)].nome;
+                EXPECT_LE(m->GIRIMIN, s.datiFunzionamento.NFunzi()) << VentiDemo()[size_t(n)].nome;
+                attesi.emplace_back(s.motore.kw, s.datiFunzionamento.Designazione());
+                s.Offerta = nullptr;
+            }
+            CVentMandata s;
+            s.Offerta = &o;
+            s.ditta = ditta;
+            s.LoadModelliStd();
+            ASSERT_EQ(s.modelliStd.size(), attesi.size());
+            std::sort(attesi.begin(), attesi.end());
+            for (size_t i = 0; i < attesi.size(); ++i) {
+                EXPECT_EQ(s.modelliStd[i].POTMOTORE, attesi[i].first) << i;
+                EXPECT_EQ(s.modelliStd[i].CostruttoreVent, ditta == 0 ? 1 : 2) << i;
+            }
+            s.Offerta = nullptr;
+        }
+    }
+    // The order is the motor power's, not the catalogue's: the largest
+    // size's COMEFRI list starts with the twin plug fan's 4 kW motor.
+    COffer o;
+    o.NumeroMacchina = demo::kSizes[3].idMacchina;
+    CVentMandata s;
+    s.Offerta = &o;
+    s.LoadModelliStd();
+    ASSERT_EQ(s.modelliStd.size(), 3u);
+    EXPECT_EQ(s.modelliStd[0].Descrizione, QStringLiteral("NPA-500"));
+    EXPECT_EQ(s.modelliStd[0].NUMFAN, 2);
+    EXPECT_EQ(s.modelliStd[1].POTMOTORE, 7.5);
+    EXPECT_EQ(s.modelliStd[2].POTMOTORE, 7.5);
+    s.Offerta = nullptr;
+}
+
+// The fans of every line-2 demo unit, supply and return, find their
+// standard fan once the list is loaded, as the selection loads it.
+TEST_F(VentModelliStdTest, TheDemoUnitsFansFindTheirStandardMotorCode) {
+    for (const DemoUnitForma& f : DemoUnitForme())
+        for (int taglia = 0; taglia < int(demo::kSizes.size()); ++taglia) {
+            SCOPED_TRACE(::testing::Message() << f.nome << " size " << taglia);
+            COffer o;
+            o.TestMode = true;
+            QString why;
+            ASSERT_TRUE(f.build(o, taglia, &why)) << why.toStdString();
+            int ventilatori = 0;
+            for (CBaseSect* sez : o.ListaSezioni)
+                if (auto* v = dynamic_cast<CVentMandata*>(sez)) {
+                    ++ventilatori;
+                    EXPECT_EQ(v->GetVariabile(QStringLiteral("TIPOMOT")), 0) << "the list is not loaded yet";
+                    v->LoadModelliStd();
+                    EXPECT_FALSE(v->modelliStd.empty()) << v->Posizione;
+                    EXPECT_EQ(v->GetVariabile(QStringLiteral("TIPOMOT")), codiceMotore(*v)) << v->Posizione;
+                }
+            EXPECT_GT(ventilatori, 0);
+        }
+}
+
+} // namespace
