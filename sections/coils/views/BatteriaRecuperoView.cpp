@@ -1339,7 +1339,12 @@ void CBatteriaRecuperoView::OnUpdate(CHintObserver*, long hint, CHintObj* payloa
             etichetteRuolo(ruolo);
         }
         AggiornaListeUnita();
-        if (b->CalcoloValido && !caricando()) break;
+        // A pair the unit calculated (its own recalculation, or the other
+        // coil's page) shows its figures.
+        if (b->CalcoloValido && !caricando()) {
+            MostraRisultatiPagina();
+            break;
+        }
         if (caricando()) {
             if (b->marca == 99) RiempiListe99();
             if (b->marca == 999) RiempiListe999();
@@ -1362,7 +1367,10 @@ void CBatteriaRecuperoView::OnUpdate(CHintObserver*, long hint, CHintObj* payloa
             OnSelTipoSelezione();
             AggiornaSelezioni(true);
         }
-        if (caricando()) OnCalcola();
+        if (caricando())
+            OnCalcola();
+        else
+            MostraRisultatiPagina();
         SendMessage(msg::RefreshUnitView, 0, 0);
         break;
     }
@@ -1380,6 +1388,8 @@ void CBatteriaRecuperoView::OnUpdate(CHintObserver*, long hint, CHintObj* payloa
             DoDataExchange(false);
             m_parziale = false;
             OnCalcola();
+        } else {
+            MostraRisultatiPagina();
         }
         break;
     case kHintCoppiaOpzioni:
@@ -1391,6 +1401,7 @@ void CBatteriaRecuperoView::OnUpdate(CHintObserver*, long hint, CHintObj* payloa
             Control(id)->setEnabled(true);
         for (int id : {10290, 10300})
             Control(id)->setEnabled(!b->TrovaPartner() || ruolo == 2);
+        MostraRisultatiPagina();
         break;
     case kHintCoppiaGeometria:
         if (auto* h = dynamic_cast<CBattRecHint*>(payload)) {
@@ -1409,6 +1420,7 @@ void CBatteriaRecuperoView::OnUpdate(CHintObserver*, long hint, CHintObj* payloa
             if (e == EsitoHintGeometria::Adottato) riempiRighe(0);
             DoDataExchange(false);
             DoDataExchange(true);
+            MostraRisultatiPagina();
         }
         break;
     case kHintEfficienzaMinima:

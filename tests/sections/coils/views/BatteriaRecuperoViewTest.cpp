@@ -11,6 +11,7 @@
 #include "offer/Offer.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
+#include "sections/coils/BatteriaRecuperoCalcolo.h"
 #include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
@@ -208,6 +209,67 @@ TEST_F(PairPage, ATwoSectionPairCalculatesFromEitherPage) {
     QTest::mouseClick(ctl<QPushButton>(h, 10450), Qt::LeftButton);
     EXPECT_EQ(bh->CalcoloValido, 0);
     EXPECT_EQ(ctl<QLabel>(h, 10500)->text(), ::theTextTable.Text(166980).trimmed());
+}
+
+// A two-section pair calculated by the model, with no page's button: the
+// unit's recalculation (hint 4) and the pane showing a page draw the pair's
+// stored figures on both pages, the return coil's efficiency its partner's.
+TEST_F(PairPage, BothPagesShowAPairTheModelCalculated) {
+    CBatteriaRecuperoView* h = aggiungi();
+    ASSERT_NE(h, nullptr);
+    ruolo(h, 0);
+    faccia(h->Recupero());
+    const int posH = offer().GetNumSezioni() - 1;
+    CBatteriaRecuperoView* c = aggiungi();
+    ASSERT_NE(c, nullptr);
+    const int posC = offer().GetNumSezioni() - 1;
+    ruolo(c, 1);
+    faccia(c->Recupero());
+    CBatteriaRecuperoSect* bh = h->Recupero();
+    CBatteriaRecuperoSect* bc = c->Recupero();
+    const auto calcola = [&](double tgin) {
+        bh->Tgin = tgin;
+        QStringList motivi;
+        ASSERT_TRUE(CalcolaCoppieDellUnita(offer(), &motivi)) << motivi.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(bh->CalcoloValido, 1);
+        ASSERT_EQ(bc->CalcoloValido, 1);
+        ASSERT_GT(bh->Efficienza, 0.3);
+    };
+    const auto mostrati = [&](CBatteriaRecuperoView* p, const char* come) {
+        CBatteriaRecuperoSect* b = p->Recupero();
+        const double e = b == bc ? b->EfficienzaPartner : b->Efficienza;
+        EXPECT_GT(e, 0.3) << come;
+        EXPECT_EQ(ctl<QLabel>(p, 10681)->text(),
+                  QString::asprintf("%.1f/%.1f", std::round(e * 1000) / 10,
+                                    std::round(b->GetEfficienzaRecupero() * 10) / 10))
+            << come;
+        EXPECT_EQ(ctl<QLabel>(p, 11120)->text(), QString::asprintf("%.2f", std::round(b->Tlout * 100) / 100))
+            << come;
+        EXPECT_EQ(ctl<QLabel>(p, 10130)->text(), QString::asprintf("%.2f", std::round(b->Tlin * 100) / 100))
+            << come;
+        EXPECT_EQ(ctl<QLabel>(p, 10520)->text(), QString::asprintf("%.1f", std::round(b->Tgout * 100) / 100))
+            << come;
+        EXPECT_EQ(ctl<QLabel>(p, 11080)->text(), QString::asprintf("%.0f", b->PortataLiq)) << come;
+    };
+    // The unit recalculated: the frame tells every view.
+    calcola(-5);
+    CHintObj valore(1);
+    updateHints().UpdateAllViews(nullptr, hint::UnitRecalculated, &valore);
+    mostrati(h, "hint 4, outdoor coil");
+    mostrati(c, "hint 4, return coil");
+    // Calculated again by the model and only shown in the pane.
+    calcola(-10);
+    EXPECT_EQ(mostra(posH), h);
+    mostrati(h, "shown, outdoor coil");
+    EXPECT_EQ(mostra(posC), c);
+    mostrati(c, "shown, return coil");
+    EXPECT_NE(ctl<QLabel>(c, 11120)->text(), QStringLiteral("0.00"));
+    // The partner's option flags reaching the return coil's page.
+    for (int id : {10681, 11120, 10520, 11080})
+        ctl<QLabel>(c, id)->clear();
+    CBattRecHint opzioni = HintOpzioni(*bh);
+    updateHints().UpdateAllViews(nullptr, kHintCoppiaOpzioni, &opzioni);
+    mostrati(c, "hint 1125, return coil");
 }
 
 // The role rules: 0 and 1 exchange the rows' labels and the inlet air; 2
