@@ -13,6 +13,7 @@
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
+#include "sections/coils/BatteriaRecuperoListe.h"
 #include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
@@ -39,10 +40,6 @@ bool IVistaRecupero::GeometriaScelta(const CBatteriaRecuperoSect& s) const {
     return s.TipoBatt > 0;
 }
 
-std::vector<unsigned> IVistaRecupero::VociTubo(const CBatteriaRecuperoSect& s) const {
-    return VociTuboRecupero(s.TipoBatt);
-}
-
 void IVistaRecupero::InviaHint(long hint, CHintObj* payload) {
     updateHints().UpdateAllViews(nullptr, hint, payload);
 }
@@ -53,19 +50,11 @@ void IVistaRecupero::AvvisaFinestra(int wParam) {
 
 // ---- List rules --------------------------------------------------------------------------------
 
-namespace {
-
-constexpr unsigned VoceTubo(unsigned tipo, double parete) {
-    return (tipo << 16) | unsigned(parete * 1000 + 0.5);
-}
-
-} // namespace
-
-std::vector<unsigned> VociTuboRecupero(int geometria) {
-    if (geometria == 2) return {VoceTubo(0, 0.35), VoceTubo(0, 0.40), VoceTubo(0, 0.60)};
-    std::vector<unsigned> v{VoceTubo(0, 0.40), VoceTubo(0, 0.75), VoceTubo(0, 1.0),
-                            VoceTubo(4, 1.5),  VoceTubo(2, 1.0),  VoceTubo(3, 1.0)};
-    if (geometria == 13) v.resize(3);
+std::vector<unsigned> VociTuboRecupero(int marca, int geometria) {
+    std::vector<unsigned> v;
+    // The tubes do not follow the fin pitch.
+    for (const VoceLista& t : ListeRigaCoppia(marca, geometria, 0).tubi)
+        v.push_back(t.dati);
     return v;
 }
 
@@ -229,7 +218,7 @@ void PrendiTubo(CBatteriaRecuperoSect& s, const std::vector<unsigned>& voci, uns
 
 // The liquid temperature rules: true when the temperatures are allowed.
 bool RegoleTemperature(CBatteriaRecuperoSect& s, IVistaRecupero& v, bool silenzioso) {
-    const std::vector<unsigned> voci = v.VociTubo(s);
+    const std::vector<unsigned> voci = VociTuboRecupero(s.marca, s.TipoBatt);
     const int indice = s.TipoTubo - 1;
     const bool scelto = indice >= 0 && size_t(indice) < voci.size();
     const unsigned k = scelto ? voci[size_t(indice)] >> 16 : 0xFFFFu;

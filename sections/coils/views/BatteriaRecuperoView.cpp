@@ -1489,13 +1489,6 @@ bool CBatteriaRecuperoView::GeometriaScelta(const CBatteriaRecuperoSect&) const 
     return cb(10140)->currentIndex() >= 0;
 }
 
-std::vector<unsigned> CBatteriaRecuperoView::VociTubo(const CBatteriaRecuperoSect&) const {
-    std::vector<unsigned> v;
-    for (int i = 0; i < cb(10160)->count(); ++i)
-        v.push_back(cb(10160)->itemData(i).toUInt());
-    return v;
-}
-
 void CBatteriaRecuperoView::MostraRisultati() {
     MostraRisultatiPagina();
 }

@@ -6,6 +6,8 @@
 // the pane the frame first opens with, and the pictures a sales engineer
 // looks at (written to the folder ZAN_SCREENSHOTS names).
 #include "sections/coils/views/BatteriaRecuperoView.h"
+#include "components/coilcalc/CoilBlocks.h"
+#include "components/coilcalc/CoilComponent.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
@@ -107,6 +109,37 @@ protected:
         frame->render(&grande);
         grande.save(QDir(folder).filePath(nome + QStringLiteral("-144dpi.png")));
     }
+};
+
+// The bound coil component, with the pair's requests kept on the way.
+class RichiesteRegistrate : public coilcalc::ICoilComponent {
+public:
+    RichiesteRegistrate() : interno_(coilcalc::SetCoilComponent(nullptr)) {}
+    ~RichiesteRegistrate() override = default;
+    int Calcola(const coilcalc::Richiesta& r, coilcalc::Risultati& o, coilcalc::BloccoErrore& e) override {
+        return interno_->Calcola(r, o, e);
+    }
+    int CalcolaCoppia(const coilcalc::RichiestaCoppia& r) override {
+        richieste.push_back(r);
+        return interno_->CalcolaCoppia(r);
+    }
+    int RisultatiDellaCoppia(double& z, coilcalc::RisultatiCoppia& r) override {
+        return interno_->RisultatiDellaCoppia(z, r);
+    }
+    int CasoEstivoCoppia(double& z, coilcalc::RisultatiCoppia& r) override {
+        return interno_->CasoEstivoCoppia(z, r);
+    }
+    double PrezzoBatteria(const QString& c, const coilcalc::Richiesta& r, coilcalc::Risultati& o,
+                          coilcalc::BloccoLavoroPrezzo& l) override {
+        return interno_->PrezzoBatteria(c, r, o, l);
+    }
+    QString Versione() const override { return interno_->Versione(); }
+    // Hands the bound component back.
+    std::unique_ptr<coilcalc::ICoilComponent> Interno() { return std::move(interno_); }
+    std::vector<coilcalc::RichiestaCoppia> richieste;
+
+private:
+    std::unique_ptr<coilcalc::ICoilComponent> interno_;
 };
 
 } // namespace
@@ -270,6 +303,65 @@ TEST_F(PairPage, BothPagesShowAPairTheModelCalculated) {
     CBattRecHint opzioni = HintOpzioni(*bh);
     updateHints().UpdateAllViews(nullptr, kHintCoppiaOpzioni, &opzioni);
     mostrati(c, "hint 1125, return coil");
+}
+
+// The liquid temperature rules take their tube from one list with or
+// without the page: for each geometry of the page a pair calculated by the
+// model sends the component the tube the page's calculation sends.
+TEST_F(PairPage, ThePageAndTheModelSendTheSameTube) {
+    CBatteriaRecuperoView* p = aggiungi();
+    ASSERT_NE(p, nullptr);
+    CBatteriaRecuperoSect* b = p->Recupero();
+    ruolo(p, 0);
+    scegli(p, 12170, ctl<QComboBox>(p, 12170)->findData(0));
+    auto* registro = new RichiesteRegistrate;
+    coilcalc::SetCoilComponent(std::unique_ptr<coilcalc::ICoilComponent>(registro));
+    struct Caso {
+        int geometria;
+        double tlin; // the loop's last inlet temperature
+    } casi[] = {{94, 200}, {94, 150}, {94, 20}, {2, 130}, {2, 110}, {2, 20}};
+    // The tube material and wall of the request, and the tube entry taken.
+    struct Tubo {
+        double materiale, parete;
+        int tipo;
+        bool operator==(const Tubo&) const = default;
+    };
+    const auto tubo = [&]() -> Tubo {
+        if (registro->richieste.empty()) return {-1, -1, b->TipoTubo};
+        const coilcalc::RichiestaCoppia& r = registro->richieste.back();
+        return {r[coilcalc::ricCoppia::MaterialeTuboA], r[coilcalc::ricCoppia::SpessoreTuboA], b->TipoTubo};
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.geometria << " at " << c.tlin);
+        const int i = ctl<QComboBox>(p, 10140)->findData(c.geometria);
+        ASSERT_GE(i, 0);
+        scegli(p, 10140, i);
+        scegli(p, 10160, 0);
+        ASSERT_EQ(b->TipoTubo, 1);
+        faccia(b);
+        SendMessage(p, msg::FillView);
+        registro->richieste.clear();
+        b->Tlin = c.tlin;
+        int testo = 0;
+        OpzioniCalcoloRecupero o;
+        o.testo = &testo;
+        const EsitoCalcoloRecupero e = CalcolaCoppia(*b, nullptr, o);
+        EXPECT_EQ(e, EsitoCalcoloRecupero::Calcolata) << testo << " " << said().toStdString();
+        const Tubo modello = tubo();
+        b->TipoTubo = 1;
+        b->Tlin = c.tlin;
+        SendMessage(p, msg::FillView);
+        registro->richieste.clear();
+        QTest::mouseClick(ctl<QPushButton>(p, 10450), Qt::LeftButton);
+        const Tubo pagina = tubo();
+        EXPECT_GE(pagina.materiale, 0) << "the page's calculation reached the component";
+        EXPECT_EQ(modello.materiale, pagina.materiale);
+        EXPECT_EQ(modello.parete, pagina.parete);
+        EXPECT_EQ(modello.tipo, pagina.tipo);
+        // The entry the rules took is an entry of the page's list.
+        EXPECT_EQ(ctl<QComboBox>(p, 10160)->currentIndex(), b->TipoTubo - 1);
+    }
+    coilcalc::SetCoilComponent(registro->Interno());
 }
 
 // The role rules: 0 and 1 exchange the rows' labels and the inlet air; 2
