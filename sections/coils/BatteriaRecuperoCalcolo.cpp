@@ -58,15 +58,10 @@ std::vector<unsigned> VociTuboRecupero(int marca, int geometria) {
     return v;
 }
 
-std::vector<double> PassiAletteRecupero(int geometria, int flagCatalogo) {
+std::vector<double> PassiAletteRecupero(int marca, int geometria) {
     std::vector<double> v;
-    if (geometria != 94 && flagCatalogo < 1) v.push_back(1.6);
-    for (double p : {2.0, 2.5, 3.0, 4.0, 5.0})
-        v.push_back(p);
-    if (geometria == 1)
-        for (double p : {6.0, 8.0, 10.0})
-            v.push_back(p);
-    if (geometria == 94) v.push_back(6.0);
+    for (const VoceLista& p : ListeRigaCoppia(marca, geometria, 0).passi)
+        v.push_back(NumeroDiTesto(p.testo));
     return v;
 }
 
@@ -827,13 +822,13 @@ void ImpostaGeometriaStandard(CBatteriaRecuperoSect& s) {
         return h % 40 != 0 ? 2 : 94;
     };
     s.TipoBatt = geometria(s.Alt1);
-    s.PassoAlette = PassiAletteRecupero(s.TipoBatt, s.FlagCatalogo).front();
+    s.PassoAlette = PassiAletteRecupero(s.marca, s.TipoBatt).front();
     s.TipoTubo = 1;
     s.TipoAletta = 0;
     s.MATTELAIO = 0;
     if (!s.TrovaPartner()) {
         s.TipoBattRec = geometria(s.AltezzaRec);
-        s.PassoAletteRec = PassiAletteRecupero(s.TipoBattRec, s.FlagCatalogo).front();
+        s.PassoAletteRec = PassiAletteRecupero(s.marca, s.TipoBattRec).front();
         s.TipoTuboRec = 1;
         s.TipoAlettaRec = 0;
         s.telaioRec = 0;
@@ -915,7 +910,7 @@ EsitoHintGeometria RiceviHintGeometria(CBatteriaRecuperoSect& s, const CBattRecH
     if (ruoloCambiato) *ruoloCambiato = false;
     if (h.posizione != s.Posizione) return EsitoHintGeometria::Ignorato;
     const auto passoInLista = [&](int geometria) {
-        const std::vector<double> passi = PassiAletteRecupero(geometria, s.FlagCatalogo);
+        const std::vector<double> passi = PassiAletteRecupero(s.marca, geometria);
         return std::any_of(passi.begin(), passi.end(),
                            [&](double x) { return std::abs(x - h.passo) < 1e-9; });
     };
@@ -970,16 +965,13 @@ std::optional<EsitoCalcoloRecupero> RiceviHintDaCalcolare(CBatteriaRecuperoSect&
 
 namespace {
 
-// The first fin of the pair's fin lists (aluminium, 0.12 mm), which a page
-// selects before it calculates: a pair made without its page has none.
-constexpr unsigned kPrimaAletta = (1u << 16) | 120u;
-
+// A coil made without its page has no fin item: it takes the item of its
+// fin entry in the list the page would show it.
 void AlettaPredefinita(CBatteriaRecuperoSect& s) {
-    if (s.TipoAl < 0 || s.SelAletta < 0) {
-        s.TipoAl = short(kPrimaAletta >> 16);
-        s.SelAletta = short(kPrimaAletta & 0xFFFFu);
-    }
-    if (s.SELALETTAREC == 0xFFFFFFFFu) s.SELALETTAREC = kPrimaAletta;
+    if (s.TipoAl < 0 || s.SelAletta < 0)
+        MemorizzaAletta(s, VoceAlettaRiga(s.marca, s.TipoBatt, s.PassoAlette, s.TipoAletta));
+    if (s.SELALETTAREC == 0xFFFFFFFFu)
+        s.SELALETTAREC = VoceAlettaRiga(s.marca, s.TipoBattRec, s.PassoAletteRec, s.TipoAlettaRec);
 }
 
 } // namespace

@@ -195,8 +195,10 @@ bool MostraErroreCalcolo(int, int categoria, int codice, const CBatteriaRecupero
 // list the page shows for the maker and geometry (ListeRigaCoppia), which
 // the liquid temperature rules take their tube from with or without a page.
 std::vector<unsigned> VociTuboRecupero(int marca, int geometria);
-// The fin-pitch list of a geometry, mm.
-std::vector<double> PassiAletteRecupero(int geometria, int flagCatalogo);
+// The fin-pitch list of a coil row, mm: the list the page shows for the
+// maker and geometry (ListeRigaCoppia), which the standard geometry and the
+// partner's 1229 take their pitch from.
+std::vector<double> PassiAletteRecupero(int marca, int geometria);
 
 // ---- Rules the views keep in step with ------------------------------------------------------
 

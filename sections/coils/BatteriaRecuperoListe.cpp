@@ -373,6 +373,12 @@ ListeGeometria ListeRigaCoppia(int marca, int geometria, double passo) {
     return ListeRigaRecupero(geometria, passo);
 }
 
+unsigned int VoceAlettaRiga(int marca, int geometria, double passo, int aletta) {
+    const ListaBatteria alette = ListeRigaCoppia(marca, geometria, passo).alette;
+    if (alette.empty()) return 0xFFFFFFFFu;
+    return alette[aletta >= 0 && size_t(aletta) < alette.size() ? size_t(aletta) : 0].dati;
+}
+
 namespace {
 
 // The index of the entry whose item is voce; -1 none.

@@ -99,6 +99,10 @@ int ConvertiAlettaRecupero(int geometria, int aletta, double passo, int tubo);
 // geometry and fin pitch: the lists the page fills and the calculation and
 // the load read their entries from.
 ListeGeometria ListeRigaCoppia(int marca, int geometria, double passo);
+// The fin item (material << 16 | thickness x 1000) of a row's fin entry
+// in that list: the first entry's when the entry is not in it, 0xFFFFFFFF
+// for a list without fins.
+unsigned int VoceAlettaRiga(int marca, int geometria, double passo, int aletta);
 
 // The pair's coils once the unit's sections are loaded. A unit stored by an
 // older release (vecchioFormato: no format version, still loading) converts

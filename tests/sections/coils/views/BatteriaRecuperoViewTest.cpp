@@ -32,6 +32,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -360,6 +361,58 @@ TEST_F(PairPage, ThePageAndTheModelSendTheSameTube) {
         EXPECT_EQ(modello.tipo, pagina.tipo);
         // The entry the rules took is an entry of the page's list.
         EXPECT_EQ(ctl<QComboBox>(p, 10160)->currentIndex(), b->TipoTubo - 1);
+    }
+    coilcalc::SetCoilComponent(registro->Interno());
+}
+
+// A pair made without its page takes the fins its page would show it: for
+// the fin entries of both coils the model's request (no fin items stored)
+// sends the component the fins of the page's request.
+TEST_F(PairPage, ThePageAndTheModelSendTheSameFins) {
+    CBatteriaRecuperoView* p = aggiungi();
+    ASSERT_NE(p, nullptr);
+    CBatteriaRecuperoSect* b = p->Recupero();
+    ruolo(p, 0);
+    scegli(p, 12170, ctl<QComboBox>(p, 12170)->findData(0));
+    auto* registro = new RichiesteRegistrate;
+    coilcalc::SetCoilComponent(std::unique_ptr<coilcalc::ICoilComponent>(registro));
+    namespace q = coilcalc::ricCoppia;
+    struct Caso {
+        int geometria, aletta, alettaRec;
+    } casi[] = {{94, 0, 0}, {94, 1, 3}, {2, 2, 1}, {94, 4, 6}};
+    // Coil A's fin material and thickness, then coil B's.
+    using Alette = std::array<double, 4>;
+    const auto alette = [&]() -> Alette {
+        if (registro->richieste.empty()) return {-1, -1, -1, -1};
+        const coilcalc::RichiestaCoppia& r = registro->richieste.back();
+        return {r[q::MaterialeAletteA], r[q::SpessoreAletteA], r[q::MaterialeAletteA + q::kScartoB],
+                r[q::SpessoreAletteA + q::kScartoB]};
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.geometria << " fins " << c.aletta << ", " << c.alettaRec);
+        for (int id : {10140, 10180}) {
+            const int i = ctl<QComboBox>(p, id)->findData(c.geometria);
+            ASSERT_GE(i, 0);
+            scegli(p, id, i);
+        }
+        scegli(p, 10270, c.aletta);
+        scegli(p, 10280, c.alettaRec);
+        faccia(b);
+        SendMessage(p, msg::FillView);
+        registro->richieste.clear();
+        QTest::mouseClick(ctl<QPushButton>(p, 10450), Qt::LeftButton);
+        ASSERT_EQ(b->CalcoloValido, 1) << said().toStdString();
+        const Alette pagina = alette();
+        EXPECT_GT(pagina[1], 0);
+        // The same coil as a pair made without its page: no fin items.
+        b->TipoAl = b->SelAletta = -1;
+        b->SELALETTAREC = 0xFFFFFFFFu;
+        registro->richieste.clear();
+        QStringList motivi;
+        EXPECT_TRUE(CalcolaCoppieDellUnita(offer(), &motivi)) << motivi.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(alette(), pagina);
+        EXPECT_EQ(b->TipoAletta, ctl<QComboBox>(p, 10270)->currentIndex());
+        EXPECT_EQ(b->SELALETTAREC, ctl<QComboBox>(p, 10280)->currentData().toUInt());
     }
     coilcalc::SetCoilComponent(registro->Interno());
 }
