@@ -243,7 +243,10 @@ void CBatteriaRecuperoView::costruisci() {
     riga({label(10522, 41416), label(10521), label(10611)});
     riga({label(11462, 41417), label(11461), label(11471)});
     risultato(41418, 10750, 10760);
+    // The circuits of this coil (a label of ours: the dialog shows only the
+    // other coil's) and of the other.
     grid->addWidget(label(1149, 147910), r, 0);
+    grid->addWidget(label(10581), r, 1);
     grid->addWidget(label(10580), r++, 2);
     risultato(41419, 10680, 0);
     risultato(41420, 10681, 0);
@@ -916,6 +919,10 @@ bool CBatteriaRecuperoView::MostraRisultatiPagina() {
     const double e =
         b->TipoRecupero == CBatteriaRecuperoSect::kRuoloRipresa ? b->EfficienzaPartner : b->Efficienza;
     t(10681, QString::asprintf("%.1f/%.1f", arrotonda(e * 100, 1), arrotonda(b->GetEfficienzaRecupero(), 1)));
+    t(10581, QString::number(b->NCircuiti));
+    // The partner's circuits are its own; a one-section pair's second coil
+    // has them from its calculation only.
+    if (partner) t(10580, QString::number(partner->NCircuiti));
     // -99: the second coil not calculated yet.
     if (!partner) {
         t(10610, b->TgoutRec == -99 ? QString() : fmt("%.1f", arrotonda(b->TgoutRec, 2)));

@@ -35,6 +35,7 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace zan;
 
@@ -182,6 +183,15 @@ TEST_F(PairPage, AOneSectionPairCalculatesFromItsPage) {
               QString::asprintf("%.1f/%.1f", std::round(b->Efficienza * 1000) / 10,
                                 std::round(b->GetEfficienzaRecupero() * 10) / 10));
     EXPECT_EQ(ctl<QLabel>(p, 10610)->text(), QString::asprintf("%.1f", std::round(b->TgoutRec * 100) / 100));
+    // The circuits row: this coil's calculated circuits beside the other's.
+    auto* circuiti = ctl<QLabel>(p, 10581);
+    ASSERT_NE(circuiti, nullptr);
+    EXPECT_GT(b->NCircuiti, 0);
+    EXPECT_EQ(circuiti->text(), QString::number(b->NCircuiti));
+    EXPECT_FALSE(ctl<QLabel>(p, 10580)->text().isEmpty());
+    EXPECT_TRUE(circuiti->isVisible());
+    EXPECT_EQ(circuiti->geometry().top(), ctl<QLabel>(p, 1149)->geometry().top()) << "in the row of 1149";
+    EXPECT_LT(circuiti->geometry().left(), ctl<QLabel>(p, 10580)->geometry().left());
     EXPECT_GT(b->TgoutRec, b->TginRec - 20) << "the return air cooled, not frozen";
     EXPECT_LT(b->TgoutRec, b->TginRec);
     EXPECT_GT(b->Tgout, b->Tgin);
@@ -234,6 +244,14 @@ TEST_F(PairPage, ATwoSectionPairCalculatesFromEitherPage) {
     EXPECT_EQ(bh->CalcoloValido, 1);
     EXPECT_EQ(bc->CalcoloValido, 1);
     EXPECT_TRUE(ctl<QLabel>(h, 10461)->text().startsWith(QLatin1String("C: ")));
+    // Each page's circuits row: its own coil's circuits, then the partner's.
+    ASSERT_GT(bh->NCircuiti, 0);
+    ASSERT_GT(bc->NCircuiti, 0);
+    for (auto [pagina, proprio, altro] : {std::tuple{h, bh, bc}, std::tuple{c, bc, bh}}) {
+        ASSERT_NE(ctl<QLabel>(pagina, 10581), nullptr);
+        EXPECT_EQ(ctl<QLabel>(pagina, 10581)->text(), QString::number(proprio->NCircuiti));
+        EXPECT_EQ(ctl<QLabel>(pagina, 10580)->text(), QString::number(altro->NCircuiti));
+    }
     foto(QStringLiteral("recovery-two-sections-outdoor"));
 
     // Two inlets within 5 K: refused in the status text, nothing calculated.
