@@ -48,6 +48,10 @@ void IVistaRecupero::AvvisaFinestra(int wParam) {
     SendMessage(msg::RefreshUnitView, WParam(wParam));
 }
 
+void IVistaRecupero::RicalcolaUnita() {
+    SendMessage(msg::Recalculate);
+}
+
 // ---- List rules --------------------------------------------------------------------------------
 
 std::vector<unsigned> VociTuboRecupero(int marca, int geometria) {
@@ -792,6 +796,9 @@ EsitoCalcoloRecupero CalcolaCoppia(CBatteriaRecuperoSect& s, IVistaRecupero* vis
     v.AggiornaSezioni(ruolo == CBatteriaRecuperoSect::kRuoloRipresa && sopra, s.OnTop);
     if (unita) unita->CalcTrattamenti();
     if (!o.ricalcoloMassivo) v.AvvisaFinestra(0);
+    // A calculated pair has its depth: the unit's length follows it (not
+    // while the unit loads or is recalculated itself).
+    if (!massivo && s.CalcoloValido) v.RicalcolaUnita();
     return esito;
 }
 

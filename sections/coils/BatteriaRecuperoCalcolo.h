@@ -94,6 +94,10 @@ public:
     virtual void InviaHint(long hint, CHintObj* payload);
     // Message 1036 to the main frame (wParam). Default: the message bus.
     virtual void AvvisaFinestra(int wParam);
+    // Message 1043 to the main frame: the unit recalculated, so that its
+    // length and height (the dialog bar's sizes) follow the pair's new
+    // depth. Default: the message bus.
+    virtual void RicalcolaUnita();
 };
 
 // ---- The command -------------------------------------------------------------------------

@@ -108,6 +108,7 @@ public:
     void MostraMessaggi(const QString& t, bool g) override { messaggi = t, grassetto = g; }
     void InviaHint(long hint, CHintObj*) override { hint_.push_back(hint); }
     void AvvisaFinestra(int w) override { finestra.push_back(w); }
+    void RicalcolaUnita() override { ++ricalcoli; }
     void MostraRisultati() override { ++risultati; }
     void CambioGeometria(bool riga2) override { geometrie.push_back(riga2); }
     QString stato, messaggi;
@@ -116,6 +117,7 @@ public:
     std::vector<long> hint_;
     std::vector<int> finestra;
     int risultati = 0;
+    int ricalcoli = 0; // the unit's recalculations asked of the frame
 };
 
 // A brand number set for the scope (absent again after it).
@@ -333,6 +335,7 @@ TEST_F(PairCalc, TheWriteBackOfOneAndTwoSectionsOfBothRolesMatchesItsGolden) {
         VistaRegistro v;
         ASSERT_EQ(CalcolaCoppia(*h_, &v), EsitoCalcoloRecupero::Calcolata);
         EXPECT_EQ(v.risultati, 1);
+        EXPECT_EQ(v.ricalcoli, 1) << "the unit's length follows the pair's";
         out += QStringLiteral("[one section, role %1]\n").arg(ruolo) + DumpCalcolo(*h_);
         offer_.RemoveSezione(h_->Posizione - 1);
         offer_.UpdatePosizioniSezioni(false);
@@ -353,6 +356,8 @@ TEST_F(PairCalc, TheWriteBackOfOneAndTwoSectionsOfBothRolesMatchesItsGolden) {
     EXPECT_EQ(*e, EsitoCalcoloRecupero::Calcolata);
     EXPECT_EQ(comp_->richieste.size(), prima + 1);
     EXPECT_EQ(vh.hint_, std::vector<long>{kHintCoppiaCalcolata});
+    EXPECT_EQ(vc.ricalcoli, 0) << "the return coil only hands its coil over";
+    EXPECT_EQ(vh.ricalcoli, 1);
     EXPECT_TRUE(RiceviHintCalcolata(*c_, 1));
     EXPECT_FALSE(RiceviHintCalcolata(*h_, 0));
     EXPECT_EQ(c_->CalcoloValido, 1);
@@ -360,6 +365,12 @@ TEST_F(PairCalc, TheWriteBackOfOneAndTwoSectionsOfBothRolesMatchesItsGolden) {
     out += QStringLiteral("[two sections, return coil]\n") + DumpCalcolo(*c_);
     EXPECT_TRUE(zantest::matchesGolden(out.toUtf8(),
                                        QStringLiteral("tests/sections/coils/golden/recupero-calcolo.txt")));
+    // Not while the unit recalculates itself.
+    OpzioniCalcoloRecupero massivo;
+    massivo.ricalcoloMassivo = true;
+    VistaRegistro m;
+    ASSERT_EQ(CalcolaCoppia(*h_, &m, massivo), EsitoCalcoloRecupero::Calcolata);
+    EXPECT_EQ(m.ricalcoli, 0);
 }
 
 TEST_F(PairCalc, AReturnCoilOfOneSectionTakesCoilBAndTheOutdoorEfficiency) {
@@ -584,6 +595,7 @@ TEST_F(PairCalc, RefusedInputsLeaveBothSectionsAsTheyWere) {
         EXPECT_EQ(v.stato, c.stato ? theTextTable.Text(c.stato) : QString());
         EXPECT_TRUE(v.hint_.empty());
         EXPECT_EQ(v.risultati, 0);
+        EXPECT_EQ(v.ricalcoli, 0);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
+#include "tests/support/DemoCatalogue.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/views/MainFrame.h"
@@ -261,6 +262,33 @@ TEST_F(PairPage, ATwoSectionPairCalculatesFromEitherPage) {
     QTest::mouseClick(ctl<QPushButton>(h, 10450), Qt::LeftButton);
     EXPECT_EQ(bh->CalcoloValido, 0);
     EXPECT_EQ(ctl<QLabel>(h, 10500)->text(), ::theTextTable.Text(166980).trimmed());
+}
+
+// The pair's calculation gives the section its depth: the unit's length and
+// the dialog bar's sizes follow it at once, and the unit's recalculation
+// keeps the pair calculated.
+TEST_F(PairPage, TheUnitsSizesFollowThePairsCalculation) {
+    CBatteriaRecuperoView* p = aggiungi();
+    ASSERT_NE(p, nullptr);
+    CBatteriaRecuperoSect* b = p->Recupero();
+    // The unit's size; the pair without a role yet is left by the unit's
+    // recalculation.
+    ASSERT_TRUE(offer().SetMacchina(zantest::demo::kMacchina100, 99, 99));
+    frame->RecalcUnit();
+    ASSERT_EQ(b->CalcoloValido, 0);
+    ruolo(p, 0);
+    faccia(b);
+    b->Umgin = 80;
+    SendMessage(p, msg::FillView);
+    const int sezione = b->GetLunghezza(), unita = offer().GetLunghezzaUta();
+    const auto barra = [&] { return frame->DialogBarText(1160); };
+    ASSERT_TRUE(barra().endsWith(QStringLiteral("x%1 mm").arg(unita))) << barra().toStdString();
+    QTest::mouseClick(ctl<QPushButton>(p, 10450), Qt::LeftButton);
+    ASSERT_EQ(b->CalcoloValido, 1) << said().toStdString();
+    EXPECT_GT(b->GetLunghezza(), sezione);
+    EXPECT_EQ(offer().GetLunghezzaUta(), unita + b->GetLunghezza() - sezione);
+    EXPECT_TRUE(barra().endsWith(QStringLiteral("x%1 mm").arg(offer().GetLunghezzaUta())))
+        << barra().toStdString();
 }
 
 // A two-section pair calculated by the model, with no page's button: the
