@@ -12,6 +12,7 @@
 #include "platform/ui/Notifier.h"
 #include "platform/ui/WaitProgress.h"
 #include "sections/coils/BatteriaDemo.h"
+#include "sections/coils/BatteriaRecuperoListe.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/MixingBoxRules.h"
@@ -380,6 +381,7 @@ bool COffer::CaricaSezioniUnita(CDBCmdBase& cmd, IWaitProgress* wait, ISeguitoCa
         UpdateIspezioni();
         for (CBaseSect* s : ListaSezioni)
             RegolePagine(*s, true);
+        AggiornaCoppieCaricate(*this);
         segui.Passaggio(Passo::SezioniCaricate);
         SezioniCaricate = true;
         if (idMacchina != -1) {
