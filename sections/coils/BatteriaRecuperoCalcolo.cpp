@@ -779,6 +779,10 @@ EsitoCalcoloRecupero CalcolaCoppia(CBatteriaRecuperoSect& s, IVistaRecupero* vis
     // 5.
     v.AbilitaComandiCoppia(true);
     if (s.TIPOSELEZIONE == 1) GeometriaStandard(s, p, v);
+    // A partner of the standard selection takes its standard geometry as
+    // its own calculate command gives it (and gives it again when the unit
+    // is opened): the pair is calculated, and reopened, on the same coils.
+    if (p && p->TIPOSELEZIONE == 1) ImpostaGeometriaStandard(*p);
     if (p) p->marca = s.marca;
     OpzioniCalcoloRecupero interne = o;
     interne.richiesta = modi;
@@ -828,16 +832,25 @@ void ImpostaGeometriaStandard(CBatteriaRecuperoSect& s) {
         const long h = std::lround(altezza);
         return h % 40 != 0 ? 2 : 94;
     };
+    // The first tube and fin entries, with the items a page reads from them.
+    const auto primoTubo = [&s](int g) {
+        const std::vector<unsigned> tubi = VociTuboRecupero(s.marca, g);
+        return tubi.empty() ? 0xFFFFFFFFu : tubi.front();
+    };
     s.TipoBatt = geometria(s.Alt1);
     s.PassoAlette = PassiAletteRecupero(s.marca, s.TipoBatt).front();
     s.TipoTubo = 1;
+    s.SELTUBO = primoTubo(s.TipoBatt);
     s.TipoAletta = 0;
+    MemorizzaAletta(s, VoceAlettaRiga(s.marca, s.TipoBatt, s.PassoAlette, 0));
     s.MATTELAIO = 0;
     if (!s.TrovaPartner()) {
         s.TipoBattRec = geometria(s.AltezzaRec);
         s.PassoAletteRec = PassiAletteRecupero(s.marca, s.TipoBattRec).front();
         s.TipoTuboRec = 1;
+        s.SELTUBOREC = primoTubo(s.TipoBattRec);
         s.TipoAlettaRec = 0;
+        s.SELALETTAREC = VoceAlettaRiga(s.marca, s.TipoBattRec, s.PassoAletteRec, 0);
         s.telaioRec = 0;
     }
 }

@@ -180,8 +180,10 @@ void CompletaCalcolo(CBatteriaRecuperoSect& s, CBatteriaRecuperoSect* partner);
 void CopiaInPartner(CBatteriaRecuperoSect& s, int ruolo);
 
 // The standard geometry of selection kind 1: P40, or P3012 when the face
-// height is no whole number of 40 mm; the first pitch, tube, fin and frame
-// (the second coil's too without a partner).
+// height is no whole number of 40 mm; the first pitch, tube, fin and frame,
+// and the tube and fin items of those entries (the second coil's too
+// without a partner). The outdoor coil's calculation gives it to a partner
+// of selection kind 1 as well, as the partner's own command would.
 void ImpostaGeometriaStandard(CBatteriaRecuperoSect& s);
 
 // The warning of a face velocity above VelocitaMax (148090), only with

@@ -897,6 +897,9 @@ TEST_F(PairCalc, TheStandardGeometryFollowsTheFaceHeight) {
     for (const auto& c : casi) {
         h_->Alt1 = c.alt1, h_->AltezzaRec = c.altezzaRec;
         h_->TipoTubo = 3, h_->MATTELAIO = 2, h_->TipoTuboRec = 3, h_->telaioRec = 2;
+        // Items of a steel tube and a thick fin chosen before.
+        h_->SELTUBO = h_->SELTUBOREC = 2u << 16 | 1000u;
+        h_->TipoAl = 3, h_->SelAletta = 200, h_->SELALETTAREC = 3u << 16 | 200u;
         ImpostaGeometriaStandard(*h_);
         EXPECT_EQ(h_->TipoBatt, c.geometria);
         EXPECT_EQ(h_->TipoBattRec, c.geometriaRec);
@@ -905,6 +908,13 @@ TEST_F(PairCalc, TheStandardGeometryFollowsTheFaceHeight) {
         EXPECT_EQ(h_->TipoTuboRec, 1);
         EXPECT_EQ(h_->MATTELAIO, 0);
         EXPECT_EQ(h_->telaioRec, 0);
+        // The items are those of the first entries, as a page reads them:
+        // the copper tube and the thin aluminium fin.
+        EXPECT_EQ(h_->SELTUBO, VociTuboRecupero(1, c.geometria).front());
+        EXPECT_EQ(h_->SELTUBOREC, VociTuboRecupero(1, c.geometriaRec).front());
+        EXPECT_EQ(h_->TipoAl, 1);
+        EXPECT_EQ(h_->SelAletta, 110);
+        EXPECT_EQ(h_->SELALETTAREC, 1u << 16 | 110u);
     }
     // The pitch is the first of the page's list for the maker: 2.0 mm
     // without the catalogue too (the list has no 1.6 mm), 1.6 mm for
