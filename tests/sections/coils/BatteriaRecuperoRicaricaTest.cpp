@@ -80,8 +80,9 @@ protected:
         coilcalc::SetCoilComponent(std::move(r));
     }
     void TearDown() override {
-        if (comp_) coilcalc::SetCoilComponent(static_cast<RichiesteRegistrate&>(coilcalc::theCoilComponent())
-                                                  .Restituisci());
+        if (comp_)
+            coilcalc::SetCoilComponent(
+                static_cast<RichiesteRegistrate&>(coilcalc::theCoilComponent()).Restituisci());
         ds_.Close();
         theTextTable.Close();
         text::SetArchiveFolder(QString());
