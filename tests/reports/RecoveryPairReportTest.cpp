@@ -155,7 +155,8 @@ TEST_F(RecoveryPairReport, EachCoilOfAPairOfOneAndOfTwoSectionsPrintsItsFiguresU
     view = build();
     out += QStringLiteral("[one section]\n") + blocchi(*view, 1);
     pdf(*view, QStringLiteral("recovery_pair_one_section-technical.pdf"));
-    EXPECT_TRUE(zantest::matchesGolden(out.toUtf8(), QStringLiteral("tests/reports/golden/recovery-pair.txt")));
+    EXPECT_TRUE(
+        zantest::matchesGolden(out.toUtf8(), QStringLiteral("tests/reports/golden/recovery-pair.txt")));
 }
 
 } // namespace
