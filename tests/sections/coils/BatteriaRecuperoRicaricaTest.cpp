@@ -19,6 +19,7 @@
 #include "sections/framework/SectionTypes.h"
 #include "tests/casing/StagedLine.h"
 #include "tests/sections/coils/BatteriaDump.h"
+#include "tests/sections/coils/RichiesteCoppiaRegistrate.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/support/TestSupport.h"
 
@@ -30,36 +31,6 @@ using namespace zan;
 using namespace zantest;
 
 namespace {
-
-// The program's component, every pair request it is sent kept.
-class RichiesteRegistrate : public coilcalc::ICoilComponent {
-public:
-    explicit RichiesteRegistrate(std::unique_ptr<coilcalc::ICoilComponent> vero) : vero_(std::move(vero)) {}
-    std::unique_ptr<coilcalc::ICoilComponent> Restituisci() { return std::move(vero_); }
-    int Calcola(const coilcalc::Richiesta& r, coilcalc::Risultati& out, coilcalc::BloccoErrore& e) override {
-        return vero_->Calcola(r, out, e);
-    }
-    int CalcolaCoppia(const coilcalc::RichiestaCoppia& r) override {
-        richieste.push_back(r);
-        return vero_->CalcolaCoppia(r);
-    }
-    int RisultatiDellaCoppia(double& zero, coilcalc::RisultatiCoppia& r) override {
-        return vero_->RisultatiDellaCoppia(zero, r);
-    }
-    int CasoEstivoCoppia(double& zero, coilcalc::RisultatiCoppia& r) override {
-        return vero_->CasoEstivoCoppia(zero, r);
-    }
-    double PrezzoBatteria(const QString& c, const coilcalc::Richiesta& r, coilcalc::Risultati& out,
-                          coilcalc::BloccoLavoroPrezzo& l) override {
-        return vero_->PrezzoBatteria(c, r, out, l);
-    }
-    QString Versione() const override { return vero_->Versione(); }
-
-    std::vector<coilcalc::RichiestaCoppia> richieste;
-
-private:
-    std::unique_ptr<coilcalc::ICoilComponent> vero_;
-};
 
 // The staged catalogue of line 1, the English texts, a copy of the staged
 // offers database and the recording component.

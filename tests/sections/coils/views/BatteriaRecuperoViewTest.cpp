@@ -17,6 +17,7 @@
 #include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
+#include "tests/sections/coils/RichiesteCoppiaRegistrate.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/FrameFixture.h"
@@ -39,6 +40,7 @@
 #include <tuple>
 
 using namespace zan;
+using zantest::RichiesteRegistrate;
 
 namespace {
 
@@ -112,37 +114,6 @@ protected:
         frame->render(&grande);
         grande.save(QDir(folder).filePath(nome + QStringLiteral("-144dpi.png")));
     }
-};
-
-// The bound coil component, with the pair's requests kept on the way.
-class RichiesteRegistrate : public coilcalc::ICoilComponent {
-public:
-    RichiesteRegistrate() : interno_(coilcalc::SetCoilComponent(nullptr)) {}
-    ~RichiesteRegistrate() override = default;
-    int Calcola(const coilcalc::Richiesta& r, coilcalc::Risultati& o, coilcalc::BloccoErrore& e) override {
-        return interno_->Calcola(r, o, e);
-    }
-    int CalcolaCoppia(const coilcalc::RichiestaCoppia& r) override {
-        richieste.push_back(r);
-        return interno_->CalcolaCoppia(r);
-    }
-    int RisultatiDellaCoppia(double& z, coilcalc::RisultatiCoppia& r) override {
-        return interno_->RisultatiDellaCoppia(z, r);
-    }
-    int CasoEstivoCoppia(double& z, coilcalc::RisultatiCoppia& r) override {
-        return interno_->CasoEstivoCoppia(z, r);
-    }
-    double PrezzoBatteria(const QString& c, const coilcalc::Richiesta& r, coilcalc::Risultati& o,
-                          coilcalc::BloccoLavoroPrezzo& l) override {
-        return interno_->PrezzoBatteria(c, r, o, l);
-    }
-    QString Versione() const override { return interno_->Versione(); }
-    // Hands the bound component back.
-    std::unique_ptr<coilcalc::ICoilComponent> Interno() { return std::move(interno_); }
-    std::vector<coilcalc::RichiestaCoppia> richieste;
-
-private:
-    std::unique_ptr<coilcalc::ICoilComponent> interno_;
 };
 
 } // namespace
@@ -361,7 +332,7 @@ TEST_F(PairPage, ThePageAndTheModelSendTheSameTube) {
     CBatteriaRecuperoSect* b = p->Recupero();
     ruolo(p, 0);
     scegli(p, 12170, ctl<QComboBox>(p, 12170)->findData(0));
-    auto* registro = new RichiesteRegistrate;
+    auto* registro = new RichiesteRegistrate(coilcalc::SetCoilComponent(nullptr));
     coilcalc::SetCoilComponent(std::unique_ptr<coilcalc::ICoilComponent>(registro));
     struct Caso {
         int geometria;
@@ -408,7 +379,7 @@ TEST_F(PairPage, ThePageAndTheModelSendTheSameTube) {
         // The entry the rules took is an entry of the page's list.
         EXPECT_EQ(ctl<QComboBox>(p, 10160)->currentIndex(), b->TipoTubo - 1);
     }
-    coilcalc::SetCoilComponent(registro->Interno());
+    coilcalc::SetCoilComponent(registro->Restituisci());
 }
 
 // A pair made without its page takes the fins its page would show it: for
@@ -420,7 +391,7 @@ TEST_F(PairPage, ThePageAndTheModelSendTheSameFins) {
     CBatteriaRecuperoSect* b = p->Recupero();
     ruolo(p, 0);
     scegli(p, 12170, ctl<QComboBox>(p, 12170)->findData(0));
-    auto* registro = new RichiesteRegistrate;
+    auto* registro = new RichiesteRegistrate(coilcalc::SetCoilComponent(nullptr));
     coilcalc::SetCoilComponent(std::unique_ptr<coilcalc::ICoilComponent>(registro));
     namespace q = coilcalc::ricCoppia;
     struct Caso {
@@ -460,7 +431,7 @@ TEST_F(PairPage, ThePageAndTheModelSendTheSameFins) {
         EXPECT_EQ(b->TipoAletta, ctl<QComboBox>(p, 10270)->currentIndex());
         EXPECT_EQ(b->SELALETTAREC, ctl<QComboBox>(p, 10280)->currentData().toUInt());
     }
-    coilcalc::SetCoilComponent(registro->Interno());
+    coilcalc::SetCoilComponent(registro->Restituisci());
 }
 
 // The role rules: 0 and 1 exchange the rows' labels and the inlet air; 2
