@@ -12,6 +12,7 @@
 #include "platform/ui/Notifier.h"
 #include "platform/ui/WaitProgress.h"
 #include "sections/coils/BatteriaDemo.h"
+#include "sections/coils/BatteriaRecuperoListe.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/fans/VentFixture.h"
 #include "sections/framework/BaseSect.h"
@@ -338,8 +339,12 @@ bool COffer::CaricaSezioniUnita(CDBCmdBase& cmd, IWaitProgress* wait, ISeguitoCa
                 segui.SezioneInLettura(*s);
                 s->IdSezOfferta = r.idSezOfferta;
                 // The return part's sections take the return machine, the others the supply machine.
+                // A unit sized before its return split was added has no return machine: its
+                // return part had the supply machine when it was saved (the unit's machine is
+                // applied to both lines) and takes it again, instead of being left invalid.
                 const int indice = GetNumSezioni() - 1;
-                const int macchina = posRipresa != -1 && indice < posRipresa ? idAhuRip : idMacchina;
+                const int macchina =
+                    posRipresa != -1 && indice < posRipresa && idAhuRip > 0 ? idAhuRip : idMacchina;
                 if (macchina > 0) s->SetMacchina(macchina);
                 if (!caricaOpzioni(*s, r.idSezOfferta)) {
                     MessageBox(
@@ -377,6 +382,7 @@ bool COffer::CaricaSezioniUnita(CDBCmdBase& cmd, IWaitProgress* wait, ISeguitoCa
         UpdateIspezioni();
         for (CBaseSect* s : ListaSezioni)
             RegolePagine(*s, true);
+        AggiornaCoppieCaricate(*this);
         segui.Passaggio(Passo::SezioniCaricate);
         SezioniCaricate = true;
         if (idMacchina != -1) {

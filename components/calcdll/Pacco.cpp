@@ -13,13 +13,15 @@ constexpr double kPi = 3.14159265358979323846;
 
 // The geometries as their codes name them: tube pitch across the air / tube
 // diameter in mm, rows staggered in equilateral triangles (the row pitch is
-// the tube pitch x sin 60, rounded).
+// the tube pitch x sin 60, rounded). The louvres of the fins grow with the
+// row pitch, their height 0.3 of their pitch.
 constexpr Geometria kGeometrie[] = {
-    {1, "P60", 0.060, 0.052, 0.016, 0.0020, 0.0120, 0.00015, 0.00040, true, true, true},
-    {2, "P3012", 0.030, 0.026, 0.012, 0.0016, 0.0060, 0.00011, 0.00035, false, false, true},
-    {13, "P30", 0.030, 0.026, 0.016, 0.0018, 0.0120, 0.00012, 0.00040, true, true, true},
-    {94, "P40", 0.040, 0.03464, 0.016, 0.0018, 0.0120, 0.00012, 0.00040, true, true, true},
-    {113, "P25", 0.025, 0.02165, 0.010, 0.0014, 0.0060, 0.00010, 0.00030, false, false, false},
+    {1, "P60", 0.060, 0.052, 0.016, 0.0020, 0.0120, 0.00015, 0.00040, true, true, true, 0.0038, 0.0011},
+    {2, "P3012", 0.030, 0.026, 0.012, 0.0016, 0.0060, 0.00011, 0.00035, false, false, true, 0.0024, 0.0007},
+    {13, "P30", 0.030, 0.026, 0.016, 0.0018, 0.0120, 0.00012, 0.00040, true, true, true, 0.0024, 0.0007},
+    {94, "P40", 0.040, 0.03464, 0.016, 0.0018, 0.0120, 0.00012, 0.00040, true, true, true, 0.0030, 0.0009},
+    {113, "P25", 0.025, 0.02165, 0.010, 0.0014, 0.0060, 0.00010, 0.00030, false, false, false, 0.0020,
+     0.0006},
 };
 
 } // namespace
@@ -135,41 +137,71 @@ LatoAria CalcolaLatoAria(const Pacco& p, int file, double portataMassa, double t
         a.j = nu / (re * std::cbrt(pr));
         return a;
     }
-    // Plain fins: Wang, Chi and Chang, "Heat transfer and friction
-    // characteristics of plain fin-and-tube heat exchangers, part II:
-    // correlation", Int. J. Heat Mass Transfer 43 (2000) 2693-2700. Their data
-    // cover 1 to 6 rows; deeper coils take the 6-row figures.
+    // Louvred fins: Wang, Lee, Chang and Lin, "Heat transfer and friction
+    // correlation for compact louvered fin-and-tube heat exchangers", Int. J.
+    // Heat Mass Transfer 42 (1999) 1945-1956, j and f on the collar Reynolds
+    // number. Their data cover 1 to 6 rows; deeper coils take the 6-row
+    // figures. The 16 mm tubes lie beyond the tube sizes of their data while
+    // the ratios of the pack (fin pitch over collar, row and tube pitch) lie
+    // within them: the correlation is extrapolated on the tube size.
     const double re = G * p.dc / mu;
-    const double lnr = std::log(re);
+    // Far below the data (a face velocity of a few cm/s) the fits have poles:
+    // such a trickle is rated at Re 100.
+    const double lnr = std::log(std::max(re, 100.0));
     const double n = std::min(file, 6);
-    const double fpdc = p.passoAlette / p.dc;
-    const double fpdh = p.passoAlette / p.diametroIdraulico;
-    const double fppt = p.passoAlette / g.passoT;
-    const double ptpl = g.passoT / g.passoL;
-    double j;
+    const double dh = p.diametroIdraulico;
+    const double fp = p.passoAlette;
+    const double lhlp = g.altezzaFeritoia / g.passoFeritoia;
+    const double lnlh = std::log(lhlp);
+    const double plpt = g.passoL / g.passoT;
+    // Their two fits for j, below and from Re 1000, meet with a step of a
+    // few per cent: between Re 800 and 1250 the coefficient passes from one
+    // to the other (linear in ln Re), so that more air never rates less.
+    const auto jAlto = [&] {
+        const double j5 = -0.6027 + 0.02593 * std::pow(g.passoL / dh, 0.52) / std::sqrt(n) * lnlh;
+        const double j6 = -0.4776 + 0.40774 * std::pow(n, 0.7) / (lnr - 4.4);
+        const double j7 = -0.58655 * std::pow(fp / dh, 2.3) * std::pow(plpt, -1.6) * std::pow(n, -0.65);
+        const double j8 = 0.0814 * (lnr - 3);
+        return 1.1373 * std::exp(j5 * lnr) * std::pow(fp / g.passoL, j6) * std::pow(lhlp, j7) *
+               std::pow(plpt, j8) * std::pow(n, 0.3545);
+    };
+    const auto jBasso = [&] {
+        const double j1 = -0.991 - 0.1055 * std::pow(plpt, 3.1) * lnlh;
+        const double j2 = -0.7344 + 2.1059 * std::pow(n, 0.55) / (lnr - 3.2);
+        const double j3 = 0.08485 * std::pow(plpt, -4.4) * std::pow(n, -0.68);
+        const double j4 = -0.1741 * std::log(n);
+        return 14.3117 * std::exp(j1 * lnr) * std::pow(fp / p.dc, j2) * std::pow(lhlp, j3) *
+               std::pow(fp / g.passoL, j4) * std::pow(plpt, -1.724);
+    };
+    const double quota = std::clamp((lnr - std::log(800.0)) / (std::log(1250.0) - std::log(800.0)), 0.0, 1.0);
+    const double j = quota >= 1 ? jAlto() : quota <= 0 ? jBasso() : (1 - quota) * jBasso() + quota * jAlto();
+    // The surface over the bare tubes' outside, both of one row.
+    const double lnat = std::log(p.areaEsterna / (p.tubiPerFila * kPi * g.diametro * p.lunghezza));
+    double f;
     if (n == 1) {
-        const double p1 = 1.9 - 0.23 * lnr;
-        const double p2 = -0.236 + 0.126 * lnr;
-        j = 0.108 * std::pow(re, -0.29) * std::pow(ptpl, p1) * std::pow(fpdc, -1.084) *
-            std::pow(fpdh, -0.786) * std::pow(fppt, p2);
+        const double f1 = 0.1691 + 4.4118 * std::pow(fp / g.passoL, -0.3) * std::pow(lhlp, -2.0) *
+                                       std::log(plpt) * std::pow(fp / g.passoT, 3);
+        const double f2 = -2.6642 - 14.3809 / lnr;
+        const double f3 = -0.6816 * std::log(fp / g.passoL);
+        const double f4 = 6.4668 * std::pow(fp / g.passoT, 1.7) * lnat;
+        f = 0.00317 * std::exp(f1 * lnr) * std::pow(fp / g.passoL, f2) * std::pow(dh / p.dc, f3) *
+            std::pow(lhlp, f4) * std::pow(lnat, -6.0483);
     } else {
-        const double p3 = -0.361 - 0.042 * n / lnr + 0.158 * std::log(n * std::pow(fpdc, 0.41));
-        const double p4 = -1.224 - 0.076 * std::pow(g.passoL / p.diametroIdraulico, 1.42) / lnr;
-        const double p5 = -0.083 + 0.058 * n / lnr;
-        const double p6 = -5.735 + 1.21 * std::log(re / n);
-        j = 0.086 * std::pow(re, p3) * std::pow(n, p4) * std::pow(fpdc, p5) * std::pow(fpdh, p6) *
-            std::pow(fppt, -0.93);
+        const double f5 = 0.1395 - 0.0101 * std::pow(fp / g.passoL, 0.58) * std::pow(lhlp, -2.0) * lnat *
+                                       std::pow(plpt, 1.9);
+        const double f6 = -6.4367 / lnr;
+        const double f7 = 0.07191 * lnr;
+        const double f8 = -2.0585 * std::pow(fp / g.passoT, 1.67) * lnr;
+        const double f9 = 0.1036 * std::log(plpt);
+        f = 0.06393 * std::exp(f5 * lnr) * std::pow(fp / p.dc, f6) * std::pow(dh / p.dc, f7) *
+            std::pow(lhlp, f8) * std::pow(n, f9) * std::pow(lnr - 4.0, -1.093);
     }
-    const double f1 = -0.764 + 0.739 * ptpl + 0.177 * fpdc - 0.00758 / n;
-    const double f2 = -15.689 + 64.021 / lnr;
-    const double f3 = 1.696 - 15.695 / lnr;
-    const double f = 0.0267 * std::pow(re, f1) * std::pow(ptpl, f2) * std::pow(fpdc, f3);
     a.re = re;
     a.j = j;
     a.f = f;
     a.h = j * G * cp / std::pow(pr, 2.0 / 3.0);
     a.dpSecco = f * (p.areaEsterna * file / p.areaMinima) * G * G / (2 * rho);
-    a.fuoriCampo = re < 300 || re > 20000;
+    a.fuoriCampo = re < 300 || re > 8000;
     return a;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The finned pack of a coil: the geometries by code, the surfaces of one row,
-// the air side (plain fins by Wang, Chi and Chang, 2000, with Schmidt's fin
-// efficiency; smooth tubes by Zukauskas and Jakob) and the tube side
+// the air side (louvred fins by Wang, Lee, Chang and Lin, 1999, with Schmidt's
+// fin efficiency; smooth tubes by Zukauskas and Jakob) and the tube side
 // (Gnielinski, laminar below Re 2300).
 
 namespace calcdll {
@@ -19,6 +19,8 @@ struct Geometria {
     bool tuboLiscio;          // smooth tubes available
     bool acciaio;             // steel tubes available
     bool inox;                // stainless tubes available
+    double passoFeritoia;     // louvre pitch of the fins along the air flow, m
+    double altezzaFeritoia;   // louvre height, m
 };
 // The geometry of a code (1, 2, 13, 94, 113), or null.
 const Geometria* GeometriaDiCodice(int codice);
@@ -50,7 +52,7 @@ struct Pacco {
     double areaEsterna = 0;       // outside surface of one row, m2
     double areaAlette = 0;        // fin part of it
     double areaInterna = 0;       // inside surface of one row, m2
-    double diametroIdraulico = 0; // Wang, Chi and Chang's Dh for the pack, m (per row depth)
+    double diametroIdraulico = 0; // the pack's Dh = 4 A_min P_l / A_o of one row, m
     double raggioEquivalente = 0; // Schmidt's equivalent fin radius over the collar radius
     double formaAletta = 0;       // Schmidt's (Re/r - 1)(1 + 0.35 ln(Re/r)) of it
     double conduttanzaAletta = 0; // fin conductivity x thickness, W/K

@@ -381,10 +381,14 @@ EsitoCalcoloBatteria Calcolo::Geometria() {
         const double passo = PassoTubi(s_.TipoBatt);
         const double n = H / passo;
         // 4.1
+        // The circuits set here start their search again: a pass that keeps
+        // the starting count unsearched (the P40 alternative, a retry) rates
+        // a coil of one circuit per tube pair.
         if (n == std::floor(n) && sel_.tipoProgetto == 3 && s_.TipoCircuiti == 0) {
             r_[ric::DpFluidoMax] = 0;
             r_[ric::Circuiti] =
                 std::trunc(H * s_.ValoreRichiesto / passo / (s_.ValoreRichiesto >= 8 ? 4 : 2));
+            ricercaFinita = false;
         }
         // 4.2 With the rows given and the circuits left to the search: halve
         // the circuits while the fluid drop stays below the maximum, then

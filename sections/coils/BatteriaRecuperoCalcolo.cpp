@@ -13,6 +13,7 @@
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
+#include "sections/coils/BatteriaRecuperoListe.h"
 #include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
@@ -39,10 +40,6 @@ bool IVistaRecupero::GeometriaScelta(const CBatteriaRecuperoSect& s) const {
     return s.TipoBatt > 0;
 }
 
-std::vector<unsigned> IVistaRecupero::VociTubo(const CBatteriaRecuperoSect& s) const {
-    return VociTuboRecupero(s.TipoBatt);
-}
-
 void IVistaRecupero::InviaHint(long hint, CHintObj* payload) {
     updateHints().UpdateAllViews(nullptr, hint, payload);
 }
@@ -51,33 +48,24 @@ void IVistaRecupero::AvvisaFinestra(int wParam) {
     SendMessage(msg::RefreshUnitView, WParam(wParam));
 }
 
-// ---- List rules --------------------------------------------------------------------------------
-
-namespace {
-
-constexpr unsigned VoceTubo(unsigned tipo, double parete) {
-    return (tipo << 16) | unsigned(parete * 1000 + 0.5);
+void IVistaRecupero::RicalcolaUnita() {
+    SendMessage(msg::Recalculate);
 }
 
-} // namespace
+// ---- List rules --------------------------------------------------------------------------------
 
-std::vector<unsigned> VociTuboRecupero(int geometria) {
-    if (geometria == 2) return {VoceTubo(0, 0.35), VoceTubo(0, 0.40), VoceTubo(0, 0.60)};
-    std::vector<unsigned> v{VoceTubo(0, 0.40), VoceTubo(0, 0.75), VoceTubo(0, 1.0),
-                            VoceTubo(4, 1.5),  VoceTubo(2, 1.0),  VoceTubo(3, 1.0)};
-    if (geometria == 13) v.resize(3);
+std::vector<unsigned> VociTuboRecupero(int marca, int geometria) {
+    std::vector<unsigned> v;
+    // The tubes do not follow the fin pitch.
+    for (const VoceLista& t : ListeRigaCoppia(marca, geometria, 0).tubi)
+        v.push_back(t.dati);
     return v;
 }
 
-std::vector<double> PassiAletteRecupero(int geometria, int flagCatalogo) {
+std::vector<double> PassiAletteRecupero(int marca, int geometria) {
     std::vector<double> v;
-    if (geometria != 94 && flagCatalogo < 1) v.push_back(1.6);
-    for (double p : {2.0, 2.5, 3.0, 4.0, 5.0})
-        v.push_back(p);
-    if (geometria == 1)
-        for (double p : {6.0, 8.0, 10.0})
-            v.push_back(p);
-    if (geometria == 94) v.push_back(6.0);
+    for (const VoceLista& p : ListeRigaCoppia(marca, geometria, 0).passi)
+        v.push_back(NumeroDiTesto(p.testo));
     return v;
 }
 
@@ -229,7 +217,7 @@ void PrendiTubo(CBatteriaRecuperoSect& s, const std::vector<unsigned>& voci, uns
 
 // The liquid temperature rules: true when the temperatures are allowed.
 bool RegoleTemperature(CBatteriaRecuperoSect& s, IVistaRecupero& v, bool silenzioso) {
-    const std::vector<unsigned> voci = v.VociTubo(s);
+    const std::vector<unsigned> voci = VociTuboRecupero(s.marca, s.TipoBatt);
     const int indice = s.TipoTubo - 1;
     const bool scelto = indice >= 0 && size_t(indice) < voci.size();
     const unsigned k = scelto ? voci[size_t(indice)] >> 16 : 0xFFFFu;
@@ -791,6 +779,10 @@ EsitoCalcoloRecupero CalcolaCoppia(CBatteriaRecuperoSect& s, IVistaRecupero* vis
     // 5.
     v.AbilitaComandiCoppia(true);
     if (s.TIPOSELEZIONE == 1) GeometriaStandard(s, p, v);
+    // A partner of the standard selection takes its standard geometry as
+    // its own calculate command gives it (and gives it again when the unit
+    // is opened): the pair is calculated, and reopened, on the same coils.
+    if (p && p->TIPOSELEZIONE == 1) ImpostaGeometriaStandard(*p);
     if (p) p->marca = s.marca;
     OpzioniCalcoloRecupero interne = o;
     interne.richiesta = modi;
@@ -808,6 +800,9 @@ EsitoCalcoloRecupero CalcolaCoppia(CBatteriaRecuperoSect& s, IVistaRecupero* vis
     v.AggiornaSezioni(ruolo == CBatteriaRecuperoSect::kRuoloRipresa && sopra, s.OnTop);
     if (unita) unita->CalcTrattamenti();
     if (!o.ricalcoloMassivo) v.AvvisaFinestra(0);
+    // A calculated pair has its depth: the unit's length follows it (not
+    // while the unit loads or is recalculated itself).
+    if (!massivo && s.CalcoloValido) v.RicalcolaUnita();
     return esito;
 }
 
@@ -837,16 +832,25 @@ void ImpostaGeometriaStandard(CBatteriaRecuperoSect& s) {
         const long h = std::lround(altezza);
         return h % 40 != 0 ? 2 : 94;
     };
+    // The first tube and fin entries, with the items a page reads from them.
+    const auto primoTubo = [&s](int g) {
+        const std::vector<unsigned> tubi = VociTuboRecupero(s.marca, g);
+        return tubi.empty() ? 0xFFFFFFFFu : tubi.front();
+    };
     s.TipoBatt = geometria(s.Alt1);
-    s.PassoAlette = PassiAletteRecupero(s.TipoBatt, s.FlagCatalogo).front();
+    s.PassoAlette = PassiAletteRecupero(s.marca, s.TipoBatt).front();
     s.TipoTubo = 1;
+    s.SELTUBO = primoTubo(s.TipoBatt);
     s.TipoAletta = 0;
+    MemorizzaAletta(s, VoceAlettaRiga(s.marca, s.TipoBatt, s.PassoAlette, 0));
     s.MATTELAIO = 0;
     if (!s.TrovaPartner()) {
         s.TipoBattRec = geometria(s.AltezzaRec);
-        s.PassoAletteRec = PassiAletteRecupero(s.TipoBattRec, s.FlagCatalogo).front();
+        s.PassoAletteRec = PassiAletteRecupero(s.marca, s.TipoBattRec).front();
         s.TipoTuboRec = 1;
+        s.SELTUBOREC = primoTubo(s.TipoBattRec);
         s.TipoAlettaRec = 0;
+        s.SELALETTAREC = VoceAlettaRiga(s.marca, s.TipoBattRec, s.PassoAletteRec, 0);
         s.telaioRec = 0;
     }
 }
@@ -926,7 +930,7 @@ EsitoHintGeometria RiceviHintGeometria(CBatteriaRecuperoSect& s, const CBattRecH
     if (ruoloCambiato) *ruoloCambiato = false;
     if (h.posizione != s.Posizione) return EsitoHintGeometria::Ignorato;
     const auto passoInLista = [&](int geometria) {
-        const std::vector<double> passi = PassiAletteRecupero(geometria, s.FlagCatalogo);
+        const std::vector<double> passi = PassiAletteRecupero(s.marca, geometria);
         return std::any_of(passi.begin(), passi.end(),
                            [&](double x) { return std::abs(x - h.passo) < 1e-9; });
     };
@@ -981,16 +985,13 @@ std::optional<EsitoCalcoloRecupero> RiceviHintDaCalcolare(CBatteriaRecuperoSect&
 
 namespace {
 
-// The first fin of the pair's fin lists (aluminium, 0.12 mm), which a page
-// selects before it calculates: a pair made without its page has none.
-constexpr unsigned kPrimaAletta = (1u << 16) | 120u;
-
+// A coil made without its page has no fin item: it takes the item of its
+// fin entry in the list the page would show it.
 void AlettaPredefinita(CBatteriaRecuperoSect& s) {
-    if (s.TipoAl < 0 || s.SelAletta < 0) {
-        s.TipoAl = short(kPrimaAletta >> 16);
-        s.SelAletta = short(kPrimaAletta & 0xFFFFu);
-    }
-    if (s.SELALETTAREC == 0xFFFFFFFFu) s.SELALETTAREC = kPrimaAletta;
+    if (s.TipoAl < 0 || s.SelAletta < 0)
+        MemorizzaAletta(s, VoceAlettaRiga(s.marca, s.TipoBatt, s.PassoAlette, s.TipoAletta));
+    if (s.SELALETTAREC == 0xFFFFFFFFu)
+        s.SELALETTAREC = VoceAlettaRiga(s.marca, s.TipoBattRec, s.PassoAletteRec, s.TipoAlettaRec);
 }
 
 } // namespace

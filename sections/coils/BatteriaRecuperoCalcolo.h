@@ -83,9 +83,6 @@ public:
     // True when the geometry list of row 1 has a selection. Default:
     // TipoBatt names a geometry (above 0).
     virtual bool GeometriaScelta(const CBatteriaRecuperoSect& s) const;
-    // The item data of the tube list of row 1 (kind << 16 | wall x 1000).
-    // Default: VociTuboRecupero of the section's geometry.
-    virtual std::vector<unsigned> VociTubo(const CBatteriaRecuperoSect& s) const;
     // The result labels (after a calculation, both sections written).
     virtual void MostraRisultati() {}
     // The second coil of a one-section pair: labels 10580, 10610, 11470, 10760.
@@ -97,6 +94,10 @@ public:
     virtual void InviaHint(long hint, CHintObj* payload);
     // Message 1036 to the main frame (wParam). Default: the message bus.
     virtual void AvvisaFinestra(int wParam);
+    // Message 1043 to the main frame: the unit recalculated, so that its
+    // length and height (the dialog bar's sizes) follow the pair's new
+    // depth. Default: the message bus.
+    virtual void RicalcolaUnita();
 };
 
 // ---- The command -------------------------------------------------------------------------
@@ -179,8 +180,10 @@ void CompletaCalcolo(CBatteriaRecuperoSect& s, CBatteriaRecuperoSect* partner);
 void CopiaInPartner(CBatteriaRecuperoSect& s, int ruolo);
 
 // The standard geometry of selection kind 1: P40, or P3012 when the face
-// height is no whole number of 40 mm; the first pitch, tube, fin and frame
-// (the second coil's too without a partner).
+// height is no whole number of 40 mm; the first pitch, tube, fin and frame,
+// and the tube and fin items of those entries (the second coil's too
+// without a partner). The outdoor coil's calculation gives it to a partner
+// of selection kind 1 as well, as the partner's own command would.
 void ImpostaGeometriaStandard(CBatteriaRecuperoSect& s);
 
 // The warning of a face velocity above VelocitaMax (148090), only with
@@ -194,10 +197,14 @@ bool MostraErroreCalcolo(int, int categoria, int codice, const CBatteriaRecupero
 
 // ---- List rules the command reads ---------------------------------------------------------
 
-// The tube list of a geometry as item data (kind << 16 | wall x 1000).
-std::vector<unsigned> VociTuboRecupero(int geometria);
-// The fin-pitch list of a geometry, mm.
-std::vector<double> PassiAletteRecupero(int geometria, int flagCatalogo);
+// The tube list of a coil row as item data (kind << 16 | wall x 1000): the
+// list the page shows for the maker and geometry (ListeRigaCoppia), which
+// the liquid temperature rules take their tube from with or without a page.
+std::vector<unsigned> VociTuboRecupero(int marca, int geometria);
+// The fin-pitch list of a coil row, mm: the list the page shows for the
+// maker and geometry (ListeRigaCoppia), which the standard geometry and the
+// partner's 1229 take their pitch from.
+std::vector<double> PassiAletteRecupero(int marca, int geometria);
 
 // ---- Rules the views keep in step with ------------------------------------------------------
 

@@ -8,6 +8,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <functional>
 
 namespace zan {
 
@@ -364,6 +365,79 @@ int ConvertiAlettaRecupero(int g, int aletta, double passo, int tubo) {
     }
     if (g == GeomP40) return condizione ? aletta + 4 : aletta;
     return aletta;
+}
+
+ListeGeometria ListeRigaCoppia(int marca, int geometria, double passo) {
+    if (marca == 99) return ListeRiga99(geometria);
+    if (marca == 999) return ListeRiga999(geometria);
+    return ListeRigaRecupero(geometria, passo);
+}
+
+unsigned int VoceAlettaRiga(int marca, int geometria, double passo, int aletta) {
+    const ListaBatteria alette = ListeRigaCoppia(marca, geometria, passo).alette;
+    if (alette.empty()) return 0xFFFFFFFFu;
+    return alette[aletta >= 0 && size_t(aletta) < alette.size() ? size_t(aletta) : 0].dati;
+}
+
+namespace {
+
+// The index of the entry whose item is voce; -1 none.
+int IndiceVoce(const ListaBatteria& voci, unsigned int voce) {
+    for (size_t i = 0; i < voci.size(); ++i)
+        if (voci[i].dati == voce) return int(i);
+    return -1;
+}
+
+// One coil of the pair as the load step reads and writes it.
+struct CoilCaricata {
+    int geometria;
+    double passo;
+    short& tubo;   // 1-based entry
+    short& aletta; // 0-based entry
+    unsigned int& voceTubo;
+    std::function<unsigned int()> voceAletta;
+    std::function<void(unsigned int)> scriviAletta;
+};
+
+void AggiornaCoil(int marca, CoilCaricata c, bool vecchioFormato) {
+    const ListeGeometria l = ListeRigaCoppia(marca, c.geometria, c.passo);
+    const auto valida = [](const ListaBatteria& v, int i) { return i >= 0 && size_t(i) < v.size(); };
+    constexpr unsigned int kNessuna = 0xFFFFFFFFu;
+    if (vecchioFormato) {
+        const int convertita = ConvertiAlettaRecupero(c.geometria, c.aletta, c.passo, c.tubo);
+        if (valida(l.alette, convertita)) c.aletta = short(convertita);
+        if (valida(l.alette, c.aletta)) c.scriviAletta(l.alette[size_t(c.aletta)].dati);
+    } else if (c.voceTubo == kNessuna && c.voceAletta() == kNessuna) {
+        if (valida(l.tubi, c.tubo - 1)) c.voceTubo = l.tubi[size_t(c.tubo - 1)].dati;
+        if (valida(l.alette, c.aletta)) c.scriviAletta(l.alette[size_t(c.aletta)].dati);
+    }
+    if (const int t = c.voceTubo == kNessuna ? -1 : IndiceVoce(l.tubi, c.voceTubo); t >= 0)
+        c.tubo = short(t + 1);
+    if (const int a = c.voceAletta() == kNessuna ? -1 : IndiceVoce(l.alette, c.voceAletta()); a >= 0)
+        c.aletta = short(a);
+}
+
+} // namespace
+
+void AggiornaCoppiaCaricata(CBatteriaRecuperoSect& s, bool vecchioFormato) {
+    AggiornaCoil(s.marca,
+                 {s.TipoBatt, s.PassoAlette, s.TipoTubo, s.TipoAletta, s.SELTUBO,
+                  [&s] {
+                      return s.SelAletta == -1 ? 0xFFFFFFFFu
+                                               : (quint32(quint16(s.TipoAl)) << 16) | quint16(s.SelAletta);
+                  },
+                  [&s](unsigned int v) { MemorizzaAletta(s, v); }},
+                 vecchioFormato);
+    AggiornaCoil(s.marca,
+                 {s.TipoBattRec, s.PassoAletteRec, s.TipoTuboRec, s.TipoAlettaRec, s.SELTUBOREC,
+                  [&s] { return s.SELALETTAREC; }, [&s](unsigned int v) { s.SELALETTAREC = v; }},
+                 vecchioFormato);
+}
+
+void AggiornaCoppieCaricate(COffer& unita) {
+    const bool vecchio = unita.VERSIONE <= 0 && unita.InCaricamento;
+    for (CBaseSect* b : unita.ListaSezioni)
+        if (auto* s = dynamic_cast<CBatteriaRecuperoSect*>(b)) AggiornaCoppiaCaricata(*s, vecchio);
 }
 
 // ---- Unit models and catalogue coils ---------------------------------------------------------

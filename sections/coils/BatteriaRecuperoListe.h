@@ -94,6 +94,27 @@ bool RegolaAlettaRecupero(int marca, int flagCatalogo, int geometria, const List
 // P3012 the second; P40 moves entries 0 to 3 the same way.
 int ConvertiAlettaRecupero(int geometria, int aletta, double passo, int tubo);
 
+// The tube, fin and fin-pitch lists a coil row of the pair shows for its
+// maker (99 and 999 their own, any other the lists of makers 1 and 2), its
+// geometry and fin pitch: the lists the page fills and the calculation and
+// the load read their entries from.
+ListeGeometria ListeRigaCoppia(int marca, int geometria, double passo);
+// The fin item (material << 16 | thickness x 1000) of a row's fin entry
+// in that list: the first entry's when the entry is not in it, 0xFFFFFFFF
+// for a list without fins.
+unsigned int VoceAlettaRiga(int marca, int geometria, double passo, int aletta);
+
+// The pair's coils once the unit's sections are loaded. A unit stored by an
+// older release (vecchioFormato: no format version, still loading) converts
+// both coils' stored fin entries (ConvertiAlettaRecupero) and takes the
+// items of the converted entries; otherwise a coil without tube and fin
+// items takes those of its entries. Then the entries follow the items (an
+// item the row's lists lack keeps the entry stored).
+void AggiornaCoppiaCaricata(CBatteriaRecuperoSect& s, bool vecchioFormato);
+// The same for every pair of a unit that is loading its sections, the
+// older-release conversion by the unit's format version.
+void AggiornaCoppieCaricate(COffer& unita);
+
 // ---- Unit models and catalogue coils ---------------------------------------------------------
 
 struct ModelloUnita {

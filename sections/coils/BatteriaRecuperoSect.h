@@ -144,6 +144,10 @@ public:
     std::unique_ptr<ValoriRiga> RigaLetta;
 
     // ---- Texts (BatteriaRecuperoTesti.cpp) ----------------------------------------------
+    // The pair's page is its own layout, both coils side by side with their
+    // construction data; neither coil takes the cooling coil's check and
+    // final-data grids, whose tokens mean other figures to the pair.
+    bool LoadGriglia(bool sopra = false, int tipoModulo = 0) override;
     void GetDescrizioneBreve(QStringList& lines) override;
     void GetDescrizioneTecnica(int id, const QString& cell, QString& out) override;
     bool FillSchedaTecnica(CDocumentoCapitolato* documento, CDocumentoWord* word, int tipo) override;

@@ -3,6 +3,7 @@
 // reads the partner's own coil in a two-section pair, else this section's
 // second coil.
 #include "airprops/gas/Gas.h"
+#include "foundation/grid/CoreGrid.h"
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
 #include "foundation/util/Text.h"
@@ -48,6 +49,15 @@ double UmiditaAssoluta(double t, double ur) {
 }
 
 } // namespace
+
+bool CBatteriaRecuperoSect::LoadGriglia(bool sopra, int tipoModulo) {
+    // The return-air coil works as a cooling coil (ModoBatteria 2), yet its
+    // page is the pair's like the outdoor-air coil's.
+    GrigliaDati.reset();
+    GrigliaDati2.reset();
+    NomeFileGriglia = QStringLiteral("BRecupero.ogl");
+    return CBaseSect::LoadGriglia(sopra, tipoModulo);
+}
 
 void CBatteriaRecuperoSect::GetDescrizioneBreve(QStringList& lines) {
     lines.append(TestoStampa(PREDISP ? 102175 : 102170) + QString::asprintf(" %d ", int(Ranghi)) +

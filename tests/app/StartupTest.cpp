@@ -150,7 +150,8 @@ TEST_F(Startup, LoadsAndPrintsTheDemoConfiguration) {
           "\n  EXEVERSION +\\d+\\.\\d+\\.\\d+\\.\\d+\n",
           "Start-up tables \\(rows\\)\n  ATTENUAZIONI_SEZ +[1-9]\\d*\n",
           "Coils \\(calculated\\)\n"
-          "pos 5 [^:\n]+: BF P3012 4R [^\n]+\n  4 rows, [1-9]\\d* circuits, finned 940 x 600 mm, fins 2\\.5 "
+          "pos 5 [^:\n]+: BF P(3012|40) 4R [^\n]+\n  4 rows, [1-9]\\d* circuits, finned 940 x 600 mm, fins "
+          "2\\.5 "
           "mm, "
           "length [1-9]\\d+ mm\n  air 5000 m3/h [^\n]+ kW, drop [1-9][\\d.]* Pa\n  water 7 -> 12 C, "
           "[1-9]\\d* l/h, "

@@ -132,17 +132,14 @@ public:
         return s;
     }
 
-    // A demo unit built from the palette and calculated by the frame.
+    // A calculated demo unit (filters, coil and fan) in the frame. Sections
+    // dropped from the palette onto the frame's new unit cannot stand in for
+    // it: that unit has no size yet (no machine, no air flow, a face of 0 x
+    // 0), so no coil of it can be rated.
     bool buildUnit() {
-        auto* palette = frame->m_wndWorkspace1->findChild<CSelSectionView*>();
-        if (!palette) return false;
-        for (int control : {1092, 1081, 1094})
-            palette->OnSectionButton(control);
+        QString why;
+        if (!BuildDemoUnit(offer(), demo::kTaglio050, 7, &why)) return false;
         frame->RecalcUnit();
-        // The base sections that stand in for the kinds calculate nothing:
-        // they are taken as calculated.
-        for (CBaseSect* s : offer().ListaSezioni)
-            s->Valida = 1;
         return offer().IsSezioniCalcolate();
     }
 };
@@ -172,6 +169,7 @@ TEST_F(PropsPane, StartsWithItsUnitGroupAndKeepsItForAnUncalculatedUnit) {
 }
 
 TEST_F(PropsPane, ACalculatedDemoUnitShowsItsHeaderEcodesignAndModules) {
+    ASSERT_TRUE(buildUnit());
     offer().CLIENTE = QStringLiteral("Rossi Impianti");
     // The unit's reference as the information sheet left it, newer than the
     // stored unit row.
@@ -181,7 +179,6 @@ TEST_F(PropsPane, ACalculatedDemoUnitShowsItsHeaderEcodesignAndModules) {
     riga.idOfferRighe = 77;
     offer().RigheOfferta = {riga};
     offer().IDOfferRighe = 77;
-    if (!buildUnit()) GTEST_SKIP() << "the demo unit does not calculate yet";
     frame->OnUpdateProperties();
     QTreeWidget* list = pane()->List();
     ASSERT_GE(list->topLevelItemCount(), 3);
@@ -237,8 +234,8 @@ TEST_F(PropsPane, ACalculatedDemoUnitShowsItsHeaderEcodesignAndModules) {
 // A new offer's empty unit shows the empty unit's rows, not the customer
 // and modules of the unit it replaced.
 TEST_F(PropsPane, ANewOfferShowsNoRowOfTheUnitItReplaced) {
+    ASSERT_TRUE(buildUnit());
     offer().CLIENTE = QStringLiteral("Rossi Impianti");
-    if (!buildUnit()) GTEST_SKIP() << "the demo unit does not calculate yet";
     frame->OnUpdateProperties();
     QTreeWidget* list = pane()->List();
     ASSERT_GE(list->topLevelItemCount(), 2);
@@ -395,6 +392,32 @@ TEST_F(PropsPane, AUnitWithACalculatedPairShowsEachAirStreamsRecoveryEfficiency)
     EXPECT_TRUE(righe.filter(T(911093)).isEmpty()) << righe.join(u'|').toStdString();
 }
 
+// The demo's two-section pair, calculated by the coil component, with the
+// unit's Ecodesign flag on: the group shows each air stream's recovery
+// efficiency, its own coil's temperature change over the inlet difference.
+TEST_F(PropsPane, TheDemoPairShowsItsRecoveryEfficienciesWithEcodesignOn) {
+    QString why;
+    ASSERT_TRUE(BuildDemoUnitRecupero(offer(), demo::kTaglio050, &why)) << why.toStdString();
+    offer().ECO = 1;
+    const CBatteriaRecuperoSect *esterna = nullptr, *ripresa = nullptr;
+    for (CBaseSect* s : offer().ListaSezioni)
+        if (const auto* c = dynamic_cast<const CBatteriaRecuperoSect*>(s))
+            (c->TipoRecupero == CBatteriaRecuperoSect::kRuoloEsterna ? esterna : ripresa) = c;
+    ASSERT_NE(esterna, nullptr);
+    ASSERT_NE(ripresa, nullptr);
+    ASSERT_EQ(esterna->CalcoloValido, 1);
+    ASSERT_TRUE(offer().IsSezioniCalcolate());
+    frame->OnUpdateProperties();
+    const QStringList righe = righeErP();
+    const double salto = ripresa->Tgin - esterna->Tgin;
+    const auto quota = [salto](double v) { return QString::asprintf("=%.2f %%", v / salto * 100); };
+    EXPECT_TRUE(righe.contains(lato(911093, 44000) + quota(esterna->Tgout - esterna->Tgin)))
+        << righe.join(u'|').toStdString();
+    EXPECT_TRUE(righe.contains(lato(911093, 44010) + quota(ripresa->Tgin - ripresa->Tgout)))
+        << righe.join(u'|').toStdString();
+    EXPECT_GT(esterna->Tgout - esterna->Tgin, 0.5 * salto) << "the supply side recovers half or more";
+}
+
 TEST_F(PropsPane, TheTreeIsWalkedAndFoldedFromTheKeyboard) {
     QString why;
     ASSERT_TRUE(BuildDemoUnit(offer(), demo::kTaglio050, 7, &why)) << why.toStdString();
@@ -467,7 +490,7 @@ TEST_F(PropsPane, ModulesAreNumberedByTheirPlaceAndTheCompartmentRowsFollowItsEx
 }
 
 TEST_F(PropsPane, LineTwoShowsTheControlsStatus) {
-    if (!buildUnit()) GTEST_SKIP() << "the demo unit does not calculate yet";
+    ASSERT_TRUE(buildUnit());
     for (int regolazione : {0, 1}) {
         offer().REGOLAZIONE = regolazione;
         const auto groups = UnitPropertyGroups(offer(), 2, true);

@@ -61,7 +61,10 @@ void CWorkspaceBar::ShowView(QWidget* view, int code) {
     }
     if (view->parentWidget() != m_host) view->setParent(m_host);
     if (code != 999) view->show();
-    SendMessage(target(view), msg::FillView, 0, code);
+    // A plain tab view leaves the message to its shown page.
+    if (!SendMessage(target(view), msg::FillView, 0, code))
+        if (auto* tab = dynamic_cast<CTabFormView*>(view))
+            if (CPaginaSezione* page = tab->GetVista(-1)) SendMessage(page, msg::FillView, 0, code);
     m_current = view;
     placeCurrent();
     RefreshCaption();

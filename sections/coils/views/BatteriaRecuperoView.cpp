@@ -243,7 +243,10 @@ void CBatteriaRecuperoView::costruisci() {
     riga({label(10522, 41416), label(10521), label(10611)});
     riga({label(11462, 41417), label(11461), label(11471)});
     risultato(41418, 10750, 10760);
+    // The circuits of this coil (a label of ours: the dialog shows only the
+    // other coil's) and of the other.
     grid->addWidget(label(1149, 147910), r, 0);
+    grid->addWidget(label(10581), r, 1);
     grid->addWidget(label(10580), r++, 2);
     risultato(41419, 10680, 0);
     risultato(41420, 10681, 0);
@@ -916,6 +919,10 @@ bool CBatteriaRecuperoView::MostraRisultatiPagina() {
     const double e =
         b->TipoRecupero == CBatteriaRecuperoSect::kRuoloRipresa ? b->EfficienzaPartner : b->Efficienza;
     t(10681, QString::asprintf("%.1f/%.1f", arrotonda(e * 100, 1), arrotonda(b->GetEfficienzaRecupero(), 1)));
+    t(10581, QString::number(b->NCircuiti));
+    // The partner's circuits are its own; a one-section pair's second coil
+    // has them from its calculation only.
+    if (partner) t(10580, QString::number(partner->NCircuiti));
     // -99: the second coil not calculated yet.
     if (!partner) {
         t(10610, b->TgoutRec == -99 ? QString() : fmt("%.1f", arrotonda(b->TgoutRec, 2)));
@@ -1339,7 +1346,12 @@ void CBatteriaRecuperoView::OnUpdate(CHintObserver*, long hint, CHintObj* payloa
             etichetteRuolo(ruolo);
         }
         AggiornaListeUnita();
-        if (b->CalcoloValido && !caricando()) break;
+        // A pair the unit calculated (its own recalculation, or the other
+        // coil's page) shows its figures.
+        if (b->CalcoloValido && !caricando()) {
+            MostraRisultatiPagina();
+            break;
+        }
         if (caricando()) {
             if (b->marca == 99) RiempiListe99();
             if (b->marca == 999) RiempiListe999();
@@ -1362,7 +1374,10 @@ void CBatteriaRecuperoView::OnUpdate(CHintObserver*, long hint, CHintObj* payloa
             OnSelTipoSelezione();
             AggiornaSelezioni(true);
         }
-        if (caricando()) OnCalcola();
+        if (caricando())
+            OnCalcola();
+        else
+            MostraRisultatiPagina();
         SendMessage(msg::RefreshUnitView, 0, 0);
         break;
     }
@@ -1380,6 +1395,8 @@ void CBatteriaRecuperoView::OnUpdate(CHintObserver*, long hint, CHintObj* payloa
             DoDataExchange(false);
             m_parziale = false;
             OnCalcola();
+        } else {
+            MostraRisultatiPagina();
         }
         break;
     case kHintCoppiaOpzioni:
@@ -1391,6 +1408,7 @@ void CBatteriaRecuperoView::OnUpdate(CHintObserver*, long hint, CHintObj* payloa
             Control(id)->setEnabled(true);
         for (int id : {10290, 10300})
             Control(id)->setEnabled(!b->TrovaPartner() || ruolo == 2);
+        MostraRisultatiPagina();
         break;
     case kHintCoppiaGeometria:
         if (auto* h = dynamic_cast<CBattRecHint*>(payload)) {
@@ -1409,6 +1427,7 @@ void CBatteriaRecuperoView::OnUpdate(CHintObserver*, long hint, CHintObj* payloa
             if (e == EsitoHintGeometria::Adottato) riempiRighe(0);
             DoDataExchange(false);
             DoDataExchange(true);
+            MostraRisultatiPagina();
         }
         break;
     case kHintEfficienzaMinima:
@@ -1475,13 +1494,6 @@ int CBatteriaRecuperoView::Ruolo(const CBatteriaRecuperoSect&) const {
 
 bool CBatteriaRecuperoView::GeometriaScelta(const CBatteriaRecuperoSect&) const {
     return cb(10140)->currentIndex() >= 0;
-}
-
-std::vector<unsigned> CBatteriaRecuperoView::VociTubo(const CBatteriaRecuperoSect&) const {
-    std::vector<unsigned> v;
-    for (int i = 0; i < cb(10160)->count(); ++i)
-        v.push_back(cb(10160)->itemData(i).toUInt());
-    return v;
 }
 
 void CBatteriaRecuperoView::MostraRisultati() {

@@ -96,7 +96,6 @@ public:
     void CambioGeometria(bool riga2) override;
     int Ruolo(const CBatteriaRecuperoSect& s) const override;
     bool GeometriaScelta(const CBatteriaRecuperoSect& s) const override;
-    std::vector<unsigned> VociTubo(const CBatteriaRecuperoSect& s) const override;
     void MostraRisultati() override;
     void MostraSecondaBatteria(double circuiti, double tgout, double umgout, double dpAria) override;
     void AggiornaSezioni(bool ripresa, int valore) override;

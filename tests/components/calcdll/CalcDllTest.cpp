@@ -84,52 +84,53 @@ TEST(CalcDll, FindsItsTablesThroughASymbolicLink) {
     dlclose(l.handle);
 }
 
-// A 4-row plain-fin cooling coil at 2.5 m/s, water 7/12, air 30 C 50 %. The
-// duty and the drops are those of the plain-fin correlation of Wang, Chi and
-// Chang (2000); Gray and Webb's plain-fin j (Int. J. Heat Mass Transfer 29,
-// 1986) agrees with it within 4 % for this pack, so the air side is the
-// published one. Totals of 55 to 80 kW and 35 to 50 kW sensible per m2 of face
-// and wet drops of 90 to 160 Pa are those of manufacturers' rating tables for
-// 4 rows at this fin pitch. Flat plain fins have a contact factor of about 0.6
-// at 4 rows (NTU of the air side about 1): the air leaves at 17 to 19.5 C and
-// 70 to 85 %; 14 to 17 C and 85 to 98 % take 6 rows of them (enhanced fins
-// reach it in 4).
+// A 4-row cooling coil at 2.5 m/s, water 7/12, air 30 C 50 %, louvred fins
+// of 2.5 mm. The louvred fins' j at this collar Reynolds number (about 5000)
+// is about twice that of flat plain fins (Wang, Chi and Chang, 2000, gave
+// 0.0066 for this pack): an air-side coefficient of 85 to 115 W/(m2 K) where
+// the plain fins had about 50. Totals of 65 to 85 kW and 40 to 50 kW sensible
+// per m2 of face and wet drops of 120 to 190 Pa; the air leaves at 14 to 17 C
+// and 83 to 92 % (a contact factor of about 0.7); 6 rows take it to 11.5 to
+// 13.5 C and 90 to 98 %.
 TEST(CalcDll, CoolingCoilFigures) {
     const Richiesta q = Raffreddamento();
     const Risposta r = Chiama(q);
     ASSERT_EQ(r.ritorno, 1) << r.codice();
     const double faccia = r.N(13) * r.N(55) / 1e6;
     EXPECT_NEAR(faccia, 1.0, 1e-9);
-    EXPECT_GE(Kw(r) / faccia, 55);
-    EXPECT_LE(Kw(r) / faccia, 80);
+    EXPECT_GE(Kw(r) / faccia, 65);
+    EXPECT_LE(Kw(r) / faccia, 85);
     const double sensibile = Kw(r) * r.N(22);
-    EXPECT_GE(sensibile / faccia, 35);
+    EXPECT_GE(sensibile / faccia, 40);
     EXPECT_LE(sensibile / faccia, 50);
-    EXPECT_GE(r.N(10), 90);
-    EXPECT_LE(r.N(10), 160);
+    EXPECT_GE(r.N(52) * 1000, 85);
+    EXPECT_LE(r.N(52) * 1000, 115);
+    EXPECT_GE(r.N(10), 120);
+    EXPECT_LE(r.N(10), 190);
     EXPECT_LT(r.N(73), r.N(10)); // the wet drop is above the dry one
-    EXPECT_GE(r.N(2), 17);
-    EXPECT_LE(r.N(2), 19.5);
-    EXPECT_GE(r.N(3), 70);
-    EXPECT_LE(r.N(3), 85);
+    EXPECT_GE(r.N(2), 14);
+    EXPECT_LE(r.N(2), 17);
+    EXPECT_GE(r.N(3), 83);
+    EXPECT_LE(r.N(3), 92);
     EXPECT_NEAR(r.N(5), 12, 0.01);
     // Water flow = duty / (4.19 x 5 K).
     EXPECT_NEAR(r.N(8) / 3600, Kw(r) / (4.19 * 5), Kw(r) / (4.19 * 5) * 0.005);
     const Risposta sei = Chiama(Con(q, {{14, 6}}));
     ASSERT_EQ(sei.ritorno, 1);
-    EXPECT_GE(sei.N(2), 14);
-    EXPECT_LE(sei.N(2), 17);
-    EXPECT_GE(sei.N(3), 85);
+    EXPECT_GE(sei.N(2), 11.5);
+    EXPECT_LE(sei.N(2), 13.5);
+    EXPECT_GE(sei.N(3), 90);
     EXPECT_LE(sei.N(3), 98);
 }
 
-// A 2-row heating coil, -5 C air, water 80/70, 2.5 m/s: 25 to 38 C leaving
-// (the range of manufacturers' tables for 2 rows at this fin pitch).
+// A 2-row heating coil, -5 C air, water 80/70, 2.5 m/s, louvred fins of
+// 2.5 mm: 35 to 45 C leaving (an air temperature efficiency of 0.5 to 0.6
+// against the water inlet).
 TEST(CalcDll, HeatingCoilFigure) {
     const Risposta r = Chiama(Riscaldamento());
     ASSERT_EQ(r.ritorno, 1) << r.codice();
-    EXPECT_GE(r.N(2), 25);
-    EXPECT_LE(r.N(2), 38);
+    EXPECT_GE(r.N(2), 35);
+    EXPECT_LE(r.N(2), 45);
     EXPECT_NEAR(r.N(5), 70, 0.01);
     EXPECT_DOUBLE_EQ(r.N(23), 0);
 }
@@ -324,6 +325,23 @@ TEST(CalcDll, DutyRisesWithRowsVelocityAndFlow) {
     }
 }
 
+// The louvred fins' two fits for j (below and from a collar Reynolds number
+// of 1000, near 0.5 m/s of face) join without a step: a one-row and a
+// four-row heating coil give more heat for every step of more air.
+TEST(CalcDll, MoreAirNeverRatesLessAcrossTheFitsJoint) {
+    const Richiesta base = {{0, 94},  {1, 20},  {2, 30}, {16, 2.5}, {18, 1000}, {19, 1000}, {26, 60},
+                            {27, 50}, {32, 50}, {45, 1}, {50, 11},  {59, 1},    {60, 1}};
+    for (const int righe : {1, 4}) {
+        double prima = 0;
+        for (double v = 0.40; v <= 0.70 + 1e-9; v += 0.02) {
+            const Risposta r = Chiama(Con(base, {{5, v * 3600}, {14, righe}}));
+            ASSERT_EQ(r.ritorno, 1) << righe << " rows at " << v << " m/s: " << r.codice();
+            EXPECT_GT(Kw(r), prima) << righe << " rows at " << v << " m/s";
+            prima = Kw(r);
+        }
+    }
+}
+
 TEST(CalcDll, DesignModes) {
     const Richiesta q = Raffreddamento();
     // A capacity target met with the fewest rows.
@@ -345,11 +363,11 @@ TEST(CalcDll, DesignModes) {
     ASSERT_EQ(t.ritorno, 1) << t.codice();
     EXPECT_LE(t.N(2), 14);
     EXPECT_GT(Chiama(Con(q, {{14, t.N(25) - 1}})).N(2), 14);
-    // 7 rows for 80 kW; with the row-parity offset of a retry, 8.
-    const Risposta sette = Chiama(Con(Senza(q, {14}), {{21, 80}}));
+    // 7 rows for 95 kW; with the row-parity offset of a retry, 8.
+    const Risposta sette = Chiama(Con(Senza(q, {14}), {{21, 95}}));
     EXPECT_EQ(sette.N(25), 7);
     EXPECT_EQ(sette.N(70), 11470); // odd rows: connections on opposite sides
-    const Risposta pari = Chiama(Con(Senza(q, {14}), {{21, 80}, {43, 5}}));
+    const Risposta pari = Chiama(Con(Senza(q, {14}), {{21, 95}, {43, 5}}));
     EXPECT_EQ(pari.N(25), 8);
     // Circuits chosen under the maximum drop: the fewest that keep it.
     const Risposta c = Chiama(q);

@@ -96,9 +96,8 @@ double Duty(double portata, double tIn, double urIn, double tOut, double urOut) 
     return portata * kRho / 3600 / (1 + x1) * std::abs(Entalpia(tOut, x2) - Entalpia(tIn, x1));
 }
 
-// The default pair: 45 to 65 %. Run-around systems of 8-row coils at 2.5 m/s
-// with glycol reach 50 to 65 % with enhanced fins; the stand-in's plain fins
-// (NTU about 1.6 per coil here) give the lower end. Both coils' duties equal within
+// The default pair: 50 to 65 %, as run-around systems of 8-row coils of
+// louvred fins at 2.5 m/s with glycol reach (NTU about 2.3 per coil here). Both coils' duties equal within
 // 0.5 %, each the enthalpy change of its air; the loop runs from the exhaust
 // coil (fluid leaving warmer) to the outdoor coil; the exhaust coil condenses,
 // the outdoor one stays dry; the texts are the water family's.
@@ -108,7 +107,7 @@ TEST(CalcDllCoppia, DefaultPairFiguresAndBalance) {
     ASSERT_TRUE(r.codice == 0 || r.codice == 41100) << r.codice;
     ASSERT_EQ(r.risultati, 1);
     EXPECT_EQ(r.estate, 0); // no summer case asked
-    EXPECT_GE(r.N(0), 0.45);
+    EXPECT_GE(r.N(0), 0.50);
     EXPECT_LE(r.N(0), 0.65);
     const double qa = r.N(1), qb = r.N(20);
     EXPECT_GT(qa, 0);
@@ -189,8 +188,9 @@ TEST(CalcDllCoppia, GivenLoopFlowRowsAndTolerance) {
 }
 
 // The reference case (69 to 71): dry air, both coils at coil A's flow, 5 and
-// 25 C. It does not depend on the design inlets; the drops are the coils'
-// dry ones at that flow.
+// 25 C. It depends on the design inlets only through the design's loop flow
+// (chosen at the loop's mean temperature); the drops are the coils' dry ones
+// at that flow.
 TEST(CalcDllCoppia, ReferenceEfficiencyAndDrops) {
     const RispostaCoppia r = Coppia(Predefinita());
     ASSERT_EQ(r.risultati, 1);
@@ -198,7 +198,7 @@ TEST(CalcDllCoppia, ReferenceEfficiencyAndDrops) {
     ASSERT_EQ(altro.risultati, 1) << altro.codice;
     EXPECT_GT(r.N(69), 0.4);
     EXPECT_LT(r.N(69), 0.7);
-    EXPECT_NEAR(altro.N(69), r.N(69), 0.01);
+    EXPECT_NEAR(altro.N(69), r.N(69), 0.015);
     EXPECT_NEAR(r.N(70), r.N(66), 0.1 * r.N(66));
     // The same mass of air through the same coils: the warmer exhaust side,
     // lighter and faster, has the larger drop.
@@ -224,6 +224,14 @@ TEST(CalcDllCoppia, MinimumEfficiencyChoosesTheRows) {
         EXPECT_LT(meno.N(69), 0.55);
     }
     EXPECT_EQ(Coppia(Con(base, {{61, 99}})).codice, 41160);
+    // The Ecodesign 68 %: beyond 12 rows of 2.5 mm fins at 2.5 m/s, within
+    // 12 rows of 1.8 mm fins.
+    EXPECT_EQ(Coppia(Con(base, {{61, 68}})).codice, 41160);
+    const RispostaCoppia fitte = Coppia(Con(base, {{61, 68}, {16, 1.8}, {26, 1.8}}));
+    ASSERT_EQ(fitte.risultati, 1) << fitte.codice;
+    EXPECT_EQ(fitte.codice, 0);
+    EXPECT_GE(fitte.N(69), 0.68);
+    EXPECT_DOUBLE_EQ(fitte.N(2), 12);
     EXPECT_EQ(Coppia(Con(base, {{61, 120}})).codice, 10310);
     EXPECT_EQ(Coppia(Con(base, {{61, -5}})).codice, 10310);
     const RispostaCoppia bassa = Coppia(Con(base, {{61, 10}}));
@@ -309,7 +317,7 @@ TEST(CalcDllCoppia, CircuitsAndFrost) {
     EXPECT_DOUBLE_EQ(d.N(22), 6);
     // Very cold outdoor air and a humid exhaust: the exhaust coil's fins go
     // below 0 C while it condenses.
-    const RispostaCoppia brina = Coppia(Con(Predefinita(), {{6, 40}, {10, -25}, {21, 60}}));
+    const RispostaCoppia brina = Coppia(Con(Predefinita(), {{6, 40}, {10, -30}, {21, 60}}));
     EXPECT_EQ(brina.codice, 41120);
     EXPECT_EQ(brina.risultati, 1);
 }

@@ -197,6 +197,34 @@ TEST_F(Calcolo, P3012AgainstP40KeepsTheGeometryOfTheResult) {
     }
 }
 
+// Rows given, circuits left to the search: each geometry of the automatic
+// selection halves its own starting circuits while the drop stays under the
+// maximum. The P40 alternative is searched too, not rated at one circuit per
+// tube pair (the count the search starts from).
+TEST_F(Calcolo, TheP40AlternativeSearchesItsOwnCircuits) {
+    coil_->TIPOSELEZIONE = 1;
+    coil_->TipoPotenza = 4;
+    coil_->ValoreRichiesto = 4;
+    coil_->CIRCUITIDPMAX = 40;
+    comp_->regola = [](const coilcalc::Richiesta& r) {
+        FigureRisultato f;
+        f.circuiti = int(r[coilcalc::ric::Circuiti]);
+        // Fewer circuits, longer ones: the drop grows.
+        f.dpLiq = 600.0 / std::max(f.circuiti, 1);
+        f.prezzo = r[0] == 2 ? 1800 : 1500;
+        return Risultato(f);
+    };
+    ASSERT_EQ(calcola(), EsitoCalcoloBatteria::Calcolata);
+    std::vector<double> p40;
+    for (const coilcalc::Richiesta& r : comp_->richieste)
+        if (r[0] == 94) p40.push_back(r[coilcalc::ric::Circuiti]);
+    // 1200 mm of P40 tubes, 4 rows: 60 circuits to start (10 kPa), 30 (20
+    // kPa), 15 (40 kPa, not under the maximum): 30 kept.
+    EXPECT_EQ(p40, (std::vector<double>{60, 30, 15, 30}));
+    EXPECT_EQ(coil_->TipoBatt, 94);
+    EXPECT_EQ(coil_->NCircuiti, 30);
+}
+
 TEST_F(Calcolo, DirectCalculationFailuresShowTheirBox) {
     offer_.TestMode = false;
     const struct {

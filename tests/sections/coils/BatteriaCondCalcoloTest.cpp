@@ -562,6 +562,9 @@ TEST_F(VaporeStandIn, SteamFlowIsTheDutyOverTheLatentHeat) {
 // A unit recalculated without its views calculates its steam coil by the
 // steam coil's own calculation and lists it with its steam figures.
 TEST_F(VaporeStandIn, AUnitWithoutViewsCalculatesItsSteamCoil) {
+    // Outdoor air: one row of the demo heats 10 C air past the 60 C that a
+    // coil with no fan before it may reach.
+    cond_->Tgin = -5;
     CalcolaBatterieDellUnita(offer_);
     ASSERT_GT(cond_->Ranghi, 0);
     EXPECT_EQ(cond_->GetStatoPrezzoBatteria(), StatoPrezzoBatteria::Calcolato);

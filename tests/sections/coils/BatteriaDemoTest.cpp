@@ -146,9 +146,9 @@ TEST_F(CoilStandIn, ACoilWithoutRowsIsRatedOnItsDesign) {
     };
     const Caso casi[] = {
         {"six rows given", 4, 6, [](const CBatteriaSect& b) { EXPECT_EQ(b.Ranghi, 6); }},
-        {"an outlet temperature", 3, 17,
+        {"an outlet temperature", 3, 14,
          [](const CBatteriaSect& b) {
-             EXPECT_LE(b.Tgout, 17.05);
+             EXPECT_LE(b.Tgout, 14.05);
              EXPECT_GT(b.Ranghi, kRanghiDemoFredda) << "the demo's rows do not reach it";
          }},
         {"a capacity in kcal/h", 1, 20000,
@@ -185,7 +185,9 @@ TEST_F(CoilStandIn, TheDemoDesignTakesTheAutomaticGeometryWhereTheFaceFitsOne) {
         int tipoSelezione;
         int geometria; // 0: the coil's own
     };
-    for (const Caso& c : {Caso{600, 1, 2}, Caso{640, 1, 94}, Caso{620, 0, 0}}) {
+    // 600 mm fits P3012 and P40: the cheaper is kept (P40 with its circuits
+    // searched); 640 mm fits P40 alone.
+    for (const Caso& c : {Caso{600, 1, 94}, Caso{640, 1, 94}, Caso{620, 0, 0}}) {
         SCOPED_TRACE(c.altezza);
         coil_ = mettiBatteria(SezBatteriaFredda, kIndice);
         const short propria = coil_->TipoBatt;

@@ -108,6 +108,7 @@ public:
     void MostraMessaggi(const QString& t, bool g) override { messaggi = t, grassetto = g; }
     void InviaHint(long hint, CHintObj*) override { hint_.push_back(hint); }
     void AvvisaFinestra(int w) override { finestra.push_back(w); }
+    void RicalcolaUnita() override { ++ricalcoli; }
     void MostraRisultati() override { ++risultati; }
     void CambioGeometria(bool riga2) override { geometrie.push_back(riga2); }
     QString stato, messaggi;
@@ -116,6 +117,7 @@ public:
     std::vector<long> hint_;
     std::vector<int> finestra;
     int risultati = 0;
+    int ricalcoli = 0; // the unit's recalculations asked of the frame
 };
 
 // A brand number set for the scope (absent again after it).
@@ -333,6 +335,7 @@ TEST_F(PairCalc, TheWriteBackOfOneAndTwoSectionsOfBothRolesMatchesItsGolden) {
         VistaRegistro v;
         ASSERT_EQ(CalcolaCoppia(*h_, &v), EsitoCalcoloRecupero::Calcolata);
         EXPECT_EQ(v.risultati, 1);
+        EXPECT_EQ(v.ricalcoli, 1) << "the unit's length follows the pair's";
         out += QStringLiteral("[one section, role %1]\n").arg(ruolo) + DumpCalcolo(*h_);
         offer_.RemoveSezione(h_->Posizione - 1);
         offer_.UpdatePosizioniSezioni(false);
@@ -353,6 +356,8 @@ TEST_F(PairCalc, TheWriteBackOfOneAndTwoSectionsOfBothRolesMatchesItsGolden) {
     EXPECT_EQ(*e, EsitoCalcoloRecupero::Calcolata);
     EXPECT_EQ(comp_->richieste.size(), prima + 1);
     EXPECT_EQ(vh.hint_, std::vector<long>{kHintCoppiaCalcolata});
+    EXPECT_EQ(vc.ricalcoli, 0) << "the return coil only hands its coil over";
+    EXPECT_EQ(vh.ricalcoli, 1);
     EXPECT_TRUE(RiceviHintCalcolata(*c_, 1));
     EXPECT_FALSE(RiceviHintCalcolata(*h_, 0));
     EXPECT_EQ(c_->CalcoloValido, 1);
@@ -360,6 +365,12 @@ TEST_F(PairCalc, TheWriteBackOfOneAndTwoSectionsOfBothRolesMatchesItsGolden) {
     out += QStringLiteral("[two sections, return coil]\n") + DumpCalcolo(*c_);
     EXPECT_TRUE(zantest::matchesGolden(out.toUtf8(),
                                        QStringLiteral("tests/sections/coils/golden/recupero-calcolo.txt")));
+    // Not while the unit recalculates itself.
+    OpzioniCalcoloRecupero massivo;
+    massivo.ricalcoloMassivo = true;
+    VistaRegistro m;
+    ASSERT_EQ(CalcolaCoppia(*h_, &m, massivo), EsitoCalcoloRecupero::Calcolata);
+    EXPECT_EQ(m.ricalcoli, 0);
 }
 
 TEST_F(PairCalc, AReturnCoilOfOneSectionTakesCoilBAndTheOutdoorEfficiency) {
@@ -584,6 +595,7 @@ TEST_F(PairCalc, RefusedInputsLeaveBothSectionsAsTheyWere) {
         EXPECT_EQ(v.stato, c.stato ? theTextTable.Text(c.stato) : QString());
         EXPECT_TRUE(v.hint_.empty());
         EXPECT_EQ(v.risultati, 0);
+        EXPECT_EQ(v.ricalcoli, 0);
     }
 }
 
@@ -819,14 +831,28 @@ TEST_F(PairCalc, TheGeometryHintKeepsThePartnerInStep) {
             break;
         }
     }
-    // A fin pitch the row's list lacks is not taken.
-    Coil(*c_, 1);
-    CBattRecHint x = h;
-    x.ranghi = -1;
-    x.geometria = 94;
-    x.passo = 1.6;
-    EXPECT_EQ(RiceviHintGeometria(*c_, x, 1), EsitoHintGeometria::Riga2);
-    EXPECT_EQ(c_->PassoAletteRec, 2.5);
+    // Row 2 takes the sender's fin pitch when the list the page shows the
+    // receiver's maker for the geometry has it.
+    const struct {
+        int marca, geometria;
+        double passo, preso;
+    } passi[] = {
+        {1, 94, 8.0, 8.0}, {1, 94, 12.0, 12.0}, {1, 94, 1.6, 2.5}, {1, 2, 6.0, 6.0},
+        {1, 2, 8.0, 2.5},  {1, 1, 7.0, 7.0},    {99, 2, 1.8, 1.8}, {99, 1, 6.0, 2.5},
+    };
+    for (const auto& c : passi) {
+        SCOPED_TRACE(testing::Message()
+                     << "maker " << c.marca << ", geometry " << c.geometria << ", " << c.passo << " mm");
+        Coil(*c_, 1);
+        c_->marca = c.marca;
+        CBattRecHint x = h;
+        x.ranghi = -1;
+        x.geometria = short(c.geometria);
+        x.passo = c.passo;
+        EXPECT_EQ(RiceviHintGeometria(*c_, x, 1), EsitoHintGeometria::Riga2);
+        EXPECT_EQ(c_->PassoAletteRec, c.preso);
+    }
+    c_->marca = 1;
     // The options hint carries both flags.
     h_->Fuoritutto = 1, h_->NOEUROVENT = 1;
     RiceviHintOpzioni(*c_, HintOpzioni(*h_));
@@ -871,6 +897,9 @@ TEST_F(PairCalc, TheStandardGeometryFollowsTheFaceHeight) {
     for (const auto& c : casi) {
         h_->Alt1 = c.alt1, h_->AltezzaRec = c.altezzaRec;
         h_->TipoTubo = 3, h_->MATTELAIO = 2, h_->TipoTuboRec = 3, h_->telaioRec = 2;
+        // Items of a steel tube and a thick fin chosen before.
+        h_->SELTUBO = h_->SELTUBOREC = 2u << 16 | 1000u;
+        h_->TipoAl = 3, h_->SelAletta = 200, h_->SELALETTAREC = 3u << 16 | 200u;
         ImpostaGeometriaStandard(*h_);
         EXPECT_EQ(h_->TipoBatt, c.geometria);
         EXPECT_EQ(h_->TipoBattRec, c.geometriaRec);
@@ -879,12 +908,31 @@ TEST_F(PairCalc, TheStandardGeometryFollowsTheFaceHeight) {
         EXPECT_EQ(h_->TipoTuboRec, 1);
         EXPECT_EQ(h_->MATTELAIO, 0);
         EXPECT_EQ(h_->telaioRec, 0);
+        // The items are those of the first entries, as a page reads them:
+        // the copper tube and the thin aluminium fin.
+        EXPECT_EQ(h_->SELTUBO, VociTuboRecupero(1, c.geometria).front());
+        EXPECT_EQ(h_->SELTUBOREC, VociTuboRecupero(1, c.geometriaRec).front());
+        EXPECT_EQ(h_->TipoAl, 1);
+        EXPECT_EQ(h_->SelAletta, 110);
+        EXPECT_EQ(h_->SELALETTAREC, 1u << 16 | 110u);
     }
-    // Without the catalogue P3012 starts at 1.6 mm.
-    h_->FlagCatalogo = 0;
-    h_->Alt1 = 630;
-    ImpostaGeometriaStandard(*h_);
-    EXPECT_EQ(h_->PassoAlette, 1.6);
+    // The pitch is the first of the page's list for the maker: 2.0 mm
+    // without the catalogue too (the list has no 1.6 mm), 1.6 mm for
+    // maker 99.
+    const struct {
+        int marca, flagCatalogo;
+        double passo;
+    } prime[] = {{1, 0, 2.0}, {2, 1, 2.0}, {99, 1, 1.6}};
+    for (const auto& c : prime) {
+        SCOPED_TRACE(testing::Message() << "maker " << c.marca << ", catalogue " << c.flagCatalogo);
+        h_->marca = c.marca;
+        h_->FlagCatalogo = c.flagCatalogo;
+        h_->Alt1 = 630;
+        h_->PassoAlette = h_->PassoAletteRec = 5.0;
+        ImpostaGeometriaStandard(*h_);
+        EXPECT_EQ(h_->PassoAlette, c.passo);
+        EXPECT_EQ(h_->PassoAletteRec, c.passo);
+    }
 }
 
 TEST_F(PairCalc, TheStandardGeometryRebuildsTheListsOfEveryRowItSet) {

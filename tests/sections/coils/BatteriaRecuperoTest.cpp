@@ -7,6 +7,7 @@
 #include "components/coilcalc/CoilBlocks.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "offer/DemoUnit.h"
+#include "offer/UnitRowLoad.h"
 #include "sections/coils/BatteriaRecuperoRichiesta.h"
 #include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/framework/OfferDocument.h"
@@ -889,6 +890,64 @@ TEST_F(PairRow, TheLoadRulesOfStoredValues) {
         CBatteriaRecuperoSect letta;
         ASSERT_TRUE(carica(letta, key));
         c.verifica(letta);
+    }
+}
+
+// A unit loaded headless: a stored pair of an older release (no format
+// version) has its fin entries converted and takes their items; in a unit of
+// the present format a coil without items takes those of its entries, and
+// stored items decide the entries.
+TEST_F(PairRow, TheLoadedUnitConvertsThePairsFinEntriesOfAnOlderRelease) {
+    Riempi(*pair_);
+    const int key = salva();
+    ASSERT_GT(key, 0);
+    const auto voce = [](unsigned materiale, unsigned millesimi) { return materiale << 16 | millesimi; };
+    struct Caso {
+        int versione;
+        const char* items;
+        short tubo, aletta, tuboRec, alettaRec;
+        unsigned selTubo, selAletta, selTuboRec, selAlettaRec;
+    } casi[] = {
+        // P40 at 5 mm: aluminium-painted 1 is its thick 5; the second coil's
+        // steel tube takes fin 2 to 6.
+        {0, "SELTUBO = NULL, SELALETTA = NULL, SELTUBOREC = NULL, SELALETTAREC = NULL", 2, 5, 8, 6,
+         0xFFFFFFFFu, voce(2, 250), 0xFFFFFFFFu, voce(3, 200)},
+        {2, "SELTUBO = NULL, SELALETTA = NULL, SELTUBOREC = NULL, SELALETTAREC = NULL", 2, 1, 8, 2,
+         voce(0, 750), voce(2, 110), voce(2, 600), voce(3, 100)},
+        // The items stored decide; one the lists lack keeps the entry.
+        {2, "SELTUBO = 132072, SELALETTA = 65736, SELTUBOREC = 5, SELALETTAREC = 65736", 9, 4, 8, 4,
+         voce(2, 1000), voce(1, 200), 5, voce(1, 200)},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.versione << " " << c.items);
+        ASSERT_TRUE(
+            aggiorna(QStringLiteral("TipoRecupero = 2, marca = 1, TipoBatt = 94, PassoAlette = 5, "
+                                    "TipoTubo = 2, TipoAletta = 1, TIPOBATT1 = 94, PASSOALETTE1 = 2.5, "
+                                    "TIPOTUBO1 = 8, TIPOALETTA1 = 2, DPMAX = 45.5"),
+                     key));
+        ASSERT_TRUE(aggiorna(QString::fromLatin1(c.items), key));
+        db::Database db = offersDb();
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE OFFERTE SET VERSIONE = ? WHERE IDOFFER = ?"),
+                            {c.versione, offer_.IDOffer}));
+        COffer loaded;
+        loaded.SetDatabases(&offerte_, nullptr, nullptr);
+        loaded.TestMode = true;
+        ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, -1, true));
+        ASSERT_EQ(loaded.VERSIONE, c.versione);
+        ASSERT_EQ(loaded.CaricaRigaConSezioni(offer_.IDOfferRighe, QString(), offerte_),
+                  EsitoCaricamentoRiga::Caricata);
+        CBatteriaRecuperoSect* s = nullptr;
+        for (CBaseSect* b : loaded.ListaSezioni)
+            if (!s) s = dynamic_cast<CBatteriaRecuperoSect*>(b);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->TipoTubo, c.tubo);
+        EXPECT_EQ(s->TipoAletta, c.aletta);
+        EXPECT_EQ(s->TipoTuboRec, c.tuboRec);
+        EXPECT_EQ(s->TipoAlettaRec, c.alettaRec);
+        EXPECT_EQ(s->SELTUBO, c.selTubo);
+        EXPECT_EQ(unsigned(quint16(s->TipoAl)) << 16 | quint16(s->SelAletta), c.selAletta);
+        EXPECT_EQ(s->SELTUBOREC, c.selTuboRec);
+        EXPECT_EQ(s->SELALETTAREC, c.selAlettaRec);
     }
 }
 

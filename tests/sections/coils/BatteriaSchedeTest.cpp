@@ -50,9 +50,11 @@ protected:
     COffer offer_;
 };
 
-// The layouts of these kinds' sheets, with their copies for product line 2.
+// The layouts of these kinds' sheets and of the recovery pair's, with their
+// copies for product line 2.
 const char* const kLayouts[] = {"BattElet.ogl", "BattRiscCondensaz.ogl",
-                                "BatteriaRaffreddamentoEspDiretta.ogl", "BRaffreddamentoDatiFinaliED.ogl"};
+                                "BatteriaRaffreddamentoEspDiretta.ogl", "BRaffreddamentoDatiFinaliED.ogl",
+                                "BRecupero.ogl"};
 
 QJsonObject Layout(const QString& relative) {
     return QJsonDocument::fromJson(

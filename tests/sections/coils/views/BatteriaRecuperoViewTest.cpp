@@ -6,14 +6,19 @@
 // the pane the frame first opens with, and the pictures a sales engineer
 // looks at (written to the folder ZAN_SCREENSHOTS names).
 #include "sections/coils/views/BatteriaRecuperoView.h"
+#include "components/coilcalc/CoilBlocks.h"
+#include "components/coilcalc/CoilComponent.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
+#include "sections/coils/BatteriaRecuperoCalcolo.h"
 #include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
+#include "tests/sections/coils/RichiesteCoppiaRegistrate.h"
+#include "tests/support/DemoCatalogue.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/views/MainFrame.h"
@@ -29,10 +34,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace zan;
+using zantest::RichiesteRegistrate;
 
 namespace {
 
@@ -147,6 +155,15 @@ TEST_F(PairPage, AOneSectionPairCalculatesFromItsPage) {
               QString::asprintf("%.1f/%.1f", std::round(b->Efficienza * 1000) / 10,
                                 std::round(b->GetEfficienzaRecupero() * 10) / 10));
     EXPECT_EQ(ctl<QLabel>(p, 10610)->text(), QString::asprintf("%.1f", std::round(b->TgoutRec * 100) / 100));
+    // The circuits row: this coil's calculated circuits beside the other's.
+    auto* circuiti = ctl<QLabel>(p, 10581);
+    ASSERT_NE(circuiti, nullptr);
+    EXPECT_GT(b->NCircuiti, 0);
+    EXPECT_EQ(circuiti->text(), QString::number(b->NCircuiti));
+    EXPECT_FALSE(ctl<QLabel>(p, 10580)->text().isEmpty());
+    EXPECT_TRUE(circuiti->isVisible());
+    EXPECT_EQ(circuiti->geometry().top(), ctl<QLabel>(p, 1149)->geometry().top()) << "in the row of 1149";
+    EXPECT_LT(circuiti->geometry().left(), ctl<QLabel>(p, 10580)->geometry().left());
     EXPECT_GT(b->TgoutRec, b->TginRec - 20) << "the return air cooled, not frozen";
     EXPECT_LT(b->TgoutRec, b->TginRec);
     EXPECT_GT(b->Tgout, b->Tgin);
@@ -199,6 +216,14 @@ TEST_F(PairPage, ATwoSectionPairCalculatesFromEitherPage) {
     EXPECT_EQ(bh->CalcoloValido, 1);
     EXPECT_EQ(bc->CalcoloValido, 1);
     EXPECT_TRUE(ctl<QLabel>(h, 10461)->text().startsWith(QLatin1String("C: ")));
+    // Each page's circuits row: its own coil's circuits, then the partner's.
+    ASSERT_GT(bh->NCircuiti, 0);
+    ASSERT_GT(bc->NCircuiti, 0);
+    for (auto [pagina, proprio, altro] : {std::tuple{h, bh, bc}, std::tuple{c, bc, bh}}) {
+        ASSERT_NE(ctl<QLabel>(pagina, 10581), nullptr);
+        EXPECT_EQ(ctl<QLabel>(pagina, 10581)->text(), QString::number(proprio->NCircuiti));
+        EXPECT_EQ(ctl<QLabel>(pagina, 10580)->text(), QString::number(altro->NCircuiti));
+    }
     foto(QStringLiteral("recovery-two-sections-outdoor"));
 
     // Two inlets within 5 K: refused in the status text, nothing calculated.
@@ -208,6 +233,205 @@ TEST_F(PairPage, ATwoSectionPairCalculatesFromEitherPage) {
     QTest::mouseClick(ctl<QPushButton>(h, 10450), Qt::LeftButton);
     EXPECT_EQ(bh->CalcoloValido, 0);
     EXPECT_EQ(ctl<QLabel>(h, 10500)->text(), ::theTextTable.Text(166980).trimmed());
+}
+
+// The pair's calculation gives the section its depth: the unit's length and
+// the dialog bar's sizes follow it at once, and the unit's recalculation
+// keeps the pair calculated.
+TEST_F(PairPage, TheUnitsSizesFollowThePairsCalculation) {
+    CBatteriaRecuperoView* p = aggiungi();
+    ASSERT_NE(p, nullptr);
+    CBatteriaRecuperoSect* b = p->Recupero();
+    // The unit's size; the pair without a role yet is left by the unit's
+    // recalculation.
+    ASSERT_TRUE(offer().SetMacchina(zantest::demo::kMacchina100, 99, 99));
+    frame->RecalcUnit();
+    ASSERT_EQ(b->CalcoloValido, 0);
+    ruolo(p, 0);
+    faccia(b);
+    b->Umgin = 80;
+    SendMessage(p, msg::FillView);
+    const int sezione = b->GetLunghezza(), unita = offer().GetLunghezzaUta();
+    const auto barra = [&] { return frame->DialogBarText(1160); };
+    ASSERT_TRUE(barra().endsWith(QStringLiteral("x%1 mm").arg(unita))) << barra().toStdString();
+    QTest::mouseClick(ctl<QPushButton>(p, 10450), Qt::LeftButton);
+    ASSERT_EQ(b->CalcoloValido, 1) << said().toStdString();
+    EXPECT_GT(b->GetLunghezza(), sezione);
+    EXPECT_EQ(offer().GetLunghezzaUta(), unita + b->GetLunghezza() - sezione);
+    EXPECT_TRUE(barra().endsWith(QStringLiteral("x%1 mm").arg(offer().GetLunghezzaUta())))
+        << barra().toStdString();
+}
+
+// A two-section pair calculated by the model, with no page's button: the
+// unit's recalculation (hint 4) and the pane showing a page draw the pair's
+// stored figures on both pages, the return coil's efficiency its partner's.
+TEST_F(PairPage, BothPagesShowAPairTheModelCalculated) {
+    CBatteriaRecuperoView* h = aggiungi();
+    ASSERT_NE(h, nullptr);
+    ruolo(h, 0);
+    faccia(h->Recupero());
+    const int posH = offer().GetNumSezioni() - 1;
+    CBatteriaRecuperoView* c = aggiungi();
+    ASSERT_NE(c, nullptr);
+    const int posC = offer().GetNumSezioni() - 1;
+    ruolo(c, 1);
+    faccia(c->Recupero());
+    CBatteriaRecuperoSect* bh = h->Recupero();
+    CBatteriaRecuperoSect* bc = c->Recupero();
+    const auto calcola = [&](double tgin) {
+        bh->Tgin = tgin;
+        QStringList motivi;
+        ASSERT_TRUE(CalcolaCoppieDellUnita(offer(), &motivi)) << motivi.join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(bh->CalcoloValido, 1);
+        ASSERT_EQ(bc->CalcoloValido, 1);
+        ASSERT_GT(bh->Efficienza, 0.3);
+    };
+    const auto mostrati = [&](CBatteriaRecuperoView* p, const char* come) {
+        CBatteriaRecuperoSect* b = p->Recupero();
+        const double e = b == bc ? b->EfficienzaPartner : b->Efficienza;
+        EXPECT_GT(e, 0.3) << come;
+        EXPECT_EQ(ctl<QLabel>(p, 10681)->text(),
+                  QString::asprintf("%.1f/%.1f", std::round(e * 1000) / 10,
+                                    std::round(b->GetEfficienzaRecupero() * 10) / 10))
+            << come;
+        EXPECT_EQ(ctl<QLabel>(p, 11120)->text(), QString::asprintf("%.2f", std::round(b->Tlout * 100) / 100))
+            << come;
+        EXPECT_EQ(ctl<QLabel>(p, 10130)->text(), QString::asprintf("%.2f", std::round(b->Tlin * 100) / 100))
+            << come;
+        EXPECT_EQ(ctl<QLabel>(p, 10520)->text(), QString::asprintf("%.1f", std::round(b->Tgout * 100) / 100))
+            << come;
+        EXPECT_EQ(ctl<QLabel>(p, 11080)->text(), QString::asprintf("%.0f", b->PortataLiq)) << come;
+    };
+    // The unit recalculated: the frame tells every view.
+    calcola(-5);
+    CHintObj valore(1);
+    updateHints().UpdateAllViews(nullptr, hint::UnitRecalculated, &valore);
+    mostrati(h, "hint 4, outdoor coil");
+    mostrati(c, "hint 4, return coil");
+    // Calculated again by the model and only shown in the pane.
+    calcola(-10);
+    EXPECT_EQ(mostra(posH), h);
+    mostrati(h, "shown, outdoor coil");
+    EXPECT_EQ(mostra(posC), c);
+    mostrati(c, "shown, return coil");
+    EXPECT_NE(ctl<QLabel>(c, 11120)->text(), QStringLiteral("0.00"));
+    // The partner's option flags reaching the return coil's page.
+    for (int id : {10681, 11120, 10520, 11080})
+        ctl<QLabel>(c, id)->clear();
+    CBattRecHint opzioni = HintOpzioni(*bh);
+    updateHints().UpdateAllViews(nullptr, kHintCoppiaOpzioni, &opzioni);
+    mostrati(c, "hint 1125, return coil");
+}
+
+// The liquid temperature rules take their tube from one list with or
+// without the page: for each geometry of the page a pair calculated by the
+// model sends the component the tube the page's calculation sends.
+TEST_F(PairPage, ThePageAndTheModelSendTheSameTube) {
+    CBatteriaRecuperoView* p = aggiungi();
+    ASSERT_NE(p, nullptr);
+    CBatteriaRecuperoSect* b = p->Recupero();
+    ruolo(p, 0);
+    scegli(p, 12170, ctl<QComboBox>(p, 12170)->findData(0));
+    auto* registro = new RichiesteRegistrate(coilcalc::SetCoilComponent(nullptr));
+    coilcalc::SetCoilComponent(std::unique_ptr<coilcalc::ICoilComponent>(registro));
+    struct Caso {
+        int geometria;
+        double tlin; // the loop's last inlet temperature
+    } casi[] = {{94, 200}, {94, 150}, {94, 20}, {2, 130}, {2, 110}, {2, 20}};
+    // The tube material and wall of the request, and the tube entry taken.
+    struct Tubo {
+        double materiale, parete;
+        int tipo;
+        bool operator==(const Tubo&) const = default;
+    };
+    const auto tubo = [&]() -> Tubo {
+        if (registro->richieste.empty()) return {-1, -1, b->TipoTubo};
+        const coilcalc::RichiestaCoppia& r = registro->richieste.back();
+        return {r[coilcalc::ricCoppia::MaterialeTuboA], r[coilcalc::ricCoppia::SpessoreTuboA], b->TipoTubo};
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.geometria << " at " << c.tlin);
+        const int i = ctl<QComboBox>(p, 10140)->findData(c.geometria);
+        ASSERT_GE(i, 0);
+        scegli(p, 10140, i);
+        scegli(p, 10160, 0);
+        ASSERT_EQ(b->TipoTubo, 1);
+        faccia(b);
+        SendMessage(p, msg::FillView);
+        registro->richieste.clear();
+        b->Tlin = c.tlin;
+        int testo = 0;
+        OpzioniCalcoloRecupero o;
+        o.testo = &testo;
+        const EsitoCalcoloRecupero e = CalcolaCoppia(*b, nullptr, o);
+        EXPECT_EQ(e, EsitoCalcoloRecupero::Calcolata) << testo << " " << said().toStdString();
+        const Tubo modello = tubo();
+        b->TipoTubo = 1;
+        b->Tlin = c.tlin;
+        SendMessage(p, msg::FillView);
+        registro->richieste.clear();
+        QTest::mouseClick(ctl<QPushButton>(p, 10450), Qt::LeftButton);
+        const Tubo pagina = tubo();
+        EXPECT_GE(pagina.materiale, 0) << "the page's calculation reached the component";
+        EXPECT_EQ(modello.materiale, pagina.materiale);
+        EXPECT_EQ(modello.parete, pagina.parete);
+        EXPECT_EQ(modello.tipo, pagina.tipo);
+        // The entry the rules took is an entry of the page's list.
+        EXPECT_EQ(ctl<QComboBox>(p, 10160)->currentIndex(), b->TipoTubo - 1);
+    }
+    coilcalc::SetCoilComponent(registro->Restituisci());
+}
+
+// A pair made without its page takes the fins its page would show it: for
+// the fin entries of both coils the model's request (no fin items stored)
+// sends the component the fins of the page's request.
+TEST_F(PairPage, ThePageAndTheModelSendTheSameFins) {
+    CBatteriaRecuperoView* p = aggiungi();
+    ASSERT_NE(p, nullptr);
+    CBatteriaRecuperoSect* b = p->Recupero();
+    ruolo(p, 0);
+    scegli(p, 12170, ctl<QComboBox>(p, 12170)->findData(0));
+    auto* registro = new RichiesteRegistrate(coilcalc::SetCoilComponent(nullptr));
+    coilcalc::SetCoilComponent(std::unique_ptr<coilcalc::ICoilComponent>(registro));
+    namespace q = coilcalc::ricCoppia;
+    struct Caso {
+        int geometria, aletta, alettaRec;
+    } casi[] = {{94, 0, 0}, {94, 1, 3}, {2, 2, 1}, {94, 4, 6}};
+    // Coil A's fin material and thickness, then coil B's.
+    using Alette = std::array<double, 4>;
+    const auto alette = [&]() -> Alette {
+        if (registro->richieste.empty()) return {-1, -1, -1, -1};
+        const coilcalc::RichiestaCoppia& r = registro->richieste.back();
+        return {r[q::MaterialeAletteA], r[q::SpessoreAletteA], r[q::MaterialeAletteA + q::kScartoB],
+                r[q::SpessoreAletteA + q::kScartoB]};
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.geometria << " fins " << c.aletta << ", " << c.alettaRec);
+        for (int id : {10140, 10180}) {
+            const int i = ctl<QComboBox>(p, id)->findData(c.geometria);
+            ASSERT_GE(i, 0);
+            scegli(p, id, i);
+        }
+        scegli(p, 10270, c.aletta);
+        scegli(p, 10280, c.alettaRec);
+        faccia(b);
+        SendMessage(p, msg::FillView);
+        registro->richieste.clear();
+        QTest::mouseClick(ctl<QPushButton>(p, 10450), Qt::LeftButton);
+        ASSERT_EQ(b->CalcoloValido, 1) << said().toStdString();
+        const Alette pagina = alette();
+        EXPECT_GT(pagina[1], 0);
+        // The same coil as a pair made without its page: no fin items.
+        b->TipoAl = b->SelAletta = -1;
+        b->SELALETTAREC = 0xFFFFFFFFu;
+        registro->richieste.clear();
+        QStringList motivi;
+        EXPECT_TRUE(CalcolaCoppieDellUnita(offer(), &motivi)) << motivi.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(alette(), pagina);
+        EXPECT_EQ(b->TipoAletta, ctl<QComboBox>(p, 10270)->currentIndex());
+        EXPECT_EQ(b->SELALETTAREC, ctl<QComboBox>(p, 10280)->currentData().toUInt());
+    }
+    coilcalc::SetCoilComponent(registro->Restituisci());
 }
 
 // The role rules: 0 and 1 exchange the rows' labels and the inlet air; 2

@@ -340,7 +340,9 @@ TEST_F(CoilPages, CalculateRatesTheCoilTypedInThePage) {
         bool automatica;
         int geometria; // chosen in the page (direct), or expected (automatic)
     };
-    for (const Caso& caso : {Caso{true, GeomP3012}, Caso{false, GeomP40}}) {
+    // Automatic: P3012 and P40 both fit 1200 mm; P40, its circuits searched,
+    // is the cheaper.
+    for (const Caso& caso : {Caso{true, GeomP40}, Caso{false, GeomP40}}) {
         SCOPED_TRACE(caso.automatica ? "automatic" : "direct");
         CBatteriaTabView::SetCreaPaginaVerifica([] { return new CBatteriaVerificaPage; });
         CTabFormView* v = aggiungi(SezBatteriaFredda);
@@ -621,7 +623,7 @@ TEST_F(CoilPages, CoolingCoilAfterAGeometrySelectionInThePane) {
     CBatteriaBaseView* p = pagina(v);
     calcolata(p);
     CBatteriaSect* b = p->Batteria();
-    EXPECT_EQ(b->TipoBatt, GeomP3012) << "1200 mm high";
+    EXPECT_EQ(b->TipoBatt, GeomP40) << "1200 mm high: the cheaper of P3012 and P40";
     auto* sigla = ctl<QLabel>(p, 1046);
     EXPECT_EQ(sigla->text(), b->Sigla);
     EXPECT_GE(sigla->width(), sigla->fontMetrics().horizontalAdvance(b->Sigla)) << "the model code whole";
