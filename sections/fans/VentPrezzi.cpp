@@ -266,7 +266,9 @@ void CVentMandata::prezziLinea1(int n) {
         const bool inox = Offerta && (Offerta->ESECUZIONE == 1 || Offerta->Viteria == 3);
         S = aggiungi(motore.codiceSlitta + (inox ? QStringLiteral("-IX") : QStringLiteral("-ZN")));
     }
-    if (o57 != opzvent::NessunaSerranda && serrandaPremente.NSERR > 0)
+    // The outlet damper is read for the fan's diameter here: the texts and
+    // the module drawing take it from this price build.
+    if (o57 != opzvent::NessunaSerranda && LoadSerrandaPremente(diametro) && serrandaPremente.NSERR > 0)
         D1 = aggiungi(QStringLiteral("S") + serrandaPremente.testo + al);
     if (!plug) {
         B = codici.size();

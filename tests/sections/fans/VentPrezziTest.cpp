@@ -61,6 +61,7 @@ TEST_F(VentPrezzi, PlugFanLineOneItems) {
         CVentMandata* v = UnitaConVentilatore(o, 2);
         ASSERT_TRUE(v);
         ConTelaio(o, v->codTelaio);
+        zantest::Opzione(*v, opzvent::SerrandaMandata, opzvent::NessunaSerranda); // no outlet damper
         ASSERT_TRUE(v->SetValoreAccessorio(opzvent::MotoriPerVentilatore, c.motoriPerVentilatore));
         v->BuildPrezzi();
         ASSERT_EQ(v->Prezzi.size(), 4u);
@@ -236,6 +237,40 @@ TEST_F(VentPrezzi, AccessoriesFoldIntoTheFanElement) {
     ASSERT_TRUE(rivestimento);
     EXPECT_NEAR(rivestimento->quantita,
                 2 * v->GetAreaLaterale() + o.GetBase(v->Posizione) * o.GetAltezza(v->Posizione) / 1e6, 1e-9);
+}
+
+// The outlet damper is read from its table for the fan's diameter by the
+// price build itself (nothing before it has read it): galvanised or
+// aluminium by option 57, one per fan of a twin, none without a damper.
+TEST_F(VentPrezzi, OutletDamperReadAndPricedByThePriceBuild) {
+    const struct Caso {
+        int ventilatore, opzione57;
+        const char* codice; // empty: no damper item
+        double quantita;
+    } casi[] = {{0, 816, "S350x350", 1}, {0, 447, "S350x350AL", 1}, {0, 160, "", 0}, {9, 816, "S550x550", 2}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.ventilatore << " " << c.opzione57);
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, c.ventilatore);
+        ASSERT_TRUE(v);
+        ASSERT_EQ(v->serrandaPremente.NSERR, 0);
+        zantest::Opzione(*v, opzvent::SerrandaMandata, c.opzione57);
+        v->BuildPrezzi();
+        const priceInfo* serranda = nullptr;
+        for (const priceInfo& p : v->Prezzi)
+            if (p.codicePrezzo.startsWith(QLatin1Char('S')) && p.codicePrezzo.contains(QLatin1Char('x')))
+                serranda = &p;
+        if (!*c.codice) {
+            EXPECT_FALSE(serranda);
+            continue;
+        }
+        ASSERT_TRUE(serranda);
+        EXPECT_EQ(serranda->codicePrezzo, QLatin1String(c.codice));
+        EXPECT_EQ(serranda->quantita, c.quantita);
+        EXPECT_GT(serranda->prezzoUnitario, COleCurrency());
+        EXPECT_EQ(v->prezzoSerrandaPremente, serranda->prezzoUnitario * int(c.quantita));
+        EXPECT_EQ(v->serrandaPremente.NSERR, int(c.quantita));
+    }
 }
 
 // The fan price list cannot be read: one item of the failed price, nothing else.
