@@ -319,6 +319,29 @@ TEST_F(VentPrezzi, ProductionSheetCells) {
     v->OnCodiceDiBa(nullptr); // nothing to write into
 }
 
+// The outlet height of the production figures is the fan's axis height
+// less the profile, for every outlet arrangement that has one.
+TEST_F(VentPrezzi, ProductionSheetOutletHeightIsTheAxisHeight) {
+    for (const int disposizione : {148, 176}) {
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, 0);
+        ASSERT_TRUE(v);
+        zantest::Opzione(*v, opzvent::Disposizione, disposizione);
+        v->ripresa = false;
+        // An outlet 300 mm high whose top edge is 900 mm above the fan's
+        // feet; the damper reference and the result row's "x" figure differ.
+        v->quotaBoccaAlta = 900;
+        v->altezzaBocca = 300;
+        v->quotaRiferimentoAlta = 100;
+        v->figuraX = 250;
+        const double D = v->GetQuotaAsse() - o.GetProfiloSerie(-1);
+        ASSERT_GT(D, 0) << disposizione;
+        Worksheet foglio;
+        v->OnCodiceDiBa(&foglio);
+        EXPECT_EQ(foglio.Cella(QStringLiteral("D29")).toDouble(), D) << disposizione;
+    }
+}
+
 // Product line 2: the motor and the drive under their side codes, a zero
 // line for the slide base, nothing of the fan itself.
 TEST_F(VentPrezzi, LineTwoShortList) {
