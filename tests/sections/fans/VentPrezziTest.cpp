@@ -4,6 +4,7 @@
 #include "platform/office/Worksheet.h"
 #include "sections/fans/VentPrezzi.h"
 #include "sections/framework/StartupTables.h"
+#include "tests/support/DemoCatalogue.h"
 
 using namespace zan;
 
@@ -271,6 +272,36 @@ TEST_F(VentPrezzi, OutletDamperReadAndPricedByThePriceBuild) {
         EXPECT_EQ(v->prezzoSerrandaPremente, serranda->prezzoUnitario * int(c.quantita));
         EXPECT_EQ(v->serrandaPremente.NSERR, int(c.quantita));
     }
+}
+
+// The outlet damper of a demo fan is priced once, by the fan from its own
+// table: choosing the damper in the option grid adds the fan's damper item
+// and no option price item, and keeps the option's fitting minutes (the
+// fan's damper item carries no labour).
+TEST_F(VentPrezzi, OutletDamperOfTheOptionGridPricedOnceByTheFan) {
+    COffer o;
+    CVentMandata* v = UnitaConVentilatore(o, 0);
+    ASSERT_TRUE(v);
+    struct Prezzato {
+        size_t voci, vociOpzioni, serrande;
+    };
+    auto prezza = [&](int valore) {
+        EXPECT_TRUE(v->SetValoreAccessorio(opzvent::SerrandaMandata, valore));
+        const COleCurrency totale = v->CalcPrezzo();
+        EXPECT_EQ(v->GetStatoPrezzo(), StatoPrezzo::Valido) << valore;
+        EXPECT_GT(totale, COleCurrency()) << valore;
+        Prezzato p{v->Prezzi.size(), v->PrezziOpzioni.size(), 0};
+        for (const priceInfo& voce : v->Prezzi)
+            if (voce.codicePrezzo == QLatin1String("S350x350")) ++p.serrande;
+        return p;
+    };
+    const Prezzato senza = prezza(opzvent::NessunaSerranda);
+    const Prezzato con = prezza(zantest::demo::kValSerrandaMandata);
+    EXPECT_EQ(senza.serrande, 0u);
+    EXPECT_EQ(con.serrande, 1u);
+    EXPECT_EQ(con.voci, senza.voci + 1) << "the fan's damper item only";
+    EXPECT_EQ(con.vociOpzioni, senza.vociOpzioni) << "no option price item for the damper";
+    EXPECT_EQ(v->Accessori[opzvent::SerrandaMandata].minuti, zantest::demo::kMinutiSerrandaMandata);
 }
 
 // The fan price list cannot be read: one item of the failed price, nothing else.
