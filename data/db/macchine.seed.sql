@@ -213,9 +213,10 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
     -- fan outlet flexible connection (157), priced by the passage perimeter
     (56, 157, 1, 157, 1, 1, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''GIUNTOVENT'';4;2)*(@BASE1@+@ALT1@)/1000', 15, 161014, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (56, 815, 0, 815, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    -- fan outlet damper (160 none)
+    -- fan outlet damper (160 none); the fan prices the damper of its own
+    -- outlet-damper table, the value carries the fitting minutes
     (57, 160, 1, 160, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (57, 816, 0, 816, 1, 2, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''SERRVENT'';4;2)*@BASE1@*@ALT1@/2000000', 20, 161015, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (57, 816, 0, 816, 1, 2, NULL, NULL, NULL, 20, 161015, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- plenum: inspection door, lamp, porthole
     (850, 851, 1, 851, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (850, 852, 0, 852, 1, 2, NULL, NULL, 'PORTAISP', 30, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),

@@ -1483,6 +1483,30 @@ INSERT OR IGNORE INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "C
     (45084, 'TAPNPA 500 RD MOT.112', 'TAPNPA 500 RD MOT.112', 21.50, 0, 0, 0, 0, 'Tappo di scarico NPA 500 RD MOT.112', NULL),
     (45085, 'ATEXNPA 500 RD MOT.112', 'ATEXNPA 500 RD MOT.112', 444.85, 0, 0, 0, 0, 'Esecuzione antideflagrante NPA 500 RD MOT.112', NULL);
 
+-- The fan outlet dampers of [SERRANDA PREMENTE VENTILATORI] by size text,
+-- galvanised ("S" + size) and aluminium ("S" + size + "AL"): our own list
+-- prices of the size damper makers publish for opposed-blade dampers (a
+-- fixed part and about 420 euro per m2, aluminium 1.45 times dearer),
+-- weights of about 22 kg per m2 of steel blades and frame (aluminium 0.6 of
+-- that).
+INSERT OR IGNORE INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA", "PESO", "VALORE1", "VALORE2", "DESCRIZIONE", "IDDESCRDB") VALUES
+    (45100, 'S350x350', 'S350x350', 111.45, 0, 5.70, 0, 0, 'Serranda di mandata ventilatore 350x350 zincata', NULL),
+    (45101, 'S350x350AL', 'S350x350AL', 161.60, 0, 3.42, 0, 0, 'Serranda di mandata ventilatore 350x350 in alluminio', NULL),
+    (45102, 'S400x400', 'S400x400', 127.20, 0, 6.52, 0, 0, 'Serranda di mandata ventilatore 400x400 zincata', NULL),
+    (45103, 'S400x400AL', 'S400x400AL', 184.44, 0, 3.91, 0, 0, 'Serranda di mandata ventilatore 400x400 in alluminio', NULL),
+    (45104, 'S500x500', 'S500x500', 165.00, 0, 8.50, 0, 0, 'Serranda di mandata ventilatore 500x500 zincata', NULL),
+    (45105, 'S500x500AL', 'S500x500AL', 239.25, 0, 5.10, 0, 0, 'Serranda di mandata ventilatore 500x500 in alluminio', NULL),
+    (45106, 'S550x550', 'S550x550', 187.05, 0, 9.65, 0, 0, 'Serranda di mandata ventilatore 550x550 zincata', NULL),
+    (45107, 'S550x550AL', 'S550x550AL', 271.22, 0, 5.79, 0, 0, 'Serranda di mandata ventilatore 550x550 in alluminio', NULL),
+    (45108, 'S600x600', 'S600x600', 211.20, 0, 10.92, 0, 0, 'Serranda di mandata ventilatore 600x600 zincata', NULL),
+    (45109, 'S600x600AL', 'S600x600AL', 306.24, 0, 6.55, 0, 0, 'Serranda di mandata ventilatore 600x600 in alluminio', NULL),
+    (45110, 'S650x650', 'S650x650', 237.45, 0, 12.29, 0, 0, 'Serranda di mandata ventilatore 650x650 zincata', NULL),
+    (45111, 'S650x650AL', 'S650x650AL', 344.30, 0, 7.37, 0, 0, 'Serranda di mandata ventilatore 650x650 in alluminio', NULL),
+    (45112, 'S800x800', 'S800x800', 328.80, 0, 17.08, 0, 0, 'Serranda di mandata ventilatore 800x800 zincata', NULL),
+    (45113, 'S800x800AL', 'S800x800AL', 476.76, 0, 10.25, 0, 0, 'Serranda di mandata ventilatore 800x800 in alluminio', NULL),
+    (45114, 'S850x850', 'S850x850', 363.45, 0, 18.90, 0, 0, 'Serranda di mandata ventilatore 850x850 zincata', NULL),
+    (45115, 'S850x850AL', 'S850x850AL', 527.00, 0, 11.34, 0, 0, 'Serranda di mandata ventilatore 850x850 in alluminio', NULL);
+
 -- The motor makers' discounts, fractions of the list price: makers 1, 2
 -- (and 5), 3.
 UPDATE "SCONTI" SET "SCONTO1" = 0.30, "SCONTO2" = 0.35, "SCONTO3" = 0.25;

@@ -28,7 +28,6 @@ INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA",
     (13, 'GNT-ML',      'GIUNTOANT',    24.00,  2, 0.9,   0, 0, 'Giunto antivibrante, al metro', 161013),
     -- fan accessories (category 4)
     (14, 'GNT-V-ML',    'GIUNTOVENT',   28.00,  4, 1.0,   0, 0, 'Giunto antivibrante di mandata, al metro', 161014),
-    (15, 'SER-V-M2',    'SERRVENT',    210.00,  4, 15.0,  0, 0, 'Serranda di mandata, al m2', 161015),
     -- doors and hardware (category 5)
     (20, 'POR-ISP',     'PORTAISP',    120.00,  5, 9.0,   0, 0, 'Porta d''ispezione incernierata', 161020),
     (21, 'LAMP-LED',    'LAMPADA',      48.00,  5, 0.8,   0, 0, 'Lampada LED stagna con interruttore', 161021),

@@ -43,31 +43,6 @@ private:
 
 } // namespace
 
-double QuotaAsseProduzione(const CVentMandata& s) {
-    const COffer* o = s.Offerta;
-    const int p = o ? o->GetProfiloSerie(-1) : 0;
-    const int t = (o && o->Serie >= 1 && o->Serie <= 3) ? 2 : 3;
-    double g = double(s.altezzaBasamento) + p + t + s.altezzaAntivibranti;
-    if (s.IsPlugFan()) {
-        if (s.ditta == 3) {
-            if (s.SERIEVENTILATORE == 2 && s.PMBLUE == 0)
-                return p + (o ? o->GetAltezzaEsterna(s.Posizione) : 0) / 2.0 - s.larghezzaBocca / 2.0;
-            return g + s.datiFunzionamento.AsseCatalogo() - s.larghezzaBocca / 2.0;
-        }
-        return s.quotaBocca + g - (s.larghezzaBocca - 30) / 2.0;
-    }
-    g = std::trunc(g + s.altezzaBasamento);
-    switch (s.GetValoreAccessorio(opzvent::Disposizione)) {
-    case 149:
-    case 150:
-        return 0;
-    case 176:
-        return s.figuraX + g;
-    default:
-        return s.quotaBoccaAlta + g - s.altezzaBocca - s.figuraX;
-    }
-}
-
 double ScontoMotore(int dittaMotore, const std::array<double, 18>& sconti) {
     double d = 0;
     switch (dittaMotore) {
@@ -266,7 +241,9 @@ void CVentMandata::prezziLinea1(int n) {
         const bool inox = Offerta && (Offerta->ESECUZIONE == 1 || Offerta->Viteria == 3);
         S = aggiungi(motore.codiceSlitta + (inox ? QStringLiteral("-IX") : QStringLiteral("-ZN")));
     }
-    if (o57 != opzvent::NessunaSerranda && serrandaPremente.NSERR > 0)
+    // The outlet damper is read for the fan's diameter here: the texts and
+    // the module drawing take it from this price build.
+    if (o57 != opzvent::NessunaSerranda && LoadSerrandaPremente(diametro) && serrandaPremente.NSERR > 0)
         D1 = aggiungi(QStringLiteral("S") + serrandaPremente.testo + al);
     if (!plug) {
         B = codici.size();
@@ -402,7 +379,7 @@ void CVentMandata::OnCodiceDiBa(Worksheet* foglio) {
     if (!foglio) return;
     const int P = IsPlugFan() ? 2 : 1;
     const int profilo = Offerta ? Offerta->GetProfiloSerie(-1) : 0;
-    const double D = QuotaAsseProduzione(*this) - profilo;
+    const double D = GetQuotaAsse() - profilo;
     const int E = PosizioneDiametro(datiFunzionamento.Diametro());
     int F = 0;
     if (motoreAffiancato) {

@@ -157,7 +157,7 @@ struct Price {
     double peso;              // PESO
     int idDescrDb;            // IDDESCRDB
 };
-inline constexpr std::array<Price, 28> kPrices = {{
+inline constexpr std::array<Price, 27> kPrices = {{
     {"FCG4", "FIL-G4-M2", 35.00, 2.5, 161001},
     {"FCM5", "FIL-M5-M2", 48.00, 3.0, 161002},
     {"FTF7", "FIL-F7-M2", 95.00, 4.5, 161003},
@@ -172,7 +172,6 @@ inline constexpr std::array<Price, 28> kPrices = {{
     {"GRIGLIA", "GRI-M2", 60.00, 6.0, 161012},
     {"GIUNTOANT", "GNT-ML", 24.00, 0.9, 161013},
     {"GIUNTOVENT", "GNT-V-ML", 28.00, 1.0, 161014},
-    {"SERRVENT", "SER-V-M2", 210.00, 15.0, 161015},
     {"PORTAISP", "POR-ISP", 120.00, 9.0, 161020},
     {"LAMPADA", "LAMP-LED", 48.00, 0.8, 161021},
     {"OBLO", "OBL-300", 55.00, 1.5, 161022},
@@ -384,6 +383,8 @@ inline constexpr int kValCentrifugo = 146;
 // The outlet damper lengthens the fan by its length row; the minutes of its value.
 inline constexpr int kLenSerrandaMandata = 150;
 inline constexpr double kMinutiSerrandaMandata = 20;
+// The minutes of the mixing box's flexible connection.
+inline constexpr double kMinutiGiuntoMiscela = 15;
 // ALLERTVELOCITY of the cooling coil, m/s.
 inline constexpr double kAllertaBatteriaFredda = 2.8;
 // ATTENUAZIONI_SEZ of the empty plenum, octave bands 63 Hz to 8 kHz, dB.

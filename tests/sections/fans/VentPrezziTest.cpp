@@ -4,6 +4,7 @@
 #include "platform/office/Worksheet.h"
 #include "sections/fans/VentPrezzi.h"
 #include "sections/framework/StartupTables.h"
+#include "tests/support/DemoCatalogue.h"
 
 using namespace zan;
 
@@ -61,6 +62,7 @@ TEST_F(VentPrezzi, PlugFanLineOneItems) {
         CVentMandata* v = UnitaConVentilatore(o, 2);
         ASSERT_TRUE(v);
         ConTelaio(o, v->codTelaio);
+        zantest::Opzione(*v, opzvent::SerrandaMandata, opzvent::NessunaSerranda); // no outlet damper
         ASSERT_TRUE(v->SetValoreAccessorio(opzvent::MotoriPerVentilatore, c.motoriPerVentilatore));
         v->BuildPrezzi();
         ASSERT_EQ(v->Prezzi.size(), 4u);
@@ -238,6 +240,70 @@ TEST_F(VentPrezzi, AccessoriesFoldIntoTheFanElement) {
                 2 * v->GetAreaLaterale() + o.GetBase(v->Posizione) * o.GetAltezza(v->Posizione) / 1e6, 1e-9);
 }
 
+// The outlet damper is read from its table for the fan's diameter by the
+// price build itself (nothing before it has read it): galvanised or
+// aluminium by option 57, one per fan of a twin, none without a damper.
+TEST_F(VentPrezzi, OutletDamperReadAndPricedByThePriceBuild) {
+    const struct Caso {
+        int ventilatore, opzione57;
+        const char* codice; // empty: no damper item
+        double quantita;
+    } casi[] = {{0, 816, "S350x350", 1}, {0, 447, "S350x350AL", 1}, {0, 160, "", 0}, {9, 816, "S550x550", 2}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.ventilatore << " " << c.opzione57);
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, c.ventilatore);
+        ASSERT_TRUE(v);
+        ASSERT_EQ(v->serrandaPremente.NSERR, 0);
+        zantest::Opzione(*v, opzvent::SerrandaMandata, c.opzione57);
+        v->BuildPrezzi();
+        const priceInfo* serranda = nullptr;
+        for (const priceInfo& p : v->Prezzi)
+            if (p.codicePrezzo.startsWith(QLatin1Char('S')) && p.codicePrezzo.contains(QLatin1Char('x')))
+                serranda = &p;
+        if (!*c.codice) {
+            EXPECT_FALSE(serranda);
+            continue;
+        }
+        ASSERT_TRUE(serranda);
+        EXPECT_EQ(serranda->codicePrezzo, QLatin1String(c.codice));
+        EXPECT_EQ(serranda->quantita, c.quantita);
+        EXPECT_GT(serranda->prezzoUnitario, COleCurrency());
+        EXPECT_EQ(v->prezzoSerrandaPremente, serranda->prezzoUnitario * int(c.quantita));
+        EXPECT_EQ(v->serrandaPremente.NSERR, int(c.quantita));
+    }
+}
+
+// The outlet damper of a demo fan is priced once, by the fan from its own
+// table: choosing the damper in the option grid adds the fan's damper item
+// and no option price item, and keeps the option's fitting minutes (the
+// fan's damper item carries no labour).
+TEST_F(VentPrezzi, OutletDamperOfTheOptionGridPricedOnceByTheFan) {
+    COffer o;
+    CVentMandata* v = UnitaConVentilatore(o, 0);
+    ASSERT_TRUE(v);
+    struct Prezzato {
+        size_t voci, vociOpzioni, serrande;
+    };
+    auto prezza = [&](int valore) {
+        EXPECT_TRUE(v->SetValoreAccessorio(opzvent::SerrandaMandata, valore));
+        const COleCurrency totale = v->CalcPrezzo();
+        EXPECT_EQ(v->GetStatoPrezzo(), StatoPrezzo::Valido) << valore;
+        EXPECT_GT(totale, COleCurrency()) << valore;
+        Prezzato p{v->Prezzi.size(), v->PrezziOpzioni.size(), 0};
+        for (const priceInfo& voce : v->Prezzi)
+            if (voce.codicePrezzo == QLatin1String("S350x350")) ++p.serrande;
+        return p;
+    };
+    const Prezzato senza = prezza(opzvent::NessunaSerranda);
+    const Prezzato con = prezza(zantest::demo::kValSerrandaMandata);
+    EXPECT_EQ(senza.serrande, 0u);
+    EXPECT_EQ(con.serrande, 1u);
+    EXPECT_EQ(con.voci, senza.voci + 1) << "the fan's damper item only";
+    EXPECT_EQ(con.vociOpzioni, senza.vociOpzioni) << "no option price item for the damper";
+    EXPECT_EQ(v->Accessori[opzvent::SerrandaMandata].minuti, zantest::demo::kMinutiSerrandaMandata);
+}
+
 // The fan price list cannot be read: one item of the failed price, nothing else.
 TEST_F(VentPrezzi, UnreadableFanPriceListLeavesOneFailedItem) {
     COffer o;
@@ -282,6 +348,29 @@ TEST_F(VentPrezzi, ProductionSheetCells) {
     EXPECT_EQ(ripresa.Cella(QStringLiteral("E11")).toDouble(), 50.0);
     EXPECT_FALSE(ripresa.Cella(QStringLiteral("M29")).isValid());
     v->OnCodiceDiBa(nullptr); // nothing to write into
+}
+
+// The outlet height of the production figures is the fan's axis height
+// less the profile, for every outlet arrangement that has one.
+TEST_F(VentPrezzi, ProductionSheetOutletHeightIsTheAxisHeight) {
+    for (const int disposizione : {148, 176}) {
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, 0);
+        ASSERT_TRUE(v);
+        zantest::Opzione(*v, opzvent::Disposizione, disposizione);
+        v->ripresa = false;
+        // An outlet 300 mm high whose top edge is 900 mm above the fan's
+        // feet; the damper reference and the result row's "x" figure differ.
+        v->quotaBoccaAlta = 900;
+        v->altezzaBocca = 300;
+        v->quotaRiferimentoAlta = 100;
+        v->figuraX = 250;
+        const double D = v->GetQuotaAsse() - o.GetProfiloSerie(-1);
+        ASSERT_GT(D, 0) << disposizione;
+        Worksheet foglio;
+        v->OnCodiceDiBa(&foglio);
+        EXPECT_EQ(foglio.Cella(QStringLiteral("D29")).toDouble(), D) << disposizione;
+    }
 }
 
 // Product line 2: the motor and the drive under their side codes, a zero

@@ -287,6 +287,40 @@ TEST_F(VentTesti, SpecificFanPowerByMode) {
     EXPECT_EQ(Token(*v, 180), QStringLiteral("N.A."));
 }
 
+// A fan whose specific power figures differ by kind: 3 W/l/s for the
+// unit's figure (kind 0), 2 W/l/s for the fan's own (kind 3), at 1 m3/s.
+class VentConSFP : public CVentMandata {
+public:
+    double GetPotenzaSFP1() const override { return 2; }
+    double GetPotenzaSFP2() const override { return 3; }
+    double GetPortataVentilatore() const override { return 3600; }
+};
+
+// Mode 2 prints the fan's own figure (kind 3) whenever the unit's figure
+// (kind 0) is there; mode 1 the unit's figure.
+TEST_F(VentTesti, SpecificFanPowerModeTwoPrintsTheFansFigure) {
+    COffer o;
+    CVentMandata* demo = UnitaConVentilatore(o, 0);
+    ASSERT_TRUE(demo);
+    const int indice = demo->GetPosizione() - 1;
+    auto* v = new VentConSFP;
+    const std::unique_ptr<CBaseSect> sostituito = o.SetSezione(indice, v);
+    ASSERT_TRUE(sostituito);
+    // The new fan takes the replaced one's options and validity in the unit.
+    v->Accessori = sostituito->Accessori;
+    v->Valida = sostituito->Valida;
+    v->Offerta = &o;
+    QString why;
+    ASSERT_TRUE(ApplicaVentDemo(*v, 0, &why)) << why.toStdString();
+    ASSERT_TRUE(v->IsValida());
+    ASSERT_DOUBLE_EQ(o.CalcolaSFP(0, v->GetPosizione()), 3);
+    ASSERT_DOUBLE_EQ(o.CalcolaSFP(3, v->GetPosizione()), 2);
+    o.STAMPASFP = 1;
+    EXPECT_EQ(Token(*v, 180), P(20015) + QStringLiteral(" 3.00 W/l/s"));
+    o.STAMPASFP = 2;
+    EXPECT_EQ(Token(*v, 180), P(20025) + QStringLiteral(" 2.00 W/l/s"));
+}
+
 // Two lines for a valid fan, none for a fan that is not chosen.
 TEST_F(VentTesti, ShortDescription) {
     COffer o;

@@ -205,16 +205,16 @@ TEST_F(ModelFixture, CheckAccessorioAsksTheGridForAValueWithADescription) {
 
 TEST_F(ModelFixture, ChoosingAValueCopiesItsPriceMinutesAndDescription) {
     COffer o;
-    CBaseSect* s = add(o, SezVentilatore);
-    const int damper = demo::kOptSerrandaMandata;
-    EXPECT_TRUE(s->Accessori[damper].prezzo.isEmpty());
-    ASSERT_TRUE(s->SetValoreAccessorio(damper, demo::kValSerrandaMandata));
-    EXPECT_TRUE(s->Accessori[damper].prezzo.contains(QStringLiteral("SERRVENT")));
-    EXPECT_EQ(s->Accessori[damper].minuti, demo::kMinutiSerrandaMandata);
-    EXPECT_EQ(s->Accessori[damper].idDescrDiBa, demo::IdDescrizione("SERRVENT"));
-    EXPECT_FALSE(s->SetValoreAccessorio(damper, demo::kValGiuntoVentilatore)) << "a value of another option";
-    EXPECT_FALSE(s->SetValoreAccessorio(demo::kOptIgnota, demo::kValSerrandaMandata));
-    EXPECT_EQ(s->GetValoreAccessorio(damper), demo::kValSerrandaMandata);
+    CBaseSect* s = add(o, SezCameraMiscela);
+    const int joint = demo::kOptGiuntoMiscela;
+    EXPECT_TRUE(s->Accessori[joint].prezzo.isEmpty());
+    ASSERT_TRUE(s->SetValoreAccessorio(joint, demo::kValGiuntoMiscela));
+    EXPECT_TRUE(s->Accessori[joint].prezzo.contains(QStringLiteral("GIUNTOANT")));
+    EXPECT_EQ(s->Accessori[joint].minuti, demo::kMinutiGiuntoMiscela);
+    EXPECT_EQ(s->Accessori[joint].idDescrDiBa, demo::IdDescrizione("GIUNTOANT"));
+    EXPECT_FALSE(s->SetValoreAccessorio(joint, demo::kValSerrandaTenuta)) << "a value of another option";
+    EXPECT_FALSE(s->SetValoreAccessorio(demo::kOptIgnota, demo::kValGiuntoMiscela));
+    EXPECT_EQ(s->GetValoreAccessorio(joint), demo::kValGiuntoMiscela);
 }
 
 // ---- Formula variables ------------------------------------------------------------------------
