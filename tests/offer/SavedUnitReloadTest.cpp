@@ -4,25 +4,17 @@
 // command loads it: every section keeps its validity, length and options,
 // the loaded unit can be priced, and its casing sizes, weight and price are
 // those it had before the save.
-#include "foundation/db/DBCmd.h"
-#include "foundation/db/DataSource.h"
-#include "foundation/text/Language.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
-#include "offer/OfferSettings.h"
-#include "platform/ui/Clock.h"
-#include "platform/ui/Notifier.h"
 #include "sections/coils/BatteriaRecuperoCalcolo.h"
 #include "sections/coils/BatteriaRecuperoListe.h"
 #include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
-#include "tests/casing/StagedLine.h"
 #include "tests/support/DemoCatalogue.h"
+#include "tests/support/StagedOffersTest.h"
 #include "tests/support/TestSupport.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -31,39 +23,9 @@ using namespace zantest;
 
 namespace {
 
-// The staged catalogue of line 1, the English texts and a copy of the
-// staged offers database.
-class SavedUnitReload : public ::testing::Test {
+class SavedUnitReload : public StagedOffersTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        ASSERT_TRUE(linea_.Apri(1));
-        text::SetArchiveFolder(stage(QStringLiteral("archivi")));
-        ASSERT_TRUE(theTextTable.Open(QStringLiteral("English"), 0));
-        const QString offerte = QDir(dir_.path()).filePath(QStringLiteral("offerte.mdb"));
-        ASSERT_TRUE(QFile::copy(stage(QStringLiteral("archivi/offerte.mdb")), offerte));
-        QFile(offerte).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        ASSERT_TRUE(OpenDataSource(offerte, ds_, {}, {}));
-        ASSERT_TRUE(cmd_.OpenConnection(ds_));
-    }
-    void TearDown() override {
-        ds_.Close();
-        theTextTable.Close();
-        text::SetArchiveFolder(QString());
-    }
-    std::unique_ptr<COffer> offerta() {
-        auto o = std::make_unique<COffer>(std::make_shared<CImpostazioniFisse>(dir_.path()));
-        o->SetDatabases(&cmd_, nullptr, nullptr);
-        o->TestMode = true;
-        return o;
-    }
-
-    QTemporaryDir dir_;
-    StagedLine linea_;
-    CDataSource ds_{QStringLiteral("dsOfferteReload"), QStringLiteral("offerte.mdb"), db::Access::ReadWrite};
-    CDBOfferte cmd_;
-    ScopedRecordingNotifier note_;
-    ScopedFixedClock clock_{QDateTime(QDate(2026, 3, 2), QTime(9, 30))};
+    SavedUnitReload() : StagedOffersTest(QStringLiteral("dsOfferteReload")) {}
 };
 
 // The size of the demo series, its nominal flow, Ecodesign off.
@@ -73,21 +35,6 @@ void Taglia(COffer& o) {
     o.SetGrandezza(true, z.sigla, 2.5, 0, 0, z.idMacchina, z.alt1, z.base1);
     o.Portata = z.portata;
     o.ECO = 0;
-}
-
-// A section added at the end as the palette adds it: set up as its pages
-// set it up, then the unit recalculated (its machine applied again).
-CBaseSect* Aggiungi(COffer& o, int tipo) {
-    CBaseSect* s = o.AddSezione(unsigned(tipo), -1);
-    if (!s) return nullptr;
-    o.PreparaSezioneNuova(*s);
-    o.UpdatePosizioniSezioni(false);
-    if (o.IDMacchina > 0) {
-        o.RiapplicaMacchina = true;
-        o.SetMacchina(o.IDMacchina, o.IDAhuRip, o.PosRipresa);
-        o.RiapplicaMacchina = false;
-    }
-    return s;
 }
 
 // The sections as the unit view and their pages show them.
@@ -138,11 +85,11 @@ TEST_F(SavedUnitReload, EverySectionKeepsItsValidityAndTheUnitItsSizesAndPrice) 
         SCOPED_TRACE(c.nome);
         std::unique_ptr<COffer> o = offerta();
         o->InitMacchina(true);
-        ASSERT_TRUE(Aggiungi(*o, SezFiltroCella));
+        ASSERT_TRUE(AggiungiComeLaPalette(*o, SezFiltroCella));
         if (c.tagliaPrimaDellaDivisione) Taglia(*o);
-        ASSERT_TRUE(Aggiungi(*o, SezCameraMiscela3));
+        ASSERT_TRUE(AggiungiComeLaPalette(*o, SezCameraMiscela3));
         if (!c.tagliaPrimaDellaDivisione) Taglia(*o);
-        auto* coppia = dynamic_cast<CBatteriaRecuperoSect*>(Aggiungi(*o, SezBatteriaRecupero));
+        auto* coppia = dynamic_cast<CBatteriaRecuperoSect*>(AggiungiComeLaPalette(*o, SezBatteriaRecupero));
         ASSERT_NE(coppia, nullptr);
         ASSERT_EQ(o->PosRipresa, 1);
         EXPECT_EQ(o->IDAhuRip, c.tagliaPrimaDellaDivisione ? -1 : o->IDMacchina);

@@ -5,26 +5,18 @@
 // calculation and gives the same figures.
 #include "components/coilcalc/CoilBlocks.h"
 #include "components/coilcalc/CoilComponent.h"
-#include "foundation/db/DBCmd.h"
-#include "foundation/db/DataSource.h"
-#include "foundation/text/Language.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
-#include "offer/OfferSettings.h"
-#include "platform/ui/Clock.h"
-#include "platform/ui/Notifier.h"
 #include "sections/coils/BatteriaRecuperoCalcolo.h"
 #include "sections/coils/BatteriaRecuperoListe.h"
 #include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/framework/SectionTypes.h"
-#include "tests/casing/StagedLine.h"
 #include "tests/sections/coils/BatteriaDump.h"
 #include "tests/sections/coils/RichiesteCoppiaRegistrate.h"
 #include "tests/support/DemoCatalogue.h"
+#include "tests/support/StagedOffersTest.h"
 #include "tests/support/TestSupport.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace zan;
@@ -32,20 +24,13 @@ using namespace zantest;
 
 namespace {
 
-// The staged catalogue of line 1, the English texts, a copy of the staged
-// offers database and the recording component.
-class PairReload : public ::testing::Test {
+// The staged offers of a saved unit and the recording component.
+class PairReload : public StagedOffersTest {
 protected:
+    PairReload() : StagedOffersTest(QStringLiteral("dsOfferteCoppia")) {}
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        ASSERT_TRUE(linea_.Apri(1));
-        text::SetArchiveFolder(stage(QStringLiteral("archivi")));
-        ASSERT_TRUE(theTextTable.Open(QStringLiteral("English"), 0));
-        const QString offerte = QDir(dir_.path()).filePath(QStringLiteral("offerte.mdb"));
-        ASSERT_TRUE(QFile::copy(stage(QStringLiteral("archivi/offerte.mdb")), offerte));
-        QFile(offerte).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        ASSERT_TRUE(OpenDataSource(offerte, ds_, {}, {}));
-        ASSERT_TRUE(cmd_.OpenConnection(ds_));
+        StagedOffersTest::SetUp();
+        if (HasFatalFailure()) return;
         auto r = std::make_unique<RichiesteRegistrate>(coilcalc::SetCoilComponent(nullptr));
         comp_ = r.get();
         coilcalc::SetCoilComponent(std::move(r));
@@ -54,40 +39,11 @@ protected:
         if (comp_)
             coilcalc::SetCoilComponent(
                 static_cast<RichiesteRegistrate&>(coilcalc::theCoilComponent()).Restituisci());
-        ds_.Close();
-        theTextTable.Close();
-        text::SetArchiveFolder(QString());
-    }
-    std::unique_ptr<COffer> offerta() {
-        auto o = std::make_unique<COffer>(std::make_shared<CImpostazioniFisse>(dir_.path()));
-        o->SetDatabases(&cmd_, nullptr, nullptr);
-        o->TestMode = true;
-        return o;
+        StagedOffersTest::TearDown();
     }
 
-    QTemporaryDir dir_;
-    StagedLine linea_;
-    CDataSource ds_{QStringLiteral("dsOfferteCoppia"), QStringLiteral("offerte.mdb"), db::Access::ReadWrite};
-    CDBOfferte cmd_;
-    ScopedRecordingNotifier note_;
-    ScopedFixedClock clock_{QDateTime(QDate(2026, 3, 2), QTime(9, 30))};
     RichiesteRegistrate* comp_ = nullptr;
 };
-
-// A section added at the end as the palette adds it, the unit's machine
-// applied again after it.
-CBaseSect* Aggiungi(COffer& o, int tipo) {
-    CBaseSect* s = o.AddSezione(unsigned(tipo), -1);
-    if (!s) return nullptr;
-    o.PreparaSezioneNuova(*s);
-    o.UpdatePosizioniSezioni(false);
-    if (o.IDMacchina > 0) {
-        o.RiapplicaMacchina = true;
-        o.SetMacchina(o.IDMacchina, o.IDAhuRip, o.PosRipresa);
-        o.RiapplicaMacchina = false;
-    }
-    return s;
-}
 
 // A pair coil set up as its page sets it up: the page's own selection, the
 // role's defaults, the second coil on the section's face, the tube and fin
@@ -163,16 +119,16 @@ TEST_F(PairReload, AReopenedTwoSectionPairKeepsBothCoilsAndItsFigures) {
     // defaults.
     std::unique_ptr<COffer> o = offerta();
     o->InitMacchina(true);
-    ASSERT_TRUE(Aggiungi(*o, SezFiltroCella));
-    auto* ripresa = dynamic_cast<CBatteriaRecuperoSect*>(Aggiungi(*o, SezBatteriaRecupero));
-    ASSERT_TRUE(Aggiungi(*o, SezCameraMiscela3));
+    ASSERT_TRUE(AggiungiComeLaPalette(*o, SezFiltroCella));
+    auto* ripresa = dynamic_cast<CBatteriaRecuperoSect*>(AggiungiComeLaPalette(*o, SezBatteriaRecupero));
+    ASSERT_TRUE(AggiungiComeLaPalette(*o, SezCameraMiscela3));
     const DemoSize z = DemoSizes()[demo::kTaglio050];
     o->IDMacchina = z.idMacchina;
     o->SetGrandezza(true, z.sigla, 2.5, 0, 0, z.idMacchina, z.alt1, z.base1);
     o->SetPortataMandata(z.portata);
     o->SetPortataRipresa(z.portata);
     o->ECO = 0;
-    auto* esterna = dynamic_cast<CBatteriaRecuperoSect*>(Aggiungi(*o, SezBatteriaRecupero));
+    auto* esterna = dynamic_cast<CBatteriaRecuperoSect*>(AggiungiComeLaPalette(*o, SezBatteriaRecupero));
     ASSERT_TRUE(ripresa && esterna);
     ComeLaPagina(*ripresa, CBatteriaRecuperoSect::kRuoloRipresa);
     ComeLaPagina(*esterna, CBatteriaRecuperoSect::kRuoloEsterna);
