@@ -3,6 +3,7 @@
 // when set, to look at).
 #include "tests/sections/fans/VentPrezziFixture.h"
 
+#include "foundation/grid/CoreGrid.h"
 #include "platform/gdi/Printing.h"
 #include "platform/ui/Clock.h"
 #include "reports/PrnGridView.h"
@@ -37,6 +38,14 @@ protected:
         theCartellaDisegni() = cartellaDisegni_;
         VentFixture::TearDown();
     }
+    // The fan's data sheet, loaded and filled.
+    grid::GridParam* Scheda(CVentMandata& v) {
+        if (!v.LoadGriglia() || !v.Griglia) return nullptr;
+        v.FillGriglia(nullptr);
+        return v.Griglia->GetParam();
+    }
+    static QString P(int id) { return thePrintTextTable.Text(id).trimmed(); }
+
     zantest::ShippedConfiguration config_;
     ScopedFixedClock clock_{QDateTime(QDate(2026, 3, 9), QTime(10, 30))};
     QTemporaryDir docs_;
@@ -76,6 +85,20 @@ TEST_F(VentTestiScheda, HousedAndPlugFanSheetsInTheTechnicalOffer) {
             QFile::remove(to);
             EXPECT_TRUE(QFile::copy(pdf, to));
         }
+    }
+}
+
+// The sheet is printed: its title is the fan's name in the print language,
+// whatever the program's language.
+TEST_F(VentTestiScheda, TheTitleIsInThePrintLanguage) {
+    ASSERT_TRUE(theTextTable.Open(QStringLiteral("Italiano"), 0));
+    for (const int n : {0, 2}) {
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, n);
+        ASSERT_TRUE(v);
+        const grid::GridParam* g = Scheda(*v);
+        ASSERT_TRUE(g) << n;
+        EXPECT_EQ(g->value(1, 1).trimmed().toStdString(), P(10403).toStdString()) << n;
     }
 }
 
