@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 using namespace zan;
 
@@ -99,6 +100,27 @@ TEST_F(VentTestiScheda, TheTitleIsInThePrintLanguage) {
         const grid::GridParam* g = Scheda(*v);
         ASSERT_TRUE(g) << n;
         EXPECT_EQ(g->value(1, 1).trimmed().toStdString(), P(10403).toStdString()) << n;
+    }
+}
+
+// As every section's sheet, the fan's gives its length and its size after
+// its position.
+TEST_F(VentTestiScheda, LengthAndSizeFollowThePosition) {
+    for (const int n : {0, 2}) {
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, n);
+        ASSERT_TRUE(v);
+        ASSERT_GT(v->GetLunghezza(), 0);
+        const grid::GridParam* g = Scheda(*v);
+        ASSERT_TRUE(g) << n;
+        ASSERT_EQ(g->value(2, 1).trimmed().toStdString(), P(70730).toStdString()) << n;
+        EXPECT_EQ(g->value(3, 1).trimmed().toStdString(), P(70000).toStdString()) << n;
+        EXPECT_EQ(g->value(3, 21).trimmed(), QStringLiteral("%1 mm").arg(v->GetLunghezza())) << n;
+        EXPECT_EQ(g->value(4, 1).trimmed().toStdString(), P(70010).toStdString()) << n;
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+ x %1 mm$").arg(v->GetAltezza()))
+                        .match(g->value(4, 21).trimmed())
+                        .hasMatch())
+            << n << ": " << g->value(4, 21).toStdString();
     }
 }
 
