@@ -5,6 +5,7 @@
 
 #include "foundation/grid/CoreGrid.h"
 #include "platform/gdi/Printing.h"
+#include "platform/grid/GridPrinter.h"
 #include "platform/ui/Clock.h"
 #include "reports/PrnGridView.h"
 #include "reports/ReportDriver.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <map>
 
 using namespace zan;
 
@@ -121,6 +123,45 @@ TEST_F(VentTestiScheda, LengthAndSizeFollowThePosition) {
                         .match(g->value(4, 21).trimmed())
                         .hasMatch())
             << n << ": " << g->value(4, 21).toStdString();
+    }
+}
+
+// Every text of the sheet fits its cell, in both print languages, nearly
+// at its own size.
+TEST_F(VentTestiScheda, EveryTextFitsItsCell) {
+    for (const char* lingua : {"Italiano", "English"}) {
+        thePrintTextTable.Close();
+        ASSERT_TRUE(thePrintTextTable.Open(QString::fromLatin1(lingua), 0));
+        for (const int n : {0, 2}) {
+            COffer o;
+            CVentMandata* v = UnitaConVentilatore(o, n);
+            ASSERT_TRUE(v);
+            const grid::GridParam* g = Scheda(*v);
+            ASSERT_TRUE(g) << n;
+            std::map<std::pair<int, int>, grid::CoveredRange> blocchi;
+            for (const grid::CoveredRange& k : g->coveredRanges())
+                blocchi[{k.top, k.left}] = k;
+            const auto x = [&](int c) {
+                int w = 0;
+                for (int k = 1; k < c; ++k)
+                    w += g->colWidth(k);
+                return w;
+            };
+            for (int r = 1; r <= g->rowCount(); ++r)
+                for (int c = 1; c <= g->colCount(); ++c) {
+                    const grid::Cell* cell = g->cell(r, c);
+                    if (!cell || cell->value.trimmed().isEmpty()) continue;
+                    const grid::CellStyle st = g->composedStyle(r, c);
+                    if (st.control.value_or(0) != 0) continue;
+                    int right = c;
+                    if (const auto it = blocchi.find({r, c}); it != blocchi.end()) right = it->second.right;
+                    const QRect rect(x(c), 0, x(right + 1) - x(c), g->rowHeight(r));
+                    const grid::TextFit fit = grid::FitCellText(cell->value, rect, st);
+                    EXPECT_TRUE(fit.fits && fit.scale >= 0.85)
+                        << lingua << " fan " << n << " row " << r << " col " << c << " scale " << fit.scale
+                        << ": " << cell->value.toStdString();
+                }
+        }
     }
 }
 
