@@ -753,7 +753,10 @@ void CVentMandata::AddEntitaRompigetto(double inizio, infoPannelliSezione* modul
 
 QString CVentMandata::GetNomeSezione(int mode) const {
     const int id = ripresa ? 10407 : 10403;
-    return mode == 1 ? thePrintTextTable.Text(id) : theTextTable.Text(id);
+    const QString nome = mode == 1 ? thePrintTextTable.Text(id) : theTextTable.Text(id);
+    // A table without the text, or not open: the name as every section
+    // gives it (the print text of its name, else its own name).
+    return nome.trimmed().isEmpty() ? CBaseSect::GetNomeSezione(0) : nome;
 }
 
 QString CVentMandata::GetTestoDimensioni() {

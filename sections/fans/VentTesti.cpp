@@ -24,6 +24,8 @@ namespace {
 constexpr int kLimiteTaglio = 120;
 // The pieces of the twin text in the specification, at most this long.
 constexpr int kLimiteGemellati = 250;
+// The section figures of the data sheet answered as every section answers them.
+constexpr int kTokenLunghezza = 70000, kTokenDimensioni = 70010;
 
 QString P(int id) {
     QString t;
@@ -140,7 +142,12 @@ std::array<QString, 4> PezziGemellati(QString d) {
     return pezzi;
 }
 
-void CVentMandata::GetDescrizioneTecnica(int id, const QString& /*cell*/, QString& out) {
+void CVentMandata::GetDescrizioneTecnica(int id, const QString& cell, QString& out) {
+    // The length and the size every section's sheet gives after its position.
+    if (id == kTokenLunghezza || id == kTokenDimensioni) {
+        CBaseSect::GetDescrizioneTecnica(id, cell, out);
+        return;
+    }
     out = QStringLiteral(" ");
     const bool plug = IsPlugFan();
     const bool ziehl2 = ditta == 3 && SERIEVENTILATORE == 2;

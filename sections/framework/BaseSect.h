@@ -698,7 +698,7 @@ public:
     virtual void GetDescrizioneTecnica(int id, const QString& cell, QString& out);                      // 55
     virtual void GetTestoTokenA(int, const QString&, QString& out) const { out = QStringLiteral(" "); } // 56
     virtual QString GetNomeSezione(int mode) const;                                                     // 57
-    virtual void GetTestoTokenT(int, const QString&, QString& out) { out = GetNomeSezione(0); }         // 58
+    virtual void GetTestoTokenT(int id, const QString& cell, QString& out);                             // 58
     virtual void FillGrigliaDimensioni(CCoreGrid* grid);                                                // 59
     virtual void GetTestoLamiere(CCoreGrid* grid);                                                      // 60
     virtual void FillDatiComponenti(CCoreGrid*) {}                                                      // 61

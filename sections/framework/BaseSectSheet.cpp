@@ -122,6 +122,12 @@ void CBaseSect::GetDescrizioneTecnica(int id, const QString&, QString& out) {
     }
 }
 
+void CBaseSect::GetTestoTokenT(int, const QString&, QString& out) {
+    // The sheet's title: the short name in the print language, as the base
+    // names a section (a kind's own name may come from the screen's table).
+    out = CBaseSect::GetNomeSezione(0);
+}
+
 double CBaseSect::LarghezzaScheda() const {
     // The supply line's inner width with the walls; a fan answers its own.
     double width = Offerta ? Offerta->GetBaseConPareti(99) : 0;

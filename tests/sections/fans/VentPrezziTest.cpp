@@ -4,6 +4,7 @@
 #include "platform/office/Worksheet.h"
 #include "sections/fans/VentPrezzi.h"
 #include "sections/framework/StartupTables.h"
+#include "tests/casing/ShippedConfiguration.h"
 #include "tests/support/DemoCatalogue.h"
 
 using namespace zan;
@@ -395,3 +396,26 @@ TEST_F(VentPrezzi, LineTwoShortList) {
 }
 
 } // namespace
+
+// A fan without a price is named in the unit's reason by its side, also
+// where the program's texts are not open (the print texts are).
+TEST_F(VentPrezzi, AFanWithoutPriceIsNamedInTheReason) {
+    COffer o;
+    CVentMandata* v = UnitaConVentilatore(o, 0);
+    ASSERT_TRUE(v);
+    v->codTelaio = QStringLiteral("NOFRAME"); // a frame no component is made of
+    const zantest::ShippedConfiguration config;
+    ASSERT_TRUE(config.ok);
+    ASSERT_TRUE(theTabelleAvvio().Carica(DatabasiAvvio{macchine_, {}, prezzi_, {}}, 1));
+    theTextTable.Close();
+    o.SetDatabases(&offerte_, nullptr, nullptr);
+    o.SetCaratteristichePannelli();
+    o.LoadComponentiStruttura();
+    o.GetPrice(false, {}, true);
+    EXPECT_FALSE(o.HasPrezzo());
+    EXPECT_TRUE(o.MotivoPrezzo.startsWith(QStringLiteral("Section %1 (%2) has no price")
+                                              .arg(v->GetPosizione())
+                                              .arg(thePrintTextTable.Text(10403))))
+        << o.MotivoPrezzo.toStdString();
+    theTabelleAvvio().Svuota();
+}

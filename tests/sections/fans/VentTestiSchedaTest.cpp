@@ -3,7 +3,9 @@
 // when set, to look at).
 #include "tests/sections/fans/VentPrezziFixture.h"
 
+#include "foundation/grid/CoreGrid.h"
 #include "platform/gdi/Printing.h"
+#include "platform/grid/GridPrinter.h"
 #include "platform/ui/Clock.h"
 #include "reports/PrnGridView.h"
 #include "reports/ReportDriver.h"
@@ -13,6 +15,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <map>
 
 using namespace zan;
 
@@ -37,6 +41,14 @@ protected:
         theCartellaDisegni() = cartellaDisegni_;
         VentFixture::TearDown();
     }
+    // The fan's data sheet, loaded and filled.
+    grid::GridParam* Scheda(CVentMandata& v) {
+        if (!v.LoadGriglia() || !v.Griglia) return nullptr;
+        v.FillGriglia(nullptr);
+        return v.Griglia->GetParam();
+    }
+    static QString P(int id) { return thePrintTextTable.Text(id).trimmed(); }
+
     zantest::ShippedConfiguration config_;
     ScopedFixedClock clock_{QDateTime(QDate(2026, 3, 9), QTime(10, 30))};
     QTemporaryDir docs_;
@@ -75,6 +87,80 @@ TEST_F(VentTestiScheda, HousedAndPlugFanSheetsInTheTechnicalOffer) {
             const QString to = QDir(keep).filePath(QStringLiteral("%1.pdf").arg(QLatin1String(nome)));
             QFile::remove(to);
             EXPECT_TRUE(QFile::copy(pdf, to));
+        }
+    }
+}
+
+// The sheet is printed: its title is the fan's name in the print language,
+// whatever the program's language.
+TEST_F(VentTestiScheda, TheTitleIsInThePrintLanguage) {
+    ASSERT_TRUE(theTextTable.Open(QStringLiteral("Italiano"), 0));
+    for (const int n : {0, 2}) {
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, n);
+        ASSERT_TRUE(v);
+        const grid::GridParam* g = Scheda(*v);
+        ASSERT_TRUE(g) << n;
+        EXPECT_EQ(g->value(1, 1).trimmed().toStdString(), P(10403).toStdString()) << n;
+    }
+}
+
+// As every section's sheet, the fan's gives its length and its size after
+// its position.
+TEST_F(VentTestiScheda, LengthAndSizeFollowThePosition) {
+    for (const int n : {0, 2}) {
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, n);
+        ASSERT_TRUE(v);
+        ASSERT_GT(v->GetLunghezza(), 0);
+        const grid::GridParam* g = Scheda(*v);
+        ASSERT_TRUE(g) << n;
+        ASSERT_EQ(g->value(2, 1).trimmed().toStdString(), P(70730).toStdString()) << n;
+        EXPECT_EQ(g->value(3, 1).trimmed().toStdString(), P(70000).toStdString()) << n;
+        EXPECT_EQ(g->value(3, 21).trimmed(), QStringLiteral("%1 mm").arg(v->GetLunghezza())) << n;
+        EXPECT_EQ(g->value(4, 1).trimmed().toStdString(), P(70010).toStdString()) << n;
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+ x %1 mm$").arg(v->GetAltezza()))
+                        .match(g->value(4, 21).trimmed())
+                        .hasMatch())
+            << n << ": " << g->value(4, 21).toStdString();
+    }
+}
+
+// Every text of the sheet fits its cell, in both print languages, nearly
+// at its own size.
+TEST_F(VentTestiScheda, EveryTextFitsItsCell) {
+    for (const char* lingua : {"Italiano", "English"}) {
+        thePrintTextTable.Close();
+        ASSERT_TRUE(thePrintTextTable.Open(QString::fromLatin1(lingua), 0));
+        for (const int n : {0, 2}) {
+            COffer o;
+            CVentMandata* v = UnitaConVentilatore(o, n);
+            ASSERT_TRUE(v);
+            const grid::GridParam* g = Scheda(*v);
+            ASSERT_TRUE(g) << n;
+            std::map<std::pair<int, int>, grid::CoveredRange> blocchi;
+            for (const grid::CoveredRange& k : g->coveredRanges())
+                blocchi[{k.top, k.left}] = k;
+            const auto x = [&](int c) {
+                int w = 0;
+                for (int k = 1; k < c; ++k)
+                    w += g->colWidth(k);
+                return w;
+            };
+            for (int r = 1; r <= g->rowCount(); ++r)
+                for (int c = 1; c <= g->colCount(); ++c) {
+                    const grid::Cell* cell = g->cell(r, c);
+                    if (!cell || cell->value.trimmed().isEmpty()) continue;
+                    const grid::CellStyle st = g->composedStyle(r, c);
+                    if (st.control.value_or(0) != 0) continue;
+                    int right = c;
+                    if (const auto it = blocchi.find({r, c}); it != blocchi.end()) right = it->second.right;
+                    const QRect rect(x(c), 0, x(right + 1) - x(c), g->rowHeight(r));
+                    const grid::TextFit fit = grid::FitCellText(cell->value, rect, st);
+                    EXPECT_TRUE(fit.fits && fit.scale >= 0.85)
+                        << lingua << " fan " << n << " row " << r << " col " << c << " scale " << fit.scale
+                        << ": " << cell->value.toStdString();
+                }
         }
     }
 }
