@@ -31,6 +31,19 @@ QString senzaSfp(CVentMandata& v) {
 
 } // namespace
 
+CVentMandata* VentDemoNellaSuaUnita(COffer& o, int n, QString* why) {
+    o.TestMode = true;
+    if (!BuildDemoUnit(o, VentiDemo()[size_t(n)].taglia, 7, why)) return nullptr;
+    CVentMandata* v = nullptr;
+    for (int j = 0; j < o.GetNumSezioni() && !v; ++j)
+        v = dynamic_cast<CVentMandata*>(o.GetSezione(j));
+    if (!v) {
+        if (why) *why = QStringLiteral("the demo unit has no fan section");
+        return nullptr;
+    }
+    return ApplicaVentDemo(*v, n, why) ? v : nullptr;
+}
+
 void PrintVentiDatiDemo(QTextStream& out) {
     out << "Demo fans: working data, SFP, Eurovent class and ErP tier\n";
     static const char* const kErP[] = {"none", "2016", "2018"};
@@ -38,13 +51,9 @@ void PrintVentiDatiDemo(QTextStream& out) {
     for (int k = 0; k < int(range.size()); ++k) {
         const VentDemo& d = range[size_t(k)];
         COffer o;
-        o.TestMode = true;
         QString why;
-        CVentMandata* v = nullptr;
-        if (BuildDemoUnit(o, d.taglia, 7, &why))
-            for (int j = 0; j < o.GetNumSezioni() && !v; ++j)
-                v = dynamic_cast<CVentMandata*>(o.GetSezione(j));
-        if (!v || !ApplicaVentDemo(*v, k, &why)) {
+        CVentMandata* v = VentDemoNellaSuaUnita(o, k, &why);
+        if (!v) {
             out << "  " << d.nome << ": cannot be built: " << why << "\n";
             continue;
         }

@@ -4,6 +4,8 @@
 // fan-wall layout and the pressure drop of its line.
 #include "app/DemoFanGeom.h"
 
+#include "app/DemoFanCore.h"
+
 #include "foundation/util/Numbers.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
@@ -17,17 +19,10 @@ void PrintVentilatoriGeometria(QTextStream& out) {
     for (int n = 0; n < int(range.size()); ++n) {
         const VentDemo& d = range[size_t(n)];
         COffer o;
-        o.TestMode = true;
         QString why;
-        if (!BuildDemoUnit(o, d.taglia, 7, &why)) {
-            out << "  " << d.nome << ": the demo unit cannot be built: " << why << "\n";
-            continue;
-        }
-        CVentMandata* f = nullptr;
-        for (CBaseSect* s : o.Sezioni())
-            if ((f = dynamic_cast<CVentMandata*>(s))) break;
-        if (!f || !ApplicaVentDemo(*f, n, &why)) {
-            out << "  " << d.nome << ": no fan section (" << why << ")\n";
+        CVentMandata* f = VentDemoNellaSuaUnita(o, n, &why);
+        if (!f) {
+            out << "  " << d.nome << ": cannot be built: " << why << "\n";
             continue;
         }
         f->AggiornaLato();

@@ -1,6 +1,8 @@
 // The headless run's lines of the demo fans' prices, sound and texts.
 #include "app/DemoFanPrice.h"
 
+#include "app/DemoFanCore.h"
+
 #include "casing/UnitNoise.h"
 #include "foundation/util/Numbers.h"
 #include "offer/DemoUnit.h"
@@ -28,13 +30,9 @@ void PrintVentiPrezziDemo(QTextStream& out) {
     for (int n = 0; n < int(VentiDemo().size()); ++n) {
         const VentDemo& d = VentiDemo()[size_t(n)];
         COffer o;
-        o.TestMode = true;
         QString why;
-        CVentMandata* v = nullptr;
-        if (BuildDemoUnit(o, d.taglia, 7, &why))
-            for (int j = 0; j < o.GetNumSezioni() && !v; ++j)
-                v = dynamic_cast<CVentMandata*>(o.GetSezione(j));
-        if (!v || !ApplicaVentDemo(*v, n, &why)) {
+        CVentMandata* v = VentDemoNellaSuaUnita(o, n, &why);
+        if (!v) {
             out << "  " << d.nome << ": cannot be built: " << why << "\n";
             continue;
         }
