@@ -566,14 +566,15 @@ void ScriviRisultatiCoppia(CBatteriaRecuperoSect& s, CBatteriaRecuperoSect* p, c
         p->LunghezzaAlettata = R(r, rc::LunghezzaAlettataB);
         p->RisultatiAggiuntivi[0] = R(r, 37);
         p->RisultatiAggiuntivi[1] = R(r, 38);
-        s.TgoutRec = s.UmgoutRec = s.DpAirStdRec = -99;
+        s.TgoutRec = s.UmgoutRec = s.DpAirStdRec = s.CircuitiRec = -99;
     } else {
         // The second coil of a one-section pair, kept in the section.
         s.TgoutRec = RoundTo(R(r, 28), 2);
         s.UmgoutRec = RoundTo(R(r, 29), 2);
         s.DpAirStdRec = RoundTo(R(r, 30), 2);
         s.DpLiqRec = RoundTo(R(r, 24), 2);
-        if (vista) vista->MostraSecondaBatteria(R(r, 22), s.TgoutRec, s.UmgoutRec, s.DpAirStdRec);
+        s.CircuitiRec = R(r, 22);
+        if (vista) vista->MostraSecondaBatteria(s.CircuitiRec, s.TgoutRec, s.UmgoutRec, s.DpAirStdRec);
         s.EfficienzaPartner = s.Efficienza;
         s.EfficienzaErP = R(r, rc::EfficienzaErP);
         s.DpAirLato0 = R(r, rc::DpAriaLato0);

@@ -88,6 +88,7 @@ void CBatteriaRecuperoSect::Azzera() {
     VelocitaForzata = 0;
     TgoutRec = UmgoutRec = -99;
     DpAirStdRec = DpLiqRec = -99;
+    CircuitiRec = -99;
     TermostatoRec = 0;
     InitDati();
     Base1 = 0;

@@ -202,6 +202,10 @@ public:
     double PortataVisualizzata = 0, PortataRecVisualizzata = 0;
     double TgoutRec = -99, UmgoutRec = -99;
     double DpAirStdRec = -99, DpLiqRec = -99;
+    // The second coil's circuits of a one-section pair, as its calculation
+    // gave them; not stored with the row (a loaded unit recalculates its
+    // pairs). -99 while that coil is not calculated.
+    double CircuitiRec = -99;
     int TermostatoRec = 0;
     // The coil follows the unit's overall size (the section's setting).
     int Fuoritutto = 0;

@@ -923,10 +923,16 @@ bool CBatteriaRecuperoView::MostraRisultatiPagina() {
     // The partner's circuits are its own; a one-section pair's second coil
     // has them from its calculation only.
     if (partner) t(10580, QString::number(partner->NCircuiti));
-    // -99: the second coil not calculated yet.
+    // A one-section pair's second coil as its calculation kept it, whoever
+    // calculated: -99, the second coil not calculated yet.
     if (!partner) {
-        t(10610, b->TgoutRec == -99 ? QString() : fmt("%.1f", arrotonda(b->TgoutRec, 2)));
-        t(11470, b->UmgoutRec == -99 ? QString() : fmt("%.1f", arrotonda(b->UmgoutRec, 2)));
+        const auto calcolato = [](double v, const char* formato, double mostrato) {
+            return v == -99 ? QString() : fmt(formato, mostrato);
+        };
+        t(10610, calcolato(b->TgoutRec, "%.1f", arrotonda(b->TgoutRec, 2)));
+        t(11470, calcolato(b->UmgoutRec, "%.1f", arrotonda(b->UmgoutRec, 2)));
+        t(10760, calcolato(b->DpAirStdRec, "%.1f", b->DpAirStdRec));
+        t(10580, calcolato(b->CircuitiRec, "%.0f", b->CircuitiRec));
     }
     // The summer figures only after a summer check.
     for (int id : {10521, 11461, 10611, 11471, 10522, 11462})

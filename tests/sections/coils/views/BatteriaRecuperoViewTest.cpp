@@ -323,6 +323,41 @@ TEST_F(PairPage, BothPagesShowAPairTheModelCalculated) {
     mostrati(c, "hint 1125, return coil");
 }
 
+// A one-section pair the unit calculated (hint 4 fills the page) shows its
+// second coil's air drop and circuits as the page's own calculation does;
+// blank while that coil is not calculated.
+TEST_F(PairPage, AOneSectionPairTheModelCalculatedShowsItsSecondCoil) {
+    CBatteriaRecuperoView* p = aggiungi();
+    ASSERT_NE(p, nullptr);
+    CBatteriaRecuperoSect* b = p->Recupero();
+    ruolo(p, 0);
+    faccia(b);
+    b->Umgin = 80;
+    SendMessage(p, msg::FillView);
+    const std::array<int, 4> ids{10760, 10580, 10610, 11470};
+    const auto testi = [&] {
+        QStringList v;
+        for (int id : ids)
+            v << ctl<QLabel>(p, id)->text();
+        return v.join(QLatin1Char('|')).toStdString();
+    };
+    EXPECT_EQ(testi(), "|||");
+    QStringList motivi;
+    ASSERT_TRUE(CalcolaCoppieDellUnita(offer(), &motivi)) << motivi.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(b->CalcoloValido, 1);
+    CHintObj valore(1);
+    updateHints().UpdateAllViews(nullptr, hint::UnitRecalculated, &valore);
+    const std::string modello = testi();
+    EXPECT_EQ(ctl<QLabel>(p, 10760)->text(), QString::asprintf("%.1f", b->DpAirStdRec));
+    EXPECT_GT(ctl<QLabel>(p, 10580)->text().toInt(), 0) << modello;
+    // The page's own calculation of the same pair.
+    for (int id : ids)
+        ctl<QLabel>(p, id)->clear();
+    QTest::mouseClick(ctl<QPushButton>(p, 10450), Qt::LeftButton);
+    ASSERT_EQ(b->CalcoloValido, 1) << said().toStdString();
+    EXPECT_EQ(testi(), modello);
+}
+
 // The liquid temperature rules take their tube from one list with or
 // without the page: for each geometry of the page a pair calculated by the
 // model sends the component the tube the page's calculation sends.
