@@ -91,6 +91,7 @@ void CSectionGridModel::LoadAccessori(bool mapsOnly) {
     grid_.SetRowCount(groups);
     hidden_.clear();
     printAlways_.clear();
+    concordi_.clear();
 
     int row = 1;
     for (size_t i = 0; i < rows.size();) {
@@ -127,6 +128,7 @@ void CSectionGridModel::LoadAccessori(bool mapsOnly) {
         grid_.SetStyle(row, ColValore, cell, true);
         const int chosen = section->GetValoreAccessorio(option);
         SetCella(row, ColValore, numero(chosen >= 0 ? chosen : defaultId));
+        concordi_[row] = chosen >= 0 ? chosen : defaultId;
         SetCella(row, ColAccessorio, numero(option));
         SetCella(row, ColTipo, numero(kind));
         SetCella(row, ColBlocco, numero(first.select));
@@ -143,7 +145,10 @@ void CSectionGridModel::UpdateValoriAccessori() {
     if (!section) return;
     for (int r = 1; r <= grid_.rowCount(); ++r) {
         const int v = section->GetValoreAccessorio(GetValoreCella(r, ColAccessorio));
-        if (v >= 0) SetCella(r, ColValore, numero(v));
+        if (v >= 0) {
+            SetCella(r, ColValore, numero(v));
+            concordi_[r] = v;
+        }
     }
 }
 
@@ -165,13 +170,9 @@ void CSectionGridModel::ApplicaRiga(int row, bool notify) {
     // A value that locks an option whose value locks it back would apply the
     // two rows for ever: a row being applied is not applied again.
     if (!applying_.insert(row).second) return;
-    if (commitEdit) {
-        const bool was = loaded;
-        loaded = false;
-        commitEdit();
-        loaded = was;
-    }
+    CommitEdit();
     const int value = GetValoreCella(row, ColValore), option = GetValoreCella(row, ColAccessorio);
+    concordi_[row] = value;
     CAccessorioInfo a = section->Accessori.value(option);
     a.valore = value;
     if (notify) section->UpdateImmagine(option, value);
@@ -189,8 +190,28 @@ void CSectionGridModel::ApplicaRiga(int row, bool notify) {
     applying_.erase(row);
 }
 
+void CSectionGridModel::CommitEdit() {
+    if (!commitEdit) return;
+    const bool was = loaded;
+    loaded = false;
+    commitEdit();
+    loaded = was;
+}
+
 int CSectionGridModel::ApplicaRighe() {
     const int n = grid_.rowCount();
+    // A value being edited is the user's: it counts as changed.
+    CommitEdit();
+    if (section)
+        for (int r = 1; r <= n; ++r) {
+            const auto it = concordi_.find(r);
+            if (it == concordi_.end() || GetValoreCella(r, ColValore) != it->second) continue;
+            const int v = section->GetValoreAccessorio(GetValoreCella(r, ColAccessorio));
+            if (v >= 0 && v != it->second) {
+                SetCella(r, ColValore, numero(v));
+                it->second = v;
+            }
+        }
     for (int r = 1; r <= n; ++r)
         ApplicaRiga(r, false);
     return n;

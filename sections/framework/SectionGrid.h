@@ -51,6 +51,9 @@ public:
     void LoadAccessori(bool mapsOnly);
     void UpdateValoriAccessori();
     void ApplicaRiga(int row, bool notify);
+    // Writes every row back into the section. A row the user left alone
+    // whose option the model has changed since takes the section's value
+    // first: the write-back never puts back a value the section no longer holds.
     int ApplicaRighe();
     void SetTitolo(const QString& text);
     void BloccaAccessorio(int optionId, int owner);
@@ -92,6 +95,10 @@ private:
     std::set<int> hidden_;
     std::map<int, bool> printAlways_; // by row
     std::set<int> applying_;          // rows being applied (a lock cycle stops here)
+    // By row: the value the row and the section last agreed on (read from
+    // the section or written into it).
+    std::map<int, int> concordi_;
+    void CommitEdit();
 };
 
 } // namespace zan

@@ -1,11 +1,9 @@
 #pragma once
 // Until the fan selection is built, a main-window test that sizes and prices
-// a unit chooses its fans where the program asks for them: when the unit is
-// recalculated and when its fans are to be recalculated (after the size
-// wizard, and when a fan's inputs change), every fan not chosen takes the
-// demo fan of its kind for the flow at its position. Made before the frame,
-// it hears the unit's recalculation before the section pages, which then
-// show the chosen fan's options (and so do not put back the ones they had).
+// a unit chooses its fans where the program asks for them: when its fans are
+// to be recalculated (after the size wizard, and when a fan's inputs change),
+// every fan not chosen takes the demo fan of its kind for the flow at its
+// position.
 #include "offer/Offer.h"
 #include "platform/ui/Hints.h"
 #include "platform/ui/MessageCodes.h"
@@ -20,7 +18,7 @@ public:
     explicit VentDemoSuRicalcolo(std::function<zan::COffer*()> offerta)
         : offerta_(std::move(offerta)), c_(zan::updateHints().attach(this)) {}
     void OnUpdate(zan::CHintObserver*, long hint, zan::CHintObj*) override {
-        if (hint != zan::hint::RecalcFan && hint != zan::hint::UnitRecalculated) return;
+        if (hint != zan::hint::RecalcFan) return;
         zan::COffer* o = offerta_ ? offerta_() : nullptr;
         if (!o) return;
         for (zan::CBaseSect* s : o->ListaSezioni)

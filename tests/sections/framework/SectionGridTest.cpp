@@ -133,6 +133,25 @@ TEST_F(SectionGridTest, OptionsOfAnotherTypeJoinTheMaps) {
     EXPECT_EQ(sezione_->ValoriAccessori.value(902).testo2, QStringLiteral("910;920;0;930"));
 }
 
+// Writing the rows back keeps what the model set in the section since the
+// grid read it (a row the user left alone takes the section's value) and
+// what the user put in a row.
+TEST_F(SectionGridTest, WritingBackKeepsWhatTheModelSetSince) {
+    sezione_->SetValoreAccessorio(920, 922);
+    sezione_->SetValoreAccessorio(940, 942);            // an option without a default
+    grid_.SetValue(row(930), 1, QStringLiteral("932")); // the user's, not applied yet
+    EXPECT_EQ(model_->ApplicaRighe(), 7);
+    EXPECT_EQ(sezione_->GetValoreAccessorio(920), 922);
+    EXPECT_EQ(sezione_->GetValoreAccessorio(940), 942);
+    EXPECT_EQ(sezione_->GetValoreAccessorio(930), 932);
+    EXPECT_EQ(col(920, 1), QStringLiteral("922")) << "the grid shows the section's value";
+    // The value the grid now shows is the one it agrees on: the user's next
+    // change of that row is written.
+    grid_.SetValue(row(920), 1, QStringLiteral("921"));
+    model_->ApplicaRighe();
+    EXPECT_EQ(sezione_->GetValoreAccessorio(920), 921);
+}
+
 // Applying a row sets the chosen value and copies the value's price code,
 // minutes and VAL1; a non-numeric cell reads 0; an unknown value leaves the
 // copies at their defaults.

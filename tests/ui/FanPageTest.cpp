@@ -1,0 +1,62 @@
+// The fan's page in the main window: the model choosing a fan changes the
+// section's options under the page's option grid; saving the unit then keeps
+// the chosen fan's options instead of putting back the ones the page showed.
+#include "sections/fans/VentMandata.h"
+#include "sections/framework/views/SectionGridView.h"
+#include "sections/framework/views/SectionPages.h"
+#include "tests/sections/fans/VentScelto.h"
+#include "tests/support/DemoCatalogue.h"
+#include "tests/ui/SectionEditFixture.h"
+
+#include <map>
+
+namespace zantest {
+namespace {
+
+using namespace zan;
+using FanPage = SectionEditFixture;
+
+TEST_F(FanPage, SavingKeepsTheOptionsOfTheFanTheModelChose) {
+    offer().IDMacchina = demo::kMacchina050;
+    offer().TestMode = true;
+    insert(SezVentilatore);
+    frame->RecalcUnit();
+    ASSERT_TRUE(inStep());
+    int i = 0;
+    while (i < offer().GetNumSezioni() && offer().GetSezione(i)->IdSezione != SezVentilatore)
+        ++i;
+    ASSERT_LT(i, offer().GetNumSezioni());
+    auto* fan = dynamic_cast<CVentMandata*>(offer().GetSezione(i));
+    ASSERT_NE(fan, nullptr);
+    ASSERT_FALSE(fan->IsVentilatoreScelto());
+    auto* page = dynamic_cast<CPaginaGriglia*>(frame->m_arViews[size_t(i)]->GetVista(0));
+    ASSERT_NE(page, nullptr);
+    auto* grid = qobject_cast<CSectionGrid*>(page->Control(1004));
+    ASSERT_NE(grid, nullptr);
+    const CSectionGridModel& rows = grid->model();
+    ASSERT_GT(rows.grid().rowCount(), 0);
+
+    // The model chooses the fan; the page is not told.
+    ASSERT_TRUE(ScegliVentDemo(fan));
+    std::map<int, int> scelti;
+    int cambiati = 0;
+    for (int r = 1; r <= rows.grid().rowCount(); ++r) {
+        const int opzione = rows.GetValoreCella(r, CSectionGridModel::ColAccessorio);
+        scelti[opzione] = fan->GetValoreAccessorio(opzione);
+        if (rows.GetValoreCella(r, CSectionGridModel::ColValore) != scelti[opzione]) ++cambiati;
+    }
+    ASSERT_GT(cambiati, 0) << "choosing the fan changes options the page shows";
+
+    doc->m_saveSheet = [](CZanDoc&, int) { return true; };
+    frame->OnSaveOffer();
+    for (const auto& [opzione, valore] : scelti)
+        EXPECT_EQ(fan->GetValoreAccessorio(opzione), valore) << "option " << opzione;
+    EXPECT_EQ(fan->GetValoreAccessorio(opzvent::GenereMotore), scelti[opzvent::GenereMotore]);
+    for (int r = 1; r <= rows.grid().rowCount(); ++r)
+        EXPECT_EQ(rows.GetValoreCella(r, CSectionGridModel::ColValore),
+                  scelti[rows.GetValoreCella(r, CSectionGridModel::ColAccessorio)])
+            << "the page shows the fan's options, row " << r;
+}
+
+} // namespace
+} // namespace zantest
