@@ -7,6 +7,7 @@
 #include "bench/support/BenchDatabases.h"
 #include "bench/support/BenchPaths.h"
 #include "casing/EuroventClass.h"
+#include "components/coilcalc/CalcDllComponent.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
@@ -31,9 +32,14 @@ namespace {
 struct World {
     zanbench::DemoCatalogue catalogo;
     bool ok = false;
+    // The demo units' coils are rated by the staged coil calculation.
+    std::unique_ptr<coilcalc::ICoilComponent> precedente;
 
     World() {
         ok = catalogo.ok;
+        QString errore;
+        if (auto libreria = coilcalc::CCalcDllComponent::Carica(zanbench::stage(QString()), errore))
+            precedente = coilcalc::SetCoilComponent(std::move(libreria));
         // The panel list prices each panel code from the catalogue.
         if (ok) CPrezzi::SetDatabases(catalogo.prezzi, catalogo.macchine);
         // What data/config/ZanTavioAhu.ini ships.
@@ -51,8 +57,9 @@ World& world() {
 // skipped, when it cannot be built.
 bool DemoUnit(COffer& offer, benchmark::State& state) {
     offer.TestMode = true;
-    if (world().ok && BuildDemoUnitDodiciSezioni(offer, 2)) return true;
-    state.SkipWithError("demo unit not built");
+    QString why;
+    if (world().ok && BuildDemoUnitDodiciSezioni(offer, 2, &why)) return true;
+    state.SkipWithError(qPrintable(QStringLiteral("demo unit not built: ") + why));
     return false;
 }
 
