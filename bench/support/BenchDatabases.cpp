@@ -33,6 +33,7 @@ DemoCatalogue::DemoCatalogue() {
                        QStringLiteral("data/db/macchine-griglia17.seed.sql"),
                        QStringLiteral("data/db/macchine-viste17.seed.sql"),
                        QStringLiteral("data/db/macchine-avvio18.seed.sql"),
+                       QStringLiteral("data/db/macchine-versioni18.seed.sql"),
                        QStringLiteral("data/db/macchine-dialogs20.seed.sql"),
                        QStringLiteral("data/db/macchine-wizard20.seed.sql"),
                        QStringLiteral("data/db/macchine-report21.seed.sql"),
@@ -40,10 +41,13 @@ DemoCatalogue::DemoCatalogue() {
                        QStringLiteral("data/db/macchine-decks37.seed.sql"),
                        QStringLiteral("data/db/macchine-coilgeom38.seed.sql"),
                        QStringLiteral("data/db/macchine-calc39.seed.sql"),
+                       QStringLiteral("data/db/macchine-steam40.seed.sql"),
                        QStringLiteral("data/db/macchine-dx40.seed.sql"),
                        QStringLiteral("data/db/macchine-heater40.seed.sql"),
                        QStringLiteral("data/db/macchine-rec41.seed.sql"),
-                       QStringLiteral("data/db/macchine-fanprice.seed.sql")}) &&
+                       QStringLiteral("data/db/macchine-fancore.seed.sql"),
+                       QStringLiteral("data/db/macchine-fanprice.seed.sql"),
+                       QStringLiteral("data/db/macchine-fangeom.seed.sql")}) &&
         BuildDatabase(path(QStringLiteral("prezzi.mdb")),
                       {QStringLiteral("data/db/prezzi.schema.sql"), QStringLiteral("data/db/prezzi.seed.sql"),
                        QStringLiteral("data/db/prezzi-lamiere.seed.sql"),
@@ -52,6 +56,9 @@ DemoCatalogue::DemoCatalogue() {
                        QStringLiteral("data/db/prezzi-moltiplicatori.seed.sql"),
                        QStringLiteral("data/db/prezzi-voci16.seed.sql"),
                        QStringLiteral("data/db/prezzi-avvio18.seed.sql"),
+                       QStringLiteral("data/db/prezzi-versioni18.seed.sql"),
+                       QStringLiteral("data/db/prezzi-fancore.seed.sql"),
+                       QStringLiteral("data/db/prezzi-fancad.seed.sql"),
                        QStringLiteral("data/db/prezzi-fanprice.seed.sql")}) &&
         macchine.open(path(QStringLiteral("macchine.mdb"))) &&
         prezzi.open(path(QStringLiteral("prezzi.mdb"))) && zan::theCatalogoSezioni().Carica(macchine, prezzi);
