@@ -1,5 +1,5 @@
 -- Texts of the fan section's report values, short description, price
--- detail, specification text, sound rows and belt-drive messages (our own
+-- detail, tender text, sound rows and belt-drive messages (our own
 -- wording), Italian and English. Group 21: the fan section.
 
 CREATE TEMP TABLE "FP42" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
@@ -141,7 +141,7 @@ INSERT INTO "FP42" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (21, 104100, 'Rapporto di trasmissione', 'Drive ratio'),
 (21, 104110, 'Cinghie', 'Belts'),
 (21, 80060, 'Basamento ventilatore', 'Fan base frame'),
--- specification text
+-- tender text
 (21, 103900, 'Ventilatore di ripresa', 'Return fan'),
 (21, 103910, 'Ventilatore di mandata', 'Supply fan'),
 (21, 103920, 'in esecuzione antideflagrante ATEX', 'in ATEX explosion-proof execution'),

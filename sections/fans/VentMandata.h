@@ -14,7 +14,7 @@
 //   VentGeometria.cpp    length, needed height and width, doors, outlet
 //                        damper, fan wall, module split, texts and grid
 //   VentSimbolo.cpp      the symbol of the unit drawing
-//   VentTesti.cpp        report texts, components and specification text
+//   VentTesti.cpp        report texts, components and tender text
 //   VentRumore.cpp       sound
 //   VentTrasmissione.cpp belt drive
 //   VentPrezzi.cpp       price items, bill of materials, production sheet

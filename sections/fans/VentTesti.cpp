@@ -1,5 +1,5 @@
 // The fan section's report texts: value tokens, short description,
-// component and price-detail rows, and the specification text.
+// component and price-detail rows, and the tender text.
 #include "sections/fans/VentTesti.h"
 
 #include "foundation/grid/CoreGrid.h"
@@ -22,7 +22,7 @@ namespace {
 
 // A long text is cut at its last blank up to this index.
 constexpr int kLimiteTaglio = 120;
-// The pieces of the twin text in the specification, at most this long.
+// The pieces of the twin text in the tender text, at most this long.
 constexpr int kLimiteGemellati = 250;
 // The section figures of the data sheet answered as every section answers them.
 constexpr int kTokenLunghezza = 70000, kTokenDimensioni = 70010;

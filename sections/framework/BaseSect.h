@@ -54,8 +54,8 @@ class CCoreGrid;
 class CEMF;
 class Worksheet; // platform/office: the production spreadsheet's worksheet
 // Defined by the views and documents that use the model: the section's tab
-// view, the report print view, and the specification document and the
-// word processor the specification text is written into
+// view, the report print view, and the tender-text document and the
+// word processor the tender text is written into
 // (sections/framework/OfferDocument.h declares these two).
 class CTabFormView;
 class IStampaReport; // the report print view, as sections/framework/ReportSheet.h declares it
@@ -710,8 +710,8 @@ public:
     // with the walls, or a fan's own.
     double LarghezzaScheda() const;
     virtual int GetRigheExtraStampa() const { return 0; } // 255
-    // Copies the section's specification text for the offer document: the
-    // given specification document, or the one of the section's type that
+    // Copies the section's tender text for the offer document: the
+    // given tender-text document, or the one of the section's type that
     // the word processor opens, with its placeholders filled for the
     // section, copied whole and closed (sections/framework/OfferDocument.h).
     // False without a word processor or without a document.

@@ -1,5 +1,5 @@
 // The fan section's report texts: value tokens, the cut of long texts,
-// short description, price-detail rows and the specification text.
+// short description, price-detail rows and the tender text.
 #include "tests/sections/fans/VentPrezziFixture.h"
 
 #include "foundation/grid/CoreGrid.h"
@@ -20,7 +20,7 @@ protected:
     static QString P(int id) { return thePrintTextTable.Text(id); }
 };
 
-// The specification document and word processor, recording what the
+// The tender-text document and word processor, recording what the
 // section asks of them.
 class DocumentoRegistrato : public CDocumentoCapitolato {
 public:
@@ -190,7 +190,7 @@ TEST_F(VentTesti, TwinTextTokenAndItsContinuation) {
     EXPECT_EQ(Token(*v, 178), P(11395));
 }
 
-// The twin text's four pieces of the specification.
+// The twin text's four pieces of the tender text.
 TEST(VentTestiRegole, TwinTextPieces) {
     const QString d = QStringLiteral("Two twin fans side by side each with its own damper fitted ok");
     ASSERT_EQ(d.size(), 61);
@@ -336,8 +336,8 @@ TEST_F(VentTesti, ShortDescription) {
     EXPECT_TRUE(righe.isEmpty());
 }
 
-// The price-detail rows of the demo fans and their specification texts.
-TEST_F(VentTesti, PriceDetailAndSpecificationOfTheDemoFans) {
+// The price-detail rows of the demo fans and their tender texts.
+TEST_F(VentTesti, PriceDetailAndTenderTextsOfTheDemoFans) {
     QString text;
     QTextStream out(&text);
     for (int n = 0; n < int(VentiDemo().size()); ++n) {
@@ -361,7 +361,7 @@ TEST_F(VentTesti, PriceDetailAndSpecificationOfTheDemoFans) {
         }
         WordRegistrato word;
         EXPECT_TRUE(v->FillSchedaTecnica(nullptr, &word, 21));
-        out << "  specification " << word.inseriti.value(0) << ":";
+        out << "  tender text " << word.inseriti.value(0) << ":";
         for (const QString& c : word.documento.chiamate)
             out << " " << c;
         out << "\n";
@@ -371,9 +371,9 @@ TEST_F(VentTesti, PriceDetailAndSpecificationOfTheDemoFans) {
                                        QStringLiteral("tests/sections/fans/golden/dettaglio_demo.txt")));
 }
 
-// The specification document: the fan's own id by its kind, no document
+// The tender-text document: the fan's own id by its kind, no document
 // when the word processor has none for it.
-TEST_F(VentTesti, SpecificationIdAndMissingDocument) {
+TEST_F(VentTesti, TenderTextIdAndMissingDocument) {
     const std::pair<int, int> casi[] = {{0, 21}, {2, 210}, {3, 210}, {7, 211}};
     for (const auto& [n, id] : casi) {
         COffer o;
