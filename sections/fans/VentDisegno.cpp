@@ -612,18 +612,7 @@ void CVentMandata::BuildDisegnoVentilatore(bool laterale, infoPannelliSezione* m
 namespace {
 
 infoOggettiCad quotaVuota(short vista, int tipo, double fattore, int posizione) {
-    infoOggettiCad o;
-    o.vista = vista;
-    o.tipo = tipo;
-    o.attributo = fattore;
-    o.scala = -1;
-    o.riserva1 = -1;
-    o.riserva2 = -1;
-    o.parametro = 0;
-    o.layer = QStringLiteral("int");
-    o.gruppo = -1;
-    o.proprietario = short(posizione);
-    return o;
+    return oggetto(vista, tipo, 0, 0, 0, 0, posizione, fattore);
 }
 
 // A segment (kind 6) at x from y1 to y2.
