@@ -16,6 +16,7 @@
 #include "offer/OfferSettings.h"
 #include "offer/Prezzi.h"
 #include "platform/ui/Clock.h"
+#include "sections/coils/BatteriaSect.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
@@ -45,6 +46,8 @@ struct World {
         // What data/config/ZanTavioAhu.ini ships.
         theConfigNumbers.insert(QStringLiteral("NUM_MASSIMO_MODULI"), 2);
         theConfigNumbers.insert(QStringLiteral("TIPO3SERRORIZ"), 1);
+        // The sections' pictures, as the program finds them.
+        theCartellaDisegni() = zanbench::stage(QStringLiteral("disegni")) + QLatin1Char('/');
     }
 };
 
@@ -183,13 +186,25 @@ BENCHMARK(BM_CalcolaRumore)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
+// The settings start-up gives a unit: the program folder (the staged one,
+// where the coils' price list lies) and the program data folder.
+class ImpostazioniBench : public CImpostazioniFisse {
+public:
+    explicit ImpostazioniBench(const QString& dati) : CImpostazioniFisse(dati) {}
+    QString Cartella(const QString& entry, const QString& defaultValue) const override {
+        if (entry.compare(QLatin1String("Installation"), Qt::CaseInsensitive) == 0)
+            return zanbench::stage(QString());
+        return CImpostazioniFisse::Cartella(entry, defaultValue);
+    }
+};
+
 // GetPrice on the 12-section demo unit, end to end (preparation, split,
 // sections, casing, labour, multiplier, noise, Eurovent, ErP); warm: one
 // pricing before the timed ones. With `dettaglio` also the detail grid, the
 // staged layout and texts, and its two dump files.
 void PrezzoDemo(benchmark::State& state, bool dettaglio) {
     QTemporaryDir dati;
-    COffer offer(std::make_shared<CImpostazioniFisse>(dati.path()));
+    COffer offer(std::make_shared<ImpostazioniBench>(dati.path()));
     if (!DemoUnit(offer, state)) return;
     if (!offer.LoadComponentiStruttura()) {
         state.SkipWithError("structure components not loaded");
@@ -208,6 +223,15 @@ void PrezzoDemo(benchmark::State& state, bool dettaglio) {
         state.SkipWithError(qPrintable(QStringLiteral("not priced: ") + offer.MotivoPrezzo));
         return;
     }
+    // A coil whose price failed is rated again at every pricing: the figure
+    // would be that of the coil calculation.
+    for (CBaseSect* s : offer.ListaSezioni)
+        if (auto* b = dynamic_cast<CBatteriaSect*>(s);
+            b && b->GetStatoPrezzoBatteria() != StatoPrezzoBatteria::Calcolato) {
+            state.SkipWithError(
+                qPrintable(QStringLiteral("a coil not priced: ") + b->GetMotivoPrezzoBatteria()));
+            return;
+        }
     for (auto _ : state) {
         benchmark::DoNotOptimize(offer.GetPrice(dettaglio, {}, true));
     }
