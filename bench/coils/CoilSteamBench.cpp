@@ -1,6 +1,9 @@
 // The steam coil's direct calculation with the stand-in coil library:
 // checks, the fin rule, the request, the library's rating of a P40 coil
-// at 3 bar heating 10000 m3/h from 10 to 40 C (the fewest rows), storing and the tail.
+// at 3 bar heating 10000 m3/h from 10 C towards 40 C (its fewest rows, one,
+// give about 67 C), storing and the tail. The coil stands after the unit's
+// fan in place of the last plenum: air leaving at 60 C or above with no
+// fan before the coil makes the tail refuse it.
 #include "bench/support/BenchDatabases.h"
 #include "bench/support/BenchPaths.h"
 #include "components/coilcalc/CalcDllComponent.h"
@@ -28,10 +31,15 @@ void BM_VaporeDiretto(benchmark::State& state) {
     SetLineaProdotto(1);
     COffer offerta;
     offerta.TestMode = true;
-    BuildDemoUnit(offerta, 0, 7, nullptr);
+    QString why;
+    if (!BuildDemoUnit(offerta, 0, 7, &why)) {
+        state.SkipWithError(qPrintable(QStringLiteral("demo unit not built: ") + why));
+        coilcalc::SetCoilComponent(std::move(precedente));
+        return;
+    }
     auto* b = new CBatteriaCondSect;
     b->Offerta = &offerta;
-    offerta.SetSezione(4, b);
+    offerta.SetSezione(offerta.GetNumSezioni() - 1, b);
     offerta.UpdatePosizioniSezioni(false);
     b->Valida = 1;
     b->Alt1 = 1200;
