@@ -47,6 +47,10 @@ struct Programma {
         app = std::make_unique<CZanStartup>(program.path(), QStringList{});
         InstallStartupDialogs(*app);
         app->m_strProgramFile = zanbench::stage(QStringLiteral("zan"));
+        // The coil calculation library of the staged program, beside its own files.
+        app->m_components.bindCoilComponent = [](const QString&, QString& reason) {
+            return BindCoilComponent(zanbench::stage(QString()), reason);
+        };
         if (!app->InitInstance()) return false;
         doc = std::make_unique<CZanDoc>();
         if (!doc->OnNewDocument(app->OfferSettings())) return false;
@@ -70,7 +74,8 @@ constexpr WParam tipo(int t) {
 void BM_InsertSectionIntoElevenSectionUnit(benchmark::State& state) {
     Programma p;
     if (!p.start()) {
-        state.SkipWithError("the staged program does not start");
+        state.SkipWithError(qPrintable(QStringLiteral("the staged program does not start: ") +
+                                       (p.app ? p.app->m_strLastError : QString())));
         return;
     }
     p.frame->m_bAutoRecalc = true;
@@ -95,7 +100,8 @@ BENCHMARK(BM_InsertSectionIntoElevenSectionUnit)->Unit(benchmark::kMillisecond);
 void BM_CheckTwentySectionUnit(benchmark::State& state) {
     Programma p;
     if (!p.start()) {
-        state.SkipWithError("the staged program does not start");
+        state.SkipWithError(qPrintable(QStringLiteral("the staged program does not start: ") +
+                                       (p.app ? p.app->m_strLastError : QString())));
         return;
     }
     p.frame->m_bAutoRecalc = false;

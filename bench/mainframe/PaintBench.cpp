@@ -26,6 +26,7 @@ namespace {
 
 struct PaintWorld {
     zanbench::DemoCatalogue catalogue;
+    zanbench::StagedCoilComponent batterie;
     std::unique_ptr<CZanStartup> app;
     std::unique_ptr<CZanDoc> doc;
     std::unique_ptr<CMainFrame> frame;

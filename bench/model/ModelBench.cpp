@@ -22,26 +22,19 @@ using namespace zan;
 namespace {
 
 struct World {
-    QTemporaryDir dir;
-    db::Database macchine, prezzi;
+    // The demo catalogue of every seed, and the staged coil calculation
+    // that rates the demo unit's coils.
+    zanbench::DemoCatalogue catalogo;
+    zanbench::StagedCoilComponent batterie;
     CDataSource ds{QStringLiteral("dsOfferteBench"), QStringLiteral("offerte.mdb"), db::Access::ReadWrite};
     CDBOfferte cmd;
     bool ok = false;
 
     World() {
-        const QDir d(dir.path());
-        ok = zanbench::BuildDatabase(d.filePath(QStringLiteral("macchine.mdb")),
-                                     {QStringLiteral("data/db/macchine.schema.sql"),
-                                      QStringLiteral("data/db/macchine.seed.sql")}) &&
-             zanbench::BuildDatabase(
-                 d.filePath(QStringLiteral("prezzi.mdb")),
-                 {QStringLiteral("data/db/prezzi.schema.sql"), QStringLiteral("data/db/prezzi.seed.sql")}) &&
-             zanbench::BuildDatabase(d.filePath(QStringLiteral("offerte.mdb")),
-                                     {QStringLiteral("data/db/offerte.schema.sql")}) &&
-             macchine.open(d.filePath(QStringLiteral("macchine.mdb"))) &&
-             prezzi.open(d.filePath(QStringLiteral("prezzi.mdb"))) &&
-             theCatalogoSezioni().Carica(macchine, prezzi) &&
-             OpenDataSource(d.filePath(QStringLiteral("offerte.mdb")), ds, {}, {}) && cmd.OpenConnection(ds);
+        const QString offerte = catalogo.path(QStringLiteral("offerte.mdb"));
+        ok = catalogo.ok &&
+             zanbench::BuildDatabase(offerte, {QStringLiteral("data/db/offerte.schema.sql")}) &&
+             OpenDataSource(offerte, ds, {}, {}) && cmd.OpenConnection(ds);
     }
 };
 
@@ -58,8 +51,9 @@ void BM_BuildAndComputeUnit(benchmark::State& state) {
     COffer offer;
     offer.TestMode = true;
     for (auto _ : state) {
-        if (!BuildDemoUnit(offer, 2, 12)) {
-            state.SkipWithError("demo unit not built");
+        QString why;
+        if (!BuildDemoUnit(offer, 2, 12, &why)) {
+            state.SkipWithError(qPrintable(QStringLiteral("demo unit not built: ") + why));
             return;
         }
         DemoFigure f = ComputeDemoFigure(offer);
@@ -72,8 +66,9 @@ BENCHMARK(BM_BuildAndComputeUnit)->Unit(benchmark::kMicrosecond);
 void BM_ComputeUnit(benchmark::State& state) {
     COffer offer;
     offer.TestMode = true;
-    if (!world().ok || !BuildDemoUnit(offer, 2, 12)) {
-        state.SkipWithError("demo unit not built");
+    QString why;
+    if (!world().ok || !BuildDemoUnit(offer, 2, 12, &why)) {
+        state.SkipWithError(qPrintable(QStringLiteral("demo unit not built: ") + why));
         return;
     }
     for (auto _ : state) {

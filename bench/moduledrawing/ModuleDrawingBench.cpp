@@ -8,6 +8,7 @@
 #include "foundation/config/BrandConfiguration.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "offer/Prezzi.h"
 #include "production/ModuleDrawingRecords.h"
 #include "sections/framework/BaseSect.h"
 
@@ -21,8 +22,11 @@ namespace {
 struct World {
     zanbench::DemoCatalogue catalogo;
     bool ok = false;
+    zanbench::StagedCoilComponent batterie;
     World() {
         ok = catalogo.ok;
+        // The structure components and panel codes are priced from the catalogue.
+        if (ok) CPrezzi::SetDatabases(catalogo.prezzi, catalogo.macchine);
         theConfigNumbers.insert(QStringLiteral("NUM_MASSIMO_MODULI"), 2);
         theCartellaDisegni() = zanbench::stage(QStringLiteral("disegni")) + QLatin1Char('/');
     }
@@ -44,8 +48,9 @@ size_t records(const COffer& o) {
 void BM_ModuleRecords12Sections(benchmark::State& state) {
     COffer offer;
     offer.TestMode = true;
-    if (!world().ok || !BuildDemoUnit(offer, 2, 12) || !CostruisciRecordModuli(offer)) {
-        state.SkipWithError("demo unit not built or not split");
+    QString why;
+    if (!world().ok || !BuildDemoUnit(offer, 2, 12, &why) || !CostruisciRecordModuli(offer)) {
+        state.SkipWithError(qPrintable(QStringLiteral("demo unit not built or not split: ") + why));
         return;
     }
     std::vector<infoPannelliSezione> split = offer.Moduli;
@@ -69,8 +74,9 @@ BENCHMARK(BM_ModuleRecords12Sections)->Unit(benchmark::kMicrosecond);
 void BM_SplitAndModuleRecords12Sections(benchmark::State& state) {
     COffer offer;
     offer.TestMode = true;
-    if (!world().ok || !BuildDemoUnit(offer, 2, 12)) {
-        state.SkipWithError("demo unit not built");
+    QString why;
+    if (!world().ok || !BuildDemoUnit(offer, 2, 12, &why)) {
+        state.SkipWithError(qPrintable(QStringLiteral("demo unit not built: ") + why));
         return;
     }
     for (auto _ : state) {

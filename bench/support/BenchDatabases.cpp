@@ -1,6 +1,7 @@
 #include "bench/support/BenchDatabases.h"
 
 #include "bench/support/BenchPaths.h"
+#include "components/coilcalc/CalcDllComponent.h"
 #include "sections/framework/SectionCatalogue.h"
 
 #include <QDir>
@@ -66,6 +67,17 @@ DemoCatalogue::DemoCatalogue() {
 
 QString DemoCatalogue::path(const QString& file) const {
     return QDir(dir.path()).filePath(file);
+}
+
+StagedCoilComponent::StagedCoilComponent() {
+    if (auto libreria = zan::coilcalc::CCalcDllComponent::Carica(stage(QString()), errore)) {
+        precedente = zan::coilcalc::SetCoilComponent(std::move(libreria));
+        ok = true;
+    }
+}
+
+StagedCoilComponent::~StagedCoilComponent() {
+    if (ok) zan::coilcalc::SetCoilComponent(std::move(precedente));
 }
 
 } // namespace zanbench

@@ -5,7 +5,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "components/coilcalc/CoilComponent.h"
 #include "platform/db/Database.h"
+
+#include <memory>
 
 namespace zanbench {
 
@@ -22,6 +25,19 @@ struct DemoCatalogue {
     bool ok = false;
     DemoCatalogue();
     QString path(const QString& file) const;
+};
+
+// Binds the staged coil calculation while it lives (the demo units' coils
+// are rated by it, as in the program), the previous component again at its
+// end; `ok` false, with the reason in `errore`, when it does not load.
+struct StagedCoilComponent {
+    std::unique_ptr<zan::coilcalc::ICoilComponent> precedente;
+    bool ok = false;
+    QString errore;
+    StagedCoilComponent();
+    ~StagedCoilComponent();
+    StagedCoilComponent(const StagedCoilComponent&) = delete;
+    StagedCoilComponent& operator=(const StagedCoilComponent&) = delete;
 };
 
 } // namespace zanbench

@@ -24,7 +24,8 @@ StagedProgram::StagedProgram() {
     try {
         for (const char* f : {"ZanTavioAhu.cfg", "Zan.ini"})
             fs::copy_file(from / f, to / f);
-        for (const char* d : {"archivi", "rpt", "disegni", "bmp"})
+        // With the heater solver and the coils' price list, as installed.
+        for (const char* d : {"archivi", "rpt", "disegni", "bmp", "Resistor", "DBM DLL PREZZI"})
             if (fs::exists(from / d)) fs::copy(from / d, to / d, fs::copy_options::recursive);
         // The shipped folders keep their times, as an installed program's
         // folders keep those of its package: a folder copied a moment ago

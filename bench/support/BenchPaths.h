@@ -12,9 +12,9 @@ QString source(const QString& relative);
 QString stage(const QString& relative);
 
 // A copy of the staged program folder (settings, brand configuration,
-// databases, layouts, pictures; the folders of the shipped files with their
-// times) with private configuration, data and home folders set in the
-// environment for the benchmark's life.
+// databases, layouts, pictures, the heater solver and the coils' price
+// list; the folders of the shipped files with their times) with private configuration, data and home folders
+// set in the environment for the benchmark's life.
 class StagedProgram {
 public:
     StagedProgram();

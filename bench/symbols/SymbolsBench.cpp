@@ -26,6 +26,7 @@ namespace {
 
 struct World {
     zanbench::DemoCatalogue catalogo;
+    zanbench::StagedCoilComponent batterie;
     bool ok = false;
 
     World() {
@@ -44,8 +45,9 @@ World& world() {
 void BM_DrawSymbols12Sections(benchmark::State& state) {
     COffer offer;
     offer.TestMode = true;
-    if (!world().ok || !BuildDemoUnit(offer, 2, 12)) {
-        state.SkipWithError("demo unit not built");
+    QString why;
+    if (!world().ok || !BuildDemoUnit(offer, 2, 12, &why)) {
+        state.SkipWithError(qPrintable(QStringLiteral("demo unit not built: ") + why));
         return;
     }
     QImage img(1600, 400, QImage::Format_RGB32);
