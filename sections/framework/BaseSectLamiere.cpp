@@ -59,12 +59,13 @@ int CBaseSect::HasDivisionePannelli(int side) {
         return 0;
     }
 
-    db::Recordset rs = theCatalogoSezioni().InfoDivisioni();
+    db::Recordset rs;
+    const bool filtrato = theCatalogoSezioni().InfoDivisioniDi(IdSezione, rs);
     if (!rs.isOpen()) {
         StatoFiltro = db::kNotOpen;
         return 0;
     }
-    if (!rs.setFilter(QStringLiteral("IDSEZIONE = %1").arg(IdSezione))) {
+    if (!filtrato) {
         StatoFiltro = rs.lastResult();
         return 0;
     }

@@ -223,13 +223,13 @@ void CBaseSect::BuildComponentiStruttura(infoPannelliSezione* module) {
     InizioNelModulo = S;
     if (QuotaCustom) TipoPorta = GetLineaProdotto() == 2 ? 1 : 0;
 
-    db::Recordset rs = theCatalogoSezioni().InfoDivisioni();
+    db::Recordset rs;
+    const bool filtrato = theCatalogoSezioni().InfoDivisioniDi(IdSezione, rs);
     if (!rs.isOpen()) {
         StatoFiltro = db::kNotOpen;
         return;
     }
-    const QString filter = QStringLiteral("IDSEZIONE = %1").arg(IdSezione);
-    if (!rs.setFilter(filter)) {
+    if (!filtrato) {
         StatoFiltro = rs.lastResult();
         return;
     }

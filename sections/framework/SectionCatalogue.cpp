@@ -167,6 +167,14 @@ CCatalogoSezioni& theCatalogoSezioni() {
     return c;
 }
 
+namespace {
+
+QString filtroDivisioni(int tipo) {
+    return QStringLiteral("IDSEZIONE = %1").arg(tipo);
+}
+
+} // namespace
+
 bool CCatalogoSezioni::Svuota() {
     if (!nessunJob("CCatalogoSezioni::Svuota")) return false;
     *this = CCatalogoSezioni();
@@ -519,10 +527,27 @@ bool CCatalogoSezioni::Carica(const db::Database& macchine, const db::Database& 
         !caricaFasi(prezzi, n.costiOrari_, n.centriFase_, n.costiCentro_, error) ||
         !caricaTempiFissi(prezzi, n.tempiFissi_, error) || !caricaPrezzi(prezzi, n.prezzi_map_, error))
         return false;
+    for (int tipo = kTipoMinimo; tipo <= kTipoMassimo; ++tipo) {
+        db::Recordset rs = n.infoDivisioni_;
+        if (!rs.setFilter(filtroDivisioni(tipo))) continue;
+        n.divisioniPerTipo_[size_t(tipo - 1)] = std::move(rs);
+        n.divisioniFiltrate_[size_t(tipo - 1)] = true;
+    }
     pubblicaTabelleFormula(macchine, prezzi);
     n.caricato_ = true;
     *this = std::move(n);
     return true;
+}
+
+bool CCatalogoSezioni::InfoDivisioniDi(int tipo, db::Recordset& rs) const {
+    if (tipo >= kTipoMinimo && tipo <= kTipoMassimo && divisioniFiltrate_[size_t(tipo - 1)]) {
+        rs = divisioniPerTipo_[size_t(tipo - 1)];
+        return true;
+    }
+    // Other ids, and a type whose filter failed at the load, are filtered
+    // here, so that a failure is reported when it is met.
+    rs = infoDivisioni_;
+    return !rs.isOpen() || rs.setFilter(filtroDivisioni(tipo));
 }
 
 const infoCfgSezione* CCatalogoSezioni::GetCfgSezione(int tipo) const {

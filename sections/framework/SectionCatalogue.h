@@ -111,6 +111,11 @@ public:
     const db::Recordset& InfoLen() const { return infoLen_; }
     const db::Recordset& InfoDivisioni() const { return infoDivisioni_; }
     const db::Recordset& Perdite() const { return perdite_; }
+    // The [INFO DIVISIONI PANNELLI] rows of a section type (the filter
+    // "IDSEZIONE = type", applied once at the load for the types 1 to 99),
+    // as a copy of its own at its first row. False when the filter fails,
+    // the copy's lastResult() saying why; a closed copy before a load.
+    bool InfoDivisioniDi(int tipo, db::Recordset& rs) const;
     // [ATTENUAZIONI_SEZ]: key, eight bands, in table order (at most 250 rows).
     const std::vector<std::array<double, 10>>& Attenuazioni() const { return attenuazioni_; }
 
@@ -168,6 +173,10 @@ private:
     bool caricato_ = false;
     std::array<infoCfgSezione, kTipoMassimo> sezioni_{};
     db::Recordset infoLen_, infoDivisioni_, perdite_, gruppiDettaglio_;
+    // infoDivisioni_ filtered by type id (place tipo - 1) where the filter
+    // succeeded: the panel divisions ask for them many times a pricing.
+    std::array<db::Recordset, kTipoMassimo> divisioniPerTipo_;
+    std::array<bool, kTipoMassimo> divisioniFiltrate_{};
     std::vector<std::array<double, 10>> attenuazioni_;
     QMap<int, std::vector<infoCatalogoAccessorio>> accessori_;
     QMap<int, std::vector<RigaTempo>> tempi_;

@@ -743,6 +743,40 @@ TEST_P(Catalogue, TheLoaderReadsTheDemoRange) {
         EXPECT_NE(r[0], demo::kAttenuazioneEsclusa);
 }
 
+// The division rows a section asks for by its type id are those a filter of
+// the shared table lets through, in its order and with every column, for
+// every type id and for ids beyond the types; before a load there are none.
+TEST_P(Catalogue, TheDivisionRowsOfATypeAreTheSharedTablesRowsOfThatType) {
+    const auto cells = [](zan::db::Recordset rs) {
+        QStringList out;
+        for (; rs.hasRow(); rs.moveNext())
+            for (int c = 1; c <= rs.fieldCount(); ++c)
+                out << rs.toText(c);
+        return out;
+    };
+    int conRighe = 0;
+    for (int tipo = -1; tipo <= 101; ++tipo) {
+        zan::db::Recordset atteso = cat().InfoDivisioni();
+        ASSERT_TRUE(atteso.setFilter(QStringLiteral("IDSEZIONE = %1").arg(tipo)));
+        zan::db::Recordset rs;
+        ASSERT_TRUE(cat().InfoDivisioniDi(tipo, rs)) << tipo;
+        EXPECT_EQ(rs.recordCount(), atteso.recordCount()) << tipo;
+        EXPECT_EQ(cells(rs), cells(atteso)) << tipo;
+        if (atteso.recordCount() > 0) ++conRighe;
+        // A walk of one copy leaves the next copy at its first row.
+        for (; rs.hasRow(); rs.moveNext()) {
+        }
+        zan::db::Recordset again;
+        cat().InfoDivisioniDi(tipo, again);
+        EXPECT_EQ(cells(again), cells(atteso)) << tipo;
+    }
+    EXPECT_GT(conRighe, 1) << "the demo range has division rows of several types";
+    theCatalogoSezioni().Svuota();
+    zan::db::Recordset vuoto;
+    cat().InfoDivisioniDi(zan::SezVentilatore, vuoto);
+    EXPECT_FALSE(vuoto.isOpen());
+}
+
 // Tables no code reads yet: their seed rows, by the order of their columns.
 TEST_P(Catalogue, TheSeedRowsOfTablesReadByPosition) {
     const auto sizes =
