@@ -143,7 +143,7 @@ INSERT INTO "T" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (7, 70720, 'Dimensioni', 'Dimensions'),
 (7, 42160, 'dB', 'dB'),
 (7, 42210, ' - attenuazione', ' - attenuation'),
-(7, 42220, ' - potenza sonora', ' - sound power'),
+(7, 42220, ' - attenuazione (piano superiore)', ' - attenuation (upper deck)'),
 -- unit noise lines of the price detail
 (7, 42000, 'Rumorosità unità', 'Unit noise'),
 (7, 42010, 'U.M.', 'Unit'),

@@ -66,8 +66,49 @@ const Motore& motorePer(double kw) {
     return kMotori[std::size(kMotori) - 1];
 }
 
-// Octave-band shape of a fan's sound power against its total, dB.
-constexpr std::array<double, 8> kForma = {-6, -5, -6, -8, -10, -13, -17, -22};
+// The fan's sound power by the usual specific-sound-power estimate: per
+// band Lw = Kw + 10 log Q + 20 log p (Q in m3/s, p the total pressure in
+// Pa), Kw the specific level of the fan kind at its inlet (the customary
+// figures per kind, given in cfm and inches of water, taken to these units
+// by -14.7 dB), and the blade-passing tone added in the band that holds
+// speed x blades / 60. The outlet differs from the inlet by the kind's
+// corrections: the scroll of a housed fan, a plug fan's free discharge into
+// the casing. Estimates of a plausible range, not a maker's measurements.
+struct Suono {
+    std::array<double, 8> kw, mandata;
+    int pale;
+    double tono;
+};
+// Forward-curved housed fan (146): loud low bands, many blades.
+constexpr Suono kSuonoPaleAvanti = {{32, 28, 24, 18, 13, 10, 8, 5}, {3, 3, 2, 2, 1, 1, 1, 0}, 42, 2};
+// Backward-curved housed fan (147).
+constexpr Suono kSuonoPaleRovesce = {{21, 23, 21, 19, 18, 13, 5, 0}, {2, 2, 2, 1, 1, 1, 0, 0}, 10, 3};
+// Plug fan (478), a backward-curved wheel without scroll: the figures of
+// the housed one with a weaker tone and the bands from 500 Hz up 1-2 dB
+// lower at the inlet; seven blades (COMEFRI), or six with profiled blades
+// a further dB lower from 2 kHz up (Ziehl-Abegg).
+constexpr Suono kSuonoPlug = {{20, 22, 21, 18, 16, 11, 4, -1}, {4, 3, 3, 2, 2, 1, 1, 0}, 7, 2};
+
+// The inlet and outlet spectra of demo fan f at its working point (q m3/h,
+// total pressure ptot Pa, speed giri rpm), dB, rounded to 0.1.
+std::pair<std::array<double, 8>, std::array<double, 8>> spettriDemo(const VentDemo& f, double q, double ptot,
+                                                                    int giri) {
+    const Suono& s = f.tipo == opzvent::PlugFan ? kSuonoPlug
+                     : f.tipo == 146            ? kSuonoPaleAvanti
+                                                : kSuonoPaleRovesce;
+    const double base = 10 * std::log10(std::max(q, 1.0) / 3600.0) + 20 * std::log10(std::max(ptot, 1.0));
+    const int pale = f.tipo == opzvent::PlugFan && f.ditta == 3 ? 6 : s.pale;
+    const double passaggio = giri * pale / 60.0; // Hz
+    const int tono = std::clamp(int(std::lround(std::log2(std::max(passaggio, 1.0) / 63.0))), 0, 7);
+    std::array<double, 8> aspirazione{}, mandata{};
+    for (size_t k = 0; k < 8; ++k) {
+        double lw = s.kw[k] + base + (int(k) == tono ? s.tono : 0);
+        if (f.tipo == opzvent::PlugFan && f.ditta == 3 && k >= 5) lw -= 1;
+        aspirazione[k] = RoundTo(lw, 1);
+        mandata[k] = RoundTo(lw + s.mandata[k], 1);
+    }
+    return {aspirazione, mandata};
+}
 
 double arrotonda10(double x) {
     return std::ceil(x / 10.0) * 10.0;
@@ -212,13 +253,10 @@ void prendi(CVentMandata& s, const VentDemo& f, bool scelte) {
     r.Setportfu(q);
     r.Setptfu20(ptot);
     r.Setpsfu20(ptot - pdyn);
-    // Sound power: 36 dB + 10 log(flow, m3/s) + 20 log(total pressure, Pa).
-    const double lw = 36 + 10 * std::log10(q / 3600.0) + 20 * std::log10(ptot);
-    std::array<double, 8> aspirazione{}, mandata{};
-    for (size_t k = 0; k < 8; ++k) {
-        aspirazione[k] = RoundTo(lw + kForma[k], 1);
-        mandata[k] = RoundTo(lw + kForma[k] + 1, 1);
-    }
+    // Sound power at the inlet (first and fourth spectra) and at the outlet
+    // (second and third: the estimate has no term for a free outlet before
+    // the unit's last section, so both outlet spectra are the same).
+    const auto [aspirazione, mandata] = spettriDemo(f, q, ptot, giri);
     const double lwa = RoundTo(TotalePesatoA(aspirazione.data()), 1);
     const double lwaMandata = RoundTo(TotalePesatoA(mandata.data()), 1);
     r.SetSpettro(infoFunzionamento::kSpettro1, aspirazione);

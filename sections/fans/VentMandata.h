@@ -33,6 +33,7 @@
 
 #include <QString>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace zan {
@@ -261,6 +262,9 @@ public:
     COleCurrency prezzoSerrandaPremente, prezzoSerrandaSezione;
     // Sound (VentRumore.cpp): the fan stands just before the unit's last section.
     bool IsPenultimo();
+    // The record's spectra of a side (0 or 1): the source the unit's noise
+    // takes at that side's opening and the fan's own spectrum.
+    std::pair<std::size_t, std::size_t> SpettriLato(bool lato1);
     // Texts (VentTesti.cpp): the cut of a long text at a blank before index
     // 120 (the rest kept for token 100000), and the twin text's pieces.
     QString TagliaTesto(const QString& testo);
@@ -404,10 +408,12 @@ public:
 
     // Sound: per band the pair (side 1, side 0); the listening distances of
     // sides 0 and 1 (mm); the fan's spectrum of the last side loaded, before
-    // and after the corrections; the two unit spectra of the report.
+    // and after the corrections; the source the unit takes at that side's
+    // opening; the two unit spectra of the report.
     std::array<std::array<double, 2>, 8> bandeRumore{};
     double distanzaRumore0 = 0, distanzaRumore1 = 0;
     BandeOttava spettroVentilatore{}, spettroVentilatoreBase{};
+    BandeOttava spettroSorgente{};
     BandeOttava rumoreUnita0{}, rumoreUnita1{};
     AccumuloRumore accumuloRumore;
 

@@ -43,6 +43,24 @@ QString cFormat(const char* format, double v) {
 
 } // namespace
 
+// The spectra of side `lato1` (0 or 1) by the fan's family and place: the
+// source the unit's noise takes at that side's opening, and the fan's own
+// spectrum, which the casing and option corrections start from.
+std::pair<std::size_t, std::size_t> CVentMandata::SpettriLato(bool lato1) {
+    std::size_t P = infoFunzionamento::kSpettro3, Q = infoFunzionamento::kSpettro3;
+    const QString famiglia = datiFunzionamento.Famiglia().trimmed();
+    if (!lato1) {
+        if (famiglia == QLatin1String("NPL") || famiglia == QLatin1String("NPA"))
+            P = infoFunzionamento::kSpettro1;
+        else if (famiglia != QLatin1String("PTE"))
+            P = Q = infoFunzionamento::kSpettro4;
+    } else if (IsPenultimo() && !IsPlugFan()) {
+        P = infoFunzionamento::kSpettro2;
+        Q = infoFunzionamento::kSpettro4;
+    }
+    return {P, Q};
+}
+
 double CorrezioneDistanza(double distanza) {
     if (!(distanza > 800) || !std::isfinite(distanza)) return 0;
     const double r = distanza / 1000.0;
@@ -71,20 +89,11 @@ void CVentMandata::LoadAttenuazione(double lato, double /*modo*/) {
     if (k > 0) CBaseSect::LoadAttenuazione(k, 1);
 
     // 4. The fan as the source: P leaves the bands, Q is its spectrum.
-    const QString famiglia = datiFunzionamento.Famiglia().trimmed();
-    std::size_t P = infoFunzionamento::kSpettro3, Q = infoFunzionamento::kSpettro3;
-    if (!lato1) {
-        if (famiglia == QLatin1String("NPL") || famiglia == QLatin1String("NPA"))
-            P = infoFunzionamento::kSpettro1;
-        else if (famiglia != QLatin1String("PTE"))
-            P = Q = infoFunzionamento::kSpettro4;
-    } else if (IsPenultimo() && !IsPlugFan()) {
-        P = infoFunzionamento::kSpettro2;
-        Q = infoFunzionamento::kSpettro4;
-    }
+    const auto [P, Q] = SpettriLato(lato1);
     for (int i = 0; i < 8; ++i) {
         Attenuazioni[size_t(i)] -= datiFunzionamento.Banda(P, i);
         spettroVentilatore[size_t(i)] = datiFunzionamento.Banda(Q, i);
+        spettroSorgente[size_t(i)] = datiFunzionamento.Banda(P, i);
     }
     // 5. The spectrum before its corrections.
     spettroVentilatoreBase = spettroVentilatore;
@@ -168,13 +177,16 @@ void CVentMandata::FillRigaRumore(CCoreGrid* grid, int& row, bool altLabel) {
     // 1. The heading.
     if (!nuova()) return;
     grid->SetValueRange(row, 3, GetNomeSezione(0) + theTextTable.Text(altLabel ? 42220 : 42210));
-    // 2. to 5. The two sides before their corrections.
+    // 2. to 5. The fan's sound power at each side as the unit's noise takes
+    // it, so that with the sections' attenuation and the distance term below
+    // it gives the unit's figure of that side (the fan's own spectrum, which
+    // the corrected rows start from, may be another one of its spectra).
     LoadAttenuazione(0, 0);
     const BandeOttava c0 = spettroVentilatore;
-    if (!riga(theTextTable.Text(42230), spettroVentilatoreBase, false)) return;
+    if (!riga(theTextTable.Text(42230), spettroSorgente, false)) return;
     LoadAttenuazione(1, 0);
     const BandeOttava c1 = spettroVentilatore;
-    if (!riga(theTextTable.Text(42240), spettroVentilatoreBase, false)) return;
+    if (!riga(theTextTable.Text(42240), spettroSorgente, false)) return;
     // 6. The unit's two spectra.
     if (!riga(theTextTable.Text(42250), rumoreUnita0, false)) return;
     if (!riga(theTextTable.Text(42260), rumoreUnita1, false)) return;

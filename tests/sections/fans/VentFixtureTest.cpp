@@ -1,5 +1,6 @@
 // The demo fan range: every fan takes its working data, motor and price.
 #include "sections/fans/VentFixture.h"
+#include "casing/UnitNoise.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "sections/fans/VentMandata.h"
@@ -48,6 +49,45 @@ TEST_F(VentFixtureTest, AChosenFansPartsFollowItsLength) {
         EXPECT_EQ(dopo, prima);
         EXPECT_EQ(v->Prezzo, prezzo);
     }
+}
+
+// Every demo fan has a sound of its own: its inlet (first and fourth
+// spectra) and its outlet (second and third) differ, fans of one size but
+// of another kind or maker differ, and every spectrum lies above the unit's
+// 34 dB(A) minimum, with the stored overall levels those of its spectra.
+TEST_F(VentFixtureTest, EveryDemoFanSoundsItsOwn) {
+    const auto& demo = VentiDemo();
+    std::vector<BandeOttava> aspirazioni(demo.size());
+    for (int n = 0; n < int(demo.size()); ++n) {
+        CVentMandata s;
+        ASSERT_TRUE(ApplicaVentDemo(s, n));
+        SCOPED_TRACE(demo[size_t(n)].nome);
+        const infoFunzionamento& r = s.datiFunzionamento;
+        const BandeOttava s1 = r.Spettro(infoFunzionamento::kSpettro1),
+                          s2 = r.Spettro(infoFunzionamento::kSpettro2),
+                          s3 = r.Spettro(infoFunzionamento::kSpettro3),
+                          s4 = r.Spettro(infoFunzionamento::kSpettro4);
+        EXPECT_EQ(s1, s4);
+        EXPECT_EQ(s2, s3);
+        EXPECT_NE(s1, s2);
+        for (size_t k = 0; k < 8; ++k) {
+            EXPECT_TRUE(std::isfinite(s1[k]) && std::isfinite(s2[k])) << k;
+            EXPECT_GE(s2[k], s1[k]) << "the outlet is not quieter than the inlet, band " << k;
+        }
+        EXPECT_GT(TotalePesatoA(s1.data()), 34);
+        EXPECT_GT(TotalePesatoA(s2.data()), 34);
+        EXPECT_NEAR(r.dbaFun(), TotalePesatoA(s1.data()), 0.05);
+        EXPECT_NEAR(r.dcaFun(), TotalePesatoA(s2.data()), 0.05);
+        aspirazioni[size_t(n)] = s1;
+    }
+    // Fans of one size that differ in kind or maker differ in sound.
+    for (size_t a = 0; a < demo.size(); ++a)
+        for (size_t b = a + 1; b < demo.size(); ++b) {
+            const bool altro = demo[a].tipo != demo[b].tipo || demo[a].ditta != demo[b].ditta;
+            if (demo[a].taglia == demo[b].taglia && altro) {
+                EXPECT_NE(aspirazioni[a], aspirazioni[b]) << demo[a].nome << " and " << demo[b].nome;
+            }
+        }
 }
 
 } // namespace

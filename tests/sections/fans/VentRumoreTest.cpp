@@ -175,6 +175,56 @@ TEST_F(VentRumore, NoiseRowsOfTheDemoFans) {
         zantest::matchesGolden(text.toUtf8(), QStringLiteral("tests/sections/fans/golden/rumore_demo.txt")));
 }
 
+// The rows of the fan's sound power at sides A and B print the source the
+// unit's noise takes at each opening, so that with the sections' attenuation
+// and the distance term they give the unit's figure of that side: a housed
+// fan before the last section takes its second spectrum at side B, a
+// COMEFRI plug fan its first at side A, whatever its own spectrum is.
+TEST_F(VentRumore, SoundPowerRowsAddUpToTheUnitFigures) {
+    const struct Caso {
+        int demo;
+        std::size_t latoA, latoB;
+    } casi[] = {
+        {0, infoFunzionamento::kSpettro4, infoFunzionamento::kSpettro2}, // housed, before the last
+        {1, infoFunzionamento::kSpettro4, infoFunzionamento::kSpettro2},
+        {2, infoFunzionamento::kSpettro1, infoFunzionamento::kSpettro3}, // NPA plug
+        {3, infoFunzionamento::kSpettro4, infoFunzionamento::kSpettro3}, // Ziehl-Abegg plug
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(VentiDemo()[size_t(c.demo)].nome);
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, c.demo);
+        ASSERT_TRUE(v);
+        ASSERT_EQ(v->GetPosizione(), o.GetNumSezioni() - 1);
+        // Four spectra that differ in every band.
+        const std::size_t spettri[] = {infoFunzionamento::kSpettro1, infoFunzionamento::kSpettro2,
+                                       infoFunzionamento::kSpettro3, infoFunzionamento::kSpettro4};
+        for (std::size_t s = 0; s < 4; ++s) {
+            BandeOttava b{};
+            for (size_t i = 0; i < 8; ++i)
+                b[i] = 90 - 3.0 * double(i) - 2.5 * double(s);
+            v->datiFunzionamento.SetSpettro(spettri[s], b);
+        }
+        o.CalcolaRumore();
+        CCoreGrid g;
+        ASSERT_TRUE(g.LoadLayout(zantest::stage(QStringLiteral("rpt")) + QLatin1Char('/'),
+                                 QStringLiteral("empty.ogl")));
+        int riga = g.GetRowCount();
+        const int prima = riga;
+        v->FillRigaRumore(&g, riga, false);
+        ASSERT_EQ(riga, prima + 9);
+        const auto valore = [&](int r, int k) { return g.GetValueRowCol(prima + r, 18 + 3 * k).toDouble(); };
+        for (int k = 0; k < 8; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_NEAR(valore(2, k), Spettro(*v, c.latoA)[size_t(k)], 0.05);
+            EXPECT_NEAR(valore(3, k), Spettro(*v, c.latoB)[size_t(k)], 0.05);
+            // power - sections' attenuation - distance term = the unit's row.
+            EXPECT_NEAR(valore(2, k) - valore(4, k) - valore(6, k), o.TabellaRumore[0][size_t(k)], 0.15);
+            EXPECT_NEAR(valore(3, k) - valore(5, k) - valore(7, k), o.TabellaRumore[1][size_t(k)], 0.15);
+        }
+    }
+}
+
 // What the unit's noise calculation reads of the fan.
 TEST_F(VentRumore, WhatTheUnitReads) {
     COffer o;

@@ -170,7 +170,7 @@ TEST_F(Sheets, AccessoryLinesAndNoiseRows) {
     s.FillRigaRumore(&noise, row, true);
     EXPECT_EQ(row, 3);
     EXPECT_EQ(noise.GetValueRowCol(2, 3), QStringLiteral("Plenum - attenuation"));
-    EXPECT_EQ(noise.GetValueRowCol(3, 3), QStringLiteral("Plenum - sound power"));
+    EXPECT_EQ(noise.GetValueRowCol(3, 3), QStringLiteral("Plenum - attenuation (upper deck)"));
     EXPECT_EQ(noise.GetValueRowCol(2, 16), QStringLiteral("dB"));
     EXPECT_EQ(noise.GetValueRowCol(2, 18), QStringLiteral("1.2")) << "%.1f of the absolute value";
     EXPECT_EQ(noise.GetValueRowCol(2, 39), QStringLiteral("80.0"));
