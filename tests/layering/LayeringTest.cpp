@@ -62,8 +62,12 @@ const std::vector<Layer>& layers() {
 const QStringList kFreeFolders = {"tests", "bench", "fuzz"};
 // Folders that build on their own: they include only their own files, and
 // nothing else includes them.
-const QStringList kSeparateFolders = {"platecalc", "wheelsel", "components/rotorverify", "components/calcdll",
-                                      "components/heatersolver"};
+const QStringList kSeparateFolders = {"platecalc",
+                                      "wheelsel",
+                                      "components/rotorverify",
+                                      "components/calcdll",
+                                      "components/heatersolver",
+                                      "components/fanmodel"};
 // The one public contract of a separate folder: the COM-style types, the
 // identifiers and the client kit of libostrel. It includes only itself, and
 // the tools and components that load the library include it.
