@@ -344,8 +344,16 @@ Polinomio Fit5(const std::vector<double>& x, const std::vector<double>& y) {
                 a[r][k] -= f * a[col][k];
         }
     }
-    for (int k = 0; k < m; ++k)
-        c[size_t(k)] = finito(a[k][m] / a[k][k] / std::pow(scala, k));
+    // Terms that move the curve by less than 1e-7 of its largest value over
+    // the points are the fit's rounding noise: they are dropped, so that a
+    // polynomial of a lower degree comes back with zeros above it.
+    double ymax = 0;
+    for (size_t i = 0; i < n; ++i)
+        ymax = std::max(ymax, std::fabs(y[i]));
+    for (int k = 0; k < m; ++k) {
+        const double a0 = a[k][m] / a[k][k];
+        c[size_t(k)] = k > 0 && std::fabs(a0) < 1e-7 * ymax ? 0.0 : finito(a0 / std::pow(scala, k));
+    }
     return c;
 }
 
