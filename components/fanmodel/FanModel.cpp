@@ -166,13 +166,17 @@ Funzionamento funzionamento(const Serie& s, const Ventilatore& v, double u, doub
 // The tip speed at which the fan, at flow coefficient phi, gives sound level l.
 double uPerSuono(const Ventilatore& v, const Serie& s, double phi, double rho, bool mandata, bool pesataA,
                  double l) {
-    double lo = 0.5, hi = 4.0 * s.uMax;
-    for (int i = 0; i < 80; ++i) {
-        const double m = (lo + hi) / 2;
-        const double lm = SommaBande(PotenzaSonora(v, funzionamento(s, v, m, phi, rho), mandata), pesataA);
-        (lm < l ? lo : hi) = m;
+    // At a fixed phi the level rises by 50 log u (flow ~ u, pressure ~ u^2)
+    // but for the blade-frequency band, which moves with u: a few steps of
+    // that law reach the level; on a band edge the level jumps and the edge
+    // is taken.
+    double u = s.uMax;
+    for (int i = 0; i < 8; ++i) {
+        const double lu = SommaBande(PotenzaSonora(v, funzionamento(s, v, u, phi, rho), mandata), pesataA);
+        if (!std::isfinite(lu) || std::fabs(lu - l) < 1e-9) break;
+        u *= std::pow(10.0, (l - lu) / 50.0);
     }
-    return (lo + hi) / 2;
+    return u;
 }
 
 Curva fitCurva(double valore, const std::vector<double>& x, const std::vector<double>& y) {
@@ -185,6 +189,16 @@ Curva fitCurva(double valore, const std::vector<double>& x, const std::vector<do
 }
 
 constexpr int kCampioni = 41;
+
+bool finitoPositivo(double x) {
+    return std::isfinite(x) && x > 0;
+}
+
+// A fan the model can compute: of a known series, with a diameter, a best
+// efficiency and a highest speed.
+bool valido(const Ventilatore& v) {
+    return TrovaSerie(v.serie) && v.diametro > 0 && v.etaMax > 0 && v.etaMax <= 1 && v.giriMax > 0;
+}
 
 } // namespace
 
@@ -243,7 +257,8 @@ int LarghezzaBocca(int diametro) {
 
 double AreaBocca(const Ventilatore& v) {
     const double d = v.diametro / 1000.0;
-    if (TrovaSerie(v.serie)->plug) return std::numbers::pi * std::pow(0.72 * d, 2) / 4.0;
+    const Serie* s = TrovaSerie(v.serie);
+    if (s && s->plug) return std::numbers::pi * std::pow(0.72 * d, 2) / 4.0;
     const int a = LarghezzaBocca(v.diametro);
     const double lato = a > 0 ? a / 1000.0 : 1.27 * d;
     return lato * lato;
@@ -255,6 +270,7 @@ Punto LeggiVentilatori(const Punto& p, double n0, double rho0, double n, double 
 }
 
 std::optional<Punto> PuntoNominale(const Ventilatore& v, double q) {
+    if (!valido(v)) return std::nullopt;
     const Serie& s = *TrovaSerie(v.serie);
     const double u = VelocitaPeriferica(v, v.giriMax);
     const double phi = q / 3600.0 / (Area(v) * u);
@@ -266,6 +282,7 @@ std::optional<Punto> PuntoNominale(const Ventilatore& v, double q) {
 std::optional<Funzionamento> PuntoDiLavoro(const Ventilatore& v, double q, double pt, double rho) {
     if (!(std::isfinite(q) && std::isfinite(pt) && std::isfinite(rho)) || q <= 0 || pt <= 0 || rho <= 0)
         return std::nullopt;
+    if (!valido(v)) return std::nullopt;
     const Serie& s = *TrovaSerie(v.serie);
     const auto [phiLo, phiHi] = gamma(s);
     const double qs = q / 3600.0;
@@ -283,8 +300,9 @@ std::optional<Funzionamento> PuntoDiLavoro(const Ventilatore& v, double q, doubl
 }
 
 std::array<double, 8> PotenzaSonora(const Ventilatore& v, const Funzionamento& f, bool mandata) {
-    const Serie& s = *TrovaSerie(v.serie);
     std::array<double, 8> out{};
+    if (!valido(v)) return out;
+    const Serie& s = *TrovaSerie(v.serie);
     const double q = f.portata / 3600.0;
     if (!(q > 0 && f.pressioneTotale > 0 && f.eta > 0)) return out;
     const double base = 10.0 * std::log10(q) + 20.0 * std::log10(f.pressioneTotale) +
@@ -365,6 +383,7 @@ double Valuta(const Polinomio& c, double x) {
 }
 
 double DensitaDelPunto(const Ventilatore& v, double q, double pt, double giri) {
+    if (!valido(v)) return kDensitaNominale;
     const Serie& s = *TrovaSerie(v.serie);
     const double u = VelocitaPeriferica(v, giri);
     if (!(u > 0 && q > 0 && pt > 0)) return kDensitaNominale;
@@ -374,6 +393,7 @@ double DensitaDelPunto(const Ventilatore& v, double q, double pt, double giri) {
 }
 
 std::vector<Curva> CurveGiri(const Ventilatore& v, double rho) {
+    if (!valido(v) || !finitoPositivo(rho)) return {};
     const Serie& s = *TrovaSerie(v.serie);
     const auto [lo, hi] = gamma(s);
     std::vector<Curva> out;
@@ -392,6 +412,7 @@ std::vector<Curva> CurveGiri(const Ventilatore& v, double rho) {
 }
 
 std::vector<Curva> CurveRendimento(const Ventilatore& v, double rho) {
+    if (!valido(v) || !finitoPositivo(rho)) return {};
     const Serie& s = *TrovaSerie(v.serie);
     const double uMin = VelocitaPeriferica(v, v.giriMax * 0.3), uMax = VelocitaPeriferica(v, v.giriMax);
     // Four lines left of the best point, five right of it.
@@ -413,6 +434,7 @@ std::vector<Curva> CurveRendimento(const Ventilatore& v, double rho) {
 }
 
 std::vector<Curva> CurvePotenza(const Ventilatore& v, double rho) {
+    if (!valido(v) || !finitoPositivo(rho)) return {};
     const Serie& s = *TrovaSerie(v.serie);
     const auto [lo, hi] = gamma(s);
     std::vector<Curva> out;
@@ -433,6 +455,7 @@ std::vector<Curva> CurvePotenza(const Ventilatore& v, double rho) {
 }
 
 std::vector<Curva> CurveSuono(const Ventilatore& v, double rho, bool mandata, bool pesataA) {
+    if (!valido(v) || !finitoPositivo(rho)) return {};
     const Serie& s = *TrovaSerie(v.serie);
     const auto [lo, hi] = gamma(s);
     auto livello = [&](double giri, double phi) {

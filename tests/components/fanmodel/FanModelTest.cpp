@@ -210,6 +210,26 @@ TEST(FanModel, ChartCurvesFitTheirLoci) {
     }
 }
 
+TEST(FanModel, AFanTheModelCannotComputeGivesNothing) {
+    Ventilatore base = fan("THLZ-355-T1");
+    std::vector<Ventilatore> cases(4, base);
+    cases[0].serie = "XYZ";
+    cases[1].diametro = 0;
+    cases[2].etaMax = 0;
+    cases[3].giriMax = 0;
+    for (const Ventilatore& v : cases) {
+        EXPECT_FALSE(PuntoDiLavoro(v, 5000, 700, 1.2));
+        EXPECT_FALSE(PuntoNominale(v, 5000));
+        EXPECT_TRUE(CurveGiri(v, 1.2).empty());
+        EXPECT_TRUE(CurveRendimento(v, 1.2).empty());
+        EXPECT_TRUE(CurvePotenza(v, 1.2).empty());
+        EXPECT_TRUE(CurveSuono(v, 1.2, true, true).empty());
+        EXPECT_EQ(DensitaDelPunto(v, 5000, 700, 1500), kDensitaNominale);
+    }
+    EXPECT_TRUE(CurveGiri(base, NAN).empty());
+    EXPECT_TRUE(CurvePotenza(base, 0).empty());
+}
+
 TEST(FanModel, DensityOfAWorkingPointIsRecovered) {
     const Ventilatore& v = fan("TPF-400-T1");
     for (double rho : {1.0, 1.2, 1.31}) {
