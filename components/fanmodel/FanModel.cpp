@@ -415,11 +415,15 @@ std::vector<Curva> CurveRendimento(const Ventilatore& v, double rho) {
     if (!valido(v) || !finitoPositivo(rho)) return {};
     const Serie& s = *TrovaSerie(v.serie);
     const double uMin = VelocitaPeriferica(v, v.giriMax * 0.3), uMax = VelocitaPeriferica(v, v.giriMax);
-    // Four lines left of the best point, five right of it.
-    constexpr double kQuote[9] = {0.78, 0.84, 0.90, 0.96, 0.96, 0.90, 0.84, 0.78, 0.73};
+    // Four lines left of the best point, five right of it, spread between
+    // 97 % of the best efficiency and the efficiency at the range's ends.
+    const double sinistra = 1.0 - s.gamma * std::pow(1.0 - s.phiMin, 2);
+    const double destra = 1.0 - s.gamma * std::pow(s.phiMax - 1.0, 2);
     std::vector<Curva> out;
     for (int i = 0; i < 9; ++i) {
-        const double valore = std::round(v.etaMax * kQuote[i] * 1000.0) / 10.0; // %
+        const double quota = i < 4 ? sinistra + (0.97 - sinistra) * (i + 0.5) / 4.0
+                                   : 0.97 - (0.97 - destra) * (i - 4 + 0.5) / 5.0;
+        const double valore = std::round(v.etaMax * quota * 1000.0) / 10.0; // %
         const double d = std::sqrt(std::max(0.0, (1.0 - valore / 100.0 / v.etaMax) / s.gamma));
         const double phi = s.phiOpt * (i < 4 ? 1.0 - d : 1.0 + d);
         std::vector<double> x, y;
@@ -464,7 +468,7 @@ std::vector<Curva> CurveSuono(const Ventilatore& v, double rho, bool mandata, bo
     };
     const double lMin = std::min(livello(v.giriMax * 0.3, lo), livello(v.giriMax * 0.3, hi));
     const double lMax = std::max(livello(v.giriMax, lo), livello(v.giriMax, hi));
-    const double passo = std::max(1.0, std::ceil((lMax - lMin) / 31.0));
+    const double passo = std::max(3.0, std::ceil((lMax - lMin) / 31.0));
     std::vector<Curva> out;
     for (int k = 0; k < 32; ++k) {
         const double valore = std::floor(lMin) + k * passo;
