@@ -3,9 +3,12 @@
 //   infoFunzionamento  the working data of one fan as the maker components
 //                      give it: a 1148-byte block whose fields live at fixed
 //                      byte offsets (both makers fill the same layout), read
-//                      and written through the typed accessors below;
+//                      and written through the typed accessors below (the
+//                      offsets are the fan library's, components/fanlib/api);
 //   infoMotore         one motor with its slide base;
 //   VentModelInfo      one standard fan of a machine (row of [VENTILATORI STD]).
+#include "components/fanlib/api/FanLib.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -17,7 +20,7 @@ namespace zan {
 
 class infoFunzionamento {
 public:
-    static constexpr std::size_t kDimensione = 1148;
+    static constexpr std::size_t kDimensione = fanlib::funz::kDimensione;
 
     infoFunzionamento() { Reset(); }
     // Every text empty and every figure, spectrum and maker value 0.
@@ -59,50 +62,59 @@ public:
     }
 
     // ---- Texts ----
-    ZAN_TESTO_FUNZ(Designazione, 0, 32) // model designation: the key of every later maker call
-    ZAN_TESTO_FUNZ(NomVent, 32, 16)     // fan name (carries the series letters)
-    ZAN_TESTO_FUNZ(TelStd, 48, 10)      // standard frame code; Ziehl-Abegg: the motor technology ("AC", "EC")
-    ZAN_TESTO_FUNZ(CodiceArticolo, 58, 26) // article code, the key of the fan's price
-    ZAN_TESTO_FUNZ(Famiglia, 84, 4)        // family code ("NPA", "NPL", "PTE", "AFE")
+    ZAN_TESTO_FUNZ(Designazione, fanlib::funz::Designazione,
+                   fanlib::funz::DesignazioneCap) // model designation: the key of every later maker call
+    ZAN_TESTO_FUNZ(NomVent, fanlib::funz::NomVent,
+                   fanlib::funz::NomVentCap) // fan name (carries the series letters)
+    ZAN_TESTO_FUNZ(
+        TelStd, fanlib::funz::TelStd,
+        fanlib::funz::TelStdCap) // standard frame code; Ziehl-Abegg: the motor technology ("AC", "EC")
+    ZAN_TESTO_FUNZ(CodiceArticolo, fanlib::funz::CodiceArticolo,
+                   fanlib::funz::CodiceArticoloCap) // article code, the key of the fan's price
+    ZAN_TESTO_FUNZ(Famiglia, fanlib::funz::Famiglia,
+                   fanlib::funz::FamigliaCap) // family code ("NPA", "NPL", "PTE", "AFE")
 
     // ---- Whole numbers ----
-    ZAN_CAMPO_FUNZ(std::int32_t, Palava, 88)
-    ZAN_CAMPO_FUNZ(std::int32_t, GiriMassimi, 96) // highest allowed fan speed, rpm
-    ZAN_CAMPO_FUNZ(std::int32_t, NFunzi, 100)     // fan speed at the working point, rpm
-    ZAN_CAMPO_FUNZ(std::int32_t, maxqui, 104)     // ErP year (2015, 2013 or 0)
-    ZAN_CAMPO_FUNZ(std::int32_t, Diametro, 112)   // impeller diameter (size), mm
+    ZAN_CAMPO_FUNZ(std::int32_t, Palava, fanlib::funz::Palava)
+    ZAN_CAMPO_FUNZ(std::int32_t, GiriMassimi, fanlib::funz::GiriMassimi) // highest allowed fan speed, rpm
+    ZAN_CAMPO_FUNZ(std::int32_t, NFunzi, fanlib::funz::NFunzi)     // fan speed at the working point, rpm
+    ZAN_CAMPO_FUNZ(std::int32_t, maxqui, fanlib::funz::maxqui)     // ErP year (2015, 2013 or 0)
+    ZAN_CAMPO_FUNZ(std::int32_t, Diametro, fanlib::funz::Diametro) // impeller diameter (size), mm
 
     // ---- Working point ----
-    ZAN_CAMPO_FUNZ(double, Phifun, 120)
-    ZAN_CAMPO_FUNZ(double, Etafun, 136)         // fan efficiency, housed fans
-    ZAN_CAMPO_FUNZ(double, RendimentoPlug, 144) // fan efficiency used for plug fans
-    ZAN_CAMPO_FUNZ(double, UFunzi, 176)
-    ZAN_CAMPO_FUNZ(float, EtichettaMaxPotenza, 184) // highest power-curve label; -999: no motor data
-    ZAN_CAMPO_FUNZ(double, kwfunz, 188)             // absorbed shaft power, kW
-    ZAN_CAMPO_FUNZ(double, kwfu20, 196)
-    ZAN_CAMPO_FUNZ(double, kwmcal, 204)
-    ZAN_CAMPO_FUNZ(double, kwmoto, 212)
-    ZAN_CAMPO_FUNZ(double, ptotfu, 228) // total pressure, Pa
-    ZAN_CAMPO_FUNZ(double, Pstafu, 236) // static pressure, Pa
-    ZAN_CAMPO_FUNZ(double, Pdynfu, 244) // dynamic pressure, Pa
-    ZAN_CAMPO_FUNZ(double, portfu, 252) // air flow
-    ZAN_CAMPO_FUNZ(double, ptfu20, 260)
-    ZAN_CAMPO_FUNZ(double, psfu20, 268)
-    ZAN_CAMPO_FUNZ(double, cuscfu, 276)
+    ZAN_CAMPO_FUNZ(double, Phifun, fanlib::funz::Phifun)
+    ZAN_CAMPO_FUNZ(double, Etafun, fanlib::funz::Etafun)                 // fan efficiency, housed fans
+    ZAN_CAMPO_FUNZ(double, RendimentoPlug, fanlib::funz::RendimentoPlug) // fan efficiency used for plug fans
+    ZAN_CAMPO_FUNZ(double, UFunzi, fanlib::funz::UFunzi)
+    ZAN_CAMPO_FUNZ(float, EtichettaMaxPotenza,
+                   fanlib::funz::EtichettaMaxPotenza)    // highest power-curve label; -999: no motor data
+    ZAN_CAMPO_FUNZ(double, kwfunz, fanlib::funz::kwfunz) // absorbed shaft power, kW
+    ZAN_CAMPO_FUNZ(double, kwfu20, fanlib::funz::kwfu20)
+    ZAN_CAMPO_FUNZ(double, kwmcal, fanlib::funz::kwmcal)
+    ZAN_CAMPO_FUNZ(double, kwmoto, fanlib::funz::kwmoto)
+    ZAN_CAMPO_FUNZ(double, ptotfu, fanlib::funz::ptotfu) // total pressure, Pa
+    ZAN_CAMPO_FUNZ(double, Pstafu, fanlib::funz::Pstafu) // static pressure, Pa
+    ZAN_CAMPO_FUNZ(double, Pdynfu, fanlib::funz::Pdynfu) // dynamic pressure, Pa
+    ZAN_CAMPO_FUNZ(double, portfu, fanlib::funz::portfu) // air flow
+    ZAN_CAMPO_FUNZ(double, ptfu20, fanlib::funz::ptfu20)
+    ZAN_CAMPO_FUNZ(double, psfu20, fanlib::funz::psfu20)
+    ZAN_CAMPO_FUNZ(double, cuscfu, fanlib::funz::cuscfu)
 
     // ---- Sound ----
-    ZAN_CAMPO_FUNZ(double, LivelloLwa6, 292) // Ziehl-Abegg: LwA at the outlet side
-    ZAN_CAMPO_FUNZ(double, Dcfunz, 300)
-    ZAN_CAMPO_FUNZ(double, dcaFun, 308)
-    ZAN_CAMPO_FUNZ(double, LivelloLwa6Bis, 316)
-    ZAN_CAMPO_FUNZ(double, LivelloMostrato, 324) // sound figure the result list shows instead of dcaFun
-    ZAN_CAMPO_FUNZ(double, dbFunz, 348)
-    ZAN_CAMPO_FUNZ(double, dbaFun, 356)
+    ZAN_CAMPO_FUNZ(double, LivelloLwa6, fanlib::funz::LivelloLwa6) // Ziehl-Abegg: LwA at the outlet side
+    ZAN_CAMPO_FUNZ(double, Dcfunz, fanlib::funz::Dcfunz)
+    ZAN_CAMPO_FUNZ(double, dcaFun, fanlib::funz::dcaFun)
+    ZAN_CAMPO_FUNZ(double, LivelloLwa6Bis, fanlib::funz::LivelloLwa6Bis)
+    ZAN_CAMPO_FUNZ(double, LivelloMostrato,
+                   fanlib::funz::LivelloMostrato) // sound figure the result list shows instead of dcaFun
+    ZAN_CAMPO_FUNZ(double, dbFunz, fanlib::funz::dbFunz)
+    ZAN_CAMPO_FUNZ(double, dbaFun, fanlib::funz::dbaFun)
 
     // The four spectra, 8 bands 63 Hz to 8 kHz in rising order: the first
     // (db__63 ... db8000) and the second (dc__63 ... dc8000) of the stored
     // row, the third (family "PTE") and the fourth (the other families).
-    static constexpr std::size_t kSpettro1 = 380, kSpettro2 = 444, kSpettro3 = 508, kSpettro4 = 636;
+    static constexpr std::size_t kSpettro1 = fanlib::funz::Spettro1, kSpettro2 = fanlib::funz::Spettro2,
+                                 kSpettro3 = fanlib::funz::Spettro3, kSpettro4 = fanlib::funz::Spettro4;
     static_assert(kSpettro4 + 8 * sizeof(double) <= kDimensione);
     double Banda(std::size_t spettro, int banda) const {
         return banda >= 0 && banda < 8 ? Leggi<double>(spettro + 8 * std::size_t(banda)) : 0.0;
@@ -122,44 +134,50 @@ public:
     }
 
     // ---- Motor and electrical figures ----
-    ZAN_CAMPO_FUNZ(double, Tensione, 604)   // Ziehl-Abegg ZA_U
-    ZAN_CAMPO_FUNZ(double, CorrenteZA, 612) // Ziehl-Abegg ZA_I
-    ZAN_CAMPO_FUNZ(double, TemperaturaMax, 620)
-    ZAN_CAMPO_FUNZ(double, TemperaturaMin, 628)
-    ZAN_CAMPO_FUNZ(double, PotenzaElettrica, 708) // electric input power P1, kW
-    ZAN_CAMPO_FUNZ(double, PotenzaAlbero, 716)    // shaft power when the system power took 188's place
+    ZAN_CAMPO_FUNZ(double, Tensione, fanlib::funz::Tensione)     // Ziehl-Abegg ZA_U
+    ZAN_CAMPO_FUNZ(double, CorrenteZA, fanlib::funz::CorrenteZA) // Ziehl-Abegg ZA_I
+    ZAN_CAMPO_FUNZ(double, TemperaturaMax, fanlib::funz::TemperaturaMax)
+    ZAN_CAMPO_FUNZ(double, TemperaturaMin, fanlib::funz::TemperaturaMin)
+    ZAN_CAMPO_FUNZ(double, PotenzaElettrica, fanlib::funz::PotenzaElettrica) // electric input power P1, kW
+    ZAN_CAMPO_FUNZ(double, PotenzaAlbero,
+                   fanlib::funz::PotenzaAlbero) // shaft power when the system power took 188's place
     // Installation width, height and length, mm. The width is also the gap
     // between the fans of a Ziehl-Abegg fan wall once the layout wrote it.
-    ZAN_CAMPO_FUNZ(double, LarghezzaInstallazione, 764)
+    ZAN_CAMPO_FUNZ(double, LarghezzaInstallazione, fanlib::funz::LarghezzaInstallazione)
     double DistanzaFanWall() const {
         return LarghezzaInstallazione();
     }
     void SetDistanzaFanWall(double v) {
         SetLarghezzaInstallazione(v);
     }
-    ZAN_CAMPO_FUNZ(double, AltezzaInstallazione, 772)
-    ZAN_CAMPO_FUNZ(double, LunghezzaInstallazione, 780) // also the motor-side length figure
-    ZAN_CAMPO_FUNZ(double, PesoZA, 788)
-    ZAN_CAMPO_FUNZ(double, PotenzaIngresso, 796) // input power, kW
-    ZAN_CAMPO_FUNZ(double, GiriNominali, 804)
-    ZAN_CAMPO_FUNZ(double, RendimentoMotore, 812)
-    ZAN_CAMPO_FUNZ(double, CorrenteNominale, 820) // rated motor current, A
-    ZAN_CAMPO_FUNZ(double, Inverter1, 828)        // plug fan: inverter figures (ZA_FBP for Ziehl-Abegg)
-    ZAN_CAMPO_FUNZ(double, FrequenzaMassima, 836)
-    ZAN_CAMPO_FUNZ(double, GiriMassimiInverter, 844)
-    ZAN_CAMPO_FUNZ(double, AsseCatalogo, 852)     // catalogue axis figure (Ziehl-Abegg completion)
-    ZAN_CAMPO_FUNZ(double, TensioneNominale, 860) // supply: volts
-    ZAN_CAMPO_FUNZ(double, Fasi, 868)             // supply: phases
-    ZAN_CAMPO_FUNZ(double, FiguraMotore, 884)
-    ZAN_CAMPO_FUNZ(double, NumeroFanWall, 924) // fan count of a fan wall
-    ZAN_CAMPO_FUNZ(double, SFP, 1084)
-    ZAN_CAMPO_FUNZ(double, PotenzaElettrica2, 1092) // P1 again; -999: no motor data
-    ZAN_CAMPO_FUNZ(double, FrequenzaNominale, 1100) // supply: hertz
-    ZAN_CAMPO_FUNZ(double, PressioneNozzle, 1108)   // plug fan: pressure difference at the flow taps, Pa
-    ZAN_CAMPO_FUNZ(double, ClasseProtezione, 1116)  // IP class as a number (55)
-    ZAN_CAMPO_FUNZ(double, ClasseIE, 1124)          // IE class as a number (3)
-    ZAN_CAMPO_FUNZ(double, GrandezzaMotoreZA, 1132) // motor size
-    ZAN_CAMPO_FUNZ(double, FattoreK, 1140)          // plug fan: flow-tap factor
+    ZAN_CAMPO_FUNZ(double, AltezzaInstallazione, fanlib::funz::AltezzaInstallazione)
+    ZAN_CAMPO_FUNZ(double, LunghezzaInstallazione,
+                   fanlib::funz::LunghezzaInstallazione) // also the motor-side length figure
+    ZAN_CAMPO_FUNZ(double, PesoZA, fanlib::funz::PesoZA)
+    ZAN_CAMPO_FUNZ(double, PotenzaIngresso, fanlib::funz::PotenzaIngresso) // input power, kW
+    ZAN_CAMPO_FUNZ(double, GiriNominali, fanlib::funz::GiriNominali)
+    ZAN_CAMPO_FUNZ(double, RendimentoMotore, fanlib::funz::RendimentoMotore)
+    ZAN_CAMPO_FUNZ(double, CorrenteNominale, fanlib::funz::CorrenteNominale) // rated motor current, A
+    ZAN_CAMPO_FUNZ(double, Inverter1,
+                   fanlib::funz::Inverter1) // plug fan: inverter figures (ZA_FBP for Ziehl-Abegg)
+    ZAN_CAMPO_FUNZ(double, FrequenzaMassima, fanlib::funz::FrequenzaMassima)
+    ZAN_CAMPO_FUNZ(double, GiriMassimiInverter, fanlib::funz::GiriMassimiInverter)
+    ZAN_CAMPO_FUNZ(double, AsseCatalogo,
+                   fanlib::funz::AsseCatalogo) // catalogue axis figure (Ziehl-Abegg completion)
+    ZAN_CAMPO_FUNZ(double, TensioneNominale, fanlib::funz::TensioneNominale) // supply: volts
+    ZAN_CAMPO_FUNZ(double, Fasi, fanlib::funz::Fasi)                         // supply: phases
+    ZAN_CAMPO_FUNZ(double, FiguraMotore, fanlib::funz::FiguraMotore)
+    ZAN_CAMPO_FUNZ(double, NumeroFanWall, fanlib::funz::NumeroFanWall) // fan count of a fan wall
+    ZAN_CAMPO_FUNZ(double, SFP, fanlib::funz::SFP)
+    ZAN_CAMPO_FUNZ(double, PotenzaElettrica2,
+                   fanlib::funz::PotenzaElettrica2) // P1 again; -999: no motor data
+    ZAN_CAMPO_FUNZ(double, FrequenzaNominale, fanlib::funz::FrequenzaNominale) // supply: hertz
+    ZAN_CAMPO_FUNZ(double, PressioneNozzle,
+                   fanlib::funz::PressioneNozzle) // plug fan: pressure difference at the flow taps, Pa
+    ZAN_CAMPO_FUNZ(double, ClasseProtezione, fanlib::funz::ClasseProtezione)   // IP class as a number (55)
+    ZAN_CAMPO_FUNZ(double, ClasseIE, fanlib::funz::ClasseIE)                   // IE class as a number (3)
+    ZAN_CAMPO_FUNZ(double, GrandezzaMotoreZA, fanlib::funz::GrandezzaMotoreZA) // motor size
+    ZAN_CAMPO_FUNZ(double, FattoreK, fanlib::funz::FattoreK)                   // plug fan: flow-tap factor
 
 #undef ZAN_CAMPO_FUNZ
 #undef ZAN_TESTO_FUNZ

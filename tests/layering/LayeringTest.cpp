@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QList>
+#include <QPair>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -62,12 +64,24 @@ const std::vector<Layer>& layers() {
 const QStringList kFreeFolders = {"tests", "bench", "fuzz"};
 // Folders that build on their own: they include only their own files, and
 // nothing else includes them.
-const QStringList kSeparateFolders = {"platecalc", "wheelsel", "components/rotorverify", "components/calcdll",
-                                      "components/heatersolver"};
+const QStringList kSeparateFolders = {"platecalc",
+                                      "wheelsel",
+                                      "components/rotorverify",
+                                      "components/calcdll",
+                                      "components/heatersolver",
+                                      "components/fanmodel",
+                                      "components/fanlib"};
 // The one public contract of a separate folder: the COM-style types, the
 // identifiers and the client kit of libostrel. It includes only itself, and
 // the tools and components that load the library include it.
 const QString kPublicContract = QStringLiteral("platecalc/comlite/");
+// The contract of the first fan maker's library stand-in: its records and
+// entry points, the one header its callers share with it. It includes only
+// itself; every library of the program may include it.
+const QString kFanLibContract = QStringLiteral("components/fanlib/api/");
+// Separate folders that link a static library of another one: the stand-in
+// and the fan model it is built on.
+const QList<QPair<QString, QString>> kSeparateLinks = {{"components/fanlib", "components/fanmodel"}};
 
 std::vector<Library> libraries() {
     std::vector<Library> out;
@@ -148,7 +162,12 @@ std::optional<QString> breach(const QString& from, const QString& to) {
         if (from.startsWith(kPublicContract) && !to.startsWith(kPublicContract))
             return QStringLiteral("%1 is a contract of its own and includes only itself")
                 .arg(kPublicContract);
+        if (from.startsWith(kFanLibContract) && !to.startsWith(kFanLibContract))
+            return QStringLiteral("%1 is a contract of its own and includes only itself")
+                .arg(kFanLibContract);
         if (b.kind == Place::Separate && b.folder == a.folder) return std::nullopt;
+        if (b.kind == Place::Separate && kSeparateLinks.contains(qMakePair(a.folder, b.folder)))
+            return std::nullopt;
         return QStringLiteral("%1 builds on its own and includes nothing of the rest").arg(a.folder);
     }
     if (a.kind == Place::Unknown)
@@ -158,6 +177,7 @@ std::optional<QString> breach(const QString& from, const QString& to) {
         (a.library->name == QLatin1String("tools") ||
          a.library->name.startsWith(QLatin1String("components/"))))
         return std::nullopt;
+    if (b.kind == Place::Separate && to.startsWith(kFanLibContract)) return std::nullopt;
     if (b.kind == Place::Separate)
         return QStringLiteral("%1 is loaded at run time, never included").arg(b.folder);
     if (b.kind == Place::Unknown)
@@ -250,6 +270,16 @@ TEST(LayeringRules, TellAllowedIncludesFromBreaches) {
         {"components/calcdll/A.cpp", "foundation/util/B.h", false},
         {"components/coilcalc/A.cpp", "components/calcdll/B.h", false}, // the binding redeclares the contract
         {"tests/x/A.cpp", "components/calcdll/B.h", true},
+        {"components/fanlib/A.cpp", "components/fanmodel/B.h", true}, // linked into the stand-in
+        {"components/fanlib/A.cpp", "components/fanlib/api/B.h", true},
+        {"components/fanmodel/A.cpp", "components/fanlib/B.h", false},
+        {"components/fanlib/api/A.h", "components/fanmodel/B.h", false}, // the contract includes only itself
+        {"components/fanlib/api/A.h", "components/fanlib/B.h", false},
+        {"sections/fans/A.h", "components/fanlib/api/B.h", true}, // every caller shares the contract
+        {"app/A.cpp", "components/fanlib/api/B.h", true},
+        {"sections/fans/A.h", "components/fanlib/B.h", false},
+        {"sections/fans/A.h", "components/fanmodel/B.h", false},
+        {"components/calcdll/A.cpp", "components/fanmodel/B.h", false},
         {"foundation/util/A.cpp", "tests/support/TestSupport.h", false},
         {"tests/x/A.cpp", "ui/B.h", true},
         {"bench/x/A.cpp", "offer/B.h", true},
