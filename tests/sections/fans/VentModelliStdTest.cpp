@@ -88,8 +88,9 @@ TEST_F(VentModelliStdTest, EveryDemoFanIsAStandardFanOfItsMachineInMotorPowerOrd
     s.Offerta = nullptr;
 }
 
-// The fans of every line-2 demo unit, supply and return, find their
-// standard fan once the list is loaded, as the selection loads it.
+// The fans of every line-2 demo unit, supply and return, are taken as the
+// selection takes them: their list is loaded and they answer their standard
+// motor code (which the line's price formulas read) without more.
 TEST_F(VentModelliStdTest, TheDemoUnitsFansFindTheirStandardMotorCode) {
     for (const DemoUnitForma& f : DemoUnitForme())
         for (int taglia = 0; taglia < int(demo::kSizes.size()); ++taglia) {
@@ -102,13 +103,53 @@ TEST_F(VentModelliStdTest, TheDemoUnitsFansFindTheirStandardMotorCode) {
             for (CBaseSect* sez : o.ListaSezioni)
                 if (auto* v = dynamic_cast<CVentMandata*>(sez)) {
                     ++ventilatori;
-                    EXPECT_EQ(v->GetVariabile(QStringLiteral("TIPOMOT")), 0) << "the list is not loaded yet";
-                    v->LoadModelliStd();
                     EXPECT_FALSE(v->modelliStd.empty()) << v->Posizione;
+                    EXPECT_TRUE(v->IsVentilatoreScelto()) << v->Posizione;
                     EXPECT_EQ(v->GetVariabile(QStringLiteral("TIPOMOT")), codiceMotore(*v)) << v->Posizione;
                 }
             EXPECT_GT(ventilatori, 0);
         }
+}
+
+// A fan that is not a standard fan of the unit's machine is not taken on
+// line 2: a fan of the smallest size in a unit of the largest, and a fan
+// of the size in a unit of the size for contrast; the list gives the count
+// of fans (a twin standard fan two fans, numDoppio 1).
+TEST_F(VentModelliStdTest, OnlyAStandardFanOfTheMachineIsTaken) {
+    struct Caso {
+        int taglia;      // the unit's size
+        const char* fan; // the demo fan taken
+        bool preso;
+        int numDoppio;
+    };
+    const Caso casi[] = {
+        {demo::kTaglio200, "THLZ 250 housed", false, 0},  {demo::kTaglio025, "THLZ 250 housed", true, 0},
+        {demo::kTaglio200, "NPA 500 twin plug", true, 1}, {demo::kTaglio100, "NPA 500 twin plug", false, 0},
+        {demo::kTaglio050, "ZP 450 wall of 4", true, 0}, // the machine lists the fan alone
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(::testing::Message() << c.fan << " in size " << c.taglia);
+        COffer o;
+        o.TestMode = true;
+        QString why;
+        ASSERT_TRUE(BuildDemoUnit(o, c.taglia, 7, &why)) << why.toStdString();
+        CVentMandata* v = nullptr;
+        for (CBaseSect* s : o.ListaSezioni)
+            if (!v) v = dynamic_cast<CVentMandata*>(s);
+        ASSERT_NE(v, nullptr);
+        int n = -1;
+        for (int i = 0; i < int(VentiDemo().size()); ++i)
+            if (QLatin1String(VentiDemo()[size_t(i)].nome) == QLatin1String(c.fan)) n = i;
+        ASSERT_GE(n, 0);
+        why.clear();
+        EXPECT_EQ(ApplicaVentDemo(*v, n, &why), c.preso);
+        EXPECT_EQ(v->IsVentilatoreScelto(), c.preso);
+        EXPECT_EQ(why.isEmpty(), c.preso) << why.toStdString();
+        if (c.preso)
+            EXPECT_EQ(v->numDoppio, c.numDoppio);
+        else
+            EXPECT_EQ(v->rigaselezionata, -1);
+    }
 }
 
 } // namespace
