@@ -2,14 +2,17 @@
 // catalogue: every demo fan of a size is a standard fan of its machine,
 // listed by maker in rising motor power, and the demo units' fans find
 // their standard motor code among them.
+#include "foundation/util/Numbers.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "platform/ui/Notifier.h"
 #include "sections/fans/VentFixture.h"
 #include "sections/fans/VentMandata.h"
+#include "sections/framework/SectionCatalogue.h"
 #include "tests/casing/StagedLine.h"
 #include "tests/support/DemoCatalogue.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -150,6 +153,39 @@ TEST_F(VentModelliStdTest, OnlyAStandardFanOfTheMachineIsTaken) {
         else
             EXPECT_EQ(v->rigaselezionata, -1);
     }
+}
+
+// Line 2 prices its fan as a standard fan: the fan kind's value carries the
+// price of the standard fan's row (by maker, fan kind, diameter and standard
+// motor code), once for each fan; every fan of every demo unit finds its row.
+TEST_F(VentModelliStdTest, TheFanKindPricesTheStandardFanOnce) {
+    for (const DemoUnitForma& f : DemoUnitForme())
+        for (int taglia = 0; taglia < int(demo::kSizes.size()); ++taglia) {
+            SCOPED_TRACE(::testing::Message() << f.nome << " size " << taglia);
+            COffer o;
+            o.TestMode = true;
+            QString why;
+            ASSERT_TRUE(f.build(o, taglia, &why)) << why.toStdString();
+            for (CBaseSect* sez : o.ListaSezioni) {
+                auto* v = dynamic_cast<CVentMandata*>(sez);
+                if (!v) continue;
+                const QString chiave = QStringLiteral("VSTD%1-%2-%3-%4")
+                                           .arg(v->ditta)
+                                           .arg(v->GetValoreAccessorio(opzvent::GenereVentilatore))
+                                           .arg(v->diametro)
+                                           .arg(v->GetVariabile(QStringLiteral("TIPOMOT")));
+                const auto riga = theCatalogoSezioni().FindPrezzo(chiave);
+                ASSERT_TRUE(riga) << chiave.toStdString();
+                EXPECT_GT(CurrencyToDouble(riga->prezzo), 0) << chiave.toStdString();
+                v->BuildPrezziPorte();
+                const auto voce = std::find_if(v->PrezziOpzioni.begin(), v->PrezziOpzioni.end(),
+                                               [&](const priceInfo& p) { return p.codice == riga->codice; });
+                ASSERT_NE(voce, v->PrezziOpzioni.end()) << chiave.toStdString();
+                EXPECT_NEAR(CurrencyToDouble(voce->prezzoUnitario) * voce->quantita,
+                            CurrencyToDouble(riga->prezzo) * v->GetNVent(), 0.01)
+                    << chiave.toStdString();
+            }
+        }
 }
 
 } // namespace
