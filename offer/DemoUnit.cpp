@@ -26,16 +26,19 @@ std::vector<DemoSize> DemoSizes() {
     // The model code of a size: its series, a blank, its designation.
     if (!rs.open(
             theCatalogoSezioni().Macchine(),
-            QStringLiteral("SELECT M.IDMACCHINA, M.SIGLA, M.B1, M.H1, M.PORTATANOM, S.SIGLA FROM MACCHINE M "
+            QStringLiteral("SELECT M.IDMACCHINA, M.SIGLA, M.B1, M.H1, M.PORTATANOM, S.SIGLA, M.HMacchina, "
+                           "M.BMacchina FROM MACCHINE M "
                            "LEFT JOIN [SERIE MACCHINE] S ON S.IDSERIE = M.IDSERIE ORDER BY M.IDSERIE, "
                            "M.NUMEROMACCHINA")))
         return sizes;
     // A size whose machine id, net passage or nominal flow does not fit its
     // field is no size of the series.
     for (; rs.hasRow(); rs.moveNext()) {
-        short base1 = 0, alt1 = 0;
+        short base1 = 0, alt1 = 0, hMacchina = 0, bMacchina = 0;
         int portata = 0, idMacchina = 0;
         if (rs.read(3, base1) == db::ColumnStatus::DataOverflow ||
+            rs.read(7, hMacchina) == db::ColumnStatus::DataOverflow ||
+            rs.read(8, bMacchina) == db::ColumnStatus::DataOverflow ||
             rs.read(4, alt1) == db::ColumnStatus::DataOverflow ||
             rs.read(5, portata) == db::ColumnStatus::DataOverflow ||
             rs.read(1, idMacchina) == db::ColumnStatus::DataOverflow) {
@@ -45,7 +48,7 @@ std::vector<DemoSize> DemoSizes() {
         }
         const QString serie = rs.toText(6);
         sizes.push_back({serie.isEmpty() ? rs.toText(2) : serie + QLatin1Char(' ') + rs.toText(2), base1,
-                         alt1, portata, idMacchina});
+                         alt1, portata, idMacchina, hMacchina, bMacchina});
     }
     return sizes;
 }
@@ -153,7 +156,8 @@ bool preparaUnita(COffer& o, int sizeIndex, QString* why) {
     const DemoSize& z = sizes[size_t(sizeIndex)];
     o.InitMacchina(true);
     o.IDMacchina = z.idMacchina;
-    o.SetGrandezza(true, z.sigla, 2.5, 0, 0, z.idMacchina, z.alt1, z.base1);
+    // As the size selection sets it: line 2 takes the machine's inner sizes.
+    o.SetGrandezza(true, z.sigla, 2.5, z.hMacchina, z.bMacchina, z.idMacchina, z.alt1, z.base1);
     o.Portata = z.portata;
     o.Velgas = RoundTo(z.portata / 3600.0 / (z.base1 * double(z.alt1) / 1e6), 2);
     o.LunghezzaMaxModulo = o.LunghezzaMaxModuloStretto;

@@ -21,6 +21,10 @@ struct DemoSize {
     short base1 = 0, alt1 = 0; // net passage, mm
     int portata = 0;           // nominal air flow, m3/h
     int idMacchina = -1;
+    // The machine's inner height and width (HMacchina, BMacchina, mm): the
+    // unit's height and width on product line 2, whose casing is sized from
+    // them as the size selection gives them.
+    short hMacchina = 0, bMacchina = 0;
 };
 // The sizes of the machines database the catalogue was read from, in size order.
 std::vector<DemoSize> DemoSizes();

@@ -54,3 +54,13 @@ INSERT INTO "VENTILATORI STD" ("ID", "IDMAcchina", "Descrizione", "CodVent", "Co
     (15, 17, 'ZP 710',      'ZP710M60',    2, 1, 1, 550,  5.975, 4, 1, 'ZP71-4D-AC'),
     (16, 17, 'ZP 450.E',    'ZP450EM63W4', 2, 2, 2, 850,  6.309, 0, 1, 'ZP45-3E-EC'),
     (17, 17, 'NPA-500',     'NPA500M40D',  1, 0, 0, 750,  4,     4, 2, '');
+
+-- Line 2 prices its fan as a standard fan of the machine: the fan kind's
+-- value (option 51) carries the price formula, which reads the standard
+-- fan's price row by the maker, the fan kind, the impeller diameter and the
+-- standard motor code (TIPOMOT, from CodVent above), once for each fan of a
+-- twin (NVENT). The fan section itself prices only its motor and belt drive
+-- on this line.
+UPDATE "ACCESSORI"
+   SET "CODPREZZO" = '=PRTABLE(PREZZI;CODINTERNO=''VSTD@DITTA@-@ACC51@-@DIAM@-@TIPOMOT@'';4;2)*@NVENT@'
+ WHERE "IDAccessorio" = 51;

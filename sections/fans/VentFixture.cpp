@@ -183,10 +183,28 @@ QString ChiavePrezzoVentilatore(const CVentMandata& s) {
 
 namespace {
 
+// Product line 2 takes only a standard fan of the machine: the first entry
+// of the section's list (loaded as the selection loads it) that matches the
+// fan, a COMEFRI fan by its designation, another maker's by the article
+// number (trimmed) or, without one, by the fan name; nullptr when none does.
+const VentModelInfo* ventStandard(CVentMandata& s, const VentDemo& f) {
+    s.LoadModelliStd();
+    const QString designazione = QString::fromLatin1(f.designazione);
+    for (VentModelInfo& m : s.modelliStd) {
+        m.CODART = m.CODART.trimmed();
+        const bool uguale = f.ditta == 0          ? m.Descrizione == designazione
+                            : !m.CODART.isEmpty() ? m.CODART == designazione
+                                                  : m.Descrizione == QLatin1String(f.nomVent);
+        if (uguale) return &m;
+    }
+    return nullptr;
+}
+
 // Takes demo fan f into the section; with `scelte` the choices of the
 // selection page too, else the section keeps the ones it holds (a loaded
-// fan taken again) and its chosen row.
-void prendi(CVentMandata& s, const VentDemo& f, bool scelte) {
+// fan taken again) and its chosen row. False, with no fan chosen, when the
+// fan is not a standard fan of the unit's machine on product line 2.
+bool prendi(CVentMandata& s, const VentDemo& f, bool scelte, QString* why) {
     const bool plug = f.tipo == opzvent::PlugFan;
     const bool ziehl = f.ditta == 3;
     const bool serie2 = ziehl && f.serie == 2;
@@ -209,6 +227,19 @@ void prendi(CVentMandata& s, const VentDemo& f, bool scelte) {
         s.incrpotenza = plug ? 10 : 15;
     }
     s.numDoppio = f.numDoppio;
+    // A fan without a unit has no machine whose list it could be taken from.
+    const bool linea2 = GetLineaProdotto() == 2 && s.Offerta;
+    if (linea2) {
+        const VentModelInfo* m = ventStandard(s, f);
+        if (!m) {
+            s.rigaselezionata = -1;
+            if (why)
+                *why = QStringLiteral("%1 is not a standard fan of the machine").arg(QLatin1String(f.nome));
+            return false;
+        }
+        // The standard fan gives the count of fans.
+        s.numDoppio = m->NUMFAN - 1;
+    }
     s.varianteB = false;
     s.percVentilatore = s.PERCDOPPIOVENT;
     s.pressioneTotale = kPressioneDemo;
@@ -230,6 +261,7 @@ void prendi(CVentMandata& s, const VentDemo& f, bool scelte) {
 
     infoFunzionamento& r = s.datiFunzionamento;
     r.Reset();
+    if (linea2) r.SetNumeroFanWall(s.numDoppio);
     r.SetDesignazione(QString::fromLatin1(f.designazione));
     r.SetNomVent(QString::fromLatin1(f.nomVent));
     r.SetTelStd(QString::fromLatin1(f.telStd));
@@ -447,6 +479,7 @@ void prendi(CVentMandata& s, const VentDemo& f, bool scelte) {
     s.daRicalcolare = false;
     s.AggiornaPortata();
     if (s.Offerta) s.Offerta->ResetPrezzo();
+    return true;
 }
 
 } // namespace
@@ -457,8 +490,7 @@ bool ApplicaVentDemo(CVentMandata& s, int n, QString* why) {
         if (why) *why = QStringLiteral("no demo fan %1").arg(n);
         return false;
     }
-    prendi(s, v[size_t(n)], true);
-    return true;
+    return prendi(s, v[size_t(n)], true, why);
 }
 
 int VentoDemoCaricato(const CVentMandata& s) {
@@ -487,8 +519,7 @@ bool RiprendiVentDemo(CVentMandata& s, QString* why) {
                        .arg(s.datiFunzionamento.NomVent());
         return false;
     }
-    prendi(s, VentiDemo()[size_t(n)], false);
-    return true;
+    return prendi(s, VentiDemo()[size_t(n)], false, why);
 }
 
 void RiprendiVentilatoriCaricati(COffer& unita) {

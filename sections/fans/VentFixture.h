@@ -48,7 +48,10 @@ inline constexpr double kPressioneDemo = 700;
 // price list: a key not found leaves the fan without a price, as the
 // selection does) and the chosen row. The section's air flow is taken from
 // its unit (or the size's nominal flow without one). False, with the
-// section unchanged, for a number outside the range.
+// section unchanged, for a number outside the range. On product line 2 the
+// fan of a section in a unit must be a standard fan of the unit's machine
+// (the section's list is loaded, as the selection loads it, and gives the
+// count of fans); false, with no fan chosen (row -1), when it is not.
 bool ApplicaVentDemo(CVentMandata& s, int n, QString* why = nullptr);
 
 // The demo fan a loaded section's stored choice names: the fan name and

@@ -165,6 +165,14 @@ short CBaseSect::LoadProprietaBim(infoPannelliSezione* module) {
 
 short CBaseSect::BuildJson(int ord) {
     ProprietaJson.clear();
+    // The length exported is the section's length: a section without one
+    // (an invalid section, a fan not chosen) exports 0, as a section of no
+    // length does. LEN itself keeps answering the stored length field, which
+    // the construction formulas read.
+    const auto valoreEsportato = [this](const QString& nome) {
+        if (nome.compare(QLatin1String("LEN"), Qt::CaseInsensitive) == 0 && GetLunghezza() < 0) return 0.0;
+        return GetVariabile(nome);
+    };
     db::Recordset rs;
     if (!rs.open(
             theCatalogoSezioni().Macchine(),
@@ -195,7 +203,7 @@ short CBaseSect::BuildJson(int ord) {
         j.testo2 = rs.toText(9);
         QString v = rs.toText(8);
         if (v.startsWith(u'=') && v.left(2).contains(u'@'))
-            v = formatta(GetVariabile(v.mid(2, v.size() - 3)), j.formato, v);
+            v = formatta(valoreEsportato(v.mid(2, v.size() - 3)), j.formato, v);
         else if (v.startsWith(u'=') && v.left(2).contains(u'?'))
             v = GetCodiceVariabile(v.mid(2, v.size() - 3));
         if (v.startsWith(u'$')) v = formatta(EvalFormula(v.mid(1)), j.formato, v);

@@ -278,6 +278,29 @@ TEST_P(DemoUnitsOnTheLine, EveryUnitIsBuiltAndSplitAndItsCasingCodesHaveTheirRow
     EXPECT_TRUE(notes_->texts().isEmpty()) << notes_->texts().join(u'\n').toStdString();
 }
 
+// The unit takes its height and width as the size selection gives them:
+// line 1 from the net passage (+ 50 mm), line 2 from the machine's HMacchina
+// and BMacchina; every section's printed dimensions are the casing's, never
+// the bare wall allowance of a unit without sizes.
+TEST_P(DemoUnitsOnTheLine, TheUnitHasItsSizesHeightAndWidth) {
+    const int linea = GetParam();
+    for (size_t taglio = 0; taglio < demo::kSizes.size(); ++taglio) {
+        const demo::Size& z = demo::kSizes[taglio];
+        COffer o;
+        o.TestMode = true;
+        QString why;
+        ASSERT_TRUE(BuildDemoUnit(o, int(taglio), 7, &why)) << taglio << ": " << why.toStdString();
+        const int h = linea == 2 ? z.alt + demo::AllowanceMuri(2) : z.alt1 + 50;
+        const int b = linea == 2 ? z.base + demo::AllowanceMuri(2) : z.base1 + 50;
+        EXPECT_EQ(o.GetAltezza(99), h) << taglio;
+        EXPECT_EQ(o.GetBase(99), b) << taglio;
+        for (CBaseSect* s : o.ListaSezioni) {
+            EXPECT_EQ(s->GetAltezza(), h + o.GetSpessorePareti(-1)) << taglio << " " << s->Posizione;
+            EXPECT_GT(s->LarghezzaScheda(), b) << taglio << " " << s->Posizione;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Lines, DemoUnitsOnTheLine, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return info.param == 2 ? std::string("Jov") : std::string("Line1");

@@ -969,16 +969,24 @@ TEST_P(Catalogue, EveryPriceCodeAndTextTheCatalogueNamesExists) {
         // have none in the unit (their codes are checked with the others).
         const auto m = inFormula.match(a.CODPREZZO);
         ASSERT_TRUE(m.hasMatch()) << a.CODPREZZO.toStdString();
-        codes.insert(m.captured(1));
+        // A code formed from the section's variables (line 2's standard fan)
+        // is checked on the code the section forms, not among the fixed codes.
+        QString code = m.captured(1);
+        const bool formato = code.contains(u'@');
+        if (!formato) codes.insert(code);
         if (tipoPagina(a.IDSezione)) continue;
         ++formulas;
         // The section's price item of the formula carries the article code
         // of the row it read.
         CBaseSect* s = unit.Section(a.IDSezione);
         ASSERT_NE(s, nullptr) << a.IDSezione;
+        static const QRegularExpression variabile(QStringLiteral("@([^@]+)@"));
+        for (auto v = variabile.match(code); v.hasMatch(); v = variabile.match(code))
+            code.replace(v.capturedStart(), v.capturedLength(),
+                         zan::FormatNumber(s->GetVariabile(v.captured(1)), 4));
         const zan::priceInfo item = s->AddPrezzoFormula(a.CODPREZZO);
-        const auto row = cat().FindPrezzo(m.captured(1));
-        ASSERT_TRUE(row.has_value()) << m.captured(1).toStdString();
+        const auto row = cat().FindPrezzo(code);
+        ASSERT_TRUE(row.has_value()) << code.toStdString();
         EXPECT_EQ(item.codice, row->codice) << a.CODPREZZO.toStdString();
         EXPECT_GT(zan::CurrencyToDouble(item.prezzoUnitario), 0.0) << a.CODPREZZO.toStdString();
     }

@@ -65,13 +65,14 @@ protected:
         zantest::ModelFixture::SetUp();
         if (HasFatalFailure()) return;
         QString error;
-        ASSERT_TRUE(
-            zantest::buildDatabase(path("macchine-Jov.mdb"),
-                                   // The fan's seeds: the demo units' fans are chosen on their tables.
-                                   {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql",
-                                    "data/db/macchine-fancore.seed.sql", "data/db/macchine-fanprice.seed.sql",
-                                    "data/db/macchine-fangeom.seed.sql", "data/db/macchine-Jov.seed.sql"},
-                                   &error))
+        ASSERT_TRUE(zantest::buildDatabase(
+            path("macchine-Jov.mdb"),
+            // The fan's seeds: the demo units' fans are chosen on their tables, line 2's among its standard
+            // fans.
+            {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql", "data/db/macchine-fancore.seed.sql",
+             "data/db/macchine-fanprice.seed.sql", "data/db/macchine-fangeom.seed.sql",
+             "data/db/macchine-Jov.seed.sql", "data/db/macchine-fanstd.seed.sql"},
+            &error))
             << error.toStdString();
         ASSERT_TRUE(
             zantest::buildDatabase(path("prezzi-Jov.mdb"),

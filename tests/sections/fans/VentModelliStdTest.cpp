@@ -2,14 +2,17 @@
 // catalogue: every demo fan of a size is a standard fan of its machine,
 // listed by maker in rising motor power, and the demo units' fans find
 // their standard motor code among them.
+#include "foundation/util/Numbers.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "platform/ui/Notifier.h"
 #include "sections/fans/VentFixture.h"
 #include "sections/fans/VentMandata.h"
+#include "sections/framework/SectionCatalogue.h"
 #include "tests/casing/StagedLine.h"
 #include "tests/support/DemoCatalogue.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -88,8 +91,9 @@ TEST_F(VentModelliStdTest, EveryDemoFanIsAStandardFanOfItsMachineInMotorPowerOrd
     s.Offerta = nullptr;
 }
 
-// The fans of every line-2 demo unit, supply and return, find their
-// standard fan once the list is loaded, as the selection loads it.
+// The fans of every line-2 demo unit, supply and return, are taken as the
+// selection takes them: their list is loaded and they answer their standard
+// motor code (which the line's price formulas read) without more.
 TEST_F(VentModelliStdTest, TheDemoUnitsFansFindTheirStandardMotorCode) {
     for (const DemoUnitForma& f : DemoUnitForme())
         for (int taglia = 0; taglia < int(demo::kSizes.size()); ++taglia) {
@@ -102,12 +106,85 @@ TEST_F(VentModelliStdTest, TheDemoUnitsFansFindTheirStandardMotorCode) {
             for (CBaseSect* sez : o.ListaSezioni)
                 if (auto* v = dynamic_cast<CVentMandata*>(sez)) {
                     ++ventilatori;
-                    EXPECT_EQ(v->GetVariabile(QStringLiteral("TIPOMOT")), 0) << "the list is not loaded yet";
-                    v->LoadModelliStd();
                     EXPECT_FALSE(v->modelliStd.empty()) << v->Posizione;
+                    EXPECT_TRUE(v->IsVentilatoreScelto()) << v->Posizione;
                     EXPECT_EQ(v->GetVariabile(QStringLiteral("TIPOMOT")), codiceMotore(*v)) << v->Posizione;
                 }
             EXPECT_GT(ventilatori, 0);
+        }
+}
+
+// A fan that is not a standard fan of the unit's machine is not taken on
+// line 2: a fan of the smallest size in a unit of the largest, and a fan
+// of the size in a unit of the size for contrast; the list gives the count
+// of fans (a twin standard fan two fans, numDoppio 1).
+TEST_F(VentModelliStdTest, OnlyAStandardFanOfTheMachineIsTaken) {
+    struct Caso {
+        int taglia;      // the unit's size
+        const char* fan; // the demo fan taken
+        bool preso;
+        int numDoppio;
+    };
+    const Caso casi[] = {
+        {demo::kTaglio200, "THLZ 250 housed", false, 0},  {demo::kTaglio025, "THLZ 250 housed", true, 0},
+        {demo::kTaglio200, "NPA 500 twin plug", true, 1}, {demo::kTaglio100, "NPA 500 twin plug", false, 0},
+        {demo::kTaglio050, "ZP 450 wall of 4", true, 0}, // the machine lists the fan alone
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(::testing::Message() << c.fan << " in size " << c.taglia);
+        COffer o;
+        o.TestMode = true;
+        QString why;
+        ASSERT_TRUE(BuildDemoUnit(o, c.taglia, 7, &why)) << why.toStdString();
+        CVentMandata* v = nullptr;
+        for (CBaseSect* s : o.ListaSezioni)
+            if (!v) v = dynamic_cast<CVentMandata*>(s);
+        ASSERT_NE(v, nullptr);
+        int n = -1;
+        for (int i = 0; i < int(VentiDemo().size()); ++i)
+            if (QLatin1String(VentiDemo()[size_t(i)].nome) == QLatin1String(c.fan)) n = i;
+        ASSERT_GE(n, 0);
+        why.clear();
+        EXPECT_EQ(ApplicaVentDemo(*v, n, &why), c.preso);
+        EXPECT_EQ(v->IsVentilatoreScelto(), c.preso);
+        EXPECT_EQ(why.isEmpty(), c.preso) << why.toStdString();
+        if (c.preso)
+            EXPECT_EQ(v->numDoppio, c.numDoppio);
+        else
+            EXPECT_EQ(v->rigaselezionata, -1);
+    }
+}
+
+// Line 2 prices its fan as a standard fan: the fan kind's value carries the
+// price of the standard fan's row (by maker, fan kind, diameter and standard
+// motor code), once for each fan; every fan of every demo unit finds its row.
+TEST_F(VentModelliStdTest, TheFanKindPricesTheStandardFanOnce) {
+    for (const DemoUnitForma& f : DemoUnitForme())
+        for (int taglia = 0; taglia < int(demo::kSizes.size()); ++taglia) {
+            SCOPED_TRACE(::testing::Message() << f.nome << " size " << taglia);
+            COffer o;
+            o.TestMode = true;
+            QString why;
+            ASSERT_TRUE(f.build(o, taglia, &why)) << why.toStdString();
+            for (CBaseSect* sez : o.ListaSezioni) {
+                auto* v = dynamic_cast<CVentMandata*>(sez);
+                if (!v) continue;
+                const QString chiave = QStringLiteral("VSTD%1-%2-%3-%4")
+                                           .arg(v->ditta)
+                                           .arg(v->GetValoreAccessorio(opzvent::GenereVentilatore))
+                                           .arg(v->diametro)
+                                           .arg(v->GetVariabile(QStringLiteral("TIPOMOT")));
+                const auto riga = theCatalogoSezioni().FindPrezzo(chiave);
+                ASSERT_TRUE(riga) << chiave.toStdString();
+                EXPECT_GT(CurrencyToDouble(riga->prezzo), 0) << chiave.toStdString();
+                v->BuildPrezziPorte();
+                const auto voce = std::find_if(v->PrezziOpzioni.begin(), v->PrezziOpzioni.end(),
+                                               [&](const priceInfo& p) { return p.codice == riga->codice; });
+                ASSERT_NE(voce, v->PrezziOpzioni.end()) << chiave.toStdString();
+                EXPECT_NEAR(CurrencyToDouble(voce->prezzoUnitario) * voce->quantita,
+                            CurrencyToDouble(riga->prezzo) * v->GetNVent(), 0.01)
+                    << chiave.toStdString();
+            }
         }
 }
 

@@ -7,6 +7,7 @@
 #include "sections/fans/VentFixture.h"
 #include "sections/fans/VentGeometria.h"
 #include "sections/fans/VentMandata.h"
+#include "sections/framework/SectionTypes.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/support/DemoCatalogue.h"
 
@@ -207,6 +208,37 @@ TEST_F(VentRiga, AnUnchosenFanAndATemplateFanKeepTheirInputs) {
         EXPECT_EQ(letta.ZWALL, fan_->ZWALL);
         EXPECT_EQ(letta.motore.giri, fan_->motore.giri);
     }
+}
+
+// The JSON export gives the fan's length as the section gives it: the
+// chosen fan its length, a fan not chosen (length -1) none, 0 as a section
+// of no length; the stored length field keeps its value for the
+// construction formulas that read LEN.
+TEST_F(VentRiga, TheJsonExportGivesTheFansLengthAndNoneForAnUnchosenFan) {
+    const auto lunghezza = [](CBaseSect& s) {
+        EXPECT_GE(s.BuildJson(1), 2);
+        for (const jsonproperty& j : s.ProprietaJson)
+            if (j.testo2 == QLatin1String("length")) return j.valore;
+        return QStringLiteral("(none)");
+    };
+    ASSERT_GT(fan_->GetLunghezza(), 0);
+    EXPECT_EQ(lunghezza(*fan_), QString::number(fan_->GetLunghezza()));
+
+    // A fan added and not chosen keeps its construction length of 100 mm.
+    auto* nuovo = dynamic_cast<CVentMandata*>(offer_.AddSezione(SezVentilatore, -1));
+    ASSERT_NE(nuovo, nullptr);
+    nuovo->SetMacchina(offer_.IDMacchina);
+    ASSERT_FALSE(nuovo->IsVentilatoreScelto());
+    EXPECT_EQ(nuovo->GetLunghezza(), -1);
+    EXPECT_EQ(lunghezza(*nuovo), QStringLiteral("0"));
+    EXPECT_EQ(nuovo->Lunghezza, 100);
+    EXPECT_EQ(nuovo->EvalFormula(QStringLiteral("=INT(@LEN@/2)")), 50);
+
+    // The chosen fan, its choice dropped, exports no length either.
+    const int prima = fan_->Lunghezza;
+    fan_->rigaselezionata = -1;
+    EXPECT_EQ(lunghezza(*fan_), QStringLiteral("0"));
+    EXPECT_EQ(fan_->Lunghezza, prima);
 }
 
 TEST_F(VentRiga, TheLoadRulesOfTheStoredColumns) {
