@@ -218,6 +218,8 @@ bool SchedaEcodesign::Ventilatori(int codice, QString& v) const {
         v = QString::asprintf("%.1f", o_.DatiErP[6]);
         return true;
     case 9116:
+        // The fan system's efficiency of each side: air power over absorbed
+        // power, a ratio (0.56, not 56 %).
         v = QString::asprintf("%.2f", o_.DatiErP[5]);
         return true;
     case 9118:

@@ -758,6 +758,8 @@ TEST_F(PrintTexts, EcodesignSheetOfTheRecord) {
     o.LimiteSFP2018 = 1100;
     o.DatiErP[6] = 1.25;
     o.DatiErP[7] = 450;
+    o.DatiErP[0] = 270.3; // the supply side's share of SFPint: not the row's figure
+    o.DatiErP[5] = 0.5561;
     o.RendimentoVentilatoreErP = 62.5;
     o.RendimentoTargetErP = 60;
     Verifica([&](int c) { return campo(c); },
@@ -765,6 +767,7 @@ TEST_F(PrintTexts, EcodesignSheetOfTheRecord) {
               {9105, "1100"},
               {9205, "812"},
               {9114, "1.3"},
+              {9116, "0.56"},
               {9118, "450"},
               {9122, "62.5 %"},
               {9123, "60.0 %"},
