@@ -261,7 +261,35 @@ bool SchedaEcodesign::Ventilatori(int codice, QString& v) const {
 }
 
 // The specific fan power, its 2016 and 2018 limits and the Ecodesign tiers.
+// While a filter's reference pressure drop is missing the figures leave the
+// filter out: the sheet then states no SFPint, and claims no tier the unit
+// would reach only by them (a unit that fails for another reason, its
+// recovery or its fans, still reads as not compliant).
 bool SchedaEcodesign::Livelli(int codice, QString& v) const {
+    switch (codice) {
+    case 9104:
+    case 9105:
+    case 9205:
+    case 9206:
+    case 9207:
+        if (!IsPerditaFiltriErPMancante(o_)) break;
+        v = QStringLiteral("/");
+        return true;
+    case 9208:
+    case 9209:
+    case 911112:
+    case 911115:
+    case 911116:
+    case 911117:
+        if (o_.GetLivelloErP() == 0 || !IsPerditaFiltriErPMancante(o_)) break;
+        if (codice == 911115 || codice == 911116)
+            v = Testo(codice == 911115 ? 911151 : 911152);
+        else if (codice == 9208 || codice == 9209)
+            v = QStringLiteral("/");
+        return true;
+    default:
+        break;
+    }
     switch (codice) {
     case 9104:
     case 9105:
