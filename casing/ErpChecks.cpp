@@ -160,6 +160,18 @@ double COffer::GetPerditaFiltroRipresaErP() {
     return perditaFiltroRiferimento(this, SezFiltroCella, IDAhuRip, 1, 15, 111);
 }
 
+bool IsPerditaFiltriErPMancante(COffer& o) {
+    bool mandata = false, ripresa = false;
+    for (int i = 0; i < o.GetNumSezioni(); ++i) {
+        CBaseSect* s = o.GetSezione(i);
+        if (!s || !(o.IsFiltro(s) || s->IdSezione == SezFiltroAssoluto)) continue;
+        (s->IsSezRipresa != 0 ? ripresa : mandata) = true;
+    }
+    if (o.IDAhuRip < 0) ripresa = false;
+    return (mandata && !(perditaFiltroRiferimento(&o, SezFiltroCellaTasca, o.IDMacchina, 99, 2, 112) > 0)) ||
+           (ripresa && !(perditaFiltroRiferimento(&o, SezFiltroCella, o.IDAhuRip, 1, 15, 111) > 0));
+}
+
 double COffer::CalcolaDatiErP(double a, double b) {
     auto& d = DatiErP;
     d.fill(0);

@@ -8,6 +8,14 @@
 
 namespace zan {
 
+class COffer;
+
+// True when a side of the unit has a filter while the reference filter of
+// that side gives no pressure drop (its kind cannot size a bank, or the bank
+// has no area): SFPint and the tiers then take the unit as one without
+// filters, so they are not the unit's figures.
+bool IsPerditaFiltriErPMancante(COffer& o);
+
 // A fan section (type 21).
 class IVentilatoreErP {
 public:

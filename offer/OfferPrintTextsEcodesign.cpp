@@ -218,6 +218,8 @@ bool SchedaEcodesign::Ventilatori(int codice, QString& v) const {
         v = QString::asprintf("%.1f", o_.DatiErP[6]);
         return true;
     case 9116:
+        // The fan system's efficiency of each side: air power over absorbed
+        // power, a ratio (0.56, not 56 %).
         v = QString::asprintf("%.2f", o_.DatiErP[5]);
         return true;
     case 9118:
@@ -259,7 +261,35 @@ bool SchedaEcodesign::Ventilatori(int codice, QString& v) const {
 }
 
 // The specific fan power, its 2016 and 2018 limits and the Ecodesign tiers.
+// While a filter's reference pressure drop is missing the figures leave the
+// filter out: the sheet then states no SFPint, and claims no tier the unit
+// would reach only by them (a unit that fails for another reason, its
+// recovery or its fans, still reads as not compliant).
 bool SchedaEcodesign::Livelli(int codice, QString& v) const {
+    switch (codice) {
+    case 9104:
+    case 9105:
+    case 9205:
+    case 9206:
+    case 9207:
+        if (!IsPerditaFiltriErPMancante(o_)) break;
+        v = QStringLiteral("/");
+        return true;
+    case 9208:
+    case 9209:
+    case 911112:
+    case 911115:
+    case 911116:
+    case 911117:
+        if (o_.GetLivelloErP() == 0 || !IsPerditaFiltriErPMancante(o_)) break;
+        if (codice == 911115 || codice == 911116)
+            v = Testo(codice == 911115 ? 911151 : 911152);
+        else if (codice == 9208 || codice == 9209)
+            v = QStringLiteral("/");
+        return true;
+    default:
+        break;
+    }
     switch (codice) {
     case 9104:
     case 9105:

@@ -85,6 +85,8 @@ INSERT INTO "TP" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (12, 911140, 'Unità conforme ai requisiti 2016 e 2018', 'The unit meets the 2016 and 2018 requirements'),
 (12, 911148, 'Dichiarazione di conformità Ecodesign 2018 allegata', 'Ecodesign 2018 declaration of conformity enclosed'),
 (12, 911150, 'Unità conforme ai requisiti 2018', 'The unit meets the 2018 requirements'),
+(12, 911151, 'Conformità Ecodesign non calcolata', 'Ecodesign compliance not computed'),
+(12, 911152, 'Manca la perdita di carico del filtro di riferimento', 'The reference filter''s pressure drop is missing'),
 -- designation parts of product line 2 (edition texts)
 (12, 10000022, 'REC.PIASTRE ', 'PLATE HR '),
 (12, 10000023, 'REC.ROTATIVO ', 'WHEEL HR '),

@@ -120,7 +120,7 @@ INSERT INTO "T21R" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (12, 210538, 'Mandata', 'Supply'),
 (12, 210539, 'Ripresa', 'Return'),
 (12, 210540, 'Recupero con by-pass', 'Heat recovery with by-pass'),
-(12, 210544, 'Potenza specifica [W/(m³/s)]', 'Specific power [W/(m³/s)]'),
+(12, 210544, 'Rendimento del sistema ventilante', 'Fan system efficiency'),
 (12, 210545, 'Efficienza minima 2016', 'Minimum efficiency 2016'),
 (12, 210546, 'Efficienza minima 2018', 'Minimum efficiency 2018'),
 (12, 210550, 'Elenco dei moduli di trasporto', 'List of transport modules'),

@@ -420,12 +420,18 @@ INSERT INTO "VANO_LARGHEZZA_MIN" ("IDLARGMINVANO", "IDSEZIONE", "COND", "IDCOMBO
 -- [LAMIERATI]: the fan section's motor base plate (a blank folded on two
 -- sides, two of them in units wider than 1400 mm), the frame support of its
 -- outlet damper (only with the damper, option 57 at value 816) and the
--- identification plate every section carries (a counted item).
+-- identification plate every section carries (a counted item). The damper
+-- support is the damper's size with its flanges: the damper table's rule, a
+-- housed fan's outlet up to the next 50 mm, a plug fan's impeller diameter
+-- times 1.1 to the nearest 50 mm.
 INSERT INTO "LAMIERATI" ("IDLAMIERATO", "IDSEZIONE", "TIPO", "NOME", "DESCRIZIONE", "F0", "F1", "F2", "F3",
     "F4", "F5", "F6", "F7", "F8", "F9", "QUANTITA", "MATERIALE", "SPESSORE", "CONDIZIONE2", "CONDIZIONE1") VALUES
     (1, 21, 2, 'BASEMOT', 'Motor base plate', '=@BASE1@-100', '=@LEN@/2', '40', '40', NULL, NULL, NULL, NULL,
         NULL, NULL, '=1+(@BASE1@>1400)', '-1', 2.0, NULL, NULL),
-    (2, 21, 2, 'SUPPSERR', 'Outlet damper support', '600', '400', '30', '30', NULL, NULL, '30', '30', NULL, NULL, '1',
+    (2, 21, 2, 'SUPPSERR', 'Outlet damper support',
+        '=(@TIPOFAN@=1)*50*INT((@LBOCCA@+49)/50)+(1-(@TIPOFAN@=1))*50*INT(1.1*@DIAM@/50+0.5)',
+        '=(@TIPOFAN@=1)*50*INT((@ABOCCA@+49)/50)+(1-(@TIPOFAN@=1))*50*INT(1.1*@DIAM@/50+0.5)',
+        '30', '30', NULL, NULL, '30', '30', NULL, NULL, '1',
         '-1', -1, NULL, '@ACC57@=816'),
     (3, 999, 1, 'TARGA', 'Identification plate', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '1',
         '2', -1, NULL, NULL);

@@ -618,5 +618,43 @@ TEST_F(ErpFilterCorrections, QualifyingFiltersAndTheirDrops) {
     EXPECT_EQ(o.GetPerditaFiltroMandataErP(), 0);
 }
 
+// A filter on a side whose reference filter gives no drop leaves the figures
+// without it, whatever the filter's class; a reference filter that sizes its
+// bank, or a side without filters or without a machine, does not.
+TEST_F(ErpFilterCorrections, MissingReferenceDropOfAFilteredSide) {
+    const struct {
+        int tipo;
+        bool ripresa;
+        std::map<int, int> valori;
+        bool banco;
+        int macchinaRipresa;
+        bool mancante;
+    } casi[] = {
+        {SezFiltroCellaTasca, false, {{11, 27}}, true, 4, false},
+        {SezFiltroCellaTasca, false, {{11, 27}}, false, 4, true},
+        {SezFiltroTasca, false, {{6, 812}}, false, 4, true},
+        {SezFiltroTasca, false, {{6, 812}}, true, 4, false},
+        {SezFiltroAssoluto, false, {}, false, 4, true},
+        {SezFiltroCella, true, {}, false, 4, true},
+        {SezFiltroCella, true, {}, true, 4, false},
+        {SezFiltroCella, true, {}, false, -1, false},
+        {SezPlenum, false, {}, false, 4, false},
+    };
+    for (const auto& c : casi) {
+        COffer o;
+        o.Portata = o.Portatarip = 10000;
+        o.IDMacchina = 3;
+        o.IDAhuRip = c.macchinaRipresa;
+        if (c.banco)
+            o.CreaFiltroErP = [](int tipo) { return std::make_unique<BancoProva>(tipo); };
+        else
+            o.CreaFiltroErP = [](int tipo) { return std::make_unique<Fissa>(tipo, 600); };
+        auto f = std::make_unique<Filtro>(c.tipo, c.ripresa, c.valori);
+        f->Offerta = &o;
+        ASSERT_TRUE(o.InsertSezione(0, std::move(f)));
+        EXPECT_EQ(IsPerditaFiltriErPMancante(o), c.mancante) << c.tipo << " " << c.ripresa << " " << c.banco;
+    }
+}
+
 } // namespace
 } // namespace zantest

@@ -4,6 +4,7 @@
 // and without the price print, the price summary, the module table, sound
 // levels and the Ecodesign sheet. The texts are the staged English print
 // texts; amounts are written in the C locale.
+#include "casing/ErpData.h"
 #include "foundation/db/DBCmd.h"
 #include "foundation/db/DataSource.h"
 #include "foundation/text/Language.h"
@@ -729,9 +730,47 @@ TEST_F(PrintTexts, SoundLevelsAndCasingAttenuation) {
     EXPECT_TRUE(note_->messages().empty());
 }
 
+// The priced demo unit has filters while the reference filter cannot size
+// its bank yet: the sheet states no SFPint and no tier, and says why.
+TEST_F(PrintTexts, EcodesignSheetWithoutTheReferenceFilterDrop) {
+    Costruisci(Semplice);
+    Prezza();
+    COffer& o = *o_;
+    ASSERT_TRUE(IsPerditaFiltriErPMancante(o));
+    o.ECO = 1;
+    Verifica([&](int c) { return campo(c); },
+             {{911115, "Ecodesign compliance not computed"},
+              {911116, "The reference filter's pressure drop is missing"},
+              {911112, ""},
+              {911117, ""},
+              {9104, "/"},
+              {9105, "/"},
+              {9205, "/"},
+              {9206, "/"},
+              {9207, "/"},
+              {9208, "/"},
+              {9209, "/"},
+              {9114, QString::asprintf("%.1f", o.DatiErP[6])}},
+             "reference filter drop missing");
+    o.ECO = 0;
+    Verifica([&](int c) { return campo(c); }, {{911115, " "}, {911116, ""}}, "Ecodesign off");
+}
+
+// A reference filter that sizes its bank, as the filter kinds will.
+class BancoRiferimento : public CBaseSect, public IBancoFiltriErP {
+public:
+    explicit BancoRiferimento(int tipo) { IdSezione = tipo; }
+    void SetCodiceFiltro(int) override {}
+    void CalcBancoFiltrante() override {}
+    double GetAreaFiltrante() const override { return 2.5; }
+    double GetPortataCalcolo() const override { return 10000; }
+};
+
 TEST_F(PrintTexts, EcodesignSheetOfTheRecord) {
     Costruisci(Semplice);
     COffer& o = *o_;
+    o.CreaFiltroErP = [](int tipo) { return std::make_unique<BancoRiferimento>(tipo); };
+    ASSERT_FALSE(IsPerditaFiltriErPMancante(o));
     o.DatiErP[12] = -1;
     Verifica([&](int c) { return campo(c); },
              {{9104, "/"},
@@ -758,6 +797,8 @@ TEST_F(PrintTexts, EcodesignSheetOfTheRecord) {
     o.LimiteSFP2018 = 1100;
     o.DatiErP[6] = 1.25;
     o.DatiErP[7] = 450;
+    o.DatiErP[0] = 270.3; // the supply side's share of SFPint: not the row's figure
+    o.DatiErP[5] = 0.5561;
     o.RendimentoVentilatoreErP = 62.5;
     o.RendimentoTargetErP = 60;
     Verifica([&](int c) { return campo(c); },
@@ -765,6 +806,7 @@ TEST_F(PrintTexts, EcodesignSheetOfTheRecord) {
               {9105, "1100"},
               {9205, "812"},
               {9114, "1.3"},
+              {9116, "0.56"},
               {9118, "450"},
               {9122, "62.5 %"},
               {9123, "60.0 %"},

@@ -275,6 +275,29 @@ TEST_F(VentPrezzi, OutletDamperReadAndPricedByThePriceBuild) {
     }
 }
 
+// The outlet damper's support is cut to the damper the price build reads:
+// a housed fan's and a plug fan's of either maker, galvanised or aluminium.
+TEST_F(VentPrezzi, OutletDamperSupportCutToTheDamper) {
+    for (const int n : {0, 1, 2, 4, 6, 7, 11}) {
+        SCOPED_TRACE(testing::Message() << VentiDemo()[size_t(n)].nome);
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, n);
+        ASSERT_TRUE(v);
+        zantest::Opzione(*v, opzvent::SerrandaMandata, 816);
+        ASSERT_EQ(o.LoadLamierati(v, -1, true, QString(), nullptr), 3);
+        v->BuildPrezzi();
+        ASSERT_GT(v->serrandaPremente.NSERR, 0);
+        const QStringList lati = v->serrandaPremente.testo.split(QLatin1Char('x')); // height x width
+        ASSERT_EQ(lati.size(), 2);
+        const CQuotaLamiera* supporto = nullptr;
+        for (const CQuotaLamiera& l : v->Lamiere)
+            if (l.codice == QLatin1String("SUPPSERR") && l.abilitata) supporto = &l;
+        ASSERT_TRUE(supporto);
+        EXPECT_EQ(supporto->valori[0], lati[1].toDouble());
+        EXPECT_EQ(supporto->valori[1], lati[0].toDouble());
+    }
+}
+
 // The outlet damper of a demo fan is priced once, by the fan from its own
 // table: choosing the damper in the option grid adds the fan's damper item
 // and no option price item, and keeps the option's fitting minutes (the

@@ -371,6 +371,36 @@ TEST_F(VentTesti, PriceDetailAndTenderTextsOfTheDemoFans) {
                                        QStringLiteral("tests/sections/fans/golden/dettaglio_demo.txt")));
 }
 
+// The motor row: a belt-driven fan's motor is a priced item with its list
+// price and discount; a plug fan's motor is priced within the fan item, so
+// its row names the motor and prints no price, on both product lines.
+TEST_F(VentTesti, MotorRowPricedOnlyForABeltDrivenFan) {
+    const struct {
+        int fan, linea;
+        bool prezzo;
+    } casi[] = {{0, 1, true}, {2, 1, false}, {7, 1, false}, {2, 2, false}};
+    for (const auto& c : casi) {
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, c.fan);
+        ASSERT_TRUE(v);
+        SetLineaProdotto(c.linea);
+        v->BuildPrezzi();
+        CCoreGrid g;
+        ASSERT_TRUE(g.LoadLayout(zantest::stage(QStringLiteral("rpt")) + QLatin1Char('/'),
+                                 QStringLiteral("empty.ogl")));
+        const int prima = g.GetRowCount();
+        v->FillDatiComponenti(&g);
+        int riga = -1;
+        for (int r = prima + 1; r <= g.GetRowCount() && riga < 0; ++r)
+            if (g.GetValueRowCol(r, 3).startsWith(QStringLiteral("Motore"))) riga = r;
+        ASSERT_GE(riga, 0) << c.fan;
+        for (const int col : {18, 22, 25, 30, 35})
+            EXPECT_EQ(!g.GetValueRowCol(riga, col).isEmpty(), c.prezzo)
+                << c.fan << " line " << c.linea << " col " << col;
+        SetLineaProdotto(1);
+    }
+}
+
 // The tender-text document: the fan's own id by its kind, no document
 // when the word processor has none for it.
 TEST_F(VentTesti, TenderTextIdAndMissingDocument) {
