@@ -702,8 +702,8 @@ TEST_F(PrintTexts, FanAndCoilTextsOfThePricedUnit) {
         const char* tipo;
         const char* inverter;
     } casi[] = {{566, "Multi-speed", ""},
-                {673, "Single speed", ""},
-                {565, "Variable speed drive", "Variable speed drive included"},
+                {673, "Variable speed drive", ""},
+                {565, "Single speed", "No variable speed drive"},
                 {-1, "", ""}};
     for (const auto& c : casi) {
         fan->Accessori[204].valore = c.opzione;
