@@ -232,4 +232,35 @@ TEST_F(VentModelliStdTest, TheSectionWeighsItsStandardFansOnce) {
     }
 }
 
+// Every belt-driven standard fan of every line-2 size finds a ready drive,
+// under a side outlet and under a vertical one, and keeps its motor; the
+// drive's side codes are in the line's price list.
+TEST_F(VentModelliStdTest, EveryBeltDrivenStandardFanFindsItsDrive) {
+    for (int taglia = 0; taglia < int(demo::kSizes.size()); ++taglia) {
+        COffer o;
+        o.TestMode = true;
+        QString why;
+        ASSERT_TRUE(BuildDemoUnit(o, taglia, 7, &why)) << why.toStdString();
+        CVentMandata* v = primoVentilatore(o);
+        ASSERT_NE(v, nullptr);
+        int cinghia = 0;
+        for (int n : VentiDemoTaglia(taglia)) {
+            if (VentiDemo()[size_t(n)].tipo == opzvent::PlugFan) continue;
+            for (int disposizione : {148, 149}) {
+                SCOPED_TRACE(::testing::Message() << VentiDemo()[size_t(n)].nome << " size " << taglia
+                                                  << " motor position " << disposizione);
+                ASSERT_TRUE(ApplicaVentDemo(*v, n, &why)) << why.toStdString();
+                v->SetValoreAccessorio(opzvent::Disposizione, disposizione);
+                EXPECT_TRUE(v->SelezionaTrasmissione());
+                EXPECT_NE(v->motore.IdMotore, -1);
+                EXPECT_GT(v->numCinghie, 0);
+                for (const QString& c : v->CodiciTrasmissione(true))
+                    EXPECT_TRUE(o.FindPrezzoCodice(c)) << c.toStdString();
+                ++cinghia;
+            }
+        }
+        EXPECT_GE(cinghia, 4); // two belt-driven fans a size at least
+    }
+}
+
 } // namespace
