@@ -511,7 +511,19 @@ INSERT INTO "TRASMISSIONI" ("IDTRASMISSIONE", "GRANDEZZA", "DIAMETRO", "POTMOTOR
     (5, 13, 500, 4, 4, 1300, 0, 'SPA 100/118 2 cinghie', 2203, 'BUS_1610-28', 2206, 'BUS_2012-30', 'SPA2240'),
     (6, 13, 500, 4, 4, 1300, 1, 'SPA 100/118 2 cinghie', 2203, 'BUS_1610-28', 2206, 'BUS_2012-30', 'SPA2500'),
     (7, 17, 630, 7.5, 4, 1000, 0, 'SPA 112/170 3 cinghie', 2305, 'BUS_2012-38', 2312, 'BUS_2517-35', 'SPA2800'),
-    (8, 17, 630, 7.5, 4, 1000, 1, 'SPA 112/170 3 cinghie', 2305, 'BUS_2012-38', 2312, 'BUS_2517-35', 'SPA3150');
+    (8, 17, 630, 7.5, 4, 1000, 1, 'SPA 112/170 3 cinghie', 2305, 'BUS_2012-38', 2312, 'BUS_2517-35', 'SPA3150'),
+-- The standard TPF fans: the TPF 280 of machine 5 (2175 rpm, 150 on the
+-- motor to 100 on the fan), the TPF 400 of machine 9 and, as the twin of
+-- machine 13, the same fan there (1520 rpm, 100 to 95, two belts for
+-- 2.2 kW); the larger fan's shafts sit farther apart and take the next
+-- belt. The TPF 630 of machine 17 runs the THLZ 630's drive (same
+-- diameter, speed and motor).
+    (9, 5, 280, 1.1, 4, 2300, 0, 'SPZ 150/100 1 cinghia', 1116, 'BUS_2012-24', 1109, 'BUS_1610-20', 'SPZ1400'),
+    (10, 5, 280, 1.1, 4, 2300, 1, 'SPZ 150/100 1 cinghia', 1116, 'BUS_2012-24', 1109, 'BUS_1610-20', 'SPZ1600'),
+    (11, 9, 400, 2.2, 4, 1600, 0, 'SPZ 100/95 2 cinghie', 1209, 'BUS_1610-28', 1208, 'BUS_1610-25', 'SPZ1800'),
+    (12, 9, 400, 2.2, 4, 1600, 1, 'SPZ 100/95 2 cinghie', 1209, 'BUS_1610-28', 1208, 'BUS_1610-25', 'SPZ2000'),
+    (13, 13, 400, 2.2, 4, 1600, 0, 'SPZ 100/95 2 cinghie', 1209, 'BUS_1610-28', 1208, 'BUS_1610-25', 'SPZ1800'),
+    (14, 13, 400, 2.2, 4, 1600, 1, 'SPZ 100/95 2 cinghie', 1209, 'BUS_1610-28', 1208, 'BUS_1610-25', 'SPZ2000');
 
 -- The fan's sound corrections (octave bands 63 Hz to 8 kHz, dB), our own
 -- figures of the size published for the purpose:

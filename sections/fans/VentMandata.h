@@ -105,6 +105,9 @@ public:
     QString GetTestoDimensioni() override;
     void OnCodiceDiBa(Worksheet* foglio) override;
     void BuildPrezzi() override;
+    // The weight of the own price items; on product line 2, where the fan
+    // kind's option prices the fan, with the fans' weight added once.
+    double GetPesoItems() override;
     bool IsPortaRichiesta(bool flag) override;
     bool IsPortaSempre() const override;
     double GetLunghezzaPorta(infoPannelliSezione* module) override;
@@ -280,6 +283,10 @@ private:
     void quantitaTrasmissione(size_t primo, int n);
     void prezzoMotore(priceInfo& voce, int n, bool cinghie);
     void prezzoBasamento(int n);
+    // One fan's weight as its price item carries it (a COMEFRI plug fan with
+    // its motor) and the count of fans of that item for n fans.
+    double pesoUnVentilatore() const;
+    double numeroVentilatori(int n) const;
 
 public:
     // --- end prices ---

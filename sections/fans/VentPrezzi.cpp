@@ -11,6 +11,7 @@
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/StartupTables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zan {
@@ -150,6 +151,24 @@ QString CVentMandata::GetDescrizioneVentilatore() const {
                              qUtf8Printable(motore.poli), "", "            ", o54 == 584 ? "IE3" : "");
 }
 
+double CVentMandata::pesoUnVentilatore() const {
+    return finito(pesoVentilatore) + (IsPlugFan() && ditta == 0 ? finito(motore.pesoMotore) : 0.0);
+}
+
+double CVentMandata::numeroVentilatori(int n) const {
+    return ZWALL == 1 ? n : ZWALL;
+}
+
+double CVentMandata::GetPesoItems() {
+    const double voci = CBaseSect::GetPesoItems();
+    // Line 2 has no fan item of its own: the fan kind's option prices the
+    // fan, and option items weigh nothing there, so the fan would leave the
+    // section lighter than itself. Its weight counts here, once, as the
+    // line-1 fan item would carry it, for the fans the price counts.
+    if (GetLineaProdotto() != 2 || !IsPesoValido()) return voci;
+    return voci + pesoUnVentilatore() * numeroVentilatori(std::min(numDoppio, 1) + 1);
+}
+
 void CVentMandata::BuildPrezzi() {
     DoppioLimitato limite(numDoppio);
     const int n = numDoppio + 1;
@@ -278,9 +297,8 @@ void CVentMandata::prezziLinea1(int n) {
     {
         priceInfo ventilatore;
         ventilatore.SetPrezzo(prezzoVentilatore);
-        ventilatore.quantita = ZWALL == 1 ? n : ZWALL;
-        ventilatore.pesoUnitario =
-            finito(pesoVentilatore) + (plug && ditta == 0 ? finito(motore.pesoMotore) : 0.0);
+        ventilatore.quantita = numeroVentilatori(n);
+        ventilatore.pesoUnitario = pesoUnVentilatore();
         Prezzi.push_back(ventilatore);
         AddElemDistBaseDaPrezzo(GetDescrizioneVentilatore(), QString(), int(Prezzi.back().quantita),
                                 Prezzi.back().pesoUnitario);

@@ -188,4 +188,79 @@ TEST_F(VentModelliStdTest, TheFanKindPricesTheStandardFanOnce) {
         }
 }
 
+// The fan of a line-2 unit, first of its sections, with the demo fan n
+// taken (false when it is not a standard fan of the unit's machine).
+CVentMandata* primoVentilatore(COffer& o) {
+    for (CBaseSect* s : o.ListaSezioni)
+        if (auto* v = dynamic_cast<CVentMandata*>(s)) return v;
+    return nullptr;
+}
+
+// Line 2 has no fan item of its own (the fan kind's option prices the fan,
+// and option items weigh nothing there): the section still weighs its fans
+// once, as the standard fan's price row weighs them, on top of its own
+// priced items (motor and drive of a housed fan), for every standard fan
+// of every size: housed, plug fans with their motor, twins, the fan wall.
+TEST_F(VentModelliStdTest, TheSectionWeighsItsStandardFansOnce) {
+    for (int taglia = 0; taglia < int(demo::kSizes.size()); ++taglia) {
+        COffer o;
+        o.TestMode = true;
+        QString why;
+        ASSERT_TRUE(BuildDemoUnit(o, taglia, 7, &why)) << why.toStdString();
+        CVentMandata* v = primoVentilatore(o);
+        ASSERT_NE(v, nullptr);
+        for (int n : VentiDemoTaglia(taglia)) {
+            SCOPED_TRACE(::testing::Message() << VentiDemo()[size_t(n)].nome << " size " << taglia);
+            ASSERT_TRUE(ApplicaVentDemo(*v, n, &why)) << why.toStdString();
+            v->CalcPrezzo();
+            const QString chiave = QStringLiteral("VSTD%1-%2-%3-%4")
+                                       .arg(v->ditta)
+                                       .arg(v->GetValoreAccessorio(opzvent::GenereVentilatore))
+                                       .arg(v->diametro)
+                                       .arg(v->GetVariabile(QStringLiteral("TIPOMOT")));
+            const auto riga = theCatalogoSezioni().FindPrezzo(chiave);
+            ASSERT_TRUE(riga) << chiave.toStdString();
+            const double ventilatori = riga->peso * v->GetNVent();
+            ASSERT_GT(ventilatori, 0);
+            double proprie = 0; // the own priced items: motor and drive
+            for (const priceInfo& p : v->Prezzi)
+                if (p.quantita > 0 && p.pesoUnitario > 0 && p.prezzoUnitario > COleCurrency())
+                    proprie += p.quantita * p.pesoUnitario;
+            EXPECT_NEAR(v->GetPesoItems(), proprie + ventilatori, 0.05);
+            EXPECT_GT(v->GetPeso(), ventilatori);
+        }
+    }
+}
+
+// Every belt-driven standard fan of every line-2 size finds a ready drive,
+// under a side outlet and under a vertical one, and keeps its motor; the
+// drive's side codes are in the line's price list.
+TEST_F(VentModelliStdTest, EveryBeltDrivenStandardFanFindsItsDrive) {
+    for (int taglia = 0; taglia < int(demo::kSizes.size()); ++taglia) {
+        COffer o;
+        o.TestMode = true;
+        QString why;
+        ASSERT_TRUE(BuildDemoUnit(o, taglia, 7, &why)) << why.toStdString();
+        CVentMandata* v = primoVentilatore(o);
+        ASSERT_NE(v, nullptr);
+        int cinghia = 0;
+        for (int n : VentiDemoTaglia(taglia)) {
+            if (VentiDemo()[size_t(n)].tipo == opzvent::PlugFan) continue;
+            for (int disposizione : {148, 149}) {
+                SCOPED_TRACE(::testing::Message() << VentiDemo()[size_t(n)].nome << " size " << taglia
+                                                  << " motor position " << disposizione);
+                ASSERT_TRUE(ApplicaVentDemo(*v, n, &why)) << why.toStdString();
+                v->SetValoreAccessorio(opzvent::Disposizione, disposizione);
+                EXPECT_TRUE(v->SelezionaTrasmissione());
+                EXPECT_NE(v->motore.IdMotore, -1);
+                EXPECT_GT(v->numCinghie, 0);
+                for (const QString& c : v->CodiciTrasmissione(true))
+                    EXPECT_TRUE(o.FindPrezzoCodice(c)) << c.toStdString();
+                ++cinghia;
+            }
+        }
+        EXPECT_GE(cinghia, 4); // two belt-driven fans a size at least
+    }
+}
+
 } // namespace
