@@ -164,8 +164,12 @@ bool IsPerditaFiltriErPMancante(COffer& o) {
     bool mandata = false, ripresa = false;
     for (int i = 0; i < o.GetNumSezioni(); ++i) {
         CBaseSect* s = o.GetSezione(i);
-        if (!s || !(o.IsFiltro(s) || s->IdSezione == SezFiltroAssoluto)) continue;
-        (s->IsSezRipresa != 0 ? ripresa : mandata) = true;
+        if (!s) continue;
+        if (o.IsFiltro(s) || s->IdSezione == SezFiltroAssoluto)
+            (s->IsSezRipresa != 0 ? ripresa : mandata) = true;
+        // An exchanger's own filters count as the corrections count them.
+        if (filtroMandataQualificato(s)) mandata = true;
+        if (filtroRipresaQualificato(s)) ripresa = true;
     }
     if (o.IDAhuRip < 0) ripresa = false;
     return (mandata && !(perditaFiltroRiferimento(&o, SezFiltroCellaTasca, o.IDMacchina, 99, 2, 112) > 0)) ||

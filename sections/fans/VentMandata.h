@@ -415,12 +415,10 @@ public:
 
     // Sound: per band the pair (side 1, side 0); the listening distances of
     // sides 0 and 1 (mm); the fan's spectrum of the last side loaded, before
-    // and after the corrections; the source the unit takes at that side's
-    // opening; the two unit spectra of the report.
+    // and after the corrections; the two unit spectra of the report.
     std::array<std::array<double, 2>, 8> bandeRumore{};
     double distanzaRumore0 = 0, distanzaRumore1 = 0;
     BandeOttava spettroVentilatore{}, spettroVentilatoreBase{};
-    BandeOttava spettroSorgente{};
     BandeOttava rumoreUnita0{}, rumoreUnita1{};
     AccumuloRumore accumuloRumore;
 

@@ -93,7 +93,6 @@ void CVentMandata::LoadAttenuazione(double lato, double /*modo*/) {
     for (int i = 0; i < 8; ++i) {
         Attenuazioni[size_t(i)] -= datiFunzionamento.Banda(P, i);
         spettroVentilatore[size_t(i)] = datiFunzionamento.Banda(Q, i);
-        spettroSorgente[size_t(i)] = datiFunzionamento.Banda(P, i);
     }
     // 5. The spectrum before its corrections.
     spettroVentilatoreBase = spettroVentilatore;
@@ -177,16 +176,14 @@ void CVentMandata::FillRigaRumore(CCoreGrid* grid, int& row, bool altLabel) {
     // 1. The heading.
     if (!nuova()) return;
     grid->SetValueRange(row, 3, GetNomeSezione(0) + theTextTable.Text(altLabel ? 42220 : 42210));
-    // 2. to 5. The fan's sound power at each side as the unit's noise takes
-    // it, so that with the sections' attenuation and the distance term below
-    // it gives the unit's figure of that side (the fan's own spectrum, which
-    // the corrected rows start from, may be another one of its spectra).
+    // 2. to 5. The two sides: the fan's own spectrum before the casing and
+    // option corrections, whose corrected form the bold rows below print.
     LoadAttenuazione(0, 0);
     const BandeOttava c0 = spettroVentilatore;
-    if (!riga(theTextTable.Text(42230), spettroSorgente, false)) return;
+    if (!riga(theTextTable.Text(42230), spettroVentilatoreBase, false)) return;
     LoadAttenuazione(1, 0);
     const BandeOttava c1 = spettroVentilatore;
-    if (!riga(theTextTable.Text(42240), spettroSorgente, false)) return;
+    if (!riga(theTextTable.Text(42240), spettroVentilatoreBase, false)) return;
     // 6. The unit's two spectra.
     if (!riga(theTextTable.Text(42250), rumoreUnita0, false)) return;
     if (!riga(theTextTable.Text(42260), rumoreUnita1, false)) return;

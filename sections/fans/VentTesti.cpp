@@ -569,9 +569,9 @@ void CVentMandata::FillDatiComponenti(CCoreGrid* grid) {
     ++row;
     grid->InsertRows(row, 1);
     grid->SetValueRange(row, 3, m);
-    // A plug fan's motor is priced within the fan item (its motor item is the
-    // zero line of code "-1"): the row names the motor and prints no price.
-    if (!Prezzi.empty() && !plug) {
+    // The first price item is the motor's; a plug fan's is the zero line of
+    // code "-1" (its motor is priced within the fan item), printed as such.
+    if (!Prezzi.empty()) {
         const priceInfo& v = Prezzi[0];
         COleCurrency listino;
         ScaleCurrency(listino, 1 / (1 - d), v.prezzoUnitario);

@@ -656,5 +656,35 @@ TEST_F(ErpFilterCorrections, MissingReferenceDropOfAFilteredSide) {
     }
 }
 
+// An exchanger's own filters are filters of their side for the check, as
+// the filter corrections count them: with no filter section, the supply
+// filter (option 15 set) or the return filter of a plate exchanger whose
+// reference drop is missing is told; none, or a drop that sizes, is not.
+TEST_F(ErpFilterCorrections, MissingReferenceDropOfAnExchangersOwnFilter) {
+    const struct {
+        bool mandata, ripresa;
+        int opzione15;
+        bool banco, mancante;
+    } casi[] = {
+        {true, false, 1, false, true},   {false, true, -1, false, true}, {true, false, -1, false, false},
+        {false, false, 1, false, false}, {true, true, 1, true, false},
+    };
+    for (const auto& c : casi) {
+        COffer o;
+        o.Portata = o.Portatarip = 10000;
+        o.IDMacchina = 3;
+        o.IDAhuRip = 4;
+        if (c.banco)
+            o.CreaFiltroErP = [](int tipo) { return std::make_unique<BancoProva>(tipo); };
+        else
+            o.CreaFiltroErP = [](int tipo) { return std::make_unique<Fissa>(tipo, 600); };
+        auto r = std::make_unique<ScambiatoreFiltri>(c.mandata, c.ripresa, c.opzione15);
+        r->Offerta = &o;
+        ASSERT_TRUE(o.InsertSezione(0, std::move(r)));
+        EXPECT_EQ(IsPerditaFiltriErPMancante(o), c.mancante)
+            << c.mandata << " " << c.ripresa << " " << c.banco;
+    }
+}
+
 } // namespace
 } // namespace zantest

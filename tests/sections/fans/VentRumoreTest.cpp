@@ -175,20 +175,29 @@ TEST_F(VentRumore, NoiseRowsOfTheDemoFans) {
         zantest::matchesGolden(text.toUtf8(), QStringLiteral("tests/sections/fans/golden/rumore_demo.txt")));
 }
 
-// The rows of the fan's sound power at sides A and B print the source the
-// unit's noise takes at each opening, so that with the sections' attenuation
-// and the distance term they give the unit's figure of that side: a housed
-// fan before the last section takes its second spectrum at side B, a
-// COMEFRI plug fan its first at side A, whatever its own spectrum is.
-TEST_F(VentRumore, SoundPowerRowsAddUpToTheUnitFigures) {
+// The rows of the fan's sound power at sides A and B print the fan's own
+// spectrum of each side before the casing and option corrections, the one
+// the bold rows print corrected; the source the unit's noise subtracts may
+// be another spectrum (a housed fan before the last section takes its second
+// at side B while it shows its fourth, a COMEFRI plug fan its first at side
+// A while it shows its third). The unit's rows still come from the source.
+TEST_F(VentRumore, SoundPowerRowsShowTheFansOwnSpectrum) {
     const struct Caso {
         int demo;
-        std::size_t latoA, latoB;
+        std::size_t latoA, latoB;         // the fan's own spectrum shown
+        std::size_t sorgenteA, sorgenteB; // the source the unit takes
     } casi[] = {
-        {0, infoFunzionamento::kSpettro4, infoFunzionamento::kSpettro2}, // housed, before the last
-        {1, infoFunzionamento::kSpettro4, infoFunzionamento::kSpettro2},
-        {2, infoFunzionamento::kSpettro1, infoFunzionamento::kSpettro3}, // NPA plug
-        {3, infoFunzionamento::kSpettro4, infoFunzionamento::kSpettro3}, // Ziehl-Abegg plug
+        // housed, before the last
+        {0, infoFunzionamento::kSpettro4, infoFunzionamento::kSpettro4, infoFunzionamento::kSpettro4,
+         infoFunzionamento::kSpettro2},
+        {1, infoFunzionamento::kSpettro4, infoFunzionamento::kSpettro4, infoFunzionamento::kSpettro4,
+         infoFunzionamento::kSpettro2},
+        // NPA plug
+        {2, infoFunzionamento::kSpettro3, infoFunzionamento::kSpettro3, infoFunzionamento::kSpettro1,
+         infoFunzionamento::kSpettro3},
+        // Ziehl-Abegg plug
+        {3, infoFunzionamento::kSpettro4, infoFunzionamento::kSpettro3, infoFunzionamento::kSpettro4,
+         infoFunzionamento::kSpettro3},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(VentiDemo()[size_t(c.demo)].nome);
@@ -218,9 +227,11 @@ TEST_F(VentRumore, SoundPowerRowsAddUpToTheUnitFigures) {
             SCOPED_TRACE(k);
             EXPECT_NEAR(valore(2, k), Spettro(*v, c.latoA)[size_t(k)], 0.05);
             EXPECT_NEAR(valore(3, k), Spettro(*v, c.latoB)[size_t(k)], 0.05);
-            // power - sections' attenuation - distance term = the unit's row.
-            EXPECT_NEAR(valore(2, k) - valore(4, k) - valore(6, k), o.TabellaRumore[0][size_t(k)], 0.15);
-            EXPECT_NEAR(valore(3, k) - valore(5, k) - valore(7, k), o.TabellaRumore[1][size_t(k)], 0.15);
+            // source - sections' attenuation - distance term = the unit's row.
+            EXPECT_NEAR(Spettro(*v, c.sorgenteA)[size_t(k)] - valore(4, k) - valore(6, k),
+                        o.TabellaRumore[0][size_t(k)], 0.15);
+            EXPECT_NEAR(Spettro(*v, c.sorgenteB)[size_t(k)] - valore(5, k) - valore(7, k),
+                        o.TabellaRumore[1][size_t(k)], 0.15);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "tests/sections/fans/VentPrezziFixture.h"
 
 #include "foundation/grid/CoreGrid.h"
+#include "foundation/util/Numbers.h"
 #include "sections/fans/VentTesti.h"
 #include "sections/framework/OfferDocument.h"
 
@@ -371,13 +372,13 @@ TEST_F(VentTesti, PriceDetailAndTenderTextsOfTheDemoFans) {
                                        QStringLiteral("tests/sections/fans/golden/dettaglio_demo.txt")));
 }
 
-// The motor row: a belt-driven fan's motor is a priced item with its list
-// price and discount; a plug fan's motor is priced within the fan item, so
-// its row names the motor and prints no price, on both product lines.
-TEST_F(VentTesti, MotorRowPricedOnlyForABeltDrivenFan) {
+// The motor row prints the first price item, the motor's, with its list
+// price and discount, on both product lines: a belt-driven fan's priced
+// motor, a plug fan's zero line (its motor is priced within the fan item).
+TEST_F(VentTesti, MotorRowPrintsTheMotorItem) {
     const struct {
         int fan, linea;
-        bool prezzo;
+        bool prezzato;
     } casi[] = {{0, 1, true}, {2, 1, false}, {7, 1, false}, {2, 2, false}};
     for (const auto& c : casi) {
         COffer o;
@@ -385,6 +386,7 @@ TEST_F(VentTesti, MotorRowPricedOnlyForABeltDrivenFan) {
         ASSERT_TRUE(v);
         SetLineaProdotto(c.linea);
         v->BuildPrezzi();
+        ASSERT_FALSE(v->Prezzi.empty());
         CCoreGrid g;
         ASSERT_TRUE(g.LoadLayout(zantest::stage(QStringLiteral("rpt")) + QLatin1Char('/'),
                                  QStringLiteral("empty.ogl")));
@@ -395,8 +397,10 @@ TEST_F(VentTesti, MotorRowPricedOnlyForABeltDrivenFan) {
             if (g.GetValueRowCol(r, 3).startsWith(QStringLiteral("Motore"))) riga = r;
         ASSERT_GE(riga, 0) << c.fan;
         for (const int col : {18, 22, 25, 30, 35})
-            EXPECT_EQ(!g.GetValueRowCol(riga, col).isEmpty(), c.prezzo)
+            EXPECT_FALSE(g.GetValueRowCol(riga, col).isEmpty())
                 << c.fan << " line " << c.linea << " col " << col;
+        EXPECT_EQ(g.GetValueRowCol(riga, 18), QStringLiteral("€ ") + FormatCurrency(v->Prezzi[0].Importo()));
+        EXPECT_EQ(v->Prezzi[0].Importo() > COleCurrency(), c.prezzato) << c.fan << " line " << c.linea;
         SetLineaProdotto(1);
     }
 }
