@@ -83,31 +83,80 @@ void CFanLibrary::azzera() {
 // The table's order: entry i of the binding table goes into its pointer.
 void CFanLibrary::assegna(int i, void* a) {
     switch (i) {
-    case 0: InitODBC = as<fanlib::InitODBCFn>(a); break;
-    case 1: CloseODBC = as<fanlib::CloseODBCFn>(a); break;
-    case 2: calc_fan = as<fanlib::CalcFanFn>(a); break;
-    case 3: get_working_data = as<fanlib::GetWorkingDataFn>(a); break;
-    case 4: get_drawing = as<fanlib::GetDrawingFn>(a); break;
-    case 5: calc_motors = as<fanlib::CalcMotorsFn>(a); break;
-    case 6: get_motor_data = as<fanlib::GetMotorDataFn>(a); break;
-    case 7: get_erp = as<fanlib::GetErpFn>(a); break;
-    case 8: get_inverter_data = as<fanlib::GetInverterDataFn>(a); break;
-    case 9: get_configuration = as<fanlib::GetConfigurationFn>(a); break;
-    case 10: call_catalogue = as<fanlib::NonSupportato1Fn>(a); break;
-    case 11: get_catalogue = as<fanlib::NonSupportato2Fn>(a); break;
-    case 12: calc_trans = as<fanlib::NonSupportato2Fn>(a); break;
-    case 13: get_trans_data = as<fanlib::NonSupportato2Fn>(a); break;
-    case 14: calc_fan_wi = as<fanlib::NonSupportato2Fn>(a); break;
-    case 15: calc_eff_performance = as<fanlib::NonSupportato2Fn>(a); break;
-    case 16: get_fan_cometer_data = as<fanlib::NonSupportato9Fn>(a); break;
-    case 17: calc_fan_w = as<fanlib::NonSupportato2Fn>(a); break;
-    case 18: GET_GRAPH_RPM = as<fanlib::GraphFn>(a); break;
-    case 19: GET_GRAPH_ETA = as<fanlib::GraphFn>(a); break;
-    case 20: GET_GRAPH_SOUND = as<fanlib::GraphSoundFn>(a); break;
-    case 21: GET_GRAPH_POWER = as<fanlib::GraphFn>(a); break;
-    case 22: GET_GRAPH_AREA = as<fanlib::GraphFn>(a); break;
-    case 23: SETDLLPATH = as<fanlib::SetDllPathFn>(a); break;
-    default: break;
+    case 0:
+        InitODBC = as<fanlib::InitODBCFn>(a);
+        break;
+    case 1:
+        CloseODBC = as<fanlib::CloseODBCFn>(a);
+        break;
+    case 2:
+        calc_fan = as<fanlib::CalcFanFn>(a);
+        break;
+    case 3:
+        get_working_data = as<fanlib::GetWorkingDataFn>(a);
+        break;
+    case 4:
+        get_drawing = as<fanlib::GetDrawingFn>(a);
+        break;
+    case 5:
+        calc_motors = as<fanlib::CalcMotorsFn>(a);
+        break;
+    case 6:
+        get_motor_data = as<fanlib::GetMotorDataFn>(a);
+        break;
+    case 7:
+        get_erp = as<fanlib::GetErpFn>(a);
+        break;
+    case 8:
+        get_inverter_data = as<fanlib::GetInverterDataFn>(a);
+        break;
+    case 9:
+        get_configuration = as<fanlib::GetConfigurationFn>(a);
+        break;
+    case 10:
+        call_catalogue = as<fanlib::NonSupportato1Fn>(a);
+        break;
+    case 11:
+        get_catalogue = as<fanlib::NonSupportato2Fn>(a);
+        break;
+    case 12:
+        calc_trans = as<fanlib::NonSupportato2Fn>(a);
+        break;
+    case 13:
+        get_trans_data = as<fanlib::NonSupportato2Fn>(a);
+        break;
+    case 14:
+        calc_fan_wi = as<fanlib::NonSupportato2Fn>(a);
+        break;
+    case 15:
+        calc_eff_performance = as<fanlib::NonSupportato2Fn>(a);
+        break;
+    case 16:
+        get_fan_cometer_data = as<fanlib::NonSupportato9Fn>(a);
+        break;
+    case 17:
+        calc_fan_w = as<fanlib::NonSupportato2Fn>(a);
+        break;
+    case 18:
+        GET_GRAPH_RPM = as<fanlib::GraphFn>(a);
+        break;
+    case 19:
+        GET_GRAPH_ETA = as<fanlib::GraphFn>(a);
+        break;
+    case 20:
+        GET_GRAPH_SOUND = as<fanlib::GraphSoundFn>(a);
+        break;
+    case 21:
+        GET_GRAPH_POWER = as<fanlib::GraphFn>(a);
+        break;
+    case 22:
+        GET_GRAPH_AREA = as<fanlib::GraphFn>(a);
+        break;
+    case 23:
+        SETDLLPATH = as<fanlib::SetDllPathFn>(a);
+        break;
+    default:
+        break;
     }
 }
 

@@ -55,10 +55,10 @@ std::int32_t fake_CloseODBC() {
     return fanlib::kOk;
 }
 
-#define FAKE_NON_SERVITA(funzione, simbolo)                                                                 \
-    std::int32_t funzione() FAKE_EXPORT(simbolo);                                                           \
-    std::int32_t funzione() {                                                                               \
-        return fanlib::kNonSupportato;                                                                      \
+#define FAKE_NON_SERVITA(funzione, simbolo)                                                                  \
+    std::int32_t funzione() FAKE_EXPORT(simbolo);                                                            \
+    std::int32_t funzione() {                                                                                \
+        return fanlib::kNonSupportato;                                                                       \
     }
 FAKE_NON_SERVITA(fake_calc_fan, "_calc_fan$4")
 FAKE_NON_SERVITA(fake_get_working_data, "_get_working_data$8")
