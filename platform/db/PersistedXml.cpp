@@ -85,7 +85,8 @@ public:
         while (!x_.atEnd()) {
             const QXmlStreamReader::TokenType t = x_.readNext();
             if (t == QXmlStreamReader::DTD || t == QXmlStreamReader::EntityReference)
-                return fail(error, QStringLiteral("line %1: a document type declaration").arg(x_.lineNumber()));
+                return fail(error,
+                            QStringLiteral("line %1: a document type declaration").arg(x_.lineNumber()));
             if (t == QXmlStreamReader::EndElement) {
                 if (x_.namespaceUri() == kSchemaNs && x_.name() == QLatin1String("AttributeType"))
                     current = -1;
@@ -141,8 +142,7 @@ public:
             }
         }
         if (x_.hasError())
-            return fail(error,
-                        QStringLiteral("line %1: %2").arg(x_.lineNumber()).arg(x_.errorString()));
+            return fail(error, QStringLiteral("line %1: %2").arg(x_.lineNumber()).arg(x_.errorString()));
         if (!sawSchema || columns_.empty()) return fail(error, QStringLiteral("no rowset schema"));
         return true;
     }

@@ -27,9 +27,9 @@ QString CCatalogoFac::Serie(const QString& designazione) {
 QString CCatalogoFac::File(const QString& cartellaLibreria, const QString& designazione) {
     const QString serie = Serie(designazione);
     if (serie.isEmpty() || cartellaLibreria.isEmpty()) return {};
-    const QString file = ResolvePathNoCase(QDir(NormalizeSeparators(cartellaLibreria))
-                                               .filePath(QStringLiteral("database/") + serie +
-                                                         QStringLiteral("/FAC.xml")));
+    const QString file =
+        ResolvePathNoCase(QDir(NormalizeSeparators(cartellaLibreria))
+                              .filePath(QStringLiteral("database/") + serie + QStringLiteral("/FAC.xml")));
     if (file.isEmpty() || !QFileInfo(file).isFile()) return {};
     return file;
 }
@@ -46,7 +46,8 @@ double CCatalogoFac::PesoNetto(const QString& cartellaLibreria, const QString& d
     const int peso = rs->fieldNumber(QStringLiteral("t_pesnet"));
     if (peso == 0 || rs->fieldNumber(QStringLiteral("t_carfig")) == 0) return 0;
     // A typed criterion: the designation is a value, never filter text.
-    if (!rs->setFilter(db::Criterion::eq(QStringLiteral("t_carfig"), designazione)) || !rs->hasRow()) return 0;
+    if (!rs->setFilter(db::Criterion::eq(QStringLiteral("t_carfig"), designazione)) || !rs->hasRow())
+        return 0;
     double kg = 0;
     if (rs->read(peso, kg) != db::ColumnStatus::Ok || !std::isfinite(kg) || kg < 0) return 0;
     return kg;

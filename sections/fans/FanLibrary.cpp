@@ -17,8 +17,10 @@ template <class Fn> Fn as(void* address) {
 
 } // namespace
 
+// No call into the library here: at the program's exit its own objects may
+// already be gone. Shut-down closes it through Chiudi.
 CFanLibrary::~CFanLibrary() {
-    Chiudi();
+    if (m_hModule) dlclose(m_hModule);
 }
 
 bool CFanLibrary::Carica(const QString& file, QString* reason) {

@@ -22,11 +22,11 @@ QByteArray persisted(const QByteArray& columns, const QByteArray& rows, const QB
            rows + "</rs:data></xml>\n";
 }
 
-const QByteArray kFanColumns =
-    "<s:AttributeType name='t_carfig' rs:number='1' rs:nullable='true'>"
-    "<s:datatype dt:type='string' dt:maxLength='31'/></s:AttributeType>\n"
-    "<s:AttributeType name='t_pesnet' rs:number='2' rs:nullable='true'>"
-    "<s:datatype dt:type='float' dt:maxLength='8' rs:precision='15' rs:fixedlength='true'/></s:AttributeType>\n";
+const QByteArray kFanColumns = "<s:AttributeType name='t_carfig' rs:number='1' rs:nullable='true'>"
+                               "<s:datatype dt:type='string' dt:maxLength='31'/></s:AttributeType>\n"
+                               "<s:AttributeType name='t_pesnet' rs:number='2' rs:nullable='true'>"
+                               "<s:datatype dt:type='float' dt:maxLength='8' rs:precision='15' "
+                               "rs:fixedlength='true'/></s:AttributeType>\n";
 
 } // namespace
 

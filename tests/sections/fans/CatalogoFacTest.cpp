@@ -44,17 +44,24 @@ TEST(CatalogoFac, TheWeightOfAFanFromItsSeriesFileInTheLibraryFolder) {
     };
     const Case cases[] = {
         {"TST-100", 12.5},
-        {"tst-100", 12.5},            // the series folder and the designation, their case aside
-        {"TST-200", 0},               // a row without a weight
-        {"TST-300", 0},               // a negative weight
-        {"TST-4'0", 40},              // a quote in the designation is a value
-        {"TST-999", 0},               // no row
-        {"TST' OR t_carfig<>'x", 0},  // never filter text: it would match every row
+        {"tst-100", 12.5},           // the series folder and the designation, their case aside
+        {"TST-200", 0},              // a row without a weight
+        {"TST-300", 0},              // a negative weight
+        {"TST-4'0", 40},             // a quote in the designation is a value
+        {"TST-999", 0},              // no row
+        {"TST' OR t_carfig<>'x", 0}, // never filter text: it would match every row
         {"TST-100' OR '1'='1", 0},
-        {"NOP-100", 0},               // no such series
-        {"BAD-100", 0},               // a file that is not a recordset
-        {"../x", 0}, {"..x", 0}, {"./x", 0}, {"x/", 0}, {"\\x\\", 0}, {"'x'", 0}, {"\"x\"", 0},
-        {"TS", 0}, {"", 0},
+        {"NOP-100", 0}, // no such series
+        {"BAD-100", 0}, // a file that is not a recordset
+        {"../x", 0},
+        {"..x", 0},
+        {"./x", 0},
+        {"x/", 0},
+        {"\\x\\", 0},
+        {"'x'", 0},
+        {"\"x\"", 0},
+        {"TS", 0},
+        {"", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.designazione);
