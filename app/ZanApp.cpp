@@ -16,6 +16,7 @@
 #include "offer/OfferSettings.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
+#include "sections/fans/FanLibrary.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/StartupTables.h"
 
@@ -252,8 +253,10 @@ bool CZanStartup::InitApplication() {
     answered("coil calculation component",
              QStringLiteral("libcalcdll.so %1")
                  .arg(coilVersion.isEmpty() ? QStringLiteral("(no version)") : coilVersion));
-    const bool fanLibrary = m_components.loadFanLibrary();
-    m_bFanLibraryLoaded = fanLibrary;
+    const bool fanLibrary = m_components.loadFanLibrary ? m_components.loadFanLibrary() : LoadFanLibrary();
+    // A library that loaded but failed to bind or to open its catalogue stays
+    // loaded: shut-down closes and unloads it.
+    m_bFanLibraryLoaded = fanLibrary || (!m_components.loadFanLibrary && theFanLibrary.Caricata());
     answered("fan library", fanLibrary ? QStringLiteral("loaded") : QStringLiteral("failed"));
     // The boxes about outside components carry the title "LOAD DLL" and the
     // exclamation icon; the FANselect one is a plain box.
@@ -458,7 +461,12 @@ int CZanStartup::ExitInstance() {
         if (!bmp.isEmpty() && info.isDir() && !info.isSymLink() && !rootOrHome)
             DeleteFolderContents(QDir(bmp).filePath(QStringLiteral("Z")), false);
     }
-    if (m_bFanLibraryLoaded) m_components.closeFanLibrary();
+    if (m_bFanLibraryLoaded) {
+        if (m_components.closeFanLibrary)
+            m_components.closeFanLibrary();
+        else
+            theFanLibrary.Chiudi();
+    }
     m_bFanLibraryLoaded = false;
     if (m_bCoilComponentBound) coilcalc::SetCoilComponent(nullptr);
     m_bCoilComponentBound = false;

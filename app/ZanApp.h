@@ -85,13 +85,15 @@ inline constexpr const char* kCoilComponentBoxTitle = "Zan - libcalcdll.so";
 
 // The outside calculation components bound at start-up. The coil component
 // is the library of the program folder, which the program needs to start;
-// the others' stand-in answers success (0, true) until the fan and
-// heat-recovery code bind theirs. Customer codes passed here are never
-// logged.
+// the fan library is bound by CZanStartup::LoadFanLibrary unless a test
+// puts its own answer here; the others' stand-in answers success (0) until
+// the heat-recovery and humidifier code bind theirs. Customer codes passed
+// here are never logged.
 struct OutsideComponents {
     // The program folder's coil calculation library (BindCoilComponent).
     std::function<bool(const QString& programFolder, QString& reason)> bindCoilComponent = BindCoilComponent;
-    std::function<bool()> loadFanLibrary = [] { return true; };
+    // Unset: CZanStartup::LoadFanLibrary.
+    std::function<bool()> loadFanLibrary;
     std::function<int(const QString& customerCode)> bindHumidifier = [](const QString&) { return 0; };
     std::function<int(const QString& mainCode, const QString& ptCode, const QString& folder,
                       const QString& rtnCode)>
@@ -99,7 +101,8 @@ struct OutsideComponents {
             [](const QString&, const QString&, const QString&, const QString&) { return 0; };
     std::function<int()> startFanSelect = [] { return 0; };
     // Shut-down: closes and unloads the fan library (only once it loaded).
-    std::function<void()> closeFanLibrary = [] {};
+    // Unset: theFanLibrary's catalogue closed and the library unloaded.
+    std::function<void()> closeFanLibrary;
 };
 
 // What each outside component answered at start-up, for the printout.
@@ -126,6 +129,13 @@ public:
     void ReadUiSettings();
     // Shut-down; always 0.
     int ExitInstance();
+    // Loads the fan library by its full path (Path\PATHCOMEFRI, else the
+    // installation folder's COMEFRI, else the program folder's comefri),
+    // binds every entry point into theFanLibrary, gives it its data folder
+    // and opens its catalogue. False when any of it fails (the library
+    // stays loaded for shut-down to close); the load and data-folder
+    // failures have shown their message.
+    bool LoadFanLibrary();
 
     // The frame step: document, frame and view, the window shown, the offer's
     // parameters and the company of offers without one. Registered by the

@@ -67,6 +67,7 @@ seed() {
         "$f" "$corpus/$name/$(basename "$f" .ini).cfg" || echo "zancrypt failed on $f" >&2
     done ;;
   profile_ini) add "$name" "$root"/data/config/*.ini ;;
+  persisted_xml) add "$name" "$root"/data/fanlib/database/*/FAC.xml ;;
   grid_layout) add "$name" "$root"/data/layouts/*.ogl "$root"/data/layouts/*/*.ogl ;;
   formula) formulas | add_lines "$name" seed ;;
   formula_condition)

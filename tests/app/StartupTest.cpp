@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 const QByteArray kPass = "test-phrase-20-chars";
@@ -242,6 +244,10 @@ TEST_F(Startup, MissingOrUnreadableConfiguration) {
     ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() +
                                 QStringLiteral("/coilcalc/completa/libcalcdll.so"),
                             ok.file(QStringLiteral("libcalcdll.so"))));
+    // And the staged fan library with its catalogue.
+    std::filesystem::copy(zantest::stage(QStringLiteral("COMEFRI")).toStdString(),
+                          ok.file(QStringLiteral("COMEFRI")).toStdString(),
+                          std::filesystem::copy_options::recursive);
     qputenv("ZAN_CONFIG_PASSPHRASE", kPass);
     EXPECT_EQ(run(ok.path()), 1);
     ASSERT_EQ(shown_.size(), 2) << shown_.join(u'\n').toStdString();

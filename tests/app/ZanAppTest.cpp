@@ -11,6 +11,7 @@
 #include "foundation/options/views/Themes.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
+#include "sections/fans/FanLibrary.h"
 #include "sections/framework/StartupTables.h"
 #include "tests/support/TestSupport.h"
 
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include <dlfcn.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -44,7 +46,7 @@ public:
         const fs::path program = program_().path().toStdString();
         for (const char* f : {"ZanTavioAhu.cfg", "Zan.ini"})
             fs::copy_file(stage / f, program / f);
-        for (const char* d : {"archivi", "rpt", "disegni"})
+        for (const char* d : {"archivi", "rpt", "disegni", "COMEFRI"})
             fs::copy(stage / d, program / d, fs::copy_options::recursive);
         theConfigNumbers.clear();
         theConfigStrings.clear();
@@ -562,4 +564,166 @@ TEST_F(ZanApp, TheUsersDataFolderIsCreatedWhenMissing) {
     EXPECT_TRUE(QFileInfo(missing).isDir());
     EXPECT_EQ(Profile(profilePath()).GetProfileString(QStringLiteral("Path"), QStringLiteral("PathAppData")),
               missing + QStringLiteral("/MORVA/"));
+}
+
+namespace {
+
+// A scripted fan library of the build (tests/app/fanlibfake/).
+QString fakeFanLibrary(const char* variant) {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/fanlib/") + QLatin1String(variant);
+}
+
+// What the scripted library loaded into theFanLibrary was told: "" when the
+// library is not the scripted one.
+std::string fakeAnswer(const char* name) {
+    void* h = dlopen(QFile::encodeName(theFanLibrary.File()).constData(), RTLD_NOW | RTLD_NOLOAD);
+    if (!h) return {};
+    using Fn = const char* (*)();
+    auto fn = reinterpret_cast<Fn>(dlsym(h, name));
+    std::string r = fn ? fn() : "";
+    dlclose(h);
+    return r;
+}
+
+} // namespace
+
+TEST_F(ZanApp, BindsTheFanLibraryByItsFullPathOrStopsWithItsMessages) {
+    const QString stop = QStringLiteral("Could not Initialize COMEFRI calculation library");
+    struct Case {
+        const char* name;
+        std::function<void(ZanApp&)> stage;
+        bool started;
+        QStringList shown;
+        const char* file;       // the library loaded, below the program folder ("" not loaded)
+        const char* dataFolder; // what the scripted library was given, below the program folder
+        bool bound;             // every entry point bound
+    };
+    auto pathComefri = [](ZanApp& t, const QString& v) {
+        t.setProfile(QStringLiteral("Path"), QStringLiteral("PATHCOMEFRI"), v);
+    };
+    auto copyFake = [](ZanApp& t, const char* variant, const char* to) {
+        const QString folder = t.program_().filePath(QLatin1String(to));
+        QDir().mkpath(folder);
+        QFile::remove(folder + QStringLiteral("/libaeobb32.so"));
+        ASSERT_TRUE(QFile::copy(fakeFanLibrary(variant) + QStringLiteral("/libaeobb32.so"),
+                                folder + QStringLiteral("/libaeobb32.so")));
+    };
+    const Case cases[] = {
+        {"the installation folder's COMEFRI, PATHCOMEFRI absent",
+         {},
+         true,
+         {},
+         "COMEFRI/libaeobb32.so",
+         "",
+         true},
+        {"PATHCOMEFRI relative, with Windows separators: from the program folder",
+         [&](ZanApp& t) {
+             copyFake(t, "completa", "altrove/fan");
+             pathComefri(t, QStringLiteral(".\\altrove\\fan\\"));
+         },
+         true,
+         {},
+         "altrove/fan/libaeobb32.so",
+         "altrove/fan//database",
+         true},
+        {"PATHCOMEFRI without the library: the program's own copy, its folder ending in a separator",
+         [&](ZanApp& t) {
+             copyFake(t, "completa", "COMEFRI");
+             pathComefri(t, t.data_.filePath(QStringLiteral("nothing")));
+         },
+         true,
+         {},
+         "COMEFRI/libaeobb32.so",
+         "COMEFRI//database",
+         true},
+        {"no library in either place",
+         [&](ZanApp& t) {
+             pathComefri(t, t.data_.filePath(QStringLiteral("nothing")));
+             QDir(t.program_().filePath(QStringLiteral("COMEFRI"))).removeRecursively();
+         },
+         false,
+         {QStringLiteral("Could not load comefri\\Aeobb32.dll"), stop},
+         "",
+         "",
+         false},
+        {"a library without _get_inverter_data@8",
+         [&](ZanApp& t) { copyFake(t, "senzainverter", "COMEFRI"); },
+         false,
+         {stop},
+         "COMEFRI/libaeobb32.so",
+         "",
+         false},
+        {"a refused data folder",
+         [](ZanApp& t) {
+             QDir(t.program_().filePath(QStringLiteral("COMEFRI/database"))).removeRecursively();
+         },
+         false,
+         {QStringLiteral("COMEFRI database not found or Failed to open"), stop},
+         "COMEFRI/libaeobb32.so",
+         "",
+         true},
+        {"a catalogue that does not open",
+         [&](ZanApp& t) { copyFake(t, "senzaarchivio", "COMEFRI"); },
+         false,
+         {stop},
+         "COMEFRI/libaeobb32.so",
+         "COMEFRI/database",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        // The archive folders reachable: no message but the fan library's.
+        setProfile(QStringLiteral("Path"), QStringLiteral("SharedMDBPathNew"),
+                   QStringLiteral(".\\archivi\\"));
+        if (c.stage) c.stage(*this);
+        const QString program = program_().path() + u'/';
+        bool loaded = false, bound = false;
+        QString file;
+        std::string dataFolder, calls;
+        const bool started = run({}, [&](CZanStartup&) {
+            loaded = theFanLibrary.Caricata();
+            bound = theFanLibrary.Legata();
+            file = theFanLibrary.File();
+            dataFolder = fakeAnswer("fakefanlib_cartella");
+            calls = fakeAnswer("fakefanlib_chiamate");
+        });
+        EXPECT_EQ(started, c.started);
+        EXPECT_EQ(shown_, c.shown);
+        for (const Message& m : messages_) {
+            EXPECT_EQ(m.title, QStringLiteral("LOAD DLL"));
+            EXPECT_EQ(m.icon, MsgIcon::Warning);
+        }
+        EXPECT_EQ(loaded, *c.file != 0);
+        if (*c.file) {
+            EXPECT_EQ(file, program + QLatin1String(c.file));
+        }
+        EXPECT_EQ(bound, c.bound);
+        if (*c.dataFolder) {
+            EXPECT_EQ(dataFolder, QString(program + QLatin1String(c.dataFolder)).toStdString());
+            EXPECT_EQ(calls, "SETDLLPATH InitODBC");
+        }
+        // Loaded, bound or not, the library is closed and unloaded at shut-down.
+        EXPECT_FALSE(theFanLibrary.Caricata());
+        EXPECT_EQ(theFanLibrary.SETDLLPATH, nullptr);
+    }
+}
+
+TEST_F(ZanApp, ALibraryMissingAnEntryPointKeepsThoseBoundBeforeIt) {
+    const QString folder = fakeFanLibrary("senzainverter");
+    CFanLibrary lib;
+    ASSERT_TRUE(lib.Carica(folder + QStringLiteral("/libaeobb32.so")));
+    QString missing;
+    EXPECT_FALSE(lib.Lega(&missing));
+    EXPECT_EQ(missing, QStringLiteral("_get_inverter_data@8"));
+    // Bound in the table's order: up to the one missing, none after it.
+    EXPECT_NE(lib.get_erp, nullptr);
+    EXPECT_EQ(lib.get_inverter_data, nullptr);
+    EXPECT_EQ(lib.get_configuration, nullptr);
+    EXPECT_EQ(lib.SETDLLPATH, nullptr);
+    EXPECT_FALSE(lib.Legata());
+    // A bare name is never handed to the loader's search.
+    CFanLibrary bare;
+    EXPECT_FALSE(bare.Carica(QStringLiteral("libaeobb32.so")));
+    EXPECT_FALSE(bare.Caricata());
 }
