@@ -3,8 +3,8 @@
 // (components/fanmodel); requests are read and replies written with the
 // project's JSON helpers (foundation/util).
 #include "components/fanselect/api/FanSelect.h"
-#include "components/fanselect/Png.h"
 #include "components/fanmodel/FanModel.h"
+#include "components/fanselect/Png.h"
 #include "foundation/util/ConstantTables.h"
 #include "foundation/util/Json.h"
 
@@ -29,9 +29,9 @@ namespace fm = fanmodel;
 
 namespace {
 
-constexpr double kTensione = 400;     // V
-constexpr double kFrequenza = 50;     // Hz
-constexpr double kCosPhi = 0.85;      // power factor of the motor current
+constexpr double kTensione = 400;       // V
+constexpr double kFrequenza = 50;       // Hz
+constexpr double kCosPhi = 0.85;        // power factor of the motor current
 constexpr double kElettronicaEC = 0.96; // efficiency of an EC motor's electronics
 
 struct Errore {
@@ -52,7 +52,7 @@ std::optional<double> numero(const QString& richiesta, const char* chiave) {
     const QByteArray b = t.toLatin1();
     double x = 0;
     const auto r = std::from_chars(b.constData(), b.constData() + b.size(), x);
-    if (r.ec != std::errc() || r.ptr != b.constData() + b.size() || !std::isfinite(x) || t.contains(QChar(0xFFFD)))
+    if (r.ec != std::errc() || r.ptr != b.constData() + b.size() || !std::isfinite(x))
         throw Errore{"a member read as a number is not a number"};
     return x;
 }
@@ -125,7 +125,8 @@ std::vector<const fm::Ventilatore*> scelti(const QString& articolo) {
     const std::string a = articolo.toStdString();
     if (const fm::Ventilatore* v = fm::TrovaVentilatore(a); v && delSecondoCostruttore(*v)) return {v};
     for (const fm::Ventilatore& v : fm::Catalogo())
-        if (delSecondoCostruttore(v) && (a.empty() || a.find(v.serie) != std::string::npos)) out.push_back(&v);
+        if (delSecondoCostruttore(v) && (a.empty() || a.find(v.serie) != std::string::npos))
+            out.push_back(&v);
     return out;
 }
 
@@ -157,8 +158,10 @@ std::optional<std::string> fan(const fm::Ventilatore& v, const Richiesta& r) {
     const double pt = pressioneTotale(v, r.q, r.ps, r.rho);
     const auto f = fm::PuntoDiLavoro(v, r.q, pt, r.rho);
     if (!f) return std::nullopt;
-    const double larghezza = std::round(1.55 * v.diametro + 120), lunghezza = std::round(0.85 * v.diametro + 300);
-    if ((r.larghezza > 0 && larghezza > r.larghezza) || (r.altezza > 0 && larghezza > r.altezza)) return std::nullopt;
+    const double larghezza = std::round(1.55 * v.diametro + 120),
+                 lunghezza = std::round(0.85 * v.diametro + 300);
+    if ((r.larghezza > 0 && larghezza > r.larghezza) || (r.altezza > 0 && larghezza > r.altezza))
+        return std::nullopt;
     const auto m = motore(f->potenza * (1 + r.margine / 100.0));
     if (!m) return std::nullopt;
     const double etaM = rendimentoMotore(v, *m);
@@ -246,7 +249,8 @@ std::string ricerca(const QString& t) {
     r.altezza = numero(t, "installation_height_mm").value_or(0);
     r.larghezza = numero(t, "installation_width_mm").value_or(0);
     // Read and checked, used by no rule of the catalogue.
-    for (const char* k : {"nominal_frequency", "search_tolerance", "ambient_temperature", "voltage", "current_phase"})
+    for (const char* k :
+         {"nominal_frequency", "search_tolerance", "ambient_temperature", "voltage", "current_phase"})
         (void)numero(t, k);
     std::string out = "[";
     for (const fm::Ventilatore* v : scelti(valore(t, "article_no")))
@@ -292,10 +296,9 @@ std::string grafico(const QString& t) {
     const fm::Ventilatore* v = fm::TrovaVentilatore(valore(t, "article_no").toStdString());
     if (!v || !delSecondoCostruttore(*v)) return "[]";
     const auto f = fm::PuntoDiLavoro(*v, q, pressioneTotale(*v, q, ps, rho), rho);
-    const std::vector<unsigned char> png =
-        fanselect::DisegnaGrafico(int(w), int(h), fm::CurveGiri(*v, rho), fm::CurveRendimento(*v, rho),
-                                  f ? std::optional<std::pair<double, double>>({f->portata, f->pressioneTotale})
-                                    : std::nullopt);
+    const std::vector<unsigned char> png = fanselect::DisegnaGrafico(
+        int(w), int(h), fm::CurveGiri(*v, rho), fm::CurveRendimento(*v, rho),
+        f ? std::optional<std::pair<double, double>>({f->portata, f->pressioneTotale}) : std::nullopt);
     const std::filesystem::path file = cartellaGrafici() / nomeFile(v->designazione);
     if (!fanselect::ScriviFile(file, png)) throw Errore{"the chart cannot be written"};
     Oggetto o;
@@ -314,7 +317,8 @@ std::string rispondi(const char16_t* p) {
     const QString t = QString::fromUtf16(p, qsizetype(n));
     QJsonParseError e{};
     const QJsonDocument d = QJsonDocument::fromJson(t.toUtf8(), &e);
-    if (e.error != QJsonParseError::NoError || !d.isObject()) return errore("the request is not a JSON object");
+    if (e.error != QJsonParseError::NoError || !d.isObject())
+        return errore("the request is not a JSON object");
     try {
         if (valore(t, "username").isEmpty() || valore(t, "password").isEmpty()) return errore("no account");
         const QString cmd = valore(t, "cmd");
