@@ -1,22 +1,24 @@
 // libfanselect as the program reaches it: loaded by path from the staged
 // program folder, its request function bound by the name of the shared
 // header, every request a UTF-16 JSON text.
-#include "components/fanlib/api/FanLib.h"
 #include "components/fanselect/api/FanSelect.h"
+#include "components/fanlib/api/FanLib.h"
 #include "foundation/util/ConstantTables.h"
 #include "foundation/util/Json.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <dlfcn.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -35,7 +37,8 @@ QString chiedi(const QString& testo) {
 }
 
 // The program's fan search for one working point.
-QString ricerca(double qv, double psf, const QString& articolo, const QString& utente = QStringLiteral("demo"),
+QString ricerca(double qv, double psf, const QString& articolo,
+                const QString& utente = QStringLiteral("demo"),
                 const QString& password = QStringLiteral("pw")) {
     zan::FanSelectSearchValues v;
     v.nominalFrequency = QStringLiteral("50");
@@ -57,11 +60,12 @@ QString ricerca(double qv, double psf, const QString& articolo, const QString& u
 }
 
 QString grafico(const QString& articolo, double qv, double psf) {
-    return QStringLiteral("{\n\"cmd\" : \"get_chart\",\n\"cmd_param\" : \"air_performance\",\n\"language\" : "
-                          "\"DE\",\n\"username\" : \"demo\",\n\"password\" : \"pw\",\n\"spec_products\" : "
-                          "\"PF_00\",\n\"chart_format\" : \"emf\",\n\"chart_height\" : \"700\",\n\"chart_width\" : "
-                          "\"850\",\n\"article_no\" : \"%1\",\n\"psf\" : \"%2\",\n\"qv\" : \"%3\",\n\"air_density\" : "
-                          "\"1.199\",\n\"ambient_temperature\" : \"20\"\n}")
+    return QStringLiteral(
+               "{\n\"cmd\" : \"get_chart\",\n\"cmd_param\" : \"air_performance\",\n\"language\" : "
+               "\"DE\",\n\"username\" : \"demo\",\n\"password\" : \"pw\",\n\"spec_products\" : "
+               "\"PF_00\",\n\"chart_format\" : \"emf\",\n\"chart_height\" : \"700\",\n\"chart_width\" : "
+               "\"850\",\n\"article_no\" : \"%1\",\n\"psf\" : \"%2\",\n\"qv\" : \"%3\",\n\"air_density\" : "
+               "\"1.199\",\n\"ambient_temperature\" : \"20\"\n}")
         .arg(articolo)
         .arg(psf, 0, 'f', 0)
         .arg(qv, 0, 'f', 0);
@@ -116,7 +120,7 @@ TEST(FanSelect, SearchRepliesMatchTheGoldenFilesAndReadBack) {
     for (const auto& c : casi) {
         const QString r = chiedi(c.richiesta);
         EXPECT_TRUE(zantest::matchesGolden(r.toUtf8(), QStringLiteral("tests/components/fanselect/golden/") +
-                                                              QLatin1String(c.golden)))
+                                                           QLatin1String(c.golden)))
             << c.golden;
         ASSERT_TRUE(QJsonDocument::fromJson(r.toUtf8()).isArray()) << c.golden;
         const QStringList o = oggetti(r);
@@ -126,7 +130,8 @@ TEST(FanSelect, SearchRepliesMatchTheGoldenFilesAndReadBack) {
             EXPECT_EQ(numero(x, "IS_VALID"), 1);
             EXPECT_EQ(zan::GetJsonValue(x, QStringLiteral("CALC_LW6_OKT")).split(QLatin1Char(',')).size(), 8);
             // Static pressure as asked: total less dynamic.
-            EXPECT_NEAR(numero(x, "ZA_PF") - numero(x, "ZA_PD"), c.richiesta == kRiscaldamento ? 50 : 400, 0.11);
+            EXPECT_NEAR(numero(x, "ZA_PF") - numero(x, "ZA_PD"), c.richiesta == kRiscaldamento ? 50 : 400,
+                        0.11);
         }
     }
 }
@@ -159,11 +164,13 @@ TEST(FanSelect, BadRequestsAnswerAnErrorObject) {
         {"no password", senzaPassword, "no account"},
         {"unknown command", QString(buona).replace(QStringLiteral("\"search\""), QStringLiteral("\"find\"")),
          "unknown command"},
-        {"flow no number", QString(buona).replace(QStringLiteral("\"5000\""), QStringLiteral("\"5000 m3/h\"")),
+        {"flow no number",
+         QString(buona).replace(QStringLiteral("\"5000\""), QStringLiteral("\"5000 m3/h\"")),
          "a member read as a number is not a number"},
         {"comma decimal", QString(buona).replace(QStringLiteral("\"1.199\""), QStringLiteral("\"1,199\"")),
          "a member read as a number is not a number"},
-        {"pressure no number", QString(buona).replace(QStringLiteral("\"400\",\n\"search"), QStringLiteral("\"x\",\n\"search")),
+        {"pressure no number",
+         QString(buona).replace(QStringLiteral("\"400\",\n\"search"), QStringLiteral("\"x\",\n\"search")),
          "a member read as a number is not a number"},
         {"negative flow", QString(buona).replace(QStringLiteral("\"5000\""), QStringLiteral("\"-5000\"")),
          "the air flow is not above 0"},
@@ -171,7 +178,9 @@ TEST(FanSelect, BadRequestsAnswerAnErrorObject) {
          "the air flow is not above 0"},
         {"infinite flow", QString(buona).replace(QStringLiteral("\"5000\""), QStringLiteral("\"1e999\"")),
          "a member read as a number is not a number"},
-        {"chart without flow", QString(grafico(QStringLiteral("ZP45-4D-AC"), 5000, 400)).replace(QStringLiteral("\"qv\" : \"5000\""), QStringLiteral("\"qv\" : \"\"")),
+        {"chart without flow",
+         QString(grafico(QStringLiteral("ZP45-4D-AC"), 5000, 400))
+             .replace(QStringLiteral("\"qv\" : \"5000\""), QStringLiteral("\"qv\" : \"\"")),
          "the air flow is not above 0"},
     };
     for (const auto& c : casi) {
@@ -189,7 +198,8 @@ TEST(FanSelect, NoFanQualifiesAnswersAnEmptyArray) {
     ASSERT_NE(richiesta(), nullptr);
     EXPECT_EQ(chiedi(ricerca(900000, 400, QStringLiteral("ZAAC"))), QStringLiteral("[]"));
     EXPECT_EQ(chiedi(ricerca(5000, 400, QStringLiteral("NOSERIES"))), QStringLiteral("[]"));
-    EXPECT_EQ(chiedi(ricerca(5000, 400, QStringLiteral("NPA-315"))), QStringLiteral("[]")); // the other maker's
+    EXPECT_EQ(chiedi(ricerca(5000, 400, QStringLiteral("NPA-315"))),
+              QStringLiteral("[]")); // the other maker's
     EXPECT_EQ(chiedi(grafico(QStringLiteral("ZP99-9X-AC"), 5000, 400)), QStringLiteral("[]"));
 }
 
@@ -207,7 +217,8 @@ TEST(FanSelect, TheReplyStaysTheLibrarysUntilTheNextCall) {
     EXPECT_EQ(QString::fromUtf16(r1), copia);
     // The next call answers its own reply.
     const char16_t* r2 = richiesta()(u"[ ]");
-    EXPECT_EQ(QString::fromUtf16(r2), QStringLiteral("{\"ERROR_JSON\":\"the request is not a JSON object\"}"));
+    EXPECT_EQ(QString::fromUtf16(r2),
+              QStringLiteral("{\"ERROR_JSON\":\"the request is not a JSON object\"}"));
     EXPECT_EQ(chiedi(a), copia);
 }
 
@@ -219,8 +230,9 @@ TEST(FanSelect, ChartNamesAPngItDrew) {
     const QString file = o.value(QStringLiteral("CHART_FILE")).toString();
     QString senzaPercorso = r;
     senzaPercorso.replace(zan::JsonStringLiteral(file), QStringLiteral("\"<chart>\""));
-    EXPECT_EQ(senzaPercorso,
-              QStringLiteral("{\"ARTICLE_NO\":\"ZP45-4D-AC\",\"TYPE\":\"ZP 450\",\"CHART_FILE\":\"<chart>\"}"));
+    EXPECT_EQ(
+        senzaPercorso,
+        QStringLiteral("{\"ARTICLE_NO\":\"ZP45-4D-AC\",\"TYPE\":\"ZP 450\",\"CHART_FILE\":\"<chart>\"}"));
     EXPECT_TRUE(file.startsWith(QLatin1Char('/'))) << file.toStdString();
     EXPECT_TRUE(file.endsWith(QStringLiteral("/chart-ZP45-4D-AC.png")));
     QFile f(file);
@@ -242,6 +254,35 @@ TEST(FanSelect, ChartNamesAPngItDrew) {
         }
     EXPECT_EQ(rossi, 81);
     EXPECT_GT(blu, 15 * 100);
+}
+
+// The picture folder is the user's own: a link put in its place, or a file,
+// is refused, and nothing is written through it.
+TEST(FanSelect, ChartRefusesAFolderThatIsALinkOrAFile) {
+    ASSERT_NE(richiesta(), nullptr);
+    QTemporaryDir tmp, altrove;
+    ASSERT_TRUE(tmp.isValid() && altrove.isValid());
+    const QByteArray prima = qgetenv("TMPDIR");
+    qputenv("TMPDIR", tmp.path().toUtf8());
+    const QString cartella = tmp.filePath(QStringLiteral("fanselect-%1").arg(::getuid()));
+    const QString rifiuto = QStringLiteral("{\"ERROR_JSON\":\"the chart folder cannot be used\"}");
+    ASSERT_TRUE(QFile::link(altrove.path(), cartella));
+    EXPECT_EQ(chiedi(grafico(QStringLiteral("ZP45-4D-AC"), 5000, 400)), rifiuto);
+    EXPECT_TRUE(QDir(altrove.path()).isEmpty());
+    ASSERT_TRUE(QFile::remove(cartella));
+    QFile file(cartella);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(chiedi(grafico(QStringLiteral("ZP45-4D-AC"), 5000, 400)), rifiuto);
+    ASSERT_TRUE(QFile::remove(cartella));
+    // Its own folder, made for the user alone.
+    EXPECT_TRUE(
+        chiedi(grafico(QStringLiteral("ZP45-4D-AC"), 5000, 400)).contains(QStringLiteral("CHART_FILE")));
+    EXPECT_EQ(QFile::permissions(cartella) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    if (prima.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", prima);
 }
 
 // The same model fan through both makers' stand-ins: the second maker's
