@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (o.contains(QLatin1String(fanselect::kErrore)))
             zanfuzz::check(o.size() == 1, "an error reply with other members", detail);
         else
-            zanfuzz::check(o.keys() == QStringList({"ARTICLE_NO", "CHART_FILE", "TYPE"}), "a chart reply's members",
-                           detail);
+            zanfuzz::check(o.keys() == QStringList({"ARTICLE_NO", "CHART_FILE", "TYPE"}),
+                           "a chart reply's members", detail);
         return 0;
     }
     zanfuzz::check(d.isArray(), "a reply neither object nor array", detail);
