@@ -47,7 +47,7 @@ const std::vector<Layer>& layers() {
           "options"},
          {}},
         {"airprops", {"gas", "formula", "charts", "treatment"}, {}},
-        {"components", {"humidifier", "coilcalc"}, {}},
+        {"components", {"humidifier", "coilcalc", "fanselect"}, {}},
         {"model", {}, {"sections", "offer", "casing"}},
         {"reports", {}, {}},
         {"production", {}, {}},
@@ -82,6 +82,9 @@ const QString kFanLibContract = QStringLiteral("components/fanlib/api/");
 // Separate folders that link a static library of another one: the stand-in
 // and the fan model it is built on.
 const QList<QPair<QString, QString>> kSeparateLinks = {{"components/fanlib", "components/fanmodel"}};
+// The second fan maker's library stand-in, a library of its layer, is built
+// on the same fan model (linked into it, never into the program).
+const QString kFanSelect = QStringLiteral("components/fanselect/");
 
 std::vector<Library> libraries() {
     std::vector<Library> out;
@@ -178,6 +181,9 @@ std::optional<QString> breach(const QString& from, const QString& to) {
          a.library->name.startsWith(QLatin1String("components/"))))
         return std::nullopt;
     if (b.kind == Place::Separate && to.startsWith(kFanLibContract)) return std::nullopt;
+    if (b.kind == Place::Separate && b.folder == QLatin1String("components/fanmodel") &&
+        from.startsWith(kFanSelect))
+        return std::nullopt;
     if (b.kind == Place::Separate)
         return QStringLiteral("%1 is loaded at run time, never included").arg(b.folder);
     if (b.kind == Place::Unknown)
@@ -280,6 +286,10 @@ TEST(LayeringRules, TellAllowedIncludesFromBreaches) {
         {"sections/fans/A.h", "components/fanlib/B.h", false},
         {"sections/fans/A.h", "components/fanmodel/B.h", false},
         {"components/calcdll/A.cpp", "components/fanmodel/B.h", false},
+        {"components/fanselect/A.cpp", "components/fanmodel/B.h", true}, // linked into the stand-in
+        {"components/fanselect/A.cpp", "foundation/util/B.h", true},
+        {"components/coilcalc/A.cpp", "components/fanselect/B.h", false},
+        {"sections/fans/A.h", "components/fanselect/api/B.h", true},
         {"foundation/util/A.cpp", "tests/support/TestSupport.h", false},
         {"tests/x/A.cpp", "ui/B.h", true},
         {"bench/x/A.cpp", "offer/B.h", true},

@@ -1,0 +1,167 @@
+#include "components/fanselect/Png.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
+
+namespace fanselect {
+
+namespace {
+
+std::uint32_t crc32(const unsigned char* p, std::size_t n, std::uint32_t c = 0) {
+    static const std::array<std::uint32_t, 256> tabella = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t x = i;
+            for (int k = 0; k < 8; ++k)
+                x = (x & 1) ? 0xEDB88320u ^ (x >> 1) : x >> 1;
+            t[i] = x;
+        }
+        return t;
+    }();
+    c = ~c;
+    for (std::size_t i = 0; i < n; ++i)
+        c = tabella[(c ^ p[i]) & 0xFF] ^ (c >> 8);
+    return ~c;
+}
+
+void be32(std::vector<unsigned char>& out, std::uint32_t v) {
+    for (int s = 24; s >= 0; s -= 8)
+        out.push_back(static_cast<unsigned char>(v >> s));
+}
+
+void blocco(std::vector<unsigned char>& out, const char tipo[5], const std::vector<unsigned char>& dati) {
+    be32(out, std::uint32_t(dati.size()));
+    const std::size_t inizio = out.size();
+    out.insert(out.end(), tipo, tipo + 4);
+    out.insert(out.end(), dati.begin(), dati.end());
+    be32(out, crc32(out.data() + inizio, out.size() - inizio));
+}
+
+struct Raster {
+    int w, h;
+    std::vector<unsigned char> px;
+    void punto(int x, int y, std::array<unsigned char, 3> c) {
+        if (x < 0 || y < 0 || x >= w || y >= h) return;
+        std::copy(c.begin(), c.end(), px.begin() + (std::size_t(y) * w + x) * 3);
+    }
+    void linea(double x0, double y0, double x1, double y1, std::array<unsigned char, 3> c) {
+        const int passi = int(std::max({std::abs(x1 - x0), std::abs(y1 - y0), 1.0}));
+        for (int i = 0; i <= passi; ++i) {
+            const double t = double(i) / passi;
+            punto(int(std::lround(x0 + (x1 - x0) * t)), int(std::lround(y0 + (y1 - y0) * t)), c);
+        }
+    }
+};
+
+} // namespace
+
+std::vector<unsigned char> CodificaPng(int width, int height, const std::vector<unsigned char>& rgb) {
+    // The filtered rows: a filter byte 0 before each row.
+    std::vector<unsigned char> grezzi;
+    grezzi.reserve(std::size_t(height) * (std::size_t(width) * 3 + 1));
+    for (int y = 0; y < height; ++y) {
+        grezzi.push_back(0);
+        const auto riga = rgb.begin() + std::ptrdiff_t(y) * width * 3;
+        grezzi.insert(grezzi.end(), riga, riga + std::ptrdiff_t(width) * 3);
+    }
+    // A zlib stream of stored blocks, then its Adler-32.
+    std::vector<unsigned char> z = {0x78, 0x01};
+    std::size_t pos = 0;
+    do {
+        const std::size_t n = std::min<std::size_t>(65535, grezzi.size() - pos);
+        z.push_back(pos + n == grezzi.size() ? 1 : 0);
+        z.push_back(static_cast<unsigned char>(n));
+        z.push_back(static_cast<unsigned char>(n >> 8));
+        z.push_back(static_cast<unsigned char>(~n));
+        z.push_back(static_cast<unsigned char>(~n >> 8));
+        z.insert(z.end(), grezzi.begin() + std::ptrdiff_t(pos), grezzi.begin() + std::ptrdiff_t(pos + n));
+        pos += n;
+    } while (pos < grezzi.size());
+    std::uint32_t a = 1, b = 0;
+    for (unsigned char c : grezzi) {
+        a = (a + c) % 65521;
+        b = (b + a) % 65521;
+    }
+    be32(z, (b << 16) | a);
+
+    std::vector<unsigned char> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<unsigned char> ihdr;
+    be32(ihdr, std::uint32_t(width));
+    be32(ihdr, std::uint32_t(height));
+    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0}); // 8-bit RGB, deflate, no interlace
+    blocco(out, "IHDR", ihdr);
+    blocco(out, "IDAT", z);
+    blocco(out, "IEND", {});
+    return out;
+}
+
+std::vector<unsigned char> DisegnaGrafico(int width, int height, const std::vector<fanmodel::Curva>& giri,
+                                          const std::vector<fanmodel::Curva>& rendimento,
+                                          std::optional<std::pair<double, double>> punto) {
+    Raster r{width, height, std::vector<unsigned char>(std::size_t(width) * height * 3, 255)};
+    double qMax = 0, pMax = 0;
+    for (const auto& c : giri) {
+        qMax = std::max(qMax, c.x1);
+        pMax = std::max(pMax, fanmodel::Valuta(c.c, c.x0));
+    }
+    if (punto) {
+        qMax = std::max(qMax, punto->first);
+        pMax = std::max(pMax, punto->second);
+    }
+    qMax = std::isfinite(qMax) && qMax > 0 ? qMax * 1.05 : 1;
+    pMax = std::isfinite(pMax) && pMax > 0 ? pMax * 1.1 : 1;
+    const double m = 40, l = width - 2 * m, a = height - 2 * m;
+    auto x = [&](double q) { return m + q / qMax * l; };
+    auto y = [&](double p) { return height - m - p / pMax * a; };
+    for (int i = 0; i <= 10; ++i) {
+        r.linea(m + l * i / 10, m, m + l * i / 10, m + a, {225, 225, 225});
+        r.linea(m, m + a * i / 10, m + l, m + a * i / 10, {225, 225, 225});
+    }
+    r.linea(m, m, m, m + a, {0, 0, 0});
+    r.linea(m, m + a, m + l, m + a, {0, 0, 0});
+    auto curva = [&](const fanmodel::Curva& c, std::array<unsigned char, 3> colore) {
+        constexpr int n = 80;
+        for (int i = 0; i < n; ++i) {
+            const double q0 = c.x0 + (c.x1 - c.x0) * i / n, q1 = c.x0 + (c.x1 - c.x0) * (i + 1) / n;
+            const double p0 = fanmodel::Valuta(c.c, q0), p1 = fanmodel::Valuta(c.c, q1);
+            if (std::isfinite(p0) && std::isfinite(p1)) r.linea(x(q0), y(p0), x(q1), y(p1), colore);
+        }
+    };
+    for (const auto& c : rendimento)
+        curva(c, {40, 150, 60});
+    for (const auto& c : giri)
+        curva(c, {0, 0, 128});
+    if (punto)
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx)
+                r.punto(int(std::lround(x(punto->first))) + dx, int(std::lround(y(punto->second))) + dy,
+                        {200, 0, 0});
+    return CodificaPng(width, height, r.px);
+}
+
+bool ScriviFile(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
+    std::filesystem::path tmp = file;
+    tmp += ".part" + std::to_string(::getpid());
+    {
+        std::ofstream o(tmp, std::ios::binary | std::ios::trunc);
+        if (!o) return false;
+        o.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        if (!o) {
+            o.close();
+            std::error_code ec;
+            std::filesystem::remove(tmp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, file, ec);
+    if (ec) std::filesystem::remove(tmp, ec);
+    return !ec;
+}
+
+} // namespace fanselect

@@ -1,0 +1,27 @@
+#pragma once
+// The fan chart picture of the selection library: drawn into an RGB raster
+// and written as a PNG of our own (stored deflate blocks, no compression
+// library needed).
+#include "components/fanmodel/FanModel.h"
+
+#include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace fanselect {
+
+// A PNG of an 8-bit RGB raster of width x height pixels (3 bytes a pixel, rows top down).
+std::vector<unsigned char> CodificaPng(int width, int height, const std::vector<unsigned char>& rgb);
+
+// The chart: speed curves (blue), iso-efficiency lines (green) and the
+// working point (red), flow against pressure from 0, on a light grid.
+std::vector<unsigned char> DisegnaGrafico(int width, int height, const std::vector<fanmodel::Curva>& giri,
+                                          const std::vector<fanmodel::Curva>& rendimento,
+                                          std::optional<std::pair<double, double>> punto);
+
+// Writes the bytes beside the file and renames them over it: a reader never
+// sees half a picture. False when the file cannot be written.
+bool ScriviFile(const std::filesystem::path& file, const std::vector<unsigned char>& bytes);
+
+} // namespace fanselect
