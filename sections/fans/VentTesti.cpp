@@ -155,22 +155,16 @@ void CVentMandata::GetDescrizioneTecnica(int id, const QString& cell, QString& o
     const int o54 = GetValoreAccessorio(opzvent::GenereMotore);
     const infoFunzionamento& r = datiFunzionamento;
     const bool due = numDoppio == 1 || (numDoppio == 2 && percVentilatore < 100);
-    // Sound bands of the two sides, as the unit's noise calculation takes them.
+    // Sound bands of the two sides, from the source the unit's noise
+    // calculation takes at each side.
     if (id >= 30 && id <= 37) {
         const int i = id - 30;
-        const std::size_t spettro =
-            (!plug && IsPenultimo()) ? infoFunzionamento::kSpettro2 : infoFunzionamento::kSpettro3;
-        out = f1("%.0f", RoundTo(r.Banda(spettro, i) - bandeRumore[size_t(i)][0], 0));
+        out = f1("%.0f", RoundTo(r.Banda(SpettriLato(true).first, i) - bandeRumore[size_t(i)][0], 0));
         return;
     }
     if (id >= 130 && id <= 137) {
         const int i = id - 130;
-        const QString famiglia = r.Famiglia().trimmed();
-        const std::size_t spettro = famiglia == QLatin1String("PTE") ? infoFunzionamento::kSpettro3
-                                    : (famiglia == QLatin1String("NPL") || famiglia == QLatin1String("NPA"))
-                                        ? infoFunzionamento::kSpettro1
-                                        : infoFunzionamento::kSpettro4;
-        out = f1("%.0f", RoundTo(r.Banda(spettro, i) - bandeRumore[size_t(i)][1], 0));
+        out = f1("%.0f", RoundTo(r.Banda(SpettriLato(false).first, i) - bandeRumore[size_t(i)][1], 0));
         return;
     }
     // The belt drive: the pulley on the fan shaft is the first one when the
