@@ -141,6 +141,16 @@ double perditaFiltroRiferimento(COffer* offerta, int tipo, int macchina, int pos
     return finito(filtro->GetPerditaCaricoTabella(idPerdite, v, 0));
 }
 
+// The reference filter of each side: a bag filter on the supply machine, a
+// panel filter on the return machine.
+double perditaRiferimentoMandata(COffer& o) {
+    return perditaFiltroRiferimento(&o, SezFiltroCellaTasca, o.IDMacchina, 99, 2, 112);
+}
+
+double perditaRiferimentoRipresa(COffer& o) {
+    return perditaFiltroRiferimento(&o, SezFiltroCella, o.IDAhuRip, 1, 15, 111);
+}
+
 } // namespace
 
 double COffer::GetPerditaFiltroMandataErP() {
@@ -148,7 +158,7 @@ double COffer::GetPerditaFiltroMandataErP() {
     for (int i = 0; i < GetNumSezioni() && !trovato; ++i)
         if (CBaseSect* s = GetSezione(i)) trovato = filtroMandataQualificato(s);
     if (!trovato) return 0;
-    return perditaFiltroRiferimento(this, SezFiltroCellaTasca, IDMacchina, 99, 2, 112);
+    return perditaRiferimentoMandata(*this);
 }
 
 double COffer::GetPerditaFiltroRipresaErP() {
@@ -157,7 +167,7 @@ double COffer::GetPerditaFiltroRipresaErP() {
     for (int i = 0; i < GetNumSezioni() && !trovato; ++i)
         if (CBaseSect* s = GetSezione(i)) trovato = filtroRipresaQualificato(s);
     if (!trovato) return 0;
-    return perditaFiltroRiferimento(this, SezFiltroCella, IDAhuRip, 1, 15, 111);
+    return perditaRiferimentoRipresa(*this);
 }
 
 bool IsPerditaFiltriErPMancante(COffer& o) {
@@ -172,8 +182,8 @@ bool IsPerditaFiltriErPMancante(COffer& o) {
         if (filtroRipresaQualificato(s)) ripresa = true;
     }
     if (o.IDAhuRip < 0) ripresa = false;
-    return (mandata && !(perditaFiltroRiferimento(&o, SezFiltroCellaTasca, o.IDMacchina, 99, 2, 112) > 0)) ||
-           (ripresa && !(perditaFiltroRiferimento(&o, SezFiltroCella, o.IDAhuRip, 1, 15, 111) > 0));
+    return (mandata && !(perditaRiferimentoMandata(o) > 0)) ||
+           (ripresa && !(perditaRiferimentoRipresa(o) > 0));
 }
 
 double COffer::CalcolaDatiErP(double a, double b) {
