@@ -254,7 +254,8 @@ std::int32_t fanlib_InitODBC() {
         const auto sotto = trovaSenzaCaso(s.cartella, c);
         if (!sotto) continue;
         const auto file = trovaSenzaCaso(*sotto, "FAC.xml");
-        if (!file) continue;
+        std::error_code ec;
+        if (!file || !std::filesystem::is_regular_file(*file, ec)) continue;
         std::ifstream in(*file, std::ios::binary);
         if (!in) continue;
         std::ostringstream ss;

@@ -176,6 +176,8 @@ TEST_F(FanLib, CatalogueOpensWhatItsFilesList) {
     const std::string d = t.path().toStdString();
     EXPECT_EQ(lib().SetPath(d.c_str()), 0);
     EXPECT_EQ(lib().Init(), kErrNonAperto) << "no catalogue file";
+    std::filesystem::create_directories(d + "/TPF/FAC.xml");
+    EXPECT_EQ(lib().Init(), kErrNonAperto) << "a folder in the file's place is no catalogue file";
     infoCalcoloVent r = richiesta(2500, 700, "TLZ");
     EXPECT_EQ(lib().CalcFan(&r), kErrNonAperto);
     // One folder (its name in another case), two rows, a row of another folder,
