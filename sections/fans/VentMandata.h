@@ -205,6 +205,10 @@ public:
     // The belt drive for the working speed and the chosen motor; false when
     // none can be found (VentTrasmissione.cpp).
     bool SelezionaTrasmissione();
+    // The second maker's chart picture of the chosen fan, copied into the
+    // program's temporary folder: its path (empty when there is no folder);
+    // false without a picture (VentilZiehl.cpp).
+    bool GetGraficoZiehl(QString& file);
 
     // --- geometry ---
     // The fan wall's rows and columns for ZWALL fans of `diametro`: false for
