@@ -7,8 +7,6 @@
 
 namespace zan {
 
-bool theFanRefresh = true;
-
 CZanDoc::CZanDoc() = default;
 CZanDoc::~CZanDoc() = default;
 

@@ -2,6 +2,7 @@
 // The one document of the program: it owns the offer for the program's whole
 // life and is the one broadcaster of update hints to every view.
 #include "platform/ui/Hints.h"
+#include "sections/framework/FanRefresh.h"
 
 #include <QString>
 
@@ -13,23 +14,6 @@ namespace zan {
 class CBaseSect;
 class COffer;
 class IImpostazioniOfferta;
-
-// Fan refresh: while false the fan hints of UpdateVentilatore and
-// UpdateSezioni are not sent. Loaders and bulk edits switch it off and
-// restore it.
-extern bool theFanRefresh;
-
-// Switches fan refresh for a scope and restores the previous value.
-class FanRefreshScope {
-public:
-    explicit FanRefreshScope(bool value) : m_old(theFanRefresh) { theFanRefresh = value; }
-    ~FanRefreshScope() { theFanRefresh = m_old; }
-    FanRefreshScope(const FanRefreshScope&) = delete;
-    FanRefreshScope& operator=(const FanRefreshScope&) = delete;
-
-private:
-    bool m_old;
-};
 
 class CZanDoc {
 public:

@@ -7,7 +7,9 @@ namespace zan {
 
 void CVentilSelezione::InitGriglia() {}
 
-int CVentilSelezione::RiempiGriglia() { return 1; }
+int CVentilSelezione::RiempiGriglia() {
+    return 1;
+}
 
 void CVentilSelezione::SvuotaRisultati() {
     risultati.clear();

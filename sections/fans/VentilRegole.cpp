@@ -19,7 +19,9 @@ void CVentilSelezione::RiempiProduttori(short) {}
 
 void CVentilSelezione::RiempiSerie() {}
 
-QString CVentilSelezione::GetTestoModello(const infoFunzionamento&) const { return {}; }
+QString CVentilSelezione::GetTestoModello(const infoFunzionamento&) const {
+    return {};
+}
 
 void CVentilSelezione::OnCambioOpzione(int, int) {}
 
@@ -36,5 +38,15 @@ void CVentilSelezione::OnPMBlue() {}
 void CVentilSelezione::OnGrafico() {}
 
 void CVentilSelezione::OnUpdate(long, CHintObj*) {}
+
+void CVentilSelezione::RegolaResetZWall() {}
+
+void CVentilSelezione::RegolaVisibilitaZWall() {}
+
+void CVentilSelezione::Regola217e211() {}
+
+void CVentilSelezione::Regola209e186() {}
+
+void CVentilSelezione::Regola176(int) {}
 
 } // namespace zan

@@ -8,9 +8,13 @@ namespace zan {
 
 void CVentilSelezione::OnCalcola() {}
 
-bool CVentilSelezione::IsEsclusoVentilatore(const QString&) const { return false; }
+bool CVentilSelezione::IsEsclusoVentilatore(const QString&) const {
+    return false;
+}
 
-QString CVentilSelezione::GetSerieComefri(const QString&) const { return {}; }
+QString CVentilSelezione::GetSerieComefri(const QString&) const {
+    return {};
+}
 
 void CVentilSelezione::CalcolaErP(infoFunzionamento*, bool) {}
 

@@ -6,7 +6,9 @@
 
 namespace zan {
 
-int CVentilSelezione::OnSceltaVentilatore(int, int) { return 1; }
+int CVentilSelezione::OnSceltaVentilatore(int, int) {
+    return 1;
+}
 
 void CVentilSelezione::LoadInfoVentilatore(int, bool) {}
 

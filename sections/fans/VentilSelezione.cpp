@@ -32,7 +32,9 @@ bool SelezioneVentil::SelezionaTesto(const QString& testo) {
 CVentilSelezione::CVentilSelezione(CVentMandata& sezione, IGrigliaPagina* griglia, IVistaVentil* vista)
     : sezione_(sezione), griglia_(griglia), vista_(vista) {}
 
-CVentilSelezione::~CVentilSelezione() { SvuotaRisultati(); }
+CVentilSelezione::~CVentilSelezione() {
+    SvuotaRisultati();
+}
 
 void CVentilSelezione::Blocca(int opzione) {
     if (griglia_) griglia_->BloccaAccessorio(opzione, 0);
@@ -54,8 +56,12 @@ void CVentilSelezione::Fissa(int opzione, int valore) {
     Imposta(opzione, valore);
 }
 
-int CVentilSelezione::Opzione(int opzione) const { return sezione_.GetValoreAccessorio(opzione); }
+int CVentilSelezione::Opzione(int opzione) const {
+    return sezione_.GetValoreAccessorio(opzione);
+}
 
-void CVentilSelezione::Avvisa1036(int wParam) const { SendMessage(msg::RefreshUnitView, WParam(wParam)); }
+void CVentilSelezione::Avvisa1036(int wParam) const {
+    SendMessage(msg::RefreshUnitView, WParam(wParam));
+}
 
 } // namespace zan

@@ -41,36 +41,36 @@ class CHintObj;
 
 // Control ids of the fan selection view (dialog 173) the rules name.
 namespace ctlvent {
-inline constexpr int Seleziona = 3;              // "Seleziona": run a selection
-inline constexpr int MargineMotore = 1009;       // motor margin edit
-inline constexpr int Portata = 1010;             // air-flow edit (shown only)
-inline constexpr int Testo1012 = 1012;           // belt-drive text
-inline constexpr int TipoMotore = 1016;          // motor-type selection
-inline constexpr int Griglia = 1064;             // option grid
-inline constexpr int TitoloZWall = 1069;         // "Z Wall" caption
-inline constexpr int Energia = 1109;             // energy text label
-inline constexpr int StaticaUtile = 1119;        // useful static pressure edit
-inline constexpr int PressioneExtra = 1120;      // extra pressure edit
-inline constexpr int Temperatura = 1121;         // air temperature edit (hidden)
-inline constexpr int Altitudine = 1122;          // altitude edit (hidden)
-inline constexpr int Velocita = 1123;            // velocity text label
-inline constexpr int Risultati = 1129;           // result grid
-inline constexpr int TitoloSerie = 1132;         // series caption
-inline constexpr int TitoloTipoMotore = 1133;    // motor-type caption
-inline constexpr int TitoloPercentuale = 1134;   // share caption
-inline constexpr int TestoMotore = 1140;         // motor text
-inline constexpr int PerditeInterne = 1169;      // internal drops label
-inline constexpr int Produttore = 1177;          // maker selection
-inline constexpr int Serie = 1178;               // series selection
-inline constexpr int Riepilogo = 1187;           // summary label
-inline constexpr int Avviso1 = 1189;             // first warning text
-inline constexpr int Avviso2 = 1190;             // second warning text
-inline constexpr int Grafico = 1223;             // "Graph"
-inline constexpr int Inverti = 1269;             // "Inverti ventilatore" check box
-inline constexpr int Percentuale = 1270;         // per-fan share edit
-inline constexpr int TitoloPercentuale2 = 1271;  // share unit caption
-inline constexpr int PMBlue = 1272;              // "PMBlue" check box
-inline constexpr int ZWall = 1294;               // "Z Wall" selection
+inline constexpr int Seleziona = 3;             // "Seleziona": run a selection
+inline constexpr int MargineMotore = 1009;      // motor margin edit
+inline constexpr int Portata = 1010;            // air-flow edit (shown only)
+inline constexpr int Testo1012 = 1012;          // belt-drive text
+inline constexpr int TipoMotore = 1016;         // motor-type selection
+inline constexpr int Griglia = 1064;            // option grid
+inline constexpr int TitoloZWall = 1069;        // "Z Wall" caption
+inline constexpr int Energia = 1109;            // energy text label
+inline constexpr int StaticaUtile = 1119;       // useful static pressure edit
+inline constexpr int PressioneExtra = 1120;     // extra pressure edit
+inline constexpr int Temperatura = 1121;        // air temperature edit (hidden)
+inline constexpr int Altitudine = 1122;         // altitude edit (hidden)
+inline constexpr int Velocita = 1123;           // velocity text label
+inline constexpr int Risultati = 1129;          // result grid
+inline constexpr int TitoloSerie = 1132;        // series caption
+inline constexpr int TitoloTipoMotore = 1133;   // motor-type caption
+inline constexpr int TitoloPercentuale = 1134;  // share caption
+inline constexpr int TestoMotore = 1140;        // motor text
+inline constexpr int PerditeInterne = 1169;     // internal drops label
+inline constexpr int Produttore = 1177;         // maker selection
+inline constexpr int Serie = 1178;              // series selection
+inline constexpr int Riepilogo = 1187;          // summary label
+inline constexpr int Avviso1 = 1189;            // first warning text
+inline constexpr int Avviso2 = 1190;            // second warning text
+inline constexpr int Grafico = 1223;            // "Graph"
+inline constexpr int Inverti = 1269;            // "Inverti ventilatore" check box
+inline constexpr int Percentuale = 1270;        // per-fan share edit
+inline constexpr int TitoloPercentuale2 = 1271; // share unit caption
+inline constexpr int PMBlue = 1272;             // "PMBlue" check box
+inline constexpr int ZWall = 1294;              // "Z Wall" selection
 } // namespace ctlvent
 
 // One control of the view as the rules see it: shown, enabled, its text (an
@@ -101,7 +101,9 @@ struct SelezioneVentil {
     void Aggiungi(const QString& testo, int dato) { voci.push_back({testo, dato}); }
     // The selected entry's item data; -1 with nothing selected.
     int Dato() const { return scelta >= 0 && scelta < int(voci.size()) ? voci[size_t(scelta)].dato : -1; }
-    QString Testo() const { return scelta >= 0 && scelta < int(voci.size()) ? voci[size_t(scelta)].testo : QString(); }
+    QString Testo() const {
+        return scelta >= 0 && scelta < int(voci.size()) ? voci[size_t(scelta)].testo : QString();
+    }
     // Selects the entry whose item data (text) equals the value; nothing
     // selected (false) when none does.
     bool SelezionaDato(int dato);
@@ -187,11 +189,11 @@ public:
     // Result grid: row 0 the headings, 36 columns (from 1).
     static constexpr int kColonneGriglia = 36;
     grid::GridParam griglia{0, kColonneGriglia};
-    std::vector<std::unique_ptr<infoFunzionamento>> risultati; // result list
+    std::vector<std::unique_ptr<infoFunzionamento>> risultati;        // result list
     std::vector<std::unique_ptr<infoFunzionamento>> risultatoSingolo; // one-article search
     std::vector<std::unique_ptr<infoMotore>> motori;                  // motor list
-    bool grigliaRiempita = true;  // grid-filled mark
-    bool calcoloInCorso = false;  // calculation-running mark
+    bool grigliaRiempita = true;                                      // grid-filled mark
+    bool calcoloInCorso = false;                                      // calculation-running mark
     // Column widths of the grid, by column (the profile's "Ventilatore\C%d").
     void InitGriglia();
     int RiempiGriglia();
@@ -243,6 +245,13 @@ public:
     void OnGrafico();
     // A document hint (n, its payload).
     void OnUpdate(long hint, CHintObj* payload);
+    // The rules other operations share: the fan-wall reset and visibility,
+    // options 217/211, 209/186 and 176 (valore: the value to keep).
+    void RegolaResetZWall();
+    void RegolaVisibilitaZWall();
+    void Regola217e211();
+    void Regola209e186();
+    void Regola176(int valore);
 
 private:
     CVentMandata& sezione_;

@@ -6,13 +6,21 @@
 
 namespace zan {
 
-const infoFunzionamento* CVentilSelezione::CercaModelloZiehl(double, const QString&) { return nullptr; }
+const infoFunzionamento* CVentilSelezione::CercaModelloZiehl(double, const QString&) {
+    return nullptr;
+}
 
-bool CVentilSelezione::CercaVentilatoriZiehl(double, const QString&) { return false; }
+bool CVentilSelezione::CercaVentilatoriZiehl(double, const QString&) {
+    return false;
+}
 
-bool CVentilSelezione::LeggiDatiZiehl(infoFunzionamento&, const QString&) { return false; }
+bool CVentilSelezione::LeggiDatiZiehl(infoFunzionamento&, const QString&) {
+    return false;
+}
 
-bool CVentilSelezione::CompletaDatiZiehl() { return false; }
+bool CVentilSelezione::CompletaDatiZiehl() {
+    return false;
+}
 
 bool CVentMandata::GetGraficoZiehl(QString& file) {
     file.clear();
