@@ -7,26 +7,27 @@
 #include "sections/fans/VentMandata.h"
 #include "sections/framework/PageRules.h"
 
+#include <algorithm>
+
 namespace zan {
 
+namespace {
+
+// Selects the first entry the test accepts; nothing selected (false) when none does.
+template <class Prova> bool seleziona(SelezioneVentil& s, Prova prova) {
+    const auto it = std::find_if(s.voci.begin(), s.voci.end(), prova);
+    s.scelta = it == s.voci.end() ? -1 : int(it - s.voci.begin());
+    return s.scelta >= 0;
+}
+
+} // namespace
+
 bool SelezioneVentil::SelezionaDato(int dato) {
-    for (size_t i = 0; i < voci.size(); ++i)
-        if (voci[i].dato == dato) {
-            scelta = int(i);
-            return true;
-        }
-    scelta = -1;
-    return false;
+    return seleziona(*this, [dato](const Voce& v) { return v.dato == dato; });
 }
 
 bool SelezioneVentil::SelezionaTesto(const QString& testo) {
-    for (size_t i = 0; i < voci.size(); ++i)
-        if (voci[i].testo == testo) {
-            scelta = int(i);
-            return true;
-        }
-    scelta = -1;
-    return false;
+    return seleziona(*this, [&testo](const Voce& v) { return v.testo == testo; });
 }
 
 CVentilSelezione::CVentilSelezione(CVentMandata& sezione, IGrigliaPagina* griglia, IVistaVentil* vista)
