@@ -61,7 +61,9 @@ protected:
                            "data/db/macchine-calc39.seed.sql",      "data/db/macchine-dx40.seed.sql",
                            "data/db/macchine-heater40.seed.sql",    "data/db/macchine-rec41.seed.sql",
                            "data/db/macchine-fancore.seed.sql",     "data/db/macchine-fanprice.seed.sql",
-                           "data/db/macchine-fangeom.seed.sql"},
+                           "data/db/macchine-fangeom.seed.sql",     "data/db/macchine-fanricerca.seed.sql",
+                           "data/db/macchine-fangriglia.seed.sql",  "data/db/macchine-fanmotori.seed.sql",
+                           "data/db/macchine-fanziehl.seed.sql"},
                           &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("prezzi.mdb"),
@@ -70,7 +72,8 @@ protected:
                                    "data/db/prezzi-regolazione.seed.sql",
                                    "data/db/prezzi-moltiplicatori.seed.sql", "data/db/prezzi-voci16.seed.sql",
                                    "data/db/prezzi-avvio18.seed.sql", "data/db/prezzi-fancore.seed.sql",
-                                   "data/db/prezzi-fancad.seed.sql", "data/db/prezzi-fanprice.seed.sql"},
+                                   "data/db/prezzi-fancad.seed.sql", "data/db/prezzi-fanprice.seed.sql",
+                                   "data/db/prezzi-fangriglia.seed.sql", "data/db/prezzi-fanmotori.seed.sql"},
                                   &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("offerte.mdb"),
