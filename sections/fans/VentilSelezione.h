@@ -28,7 +28,6 @@
 
 #include <QColor>
 #include <QString>
-#include <QVariantList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -223,6 +222,16 @@ public:
     // takes that row's fan (message 1040).
     void OnClickGriglia(int riga, int colonna);
 
+    // ---- Motors group additions
+    // The profile's Options\FF, which the view reads (0 when absent): from 3
+    // on, a negative motor margin only rises to 0 instead of the fan kind's
+    // minimum margin.
+    int profiloFF = 0;
+    // The result grid window's chosen row (0 none), and the result index the
+    // last tick sent with message 1040 (-1 none yet).
+    int rigaSceltaGriglia = 0;
+    int indiceSceltaGriglia = -1;
+
     // ---- Second maker (VentilZiehl.cpp) ------------------------------------------
     const infoFunzionamento* CercaModelloZiehl(double pressione, const QString& designazione);
     bool CercaVentilatoriZiehl(double pressione, const QString& articolo);
@@ -254,29 +263,10 @@ public:
     void Regola209e186();
     void Regola176(int valore);
 
-    // ---- Motors group: shared state (VentilMotori.cpp) ---------------------------
-    // The profile's Options\FF (0 when absent): from 3 on, a negative motor
-    // margin only rises to 0 instead of the fan kind's minimum margin.
-    int profiloFF = 0;
-    // The result grid window's chosen row (0 none), and the result index the
-    // last tick sent with message 1040 (-1 none yet).
-    int rigaSceltaGriglia = 0;
-    int indiceSceltaGriglia = -1;
-
 private:
     CVentMandata& sezione_;
     IGrigliaPagina* griglia_ = nullptr;
     IVistaVentil* vista_ = nullptr;
-
-    // ---- Motors group (VentilMotori.cpp) ------------------------------------------
-    // The motor list of the second maker's fan (own motor or one entry), of a
-    // first-maker plug fan through the library, and the catalogue walk of the
-    // rows a motor query gives; the input powers of the chosen motor.
-    void motoriZiehl(double margine);
-    void motoriPlugFan(double margine);
-    void motoriCatalogo(const QString& filtro, const QVariantList& valori, double margine, int codiceDitta,
-                        const fanlib::DatiMotore* motoreLibreria);
-    void potenzeAssorbite();
 };
 
 } // namespace zan
