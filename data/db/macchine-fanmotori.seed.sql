@@ -10,8 +10,8 @@
 -- 6 poles 2, 8 poles 6; the two-speed motors "2/4" 3 and "4/8" 5). A
 -- two-speed motor holds its low speed (the second pole count of POLI) in
 -- KW and GIRI and its high speed in KW1 and GIRI1; a single-speed motor has
--- 0 in both. CODICE carries the motor kind code again, COSFI the power
--- factor, FLAG and FIGURA are kept at 0. RENDIMENTO, RENDTRASM (belt drive)
+-- 0 in both. DITTA (column 12) is also the motor entry's further code,
+-- COSFI the power factor, FLAG and FIGURA are kept at 0. RENDIMENTO, RENDTRASM (belt drive)
 -- and RENDINV (inverter) are fractions, 0 none given. ALIMENTAZIONE is the
 -- supply text the reports print.
 CREATE TABLE "MOTORI" (

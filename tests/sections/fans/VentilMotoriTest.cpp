@@ -186,6 +186,35 @@ TEST_F(VentilMotoriTest, AHousedFanTakesTheFirstMotorOfEachPoleGroupAboveItsPowe
     EXPECT_EQ(v->motore.Modello, QStringLiteral("AM112-6"));
 }
 
+// Product line 2 offers only the motors of the section's standard fans: the
+// fan's designation with the motor's power and poles.
+TEST_F(VentilMotoriTest, ProductLine2OffersTheStandardFansMotorsOnly) {
+    CVentMandata* v = Ventilatore(0);
+    ASSERT_NE(v, nullptr);
+    CVentilSelezione sel(*v);
+    TipiMotore(sel, 1);
+    zantest::Opzione(*v, opzvent::GenereMotore, 153);
+    v->datiFunzionamento.Setkwfunz(2.0);
+    v->incrpotenza = 10;
+    VentModelInfo standard;
+    standard.Descrizione = v->datiFunzionamento.Designazione();
+    standard.POTMOTORE = 4;
+    standard.POLIMOTORE = 4;
+    VentModelInfo altro = standard;
+    altro.Descrizione = QStringLiteral("other fan");
+    altro.POTMOTORE = 3;
+    VentModelInfo seiPoli = standard;
+    seiPoli.POTMOTORE = 3;
+    seiPoli.POLIMOTORE = 6;
+    v->modelliStd = {altro, standard, seiPoli};
+    ASSERT_TRUE(SetLineaProdotto(2));
+    sel.SelezionaMotori();
+    SetLineaProdotto(1);
+    // The 4-pole group's first motor above 2.2 kW that the list names (4 kW,
+    // not 3 kW), and the 6-pole group's 3 kW motor.
+    EXPECT_EQ(Ids(sel), (std::vector<int>{2025, 2041}));
+}
+
 // The margin that enters the required power: from Options\FF 3 a negative
 // margin becomes 0; otherwise the fan kind's minimum is the floor.
 TEST_F(VentilMotoriTest, TheMotorMarginRisesToTheKindsMinimum) {
