@@ -215,6 +215,39 @@ TEST_F(VentilMotoriTest, ProductLine2OffersTheStandardFansMotorsOnly) {
     EXPECT_EQ(Ids(sel), (std::vector<int>{2025, 2041}));
 }
 
+// A drive or inverter efficiency of 0 is none given: it counts as 100 %.
+TEST_F(VentilMotoriTest, AnEfficiencyOfZeroCountsAsAHundredPercent) {
+    CVentMandata* v = Ventilatore(0);
+    ASSERT_NE(v, nullptr);
+    // The demo catalogue with a motor that gives no drive or inverter efficiency.
+    const QString file = path(QStringLiteral("motori0.mdb"));
+    ASSERT_TRUE(QFile::copy(path(QStringLiteral("macchine.mdb")), file));
+    {
+        db::Database scrivi;
+        ASSERT_TRUE(scrivi.open(file, db::Access::ReadWrite));
+        ASSERT_TRUE(scrivi.exec(
+            QStringLiteral("UPDATE MOTORI SET RENDTRASM = 0, RENDINV = 0 WHERE IDMOTORE = 2024")));
+    }
+    db::Database macchine;
+    ASSERT_TRUE(macchine.open(file, db::Access::ReadOnly));
+    CPrezzi::SetDatabasesThread(prezzi_, macchine);
+    CVentilSelezione sel(*v);
+    TipiMotore(sel, 1);
+    zantest::Opzione(*v, opzvent::GenereMotore, 153);
+    v->datiFunzionamento.Setkwfunz(2.0);
+    v->incrpotenza = 10;
+    {
+        ScopedRecordingNotifier note;
+        sel.SelezionaMotori();
+    }
+    CPrezzi::SetDatabasesThread(std::nullopt, std::nullopt);
+    ASSERT_EQ(v->motore.IdMotore, 2024);
+    EXPECT_EQ(v->motore.rendimentoTrasmissione, 0);
+    EXPECT_EQ(v->motore.rendimentoInverter, 0);
+    EXPECT_DOUBLE_EQ(v->potenzaAssorbita, 2.0 / 0.877);
+    EXPECT_DOUBLE_EQ(v->potenzaAssorbitaSistema, 2.0 / 0.877);
+}
+
 // The margin that enters the required power: from Options\FF 3 a negative
 // margin becomes 0; otherwise the fan kind's minimum is the floor.
 TEST_F(VentilMotoriTest, TheMotorMarginRisesToTheKindsMinimum) {
