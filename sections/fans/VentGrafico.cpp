@@ -87,12 +87,16 @@ linea Curva(int stile, unsigned colore) {
     return c;
 }
 
-void Aggiungi(CGXFanGraphControl& chart, linea c, double valore, double inizio, double fine) {
+// Adds the curve when it has points and finite figures; true when added.
+bool Aggiungi(CGXFanGraphControl& chart, linea c, double valore, double inizio, double fine) {
     c.value = valore;
     c.lowestFlow = inizio;
     c.highestFlow = fine;
-    if (!std::isfinite(c.value) || !std::isfinite(c.lowestFlow) || !std::isfinite(c.highestFlow)) return;
+    if (c.points.empty() || !std::isfinite(c.value) || !std::isfinite(c.lowestFlow) ||
+        !std::isfinite(c.highestFlow))
+        return false;
     chart.AddCurve(c);
+    return true;
 }
 
 class Disegno {
@@ -102,6 +106,8 @@ public:
 
     int Esegui() {
         if (!Giri()) return 0;
+        // Without a speed curve there is no field to draw the other lines in.
+        if (!refAPresa_) return 1;
         if (!Rendimento()) return 1;
         if (!Potenza()) return 2;
         if (!Suono()) return 3;
@@ -125,7 +131,6 @@ private:
         Risposta r;
         if (!r.Chiedi(chiamate_.giri)) return false;
         refB_ = r.copia(fanlib::kCurveGiri - 1);
-        bool refAPresa = false;
         for (int k = 0; k < fanlib::kCurveGiri; ++k) {
             const Record rec = r.record(k);
             linea c = Curva(0, Rgb(0, 0, 0));
@@ -136,10 +141,9 @@ private:
                 yUltimo_ = y;
             }
             if (c.points.size() != 10) continue;
-            Aggiungi(chart_, c, rec.valore(), rec.x0(), rec.x1());
-            if (!refAPresa) {
+            if (Aggiungi(chart_, c, rec.valore(), rec.x0(), rec.x1()) && !refAPresa_) {
                 refA_ = r.copia(k);
-                refAPresa = true;
+                refAPresa_ = true;
             }
         }
         xFine_ = r.record(fanlib::kCurveGiri - 1).x1();
@@ -264,6 +268,7 @@ private:
     const PuntoGrafico& punto_;
     CGXFanGraphControl& chart_;
     Riferimento refA_, refB_, refC_; // lowest and highest speed curve, last efficiency line
+    bool refAPresa_ = false;         // a speed curve was drawn: reference A is taken
     double yUltimo_ = 0;             // pressure of the last speed-curve sample taken
     double xFine_ = 0;               // end of the highest speed curve
 };

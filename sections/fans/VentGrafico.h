@@ -30,8 +30,9 @@ struct PuntoGrafico {
 };
 
 // Adds the curves to the chart, family by family; a reply that fails (a
-// code below 0, or its first value not 0) ends the drawing there. The
-// working point is added only when all four replies came. Samples that are
+// code below 0, or its first value not 0) ends the drawing there, and so
+// does a speed reply of which no curve is drawn (no field for the other
+// lines). The working point is added only when all four replies came. Samples that are
 // not finite numbers make no point, a curve whose figures are not finite is
 // not added, and every move along a line towards a reference curve stops
 // after kPassiSpostamento steps. Answers the number of replies that came (0
