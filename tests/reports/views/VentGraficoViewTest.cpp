@@ -4,6 +4,9 @@
 // the printout written as a PDF with the chart cell filled.
 #include "airprops/charts/views/ChartWindows.h"
 #include "airprops/treatment/views/DlgVentGraph.h"
+#include "foundation/grid/CoreGrid.h"
+#include "reports/ReportCells.h"
+#include "reports/VentGraphReport.h"
 #include "reports/views/VentGraphPrint.h"
 
 #include "tests/sections/fans/VentGraficoFixture.h"
@@ -67,6 +70,29 @@ TEST_F(VentGraficoView, TheDialogAndThePrintoutShowTheChosenFansCurves) {
         ASSERT_TRUE(PrintVentGraph(request, &o, &pdf)) << notes_->texts().join(u'|').toStdString();
         ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
         EXPECT_GT(QFile(pdf).size(), 2000);
+        // The report's chart cell carries the fan's curves.
+        {
+            ReportSettings settings;
+            settings.reportFolder = request.settings.reportFolder;
+            settings.docFolder = docs.path();
+            CStampaVentGraphRpt report(v, settings, 1);
+            report.SetOffer(&o);
+            report.OnInitialUpdate();
+            report.ClearReport();
+            ASSERT_TRUE(report.LoadLayout(report.m_strCover1));
+            report.StartReport(&o, nullptr);
+            const CCoreGrid& g = report.Report();
+            int celle = 0;
+            for (int r = 1; r <= g.GetRowCount(); ++r)
+                for (int c = 1; c <= g.GetColCount(); ++c)
+                    if (g.GetStyleRowCol(r, c).control == kCellFanChart) {
+                        ++celle;
+                        CGXFanGraphControl letto;
+                        ASSERT_TRUE(letto.ParseCellValue(g.GetValueRowCol(r, c)));
+                        EXPECT_EQ(letto.Curves().size(), atteso.Curves().size());
+                    }
+            EXPECT_EQ(celle, 1);
+        }
         QFile::remove(Cartella() + QStringLiteral("/%1-report.pdf").arg(QLatin1String(file)));
         EXPECT_TRUE(QFile::copy(pdf, Cartella() + QStringLiteral("/%1-report.pdf").arg(QLatin1String(file))));
     }
