@@ -112,34 +112,34 @@ const double kInf = std::numeric_limits<double>::infinity();
 // comes only after all four replies; the power lines end at the first one
 // above the limit, later smaller ones included.
 TEST(VentGraficoCurve, AFailedReplyEndsTheDrawingAndThePowerLimitEndsThePowerLines) {
+    using Guasto = std::function<void(Risposte&, ChiamateGrafico&, PuntoGrafico&)>;
     struct Caso {
         const char* nome;
-        std::function<void(Risposte&, ChiamateGrafico&)> guasto;
+        Guasto guasto;
         int risposte;
         Famiglie attese;
     } casi[] = {
-        {"every reply", [](Risposte&, ChiamateGrafico&) {}, 4, {15, 9, 2, 2, 1}},
-        {"speed code -1", [](Risposte& r, ChiamateGrafico&) { r.codice[0] = -1; }, 0, {}},
-        {"efficiency value 0 set", [](Risposte& r, ChiamateGrafico&) { r.rendimento[0] = 1; }, 1, {15}},
-        {"power code -3", [](Risposte& r, ChiamateGrafico&) { r.codice[2] = -3; }, 2, {15, 9}},
-        {"sound value 0 set", [](Risposte& r, ChiamateGrafico&) { r.suono[0] = 1; }, 3, {15, 9, 2}},
-        {"sound call missing", [](Risposte&, ChiamateGrafico& c) { c.suono = {}; }, 3, {15, 9, 2}},
-        {"speed call missing", [](Risposte&, ChiamateGrafico& c) { c.giri = {}; }, 0, {}},
-        {"a positive code draws",
-         [](Risposte& r, ChiamateGrafico&) { r.codice[1] = 7; },
+        {"every reply", [](auto&, auto&, auto&) {}, 4, {15, 9, 2, 2, 1}},
+        {"speed code -1", [](Risposte& r, auto&, auto&) { r.codice[0] = -1; }, 0, {}},
+        {"efficiency value 0 set", [](Risposte& r, auto&, auto&) { r.rendimento[0] = 1; }, 1, {15}},
+        {"power code -3", [](Risposte& r, auto&, auto&) { r.codice[2] = -3; }, 2, {15, 9}},
+        {"sound value 0 set", [](Risposte& r, auto&, auto&) { r.suono[0] = 1; }, 3, {15, 9, 2}},
+        {"sound call missing", [](auto&, ChiamateGrafico& c, auto&) { c.suono = {}; }, 3, {15, 9, 2}},
+        {"speed call missing", [](auto&, ChiamateGrafico& c, auto&) { c.giri = {}; }, 0, {}},
+        {"a positive code draws", [](Risposte& r, auto&, auto&) { r.codice[1] = 7; }, 4, {15, 9, 2, 2, 1}},
+        {"power limit 0", [](auto&, auto&, PuntoGrafico& p) { p.limitePotenza = 0; }, 4, {15, 9, 0, 2, 1}},
+        {"power limit 10", [](auto&, auto&, PuntoGrafico& p) { p.limitePotenza = 10; }, 4, {15, 9, 4, 2, 1}},
+        {"no motor data (-999)",
+         [](auto&, auto&, PuntoGrafico& p) { p.limitePotenza = -999; },
          4,
-         {15, 9, 2, 2, 1}},
-        {"power limit 0", [](Risposte&, ChiamateGrafico&) {}, 4, {15, 9, 0, 2, 1}},
-        {"power limit 10", [](Risposte&, ChiamateGrafico&) {}, 4, {15, 9, 4, 2, 1}},
+         {15, 9, 0, 2, 1}},
     };
     for (Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Risposte r;
         ChiamateGrafico chiamate = r.Chiamate();
-        c.guasto(r, chiamate);
         PuntoGrafico punto = kPunto;
-        if (std::string(c.nome) == "power limit 0") punto.limitePotenza = 0;
-        if (std::string(c.nome) == "power limit 10") punto.limitePotenza = 10;
+        c.guasto(r, chiamate, punto);
         CGXFanGraphControl chart;
         EXPECT_EQ(DisegnaCurveVentilatore(chiamate, punto, chart), c.risposte);
         EXPECT_EQ(Conta(chart), c.attese);
