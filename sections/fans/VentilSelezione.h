@@ -254,6 +254,17 @@ public:
     void Regola176(int valore);
 
 private:
+    // ---- Selection run and first maker (VentilRicerca.cpp) -----------------------
+    // The view's series selection (the section's series with none selected).
+    int SerieSelezionata() const;
+    // Ends a run without a selection: empty grid, no line drops, run over.
+    void FineSenzaSelezione();
+    // The first maker's request for the section's working point.
+    fanlib::infoCalcoloVent RichiestaComefri(double pressione, const QString& designazione,
+                                             const QString& serie) const;
+    // One search pass of a series into the result list; the library's count.
+    int PassoComefri(const QString& serie);
+
     CVentMandata& sezione_;
     IGrigliaPagina* griglia_ = nullptr;
     IVistaVentil* vista_ = nullptr;
