@@ -81,8 +81,8 @@ fanlib::infoCalcoloVent CVentilSelezione::RichiestaComefri(double pressione, con
     r.densita = p / ((s.temperaturaAria + 273.15) * 287.0);
     r.densita20 = p / 84134.05;
     const bool plug = s.GetValoreAccessorio(opzvent::GenereVentilatore) == opzvent::PlugFan;
-    const bool penultima = o && s.Posizione == o->GetNumSezioni() - 1;
-    r.ingressoLibero = plug || !penultima ? 1 : 0;
+    const bool ultima = o && s.Posizione == o->GetNumSezioni() - 1;
+    r.ingressoLibero = plug || !ultima ? 1 : 0;
     copiaCampo(r.designazione, sizeof r.designazione, designazione);
     copiaCampo(r.serie, sizeof r.serie, serie);
     return r;
