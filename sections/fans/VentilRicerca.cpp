@@ -191,8 +191,8 @@ void CVentilSelezione::OnCalcola() {
 
     const int k = Opzione(opzvent::GenereVentilatore);
     const bool senzaMacchina = !o || o->GetNumeroMacchina(s.Posizione) == -1;
-    if ((k != opzvent::PlugFan && motore == 172) || (k == opzvent::PlugFan && s.ditta != 3 && motore == 172) ||
-        senzaMacchina || !(s.portata > 0)) {
+    if ((k != opzvent::PlugFan && motore == 172) ||
+        (k == opzvent::PlugFan && s.ditta != 3 && motore == 172) || senzaMacchina || !(s.portata > 0)) {
         FineSenzaSelezione();
         return;
     }
@@ -251,7 +251,8 @@ void CVentilSelezione::OnCalcola() {
             SvuotaRisultati();
             calcoloInCorso = false;
             if (vista_) vista_->CursoreAttesa(false);
-            if (!test) MessageBox(QString::asprintf("Errore %ld", long(n)), {}, MsgButtons::Ok, MsgIcon::Error);
+            if (!test)
+                MessageBox(QString::asprintf("Errore %ld", long(n)), {}, MsgButtons::Ok, MsgIcon::Error);
             return;
         }
     }
@@ -317,8 +318,9 @@ void CVentilSelezione::CalcolaErP(infoFunzionamento* record, bool aggiornaGrigli
     fanlib::ErpEsiti esiti{};
     unsigned char blocco3[fanlib::kErpBlocco3] = {};
     unsigned char blocco4[fanlib::kErpBlocco4] = {};
-    theFanLibrary.get_erp(record->Dati(), record->Dati(), A, kRendimentoEta, B, A, plug ? 2 : 1, record->NFunzi(),
-                          0, 0, s.motore.kw, &complessivo, &rendimenti, &esiti, blocco3, blocco4);
+    theFanLibrary.get_erp(record->Dati(), record->Dati(), A, kRendimentoEta, B, A, plug ? 2 : 1,
+                          record->NFunzi(), 0, 0, s.motore.kw, &complessivo, &rendimenti, &esiti, blocco3,
+                          blocco4);
     record->Setmaxqui(esiti.valori[fanlib::kErpConforme2015] == 1 ? 2015 : 0);
     const int riga = s.rigaselezionata;
     if (aggiornaGriglia && riga >= 0 && griglia.rowCount() >= riga && griglia.colCount() >= 37)

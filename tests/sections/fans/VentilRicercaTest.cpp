@@ -9,6 +9,7 @@
 #include "sections/fans/FanLibrary.h"
 #include "sections/fans/VentilSelezione.h"
 #include "sections/framework/FanRefresh.h"
+#include "sections/framework/StartupTables.h"
 
 #include <QFile>
 #include <cstring>
@@ -106,7 +107,8 @@ public:
 
 QStringList Designazioni(const CVentilSelezione& sel) {
     QStringList d;
-    for (const auto& r : sel.risultati) d << r->Designazione();
+    for (const auto& r : sel.risultati)
+        d << r->Designazione();
     return d;
 }
 
@@ -116,8 +118,26 @@ std::string Serie(const fanlib::infoCalcoloVent& r) {
 
 class VentilRicerca : public zantest::VentFixture {
 protected:
+    // The configuration tables of the demo catalogue (the filter table).
+    void SetUp() override {
+        VentFixture::SetUp();
+        if (HasFatalFailure()) return;
+        DatabasiAvvio d;
+        for (db::Database* x : {&d.macchine, &d.macchineJov})
+            ASSERT_TRUE(x->open(path(QStringLiteral("macchine.mdb")), db::Access::ReadOnly));
+        for (db::Database* x : {&d.prezzi, &d.prezziJov})
+            ASSERT_TRUE(x->open(path(QStringLiteral("prezzi.mdb")), db::Access::ReadOnly));
+        {
+            ScopedRecordingNotifier notes;
+            ASSERT_TRUE(theTabelleAvvio().Carica(d, 1));
+        }
+        QString error;
+        ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+        ASSERT_FALSE(theTabelleAvvio().EscludiVent().empty());
+    }
     void TearDown() override {
         theFanLibrary.Chiudi();
+        theTabelleAvvio().Svuota();
         VentFixture::TearDown();
     }
     // The demo unit of a size with its fan section, not chosen, of kind k.
@@ -177,7 +197,7 @@ TEST_F(VentilRicerca, EachFanFoundIsKeptOrDroppedForItsReason) {
         {"X-800-T27D", "T27D", "", 800},
         {"X-800-T37D", "T37D", "", 800},
         {"X-900-NAN", "T2", "", 900, std::nan("")}, // a figure not a number
-        {"K-1000", "T2", "", 1000},                  // the housed fans' limit
+        {"K-1000", "T2", "", 1000},                 // the housed fans' limit
         {"X-1001", "T2", "", 1001},
         {"X-NEG", "T2", "", -5},
     };
@@ -202,8 +222,9 @@ TEST_F(VentilRicerca, PlugFansNeedFrameS4AndReach1120) {
     ASSERT_TRUE(v);
     v->perditeInterne = 100;
     LibreriaFinta lib;
-    lib.c.serie["NPA"] = {{"K-560", "S4", "", 560},     {"X-630", "T2", "", 630}, {"X-630-EMPTY", "", "", 630},
-                          {"K-710", "XS4Y", "", 710},   {"K-1120", "S4", "", 1120}, {"X-1121", "S4", "", 1121}};
+    lib.c.serie["NPA"] = {{"K-560", "S4", "", 560},     {"X-630", "T2", "", 630},
+                          {"X-630-EMPTY", "", "", 630}, {"K-710", "XS4Y", "", 710},
+                          {"K-1120", "S4", "", 1120},   {"X-1121", "S4", "", 1121}};
     CVentilSelezione sel(*v);
     sel.OnCalcola();
     EXPECT_EQ(Designazioni(sel), QStringList({"K-560", "K-710", "K-1120"}));
@@ -231,7 +252,8 @@ TEST_F(VentilRicerca, Kind147SearchesTwoSeries) {
         v->perditeInterne = 100;
         LibreriaFinta lib;
         lib.c.serie[c.prima] = {{"P-450", "T1", "", 450}, {"P-500", "T2", "", 500}};
-        lib.c.serie[c.seconda] = {{"S-450", "T1", "", 450}, {"S-500", "T2", "", 500}, {"S-560", "T2", "", 560}};
+        lib.c.serie[c.seconda] = {
+            {"S-450", "T1", "", 450}, {"S-500", "T2", "", 500}, {"S-560", "T2", "", 560}};
         CVentilSelezione sel(*v);
         sel.OnCalcola();
         EXPECT_EQ(Designazioni(sel), QStringList({"P-450", "P-500", "S-500", "S-560"}));
@@ -350,8 +372,8 @@ TEST_F(VentilRicerca, ARunWithoutAWorkingPointEndsEmpty) {
         double portata;
         int macchina;
     } casi[] = {
-        {"no air flow", 146, 153, 0, 0},       {"air flow not a number", 146, 153, std::nan(""), 0},
-        {"negative air flow", 478, 153, -1, 0}, {"no machine", 146, 153, 5000, -1},
+        {"no air flow", 146, 153, 0, 0},          {"air flow not a number", 146, 153, std::nan(""), 0},
+        {"negative air flow", 478, 153, -1, 0},   {"no machine", 146, 153, 5000, -1},
         {"housed, motor 172", 146, 172, 5000, 0}, {"plug fan, motor 172", 478, 172, 5000, 0},
     };
     for (const Caso& c : casi) {
@@ -465,8 +487,8 @@ TEST_F(VentilRicerca, TheFilterTableIncludesOrExcludes) {
         const char* codice;
         bool escluso;
     } casi[] = {
-        {0, 0, "VE-THLZ-450-T1", true}, {0, 0, "VE-THLZ-450-T2", false}, {0, 1, "VE-THLZ-500-T2", false},
-        {0, 1, "VE-TPF-500-T2", false}, {0, 1, "VE-THLZ-450-T1", true},  {0, 2, "VE-THLZ-450-T1", false},
+        {0, 0, "VE-THLZ-450-T1", true},  {0, 0, "VE-THLZ-450-T2", false}, {0, 1, "VE-THLZ-500-T2", false},
+        {0, 1, "VE-TPF-500-T2", false},  {0, 1, "VE-THLZ-450-T1", true},  {0, 2, "VE-THLZ-450-T1", false},
         {3, 0, "VE-THLZ-450-T1", false},
     };
     for (const Caso& c : casi) {
@@ -496,11 +518,21 @@ TEST_F(VentilRicerca, TheSeriesCodeFollowsTheKindAndVariant) {
         short ditta;
         const char* serie;
     } casi[] = {
-        {146, false, "", 0, "TLZ"},        {146, true, "", 0, "TLB"},          {999, false, "", 0, "TLZ"},
-        {147, false, "", 0, "TPF"},        {147, true, "", 0, "THB"},          {147, false, "NTB-500", 0, "NTH"},
-        {147, true, "X NTH 500", 0, "NTB"}, {437, false, "", 0, "TZF"},        {437, true, "", 0, "TZB"},
-        {478, false, "", 0, "NPA"},        {478, true, "", 0, "NPA"},          {481, false, "", 0, "NTH"},
-        {481, true, "", 0, "NTB"},         {146, false, "NTH-500", 0, "TLZ"}, {146, false, "", 3, ""},
+        {146, false, "", 0, "TLZ"},
+        {146, true, "", 0, "TLB"},
+        {999, false, "", 0, "TLZ"},
+        {147, false, "", 0, "TPF"},
+        {147, true, "", 0, "THB"},
+        {147, false, "NTB-500", 0, "NTH"},
+        {147, true, "X NTH 500", 0, "NTB"},
+        {437, false, "", 0, "TZF"},
+        {437, true, "", 0, "TZB"},
+        {478, false, "", 0, "NPA"},
+        {478, true, "", 0, "NPA"},
+        {481, false, "", 0, "NTH"},
+        {481, true, "", 0, "NTB"},
+        {146, false, "NTH-500", 0, "TLZ"},
+        {146, false, "", 3, ""},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.b << " " << c.designazione << " " << c.ditta);
@@ -599,7 +631,8 @@ TEST_F(VentilRicerca, TheCleanFilterPowerRecalculatesTheChosenFan) {
         const QString nome = QStringLiteral("NTH-560-ABCDEFGHIJKLMNOPQRSTUVWXYZ"); // longer than 30
         v->datiFunzionamento.SetDesignazione(nome);
         LibreriaFinta lib;
-        if (c.trovato) lib.c.serie[c.kind == 478 ? "NPA" : "TLZ"] = {{nome.left(30).toStdString(), "T2", "", 560}};
+        if (c.trovato)
+            lib.c.serie[c.kind == 478 ? "NPA" : "TLZ"] = {{nome.left(30).toStdString(), "T2", "", 560}};
         CVentilSelezione sel(*v);
         sel.RicalcolaPotenza();
         EXPECT_NEAR(v->potenzaFiltriPuliti, c.atteso, 1e-12);
@@ -622,9 +655,8 @@ TEST_F(VentilRicerca, TheDemoUnitsSearchTheStagedLibrary) {
         int taglia, kind, gemellare;
         double quota;
     } casi[] = {
-        {0, 146, 583, 100}, {1, 146, 583, 100}, {2, 146, 583, 100}, {3, 146, 583, 100},
-        {1, 147, 583, 100}, {3, 147, 583, 100}, {0, 478, 583, 100}, {2, 478, 583, 100},
-        {2, 147, 582, 50},  {3, 478, 582, 50},
+        {0, 146, 583, 100}, {1, 146, 583, 100}, {2, 146, 583, 100}, {3, 146, 583, 100}, {1, 147, 583, 100},
+        {3, 147, 583, 100}, {0, 478, 583, 100}, {2, 478, 583, 100}, {2, 147, 582, 50},  {3, 478, 582, 50},
     };
     const QStringList scartati = {QStringLiteral("THLZ-450-T1"), QStringLiteral("THLZ-710-T2"),
                                   QStringLiteral("THLZ-1120-T2")};
@@ -652,8 +684,12 @@ TEST_F(VentilRicerca, TheDemoUnitsSearchTheStagedLibrary) {
             EXPECT_NE(D, ultimo) << "consecutive fans of one diameter";
             ultimo = D;
             EXPECT_FALSE(scartati.contains(r->Designazione()));
-            if (c.kind == 478) EXPECT_TRUE(r->TelStd().contains(QLatin1String("S4")));
-            if (r->NomVent().contains(QLatin1String("NTH"))) EXPECT_GE(D, 500);
+            if (c.kind == 478) {
+                EXPECT_TRUE(r->TelStd().contains(QLatin1String("S4")));
+            }
+            if (r->NomVent().contains(QLatin1String("NTH"))) {
+                EXPECT_GE(D, 500);
+            }
             EXPECT_NEAR(r->portfu(), portata, portata * 1e-6);
             EXPECT_NEAR(r->ptotfu(), v->pressioneTotale, 1);
             for (const double x : {r->kwfunz(), r->kwmcal(), r->Etafun(), r->RendimentoPlug(), r->dcaFun(),
@@ -665,43 +701,56 @@ TEST_F(VentilRicerca, TheDemoUnitsSearchTheStagedLibrary) {
     }
 }
 
-// The fans the catalogue holds to be dropped are found by the library at a
-// working point of the housed series, and the run leaves them out: the
-// excluded code, the 710 mm fan on frame T2, the one above 1000 mm.
+// The fans the catalogue holds to be dropped by the run are found by the
+// library on the demo sizes and left out of every list: the excluded code,
+// the 710 mm fan on frame T2, the one above 1000 mm. Those the result grid
+// drops later (a diameter without an outlet, a fan too fast) stay in it.
 TEST_F(VentilRicerca, TheCataloguesDroppedFansAreFoundAndLeftOut) {
     LegaLibreria();
     if (HasFatalFailure()) return;
-    COffer o;
-    CVentMandata* v = Unita(o, 3, opzvent::Housed146);
-    ASSERT_TRUE(v);
-    v->perditeInterne = 100;
-    CVentilSelezione sel(*v);
-    sel.OnCalcola();
-    ASSERT_TRUE(v->Valida);
-    // The same request asked of the library directly.
-    const double p = o.PressioneAria;
-    fanlib::infoCalcoloVent r{};
-    r.portata = v->portata;
-    r.pressione = v->pressioneTotale;
-    r.densita = p / ((v->temperaturaAria + 273.15) * 287);
-    r.densita20 = p / 84134.05;
-    r.ingressoLibero = 1;
-    std::strcpy(r.serie, "TLZ");
-    const int n = theFanLibrary.calc_fan(&r);
-    ASSERT_GT(n, 0);
-    QStringList trovati;
-    for (int i = 0; i < n; ++i) {
-        infoFunzionamento x;
-        ASSERT_EQ(theFanLibrary.get_working_data(x.Dati(), i), 0);
-        trovati << x.Designazione();
+    QStringList trovati, tenuti;
+    for (int caso = 0; caso < 8; ++caso) {
+        const int taglia = caso / 2;
+        SCOPED_TRACE(taglia);
+        COffer o;
+        CVentMandata* v = Unita(o, taglia, opzvent::Housed146);
+        ASSERT_TRUE(v);
+        v->perditeInterne = 100;
+        v->staticautile = caso % 2 ? 600 : 150; // 700 Pa, the demo fans' pressure, or 250 Pa
+        CVentilSelezione sel(*v);
+        sel.OnCalcola();
+        ASSERT_TRUE(v->Valida);
+        // The same request asked of the library directly.
+        const double p = o.PressioneAria;
+        fanlib::infoCalcoloVent r{};
+        r.portata = v->portata;
+        r.pressione = v->pressioneTotale;
+        r.densita = p / ((v->temperaturaAria + 273.15) * 287);
+        r.densita20 = p / 84134.05;
+        r.ingressoLibero = 1;
+        std::strcpy(r.serie, "TLZ");
+        const int n = theFanLibrary.calc_fan(&r);
+        ASSERT_GT(n, 0);
+        QStringList qui;
+        for (int i = 0; i < n; ++i) {
+            infoFunzionamento x;
+            ASSERT_EQ(theFanLibrary.get_working_data(x.Dati(), i), 0);
+            qui << x.Designazione();
+        }
+        for (const QString& d : Designazioni(sel))
+            EXPECT_TRUE(qui.contains(d)) << d.toStdString();
+        trovati << qui;
+        tenuti << Designazioni(sel);
     }
-    const QStringList tenuti = Designazioni(sel);
     for (const char* d : {"THLZ-450-T1", "THLZ-710-T2", "THLZ-1120-T2"}) {
         SCOPED_TRACE(d);
         EXPECT_TRUE(trovati.contains(QLatin1String(d))) << trovati.join(' ').toStdString();
         EXPECT_FALSE(tenuti.contains(QLatin1String(d)));
     }
-    for (const QString& d : tenuti) EXPECT_TRUE(trovati.contains(d));
+    for (const char* d : {"THLZ-200-T1", "THLZ-600-T2"}) {
+        SCOPED_TRACE(d);
+        EXPECT_TRUE(tenuti.contains(QLatin1String(d))) << tenuti.join(' ').toStdString();
+    }
 }
 
 } // namespace
