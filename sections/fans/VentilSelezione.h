@@ -226,7 +226,6 @@ private:
     int PassoComefri(const QString& serie);
 
 public:
-
     // ---- Motors, inverter, isolator switch (VentilMotori.cpp) --------------------
     void SelezionaMotori();
     void ApplicaMotore();
