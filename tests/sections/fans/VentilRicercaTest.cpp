@@ -10,6 +10,7 @@
 #include "sections/fans/VentilSelezione.h"
 #include "sections/framework/FanRefresh.h"
 #include "sections/framework/StartupTables.h"
+#include "tests/casing/StagedLine.h"
 
 #include <QFile>
 #include <cstring>
@@ -27,6 +28,7 @@ struct Finto {
     std::string designazione, telStd, codice;
     int diametro = 0;
     double rendimento = 70;
+    int giri = 1400; // speed at the working point, rpm
 };
 
 struct Copione {
@@ -48,7 +50,7 @@ infoFunzionamento Record(const Finto& f) {
     r.SetTelStd(QString::fromStdString(f.telStd));
     r.SetCodiceArticolo(QString::fromStdString(f.codice.empty() ? "VE-" + f.designazione : f.codice));
     r.SetDiametro(f.diametro);
-    r.SetNFunzi(1400);
+    r.SetNFunzi(f.giri);
     r.SetGiriMassimi(3000);
     r.SetEtafun(f.rendimento);
     r.SetRendimentoPlug(f.rendimento);
@@ -751,6 +753,69 @@ TEST_F(VentilRicerca, TheCataloguesDroppedFansAreFoundAndLeftOut) {
         SCOPED_TRACE(d);
         EXPECT_TRUE(tenuti.contains(QLatin1String(d))) << tenuti.join(' ').toStdString();
     }
+}
+
+// The second maker finding no fan: text 1161099, not on the test database;
+// its plug fans' outlet damper reference is 150 mm, every other 140 mm.
+TEST_F(VentilRicerca, TheSecondMakerWithoutAFanTellsIt) {
+    for (const bool test : {false, true}) {
+        SCOPED_TRACE(test);
+        COffer o;
+        CVentMandata* v = Unita(o, 2, opzvent::PlugFan);
+        ASSERT_TRUE(v);
+        v->ditta = 3;
+        v->tipoVentSel = opzvent::PlugFan;
+        v->perditeInterne = 100;
+        o.DatabaseTest = test;
+        LibreriaFinta lib;
+        CVentilSelezione sel(*v);
+        const std::size_t prima = Messaggi();
+        sel.OnCalcola();
+        EXPECT_TRUE(lib.c.richieste.empty()) << "the first maker's library not asked";
+        EXPECT_TRUE(sel.risultati.empty());
+        EXPECT_FALSE(v->Valida);
+        EXPECT_FALSE(sel.calcoloInCorso);
+        EXPECT_EQ(v->quotaSerranda, 150);
+        const auto m = notes_->messages();
+        ASSERT_EQ(m.size(), prima + (test ? 0 : 1));
+        if (!test) {
+            EXPECT_EQ(m.back().text, theTextTable.Text(1161099));
+        }
+    }
+}
+
+// Product line 2: the fan kind becomes 147 unless it is a plug fan, and a
+// fan found is kept only when it is a standard fan of the machine running at
+// least at its lowest speed; no other filter applies.
+TEST_F(VentilRicerca, LineTwoKeepsOnlyTheMachinesStandardFans) {
+    zantest::StagedLine linea;
+    ASSERT_TRUE(linea.Apri(2));
+    COffer o;
+    CVentMandata* v = Unita(o, 1, opzvent::Housed146);
+    ASSERT_TRUE(v);
+    CVentMandata& s = *v;
+    s.perditeInterne = 100;
+    s.LoadModelliStd();
+    ASSERT_FALSE(s.modelliStd.empty());
+    const VentModelInfo m = s.modelliStd.front();
+    const std::string d = m.Descrizione.toStdString();
+    LibreriaFinta lib;
+    lib.c.serie["TPF"] = {
+        {d, "-", "VE-THLZ-450-T1", 5000, 70, m.GIRIMIN}, // kept: no line-1 filter applies
+        {d, "T2", "", 400, 70, m.GIRIMIN - 1},            // below the lowest speed
+        {"NOT-STANDARD", "T2", "", 450, 70, 3000},
+    };
+    lib.c.serie["NTH"] = {{d, "T2", "", 400, 70, m.GIRIMIN + 100}}; // below 500, kept on line 2
+    CVentilSelezione sel(s);
+    sel.OnCalcola();
+    EXPECT_EQ(s.GetValoreAccessorio(opzvent::GenereVentilatore), opzvent::Housed147);
+    ASSERT_EQ(lib.c.richieste.size(), 2u);
+    EXPECT_EQ(Serie(lib.c.richieste[0]), "TPF");
+    EXPECT_EQ(Serie(lib.c.richieste[1]), "NTH");
+    ASSERT_EQ(sel.risultati.size(), 2u);
+    EXPECT_EQ(sel.risultati[0]->NFunzi(), m.GIRIMIN);
+    EXPECT_EQ(sel.risultati[1]->NFunzi(), m.GIRIMIN + 100);
+    EXPECT_TRUE(s.Valida);
 }
 
 } // namespace
