@@ -13,6 +13,7 @@
 #include "tests/casing/StagedLine.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -349,6 +350,20 @@ TEST_F(VentilRicerca, TheRequestCarriesTheWorkingPoint) {
         EXPECT_EQ(r.designazione[0], '\0');
         EXPECT_EQ(v->quotaSerranda, 140);
         EXPECT_EQ(v->prezzoVentilatore, COleCurrency::FailedPrice()) << "the price not found yet";
+    }
+    // A selection kind 3 of the first maker adds 0.6 v2 of the unit's passage.
+    {
+        COffer o;
+        CVentMandata* v = Unita(o, 1, opzvent::Housed146);
+        ASSERT_TRUE(v);
+        v->perditeInterne = 100;
+        v->tipoVentSel = 3;
+        LibreriaFinta lib;
+        CVentilSelezione sel(*v);
+        sel.OnCalcola();
+        const double u =
+            v->portata / 3600 / (o.GetBase(v->GetPosizione()) * o.GetAltezza(v->GetPosizione()) / 1e6);
+        EXPECT_NEAR(v->pressioneTotale, 100 + v->staticautile + v->extrapress + 0.6 * u * u, 1e-9);
     }
     // The last section of the unit, housed: no free inlet.
     COffer o;
@@ -802,7 +817,7 @@ TEST_F(VentilRicerca, LineTwoKeepsOnlyTheMachinesStandardFans) {
     LibreriaFinta lib;
     lib.c.serie["TPF"] = {
         {d, "-", "VE-THLZ-450-T1", 5000, 70, m.GIRIMIN}, // kept: no line-1 filter applies
-        {d, "T2", "", 400, 70, m.GIRIMIN - 1},            // below the lowest speed
+        {d, "T2", "", 400, 70, m.GIRIMIN - 1},           // below the lowest speed
         {"NOT-STANDARD", "T2", "", 450, 70, 3000},
     };
     lib.c.serie["NTH"] = {{d, "T2", "", 400, 70, m.GIRIMIN + 100}}; // below 500, kept on line 2
@@ -816,6 +831,36 @@ TEST_F(VentilRicerca, LineTwoKeepsOnlyTheMachinesStandardFans) {
     EXPECT_EQ(sel.risultati[0]->NFunzi(), m.GIRIMIN);
     EXPECT_EQ(sel.risultati[1]->NFunzi(), m.GIRIMIN + 100);
     EXPECT_TRUE(s.Valida);
+}
+
+// A plate exchanger at the unit's return position is marked to calculate
+// again and the views are told (hint 1100); without one nothing is.
+TEST_F(VentilRicerca, APlateExchangerAtTheReturnIsRecalculated) {
+    struct Vista : IVistaVentil {
+        std::vector<long> hint;
+        void InviaHint(long h, bool) override { hint.push_back(h); }
+    };
+    for (const bool recupero : {true, false}) {
+        SCOPED_TRACE(recupero);
+        COffer o;
+        CVentMandata* v = Unita(o, 1, opzvent::Housed146);
+        ASSERT_TRUE(v);
+        ASSERT_GE(v->GetPosizione(), 2);
+        v->perditeInterne = 100;
+        CBaseSect* r = o.GetSezione(0);
+        const int tipo = r->IdSezione;
+        o.PosRipresa = 0;
+        if (recupero) r->IdSezione = SezRecuperatoreStatico;
+        r->DaAggiornare = 0;
+        LibreriaFinta lib;
+        Vista vista;
+        CVentilSelezione sel(*v, nullptr, &vista);
+        sel.OnCalcola();
+        r->IdSezione = tipo;
+        EXPECT_EQ(r->DaAggiornare, recupero ? 1 : 0);
+        EXPECT_EQ(std::count(vista.hint.begin(), vista.hint.end(), 1100L), recupero ? 1 : 0);
+        EXPECT_EQ(lib.c.richieste.size(), 1u);
+    }
 }
 
 } // namespace
