@@ -758,6 +758,12 @@ TEST_F(VentilRicerca, TheCataloguesDroppedFansAreFoundAndLeftOut) {
             EXPECT_TRUE(qui.contains(d)) << d.toStdString();
         trovati << qui;
         tenuti << Designazioni(sel);
+        for (const auto& x : sel.risultati) {
+            if (x->Designazione() == QLatin1String("THLZ-200-T1")) {
+                EXPECT_GT(x->NFunzi(), x->GiriMassimi())
+                    << "kept above its highest speed, for the grid to tell";
+            }
+        }
     }
     for (const char* d : {"THLZ-450-T1", "THLZ-710-T2", "THLZ-1120-T2"}) {
         SCOPED_TRACE(d);
