@@ -211,10 +211,18 @@ TEST_F(VentilRicerca, EachFanFoundIsKeptOrDroppedForItsReason) {
     EXPECT_FALSE(sel.calcoloInCorso);
     EXPECT_TRUE(sel.grigliaRiempita);
     ASSERT_EQ(lib.c.richieste.size(), 1u) << "one pass for a housed fan of kind 146";
+    // The kept fans carry the library's figures, their powers corrected by
+    // the unit's power factor.
+    infoCfgCoeffEurovent coeff;
+    ASSERT_TRUE(o.GetCoeffEurovent(coeff));
+    const double fattore = coeff.POT_VENT;
+    EXPECT_NE(fattore, 1.0);
     for (const auto& r : sel.risultati) {
         EXPECT_EQ(r->CodiceArticolo(), QStringLiteral("VE-") + r->Designazione());
         EXPECT_DOUBLE_EQ(r->ptotfu(), 700);
-        EXPECT_TRUE(std::isfinite(r->kwfunz()) && r->kwfunz() > 0);
+        EXPECT_EQ(r->NFunzi(), 1400);
+        EXPECT_DOUBLE_EQ(r->kwfunz(), 2.0 * fattore);
+        EXPECT_DOUBLE_EQ(r->kwmcal(), 2.0 * fattore);
     }
 }
 
