@@ -5,8 +5,8 @@
 -- and series: lowest, highest and recommended velocity, the double-motor
 -- margin (%) and the lowest velocity for an air flow up to 1000 m3/h.
 -- The demo fans lie below the recommended velocities (at most about 8.7 m/s
--- housed, 14.1 m/s plug fan); at the demo size of 5000 m3/h the housed
--- THLZ 250 (about 13.4 m/s) is above the highest velocity of its kind and
+-- housed, 14.1 m/s plug fan); at the demo size of 5000 m3/h and 700 Pa the
+-- housed THLZ 250 (about 13.4 m/s) is above the highest velocity of its kind and
 -- THLZ 280 (about 10.7 m/s) above the recommended one. The first maker's
 -- series 1 (the inclusion series of the filter table below) has the same limits.
 INSERT INTO "LIMITI VELOCITA VENTILATORI" ("PALE", "DITTA", "SERIE", "DESCR", "VELMIN", "VELMAX",

@@ -766,6 +766,15 @@ TEST_F(VentilRicerca, TheCataloguesDroppedFansAreFoundAndLeftOut) {
             EXPECT_TRUE(qui.contains(d)) << d.toStdString();
         trovati << qui;
         tenuti << Designazioni(sel);
+        // Kept for the grid to drop: too fast at the smallest size, too wide
+        // for it, too fast an outlet at 5000 m3/h.
+        if (caso == 1) {
+            EXPECT_TRUE(Designazioni(sel).contains(QStringLiteral("THLZ-200-T1")));
+            EXPECT_TRUE(Designazioni(sel).contains(QStringLiteral("THLZ-355-T1")));
+        }
+        if (caso == 3) {
+            EXPECT_TRUE(Designazioni(sel).contains(QStringLiteral("THLZ-250-T1")));
+        }
         for (const auto& x : sel.risultati) {
             if (x->Designazione() == QLatin1String("THLZ-200-T1")) {
                 EXPECT_GT(x->NFunzi(), x->GiriMassimi())
