@@ -191,8 +191,13 @@ void CVentilSelezione::OnCalcola() {
 
     const int k = Opzione(opzvent::GenereVentilatore);
     const bool senzaMacchina = !o || o->GetNumeroMacchina(s.Posizione) == -1;
+    // An air flow or a share that is not a finite number asks for no fan
+    // either (the share is put back to one whole fan).
+    const bool quotaFinita = std::isfinite(s.percVentilatore);
+    if (!quotaFinita) s.percVentilatore = 100;
     if ((k != opzvent::PlugFan && motore == 172) ||
-        (k == opzvent::PlugFan && s.ditta != 3 && motore == 172) || senzaMacchina || !(s.portata > 0)) {
+        (k == opzvent::PlugFan && s.ditta != 3 && motore == 172) || senzaMacchina || !(s.portata > 0) ||
+        !std::isfinite(s.portata) || !quotaFinita) {
         FineSenzaSelezione();
         return;
     }
@@ -225,6 +230,12 @@ void CVentilSelezione::OnCalcola() {
             const double v = s.portata / 3600.0 / area;
             s.pressioneTotale += 0.6 * v * v;
         }
+    }
+    // A pressure asked that is not a finite number: no search, no figure kept.
+    if (!std::isfinite(s.pressioneTotale)) {
+        s.pressioneTotale = 0;
+        FineSenzaSelezione();
+        return;
     }
 
     if (vista_) vista_->CursoreAttesa(true);

@@ -397,9 +397,13 @@ TEST_F(VentilRicerca, ARunWithoutAWorkingPointEndsEmpty) {
         double portata;
         int macchina;
     } casi[] = {
-        {"no air flow", 146, 153, 0, 0},          {"air flow not a number", 146, 153, std::nan(""), 0},
-        {"negative air flow", 478, 153, -1, 0},   {"no machine", 146, 153, 5000, -1},
-        {"housed, motor 172", 146, 172, 5000, 0}, {"plug fan, motor 172", 478, 172, 5000, 0},
+        {"no air flow", 146, 153, 0, 0},
+        {"air flow not a number", 146, 153, std::nan(""), 0},
+        {"negative air flow", 478, 153, -1, 0},
+        {"no machine", 146, 153, 5000, -1},
+        {"housed, motor 172", 146, 172, 5000, 0},
+        {"plug fan, motor 172", 478, 172, 5000, 0},
+        {"infinite air flow", 146, 153, INFINITY, 0},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -423,6 +427,33 @@ TEST_F(VentilRicerca, ARunWithoutAWorkingPointEndsEmpty) {
         EXPECT_FALSE(v->Valida);
         EXPECT_FALSE(sel.calcoloInCorso);
         EXPECT_EQ(Messaggi(), prima) << "nothing told";
+    }
+}
+
+// A share or a pressure asked that is not a finite number: no search, and
+// no figure derived from it kept in the section.
+TEST_F(VentilRicerca, NoSearchForAShareOrPressureNotANumber) {
+    for (const bool quota : {true, false}) {
+        SCOPED_TRACE(quota ? "share" : "pressure");
+        COffer o;
+        CVentMandata* v = Unita(o, 1, opzvent::Housed146);
+        ASSERT_TRUE(v);
+        v->perditeInterne = 100;
+        if (quota) {
+            zantest::Opzione(*v, opzvent::Gemellare, 581);
+            v->PERCDOPPIOVENT = std::nan("");
+        } else
+            v->staticautile = INFINITY;
+        LibreriaFinta lib;
+        lib.c.serie["TLZ"] = {{"K-500", "T2", "", 500}};
+        CVentilSelezione sel(*v);
+        sel.OnCalcola();
+        EXPECT_TRUE(lib.c.richieste.empty());
+        EXPECT_TRUE(sel.risultati.empty());
+        EXPECT_FALSE(v->Valida);
+        EXPECT_FALSE(sel.calcoloInCorso);
+        EXPECT_TRUE(std::isfinite(v->percVentilatore));
+        EXPECT_TRUE(std::isfinite(v->pressioneTotale));
     }
 }
 
