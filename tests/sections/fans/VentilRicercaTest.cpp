@@ -713,6 +713,7 @@ TEST_F(VentilRicerca, TheDemoUnitsSearchTheStagedLibrary) {
     } casi[] = {
         {0, 146, 583, 100}, {1, 146, 583, 100}, {2, 146, 583, 100}, {3, 146, 583, 100}, {1, 147, 583, 100},
         {3, 147, 583, 100}, {0, 478, 583, 100}, {2, 478, 583, 100}, {2, 147, 582, 50},  {3, 478, 582, 50},
+        {1, 437, 583, 100}, {2, 437, 583, 100}, {2, 481, 583, 100}, {3, 481, 583, 100},
     };
     const QStringList scartati = {QStringLiteral("THLZ-450-T1"), QStringLiteral("THLZ-710-T2"),
                                   QStringLiteral("THLZ-1120-T2")};
@@ -743,7 +744,7 @@ TEST_F(VentilRicerca, TheDemoUnitsSearchTheStagedLibrary) {
             if (c.kind == 478) {
                 EXPECT_TRUE(r->TelStd().contains(QLatin1String("S4")));
             }
-            if (r->NomVent().contains(QLatin1String("NTH"))) {
+            if (c.kind == 147 && r->NomVent().contains(QLatin1String("NTH"))) { // kind 481 keeps them
                 EXPECT_GE(D, 500);
             }
             EXPECT_NEAR(r->portfu(), portata, portata * 1e-6);
