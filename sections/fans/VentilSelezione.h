@@ -212,6 +212,20 @@ public:
     void CalcolaErP(infoFunzionamento* record, bool aggiornaGriglia);
     void RicalcolaPotenza();
 
+    // ---- Selection run and first maker additions
+private:
+    // The view's series selection (the section's series with none selected).
+    int SerieSelezionata() const;
+    // Ends a run without a selection: empty grid, no line drops, run over.
+    void FineSenzaSelezione();
+    // The first maker's request for a working point of the section.
+    fanlib::infoCalcoloVent RichiestaComefri(double pressione, const QString& designazione,
+                                             const QString& serie) const;
+    // One search pass of a series into the result list; the library's count
+    // (below 0 its code, -1 when the library is not bound).
+    int PassoComefri(const QString& serie);
+
+public:
     // ---- Motors, inverter, isolator switch (VentilMotori.cpp) --------------------
     void SelezionaMotori();
     void ApplicaMotore();
