@@ -89,8 +89,20 @@ bool CFanSelectLibrary::lega() {
     return true;
 }
 
+void CFanSelectLibrary::SetSostituto(Sostituto sostituto) {
+    std::lock_guard lock(mutex_);
+    sostituto_ = std::move(sostituto);
+}
+
 QString CFanSelectLibrary::Richiesta(const QString& request) {
     std::lock_guard lock(mutex_);
+    if (sostituto_) {
+        try {
+            return sostituto_(request);
+        } catch (...) {
+            return {};
+        }
+    }
     if (!lega()) return {};
     const auto fn = reinterpret_cast<fanselect::RichiestaFn>(funzione_);
     try {

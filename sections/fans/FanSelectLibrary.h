@@ -45,6 +45,12 @@ public:
     // answer "". A failed binding is tried again at the next request.
     QString Richiesta(const QString& request);
 
+    // A request function in place of the library (scripted replies of the
+    // tests and benchmarks); null: the library again. While one is set the
+    // library is neither bound nor called.
+    using Sostituto = std::function<QString(const QString& request)>;
+    void SetSostituto(Sostituto sostituto);
+
     // True once the request function is bound.
     bool Legata() const;
     // Why the last binding failed (the loader's text); empty after a success.
@@ -61,6 +67,7 @@ private:
     void* modulo_ = nullptr;
     void* funzione_ = nullptr;
     QString motivo_;
+    Sostituto sostituto_;
 };
 
 // The application's one FANselect library.

@@ -102,6 +102,31 @@ double DensitaAriaZiehl(double pressionePa, double temperaturaC) {
     return finito(pressionePa / d);
 }
 
+QByteArray RichiestaAvvioZiehl(const AccountFanSelect& account, const QString& codiceProdotti) {
+    const std::pair<const char*, QString> membri[] = {
+        {"cmd", QStringLiteral("search")},
+        {"cmd_param", QStringLiteral("0")},
+        {"language", QStringLiteral("DE")},
+        {"nominal_frequency", QStringLiteral("50")},
+        {"username", account.utente},
+        {"password", account.password},
+        {"product_range", QStringLiteral("BR_01")},
+        {"psf", QStringLiteral("50")},
+        {"qv", QStringLiteral("2500")},
+        {"search_tolerance", QStringLiteral("10")},
+        {"spec_products", codiceProdotti},
+    };
+    QByteArray out = "{";
+    for (const auto& [chiave, valore] : membri) {
+        if (out.size() > 1) out += ',';
+        out += JsonStringLiteral(QString::fromLatin1(chiave));
+        out += ':';
+        out += JsonStringLiteral(valore);
+    }
+    out += '}';
+    return out;
+}
+
 QByteArray RichiestaRicercaZiehl(const RichiestaRicercaZiehlValori& v) {
     FanSelectSearchValues s;
     s.nominalFrequency = QStringLiteral("50");

@@ -17,6 +17,10 @@ class CVentMandata;
 // option ZIEHL_PF when it is above 0.
 QString CodiceProdottiZiehl();
 
+// The start-up warm-up search (UTF-8): compact, the members in the
+// library's order, every value an escaped JSON string.
+QByteArray RichiestaAvvioZiehl(const AccountFanSelect& account, const QString& codiceProdotti);
+
 // The fan search request's optional block and switches, as the selection
 // settles them.
 struct RichiestaRicercaZiehlValori {
