@@ -474,10 +474,17 @@ bool CVentilSelezione::CercaVentilatoriZiehl(double pressione, const QString& ar
             }))
             continue;
         r->SetInverter1(serie2 ? 0 : n("ZA_FBP"));
-        // The fan must fit the unit's height at this size.
-        if (s.GetPercentualeExtra() == 0 && !linea2) {
-            s.diametro = 0;
-            continue;
+        // The fan must fit the unit's height at this size: the figure reads
+        // the size of the section's fan, so it is asked with this one.
+        if (!linea2) {
+            const short scelto = short(s.datiFunzionamento.Diametro());
+            s.datiFunzionamento.SetDiametro(grandezza);
+            const int figura = s.GetPercentualeExtra();
+            s.datiFunzionamento.SetDiametro(scelto);
+            if (figura == 0) {
+                s.diametro = 0;
+                continue;
+            }
         }
         r->SetGiriMassimi(intero<std::int32_t>(n("ZA_NMAX")));
         r->SetPstafu(s.pressioneTotale);
