@@ -56,6 +56,9 @@ bool CZanStartup::LoadFanLibrary() {
 }
 
 int CZanStartup::StartFanSelect() {
+    // The library of this program's folder, by its full path: bound at the
+    // warm-up's request, which is its first.
+    theFanSelectLibrary().SetFile(CFanSelectLibrary::FileNellaCartella(QDir(m_programFolder).absolutePath()));
     const AccountFanSelect account = AccountPredefinitoFanSelect();
     m_fanSelectJob.SetDefaultAccount(account.utente, account.password);
     m_fanSelectJob.SetFanSelectRequest(

@@ -38,7 +38,10 @@ QString CFanSelectLibrary::File() const {
 
 QString CFanSelectLibrary::file() const {
     if (!file_.isEmpty()) return QDir::isAbsolutePath(file_) ? QDir::cleanPath(file_) : QString();
-    const QString programma = theCartellaProgramma();
+    return FileNellaCartella(theCartellaProgramma());
+}
+
+QString CFanSelectLibrary::FileNellaCartella(const QString& programma) {
     if (programma.isEmpty() || !QDir::isAbsolutePath(programma)) return {};
     // The folder and file as shipped, their case aside.
     const QString file = QDir(programma).filePath(QString::fromLatin1(kFanSelectFolder) + QLatin1Char('/') +

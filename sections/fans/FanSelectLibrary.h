@@ -38,6 +38,9 @@ public:
     void SetFile(const QString& file);
     // The file the next binding loads ("" when no absolute one is known).
     QString File() const;
+    // The library file of a program folder: its FANSELECT folder's, the
+    // case of both names aside; "" for a folder that is not absolute.
+    static QString FileNellaCartella(const QString& cartellaProgramma);
 
     // Sends one request and answers the reply, copied at once. The library
     // is bound first when it is not yet; a library that does not load, a
