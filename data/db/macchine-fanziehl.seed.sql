@@ -55,3 +55,7 @@ INSERT INTO "VENTILATORI_ZIEHL_SELECTION" ("IDSELZIEHL", "NUMSEL", "STR1", "STR2
 (2, 1, 'ZAEC', NULL, NULL, NULL, NULL, NULL, 'EC plug fans'),
 (3, 1, 'ZAAC', '-EX', NULL, NULL, NULL, NULL, 'AC plug fans, ATEX motor'),
 (4, 1, ' ZAAC ', NULL, NULL, NULL, NULL, NULL, 'AC plug fans');
+
+-- [PARAMETRI]: its one row (macchine-avvio18.seed.sql) gives the inverter
+-- efficiency of the second maker's fans that run on an inverter, as a
+-- fraction: 1, no loss (0 would count as none given, so also 1).

@@ -307,8 +307,13 @@ QString NomeCopiaGraficoZiehl(const QString& nomVent, int posizione, int idRiga)
 QString CopiaGraficoZiehl(const QString& sorgente, const QString& cartella, const QString& nome) {
     if (sorgente.isEmpty() || cartella.isEmpty() || nome.isEmpty() || nome.contains(u'/')) return {};
     const QFileInfo da(sorgente);
-    // A regular file only: never a link, a device, a pipe or a folder.
+    // A regular file only: never a link, a device, a pipe or a folder; and
+    // a PNG picture, whatever file the reply names.
     if (da.isSymLink() || !da.isFile()) return {};
+    {
+        QFile f(sorgente);
+        if (!f.open(QIODevice::ReadOnly) || f.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8)) return {};
+    }
     if (!QDir().mkpath(cartella)) return {};
     const QString a = QDir(cartella).filePath(nome);
     const QFileInfo vecchio(a);

@@ -83,7 +83,8 @@ bool LeggiOggettoZiehl(infoFunzionamento& record, const QString& oggetto, bool s
 // controls) as "_", then "-<position>-<unit row>.png".
 QString NomeCopiaGraficoZiehl(const QString& nomVent, int posizione, int idRiga);
 // Copies a chart picture into the folder under that name: only a regular
-// file (no link, device or folder) is copied; the old copy is removed first.
+// file (no link, device or folder) holding a PNG picture is copied; the old
+// copy is removed first.
 // The local path, or "" when nothing was copied.
 QString CopiaGraficoZiehl(const QString& sorgente, const QString& cartella, const QString& nome);
 

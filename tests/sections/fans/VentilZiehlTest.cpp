@@ -749,11 +749,14 @@ TEST_F(VentilZiehl, ChartCopyStaysInItsFolderAndCopiesRegularFilesOnly) {
     EXPECT_EQ(copia, QDir(cartella).filePath(QStringLiteral("a.png")));
     // Copied again over the old copy.
     EXPECT_EQ(CopiaGraficoZiehl(sorgente, cartella, QStringLiteral("a.png")), copia);
-    // A link, a folder, a device, a missing file: nothing copied.
+    // A link, a folder, a device, a missing file, a file that is no PNG:
+    // nothing copied.
     const QString link = d.filePath(QStringLiteral("link.png"));
     ASSERT_TRUE(QFile::link(sorgente, link));
-    for (const QString& s :
-         {link, d.path(), QStringLiteral("/dev/zero"), d.filePath(QStringLiteral("no.png")), QString()})
+    const QString testo = d.filePath(QStringLiteral("notes.png"));
+    ASSERT_TRUE(zantest::writeAll(testo, "secret"));
+    for (const QString& s : {link, d.path(), QStringLiteral("/dev/zero"),
+                             d.filePath(QStringLiteral("no.png")), testo, QString()})
         EXPECT_EQ(CopiaGraficoZiehl(s, cartella, QStringLiteral("b.png")), QString()) << s.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QDir(cartella).filePath(QStringLiteral("b.png"))));
     // A name with a separator is refused.
