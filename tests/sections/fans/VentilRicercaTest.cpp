@@ -7,6 +7,7 @@
 #include "tests/sections/fans/VentPrezziFixture.h"
 
 #include "sections/fans/FanLibrary.h"
+#include "sections/fans/FanSelectLibrary.h"
 #include "sections/fans/VentilSelezione.h"
 #include "sections/framework/FanRefresh.h"
 #include "sections/framework/StartupTables.h"
@@ -838,9 +839,20 @@ TEST_F(VentilRicerca, TheSecondMakerWithoutAFanTellsIt) {
         v->perditeInterne = 100;
         o.DatabaseTest = test;
         LibreriaFinta lib;
+        // The second maker's catalogue is ready and answers no fan.
+        const bool pronto = theFanSelectReady;
+        theFanSelectReady = true;
+        int richiesteZiehl = 0;
+        theFanSelectLibrary().SetSostituto([&](const QString&) {
+            ++richiesteZiehl;
+            return QString();
+        });
         CVentilSelezione sel(*v);
         const std::size_t prima = Messaggi();
         sel.OnCalcola();
+        theFanSelectLibrary().SetSostituto(nullptr);
+        theFanSelectReady = pronto;
+        EXPECT_GT(richiesteZiehl, 0) << "the second maker's library asked";
         EXPECT_TRUE(lib.c.richieste.empty()) << "the first maker's library not asked";
         EXPECT_TRUE(sel.risultati.empty());
         EXPECT_FALSE(v->Valida);
