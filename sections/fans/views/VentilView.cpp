@@ -110,7 +110,12 @@ CVentilView::CVentilView(QWidget* parent) : CPaginaSezione(parent) {
 CVentilView::~CVentilView() {
     m_hints.disconnect();
     OnDestroy();
-    // The selection goes before the grids it points to.
+    // The result grid's table lets go of the selection's grid before the
+    // selection goes (the widgets are destroyed after it, and a hidden
+    // table still asks its model), then the selection goes before the
+    // option grid it points to.
+    m_risultati->setGrid(nullptr);
+    if (m_sel) m_sel->SetVista(nullptr);
     m_sel.reset();
 }
 
@@ -314,7 +319,7 @@ void CVentilView::collega() {
     });
     // A width the user gives a column is the grid's, which the profile keeps.
     connect(m_risultati->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int i, int, int w) {
-        if (!m_sel || m_colonne || m_risultati->horizontalHeader()->isSectionHidden(i)) return;
+        if (!m_sel || m_colonne || m_chiusa || m_risultati->horizontalHeader()->isSectionHidden(i)) return;
         m_sel->griglia.SetColWidth(i + 1, w);
     });
 }
