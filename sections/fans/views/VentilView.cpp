@@ -109,6 +109,8 @@ CVentilView::CVentilView(QWidget* parent) : CPaginaSezione(parent) {
 
 CVentilView::~CVentilView() {
     m_hints.disconnect();
+    while (m_attesa > 0)
+        CursoreAttesa(false);
     OnDestroy();
     // The result grid's table lets go of the selection's grid before the
     // selection goes (the widgets are destroyed after it, and a hidden
@@ -441,8 +443,10 @@ void CVentilView::impostaColonne() {
     const int righe = g.colWidth(0);
     m_risultati->verticalHeader()->setVisible(righe > 0);
     if (righe > 0) m_risultati->verticalHeader()->setFixedWidth(righe);
-    // The heading row twice a row's height.
-    h->setFixedHeight(2 * std::max(g.defaultRowHeight(), m_risultati->fontMetrics().height() + 4));
+    // The heading row twice a row's height, unless the grid gives it one;
+    // never lower than two lines of the screen's font.
+    const int titoli = g.hasOwnRowHeight(0) ? g.rowHeight(0) : 2 * g.defaultRowHeight();
+    h->setFixedHeight(std::max(titoli, 2 * (m_risultati->fontMetrics().height() + 4)));
     m_colonne = false;
 }
 

@@ -93,8 +93,6 @@ private:
     QLabel* didascalia(int testo);
     void costruisci();
     void collega();
-    // The widgets' state into the selection's controls (what the user did).
-    void raccogli();
     void mostraSelezione(int id, const SelezioneVentil& s);
     SelezioneVentil* selezioneDi(int id) const;
     // The result grid's widths, hidden columns and heading after a redraw.
