@@ -1,4 +1,5 @@
 // The result grid: set-up, filling, sorting and the release of the lists.
+#include "sections/fans/VentilGriglia.h"
 #include "sections/fans/VentilSelezione.h"
 
 #include "foundation/text/Language.h"
@@ -204,16 +205,15 @@ void CVentilSelezione::InitGriglia() {
     for (int i = 0; i < 5; ++i)
         griglia.SetValue(0, colvent::Potenza + i, theTextTable.Text(titoli[i]));
     griglia.SetValue(0, colvent::Trasmissione, theTextTable.Text(14950));
-    // Column 14 is narrow at every screen scale; a width kept in the profile
-    // wins over it as over the others' default.
+    // Column 14 first takes its width for the screen's scale; then every
+    // column, 14 included, the width kept in the profile (default 50).
     const int ppi = vista_ ? vista_->PixelPerPollice() : 96;
-    const int stretta = int(30.0 * (ppi > 0 ? ppi : 96) / 96.0);
+    griglia.SetColWidth(colvent::Trasmissione, int(30.0 * (ppi > 0 ? ppi : 96) / 96.0));
     for (int c = 0; c <= griglia.colCount(); ++c) {
-        const int standard = c == colvent::Trasmissione ? stretta : kLarghezzaStandard;
-        const int w = profilo_
-                          ? profilo_->GetProfileInt(kSezioneProfilo, QStringLiteral("C%1").arg(c), standard)
-                          : standard;
-        griglia.SetColWidth(c, w > 0 ? w : standard);
+        const int w = profilo_ ? profilo_->GetProfileInt(kSezioneProfilo, QStringLiteral("C%1").arg(c),
+                                                         kLarghezzaStandard)
+                               : kLarghezzaStandard;
+        griglia.SetColWidth(c, w > 0 ? w : kLarghezzaStandard);
     }
     griglia.SetRowHeight(0, 2 * griglia.defaultRowHeight());
 }

@@ -1,5 +1,6 @@
 // Taking a chosen fan into the section, and the fan's mounting data from
 // [INFO VENTILATORI].
+#include "sections/fans/VentilGriglia.h"
 #include "sections/fans/VentilSelezione.h"
 
 #include "foundation/text/Language.h"

@@ -38,8 +38,6 @@ namespace zan {
 class CVentMandata;
 class IGrigliaPagina;
 class CHintObj;
-class Profile;
-struct VentModelInfo;
 
 // Control ids of the fan selection view (dialog 173) the rules name.
 namespace ctlvent {
@@ -74,38 +72,6 @@ inline constexpr int TitoloPercentuale2 = 1271; // share unit caption
 inline constexpr int PMBlue = 1272;             // "PMBlue" check box
 inline constexpr int ZWall = 1294;              // "Z Wall" selection
 } // namespace ctlvent
-
-// Columns of the result grid the fan's rows fill (row 0 holds the headings).
-namespace colvent {
-inline constexpr int Scelta = 1;                            // check box: 1 on the chosen row
-inline constexpr int Nome = 2;                              // fan name as the view shows it
-inline constexpr int Potenza = 3;                           // shaft power, kW
-inline constexpr int Giri = 4;                              // speed, rpm
-inline constexpr int Pressione = 5;                         // total pressure, Pa
-inline constexpr int Suono = 6;                             // sound figure, dB(A)
-inline constexpr int Rendimento = 7;                        // efficiency, %, in the user's number format
-inline constexpr int Indice = 8;                            // index of the row's record in the result list
-inline constexpr int Peso = 10;                             // fan weight, kg
-inline constexpr int Prezzo = 11;                           // fan price, filled when the row is chosen
-inline constexpr int Trasmissione = 14;                     // drive text
-inline constexpr int TrasmissioneCodice = 15;               // 1 with the first drive text, else 0
-inline constexpr int LarghezzaBocca = 16;                   // "k": outlet width
-inline constexpr int AltezzaBocca = 17;                     // "e": outlet height
-inline constexpr int QuotaBoccaAlta = 18;                   // "a"
-inline constexpr int QuotaBocca = 19;                       // "b"
-inline constexpr int DiametroAlbero = 20;                   // fan shaft diameter
-inline constexpr int LarghezzaVent = 21;                    // "o": overall fan width
-inline constexpr int ProfonditaBocca = 22;                  // "f"
-inline constexpr int QuotaP = 24, Quotap = 25, QuotaB = 26; // plug fan "P", "p", "B"
-inline constexpr int OffsetBocca = 27;                      // "q1"
-inline constexpr int QuotaG = 28;                           // "g"
-inline constexpr int Velocita = 29;                         // outlet air velocity, m/s
-inline constexpr int QuotaJ = 30;                           // "j"
-inline constexpr int QuotaC = 31;                           // "c"
-inline constexpr int TipoVent = 34;                         // fan kind code
-inline constexpr int FiguraX = 35;                          // "x"
-inline constexpr int VelocitaConsigliata = 36;              // recommended velocity, m/s
-} // namespace colvent
 
 // One control of the view as the rules see it: shown, enabled, its text (an
 // edit's or a label's), a check box's tick and a label's look.
@@ -239,6 +205,41 @@ public:
     int OnSceltaVentilatore(int indice, int riga);
     void LoadInfoVentilatore(int diametro, bool adatta);
 
+    // ---- result grid additions
+    // The profile that keeps the grid's column widths (null: default widths,
+    // nothing saved).
+private:
+    class Profile* profilo_ = nullptr;
+
+public:
+    void SetProfilo(Profile* profilo) { profilo_ = profilo; }
+    // The view's redraw request: set when the unit view must be redrawn once
+    // the fan is taken; taking a fan keeps it over the motor choice.
+    bool ridisegnoRichiesto = false;
+    // The view's maker, series and "Z Wall" selections (their item data), or
+    // the section's stored values while nothing is selected.
+    int ProduttoreScelto() const;
+    int SerieScelta() const;
+    int ZWallScelto() const;
+    // The machine's standard fan (product line 2) a record matches: by its
+    // article number, trimmed in the list (or by the fan name when it has
+    // none); a first maker's fan by its designation. Null when none does.
+    const VentModelInfo* VentilatoreStandard(const infoFunzionamento& record);
+    // The blade index of a fan kind (option 51): 146 0, 147 1, 437 2, 478 3,
+    // 481 4, any other -1.
+    static int IndicePale(int genere);
+    // The outlet of a housed fan by impeller diameter (mm): width A, height
+    // B, and the fan widths C (B variant) and E; null for a diameter the
+    // table does not have.
+    struct BoccaVentilatore {
+        int D, A, B, C, E;
+    };
+    static const BoccaVentilatore* BoccaDi(int diametro);
+    // A grid cell as a number (C locale); 0 when empty or not a number.
+    double ValoreGriglia(int riga, int colonna) const;
+    // The price-list key of the section's chosen fan and motor.
+    QString ChiavePrezzoVentilatore() const;
+
     // ---- Selection run and first maker (VentilRicerca.cpp) -----------------------
     void OnCalcola();
     bool IsEsclusoVentilatore(const QString& codiceArticolo) const;
@@ -287,44 +288,10 @@ public:
     void Regola209e186();
     void Regola176(int valore);
 
-    // ---- Result grid and taking a fan: shared helpers (VentilGriglia.cpp) --------
-    // The profile that keeps the grid's column widths (null: default widths,
-    // nothing saved).
-    void SetProfilo(Profile* profilo) { profilo_ = profilo; }
-    // The view's redraw request: set when the unit view must be redrawn once
-    // the fan is taken; taking a fan keeps it over the motor choice.
-    bool ridisegnoRichiesto = false;
-    // The view's maker, series and "Z Wall" selections (their item data), or
-    // the section's stored values while nothing is selected.
-    int ProduttoreScelto() const;
-    int SerieScelta() const;
-    int ZWallScelto() const;
-    // The machine's standard fan (product line 2) a record matches: by its
-    // article number, trimmed in the list (or by the fan name when it has
-    // none); a first maker's fan by its designation. Null when none does.
-    const VentModelInfo* VentilatoreStandard(const infoFunzionamento& record);
-    // The blade index of a fan kind (option 51): 146 0, 147 1, 437 2, 478 3,
-    // 481 4, any other -1.
-    static int IndicePale(int genere);
-    // The outlet of a housed fan by impeller diameter (mm): width A, height
-    // B, and the fan widths C (B variant) and E; null for a diameter the
-    // table does not have.
-    struct BoccaVentilatore {
-        int D, A, B, C, E;
-    };
-    static const BoccaVentilatore* BoccaDi(int diametro);
-    // A grid cell as a number (C locale); 0 when empty or not a number.
-    double ValoreGriglia(int riga, int colonna) const;
-    // The price-list key of the section's chosen fan and motor.
-    QString ChiavePrezzoVentilatore() const;
-
 private:
     CVentMandata& sezione_;
     IGrigliaPagina* griglia_ = nullptr;
     IVistaVentil* vista_ = nullptr;
-
-    // ---- Result grid and taking a fan ---------------------------------------------
-    Profile* profilo_ = nullptr;
 };
 
 } // namespace zan
