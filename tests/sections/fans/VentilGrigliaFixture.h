@@ -33,6 +33,9 @@ public:
     }
 
 protected:
+    // Catalogue rows a test changes before the tables are read.
+    virtual QString DatiProva() const { return {}; }
+
     void SetUp() override {
         VentFixture::SetUp();
         if (HasFatalFailure()) return;
@@ -48,6 +51,10 @@ protected:
                                                     "(3, 0, 0, 'plug', 2, 16, 10, 10, 1),"
                                                     "(3, 3, 1, 'ZA AC', 2, 16, 10, 10, 1),"
                                                     "(3, 3, 2, 'ZA EC', 2, 16, 10, 10, 1);")));
+            const QString extra = DatiProva();
+            if (!extra.isEmpty()) {
+                ASSERT_TRUE(w.execScript(extra));
+            }
         }
         ASSERT_TRUE(db_.macchine.open(path(QStringLiteral("macchine.mdb")), zan::db::Access::ReadOnly));
         ASSERT_TRUE(db_.macchineJov.open(path(QStringLiteral("macchine.mdb")), zan::db::Access::ReadOnly));
@@ -66,7 +73,7 @@ public:
     // The first maker's fans of a series for one fan's working point, as the
     // search lists them.
     static void CercaComefri(zan::CVentilSelezione& sel, const char* serie, double portata, double pressione,
-                             bool plug) {
+                             bool plug, const char* designazione = nullptr) {
         fanlib::infoCalcoloVent r{};
         r.portata = portata;
         r.pressione = pressione;
@@ -74,6 +81,7 @@ public:
         r.densita20 = 1.2;
         r.ingressoLibero = plug ? 1 : 0;
         std::strncpy(r.serie, serie, sizeof r.serie - 1);
+        if (designazione) std::strncpy(r.designazione, designazione, sizeof r.designazione - 1);
         const int n = zan::theFanLibrary.calc_fan(&r);
         for (int i = 0; i < n; ++i) {
             auto rec = std::make_unique<zan::infoFunzionamento>();

@@ -86,4 +86,223 @@ TEST_F(VentilGriglia, DemoUnitsWorkingPointsGolden) {
         zantest::matchesGolden(t.toUtf8(), QStringLiteral("tests/sections/fans/golden/griglia_demo.txt")));
 }
 
+// The designation of each grid row's record.
+QStringList Designazioni(const CVentilSelezione& sel) {
+    QStringList d;
+    for (int r = 1; r <= sel.griglia.rowCount(); ++r)
+        d << sel.risultati[size_t(sel.ValoreGriglia(r, colvent::Indice))]->Designazione();
+    return d;
+}
+
+int RigaSpuntata(const CVentilSelezione& sel) {
+    int n = 0;
+    for (int r = 1; r <= sel.griglia.rowCount(); ++r)
+        if (sel.griglia.value(r, colvent::Scelta) == QLatin1String("1")) n = n ? -2 : r;
+    return n; // -2: more than one
+}
+
+// The row taken: while the unit loads, the row of its stored fan by its
+// designation, its stored row number when the designation is not listed,
+// none for a stored -1; otherwise the remembered row, or the first when it
+// lies beyond the rows (stored then as 1).
+TEST_F(VentilGriglia, TheRowTakenAfterASearchAndWhileTheUnitLoads) {
+    struct Caso {
+        const char* nome;
+        bool caricamento;
+        const char* designazione; // stored fan
+        int riga;                 // stored row
+        int presa;                // row ticked (0 none)
+        int rigaDopo;             // rigaselezionata afterwards
+    };
+    // The three plug fans sort NPA-315, NPA-355, NPA-400.
+    const Caso casi[] = {
+        {"loading: the stored fan's row", true, "NPA-400", 1, 3, 3},
+        {"loading: the stored row for a fan not listed", true, "NPA-999", 2, 2, 2},
+        {"loading: a row beyond the list", true, "NPA-999", 7, 1, 1},
+        {"loading: no fan stored", true, "NPA-400", -1, 0, -1},
+        {"search: the remembered row", false, "NPA-400", 2, 2, 2},
+        {"search: a row beyond the list", false, "NPA-315", 7, 1, 1},
+        {"search: no row remembered", false, "", -1, 1, 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, 2);
+        ASSERT_NE(v, nullptr);
+        CVentilSelezione sel(*v);
+        sel.InitGriglia();
+        CercaComefri(sel, "NPA", o.GetPortata(v->Posizione), 700, true);
+        v->datiFunzionamento.SetDesignazione(QLatin1String(c.designazione));
+        v->rigaselezionata = c.riga;
+        o.InCaricamento = c.caricamento;
+        sel.RiempiGriglia();
+        o.InCaricamento = false;
+        ASSERT_EQ(Designazioni(sel), QStringList({"NPA-315", "NPA-355", "NPA-400"}));
+        EXPECT_EQ(RigaSpuntata(sel), c.presa);
+        EXPECT_EQ(v->rigaselezionata, c.rigaDopo);
+        if (c.presa) {
+            EXPECT_EQ(v->datiFunzionamento.Designazione(), Designazioni(sel)[c.presa - 1]);
+        }
+    }
+}
+
+// Rows above the recommended velocity are bold, orange after a search and
+// red while the unit loads; a row within it keeps its dark red name.
+TEST_F(VentilGriglia, RowsAboveTheRecommendedVelocity) {
+    for (const bool caricamento : {false, true}) {
+        SCOPED_TRACE(caricamento ? "loading" : "search");
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, 6);
+        ASSERT_NE(v, nullptr);
+        CVentilSelezione sel(*v);
+        CercaComefri(sel, "NPA", o.GetPortata(v->Posizione), 500, true);
+        v->rigaselezionata = 1;
+        o.InCaricamento = caricamento;
+        sel.RiempiGriglia();
+        o.InCaricamento = false;
+        ASSERT_GE(sel.griglia.rowCount(), 3);
+        int sopra = 0;
+        for (int r = 1; r <= sel.griglia.rowCount(); ++r) {
+            const bool fuori =
+                sel.ValoreGriglia(r, colvent::Velocita) > sel.ValoreGriglia(r, colvent::VelocitaConsigliata);
+            sopra += fuori;
+            for (const int c : {colvent::Nome, colvent::Potenza, colvent::Velocita}) {
+                const grid::CellStyle st = sel.griglia.composedStyle(r, c);
+                if (fuori) {
+                    EXPECT_EQ(st.textColor, caricamento ? QColor(255, 0, 0) : QColor(255, 123, 33))
+                        << r << "," << c;
+                    EXPECT_EQ(st.fontWeight, 700) << r << "," << c;
+                } else if (c == colvent::Nome) {
+                    EXPECT_EQ(st.textColor, QColor(128, 0, 0)) << r;
+                }
+            }
+            EXPECT_EQ(sel.griglia.composedStyle(r, colvent::Scelta).control, grid::kControlCheckBox);
+        }
+        EXPECT_GT(sopra, 0);
+    }
+}
+
+// Fans that do not fit are not listed: a housed fan whose diameter has no
+// outlet (and too wide for the unit) and one above its highest speed. A
+// plug fan whose drawing the library refuses is listed with a red name.
+// With no row listed, no fan is taken (row -1).
+TEST_F(VentilGriglia, FansThatDoNotFitAndAFailedDrawing) {
+    COffer o;
+    CVentMandata* v = UnitaConVentilatore(o, 12);
+    ASSERT_NE(v, nullptr);
+    {
+        CVentilSelezione sel(*v);
+        CercaComefri(sel, "TLZ", o.GetPortata(v->Posizione), 700, false);
+        const auto grande = [&sel] {
+            for (const auto& r : sel.risultati)
+                if (r->Designazione() == QLatin1String("THLZ-1120-T2")) return true;
+            return false;
+        };
+        for (const double q : {30000.0, 45000.0, 60000.0, 80000.0})
+            if (!grande()) CercaComefri(sel, "TLZ", q, 700, false, "THLZ-1120-T2");
+        ASSERT_TRUE(grande());
+        sel.RiempiGriglia();
+        EXPECT_FALSE(Designazioni(sel).contains(QStringLiteral("THLZ-1120-T2")));
+        // Only the too-large fan, and one above its highest speed.
+        for (auto it = sel.risultati.begin(); it != sel.risultati.end();)
+            it = (*it)->Designazione() == QLatin1String("THLZ-1120-T2") ? std::next(it)
+                                                                        : sel.risultati.erase(it);
+        auto veloce = std::make_unique<infoFunzionamento>(*sel.risultati.front());
+        veloce->SetDesignazione(QStringLiteral("THLZ-630-T2"));
+        veloce->SetDiametro(630);
+        veloce->SetGiriMassimi(veloce->NFunzi());
+        sel.risultati.push_back(std::move(veloce));
+        v->rigaselezionata = 1;
+        sel.RiempiGriglia();
+        EXPECT_EQ(sel.griglia.rowCount(), 0);
+        EXPECT_EQ(v->rigaselezionata, -1);
+    }
+    COffer o2;
+    CVentMandata* p = UnitaConVentilatore(o2, 2);
+    ASSERT_NE(p, nullptr);
+    CVentilSelezione sel(*p);
+    CercaComefri(sel, "NPA", o2.GetPortata(p->Posizione), 700, true);
+    ASSERT_FALSE(sel.risultati.empty());
+    sel.risultati.front()->SetDesignazione(QStringLiteral("NPA-31X"));
+    sel.RiempiGriglia();
+    bool trovato = false;
+    for (int r = 1; r <= sel.griglia.rowCount(); ++r)
+        if (sel.ValoreGriglia(r, colvent::Indice) == 0) {
+            trovato = true;
+            EXPECT_EQ(sel.griglia.composedStyle(r, colvent::Nome).textColor, QColor(255, 0, 0));
+            // The plug fan's outlet height by its diameter (315 mm).
+            EXPECT_EQ(sel.griglia.value(r, colvent::QuotaBocca), QStringLiteral("215"));
+        }
+    EXPECT_TRUE(trovato);
+}
+
+// Figures that are not numbers reach neither the grid nor the section: a
+// record of NaN and infinite figures is listed with zeros.
+TEST_F(VentilGriglia, NotANumberReachesNeitherGridNorSection) {
+    COffer o;
+    CVentMandata* v = UnitaConVentilatore(o, 3);
+    ASSERT_NE(v, nullptr);
+    CVentilSelezione sel(*v);
+    auto r = RecordZiehl("115100", "ZP 315", "AC", 315, 2800, std::nan(""), INFINITY, std::nan(""));
+    r->SetRendimentoPlug(-INFINITY);
+    r->SetLivelloMostrato(std::nan(""));
+    r->SetPesoZA(std::nan(""));
+    r->SetLarghezzaInstallazione(INFINITY);
+    r->SetAltezzaInstallazione(std::nan(""));
+    r->SetLunghezzaInstallazione(1e300);
+    sel.risultati.push_back(std::move(r));
+    sel.RiempiGriglia();
+    ASSERT_EQ(sel.griglia.rowCount(), 1);
+    for (int c = 1; c <= sel.griglia.colCount(); ++c) {
+        const QString x = sel.griglia.value(1, c).toLower();
+        EXPECT_FALSE(x.contains(QLatin1String("nan")) || x.contains(QLatin1String("inf"))) << c;
+    }
+    EXPECT_EQ(sel.griglia.value(1, colvent::Potenza), QStringLiteral("0.00"));
+    EXPECT_EQ(sel.griglia.value(1, colvent::Rendimento), QStringLiteral("0.00"));
+    EXPECT_TRUE(std::isfinite(v->pesoVentilatore));
+    EXPECT_TRUE(std::isfinite(v->diamAlberoVent));
+}
+
+// Set-up: the headings, the heading row twice as high, and the column
+// widths the profile keeps (50 for a column it does not name, column 14
+// too); the widths go back into the profile.
+TEST_F(VentilGriglia, HeadingsAndColumnWidthsInTheProfile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("Zan.ini"));
+    {
+        Profile p(ini);
+        ASSERT_TRUE(p.WriteProfileInt(QStringLiteral("Ventilatore"), QStringLiteral("C3"), 80));
+    }
+    COffer o;
+    CVentMandata* v = UnitaConVentilatore(o, 0);
+    ASSERT_NE(v, nullptr);
+    Profile p(ini);
+    CVentilSelezione sel(*v);
+    sel.SetProfilo(&p);
+    sel.InitGriglia();
+    EXPECT_EQ(sel.griglia.value(0, 1), QStringLiteral("X"));
+    EXPECT_EQ(sel.griglia.value(0, 2), QStringLiteral("Fan"));
+    EXPECT_EQ(sel.griglia.value(0, 4), QStringLiteral("rpm"));
+    EXPECT_EQ(sel.griglia.value(0, 7), QStringLiteral("η"));
+    EXPECT_EQ(sel.griglia.value(0, 14), QStringLiteral("Dr."));
+    EXPECT_EQ(sel.griglia.rowHeight(0), 2 * sel.griglia.defaultRowHeight());
+    EXPECT_EQ(sel.griglia.composedStyle(0, 2).fontFace, QStringLiteral("Verdana"));
+    EXPECT_EQ(sel.griglia.colWidth(3), 80);
+    EXPECT_EQ(sel.griglia.colWidth(14), 50);
+    EXPECT_EQ(sel.griglia.colWidth(36), 50);
+    sel.griglia.SetColWidth(5, 120);
+    sel.SalvaLarghezze();
+    Profile q(ini);
+    EXPECT_EQ(q.GetProfileInt(QStringLiteral("Ventilatore"), QStringLiteral("C5"), 0), 120);
+    EXPECT_EQ(q.GetProfileInt(QStringLiteral("Ventilatore"), QStringLiteral("C3"), 0), 80);
+    EXPECT_EQ(q.GetProfileInt(QStringLiteral("Ventilatore"), QStringLiteral("C36"), 0), 50);
+    // Releasing the lists empties them.
+    CercaComefri(sel, "TLZ", 2500, 700, false);
+    sel.motori.push_back(std::make_unique<infoMotore>());
+    sel.SvuotaRisultati();
+    EXPECT_TRUE(sel.risultati.empty());
+    EXPECT_TRUE(sel.motori.empty());
+}
+
 } // namespace
