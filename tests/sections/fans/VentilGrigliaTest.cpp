@@ -2,6 +2,8 @@
 // search fills on the demo units (sizes, velocity, limits, colours, order)
 // and the row it takes.
 #include "platform/profile/Profile.h"
+#include "tests/casing/StagedLine.h"
+#include "tests/support/DemoCatalogue.h"
 
 #include "tests/sections/fans/VentilGrigliaFixture.h"
 
@@ -303,6 +305,85 @@ TEST_F(VentilGriglia, HeadingsAndColumnWidthsInTheProfile) {
     sel.SvuotaRisultati();
     EXPECT_TRUE(sel.risultati.empty());
     EXPECT_TRUE(sel.motori.empty());
+}
+
+// Product line 2: every record is listed; only a standard fan of the
+// unit's machine is taken (its count of fans from the list), any other
+// leaves the section without a fan and the energy text "N.A." twice.
+class VentilGrigliaLinea2 : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { zantest::VentilGrigliaFixture::SetUpTestSuite(); }
+    static void TearDownTestSuite() { zantest::VentilGrigliaFixture::TearDownTestSuite(); }
+    void SetUp() override {
+        ASSERT_TRUE(theFanLibrary.Legata());
+        ASSERT_TRUE(linea_.Apri(2));
+        text::SetArchiveFolder(zantest::stage(QStringLiteral("archivi")));
+        ASSERT_TRUE(theTextTable.Open(QStringLiteral("English"), 0));
+        ASSERT_TRUE(thePrintTextTable.Open(QStringLiteral("English"), 0));
+    }
+    void TearDown() override {
+        theTextTable.Close();
+        thePrintTextTable.Close();
+        text::SetArchiveFolder(QString());
+    }
+    zantest::StagedLine linea_;
+    ScopedRecordingNotifier notes_;
+};
+
+TEST_F(VentilGrigliaLinea2, EveryRecordListedAndOnlyAStandardFanTaken) {
+    struct Caso {
+        const char* nome;
+        int taglia;
+        const char* demo;
+        const char* serie;
+        bool plug;
+    };
+    const Caso casi[] = {
+        {"housed", zantest::demo::kTaglio025, "THLZ 250 housed", "TLZ", false},
+        {"twin plug fan", zantest::demo::kTaglio200, "NPA 500 twin plug", "NPA", true},
+    };
+    QString t;
+    QTextStream out(&t);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        COffer o;
+        o.TestMode = true;
+        QString why;
+        ASSERT_TRUE(BuildDemoUnit(o, c.taglia, 7, &why)) << why.toStdString();
+        CVentMandata* v = nullptr;
+        for (CBaseSect* s : o.ListaSezioni)
+            if (!v) v = dynamic_cast<CVentMandata*>(s);
+        ASSERT_NE(v, nullptr);
+        int n = -1;
+        for (int i = 0; i < int(VentiDemo().size()); ++i)
+            if (QLatin1String(VentiDemo()[size_t(i)].nome) == QLatin1String(c.demo)) n = i;
+        ASSERT_TRUE(ApplicaVentDemo(*v, n, &why)) << why.toStdString();
+        CVentilSelezione sel(*v);
+        sel.InitGriglia();
+        const double portata = o.GetPortata(v->Posizione);
+        // A twin standard fan shares the flow between its two fans.
+        const int fans = VentiDemo()[size_t(n)].numDoppio ? 2 : 1;
+        zantest::VentilGrigliaFixture::CercaComefri(sel, c.serie, portata / fans, 700, c.plug);
+        sel.RiempiGriglia();
+        EXPECT_EQ(sel.griglia.rowCount(), int(sel.risultati.size()));
+        out << "== " << c.nome << ": " << sel.risultati.size() << " found at " << Cf("%.0f", portata)
+            << " m3/h\n";
+        out << zantest::VentilGrigliaFixture::Righe(sel.griglia);
+        out << "-- the first row taken:\n" << zantest::VentilGrigliaFixture::Campi(sel);
+        // The demo fan's own row, a standard fan of the machine.
+        const QString d = QLatin1String(VentiDemo()[size_t(n)].designazione);
+        for (int r = 1; r <= sel.griglia.rowCount(); ++r) {
+            const int i = int(sel.ValoreGriglia(r, colvent::Indice));
+            if (sel.risultati[size_t(i)]->Designazione() == d) sel.OnSceltaVentilatore(i, r);
+        }
+        EXPECT_EQ(v->datiFunzionamento.Designazione(), d);
+        EXPECT_GT(v->rigaselezionata, 0);
+        out << "-- the standard fan taken: numDoppio=" << v->numDoppio
+            << " fans=" << Cf("%.0f", v->datiFunzionamento.NumeroFanWall()) << "\n"
+            << zantest::VentilGrigliaFixture::Campi(sel);
+    }
+    EXPECT_TRUE(
+        zantest::matchesGolden(t.toUtf8(), QStringLiteral("tests/sections/fans/golden/griglia_linea2.txt")));
 }
 
 } // namespace
