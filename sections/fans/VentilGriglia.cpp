@@ -442,10 +442,11 @@ int CVentilSelezione::RiempiGriglia() {
                     const int idx = int(ValoreGriglia(r, colvent::Indice));
                     if (idx < 0 || idx >= int(risultati.size())) continue;
                     const infoFunzionamento& R = *risultati[size_t(idx)];
-                    const bool uguale = !designazioneSalvata.isEmpty()
-                                            ? R.Designazione().trimmed() == designazioneSalvata
-                                            : !nomeSalvato.isEmpty() &&
-                                                  QString(R.NomVent() + R.TelStd()).trimmed() == nomeSalvato;
+                    // The second maker's article may come in more than one
+                    // motor technology: its name and technology must match too.
+                    const bool uguale =
+                        !designazioneSalvata.isEmpty() && R.Designazione().trimmed() == designazioneSalvata &&
+                        (m != 3 || QString(R.NomVent() + R.TelStd()).trimmed() == nomeSalvato);
                     if (uguale) {
                         a = r;
                         break;

@@ -148,6 +148,28 @@ TEST_F(VentilGriglia, TheRowTakenAfterASearchAndWhileTheUnitLoads) {
     }
 }
 
+// The second maker's stored fan is found by its article and its name and
+// motor technology together.
+TEST_F(VentilGriglia, ALoadedSecondMakersFanByArticleNameAndTechnology) {
+    COffer o;
+    CVentMandata* v = UnitaConVentilatore(o, 3);
+    ASSERT_NE(v, nullptr);
+    CVentilSelezione sel(*v);
+    sel.risultati.push_back(RecordZiehl("115100", "ZP 315", "AC", 315, 2800, 1.05, 700, 66.4));
+    sel.risultati.push_back(RecordZiehl("115100", "ZP 315", "EC", 315, 2800, 0.90, 700, 64.0));
+    sel.risultati.push_back(RecordZiehl("115101", "ZP 315", "AC", 315, 2800, 1.05, 700, 62.0));
+    v->datiFunzionamento = *sel.risultati[1];
+    v->rigaselezionata = 3;
+    o.InCaricamento = true;
+    sel.RiempiGriglia();
+    o.InCaricamento = false;
+    ASSERT_EQ(sel.griglia.rowCount(), 3);
+    const int r = RigaSpuntata(sel);
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(sel.ValoreGriglia(r, colvent::Indice), 1);
+    EXPECT_EQ(v->datiFunzionamento.TelStd(), QStringLiteral("EC"));
+}
+
 // Rows above the recommended velocity are bold, orange after a search and
 // red while the unit loads; a row within it keeps its dark red name.
 TEST_F(VentilGriglia, RowsAboveTheRecommendedVelocity) {
