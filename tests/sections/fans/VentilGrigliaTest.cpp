@@ -260,6 +260,26 @@ TEST_F(VentilGriglia, FansThatDoNotFitAndAFailedDrawing) {
     EXPECT_TRUE(trovato);
 }
 
+// An air flow of at most 1000 m3/h takes the series' low-flow minimum
+// velocity (1 m/s here, 2 above): a 450 mm fan at 1.75 m/s is listed at
+// exactly 1000 m3/h and not at 1001.
+TEST_F(VentilGriglia, TheLowFlowMinimumVelocity) {
+    for (const auto& [portata, righe] : {std::pair{1000, 1}, std::pair{1001, 0}}) {
+        SCOPED_TRACE(portata);
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, 11);
+        ASSERT_NE(v, nullptr);
+        o.Portata = portata;
+        CVentilSelezione sel(*v);
+        sel.risultati.push_back(RecordZiehl("115102", "ZP 450", "AC", 450, 600, 0.2, 300, 60));
+        sel.RiempiGriglia();
+        EXPECT_EQ(sel.griglia.rowCount(), righe);
+        if (righe) {
+            EXPECT_EQ(sel.griglia.value(1, colvent::Velocita), QStringLiteral("1.75"));
+        }
+    }
+}
+
 // Figures that are not numbers reach neither the grid nor the section: a
 // record of NaN and infinite figures is listed with zeros.
 TEST_F(VentilGriglia, NotANumberReachesNeitherGridNorSection) {
