@@ -201,7 +201,8 @@ TEST_F(VentilScelta, PriceKeys) {
     EXPECT_EQ(sel_->ChiavePrezzoVentilatore(), QStringLiteral("115100"));
     // Every catalogue key of the demo range the price list holds.
     for (const char* k : {"THLZ 250T1", "TPF 280T1", "NPA 355-1.1-4-IE3 90-4-IE3", "NPL 450 RD MOT.100",
-                          "PTE 630 RD MOT.112", "VERNTHLZ 400T1", "ATEXNPA 315 RD MOT.71"})
+                          "PTE 630 RD MOT.112", "VERNTHLZ 400T1", "ATEXNPA 315 RD MOT.71", "VE-THLZ-1120-T2",
+                          "VE-NPA-710", "ZP35-3E-EC", "VE-ZP35-3E-EC", "VERNVE-ZP35-3E-EC", "TAPZP71-4D-AC"})
         EXPECT_TRUE(theCatalogoSezioni().FindPrezzo(QLatin1String(k))) << k;
 }
 
