@@ -248,6 +248,7 @@ int CVentilSelezione::RiempiGriglia() {
 
     std::vector<RigaRisultato> righe;
     for (int i = 0; i < int(risultati.size()); ++i) {
+        if (!risultati[size_t(i)]) continue;
         infoFunzionamento& R = *risultati[size_t(i)];
         const int D = R.Diametro();
         // 1. A fan wall of the second maker needs a layout for this fan.
@@ -440,7 +441,7 @@ int CVentilSelezione::RiempiGriglia() {
             } else {
                 for (int r = 1; r <= n; ++r) {
                     const int idx = int(ValoreGriglia(r, colvent::Indice));
-                    if (idx < 0 || idx >= int(risultati.size())) continue;
+                    if (idx < 0 || idx >= int(risultati.size()) || !risultati[size_t(idx)]) continue;
                     const infoFunzionamento& R = *risultati[size_t(idx)];
                     // The second maker's article may come in more than one
                     // motor technology: its name and technology must match too.
@@ -482,7 +483,6 @@ int CVentilSelezione::RiempiGriglia() {
 
 void CVentilSelezione::SvuotaRisultati() {
     risultati.clear();
-    risultatoSingolo.clear();
     motori.clear();
 }
 
