@@ -393,7 +393,7 @@ int CVentilSelezione::RiempiGriglia() {
             tipo = nome.contains(QLatin1String("TLZ")) || nome.contains(QLatin1String("TLB"))
                        ? opzvent::Housed146
                        : opzvent::Housed147;
-        c[colvent::TipoVent] = QString::number(tipo);
+        c[colvent::CodiceGenere] = QString::number(tipo);
         // 12. Weight.
         int peso = 0;
         if (m != 0) {

@@ -27,7 +27,7 @@ inline constexpr int QuotaG = 28;                           // "g"
 inline constexpr int Velocita = 29;                         // outlet air velocity, m/s
 inline constexpr int QuotaJ = 30;                           // "j"
 inline constexpr int QuotaC = 31;                           // "c"
-inline constexpr int TipoVent = 34;                         // fan kind code
+inline constexpr int CodiceGenere = 34;                     // fan kind code
 inline constexpr int FiguraX = 35;                          // "x"
 inline constexpr int VelocitaConsigliata = 36;              // recommended velocity, m/s
 } // namespace zan::colvent

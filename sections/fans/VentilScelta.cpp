@@ -125,7 +125,7 @@ int CVentilSelezione::OnSceltaVentilatore(int indice, int riga) {
     s.offsetBocca = intero(ValoreGriglia(riga, colvent::OffsetBocca));
     s.quotaRiferimentoAlta = s.quotaBoccaAlta - intero(ValoreGriglia(riga, colvent::QuotaJ));
     s.quotaRiferimento = s.quotaBocca - intero(ValoreGriglia(riga, colvent::QuotaC));
-    s.tipoVentSel = intero(ValoreGriglia(riga, colvent::TipoVent));
+    s.tipoVentSel = intero(ValoreGriglia(riga, colvent::CodiceGenere));
     s.figuraX = ValoreGriglia(riga, colvent::FiguraX);
     s.pesoVentilatore = ValoreGriglia(riga, colvent::Peso);
     s.diametro2 = s.varianteB ? D : 0;
