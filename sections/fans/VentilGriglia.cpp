@@ -50,8 +50,9 @@ const QColor kArancio(255, 123, 33);
 constexpr int kLarghezzaStandard = 50;
 const QString kSezioneProfilo = QStringLiteral("Ventilatore");
 
+// A figure the grid can show: 0 for what is not a number or out of all range.
 double finito(double v) {
-    return std::isfinite(v) ? v : 0.0;
+    return std::isfinite(v) && std::fabs(v) < 1e9 ? v : 0.0;
 }
 
 // The first velocity-limit row of the blade index, maker and series.
@@ -130,6 +131,11 @@ struct RigaRisultato {
     double velocita = 0, consigliata = 0;
     QColor coloreNome = kRossoScuro;
 };
+
+// A size in whole mm; 0 for what is not a number or no size at all.
+QString mm(double v) {
+    return QString::asprintf("%.0f", finito(v));
+}
 
 QString c2(double v) {
     return QString::asprintf("%.2f", finito(v));
@@ -350,7 +356,7 @@ int CVentilSelezione::RiempiGriglia() {
                                        famiglia == QLatin1String("NPA");
                 const bool varianteX = s.GetValoreAccessorio(opzvent::VarianteDoppio) == 508;
                 for (const Quota& q : quote) {
-                    const QString t = QString::asprintf("%.0f", q.valore);
+                    const QString t = mm(q.valore);
                     const QString& n = q.nome;
                     const auto e = [&n](const char* x) { return n == QLatin1String(x); };
                     if (e("a") || (plug && famigliaD && e("D"))) c[colvent::QuotaBoccaAlta] = t;
@@ -379,10 +385,10 @@ int CVentilSelezione::RiempiGriglia() {
             if (v > velConsigliata) riga.coloreNome = kArancio;
         } else {
             // The second maker's installation length, height and width.
-            c[colvent::QuotaBoccaAlta] = QString::asprintf("%.0f", finito(R.LunghezzaInstallazione()));
-            c[colvent::QuotaBocca] = QString::asprintf("%.0f", finito(R.AltezzaInstallazione()));
-            c[colvent::LarghezzaBocca] = QString::asprintf("%.0f", finito(R.LarghezzaInstallazione()));
-            c[colvent::AltezzaBocca] = QString::asprintf("%.0f", finito(R.AltezzaInstallazione()));
+            c[colvent::QuotaBoccaAlta] = mm(R.LunghezzaInstallazione());
+            c[colvent::QuotaBocca] = mm(R.AltezzaInstallazione());
+            c[colvent::LarghezzaBocca] = mm(R.LarghezzaInstallazione());
+            c[colvent::AltezzaBocca] = mm(R.AltezzaInstallazione());
         }
         riga.velocita = RoundTo(v, 2);
         riga.consigliata = RoundTo(finito(velConsigliata), 2);

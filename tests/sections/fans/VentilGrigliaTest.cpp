@@ -303,6 +303,7 @@ TEST_F(VentilGriglia, NotANumberReachesNeitherGridNorSection) {
     }
     EXPECT_EQ(sel.griglia.value(1, colvent::Potenza), QStringLiteral("0.00"));
     EXPECT_EQ(sel.griglia.value(1, colvent::Rendimento), QStringLiteral("0.00"));
+    EXPECT_EQ(sel.griglia.value(1, colvent::QuotaBoccaAlta), QStringLiteral("0"));
     EXPECT_TRUE(std::isfinite(v->pesoVentilatore));
     EXPECT_TRUE(std::isfinite(v->diamAlberoVent));
 }
