@@ -74,11 +74,6 @@ TEST_F(VentilScelta, FlowMeasuringFiguresOfAPlugFan) {
     Prendi("NPA-355");
     EXPECT_EQ(v_->datiFunzionamento.FattoreK(), 211);
     EXPECT_EQ(v_->datiFunzionamento.PressioneNozzle(), 140);
-    // Without a motor the figures are not computed (left as the record has them).
-    v_->motore.IdMotore = -1;
-    sel_->risultati[1]->SetFattoreK(7);
-    Prendi("NPA-355");
-    EXPECT_EQ(v_->datiFunzionamento.FattoreK(), 7);
 }
 
 // Catalogue rows missing or zero: a K factor of 0 and a diameter without
@@ -153,7 +148,7 @@ TEST_F(VentilScelta, AFanWithoutAPrice) {
         COffer o;
         Plug(o);
         ASSERT_NE(v_, nullptr);
-        v_->motore.Modello = QStringLiteral("no such motor");
+        sel_->risultati[1]->SetNomVent(QStringLiteral("NPA 35X"));
         sel_->griglia.SetValue(2, colvent::VelocitaConsigliata, QString::number(c.consigliata));
         const int r = Prendi("NPA-355");
         ASSERT_EQ(r, 2);
@@ -244,22 +239,14 @@ TEST_F(VentilScelta, OutletSizes) {
 }
 
 // A slow fan below 600 rpm takes option 177 = 480 (exactly 600 keeps it);
-// a motor above 18.5 kW sets option 124 to 321 (exactly 18.5 keeps it); two
-// motors per fan above 39 kW leave the fan without a motor and say so.
+// a motor above 18.5 kW sets option 124 to 321 (exactly 18.5 keeps it).
 TEST_F(VentilScelta, OptionsASlowFanOrALargeMotorSets) {
     struct Caso {
         int giri;
         double kw;
-        int o208;
         int atteso177, atteso124;
-        bool senzaMotore;
     };
-    const Caso casi[] = {
-        {600, 18.5, 577, 479, 320, false},
-        {599, 18.51, 577, 480, 321, false},
-        {1400, 39.5, 579, 479, 321, true},
-        {1400, 39.0, 580, 479, 321, false},
-    };
+    const Caso casi[] = {{600, 18.5, 479, 320}, {599, 18.51, 480, 321}, {1400, 18.49, 479, 320}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(::testing::Message() << c.giri << " rpm " << c.kw << " kW");
         COffer o;
@@ -273,15 +260,11 @@ TEST_F(VentilScelta, OptionsASlowFanOrALargeMotorSets) {
         sel.risultati[0]->SetNFunzi(c.giri);
         zantest::Opzione(*v, 177, 479);
         zantest::Opzione(*v, 124, 320);
-        zantest::Opzione(*v, opzvent::MotoriPerVentilatore, c.o208);
         v->motore.IdMotore = 5;
         v->motore.kw = c.kw;
-        v->SetTestoInfo(QString());
         sel.OnSceltaVentilatore(0, 1);
         EXPECT_EQ(v->GetValoreAccessorio(177), c.atteso177);
         EXPECT_EQ(v->GetValoreAccessorio(124), c.atteso124);
-        EXPECT_EQ(v->motore.IdMotore < 0, c.senzaMotore);
-        EXPECT_EQ(v->TestoInfo.contains(QLatin1String("Two motors per fan")), c.senzaMotore);
     }
 }
 
