@@ -173,18 +173,19 @@ TEST_F(VentilScelta, PriceKeys) {
     v_->motore.IdMotore = 7;
     v_->motore.kw = 1.1;
     v_->motore.poli = QStringLiteral("4");
-    v_->motore.Modello = QStringLiteral("IE3 90-4");
+    v_->motore.Modello = QStringLiteral("AM90-4");
     v_->motore.grandezzaMotore = 90;
     r.SetNomVent(QStringLiteral(" NPA 355 "));
-    r.SetTelStd(QString());
+    r.SetTelStd(QStringLiteral("S4"));
     r.SetFamiglia(QStringLiteral("NPA"));
     r.SetCodiceArticolo(QStringLiteral(" 115100 "));
     zantest::Opzione(*v_, 54, 153);
-    EXPECT_EQ(sel_->ChiavePrezzoVentilatore(), QStringLiteral("NPA 355-1.1-4-IE3 90-4"));
+    EXPECT_EQ(sel_->ChiavePrezzoVentilatore(), QStringLiteral("NPA 355-1.1-4-AM90-4"));
     zantest::Opzione(*v_, 54, 584);
-    EXPECT_EQ(sel_->ChiavePrezzoVentilatore(), QStringLiteral("NPA 355-1.1-4-IE3 90-4-IE3"));
+    EXPECT_EQ(sel_->ChiavePrezzoVentilatore(), QStringLiteral("NPA 355-1.1-4-AM90-4-IE3"));
     r.SetFamiglia(QStringLiteral("NPL"));
-    EXPECT_EQ(sel_->ChiavePrezzoVentilatore(), QStringLiteral("NPA 355 RD MOT.90"));
+    r.SetNomVent(QStringLiteral("NPA 355"));
+    EXPECT_EQ(sel_->ChiavePrezzoVentilatore(), QStringLiteral("NPA 355S4 RD MOT.90"));
     zantest::Opzione(*v_, opzvent::GenereVentilatore, 147);
     r.SetNomVent(QStringLiteral("TPF 280"));
     r.SetTelStd(QStringLiteral("T1 "));
@@ -195,9 +196,10 @@ TEST_F(VentilScelta, PriceKeys) {
     v_->ditta = 3;
     EXPECT_EQ(sel_->ChiavePrezzoVentilatore(), QStringLiteral("115100"));
     // Every catalogue key of the demo range the price list holds.
-    for (const char* k : {"THLZ 250T1", "TPF 280T1", "NPA 355-1.1-4-IE3 90-4-IE3", "NPL 450 RD MOT.100",
-                          "PTE 630 RD MOT.112", "VERNTHLZ 400T1", "ATEXNPA 315 RD MOT.71", "VE-THLZ-1120-T2",
-                          "VE-NPA-710", "ZP35-3E-EC", "VE-ZP35-3E-EC", "VERNVE-ZP35-3E-EC", "TAPZP71-4D-AC"})
+    for (const char* k : {"THLZ 250T1", "TPF 280T1", "NPA 355-1.1-4-AM90-4-IE3", "NPA 400-2.2-2-AM100-2",
+                          "NPL 450S4 RD MOT.100", "PTE 630S4 RD MOT.112", "VERNTHLZ 400T1",
+                          "ATEXNPA 315S4 RD MOT.71", "THLZ 600T2", "VE-THLZ-1120-T2", "VE-NPA-710",
+                          "ZP35-3E-EC", "VE-ZP35-3E-EC", "VERNVE-ZP35-3E-EC", "TAPZP71-4D-AC"})
         EXPECT_TRUE(theCatalogoSezioni().FindPrezzo(QLatin1String(k))) << k;
 }
 
