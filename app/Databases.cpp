@@ -5,6 +5,7 @@
 #include "app/DemoFanCore.h"
 #include "app/DemoFanGeom.h"
 #include "app/DemoFanPrice.h"
+#include "app/DemoFanSelezione.h"
 #include "casing/CasingDump.h"
 #include "foundation/db/DBCmd.h"
 #include "foundation/db/DataSource.h"
@@ -353,6 +354,7 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     }
     PrintVentiPrezziDemo(out);
     PrintVentiDatiDemo(out);
+    PrintVentiSelezioneDemo(out);
     out << "Transport modules\n";
     PrintModuliUnita(offer, out);
     out << "Panels\n";

@@ -1,7 +1,7 @@
 -- The fans' outlet dampers and fan walls of the demo fan range.
 --
 -- [SERRANDA PREMENTE VENTILATORI]: the damper on a fan's outlet by maker
--- (0 COMEFRI, 3 Ziehl-Abegg), series (0 for a PMBlue fan), fan kind of
+-- (0 COMEFRI, 3 Ziehl-Abegg), series (0 also for a PMBlue fan), fan kind of
 -- [INFO VENTILATORI] (1 housed, 2 plug fan, 3 the B variant and the EC
 -- series) and impeller diameter (mm); its size text ("height x width", mm)
 -- and its count. The housed fans' dampers cover their outlet (the outlet
@@ -29,10 +29,10 @@ INSERT INTO "SERRANDA PREMENTE VENTILATORI" ("IDSERRANDA", "DITTA", "SERIE", "TI
 (8, 0, 0, 2, 450, '500x500', 1),
 (9, 0, 0, 2, 500, '550x550', 1),
 (10, 0, 0, 2, 560, '600x600', 1),
--- Ziehl-Abegg plug fans: AC series 1, EC series 2, PMBlue (series 0)
-(11, 3, 1, 2, 315, '350x350', 1),
-(12, 3, 1, 2, 560, '600x600', 1),
-(13, 3, 1, 2, 710, '800x800', 1),
+-- Ziehl-Abegg plug fans: AC series 0, EC series 2, PMBlue (series 0)
+(11, 3, 0, 2, 315, '350x350', 1),
+(12, 3, 0, 2, 560, '600x600', 1),
+(13, 3, 0, 2, 710, '800x800', 1),
 (14, 3, 2, 2, 450, '500x500', 1),
 (15, 3, 0, 2, 450, '500x500', 1);
 

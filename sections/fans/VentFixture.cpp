@@ -129,7 +129,7 @@ const std::vector<VentDemo>& VentiDemo() {
         {"THLZ 250 housed", 0, 146, 0, 0, 250, 0, 1, "AFE", "THLZ-250-T1", "THLZ 250", "T1", 68},
         {"TPF 280 housed", 0, 147, 0, 0, 280, 0, 1, "AFE", "TPF-280-T1", "TPF 280", "T1", 74},
         {"NPA 355 plug", 0, 478, 0, 0, 355, 0, 1, "NPA", "NPA-355", "NPA 355", "", 66},
-        {"ZP 315 plug AC", 0, 478, 3, 1, 315, 0, 1, "ZP", "ZP31-4D-AC", "ZP 315", "AC", 64},
+        {"ZP 315 plug AC", 0, 478, 3, 0, 315, 0, 1, "ZP", "ZP31-4D-AC", "ZP 315", "AC", 64},
         {"THLZ 355 housed", 1, 146, 0, 0, 355, 0, 1, "AFE", "THLZ-355-T1", "THLZ 355", "T1", 70},
         {"TPF 400 housed", 1, 147, 0, 0, 400, 0, 1, "AFE", "TPF-400-T1", "TPF 400", "T1", 77},
         {"NPL 450 plug", 1, 478, 0, 0, 450, 0, 1, "NPL", "NPL-450", "NPL 450", "", 69},
@@ -137,10 +137,10 @@ const std::vector<VentDemo>& VentiDemo() {
         {"THLZ 500 housed", 2, 146, 0, 0, 500, 0, 1, "AFE", "THLZ-500-T2", "THLZ 500", "T2", 72},
         {"TPF 400 twin", 2, 147, 0, 0, 400, 2, 1, "AFE", "TPF-400-T1", "TPF 400", "T1", 77},
         {"NPA 560 plug", 2, 478, 0, 0, 560, 0, 1, "NPA", "NPA-560", "NPA 560", "", 71},
-        {"ZP 560 plug AC", 2, 478, 3, 1, 560, 0, 1, "ZP", "ZP56-4D-AC", "ZP 560", "AC", 70},
+        {"ZP 560 plug AC", 2, 478, 3, 0, 560, 0, 1, "ZP", "ZP56-4D-AC", "ZP 560", "AC", 70},
         {"THLZ 630 housed", 3, 146, 0, 0, 630, 0, 1, "AFE", "THLZ-630-T2", "THLZ 630", "T2", 74},
         {"TPF 630 housed", 3, 147, 0, 0, 630, 0, 1, "AFE", "TPF-630-T2", "TPF 630", "T2", 80},
-        {"ZP 710 plug AC", 3, 478, 3, 1, 710, 0, 1, "ZP", "ZP71-4D-AC", "ZP 710", "AC", 72},
+        {"ZP 710 plug AC", 3, 478, 3, 0, 710, 0, 1, "ZP", "ZP71-4D-AC", "ZP 710", "AC", 72},
         {"ZP 450 wall of 4", 3, 478, 3, 2, 450, 0, 4, "ZP", "ZP45-3E-EC", "ZP 450.E", "EC", 67},
         {"NPA 500 twin plug", 3, 478, 0, 0, 500, 2, 1, "NPA", "NPA-500", "NPA 500", "", 70},
     };
@@ -200,6 +200,27 @@ const VentModelInfo* ventStandard(CVentMandata& s, const VentDemo& f) {
     return nullptr;
 }
 
+} // namespace
+
+void ImpostaScelteDemo(CVentMandata& s, const VentDemo& f) {
+    const bool plug = f.tipo == opzvent::PlugFan;
+    const bool serie2 = f.ditta == 3 && f.serie == 2;
+    if (s.GetValoreAccessorio(opzvent::GenereVentilatore) == -1) s.CaricaAccessoriCatalogo();
+    s.SetValoreAccessorio(opzvent::GenereVentilatore, f.tipo);
+    s.SetValoreAccessorio(opzvent::GenereMotore, serie2 ? 154 : 584);
+    s.SetValoreAccessorio(opzvent::Disposizione, 148);
+    s.SetValoreAccessorio(opzvent::MotoriPerVentilatore, opzvent::UnMotore);
+    s.SetValoreAccessorio(opzvent::Gemellare, f.numDoppio == 2 ? 581 : opzvent::UnVentilatore);
+    s.ditta = f.ditta;
+    s.SERIEVENTILATORE = f.serie;
+    s.PMBLUE = 0;
+    s.ZWALL = f.zwall;
+    s.PERCDOPPIOVENT = f.numDoppio == 2 ? 50 : 100;
+    s.incrpotenza = plug ? 10 : 15;
+}
+
+namespace {
+
 // Takes demo fan f into the section; with `scelte` the choices of the
 // selection page too, else the section keeps the ones it holds (a loaded
 // fan taken again) and its chosen row. False, with no fan chosen, when the
@@ -210,22 +231,7 @@ bool prendi(CVentMandata& s, const VentDemo& f, bool scelte, QString* why) {
     const bool serie2 = ziehl && f.serie == 2;
     const double D = f.diametro;
 
-    // The choices of the selection page (on the catalogue's options when
-    // the section has none yet).
-    if (scelte) {
-        if (s.GetValoreAccessorio(opzvent::GenereVentilatore) == -1) s.CaricaAccessoriCatalogo();
-        s.SetValoreAccessorio(opzvent::GenereVentilatore, f.tipo);
-        s.SetValoreAccessorio(opzvent::GenereMotore, serie2 ? 154 : 584);
-        s.SetValoreAccessorio(opzvent::Disposizione, 148);
-        s.SetValoreAccessorio(opzvent::MotoriPerVentilatore, opzvent::UnMotore);
-        s.SetValoreAccessorio(opzvent::Gemellare, f.numDoppio == 2 ? 581 : opzvent::UnVentilatore);
-        s.ditta = f.ditta;
-        s.SERIEVENTILATORE = f.serie;
-        s.PMBLUE = 0;
-        s.ZWALL = f.zwall;
-        s.PERCDOPPIOVENT = f.numDoppio == 2 ? 50 : 100;
-        s.incrpotenza = plug ? 10 : 15;
-    }
+    if (scelte) ImpostaScelteDemo(s, f);
     s.numDoppio = f.numDoppio;
     // A fan without a unit has no machine whose list it could be taken from.
     const bool linea2 = GetLineaProdotto() == 2 && s.Offerta;

@@ -18,7 +18,7 @@ struct VentDemo {
     int taglia;               // index into DemoSizes() of the size it fits
     int tipo;                 // fan kind (option 51): 146, 147, 478 plug fan
     short ditta;              // 0 COMEFRI, 3 Ziehl-Abegg
-    short serie;              // series selection (Ziehl-Abegg: 2 the EC series)
+    short serie;              // series selection (Ziehl-Abegg: 0 the AC series, 2 the EC series)
     int diametro;             // impeller diameter, mm
     int numDoppio;            // 0 one fan, 2 twin fans side by side
     short zwall;              // fans of a fan wall (1 none)
@@ -40,6 +40,12 @@ int VentoDemoDi(int taglia, int tipo, short ditta);
 
 // The total pressure the demo fans are chosen for, Pa.
 inline constexpr double kPressioneDemo = 700;
+
+// The choices of the selection page for demo fan f (on the catalogue's
+// options when the section has none yet): options 51 (kind), 52, 208 and
+// 209, the maker and series, the fan-wall count, the twin share and the
+// power margin.
+void ImpostaScelteDemo(CVentMandata& s, const VentDemo& f);
 
 // Puts demo fan n into the section as the selection does when it takes a
 // result row: options 51 (kind) and, where the catalogue has them, 52, 208
