@@ -12,6 +12,7 @@
 #include "platform/ui/Hints.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
+#include "sections/fans/VentErP.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/framework/FanRefresh.h"
 #include "sections/framework/PageRules.h"
@@ -610,23 +611,24 @@ bool CVentilSelezione::regolaOpzione(int b, int c) {
         SelezionaMotori();
         if (S.tipoVentSel != kPlug) {
             if (!among(Opzione(opzvent::MotoriPerVentilatore), {579, 580})) {
-                QString w1, w2, w3;
-                if (!S.motore.HasMotore())
-                    w1 = T(S.pressioneTotale >= 1000 && Opzione(opzvent::GenereVentilatore) == opzvent::Housed146
-                               ? 30140
-                               : 102765);
-                if (S.datiFunzionamento.NFunzi() < 600 && controlli.tipoMotore.Dato() != 2 &&
-                    Opzione(opzvent::GenereVentilatore) != kPlug)
-                    w2 = T(102760);
-                if (S.datiFunzionamento.GiriMassimi() < S.datiFunzionamento.NFunzi()) w3 = T(102770);
+                const auto& d = S.datiFunzionamento;
+                const bool senzaMotore = !S.motore.HasMotore();
+                const bool lento = d.NFunzi() < 600 && controlli.tipoMotore.Dato() != 2 &&
+                                   Opzione(opzvent::GenereVentilatore) != kPlug;
+                const bool veloce = d.GiriMassimi() < d.NFunzi();
                 // A fan above its highest speed is told even when the other
                 // two warnings are empty.
-                if (w1.isEmpty() && w2.isEmpty() && w3.isEmpty()) {
+                if (!senzaMotore && !lento && !veloce) {
                     S.SetIdMessaggio(0);
                 } else {
                     QStringList testi;
-                    for (const QString& w : {w1, w2, w3})
-                        if (!w.isEmpty()) testi << w;
+                    if (senzaMotore)
+                        testi << T(S.pressioneTotale >= 1000 &&
+                                           Opzione(opzvent::GenereVentilatore) == opzvent::Housed146
+                                       ? 30140
+                                       : 102765);
+                    if (lento) testi << T(102760);
+                    if (veloce) testi << T(102770);
                     S.SetTestoInfo(testi.join(QLatin1Char(' ')));
                 }
             } else if (S.motore.kw > 39) {
@@ -950,16 +952,7 @@ void CVentilSelezione::aggiornaEnergia() {
     CVentMandata& S = sezione_;
     COffer* o = S.Offerta;
     SelezionaMotori();
-    controlli.SetTesto(ctlvent::Energia, QString());
-    const double D = o ? finito(o->CalcolaSFP(0, S.Posizione)) : 0.0;
-    const double E = o ? finito(o->CalcolaSFP(3, S.Posizione)) : 0.0;
-    const QString L1 = T(20015), L2 = T(20025);
-    QString t = D > 0 ? QStringLiteral("%1 %2 W/l/s - %3 %4 W/l/s")
-                            .arg(L1, QString::asprintf("%.2f", D), L2, QString::asprintf("%.2f", E))
-                      : QStringLiteral("%1 N.A. - %2 %3 W/l/s").arg(L1, L2, QString::asprintf("%.2f", E));
-    const int anno = S.datiFunzionamento.maxqui();
-    if (anno > 0) t += QStringLiteral(" - ERP %1").arg(anno);
-    controlli.SetTesto(ctlvent::Energia, t);
+    controlli.SetTesto(ctlvent::Energia, TestoEnergiaVentilatore(S));
     if (o && o->REGOLAZIONE && Opzione(opzvent::GenereVentilatore) != kPlug) {
         const double v = S.GetVariabile(S.ripresa ? QStringLiteral("REGOPT5") : QStringLiteral("REGOPT4"));
         if (std::isfinite(v) && int(v) == 3) {
