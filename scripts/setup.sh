@@ -8,14 +8,15 @@
 set -euo pipefail
 
 # qt6-translations-l10n: Qt's own texts (the standard buttons, the file and
-# print dialogs) in the program's language.
+# print dialogs) in the program's language. fonts-liberation2: the sans font
+# with Arial's metrics, which the layouts' Arial cells are measured in.
 packages=(
   build-essential cmake ninja-build ccache pkg-config git clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libsqlite3-dev libssl-dev libcurl4-openssl-dev zlib1g-dev libminizip-dev
   libxlsxwriter-dev libdxflib-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  poppler-utils fonts-dejavu-core locales qt6-translations-l10n
+  poppler-utils fonts-dejavu-core fonts-liberation2 locales qt6-translations-l10n
 )
 # The fuzz build: clang and its runtime libraries (libFuzzer and the
 # sanitizers of clang 14 are in libclang-rt-14-dev on Debian 12).
