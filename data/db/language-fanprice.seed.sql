@@ -13,6 +13,7 @@ INSERT INTO "FP42" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (9, 447, 'Serranda di mandata in alluminio', 'Aluminium outlet damper'),
 (9, 482, 'Nessuno', 'None'),
 (9, 483, 'Lamiera forata', 'Perforated plate'),
+(8, 161032, 'Rompigetto in lamiera forata', 'Perforated-plate jet breaker'),
 (9, 204, 'Inverter', 'Inverter'),
 (9, 208, 'Motori per ventilatore', 'Motors per fan'),
 (9, 209, 'Ventilatori gemellati', 'Twin fans'),

@@ -4,15 +4,17 @@
 CREATE TEMP TABLE "FR43" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
 
 INSERT INTO "FR43" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
--- captions of the form
-(21, 14000, 'Ventilatore', 'Fan'),
-(21, 14020, 'Produttore', 'Maker'),
-(21, 14021, '% portata per ventilatore', 'Air flow share per fan, %'),
-(21, 14650, 'Pressione statica', 'Static pressure'),
+-- captions of the form: the heading (1131), the air flow (1063), the static
+-- pressure over its useful and additional parts (1058, 1059, 1060), the
+-- motor margin (1062), the share, the motor type, the fans found, the series
+(21, 14020, 'Selezione ventilatore', 'Fan selection'),
+(21, 14680, 'Portata [m3/h]', 'Air flow [m3/h]'),
+(21, 14000, 'Pressione statica [Pa]', 'Static pressure [Pa]'),
+(21, 14650, 'Utile', 'Useful'),
+(21, 14660, 'Aggiuntiva', 'Additional'),
+(21, 14670, 'Margine motore [%]', 'Motor margin [%]'),
+(21, 14021, 'Portata per ventilatore', 'Air flow share per fan'),
 (21, 14655, 'Tipo motore', 'Motor type'),
-(21, 14660, 'Utile', 'Useful'),
-(21, 14670, 'Aggiuntiva', 'Additional'),
-(21, 14680, 'Margine motore', 'Motor margin'),
 (21, 14690, 'Ventilatori trovati', 'Fans found'),
 (21, 14083, 'PMBlue', 'PMBlue'),
 (21, 18100, 'Z Wall', 'Z Wall'),

@@ -88,7 +88,13 @@ void CVentilSelezione::inviaHint(long n, bool unita) {
 
 void CVentilSelezione::OnInitialUpdate() {
     griglia.SetRowCount(0);
+    griglia.SetColCount(kColonneGriglia);
     InitGriglia();
+    // Column 7 is the efficiency; the working columns the user does not read
+    // are hidden (width 0): 8 to 13, 15 to 32 and 33 to 36.
+    griglia.SetValue(0, 7, QStringLiteral("\u03B7"));
+    for (int c = 8; c <= kColonneGriglia; ++c)
+        if (c != 14) griglia.SetColWidth(c, 0);
     controlli[ctlvent::Portata].colore = QColor(255, 0, 0);
     for (int id : {ctlvent::Riepilogo, ctlvent::Avviso1, ctlvent::Energia})
         controlli[id].grassetto = true;
@@ -105,13 +111,25 @@ void CVentilSelezione::InitTesti() {
     RiempiProduttori(short(controlli.produttore.Dato()));
     SelezioneVentil& m = controlli.tipoMotore;
     m.Svuota();
-    for (auto [testo, dato] : {std::pair{14055, 0}, {14050, 1}, {14065, 2}, {14060, 3}, {14070, 4}, {14072, 5},
-                               {14075, 6}})
+    for (auto [testo, dato] :
+         {std::pair{14055, 0}, {14050, 1}, {14065, 2}, {14060, 3}, {14070, 4}, {14072, 5}, {14075, 6}})
         m.Aggiungi(T(testo), dato);
     RiempiSerie();
-    for (auto [id, testo] : {std::pair{1131, 14020}, {1134, 14021}, {1133, 14655}, {1058, 14000}, {1059, 14650},
-                             {1060, 14660}, {1062, 14670}, {1063, 14680}, {1065, 14690}, {1188, 14590},
-                             {3, 26020}, {1132, 156840}, {1269, 157374}, {1272, 14083}, {1069, 18100}})
+    for (auto [id, testo] : {std::pair{1131, 14020},
+                             {1134, 14021},
+                             {1133, 14655},
+                             {1058, 14000},
+                             {1059, 14650},
+                             {1060, 14660},
+                             {1062, 14670},
+                             {1063, 14680},
+                             {1065, 14690},
+                             {1188, 14590},
+                             {3, 26020},
+                             {1132, 156840},
+                             {1269, 157374},
+                             {1272, 14083},
+                             {1069, 18100}})
         controlli.SetTesto(id, T(testo));
     controlli.Abilita(ctlvent::Inverti, false);
     controlli.Mostra(ctlvent::PMBlue, false);
@@ -121,8 +139,18 @@ void CVentilSelezione::InitTesti() {
     }
     SelezioneVentil& z = controlli.zWall;
     z.Svuota();
-    for (auto [testo, dato] : {std::pair{18110, 1}, {18111, 2}, {18112, 3}, {18113, 4}, {18114, 5}, {18115, 6},
-                               {18117, 8}, {18118, 9}, {18119, 10}, {18120, 12}, {18122, 15}, {18123, 16},
+    for (auto [testo, dato] : {std::pair{18110, 1},
+                               {18111, 2},
+                               {18112, 3},
+                               {18113, 4},
+                               {18114, 5},
+                               {18115, 6},
+                               {18117, 8},
+                               {18118, 9},
+                               {18119, 10},
+                               {18120, 12},
+                               {18122, 15},
+                               {18123, 16},
                                {18125, 20}})
         z.Aggiungi(T(testo), dato);
     z.SelezionaDato(1);
@@ -179,7 +207,8 @@ void CVentilSelezione::RegolaResetZWall() {
 
 void CVentilSelezione::RegolaVisibilitaZWall() {
     const CVentMandata& S = sezione_;
-    if (S.PMBLUE || costruzione() == 2 || S.numDoppio != 0 || Opzione(opzvent::Gemellare) != opzvent::UnVentilatore) {
+    if (S.PMBLUE || costruzione() == 2 || S.numDoppio != 0 ||
+        Opzione(opzvent::Gemellare) != opzvent::UnVentilatore) {
         RegolaResetZWall();
         return;
     }
@@ -495,12 +524,14 @@ bool CVentilSelezione::regolaOpzione(int b, int c) {
             const COffer* o = S.Offerta;
             const bool inv = S.INV != 0, sopra = S.OnTop != 0;
             const CBaseSect* r = o && o->PosRipresa >= 0 ? o->GetSezione(o->PosRipresa) : nullptr;
-            const bool permesso = (S.IsPrimaSezione() && inv) || (S.IsUltimaSezione() && !inv && !sopra) ||
-                                  (S.IsUltimaSezione() && inv && sopra) ||
-                                  (S.IsPrimaSezione() && sopra && r && r->IdSezione == SezRecuperatoreRotativo);
+            const bool permesso =
+                (S.IsPrimaSezione() && inv) || (S.IsUltimaSezione() && !inv && !sopra) ||
+                (S.IsUltimaSezione() && inv && sopra) ||
+                (S.IsPrimaSezione() && sopra && r && r->IdSezione == SezRecuperatoreRotativo);
             if (!permesso) {
                 Imposta(opzvent::Disposizione, 148);
-                if (Opzione(opzvent::Gemellare) != opzvent::UnVentilatore) Imposta(opzvent::SerrandaMandata, 447);
+                if (Opzione(opzvent::Gemellare) != opzvent::UnVentilatore)
+                    Imposta(opzvent::SerrandaMandata, 447);
             } else if (b == 150) {
                 Fissa(opzvent::Gemellare, opzvent::UnVentilatore);
                 S.numDoppio = 0;
@@ -750,7 +781,8 @@ void CVentilSelezione::OnUpdate(long n, CHintObj* payload) {
         break;
     case hint::PricesRefreshed:
         if (Opzione(62) == 170 && o && o->ESECUZIONE == 1) Imposta(62, 171);
-        if (among(Opzione(opzvent::Disposizione), {149, 150}) && o && !o->Verticale && S.Posizione < o->PosRipresa)
+        if (among(Opzione(opzvent::Disposizione), {149, 150}) && o && !o->Verticale &&
+            S.Posizione < o->PosRipresa)
             Imposta(opzvent::Disposizione, 148);
         break;
     case hint::FanSectionsChanged:
@@ -787,6 +819,9 @@ void CVentilSelezione::aggiornaCaricata() {
     MostraValori();
     RiempiProduttori(S.ditta);
     RiempiSerie();
+    // The refilled list shows the stored series (the list shown before the
+    // unit loaded may not have held it).
+    if (!controlli.serie.SelezionaDato(S.SERIEVENTILATORE)) controlli.serie.SelezionaDato(0);
     Sblocca(opzvent::GenereMotore);
     controlli.Mostra(kTitoloTipoMotore, true);
     controlli.Mostra(ctlvent::SceltaMotore, true);
@@ -907,8 +942,8 @@ void CVentilSelezione::aggiornaPortata(long n, const CHintObj* payload) {
         if (lato != S.ripresa) return;
     }
     const bool lato = S.FlussoInverso != 0;
-    if (Opzione(opzvent::GiuntoMandata) == 157 && (!S.IsUltimaSezione() || lato) && (!S.IsPrimaSezione() || !lato) &&
-        !(o && o->InCaricamento))
+    if (Opzione(opzvent::GiuntoMandata) == 157 && (!S.IsUltimaSezione() || lato) &&
+        (!S.IsPrimaSezione() || !lato) && !(o && o->InCaricamento))
         Imposta(opzvent::GiuntoMandata, 158);
     if (!(o && o->SezioniCaricate && theFanRefresh)) return;
     controlli.Abilita(ctlvent::Seleziona, true);

@@ -2,9 +2,9 @@
 // selections of its controls.
 #include "sections/fans/VentilSelezione.h"
 
+#include "offer/Offer.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
-#include "offer/Offer.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/framework/PageRules.h"
 

@@ -253,12 +253,8 @@ public:
     void Regola209e186();
     void Regola176(int valore);
 
+    // ---- option rules additions
 private:
-    CVentMandata& sezione_;
-    IGrigliaPagina* griglia_ = nullptr;
-    IVistaVentil* vista_ = nullptr;
-
-    // ---- Option rules (VentilRegole.cpp) ------------------------------------------
     // The unit's construction kind (0 without a unit).
     int costruzione() const;
     // Construction kind 2 (two fans side by side): the twin options and
@@ -281,6 +277,11 @@ private:
     void aggiornaPortata(long hint, const CHintObj* payload);
     void aggiornaRipresa();
     void aggiornaEnergia();
+
+private:
+    CVentMandata& sezione_;
+    IGrigliaPagina* griglia_ = nullptr;
+    IVistaVentil* vista_ = nullptr;
 };
 
 } // namespace zan
