@@ -11,6 +11,7 @@
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
+#include "sections/fans/VentErP.h"
 #include "sections/fans/VentilSelezione.h"
 #include "sections/framework/FanRefresh.h"
 #include "tests/sections/framework/PageFakes.h"
@@ -665,6 +666,60 @@ TEST_F(VentilRegole, TheJetBreakerHintFreesOrFixesTheOutletJoint) {
         Cambia(56, 157);
         EXPECT_EQ(Opz(56), 158);
     }
+}
+
+// ---- The jet breaker of option 178 ------------------------------------------------------------
+
+// Value 483, a perforated plate, is an option item priced per m2: the plate's
+// length HROMPIGETTO across the net width, at 46 per m2; value 482 adds none.
+TEST_F(VentilRegole, TheJetBreakerIsPricedPerSquareMetre) {
+    Prepara(kHoused);
+    ASSERT_TRUE(v->SetValoreAccessorio(178, 482));
+    v->CalcPrezzo(false);
+    const size_t senza = v->PrezziOpzioni.size();
+    ASSERT_TRUE(v->SetValoreAccessorio(178, 483));
+    v->CalcPrezzo(false);
+    ASSERT_EQ(v->PrezziOpzioni.size(), senza + 1);
+    const double area =
+        v->GetVariabile(QStringLiteral("HROMPIGETTO")) * v->GetVariabile(QStringLiteral("BASE1")) / 1e6;
+    ASSERT_GT(area, 0);
+    EXPECT_NEAR(double(v->PrezziOpzioni.back().prezzoUnitario.Raw()) / 10000.0, 46 * area, 0.01);
+    bool elemento = false;
+    for (const auto& e : v->DistintaBase)
+        elemento = elemento || e.descrizione.contains(thePrintTextTable.Text(161032));
+    EXPECT_TRUE(elemento) << "the plate's bill-of-materials element";
+}
+
+// Hint 1114: a supply fan may not stay inverted; hint 1045: the accessory
+// finish and an arrangement the unit's return line does not allow.
+TEST_F(VentilRegole, TheReturnLineAndPriceHints) {
+    Prepara(kHoused);
+    ASSERT_FALSE(v->ripresa);
+    v->INV = 1;
+    sel->MostraValori();
+    sel->OnUpdate(hint::FanSectionsChanged, nullptr);
+    EXPECT_EQ(v->INV, 0);
+    EXPECT_FALSE(Ctl(ctlvent::Inverti).spuntato);
+    EXPECT_FALSE(Ctl(ctlvent::Inverti).abilitato);
+    EXPECT_TRUE(vista.Inviato(hint::SupplyFanPlacement));
+
+    offerta().ESECUZIONE = 1;
+    zantest::Opzione(*v, 62, 170);
+    zantest::Opzione(*v, 52, 149);
+    offerta().Verticale = false;
+    offerta().PosRipresa = v->Posizione + 1;
+    sel->OnUpdate(hint::PricesRefreshed, nullptr);
+    EXPECT_EQ(Opz(62), 171);
+    EXPECT_EQ(Opz(52), 148);
+}
+
+// Hint 1133: the energy text of the section, and a unit's controls that
+// leave the motor out.
+TEST_F(VentilRegole, TheEnergyHintShowsTheSfpText) {
+    Prepara(kHoused);
+    sel->OnUpdate(hint::ControlsChanged, nullptr);
+    EXPECT_EQ(Ctl(ctlvent::Energia).testo, TestoEnergiaVentilatore(*v));
+    EXPECT_TRUE(Ctl(ctlvent::Energia).testo.contains(QStringLiteral("W/l/s")));
 }
 
 // ---- First showing and data exchange ----------------------------------------------------------
