@@ -41,12 +41,13 @@ public:
     void InviaHint(long hint, bool unita) override { hints.push_back({hint, unita}); }
     void Aggiorna(int, int) override { ++aggiornamenti; }
     void MostraGrafico() override { ++grafici; }
+    void RidisegnaGriglia() override { ++ridisegni; }
     bool Inviato(long hint) const {
         for (auto [h, u] : hints)
             if (h == hint) return true;
         return false;
     }
-    int mostrati = 0, aggiornamenti = 0, grafici = 0;
+    int mostrati = 0, aggiornamenti = 0, grafici = 0, ridisegni = 0;
     std::vector<std::pair<long, bool>> hints;
 };
 
@@ -72,6 +73,12 @@ protected:
     }
     // The user chooses value b of option c in the grid.
     void Cambia(int c, int b) { sel->OnCambioOpzione(griglia->scegli(c, b), 1); }
+    // A plenum after the fan: the fan stands inside its run.
+    void InMezzo() {
+        ASSERT_NE(offerta().AddSezione(SezPlenum, v->Posizione), nullptr);
+        offerta().UpdatePosizioniSezioni(false);
+        ASSERT_FALSE(v->IsUltimaSezione() || v->IsPrimaSezione());
+    }
     bool Bloccata(int opz) const { return griglia->proprietari.count(opz) > 0; }
     int Opz(int opz) const { return v->GetValoreAccessorio(opz); }
     ControlloVentil Ctl(int id) const { return sel->controlli.Controllo(id); }
@@ -494,6 +501,14 @@ TEST_F(VentilRegole, FanWallPMBlueAndInvertedFan) {
         {linea, false}, {hint::FanToPlateExchanger, false}, {hint::SectionPairing, true}};
     EXPECT_EQ(vista.hints, attesi);
     EXPECT_EQ(messaggi1036, std::vector<WParam>{0});
+
+    // The fan curve only for a valid section.
+    ASSERT_TRUE(v->IsValida());
+    sel->OnGrafico();
+    EXPECT_EQ(vista.grafici, 1);
+    v->Valida = 0;
+    sel->OnGrafico();
+    EXPECT_EQ(vista.grafici, 1);
 }
 
 // ---- Maker and series --------------------------------------------------------------------
@@ -658,13 +673,63 @@ TEST_F(VentilRegole, TheJetBreakerHintFreesOrFixesTheOutletJoint) {
     sel->OnUpdate(hint::FanViewRefresh, nullptr);
     EXPECT_EQ(Opz(178), 483);
     EXPECT_FALSE(Bloccata(178));
-    // The flexible joint inside a run gives way, but not while loading.
-    if (!v->IsUltimaSezione() && !v->IsPrimaSezione()) {
-        Cambia(56, 157);
-        EXPECT_EQ(Opz(56), 157);
-        offerta().InCaricamento = false;
-        Cambia(56, 157);
-        EXPECT_EQ(Opz(56), 158);
+    // The flexible joint inside a run gives way, but not while loading; at
+    // the end of the run it stays and fixes the jet breaker to none.
+    Cambia(56, 157);
+    EXPECT_EQ(Opz(56), 157);
+    EXPECT_TRUE(Bloccata(178));
+    InMezzo();
+    Cambia(56, 157);
+    EXPECT_EQ(Opz(56), 157);
+    offerta().InCaricamento = false;
+    Cambia(56, 157);
+    EXPECT_EQ(Opz(56), 158);
+}
+
+// Hints 8 and 1044: the fan's air flow refreshed; a flexible joint inside the
+// run gives way unless the unit loads; hint 1044 of the other line stops
+// there; with the unit's sections loaded and the fans refreshed a new
+// selection runs, and with no fan chosen afterwards the grid is emptied.
+TEST_F(VentilRegole, TheAirFlowHints) {
+    struct Caso {
+        const char* nome;
+        long hint;
+        bool caricamento, altraLinea, caricate;
+        int giunto;     // option 56 afterwards
+        bool selezione; // the selection ran (the internal drops shown as 0)
+    };
+    const std::vector<Caso> casi = {
+        {"hint 8", 8, false, false, false, 158, false},
+        {"hint 8 while loading", 8, true, false, false, 157, false},
+        {"hint 1044 of the other line", hint::RecalcFan, false, true, true, 157, false},
+        {"hint 1044 with the sections loaded", hint::RecalcFan, false, false, true, 158, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Prepara(kHoused);
+        if (HasFatalFailure()) return;
+        InMezzo();
+        if (HasFatalFailure()) return;
+        zantest::Opzione(*v, 56, 157);
+        offerta().InCaricamento = c.caricamento;
+        offerta().SezioniCaricate = c.caricate;
+        if (c.altraLinea) offerta().PosRipresa = offerta().GetNumSezioni();
+        v->AggiornaPortata();
+        v->perditeInterne = 12;
+        v->rigaselezionata = -1;
+        sel->griglia.SetRowCount(3);
+        sel->controlli.Abilita(ctlvent::Seleziona, false);
+        const CVentHint lato(c.altraLinea != v->ripresa);
+        sel->OnUpdate(c.hint, const_cast<CVentHint*>(&lato));
+        EXPECT_EQ(Opz(56), c.giunto);
+        EXPECT_EQ(Ctl(ctlvent::Seleziona).abilitato, c.selezione);
+        EXPECT_EQ(v->perditeInterne, c.selezione ? 0 : 12);
+        EXPECT_EQ(sel->griglia.rowCount(), c.selezione ? 0 : 3);
+        EXPECT_EQ(vista.ridisegni, c.selezione ? 1 : 0);
+        if (c.selezione) {
+            EXPECT_EQ(Ctl(ctlvent::PerditeInterne).testo, QStringLiteral("0"));
+        }
+        vista.ridisegni = 0;
     }
 }
 
