@@ -383,6 +383,39 @@ TEST_F(VentilRegole, AnArrangementThatCannotTurnGoesBackTo148) {
     }
 }
 
+// Option 176 is fixed to 475 for one fan and released (475 becoming 477)
+// where its outlet can turn: in the demo unit the fan stands one before the
+// unit's end, where a housed fan must be inverted and a plug fan straight;
+// twin fans free it at 477.
+TEST_F(VentilRegole, Option176IsReleasedWhereTheOutletCanTurn) {
+    struct Caso {
+        const char* nome;
+        int fan, inv, gemellare, scelto;
+        int valore;
+        bool bloccata;
+    };
+    const std::vector<Caso> casi = {
+        {"housed, inverted", kHoused, 1, 583, 477, 477, false},
+        {"housed, inverted, 475 asked", kHoused, 1, 583, 475, 477, false},
+        {"housed, straight", kHoused, 0, 583, 477, 475, true},
+        {"plug, straight", kPlugEC, 0, 583, 477, 477, false},
+        {"plug, inverted", kPlugEC, 1, 583, 477, 475, true},
+        {"twin fans", kHoused, 0, 581, 475, 477, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Prepara(c.fan);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(v->Posizione, offerta().GetNumSezioni() - 1);
+        ASSERT_FALSE(v->IsPrimaSezione());
+        v->INV = c.inv;
+        zantest::Opzione(*v, 209, c.gemellare);
+        Cambia(176, c.scelto);
+        EXPECT_EQ(Opz(176), c.valore);
+        EXPECT_EQ(Bloccata(176), c.bloccata);
+    }
+}
+
 // Option 208's warnings: no motor (or 30140 for a forward-curved fan at 1000
 // Pa and more), a slow fan, a fan above its highest speed (told alone too);
 // none clears the warning. Two motors above 39 kW lose their motor.
