@@ -820,6 +820,29 @@ TEST_F(VentilRegole, TheEnergyHintShowsTheSfpText) {
     EXPECT_TRUE(Ctl(ctlvent::Energia).testo.contains(QStringLiteral("W/l/s")));
 }
 
+// Product line 2 shows neither the motor type nor the maker, nor the
+// inverted fan, PMBlue or the fan wall.
+TEST_F(VentilRegole, LineTwoHidesTheMakerMotorTypeAndArrangementControls) {
+    Prepara(kPlugEC);
+    struct Linea1 {
+        ~Linea1() { SetLineaProdotto(1); }
+    } ripristina;
+    ASSERT_TRUE(SetLineaProdotto(2));
+    CVentilSelezione s(*v, griglia.get(), &vista);
+    s.OnInitialUpdate();
+    for (int id :
+         {ctlvent::SceltaMotore, ctlvent::Produttore, ctlvent::Inverti, ctlvent::ZWall, ctlvent::TitoloZWall})
+        EXPECT_FALSE(s.controlli.Controllo(id).visibile) << id;
+    EXPECT_EQ(v->ZWALL, 1);
+    v->PMBLUE = 0;
+    v->numDoppio = 0;
+    zantest::Opzione(*v, 209, 583);
+    s.OnUpdate(hint::SectionsLoaded, nullptr);
+    for (int id : {ctlvent::SceltaMotore, ctlvent::Produttore, ctlvent::PMBlue, ctlvent::ZWall})
+        EXPECT_FALSE(s.controlli.Controllo(id).visibile) << id;
+    EXPECT_TRUE(v->daRicalcolare);
+}
+
 // ---- First showing and data exchange ----------------------------------------------------------
 
 TEST_F(VentilRegole, TheFirstShowingSetsTheTextsThenShowsTheStoredValues) {
