@@ -194,10 +194,4 @@ QString CVentMandata::GetAlimentazione() const {
     return QStringLiteral("400/3/50");
 }
 
-// ---- The fan chart (drawn by the fan selection) ------------------------------------------
-
-void CVentMandata::DrawGrafico(CGXFanGraphControl* chart) {
-    CBaseSect::DrawGrafico(chart);
-}
-
 } // namespace zan

@@ -21,6 +21,8 @@
 //   VentPannelli.cpp     panels and outlet openings
 //   VentDisegno.cpp      module drawing
 //   VentStruttura.cpp    structure components
+//   VentGrafico.cpp      the fan chart
+#include "airprops/treatment/FanChartSection.h"
 #include "casing/ErpData.h"
 #include "casing/EuroventClass.h"
 #include "casing/FormulaVariables.h"
@@ -58,7 +60,8 @@ class CVentMandata : public CBaseSectGrid,
                      public IRumoreVentilatore,
                      public IVentilatoreErP,
                      public IDatiEuroventVentilatore,
-                     public IDatiVentilatore {
+                     public IDatiVentilatore,
+                     public IFanChartSection {
 public:
     CVentMandata();
     CVentMandata(const CVentMandata&) = delete;
@@ -122,6 +125,16 @@ public:
     int GetValoreFlag(int v) const override;
     // The unit view's move test is the fan's move code.
     short GetMoveTest() override { return GetCodicePosizione(); }
+
+    // ---- The fan chart (IFanChartSection, VentGrafico.cpp) --------------------------
+    // The same chart as DrawGrafico(CGXFanGraphControl*); the technical
+    // description of a "/v<id>" code; the return flag; the offer's year and
+    // progressive number (0 without an offer).
+    void DrawGrafico(CGXFanGraphControl& chart) override;
+    QString GetDescrizioneTecnica(const QString& code) override;
+    bool IsRipresa() const override { return ripresa; }
+    int OfferYear() const override;
+    int OfferNumber() const override;
 
     // ---- The fan's own operations (VentMandata.cpp) -------------------------------
     // Refreshes portata, ripresa and the section title.

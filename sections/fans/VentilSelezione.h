@@ -222,6 +222,16 @@ public:
     // takes that row's fan (message 1040).
     void OnClickGriglia(int riga, int colonna);
 
+    // ---- Motors group additions
+    // The profile's Options\FF, which the view reads (0 when absent): from 3
+    // on, a negative motor margin only rises to 0 instead of the fan kind's
+    // minimum margin.
+    int profiloFF = 0;
+    // The result grid window's chosen row (0 none), and the result index the
+    // last tick sent with message 1040 (-1 none yet).
+    int rigaSceltaGriglia = 0;
+    int indiceSceltaGriglia = -1;
+
     // ---- Second maker (VentilZiehl.cpp) ------------------------------------------
     const infoFunzionamento* CercaModelloZiehl(double pressione, const QString& designazione);
     bool CercaVentilatoriZiehl(double pressione, const QString& articolo);
