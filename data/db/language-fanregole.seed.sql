@@ -49,7 +49,6 @@ INSERT INTO "FR43" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (21, 156860, 'EC', 'EC'),
 -- messages and warnings
 (21, 148030, 'La quota di portata per ventilatore va da 50 a 100 %', 'The air flow share per fan must lie between 50 and 100 %'),
-(21, 102765, 'Nessun motore adatto trovato', 'No suitable motor found'),
 (21, 147970, 'Due motori oltre 39 kW: nessun motore scelto', 'Two motors above 39 kW: no motor chosen'),
 (21, 29926, 'La regolazione scelta esclude il motore', 'The chosen controls leave out the motor');
 
