@@ -1,7 +1,7 @@
 #include "app/BackgroundJob.h"
 
 #include "foundation/config/BrandConfiguration.h"
-#include "foundation/util/ConstantTables.h"
+#include "sections/fans/VentilZiehl.h"
 
 namespace zan {
 
@@ -51,28 +51,7 @@ bool CMyThreadJob::StartRemoteSync(std::shared_ptr<IRemoteProjectSync> target) {
 
 QByteArray CMyThreadJob::BuildFanSelectTestRequest(const QString& userName, const QString& password,
                                                    const QString& productCode) {
-    const std::pair<const char*, QString> members[] = {
-        {"cmd", QStringLiteral("search")},
-        {"cmd_param", QStringLiteral("0")},
-        {"language", QStringLiteral("DE")},
-        {"nominal_frequency", QStringLiteral("50")},
-        {"username", userName},
-        {"password", password},
-        {"product_range", QStringLiteral("BR_01")},
-        {"psf", QStringLiteral("50")},
-        {"qv", QStringLiteral("2500")},
-        {"search_tolerance", QStringLiteral("10")},
-        {"spec_products", productCode},
-    };
-    QByteArray out = "{";
-    for (const auto& [name, value] : members) {
-        if (out.size() > 1) out += ',';
-        out += JsonStringLiteral(QString::fromLatin1(name));
-        out += ':';
-        out += JsonStringLiteral(value);
-    }
-    out += '}';
-    return out;
+    return RichiestaAvvioZiehl({userName, password}, productCode);
 }
 
 bool CMyThreadJob::IsFailedReply(const QString& reply) {
@@ -81,12 +60,9 @@ bool CMyThreadJob::IsFailedReply(const QString& reply) {
 }
 
 int CMyThreadJob::RunFanSelectTest() {
-    QString user = m_config(QStringLiteral("BRAND_ZIEHLUSERNAME"));
-    QString password = m_config(QStringLiteral("BRAND_ZIEHLPASS"));
-    if (user.isEmpty()) user = m_defaultUser;
-    if (password.isEmpty()) password = m_defaultPassword;
-    const QString request =
-        QString::fromUtf8(BuildFanSelectTestRequest(user, password, QStringLiteral("PF_50")));
+    // The account rule of every request to the library.
+    const AccountFanSelect account = LeggiAccountFanSelect(m_config, {m_defaultUser, m_defaultPassword});
+    const QString request = QString::fromUtf8(RichiestaAvvioZiehl(account, QStringLiteral("PF_50")));
     const QString reply = m_request ? m_request(request) : QStringLiteral("{}");
     return IsFailedReply(reply) ? 1 : 0;
 }

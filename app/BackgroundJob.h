@@ -55,8 +55,9 @@ public:
     // then not kept.
     bool StartRemoteSync(std::shared_ptr<IRemoteProjectSync> target);
 
-    // The library's request function; until the fan issue binds the real one,
-    // a stand-in answers with a non-empty reply (success).
+    // The library's request function (start-up gives theFanSelectLibrary()'s,
+    // bound at its first request). Unset: a reply of its own that counts as
+    // success.
     void SetFanSelectRequest(FanSelectRequestFn request) { m_request = std::move(request); }
     // The installation's service account, used where the brand configuration
     // leaves user name or password empty.

@@ -1,9 +1,11 @@
-// The first fan maker's library, bound at start-up.
+// The first fan maker's library, bound at start-up, and the warm-up search
+// of the second maker's library, which binds it.
 #include "app/ZanApp.h"
 #include "platform/gdi/ShippedFiles.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 #include "sections/fans/FanLibrary.h"
+#include "sections/fans/FanSelectLibrary.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,6 +53,18 @@ bool CZanStartup::LoadFanLibrary() {
         return false;
     }
     return theFanLibrary.InitODBC() >= 0;
+}
+
+int CZanStartup::StartFanSelect() {
+    // The library of this program's folder, by its full path: bound at the
+    // warm-up's request, which is its first.
+    theFanSelectLibrary().SetFile(CFanSelectLibrary::FileNellaCartella(QDir(m_programFolder).absolutePath()));
+    const AccountFanSelect account = AccountPredefinitoFanSelect();
+    m_fanSelectJob.SetDefaultAccount(account.utente, account.password);
+    m_fanSelectJob.SetFanSelectRequest(
+        [](const QString& request) { return theFanSelectLibrary().Richiesta(request); });
+    m_fanSelectJob.SetJobKind(CMyThreadJob::kKindFanSelectTest);
+    return m_fanSelectJob.Run();
 }
 
 } // namespace zan

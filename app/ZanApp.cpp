@@ -17,6 +17,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 #include "sections/fans/FanLibrary.h"
+#include "sections/fans/FanSelectLibrary.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/StartupTables.h"
 
@@ -37,7 +38,6 @@ QString theReleaseText;
 QString theDrawingPath;
 bool theCloudDisabled = false;
 bool thePdfPrinterReady = false;
-bool theFanSelectReady = false;
 bool thePrintScaled = false;
 bool theDrawScaled = true;
 CCloudManager theCloudManager;
@@ -281,7 +281,7 @@ bool CZanStartup::InitApplication() {
         return stop(QStringLiteral("Could not Initialize HOVAL calculation library"), loadDll,
                     MsgIcon::Warning);
     theFanSelectReady = false;
-    const int fanSelect = m_components.startFanSelect();
+    const int fanSelect = m_components.startFanSelect ? m_components.startFanSelect() : StartFanSelect();
     answered("FANselect start request", QString::number(fanSelect));
     if (fanSelect != 0) return stop(QStringLiteral("Could not start Ziehl Program"), {}, MsgIcon::None);
     theFanSelectReady = true;

@@ -7,6 +7,7 @@
 // Headless it never waits on a dialog: messages go to the recording
 // notifier and the archive-path dialog counts as cancelled.
 #include "app/AppInfo.h"
+#include "app/BackgroundJob.h"
 #include "foundation/config/ConfigKeys.h"
 #include "foundation/db/DBCmd.h"
 #include "foundation/options/OptionsSettings.h"
@@ -99,7 +100,12 @@ struct OutsideComponents {
                       const QString& rtnCode)>
         setCustomerCodeHoval =
             [](const QString&, const QString&, const QString&, const QString&) { return 0; };
-    std::function<int()> startFanSelect = [] { return 0; };
+    // The FANselect warm-up: 0 when the library answered. Unset: the
+    // application's job (kind 10) run on this thread, its request sent
+    // through theFanSelectLibrary(), which binds the library below the
+    // program folder at this first request; a library that does not load
+    // answers an empty reply, so start-up stops.
+    std::function<int()> startFanSelect;
     // Shut-down: closes and unloads the fan library (only once it loaded).
     // Unset: theFanLibrary's catalogue closed and the library unloaded.
     std::function<void()> closeFanLibrary;
@@ -136,6 +142,10 @@ public:
     // stays loaded for shut-down to close); the load and data-folder
     // failures have shown their message.
     bool LoadFanLibrary();
+    // The FANselect warm-up: the job's kind-10 run with the installation's
+    // default account, its request through theFanSelectLibrary(). 0 when the
+    // library answered.
+    int StartFanSelect();
 
     // The frame step: document, frame and view, the window shown, the offer's
     // parameters and the company of offers without one. Registered by the
@@ -189,6 +199,8 @@ public:
     std::function<short(CZanStartup&)> m_versionCheck;
     QString m_strProgramFile; // the file whose version the check reads
     OutsideComponents m_components;
+    // The FANselect warm-up (kind 10) and the remote-project synchronisation.
+    CMyThreadJob m_fanSelectJob;
 
     int m_nProductLine = 0;
     QString m_strPrevExeVer;

@@ -40,18 +40,23 @@ struct Riga {
     double fattorePeso; // weight relative to a single-inlet housed fan
 };
 
-// The catalogue. THLZ-200-T1 has a low highest speed (too fast at the small
-// demo size); THLZ-1120-T2 has a diameter of no housing outlet and is wider
-// than every demo unit.
+// The catalogue. Fans a selection drops: THLZ-200-T1 has a low highest
+// speed (too fast at the small demo size); THLZ-450-T1 is the code the demo
+// filter table excludes; THLZ-600-T2 has a diameter of no housing outlet;
+// THLZ-1120-T2 is above the housed fans' diameter limit and wider than every
+// demo unit; the 710 mm fans on frame T2 are left out by their frame. The
+// first maker's plug fans stand on frame S4, which a plug-fan search asks.
 const Riga kRighe[] = {
     {"THLZ-200-T1", "THLZ 200", "T1", "AFE", "TLZ", 200, 0.66, 3000, 1},
     {"THLZ-250-T1", "THLZ 250", "T1", "AFE", "TLZ", 250, 0.68, 0, 1},
     {"THLZ-280-T1", "THLZ 280", "T1", "AFE", "TLZ", 280, 0.685, 0, 1},
     {"THLZ-355-T1", "THLZ 355", "T1", "AFE", "TLZ", 355, 0.70, 0, 1},
     {"THLZ-400-T1", "THLZ 400", "T1", "AFE", "TLZ", 400, 0.705, 0, 1},
+    {"THLZ-450-T1", "THLZ 450", "T1", "AFE", "TLZ", 450, 0.705, 0, 1},
     {"THLZ-450-T2", "THLZ 450", "T2", "AFE", "TLZ", 450, 0.71, 0, 1},
     {"THLZ-500-T2", "THLZ 500", "T2", "AFE", "TLZ", 500, 0.72, 0, 1},
     {"THLZ-560-T2", "THLZ 560", "T2", "AFE", "TLZ", 560, 0.73, 0, 1},
+    {"THLZ-600-T2", "THLZ 600", "T2", "AFE", "TLZ", 600, 0.735, 0, 1},
     {"THLZ-630-T2", "THLZ 630", "T2", "AFE", "TLZ", 630, 0.74, 0, 1},
     {"THLZ-710-T2", "THLZ 710", "T2", "AFE", "TLZ", 710, 0.745, 0, 1},
     {"THLZ-1120-T2", "THLZ 1120", "T2", "AFE", "TLZ", 1120, 0.76, 0, 1},
@@ -79,15 +84,15 @@ const Riga kRighe[] = {
     {"TZF-630-T2", "TZF 630", "T2", "AFE", "TZF", 630, 0.775, 0, 1.2},
     {"TZB-500-T2", "TZB 500", "T2", "AFE", "TZB", 500, 0.75, 0, 1.7},
     {"TZB-630-T2", "TZB 630", "T2", "AFE", "TZB", 630, 0.765, 0, 1.7},
-    {"NPA-315", "NPA 315", "", "NPA", "NPA", 315, 0.64, 0, 1.2},
-    {"NPA-355", "NPA 355", "", "NPA", "NPA", 355, 0.66, 0, 1.2},
-    {"NPA-400", "NPA 400", "", "NPA", "NPA", 400, 0.67, 0, 1.2},
-    {"NPL-450", "NPL 450", "", "NPL", "NPA", 450, 0.69, 0, 1.2},
-    {"NPA-500", "NPA 500", "", "NPA", "NPA", 500, 0.70, 0, 1.2},
-    {"NPA-560", "NPA 560", "", "NPA", "NPA", 560, 0.71, 0, 1.2},
-    {"NPL-560", "NPL 560", "", "NPL", "NPA", 560, 0.715, 0, 1.2},
-    {"PTE-630", "PTE 630", "", "PTE", "NPA", 630, 0.72, 0, 1.3},
-    {"NPA-710", "NPA 710", "", "NPA", "NPA", 710, 0.73, 0, 1.2},
+    {"NPA-315", "NPA 315", "S4", "NPA", "NPA", 315, 0.64, 0, 1.2},
+    {"NPA-355", "NPA 355", "S4", "NPA", "NPA", 355, 0.66, 0, 1.2},
+    {"NPA-400", "NPA 400", "S4", "NPA", "NPA", 400, 0.67, 0, 1.2},
+    {"NPL-450", "NPL 450", "S4", "NPL", "NPA", 450, 0.69, 0, 1.2},
+    {"NPA-500", "NPA 500", "S4", "NPA", "NPA", 500, 0.70, 0, 1.2},
+    {"NPA-560", "NPA 560", "S4", "NPA", "NPA", 560, 0.71, 0, 1.2},
+    {"NPL-560", "NPL 560", "S4", "NPL", "NPA", 560, 0.715, 0, 1.2},
+    {"PTE-630", "PTE 630", "S4", "PTE", "NPA", 630, 0.72, 0, 1.3},
+    {"NPA-710", "NPA 710", "S4", "NPA", "NPA", 710, 0.73, 0, 1.2},
     {"ZP31-4D-AC", "ZP 315", "AC", "ZP", "ZAAC", 315, 0.64, 0, 1.2},
     {"ZP45-4D-AC", "ZP 450", "AC", "ZP", "ZAAC", 450, 0.67, 0, 1.2},
     {"ZP56-4D-AC", "ZP 560", "AC", "ZP", "ZAAC", 560, 0.70, 0, 1.2},

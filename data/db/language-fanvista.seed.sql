@@ -1,1 +1,61 @@
--- (filled by the fan selection)
+-- Texts of the fan selection page (dialog 173): its captions, the entries of
+-- the motor-type, fan-wall, maker and series selections, the share message
+-- and the captions of the energy text. A text another script holds already
+-- keeps its wording (INSERT OR IGNORE).
+CREATE TEMP TABLE "F173" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
+
+INSERT INTO "F173" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
+-- Captions of the form.
+(21, 14000, 'Pressione statica [Pa]', 'Static pressure [Pa]'),
+(21, 14020, 'Dati del ventilatore', 'Fan data'),
+(21, 14021, 'Portata per ventilatore', 'Share per fan'),
+(21, 14590, 'Costruttore', 'Manufacturer'),
+(21, 14650, 'Utile', 'External'),
+(21, 14655, 'Tipo motore', 'Motor type'),
+(21, 14660, 'Aggiuntiva', 'Additional'),
+(21, 14670, 'Margine motore [%]', 'Motor margin [%]'),
+(21, 14680, 'Portata', 'Air flow'),
+(21, 14690, 'm³/h', 'm³/h'),
+(21, 14083, 'PMBlue', 'PMBlue'),
+(21, 18100, 'Z Wall', 'Z Wall'),
+(21, 26020, 'Seleziona', 'Select'),
+(21, 156840, 'Serie', 'Series'),
+(21, 157374, 'Inverti ventilatore', 'Inverted fan'),
+-- Motor types (the pole index is the entry's item data).
+(21, 14050, '4 poli', '4 poles'),
+(21, 14055, '2 poli', '2 poles'),
+(21, 14060, '2/4 poli', '2/4 poles'),
+(21, 14065, '6 poli', '6 poles'),
+(21, 14070, '4/6 poli', '4/6 poles'),
+(21, 14072, '4/8 poli', '4/8 poles'),
+(21, 14075, '8 poli', '8 poles'),
+-- Fans of a fan wall.
+(21, 18110, 'Nessuno', 'None'),
+(21, 18111, '2 ventilatori', '2 fans'),
+(21, 18112, '3 ventilatori', '3 fans'),
+(21, 18113, '4 ventilatori', '4 fans'),
+(21, 18114, '5 ventilatori', '5 fans'),
+(21, 18115, '6 ventilatori', '6 fans'),
+(21, 18117, '8 ventilatori', '8 fans'),
+(21, 18118, '9 ventilatori', '9 fans'),
+(21, 18119, '10 ventilatori', '10 fans'),
+(21, 18120, '12 ventilatori', '12 fans'),
+(21, 18122, '15 ventilatori', '15 fans'),
+(21, 18123, '16 ventilatori', '16 fans'),
+(21, 18125, '20 ventilatori', '20 fans'),
+-- Makers of a plug fan and the series.
+(21, 156880, 'ZIEHL-ABEGG', 'ZIEHL-ABEGG'),
+(21, 156890, 'COMEFRI', 'COMEFRI'),
+(21, 156850, 'AC', 'AC'),
+(21, 156860, 'EC', 'EC'),
+-- The share check and the energy text.
+(21, 148030, 'La portata per ventilatore va da 50 a 100 %.', 'The share per fan lies between 50 and 100 %.'),
+(21, 20015, 'SFP unità', 'Unit SFP'),
+(21, 20025, 'SFPv ventilatore', 'Fan SFPv'),
+(21, 29926, 'Motore fornito con la regolazione', 'Motor supplied with the controls');
+
+INSERT OR IGNORE INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
+    SELECT "IDGRUPPO", "IDDESCR", "IT", CASE WHEN "IDDESCR" >= 100000 THEN "IT" END FROM "F173";
+INSERT OR IGNORE INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
+    SELECT "IDGRUPPO", "IDDESCR", "EN", CASE WHEN "IDDESCR" >= 100000 THEN "EN" END FROM "F173";
+DROP TABLE "F173";

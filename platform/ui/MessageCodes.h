@@ -44,6 +44,7 @@ inline constexpr unsigned RunTest = WM_USER + 92;                 // 1116 main f
 inline constexpr unsigned OpenTestDatabase = WM_USER + 93;        // 1117 main frame
 inline constexpr unsigned RepaintSectionPane = WM_USER + 95;      // 1119 main frame
 inline constexpr unsigned OpenOfferById = WM_USER + 97;           // 1121 main frame: offer id / 0
+inline constexpr unsigned FanViewShowValues = WM_USER + 100;      // 1124 fan view: show the values
 inline constexpr unsigned DeferredPageSetup = WM_USER + 102;      // 1126 size page 1 (posted to itself)
 inline constexpr unsigned RecalcAllMachines = WM_USER + 104;      // 1128 main frame: repaint / offer id
 inline constexpr unsigned RebuildTemplatePicture = WM_USER + 105; // 1129 unit view

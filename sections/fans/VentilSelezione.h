@@ -212,6 +212,20 @@ public:
     void CalcolaErP(infoFunzionamento* record, bool aggiornaGriglia);
     void RicalcolaPotenza();
 
+    // ---- Selection run and first maker additions
+private:
+    // The view's series selection (the section's series with none selected).
+    int SerieSelezionata() const;
+    // Ends a run without a selection: empty grid, no line drops, run over.
+    void FineSenzaSelezione();
+    // The first maker's request for a working point of the section.
+    fanlib::infoCalcoloVent RichiestaComefri(double pressione, const QString& designazione,
+                                             const QString& serie) const;
+    // One search pass of a series into the result list; the library's count
+    // (below 0 its code, -1 when the library is not bound).
+    int PassoComefri(const QString& serie);
+
+public:
     // ---- Motors, inverter, isolator switch (VentilMotori.cpp) --------------------
     void SelezionaMotori();
     void ApplicaMotore();
@@ -237,6 +251,18 @@ public:
     bool CercaVentilatoriZiehl(double pressione, const QString& articolo);
     bool LeggiDatiZiehl(infoFunzionamento& record, const QString& oggetto);
     bool CompletaDatiZiehl();
+    // ---- Second maker additions
+    // The series selection (the section's series while nothing is selected).
+    int SerieZiehl() const;
+    // The fans of the "Z Wall" selection when its id is not 1; 1 otherwise
+    // (also while nothing is selected).
+    int ZWallZiehl() const;
+    // The selection string of the series and options; id (when given) gets
+    // the selection id whose row was found, -1 without an id or a row.
+    QString StringaSelezioneZiehl(int* id) const;
+    // The fan search request (UTF-8) for a static pressure and an article
+    // ("" or "*": every fan of the selection string).
+    QByteArray RichiestaRicercaZiehl(double pressione, const QString& articolo) const;
 
     // ---- Option rules, maker changes, hints (VentilRegole.cpp) -------------------
     // The view's first showing (texts, selections, the first rules).

@@ -244,10 +244,10 @@ TEST_F(Startup, MissingOrUnreadableConfiguration) {
     ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() +
                                 QStringLiteral("/coilcalc/completa/libcalcdll.so"),
                             ok.file(QStringLiteral("libcalcdll.so"))));
-    // And the staged fan library with its catalogue.
-    std::filesystem::copy(zantest::stage(QStringLiteral("COMEFRI")).toStdString(),
-                          ok.file(QStringLiteral("COMEFRI")).toStdString(),
-                          std::filesystem::copy_options::recursive);
+    // And the staged fan libraries, the first with its catalogue.
+    for (const QString& d : {QStringLiteral("COMEFRI"), QStringLiteral("FANSELECT")})
+        std::filesystem::copy(zantest::stage(d).toStdString(), ok.file(d).toStdString(),
+                              std::filesystem::copy_options::recursive);
     qputenv("ZAN_CONFIG_PASSPHRASE", kPass);
     EXPECT_EQ(run(ok.path()), 1);
     ASSERT_EQ(shown_.size(), 2) << shown_.join(u'\n').toStdString();

@@ -12,6 +12,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 #include "sections/fans/FanLibrary.h"
+#include "sections/fans/FanSelectLibrary.h"
 #include "sections/framework/StartupTables.h"
 #include "tests/support/TestSupport.h"
 
@@ -46,7 +47,7 @@ public:
         const fs::path program = program_().path().toStdString();
         for (const char* f : {"ZanTavioAhu.cfg", "Zan.ini"})
             fs::copy_file(stage / f, program / f);
-        for (const char* d : {"archivi", "rpt", "disegni", "COMEFRI"})
+        for (const char* d : {"archivi", "rpt", "disegni", "COMEFRI", "FANSELECT"})
             fs::copy(stage / d, program / d, fs::copy_options::recursive);
         theConfigNumbers.clear();
         theConfigStrings.clear();
@@ -500,6 +501,24 @@ TEST_F(ZanApp, TheOutsideComponentBoxesCarryTheirTitleAndIcon) {
         EXPECT_EQ(messages_.back().title, QLatin1String(c.title));
         EXPECT_EQ(messages_.back().icon, c.icon);
     }
+}
+
+// The second maker's library is bound by its full path below the program's
+// folder at start-up's warm-up search; without it start-up stops.
+TEST_F(ZanApp, TheWarmUpBindsTheSecondMakersLibraryOfTheProgramFolder) {
+    ASSERT_TRUE(run({}, [this](CZanStartup&) {
+        EXPECT_TRUE(theFanSelectLibrary().Legata()) << theFanSelectLibrary().MotivoErrore().toStdString();
+        EXPECT_EQ(theFanSelectLibrary().File(),
+                  QDir(program_().path()).absoluteFilePath(QStringLiteral("FANSELECT/libfanselect.so")));
+    }));
+    EXPECT_TRUE(theFanSelectReady);
+    fresh();
+    ASSERT_TRUE(QDir(program_().filePath(QStringLiteral("FANSELECT"))).removeRecursively());
+    EXPECT_FALSE(run());
+    EXPECT_FALSE(theFanSelectReady);
+    EXPECT_FALSE(theFanSelectLibrary().Legata());
+    ASSERT_FALSE(messages_.empty());
+    EXPECT_EQ(messages_.back().text, QStringLiteral("Could not start Ziehl Program"));
 }
 
 TEST_F(ZanApp, ShutDownNeverEmptiesAZFolderBelowTheHomeFolder) {

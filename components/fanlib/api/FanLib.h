@@ -244,9 +244,16 @@ inline constexpr int kCurveGiri = 15, kCurveRendimento = 9, kCurvePotenza = 26, 
 static_assert(1 + kValoriRecord * kCurveSuono <= kValoriCurve);
 
 // ---- Entry points ----
-// `_calc_motors@4` answers the count n of the motors it lists (0 none);
-// `_get_motor_data@8` answers 0 for each index 0 to n - 1 and kErrIndice for
-// any other: a walk bounded by n that met no refusal is complete.
+// The motor walk: `_calc_motors@4` answers the count n of the motors it
+// lists (0 none, below 0 a code and no list); `_get_motor_data@8` answers 0
+// for each index 0 to n - 1 of that list and kErrIndice for any other (and
+// for every index after a failed or no `_calc_motors@4`). A caller walks the
+// indices from 0 while the answer is 0, and never beyond n - 1: the walk is
+// complete when it reached index n - 1 with every answer 0, and it ended on
+// a refused index when an index below n was refused. This library refuses
+// no index below n, so a walk bounded by n is always complete here; a
+// replacement library may refuse one, and the caller must tell the two
+// endings apart by the count, never by walking on until a refusal.
 using InitODBCFn = std::int32_t (*)();                      // count of open fans (>= 0), or kErrNonAperto
 using CloseODBCFn = std::int32_t (*)();                     // 0
 using CalcFanFn = std::int32_t (*)(const infoCalcoloVent*); // fans found (>= 0), or below 0 a code

@@ -154,14 +154,7 @@ TEST_F(VentCatalogo, FanWallLayoutAndTheRoomItNeeds) {
 // maker look-up), not of its display name, and the gap halves the cell
 // offsets and is kept in the working data.
 TEST_F(VentCatalogo, FanWallGapOfTheCatalogueRowOfTheModelDesignation) {
-    {
-        db::Database m;
-        ASSERT_TRUE(m.open(path("macchine.mdb"), db::Access::ReadWrite));
-        ASSERT_TRUE(m.exec(QStringLiteral("ALTER TABLE \"VENTILATORI ZIEHL\" ADD COLUMN CodInterno TEXT")));
-        ASSERT_TRUE(m.exec(QStringLiteral("ALTER TABLE \"VENTILATORI ZIEHL\" ADD COLUMN DISTANZA REAL")));
-        ASSERT_TRUE(m.exec(QStringLiteral("INSERT INTO \"VENTILATORI ZIEHL\" (IDVENTZIEHL, CODICE, ATTIVO, "
-                                          "CodInterno, DISTANZA) VALUES (1, 'ZP45', 1, 'ZP45-3E-EC', 40)")));
-    }
+    // The demo catalogue's row of ZP45-3E-EC keeps 40 mm between its fans.
     theTabelleAvvio().Svuota();
     DatabasiAvvio d;
     ASSERT_TRUE(d.macchine.open(path("macchine.mdb"), db::Access::ReadOnly));
