@@ -205,6 +205,41 @@ public:
     int OnSceltaVentilatore(int indice, int riga);
     void LoadInfoVentilatore(int diametro, bool adatta);
 
+    // ---- result grid additions
+    // The profile that keeps the grid's column widths (null: default widths,
+    // nothing saved).
+private:
+    class Profile* profilo_ = nullptr;
+
+public:
+    void SetProfilo(Profile* profilo) { profilo_ = profilo; }
+    // The view's redraw request: set when the unit view must be redrawn once
+    // the fan is taken; taking a fan keeps it over the motor choice.
+    bool ridisegnoRichiesto = false;
+    // The view's maker, series and "Z Wall" selections (their item data), or
+    // the section's stored values while nothing is selected.
+    int ProduttoreScelto() const;
+    int SerieScelta() const;
+    int ZWallScelto() const;
+    // The machine's standard fan (product line 2) a record matches: by its
+    // article number, trimmed in the list (or by the fan name when it has
+    // none); a first maker's fan by its designation. Null when none does.
+    const VentModelInfo* VentilatoreStandard(const infoFunzionamento& record);
+    // The blade index of a fan kind (option 51): 146 0, 147 1, 437 2, 478 3,
+    // 481 4, any other -1.
+    static int IndicePale(int genere);
+    // The outlet of a housed fan by impeller diameter (mm): width A, height
+    // B, and the fan widths C (B variant) and E; null for a diameter the
+    // table does not have.
+    struct BoccaVentilatore {
+        int D, A, B, C, E;
+    };
+    static const BoccaVentilatore* BoccaDi(int diametro);
+    // A grid cell as a number (C locale); 0 when empty or not a number.
+    double ValoreGriglia(int riga, int colonna) const;
+    // The price-list key of the section's chosen fan and motor.
+    QString ChiavePrezzoVentilatore() const;
+
     // ---- Selection run and first maker (VentilRicerca.cpp) -----------------------
     void OnCalcola();
     bool IsEsclusoVentilatore(const QString& codiceArticolo) const;

@@ -240,7 +240,8 @@ TEST_F(VentilRicerca, PlugFansNeedFrameS4AndReach1120) {
     CVentilSelezione sel(*v);
     sel.OnCalcola();
     EXPECT_EQ(Designazioni(sel), QStringList({"K-560", "K-710", "K-1120"}));
-    ASSERT_EQ(lib.c.richieste.size(), 1u);
+    // The search asks first; taking the fan found asks once more for its power.
+    ASSERT_EQ(lib.c.richieste.size(), 2u);
     EXPECT_EQ(Serie(lib.c.richieste[0]), "NPA");
     EXPECT_EQ(lib.c.richieste[0].ingressoLibero, 1) << "a plug fan always has a free inlet";
 }
@@ -269,7 +270,8 @@ TEST_F(VentilRicerca, Kind147SearchesTwoSeries) {
         CVentilSelezione sel(*v);
         sel.OnCalcola();
         EXPECT_EQ(Designazioni(sel), QStringList({"P-450", "P-500", "S-500", "S-560"}));
-        ASSERT_EQ(lib.c.richieste.size(), 2u);
+        // The two passes, then the recalculation of the fan taken.
+        ASSERT_EQ(lib.c.richieste.size(), 3u);
         EXPECT_EQ(Serie(lib.c.richieste[0]), c.prima);
         EXPECT_EQ(Serie(lib.c.richieste[1]), c.seconda);
         EXPECT_EQ(v->percVentilatore, 100);
@@ -891,7 +893,8 @@ TEST_F(VentilRicerca, LineTwoKeepsOnlyTheMachinesStandardFans) {
     CVentilSelezione sel(s);
     sel.OnCalcola();
     EXPECT_EQ(s.GetValoreAccessorio(opzvent::GenereVentilatore), opzvent::Housed147);
-    ASSERT_EQ(lib.c.richieste.size(), 2u);
+    // The two passes, then the recalculation of the fan taken.
+    ASSERT_EQ(lib.c.richieste.size(), 3u);
     EXPECT_EQ(Serie(lib.c.richieste[0]), "TPF");
     EXPECT_EQ(Serie(lib.c.richieste[1]), "NTH");
     ASSERT_EQ(sel.risultati.size(), 2u);
