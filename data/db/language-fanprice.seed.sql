@@ -7,6 +7,13 @@ CREATE TEMP TABLE "FP42" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT
 INSERT INTO "FP42" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 -- options of the fan and their values (glossary group 9)
 (9, 124, 'Tipo pulegge', 'Pulley kind'),
+(9, 178, 'Rompigetto', 'Jet breaker'),
+(9, 154, 'Motore EC del ventilatore', 'Fan''s own EC motor'),
+(9, 158, 'Senza giunto antivibrante', 'No flexible connection'),
+(9, 447, 'Serranda di mandata in alluminio', 'Aluminium outlet damper'),
+(9, 482, 'Nessuno', 'None'),
+(9, 483, 'Lamiera forata', 'Perforated plate'),
+(8, 161032, 'Rompigetto in lamiera forata', 'Perforated-plate jet breaker'),
 (9, 204, 'Inverter', 'Inverter'),
 (9, 208, 'Motori per ventilatore', 'Motors per fan'),
 (9, 209, 'Ventilatori gemellati', 'Twin fans'),

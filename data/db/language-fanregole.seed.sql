@@ -1,1 +1,3 @@
--- (filled by the fan selection)
+-- The texts the fan selection view's option rules show live with the view's
+-- form (language-fanvista.seed.sql) and the motor choice and result grid
+-- (language-fanmotori.seed.sql, language-fangriglia.seed.sql).

@@ -573,6 +573,19 @@ INSERT OR IGNORE INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default",
     (58, 223, 0, 223, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (211, 600, 1, 600, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (211, 601, 0, 601, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0);
+-- The values the selection view's option rules set: the fan's own EC motor
+-- (54: 154), no flexible connection (56: 158), an aluminium outlet damper
+-- (57: 447) and the jet breaker (178: 482 none, 483 a perforated plate,
+-- priced per m2: the plate's length HROMPIGETTO across the net width).
+INSERT OR IGNORE INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "PrintAlways", "tipo", "select", "visibile") VALUES
+    (21, 178, 12, 0, 0, 0, 1);
+INSERT OR IGNORE INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr", "CHECK", "Orderacc", "ABILITA", "DISABILITA",
+                         "CODPREZZO", "TEMPO", "IDDESCRDB", "VAL1", "VAL2", "VAL3", "VISIBILE", "AI", "AO", "DI", "DO", "BUS") VALUES
+    (54, 154, 0, 154, 1, 4, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (56, 158, 0, 158, 1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (57, 447, 0, 447, 1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (178, 482, 1, 482, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (178, 483, 0, 483, 1, 2, NULL, NULL, '=PRTABLE(PREZZI;CODINTERNO=''ROMPIGETTO'';4;2)*@HROMPIGETTO@*@BASE1@/1000000', 0, 161032, 0, 0, 0, 1, 0, 0, 0, 0, 0);
 -- The fan's option count follows its option rows.
 UPDATE "SEZIONI" SET "NUMACC" = (SELECT COUNT(*) FROM "ACCESSORI_PER_SEZIONE" WHERE "IDSezione" = 21)
     WHERE "IDSEZIONE" = 21;

@@ -1507,6 +1507,10 @@ INSERT OR IGNORE INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "C
     (45114, 'S850x850', 'S850x850', 363.45, 0, 18.90, 0, 0, 'Serranda di mandata ventilatore 850x850 zincata', NULL),
     (45115, 'S850x850AL', 'S850x850AL', 527.00, 0, 11.34, 0, 0, 'Serranda di mandata ventilatore 850x850 in alluminio', NULL);
 
+-- The jet breaker of fan option 178 (value 483), a perforated plate per m2.
+INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA", "PESO", "VALORE1", "VALORE2", "DESCRIZIONE", "IDDESCRDB") VALUES
+    (47178, 'ROMP-FOR-M2', 'ROMPIGETTO', 46.00, 0, 8.0, 0, 0, 'Rompigetto in lamiera forata, al m2', 161032);
+
 -- The motor makers' discounts, fractions of the list price: makers 1, 2
 -- (and 5), 3.
 UPDATE "SCONTI" SET "SCONTO1" = 0.30, "SCONTO2" = 0.35, "SCONTO3" = 0.25;

@@ -324,6 +324,31 @@ public:
     void Regola209e186();
     void Regola176(int valore);
 
+    // ---- option rules additions
+private:
+    // The unit's construction kind (0 without a unit).
+    int costruzione() const;
+    // Construction kind 2 (two fans side by side): the twin options and
+    // controls, the plug fan's variant and one motor per fan.
+    void regolaCostruzione2();
+    // A hint to the views of the view's document (unita: of the unit's
+    // document). Without a window it goes to the program's views, and hint
+    // 1118, which the view sends to itself too, is answered here.
+    void inviaHint(long hint, bool unita);
+    // The share edit corrected to testo with message 148030, read back, and
+    // with calcola a new selection.
+    void correggiPercentuale(const QString& testo, bool calcola);
+    // The rules of one option change; false when the change ended with the
+    // maker change (the common ending is then skipped).
+    bool regolaOpzione(int b, int c);
+    // Hints 4 and 5.
+    void aggiornaVentilatori();
+    void aggiornaCaricata();
+    // Hints 8 and 1044, 1114 and 1133.
+    void aggiornaPortata(long hint, const CHintObj* payload);
+    void aggiornaRipresa();
+    void aggiornaEnergia();
+
 private:
     CVentMandata& sezione_;
     IGrigliaPagina* griglia_ = nullptr;
