@@ -325,7 +325,8 @@ int CVentilSelezione::RiempiGriglia() {
             if (!doppio || !(base + 160 > S)) continue;
             if (s.GetPercentualeExtra() < 1) continue;
             if (!(R.NFunzi() < 6000 && R.NFunzi() < R.GiriMassimi())) continue;
-            if (!(velMin <= v && v <= velMax)) continue;
+            // A fan without an outlet has no velocity within any limits.
+            if (!(area > 0) || !(velMin <= v && v <= velMax)) continue;
         }
         // 11. The row.
         RigaRisultato riga;

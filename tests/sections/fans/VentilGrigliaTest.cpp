@@ -429,4 +429,36 @@ TEST_F(VentilGrigliaLinea2, EveryRecordListedAndOnlyAStandardFanTaken) {
         zantest::matchesGolden(t.toUtf8(), QStringLiteral("tests/sections/fans/golden/griglia_linea2.txt")));
 }
 
+// A housed fan whose diameter has no outlet has no velocity to pass the
+// limits with, even a series without a limit row (all limits 0): it is not
+// listed, while the velocity of a listed fan with an outlet stays a number.
+TEST_F(VentilGriglia, AFanWithoutAnOutletIsNotListed) {
+    COffer o;
+    CVentMandata* v = UnitaConVentilatore(o, 12);
+    ASSERT_NE(v, nullptr);
+    CVentilSelezione sel(*v);
+    CercaComefri(sel, "TLZ", o.GetPortata(v->Posizione), 700, false);
+    ASSERT_FALSE(sel.risultati.empty());
+    sel.RiempiGriglia();
+    ASSERT_GT(sel.griglia.rowCount(), 0);
+    // The same fan with a diameter between two of the outlet table's.
+    const int indice = int(sel.ValoreGriglia(1, colvent::Indice));
+    auto senza = std::make_unique<infoFunzionamento>(*sel.risultati[size_t(indice)]);
+    senza->SetDiametro(senza->Diametro() + 1);
+    sel.risultati.clear();
+    sel.risultati.push_back(std::move(senza));
+    for (const int serie : {-1, 7}) {
+        SCOPED_TRACE(serie);
+        sel.controlli.serie.voci.clear();
+        if (serie >= 0) {
+            sel.controlli.serie.Aggiungi(QStringLiteral("no limits"), serie);
+            sel.controlli.serie.scelta = 0;
+        }
+        v->rigaselezionata = 1;
+        sel.RiempiGriglia();
+        EXPECT_EQ(sel.griglia.rowCount(), 0);
+        EXPECT_EQ(v->rigaselezionata, -1);
+    }
+}
+
 } // namespace
