@@ -291,7 +291,7 @@ TEST_F(VentilRicerca, TheArrangementSetsTheShareOneFanIsAskedFor) {
         double quota;
         int numDoppio;
         bool varianteB;
-        const char* testo; // the share edit's text ("" unchanged)
+        const char* testo; // the share edit's text when the run puts the share back ("" not)
     } casi[] = {
         {"one fan", 0, 0, 583, 80, 100, 0, false, ""},
         {"twin 581 keeps 120", 0, 0, 581, 120, 120, 2, false, ""},
@@ -318,7 +318,14 @@ TEST_F(VentilRicerca, TheArrangementSetsTheShareOneFanIsAskedFor) {
         EXPECT_DOUBLE_EQ(v->percVentilatore, c.quota);
         EXPECT_EQ(v->numDoppio, c.numDoppio);
         EXPECT_EQ(v->varianteB, c.varianteB);
-        EXPECT_EQ(sel.controlli.Controllo(ctlvent::Percentuale).testo, QLatin1String(c.testo));
+        // A share put back is written into the edit and read from it again;
+        // any other share the edit shows as the section holds it.
+        if (*c.testo) {
+            EXPECT_EQ(sel.controlli.Controllo(ctlvent::Percentuale).testo, QLatin1String(c.testo));
+            EXPECT_DOUBLE_EQ(v->PERCDOPPIOVENT, c.quota);
+        } else {
+            EXPECT_DOUBLE_EQ(v->PERCDOPPIOVENT, c.quotaData);
+        }
         ASSERT_EQ(lib.c.richieste.size(), 1u);
         EXPECT_DOUBLE_EQ(lib.c.richieste[0].portata, 8000 * c.quota / 100);
         EXPECT_EQ(Serie(lib.c.richieste[0]), c.varianteB ? "TLB" : "TLZ");
