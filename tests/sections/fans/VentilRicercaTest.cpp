@@ -6,10 +6,13 @@
 // purpose; the staged stand-in runs the demo units' searches.
 #include "tests/sections/fans/VentPrezziFixture.h"
 
+#include "platform/ui/MessageBus.h"
+#include "platform/ui/MessageCodes.h"
 #include "sections/fans/FanLibrary.h"
 #include "sections/fans/FanSelectLibrary.h"
 #include "sections/fans/VentilSelezione.h"
 #include "sections/framework/FanRefresh.h"
+#include "sections/framework/PageRules.h"
 #include "sections/framework/StartupTables.h"
 #include "tests/casing/StagedLine.h"
 
@@ -291,7 +294,7 @@ TEST_F(VentilRicerca, TheArrangementSetsTheShareOneFanIsAskedFor) {
         double quota;
         int numDoppio;
         bool varianteB;
-        const char* testo; // the share edit's text ("" unchanged)
+        const char* testo; // the share edit's text when the run puts the share back ("" not)
     } casi[] = {
         {"one fan", 0, 0, 583, 80, 100, 0, false, ""},
         {"twin 581 keeps 120", 0, 0, 581, 120, 120, 2, false, ""},
@@ -318,7 +321,14 @@ TEST_F(VentilRicerca, TheArrangementSetsTheShareOneFanIsAskedFor) {
         EXPECT_DOUBLE_EQ(v->percVentilatore, c.quota);
         EXPECT_EQ(v->numDoppio, c.numDoppio);
         EXPECT_EQ(v->varianteB, c.varianteB);
-        EXPECT_EQ(sel.controlli.Controllo(ctlvent::Percentuale).testo, QLatin1String(c.testo));
+        // A share put back is written into the edit and read from it again;
+        // any other share the edit shows as the section holds it.
+        if (*c.testo) {
+            EXPECT_EQ(sel.controlli.Controllo(ctlvent::Percentuale).testo, QLatin1String(c.testo));
+            EXPECT_DOUBLE_EQ(v->PERCDOPPIOVENT, c.quota);
+        } else {
+            EXPECT_DOUBLE_EQ(v->PERCDOPPIOVENT, c.quotaData);
+        }
         ASSERT_EQ(lib.c.richieste.size(), 1u);
         EXPECT_DOUBLE_EQ(lib.c.richieste[0].portata, 8000 * c.quota / 100);
         EXPECT_EQ(Serie(lib.c.richieste[0]), c.varianteB ? "TLB" : "TLZ");
@@ -903,6 +913,45 @@ TEST_F(VentilRicerca, LineTwoKeepsOnlyTheMachinesStandardFans) {
     EXPECT_TRUE(s.Valida);
 }
 
+// Option 211 is released for the second maker or a motor type other than
+// 154 and 172, and locked otherwise, before the run's checks end it.
+TEST_F(VentilRicerca, Option211FollowsTheMakerAndTheMotorType) {
+    struct Griglia : IGrigliaPagina {
+        std::vector<std::pair<int, bool>> blocchi; // option, locked
+        int SetValoreAccessorio(int, int) override { return 0; }
+        void BloccaAccessorio(int o, int) override { blocchi.push_back({o, true}); }
+        void SbloccaAccessorio(int o, int) override { blocchi.push_back({o, false}); }
+        void UpdateValoriAccessori() override {}
+        int ApplicaRighe() override { return 0; }
+        QString GetTestoCella(int, int) const override { return {}; }
+    };
+    struct Caso {
+        short ditta;
+        int motore;
+        bool bloccata;
+    } casi[] = {{0, 153, false}, {0, 584, false}, {0, 154, true},
+                {0, 172, true},  {3, 154, false}, {3, 172, false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.ditta << " " << c.motore);
+        COffer o;
+        CVentMandata* v = Unita(o, 1, opzvent::Housed146);
+        ASSERT_TRUE(v);
+        zantest::Opzione(*v, opzvent::GenereMotore, c.motore);
+        v->ditta = c.ditta;
+        v->perditeInterne = 100;
+        o.DatabaseTest = true;
+        LibreriaFinta lib;
+        Griglia griglia;
+        CVentilSelezione sel(*v, &griglia);
+        sel.OnCalcola();
+        std::vector<bool> stati;
+        for (const auto& [opzione, bloccata] : griglia.blocchi)
+            if (opzione == 211) stati.push_back(bloccata);
+        ASSERT_EQ(stati.size(), 1u);
+        EXPECT_EQ(stati[0], c.bloccata);
+    }
+}
+
 // A plate exchanger at the unit's return position is marked to calculate
 // again and the views are told (hint 1100); without one nothing is.
 TEST_F(VentilRicerca, APlateExchangerAtTheReturnIsRecalculated) {
@@ -924,10 +973,16 @@ TEST_F(VentilRicerca, APlateExchangerAtTheReturnIsRecalculated) {
         r->DaAggiornare = 0;
         LibreriaFinta lib;
         Vista vista;
+        int avvisi = 0; // message 1036 to the main window before the search asks the library
+        const Connection ascolto = messageBus().listen(msg::RefreshUnitView, [&](unsigned, WParam, LParam) {
+            if (lib.c.richieste.empty()) ++avvisi;
+            return LResult(0);
+        });
         CVentilSelezione sel(*v, nullptr, &vista);
         sel.OnCalcola();
         r->IdSezione = tipo;
         EXPECT_EQ(r->DaAggiornare, recupero ? 1 : 0);
+        EXPECT_EQ(avvisi, recupero ? 1 : 0);
         EXPECT_EQ(std::count(vista.hint.begin(), vista.hint.end(), 1100L), recupero ? 1 : 0);
         EXPECT_EQ(lib.c.richieste.size(), 1u);
     }
