@@ -70,7 +70,7 @@ inline constexpr std::array<Type, 12> kTypes = {{
     {zan::SezFiltroCella, 4, 10, 200},
     {zan::SezFiltroTasca, 4, 11, 700},
     {zan::SezPlenum, 5, 16, 500},
-    {zan::SezVentilatore, 11, 0, 1000},
+    {zan::SezVentilatore, 12, 0, 1000},
     {zan::SezPlenumVuoto, 3, 0, 300},
     {zan::SezCameraMiscela3, 10, 6, 700},
     {zan::SezUmidifVapore, 3, 17, 900},
@@ -157,7 +157,7 @@ struct Price {
     double peso;              // PESO
     int idDescrDb;            // IDDESCRDB
 };
-inline constexpr std::array<Price, 27> kPrices = {{
+inline constexpr std::array<Price, 28> kPrices = {{
     {"FCG4", "FIL-G4-M2", 35.00, 2.5, 161001},
     {"FCM5", "FIL-M5-M2", 48.00, 3.0, 161002},
     {"FTF7", "FIL-F7-M2", 95.00, 4.5, 161003},
@@ -185,6 +185,7 @@ inline constexpr std::array<Price, 27> kPrices = {{
     {"RECPIAL", "REC-AL-M2", 2400.00, 150.0, 161030},
     {"RECPIEP", "REC-EP-M2", 2900.00, 155.0, 161031},
     {"MOLTBATTDBM", "MOLTBATTDBM", 1.00, 0, 38350},
+    {"ROMPIGETTO", "ROMP-FOR-M2", 46.00, 8.0, 161032},
 }};
 // The labour rate's price code; its price is the hourly labour cost of both lines.
 inline constexpr std::string_view kCodiceManodopera = "MDP";
