@@ -210,10 +210,13 @@ TEST_F(FanPage, EveryControlOfTheDialogIsOnThePageWithItsText) {
     for (int id : {ctlvent::Riepilogo, ctlvent::Avviso1, ctlvent::Energia})
         EXPECT_TRUE(vista->Control(id)->font().bold()) << id;
     // Only the useful static pressure takes a decimal point.
+    // (The first showing put the section's values in the edits.)
     auto* utile = ctl<QLineEdit>(ctlvent::StaticaUtile);
+    utile->clear();
     QTest::keyClicks(utile, QStringLiteral("12.5"));
     EXPECT_EQ(utile->text(), QStringLiteral("12.5"));
     auto* extra = ctl<QLineEdit>(ctlvent::PressioneExtra);
+    extra->clear();
     QTest::keyClicks(extra, QStringLiteral("12.5"));
     EXPECT_EQ(extra->text(), QStringLiteral("125"));
 }
