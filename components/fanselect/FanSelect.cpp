@@ -151,12 +151,17 @@ double rendimentoMotore(const fm::Ventilatore& v, const fm::Motore& m) {
 struct Richiesta {
     double q = 0, ps = 0, rho = fm::kDensitaNominale, margine = 0;
     double altezza = 0, larghezza = 0; // installation space, mm (0: any)
+    int parete = 1;                    // fans of a fan wall sharing q (1: one fan)
 };
 
 std::optional<std::string> fan(const fm::Ventilatore& v, const Richiesta& r) {
     const fm::Serie& s = *fm::TrovaSerie(v.serie);
-    const double pt = pressioneTotale(v, r.q, r.ps, r.rho);
-    const auto f = fm::PuntoDiLavoro(v, r.q, pt, r.rho);
+    // A fan wall: each fan runs at its share of the flow; the powers, current,
+    // weight and sound of the reply are the wall's.
+    const double n = r.parete;
+    const double q1 = r.q / n;
+    const double pt = pressioneTotale(v, q1, r.ps, r.rho);
+    const auto f = fm::PuntoDiLavoro(v, q1, pt, r.rho);
     if (!f) return std::nullopt;
     const double larghezza = std::round(1.55 * v.diametro + 120),
                  lunghezza = std::round(0.85 * v.diametro + 300);
@@ -181,7 +186,10 @@ std::optional<std::string> fan(const fm::Ventilatore& v, const Richiesta& r) {
     const double tensione = ec(v) ? kTensione : std::min(kTensione, kTensione * fbp / kFrequenza);
     const double corrente = p1 * 1000.0 / (std::sqrt(3.0) * kTensione * kCosPhi);
     const double k = std::round(0.9 * v.diametro * v.diametro / 1000.0);
-    const auto lw5 = fm::PotenzaSonora(v, *f, false), lw6 = fm::PotenzaSonora(v, *f, true);
+    auto lw5 = fm::PotenzaSonora(v, *f, false), lw6 = fm::PotenzaSonora(v, *f, true);
+    for (auto* b : {&lw5, &lw6})
+        for (double& x : *b)
+            x += 10 * std::log10(n);
 
     Oggetto o;
     o.testo("ARTICLE_NO", v.designazione);
@@ -195,9 +203,9 @@ std::optional<std::string> fan(const fm::Ventilatore& v, const Richiesta& r) {
     o.numero("ZA_NMAX", v.giriMax, 0);
     o.numero("ZA_PF", f->pressioneTotale, 1);
     o.numero("ZA_PD", f->pressioneDinamica, 1);
-    o.numero("ZA_PL", f->potenza * 1000.0, 0);
-    o.numero("ZA_PSYS", p1 * 1000.0, 0);
-    o.numero("ZA_P1", p1 * 1000.0, 0);
+    o.numero("ZA_PL", n * f->potenza * 1000.0, 0);
+    o.numero("ZA_PSYS", n * p1 * 1000.0, 0);
+    o.numero("ZA_P1", n * p1 * 1000.0, 0);
     o.numero("ZA_ETASF_L", etaS * 100, 1);
     o.numero("ZA_ETASF_L_MAINS_OPERATED", etaS * 100, 1);
     o.numero("ZA_ETAF_SYS", f->eta * etaM * 100, 1);
@@ -210,9 +218,9 @@ std::optional<std::string> fan(const fm::Ventilatore& v, const Richiesta& r) {
     o.numero("ZA_LWA6", fm::SommaBande(lw6, true), 1);
     o.testo("CALC_LW5_OKT", bande(lw5));
     o.testo("CALC_LW6_OKT", bande(lw6));
-    o.numero("ZA_SFP", p1 / (r.q / 3600.0), 2);
+    o.numero("ZA_SFP", p1 / (q1 / 3600.0), 2);
     o.numero("ZA_U", tensione, 0);
-    o.numero("ZA_I", corrente, 2);
+    o.numero("ZA_I", n * corrente, 2);
     o.numero("POWER_INPUT_KW", m->kw, 2);
     o.numero("POWER_OUTPUT_KW", m->kw, 2);
     o.numero("NOMINAL_SPEED", giriMotore, 0);
@@ -227,13 +235,13 @@ std::optional<std::string> fan(const fm::Ventilatore& v, const Richiesta& r) {
     o.numero("MOTOR_SIZE", m->grandezza, 0);
     o.testo("PROTECTION_CLASS_IP", "IP55");
     o.numero("KFACTOR", k, 0);
-    o.numero("CALC_NOZZLE_PRESSURE", std::pow(r.q / k, 2), 1);
+    o.numero("CALC_NOZZLE_PRESSURE", std::pow(q1 / k, 2), 1);
     o.numero("MIN_TEMPERATURE_C", -20, 0);
     o.numero("MAX_TEMPERATURE_C", ec(v) ? 40 : 60, 0);
     o.numero("INSTALLATION_WIDTH_MM", larghezza, 0);
     o.numero("INSTALLATION_HEIGHT_MM", larghezza, 0);
     o.numero("INSTALLATION_LENGTH_MM", lunghezza, 0);
-    o.numero("ZA_WEIGHT", v.peso + m->peso, 1);
+    o.numero("ZA_WEIGHT", n * (v.peso + m->peso), 1);
     return o.fine();
 }
 
@@ -252,6 +260,11 @@ std::string ricerca(const QString& t) {
     for (const char* k :
          {"nominal_frequency", "search_tolerance", "ambient_temperature", "voltage", "current_phase"})
         (void)numero(t, k);
+    // A fan wall of zawall_size fans shares the flow asked.
+    if (const auto n = numero(t, "zawall_size"); n && valore(t, "zawall_mode") == QLatin1String("ZAWALL")) {
+        if (!(*n >= 1 && *n <= 64) || *n != std::floor(*n)) throw Errore{"the fan wall size is not 1 to 64"};
+        r.parete = int(*n);
+    }
     std::string out = "[";
     for (const fm::Ventilatore* v : scelti(valore(t, "article_no")))
         if (const auto o = fan(*v, r)) out += (out.size() > 1 ? "," : "") + *o;
@@ -291,11 +304,17 @@ std::string grafico(const QString& t) {
     }
     const double w = std::clamp(numero(t, "chart_width").value_or(850), 200.0, 4000.0);
     const double h = std::clamp(numero(t, "chart_height").value_or(700), 200.0, 4000.0);
-    for (const char* k : {"ambient_temperature", "zawall_size"})
-        (void)numero(t, k);
+    (void)numero(t, "ambient_temperature");
+    // A fan of a wall of zawall_size fans runs at its share of the flow.
+    double n = 1;
+    if (const auto z = numero(t, "zawall_size"); z && valore(t, "zawall_mode") == QLatin1String("ZAWALL")) {
+        if (!(*z >= 1 && *z <= 64) || *z != std::floor(*z)) throw Errore{"the fan wall size is not 1 to 64"};
+        n = *z;
+    }
     const fm::Ventilatore* v = fm::TrovaVentilatore(valore(t, "article_no").toStdString());
     if (!v || !delSecondoCostruttore(*v)) return "[]";
-    const auto f = fm::PuntoDiLavoro(*v, q, pressioneTotale(*v, q, ps, rho), rho);
+    const double q1 = q / n;
+    const auto f = fm::PuntoDiLavoro(*v, q1, pressioneTotale(*v, q1, ps, rho), rho);
     const std::vector<unsigned char> png = fanselect::DisegnaGrafico(
         int(w), int(h), fm::CurveGiri(*v, rho), fm::CurveRendimento(*v, rho),
         f ? std::optional<std::pair<double, double>>({f->portata, f->pressioneTotale}) : std::nullopt);

@@ -203,6 +203,38 @@ TEST(FanSelect, NoFanQualifiesAnswersAnEmptyArray) {
     EXPECT_EQ(chiedi(grafico(QStringLiteral("ZP99-9X-AC"), 5000, 400)), QStringLiteral("[]"));
 }
 
+// A fan wall shares the flow asked: each fan runs as one fan at its share,
+// and the wall's powers, current, weight and sound are those of all its fans.
+TEST(FanSelect, AFanWallSharesTheFlowAmongItsFans) {
+    ASSERT_NE(richiesta(), nullptr);
+    auto parete = [](const QString& richiesta, const QString& n) -> QString {
+        QString r = richiesta;
+        r.chop(1); // the closing brace
+        return r + QStringLiteral(",\"zawall_mode\" : \"ZAWALL\",\"zawall_size\" : \"%1\"}").arg(n);
+    };
+    const QStringList uno = oggetti(chiedi(ricerca(5000, 400, QStringLiteral("ZP45-3E-EC"))));
+    const QStringList quattro =
+        oggetti(chiedi(parete(ricerca(20000, 400, QStringLiteral("ZP45-3E-EC")), QStringLiteral("4"))));
+    ASSERT_EQ(uno.size(), 1);
+    ASSERT_EQ(quattro.size(), 1);
+    for (const char* k : {"ZA_N", "ZA_PF", "ZA_ETAF_SYS", "ZA_SFP"})
+        EXPECT_DOUBLE_EQ(numero(quattro[0], k), numero(uno[0], k)) << k;
+    for (const char* k : {"ZA_PSYS", "ZA_I", "ZA_WEIGHT"})
+        EXPECT_NEAR(numero(quattro[0], k), 4 * numero(uno[0], k), 4 * 0.01 + 2) << k;
+    EXPECT_NEAR(numero(quattro[0], "ZA_LWA6"), numero(uno[0], "ZA_LWA6") + 6.0, 0.15);
+    // Without the mode the size is read by no rule: the fan takes the whole flow.
+    QString sola = ricerca(20000, 400, QStringLiteral("ZP45-3E-EC"));
+    sola.chop(1);
+    sola += QStringLiteral(",\"zawall_size\" : \"4\"}");
+    const QStringList tutta = oggetti(chiedi(sola));
+    for (const QString& o : tutta)
+        EXPECT_GT(numero(o, "ZA_N"), numero(uno[0], "ZA_N"));
+    for (const char* n : {"0", "2.5", "65", "-4"})
+        EXPECT_TRUE(chiedi(parete(ricerca(20000, 400, QString()), QLatin1String(n)))
+                        .contains(QLatin1String(fanselect::kErrore)))
+            << n;
+}
+
 TEST(FanSelect, TheReplyStaysTheLibrarysUntilTheNextCall) {
     ASSERT_NE(richiesta(), nullptr);
     const QString a = ricerca(5000, 400, QStringLiteral("ZP45-4D-AC"));
