@@ -46,6 +46,9 @@ void PrintVentiSelezioneDemo(QTextStream& out) {
             out << "  " << d.nome << ": the demo unit has no fan section\n";
             continue;
         }
+        // Headless: no message boxes (the selection keeps its messages back
+        // for a unit of the test database; this unit is never saved).
+        o.DatabaseTest = true;
         ImpostaScelteDemo(*v, d);
         // The page's first showing fills its selections from the section,
         // then "Seleziona" runs the selection.
