@@ -575,7 +575,10 @@ void CVentilSelezione::ApplicaMotore() {
         const bool senzaMotore = !s.motore.HasMotore();
         const bool pressione =
             s.pressioneTotale >= 1000 && Opzione(opzvent::GenereVentilatore) == opzvent::Housed146;
-        const bool lenta = nf < 600 && t != 2 && !plug;
+        // The motor-type selection as it stands now: the nearest motor may
+        // have moved it to its own poles.
+        const int tipoScelto = controlli.tipoMotore.scelta >= 0 ? controlli.tipoMotore.Dato() : s.motore.tipo;
+        const bool lenta = nf < 600 && tipoScelto != 2 && !plug;
         const bool veloce = s.datiFunzionamento.GiriMassimi() < nf;
         QString w1, w2, w3;
         if (senzaMotore) w1 = theTextTable.Text(kTestoNessunMotore);

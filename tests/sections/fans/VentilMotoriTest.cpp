@@ -694,6 +694,32 @@ TEST_F(VentilMotoriTest, TheMotorWarnings) {
     }
 }
 
+// A recalculated housed fan takes the motor nearest its speed and the
+// motor-type selection follows that motor's poles: the slow-fan warning
+// looks at the selection as it then stands (6 poles: not told), not at the
+// 4 poles selected before.
+TEST_F(VentilMotoriTest, TheSlowFanWarningLooksAtTheMotorTypeTheNearestMotorSelects) {
+    CVentMandata* v = Ventilatore(0);
+    ASSERT_NE(v, nullptr);
+    zantest::Opzione(*v, opzvent::GenereMotore, 153);
+    v->datiFunzionamento.Setkwfunz(0.2);
+    v->datiFunzionamento.SetGiriMassimi(5000);
+    v->datiFunzionamento.SetNFunzi(560);
+    CVentilSelezione sel(*v);
+    TipiMotore(sel, 1);
+    sel.SelezionaMotori();
+    ASSERT_EQ(v->motore.poli, QStringLiteral("4"));
+    EXPECT_EQ(v->TestoInfo, theTextTable.Text(102760)) << "4 poles for a fan below 600 rpm";
+    // The list's 4- and 6-pole motors: the 6-pole one is nearer 560 rpm.
+    std::erase_if(sel.motori, [](const auto& m) { return m->poli != "4" && m->poli != "6"; });
+    ASSERT_EQ(sel.motori.size(), 2u);
+    v->daRicalcolare = true;
+    sel.ApplicaMotore();
+    ASSERT_EQ(v->motore.poli, QStringLiteral("6"));
+    EXPECT_EQ(sel.controlli.tipoMotore.Dato(), 2);
+    EXPECT_EQ(v->TestoInfo, QString());
+}
+
 // The inverter of the motor: the smallest KWMAX not below its power (to two
 // decimals, in single precision), the mounted variants' codes further on,
 // the price list's price; above 37 kW none, option 204 falling back to 565.
