@@ -846,6 +846,10 @@ TEST_F(VentilMotoriTest, TheIsolatorSwitchOfTheMotor) {
         EXPECT_EQ(v->sezionatore.CodiceInverter, QLatin1String(c.codice));
         EXPECT_EQ(v->GetValoreAccessorio(211), c.o211dopo);
         EXPECT_EQ(int(note->texts().size()), c.messaggi);
+        // The fan's price list prices the switch it is given.
+        if (c.id != -1) {
+            EXPECT_TRUE(theCatalogoSezioni().FindPrezzo(QLatin1String(c.codice))) << c.codice;
+        }
     }
 }
 
