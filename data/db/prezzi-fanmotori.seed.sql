@@ -6,8 +6,10 @@
 -- times the 4-pole motor of its high speed; slide bases of frames 71, 250
 -- and 280 (stainless -IX 2.3 times the galvanised -ZN, 18 kg per metre);
 -- the inverters, also mounted on the fan (-B) and with their isolator switch
--- (-BS). IDDESCRDB 43500, 43501 and 43502 give motors, slide bases and
--- inverters their bill-of-materials elements.
+-- (-BS), and the isolator switches of the fans' motors (the electric
+-- heater's INVERTER rows of kind 2), from 96 euro for 16 A, what a -BS
+-- inverter costs over its -B one. IDDESCRDB 43500, 43501 and 43502 give
+-- motors, slide bases and inverters their bill-of-materials elements.
 INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA", "PESO", "VALORE1", "VALORE2", "DESCRIZIONE", "IDDESCRDB") VALUES
     (44000, 'MOT2P0.37', 'MOT2P0.37', 140.60, 0, 7, 0, 0, 'Motore 2 poli IE3 0,37 kW grandezza 71', 43500),
     (44001, 'MOT2P0.55', 'MOT2P0.55', 155.80, 0, 9, 0, 0, 'Motore 2 poli IE3 0,55 kW grandezza 80', 43500),
@@ -194,4 +196,8 @@ INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA",
     (44182, 'INV30-BS', 'INV30-BS', 3594.88, 0, 12.1, 0, 0, 'Inverter 30 kW a bordo con sezionatore', 43502),
     (44183, 'INV37', 'INV37', 3696.00, 0, 14.1, 0, 0, 'Inverter 37 kW IP20', 43502),
     (44184, 'INV37-B', 'INV37-B', 4139.52, 0, 14.1, 0, 0, 'Inverter 37 kW a bordo ventilatore', 43502),
-    (44185, 'INV37-BS', 'INV37-BS', 4235.52, 0, 14.5, 0, 0, 'Inverter 37 kW a bordo con sezionatore', 43502);
+    (44185, 'INV37-BS', 'INV37-BS', 4235.52, 0, 14.5, 0, 0, 'Inverter 37 kW a bordo con sezionatore', 43502),
+    (44186, 'SEZ3P16A', 'SEZ3P16A', 96.00, 0, 0.4, 0, 0, 'Sezionatore tripolare 16 A', 0),
+    (44187, 'SEZ3P25A', 'SEZ3P25A', 112.00, 0, 0.5, 0, 0, 'Sezionatore tripolare 25 A', 0),
+    (44188, 'SEZ3P40A', 'SEZ3P40A', 138.00, 0, 0.8, 0, 0, 'Sezionatore tripolare 40 A', 0),
+    (44189, 'SEZ3P63A', 'SEZ3P63A', 176.00, 0, 1.2, 0, 0, 'Sezionatore tripolare 63 A', 0);

@@ -168,7 +168,7 @@ double potenzaExtra(const CVentilSelezione& v) {
     if (v.Opzione(opzvent::MotoriPerVentilatore) != kDueMotori) return 0;
     const int pale = indicePale(v.Opzione(opzvent::GenereVentilatore));
     for (const infoCfgLimitiVelVent& l : theTabelleAvvio().LimitiVelVent())
-        if (l.PALE == pale && l.DITTA == s.ditta && l.SERIE == s.SERIEVENTILATORE)
+        if (l.PALE == pale && l.DITTA == s.ditta && l.SERIE == v.SerieScelta())
             return l.MARGINEDOPPIOMOT > 0 ? finito(l.MARGINEDOPPIOMOT / 100 * s.datiFunzionamento.kwfunz())
                                           : 0;
     return 0;
@@ -395,7 +395,7 @@ void motoriPlugFan(CVentilSelezione& v, double margine) {
     double minimo = 0, massimo = 0;
     const int pale = indicePale(v.Opzione(opzvent::GenereVentilatore));
     for (const infoCfgLimitiKwMot& l : theTabelleAvvio().LimitiKwMot()) {
-        if (l.PALE != pale || l.DITTA != s.ditta || l.SERIE != s.SERIEVENTILATORE ||
+        if (l.PALE != pale || l.DITTA != s.ditta || l.SERIE != v.SerieScelta() ||
             l.DIAMETROVENT != r.Diametro())
             continue;
         switch (poli) {
@@ -500,7 +500,7 @@ void CVentilSelezione::SelezionaMotori() {
     MostraValori();
 
     motori.clear();
-    if (s.ditta == 3 && s.SERIEVENTILATORE == 2) {
+    if (s.ditta == 3 && SerieScelta() == 2) {
         motoreZiehlSerie2(*this);
         controlli.SetTesto(ctlvent::TestoMotore, testoMotore(s.motore));
         if (vista_) vista_->MostraControlli();
@@ -575,7 +575,10 @@ void CVentilSelezione::ApplicaMotore() {
         const bool senzaMotore = !s.motore.HasMotore();
         const bool pressione =
             s.pressioneTotale >= 1000 && Opzione(opzvent::GenereVentilatore) == opzvent::Housed146;
-        const bool lenta = nf < 600 && t != 2 && !plug;
+        // The motor-type selection as it stands now: the nearest motor may
+        // have moved it to its own poles.
+        const int tipoScelto = controlli.tipoMotore.scelta >= 0 ? controlli.tipoMotore.Dato() : s.motore.tipo;
+        const bool lenta = nf < 600 && tipoScelto != 2 && !plug;
         const bool veloce = s.datiFunzionamento.GiriMassimi() < nf;
         QString w1, w2, w3;
         if (senzaMotore) w1 = theTextTable.Text(kTestoNessunMotore);

@@ -694,6 +694,72 @@ TEST_F(VentilMotoriTest, TheMotorWarnings) {
     }
 }
 
+// A recalculated housed fan takes the motor nearest its speed and the
+// motor-type selection follows that motor's poles: the slow-fan warning
+// looks at the selection as it then stands (6 poles: not told), not at the
+// 4 poles selected before.
+TEST_F(VentilMotoriTest, TheSlowFanWarningLooksAtTheMotorTypeTheNearestMotorSelects) {
+    CVentMandata* v = Ventilatore(0);
+    ASSERT_NE(v, nullptr);
+    zantest::Opzione(*v, opzvent::GenereMotore, 153);
+    v->datiFunzionamento.Setkwfunz(0.2);
+    v->datiFunzionamento.SetGiriMassimi(5000);
+    v->datiFunzionamento.SetNFunzi(560);
+    CVentilSelezione sel(*v);
+    TipiMotore(sel, 1);
+    sel.SelezionaMotori();
+    ASSERT_EQ(v->motore.poli, QStringLiteral("4"));
+    EXPECT_EQ(v->TestoInfo, theTextTable.Text(102760)) << "4 poles for a fan below 600 rpm";
+    // The list's 4- and 6-pole motors: the 6-pole one is nearer 560 rpm.
+    std::erase_if(sel.motori, [](const auto& m) { return m->poli != "4" && m->poli != "6"; });
+    ASSERT_EQ(sel.motori.size(), 2u);
+    v->daRicalcolare = true;
+    sel.ApplicaMotore();
+    ASSERT_EQ(v->motore.poli, QStringLiteral("6"));
+    EXPECT_EQ(sel.controlli.tipoMotore.Dato(), 2);
+    EXPECT_EQ(v->TestoInfo, QString());
+}
+
+// The power range of a plug fan's motor and the extra power of a second
+// motor come from the rows of the series selected in the view, also while
+// the section still holds another series.
+TEST_F(VentilMotoriTest, TheMotorLimitsAreThoseOfTheSelectedSeries) {
+    const auto serieZero = [](CVentilSelezione& sel) {
+        sel.controlli.serie.Aggiungi(QStringLiteral("0"), 0);
+        sel.controlli.serie.SelezionaDato(0);
+    };
+    {
+        CVentMandata* v = Ventilatore(2); // NPA 355: [LIMITI KW MOTORI] of series 0
+        ASSERT_NE(v, nullptr);
+        LibreriaFinta::Lega();
+        LibreriaFinta::motori = {Motore(1.5f, "IE2", 11)};
+        LibreriaFinta::conteggio = 1;
+        zantest::Opzione(*v, opzvent::GenereMotore, 154);
+        v->datiFunzionamento.Setkwfunz(1.0);
+        v->datiFunzionamento.SetNFunzi(1400);
+        v->incrpotenza = 15;
+        v->SERIEVENTILATORE = 5; // no rows of its own
+        CVentilSelezione sel(*v);
+        serieZero(sel);
+        sel.SelezionaMotori();
+        EXPECT_EQ(v->motore.IdMotore, 4022);
+    }
+    // A housed fan with a second motor: 10 % more of the 1.9 kW shaft power
+    // (series 0's velocity-limit row) asks 2.28 kW, so 3 kW, not 2.2 kW.
+    CVentMandata* v = Ventilatore(0);
+    ASSERT_NE(v, nullptr);
+    zantest::Opzione(*v, opzvent::GenereMotore, 153);
+    zantest::Opzione(*v, opzvent::MotoriPerVentilatore, 580);
+    v->datiFunzionamento.Setkwfunz(1.9);
+    v->incrpotenza = 10;
+    v->SERIEVENTILATORE = 5;
+    CVentilSelezione sel(*v);
+    TipiMotore(sel, 1);
+    serieZero(sel);
+    sel.SelezionaMotori();
+    EXPECT_EQ(v->motore.kw, 3);
+}
+
 // The inverter of the motor: the smallest KWMAX not below its power (to two
 // decimals, in single precision), the mounted variants' codes further on,
 // the price list's price; above 37 kW none, option 204 falling back to 565.
@@ -780,6 +846,10 @@ TEST_F(VentilMotoriTest, TheIsolatorSwitchOfTheMotor) {
         EXPECT_EQ(v->sezionatore.CodiceInverter, QLatin1String(c.codice));
         EXPECT_EQ(v->GetValoreAccessorio(211), c.o211dopo);
         EXPECT_EQ(int(note->texts().size()), c.messaggi);
+        // The fan's price list prices the switch it is given.
+        if (c.id != -1) {
+            EXPECT_TRUE(theCatalogoSezioni().FindPrezzo(QLatin1String(c.codice))) << c.codice;
+        }
     }
 }
 
