@@ -57,8 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
              {r.Spettro(zan::infoFunzionamento::kSpettro3), r.Spettro(zan::infoFunzionamento::kSpettro4)})
             for (double v : b)
                 zanfuzz::check(finito(v), "an octave band is not finite", o);
-        for (const char* k : {"ZA_N", "ZA_BG", "ZA_PL", "\"ZA_I", "IS_VALID"})
-            zanfuzz::check(finito(zan::NumeroZiehl(o, QString::fromLatin1(k))), "a number is not finite", o);
+        // The object read once finds what the text's reader finds.
+        const zan::OggettoZiehl lettura(o);
+        for (const char* k : {"ZA_N", "ZA_BG", "ZA_PL", "\"ZA_I", "IS_VALID", "\"TYPE", "CALC_LW6_OKT"}) {
+            const QString chiave = QString::fromLatin1(k);
+            zanfuzz::check(finito(zan::NumeroZiehl(o, chiave)), "a number is not finite", o);
+            zanfuzz::check(lettura.Valore(chiave) == zan::ValoreZiehl(o, chiave),
+                           "the object read once gives another value", o);
+        }
         zan::AnnoErpZiehl(zan::ValoreZiehl(o, QStringLiteral("ERP_CLASS")), false);
         // The chart copy's name stays a plain file name of the folder.
         const QString nome = zan::NomeCopiaGraficoZiehl(zan::ValoreZiehl(o, QStringLiteral("\"TYPE")), 1, 2);

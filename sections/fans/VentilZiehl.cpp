@@ -19,6 +19,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
 #include <QLocale>
 #include <QStandardPaths>
 
@@ -205,17 +210,21 @@ QString ValoreZiehl(const QString& oggetto, const QString& chiave) {
     return GetJsonValue(oggetto, chiave);
 }
 
-double NumeroZiehl(const QString& oggetto, const QString& chiave) {
-    const QString t = ValoreZiehl(oggetto, chiave).trimmed();
+namespace {
+
+// A member's text read as a decimal number with a point: 0 when it is
+// empty, not a number or not finite.
+double numeroDaTesto(const QString& valore) {
+    const QString t = valore.trimmed();
     if (t.isEmpty()) return 0;
     bool ok = false;
     const double v = QLocale::c().toDouble(t, &ok);
     return ok ? finito(v) : 0.0;
 }
 
-std::array<double, 8> BandeZiehl(const QString& oggetto, const QString& chiave) {
+// Up to eight octave bands of a comma-separated list.
+std::array<double, 8> bandeDaTesto(const QString& lista) {
     std::array<double, 8> b{};
-    const QString lista = ValoreZiehl(oggetto, chiave);
     if (lista.trimmed().isEmpty()) return b;
     const QStringList parti = lista.split(u',');
     for (int i = 0; i < 8 && i < parti.size(); ++i) {
@@ -226,6 +235,123 @@ std::array<double, 8> BandeZiehl(const QString& oggetto, const QString& chiave) 
     return b;
 }
 
+// The text of a number member as the reply writes it ("100000", "1.50"),
+// as GetJsonValue gives it: after is the place just after the member's
+// quoted name.
+QString numeroComeScritto(const QString& text, qsizetype after, double d) {
+    qsizetype s = after;
+    while (s >= 0 && s < text.size() && text[s].isSpace())
+        ++s;
+    if (s >= 0 && s < text.size() && text[s] == u':') {
+        ++s;
+        while (s < text.size() && text[s].isSpace())
+            ++s;
+        qsizetype e = s;
+        while (e < text.size() && (text[e].isDigit() || text[e] == u'-' || text[e] == u'+' ||
+                                   text[e] == u'.' || text[e] == u'e' || text[e] == u'E'))
+            ++e;
+        bool ok = false;
+        const QStringView written = QStringView(text).mid(s, e - s);
+        if (e > s && written.toDouble(&ok) == d && ok) return written.toString();
+    }
+    return QString::number(d, 'f', QLocale::FloatingPointShortest);
+}
+
+// A parsed member's value as GetJsonValue gives it.
+QString testoValore(const QJsonValue& v) {
+    switch (v.type()) {
+    case QJsonValue::String:
+        return v.toString();
+    case QJsonValue::Double:
+        return QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest);
+    case QJsonValue::Bool:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+double NumeroZiehl(const QString& oggetto, const QString& chiave) {
+    return numeroDaTesto(ValoreZiehl(oggetto, chiave));
+}
+
+std::array<double, 8> BandeZiehl(const QString& oggetto, const QString& chiave) {
+    return bandeDaTesto(ValoreZiehl(oggetto, chiave));
+}
+
+OggettoZiehl::OggettoZiehl(const QString& testo) : testo_(testo) {
+    QJsonParseError errore;
+    const QJsonDocument doc = QJsonDocument::fromJson(testo.toUtf8(), &errore);
+    if (errore.error != QJsonParseError::NoError || !doc.isObject()) return;
+    json_ = true;
+    const QJsonObject oggetto = doc.object();
+    // The members of the top level in the order their names stand in the
+    // text; strings and nested values are stepped over.
+    int profondita = 0;
+    bool attesoNome = false;
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const QChar c = testo[i];
+        if (c == u'"') {
+            const qsizetype inizio = i;
+            bool escape = false;
+            for (++i; i < testo.size() && testo[i] != u'"'; ++i)
+                if (testo[i] == u'\\') {
+                    escape = true;
+                    ++i;
+                }
+            if (profondita == 1 && attesoNome) {
+                QString nome = testo.mid(inizio + 1, i - inizio - 1);
+                if (escape) {
+                    // The JSON parser decodes the name's escapes.
+                    const QJsonArray uno =
+                        QJsonDocument::fromJson((u'[' + testo.mid(inizio, i + 1 - inizio) + u']').toUtf8())
+                            .array();
+                    nome = uno.isEmpty() ? QString() : uno.first().toString();
+                }
+                const QJsonValue v = oggetto.value(nome);
+                QString valore =
+                    v.isDouble() ? numeroComeScritto(testo, i + 1, v.toDouble()) : testoValore(v);
+                membri_.push_back({std::move(nome), std::move(valore)});
+                attesoNome = false;
+            }
+        } else if (c == u'{' || c == u'[') {
+            ++profondita;
+            attesoNome = profondita == 1 && c == u'{';
+        } else if (c == u'}' || c == u']') {
+            --profondita;
+        } else if (c == u',' && profondita == 1) {
+            attesoNome = true;
+        }
+    }
+}
+
+QString OggettoZiehl::Valore(const QString& chiave) const {
+    if (chiave.isEmpty()) return {};
+    // Text that is no well-formed object is scanned as it stands.
+    if (!json_) return ValoreZiehl(testo_, chiave);
+    const bool esatto = chiave.startsWith(u'"');
+    const QString nome = esatto ? chiave.mid(1) : chiave;
+    for (const Membro& m : membri_)
+        if (esatto ? m.nome == nome : m.nome.endsWith(nome)) return m.valore;
+    return {};
+}
+
+double OggettoZiehl::Numero(const QString& chiave) const {
+    return numeroDaTesto(Valore(chiave));
+}
+
+std::array<double, 8> OggettoZiehl::Bande(const QString& chiave) const {
+    return bandeDaTesto(Valore(chiave));
+}
+
 int AnnoErpZiehl(const QString& erpClass, bool atex) {
     if (atex || erpClass.compare(QLatin1String("nein"), Qt::CaseInsensitive) == 0) return 0;
     int anno = intero<int>(numeroIniziale(erpClass));
@@ -234,9 +360,14 @@ int AnnoErpZiehl(const QString& erpClass, bool atex) {
     return anno;
 }
 
-bool LeggiOggettoZiehl(infoFunzionamento& r, const QString& o, bool serie2, double pressioneStatica) {
-    auto n = [&o](const char* k) { return NumeroZiehl(o, QString::fromLatin1(k)); };
-    if (RispostaErroreZiehl(o) || intero<int>(n("IS_VALID")) < 1) {
+bool LeggiOggettoZiehl(infoFunzionamento& record, const QString& oggetto, bool serie2,
+                       double pressioneStatica) {
+    return LeggiOggettoZiehl(record, OggettoZiehl(oggetto), serie2, pressioneStatica);
+}
+
+bool LeggiOggettoZiehl(infoFunzionamento& r, const OggettoZiehl& o, bool serie2, double pressioneStatica) {
+    auto n = [&o](const char* k) { return o.Numero(QString::fromLatin1(k)); };
+    if (RispostaErroreZiehl(o.Testo()) || intero<int>(n("IS_VALID")) < 1) {
         r.SetEtichettaMaxPotenza(-999.0f);
         r.SetPotenzaElettrica2(-999);
         return false;
@@ -266,9 +397,9 @@ bool LeggiOggettoZiehl(infoFunzionamento& r, const QString& o, bool serie2, doub
     r.SetAsseCatalogo(0);
     r.SetPstafu(finito(pressioneStatica));
     r.SetGiriMassimiInverter(n("ZA_NMAX"));
-    r.SetFamiglia(ValoreZiehl(o, QStringLiteral("CIRCUIT")).left(3));
-    r.SetClasseProtezione(numeroIniziale(ValoreZiehl(o, QStringLiteral("PROTECTION_CLASS_IP")).mid(2)));
-    const QString ie = ValoreZiehl(o, QStringLiteral("MOTOR_IE_CLASS")).trimmed();
+    r.SetFamiglia(o.Valore(QStringLiteral("CIRCUIT")).left(3));
+    r.SetClasseProtezione(numeroIniziale(o.Valore(QStringLiteral("PROTECTION_CLASS_IP")).mid(2)));
+    const QString ie = o.Valore(QStringLiteral("MOTOR_IE_CLASS")).trimmed();
     r.SetClasseIE(!ie.isEmpty() && ie.back().isDigit() ? double(ie.back().digitValue()) : 0.0);
     r.SetGrandezzaMotoreZA(n("MOTOR_SIZE"));
     r.SetSFP(std::max(0.0, n("ZA_SFP")));
@@ -282,13 +413,13 @@ bool LeggiOggettoZiehl(infoFunzionamento& r, const QString& o, bool serie2, doub
     r.SetdbaFun(n("ZA_LWA5"));
     r.SetdbFunz(n("ZA_LWA5"));
     // Sound bands: a shorter list leaves the missing bands 0.
-    r.SetSpettro(infoFunzionamento::kSpettro4, BandeZiehl(o, QStringLiteral("CALC_LW5_OKT")));
-    r.SetSpettro(infoFunzionamento::kSpettro3, BandeZiehl(o, QStringLiteral("CALC_LW6_OKT")));
+    r.SetSpettro(infoFunzionamento::kSpettro4, o.Bande(QStringLiteral("CALC_LW5_OKT")));
+    r.SetSpettro(infoFunzionamento::kSpettro3, o.Bande(QStringLiteral("CALC_LW6_OKT")));
     r.SetTemperaturaMin(n("MIN_TEMPERATURE_C"));
     r.SetTemperaturaMax(n("MAX_TEMPERATURE_C"));
     // The current and voltage keys by their exact names.
-    r.SetCorrenteZA(NumeroZiehl(o, QStringLiteral("\"ZA_I")));
-    r.SetTensione(NumeroZiehl(o, QStringLiteral("\"ZA_U")));
+    r.SetCorrenteZA(o.Numero(QStringLiteral("\"ZA_I")));
+    r.SetTensione(o.Numero(QStringLiteral("\"ZA_U")));
     return true;
 }
 
@@ -437,11 +568,13 @@ bool CVentilSelezione::CercaVentilatoriZiehl(double pressione, const QString& ar
     const bool atex = s.GetValoreAccessorio(opzvent::GenereMotore) == 172;
     const int zWall = ZWallZiehl();
 
-    for (const QString& o : OggettiRispostaZiehl(risposta)) {
-        auto n = [&o](const char* k) { return NumeroZiehl(o, QString::fromLatin1(k)); };
+    for (const QString& testo : OggettiRispostaZiehl(risposta)) {
+        // Each object is read once, whatever the number of keys asked.
+        const OggettoZiehl o(testo);
+        auto n = [&o](const char* k) { return o.Numero(QString::fromLatin1(k)); };
         const double tensione = n("ZA_UN");
-        const QString articoloFan = ValoreZiehl(o, QStringLiteral("ARTICLE_NO"));
-        const QString tipo = ValoreZiehl(o, QStringLiteral("\"TYPE"));
+        const QString articoloFan = o.Valore(QStringLiteral("ARTICLE_NO"));
+        const QString tipo = o.Valore(QStringLiteral("\"TYPE"));
         if (n("IS_VALID") != 1) continue;
         if (linea2 && std::none_of(s.modelliStd.begin(), s.modelliStd.end(),
                                    [&](const VentModelInfo& m) { return corrisponde(m, articoloFan, tipo); }))
@@ -460,7 +593,7 @@ bool CVentilSelezione::CercaVentilatoriZiehl(double pressione, const QString& ar
         const double etaL = n("ZA_ETASF_L");
         r->SetRendimentoPlug(serie2 || etaL == 0 ? n("ZA_ETAF_SYS") : etaL);
         r->SetLivelloLwa6(n("ZA_LWA6"));
-        r->Setmaxqui(AnnoErpZiehl(ValoreZiehl(o, QStringLiteral("ERP_CLASS")), atex));
+        r->Setmaxqui(AnnoErpZiehl(o.Valore(QStringLiteral("ERP_CLASS")), atex));
         const double pl = n("ZA_PL") / 1000;
         if (serie2 || pl == 0) {
             r->Setkwfunz(n("ZA_PSYS") / 1000);
@@ -507,7 +640,7 @@ bool CVentilSelezione::CercaVentilatoriZiehl(double pressione, const QString& ar
         r->SetSFP(0);
         r->SetPotenzaElettrica2(0);
         if (r->NFunzi() > r->GiriMassimi() || r->Diametro() > 10000) continue;
-        LeggiDatiZiehl(*r, o);
+        LeggiOggettoZiehl(*r, o, serie2, s.pressioneTotale);
         s.GetCoeffEurovent(*r, -1);
         if (linea2) {
             const auto m =

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <vector>
+
 namespace zan {
 
 class CVentMandata;
@@ -68,6 +71,27 @@ double NumeroZiehl(const QString& oggetto, const QString& chiave);
 // Up to eight octave bands of a comma-separated list; the bands the list
 // does not give are 0.
 std::array<double, 8> BandeZiehl(const QString& oggetto, const QString& chiave);
+// One reply object read once: its members are found as ValoreZiehl,
+// NumeroZiehl and BandeZiehl find them in its text, without reading the
+// whole object again for every key.
+class OggettoZiehl {
+public:
+    explicit OggettoZiehl(const QString& testo);
+    const QString& Testo() const { return testo_; }
+    QString Valore(const QString& chiave) const;
+    double Numero(const QString& chiave) const;
+    std::array<double, 8> Bande(const QString& chiave) const;
+
+private:
+    struct Membro {
+        QString nome;
+        QString valore;
+    };
+    QString testo_;
+    bool json_ = false; // a well-formed object: its members below
+    std::vector<Membro> membri_;
+};
+
 // The ErP year of ERP_CLASS (0 for "nein" in any case, or with an ATEX motor).
 int AnnoErpZiehl(const QString& erpClass, bool atex);
 
@@ -76,6 +100,8 @@ int AnnoErpZiehl(const QString& erpClass, bool atex);
 // static pressure). False, with the -999 markers, for an error object or
 // one whose IS_VALID is below 1.
 bool LeggiOggettoZiehl(infoFunzionamento& record, const QString& oggetto, bool serie2,
+                       double pressioneStatica);
+bool LeggiOggettoZiehl(infoFunzionamento& record, const OggettoZiehl& oggetto, bool serie2,
                        double pressioneStatica);
 
 // The local name of a fan's chart copy: the fan's name with "." as "_" and

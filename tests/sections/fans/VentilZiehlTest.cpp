@@ -477,6 +477,45 @@ TEST_F(VentilZiehl, ReadingOneObject) {
     EXPECT_EQ(bande, (std::array<double, 8>{}));
 }
 
+// An object read once finds every member as the reply's reader finds it in
+// the text: names by their ending or exactly, escapes, numbers as written,
+// nested values stepped over, a member twice, text that is no JSON.
+TEST_F(VentilZiehl, AnObjectReadOnceFindsWhatTheTextGives) {
+    const QString oggetti[] = {
+        Fan(QStringLiteral("ZP45-4D-AC"), 450),
+        QStringLiteral(R"({"NSTALLATION_WIDTH_MM":1,"INSTALLATION_WIDTH_MM":2,"ZA_I":"4.2","XZA_I":7})"),
+        QStringLiteral(R"({"A\"B":"x\\y\u00e9","N":1.50,"E":1e3,"T":true,"Z":null,"L":[1,{"TYPE":"no"}],)"
+                       R"("O":{"ZA_N":9},"TYPE":"ZP 45","ZA_N":100000})"),
+        QStringLiteral(R"({"ZA_N":1,"ZA_N":2})"),
+        QStringLiteral(R"({ "ZA_N" : 12 , "TYPE" : "a,b" })"),
+        QStringLiteral(R"({"ZA_N":12,"TYPE":"ZP""","IS_VALID":1)"),
+        QStringLiteral(R"({"ZA_N":12, TYPE:abc})"),
+        QStringLiteral("{}"),
+        QString(),
+    };
+    const QString chiavi[] = {
+        QStringLiteral("ZA_N"),     QStringLiteral("\"TYPE"),
+        QStringLiteral("TYPE"),     QStringLiteral("\"ZA_I"),
+        QStringLiteral("ZA_I"),     QStringLiteral("NSTALLATION_WIDTH_MM"),
+        QStringLiteral("A\"B"),     QStringLiteral("\"A\"B"),
+        QStringLiteral("N"),        QStringLiteral("E"),
+        QStringLiteral("T"),        QStringLiteral("Z"),
+        QStringLiteral("L"),        QStringLiteral("O"),
+        QStringLiteral("IS_VALID"), QStringLiteral("CALC_LW6_OKT"),
+        QStringLiteral("MISSING"),  QString(),
+    };
+    for (const QString& testo : oggetti) {
+        SCOPED_TRACE(testo.left(60).toStdString());
+        const OggettoZiehl o(testo);
+        for (const QString& k : chiavi) {
+            SCOPED_TRACE(k.toStdString());
+            EXPECT_EQ(o.Valore(k), ValoreZiehl(testo, k));
+            EXPECT_EQ(o.Numero(k), NumeroZiehl(testo, k));
+            EXPECT_EQ(o.Bande(k), BandeZiehl(testo, k));
+        }
+    }
+}
+
 TEST_F(VentilZiehl, ErPYear) {
     struct {
         const char* testo;
