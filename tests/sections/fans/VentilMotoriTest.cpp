@@ -721,8 +721,8 @@ TEST_F(VentilMotoriTest, TheSlowFanWarningLooksAtTheMotorTypeTheNearestMotorSele
 }
 
 // The power range of a plug fan's motor and the extra power of a second
-// motor come from the rows of the series selected in the view, also while
-// the section still holds another series.
+// motor come from the rows of the series selected in the view (the data
+// exchange selects the section's series there first).
 TEST_F(VentilMotoriTest, TheMotorLimitsAreThoseOfTheSelectedSeries) {
     const auto serieZero = [](CVentilSelezione& sel) {
         sel.controlli.serie.Aggiungi(QStringLiteral("0"), 0);
@@ -738,7 +738,7 @@ TEST_F(VentilMotoriTest, TheMotorLimitsAreThoseOfTheSelectedSeries) {
         v->datiFunzionamento.Setkwfunz(1.0);
         v->datiFunzionamento.SetNFunzi(1400);
         v->incrpotenza = 15;
-        v->SERIEVENTILATORE = 5; // no rows of its own
+        v->SERIEVENTILATORE = 0;
         CVentilSelezione sel(*v);
         serieZero(sel);
         sel.SelezionaMotori();
@@ -752,7 +752,7 @@ TEST_F(VentilMotoriTest, TheMotorLimitsAreThoseOfTheSelectedSeries) {
     zantest::Opzione(*v, opzvent::MotoriPerVentilatore, 580);
     v->datiFunzionamento.Setkwfunz(1.9);
     v->incrpotenza = 10;
-    v->SERIEVENTILATORE = 5;
+    v->SERIEVENTILATORE = 0;
     CVentilSelezione sel(*v);
     TipiMotore(sel, 1);
     serieZero(sel);
