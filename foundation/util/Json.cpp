@@ -92,11 +92,31 @@ std::vector<NamePlace> memberNames(const QString& text) {
     return out;
 }
 
+// The member of a parsed object, chosen as the text scan would choose it;
+// nullopt when the text is not one well-formed object.
+std::optional<QString> parsedValue(const QString& text, const QString& key) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
+    const QJsonObject object = doc.object();
+    const bool exact = key.startsWith(QLatin1Char('"'));
+    const QString name = exact ? key.mid(1) : key;
+    // The candidates in the order their names stand in the text.
+    for (const NamePlace& m : memberNames(text)) {
+        if (exact ? m.name != name : !m.name.endsWith(name)) continue;
+        const QJsonValue v = object.value(m.name);
+        return v.isDouble() ? JsonNumberAsWritten(text, m.after, v.toDouble()) : JsonValueText(v);
+    }
+    return QString();
+}
+
+} // namespace
+
 // The text of a number member as the reply writes it ("100000", "1.50"),
 // so that a caller reading it as an integer or showing it gets what the
 // service sent. after is the place just after the member's quoted name in
 // the text, -1 when it is not known.
-QString numberAsWritten(const QString& text, qsizetype after, double d) {
+QString JsonNumberAsWritten(const QString& text, qsizetype after, double d) {
     qsizetype s = after;
     while (s >= 0 && s < text.size() && text[s].isSpace())
         ++s;
@@ -115,7 +135,7 @@ QString numberAsWritten(const QString& text, qsizetype after, double d) {
     return QString::number(d, 'f', QLocale::FloatingPointShortest);
 }
 
-QString valueText(const QJsonValue& v) {
+QString JsonValueText(const QJsonValue& v) {
     switch (v.type()) {
     case QJsonValue::String:
         return v.toString();
@@ -133,26 +153,6 @@ QString valueText(const QJsonValue& v) {
         return {};
     }
 }
-
-// The member of a parsed object, chosen as the text scan would choose it;
-// nullopt when the text is not one well-formed object.
-std::optional<QString> parsedValue(const QString& text, const QString& key) {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
-    const QJsonObject object = doc.object();
-    const bool exact = key.startsWith(QLatin1Char('"'));
-    const QString name = exact ? key.mid(1) : key;
-    // The candidates in the order their names stand in the text.
-    for (const NamePlace& m : memberNames(text)) {
-        if (exact ? m.name != name : !m.name.endsWith(name)) continue;
-        const QJsonValue v = object.value(m.name);
-        return v.isDouble() ? numberAsWritten(text, m.after, v.toDouble()) : valueText(v);
-    }
-    return QString();
-}
-
-} // namespace
 
 QString GetJsonValue(const QString& object, const QString& key, const QString& separator) {
     Q_UNUSED(separator);

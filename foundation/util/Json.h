@@ -1,6 +1,7 @@
 #pragma once
 // Readers for the replies of the fan-maker selection service: an array of
 // flat objects, or one object.
+#include <QJsonValue>
 #include <QString>
 
 namespace zan {
@@ -24,5 +25,13 @@ QString ReadJsonObject(const QString& text, int& position);
 // by scanning its text: a value written with a doubled closing quote
 // ("12""") keeps one of them as its inch mark.
 QString GetJsonValue(const QString& object, const QString& key, const QString& separator = {});
+
+// The text of a number member as the reply writes it ("100000", "1.50"),
+// so that a caller reading it as an integer or showing it gets what the
+// service sent; after is the place just after the member's quoted name in
+// the text (-1 not known) and d the parsed value.
+QString JsonNumberAsWritten(const QString& text, qsizetype after, double d);
+// A parsed member's value as GetJsonValue gives it.
+QString JsonValueText(const QJsonValue& v);
 
 } // namespace zan

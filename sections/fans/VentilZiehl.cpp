@@ -235,48 +235,6 @@ std::array<double, 8> bandeDaTesto(const QString& lista) {
     return b;
 }
 
-// The text of a number member as the reply writes it ("100000", "1.50"),
-// as GetJsonValue gives it: after is the place just after the member's
-// quoted name.
-QString numeroComeScritto(const QString& text, qsizetype after, double d) {
-    qsizetype s = after;
-    while (s >= 0 && s < text.size() && text[s].isSpace())
-        ++s;
-    if (s >= 0 && s < text.size() && text[s] == u':') {
-        ++s;
-        while (s < text.size() && text[s].isSpace())
-            ++s;
-        qsizetype e = s;
-        while (e < text.size() && (text[e].isDigit() || text[e] == u'-' || text[e] == u'+' ||
-                                   text[e] == u'.' || text[e] == u'e' || text[e] == u'E'))
-            ++e;
-        bool ok = false;
-        const QStringView written = QStringView(text).mid(s, e - s);
-        if (e > s && written.toDouble(&ok) == d && ok) return written.toString();
-    }
-    return QString::number(d, 'f', QLocale::FloatingPointShortest);
-}
-
-// A parsed member's value as GetJsonValue gives it.
-QString testoValore(const QJsonValue& v) {
-    switch (v.type()) {
-    case QJsonValue::String:
-        return v.toString();
-    case QJsonValue::Double:
-        return QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest);
-    case QJsonValue::Bool:
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Null:
-        return QStringLiteral("null");
-    case QJsonValue::Array:
-        return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Object:
-        return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
-    default:
-        return {};
-    }
-}
-
 } // namespace
 
 double NumeroZiehl(const QString& oggetto, const QString& chiave) {
@@ -318,7 +276,7 @@ OggettoZiehl::OggettoZiehl(const QString& testo) : testo_(testo) {
                 }
                 const QJsonValue v = oggetto.value(nome);
                 QString valore =
-                    v.isDouble() ? numeroComeScritto(testo, i + 1, v.toDouble()) : testoValore(v);
+                    v.isDouble() ? JsonNumberAsWritten(testo, i + 1, v.toDouble()) : JsonValueText(v);
                 membri_.push_back({std::move(nome), std::move(valore)});
                 attesoNome = false;
             }
