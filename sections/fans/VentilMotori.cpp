@@ -129,24 +129,6 @@ int poliPerGiri(int n, int limite2, int limite4, int limite6) {
     return 8;
 }
 
-// Blade index of a fan kind (option 51).
-int indicePale(int genere) {
-    switch (genere) {
-    case opzvent::Housed146:
-        return 0;
-    case opzvent::Housed147:
-        return 1;
-    case opzvent::Kind437:
-        return 2;
-    case opzvent::PlugFan:
-        return 3;
-    case opzvent::Kind481:
-        return 4;
-    default:
-        return -1;
-    }
-}
-
 // An efficiency that may be missing (0): a fraction, 1 when none is given.
 double rendimento(double r) {
     return std::isfinite(r) && r > 0 ? r : 1.0;
@@ -166,7 +148,7 @@ double correzioneGemelli(const CVentMandata& s, double kw) {
 double potenzaExtra(const CVentilSelezione& v) {
     const CVentMandata& s = v.Sezione();
     if (v.Opzione(opzvent::MotoriPerVentilatore) != kDueMotori) return 0;
-    const int pale = indicePale(v.Opzione(opzvent::GenereVentilatore));
+    const int pale = CVentilSelezione::IndicePale(v.Opzione(opzvent::GenereVentilatore));
     for (const infoCfgLimitiVelVent& l : theTabelleAvvio().LimitiVelVent())
         if (l.PALE == pale && l.DITTA == s.ditta && l.SERIE == v.SerieScelta())
             return l.MARGINEDOPPIOMOT > 0 ? finito(l.MARGINEDOPPIOMOT / 100 * s.datiFunzionamento.kwfunz())
@@ -393,7 +375,7 @@ void motoriPlugFan(CVentilSelezione& v, double margine) {
 
     // The power range of the fan's impeller for its poles.
     double minimo = 0, massimo = 0;
-    const int pale = indicePale(v.Opzione(opzvent::GenereVentilatore));
+    const int pale = CVentilSelezione::IndicePale(v.Opzione(opzvent::GenereVentilatore));
     for (const infoCfgLimitiKwMot& l : theTabelleAvvio().LimitiKwMot()) {
         if (l.PALE != pale || l.DITTA != s.ditta || l.SERIE != v.SerieScelta() ||
             l.DIAMETROVENT != r.Diametro())
