@@ -48,7 +48,11 @@ DemoCatalogue::DemoCatalogue() {
                        QStringLiteral("data/db/macchine-rec41.seed.sql"),
                        QStringLiteral("data/db/macchine-fancore.seed.sql"),
                        QStringLiteral("data/db/macchine-fanprice.seed.sql"),
-                       QStringLiteral("data/db/macchine-fangeom.seed.sql")}) &&
+                       QStringLiteral("data/db/macchine-fangeom.seed.sql"),
+                       QStringLiteral("data/db/macchine-fanricerca.seed.sql"),
+                       QStringLiteral("data/db/macchine-fangriglia.seed.sql"),
+                       QStringLiteral("data/db/macchine-fanmotori.seed.sql"),
+                       QStringLiteral("data/db/macchine-fanziehl.seed.sql")}) &&
         BuildDatabase(path(QStringLiteral("prezzi.mdb")),
                       {QStringLiteral("data/db/prezzi.schema.sql"), QStringLiteral("data/db/prezzi.seed.sql"),
                        QStringLiteral("data/db/prezzi-lamiere.seed.sql"),
@@ -60,7 +64,9 @@ DemoCatalogue::DemoCatalogue() {
                        QStringLiteral("data/db/prezzi-versioni18.seed.sql"),
                        QStringLiteral("data/db/prezzi-fancore.seed.sql"),
                        QStringLiteral("data/db/prezzi-fancad.seed.sql"),
-                       QStringLiteral("data/db/prezzi-fanprice.seed.sql")}) &&
+                       QStringLiteral("data/db/prezzi-fanprice.seed.sql"),
+                       QStringLiteral("data/db/prezzi-fangriglia.seed.sql"),
+                       QStringLiteral("data/db/prezzi-fanmotori.seed.sql")}) &&
         macchine.open(path(QStringLiteral("macchine.mdb"))) &&
         prezzi.open(path(QStringLiteral("prezzi.mdb"))) && zan::theCatalogoSezioni().Carica(macchine, prezzi);
 }
