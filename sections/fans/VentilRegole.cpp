@@ -102,8 +102,12 @@ void CVentilSelezione::OnInitialUpdate() {
     MostraValori();
     OnCambioOpzione(2, 1);
     OnCambioProduttore(true);
-    if (linea2()) controlli.Mostra(ctlvent::Inverti, false);
-    RegolaResetZWall();
+    // Product line 2 has no fan walls. On line 1 the maker change above has
+    // shown or reset the fan wall; resetting it here would lose a stored one.
+    if (linea2()) {
+        controlli.Mostra(ctlvent::Inverti, false);
+        RegolaResetZWall();
+    }
     if (vista_) vista_->MostraControlli();
 }
 

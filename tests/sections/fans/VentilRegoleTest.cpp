@@ -886,6 +886,28 @@ TEST_F(VentilRegole, TheFirstShowingSetsTheTextsThenShowsTheStoredValues) {
     EXPECT_EQ(v->staticautile, 275.5);
 }
 
+// The first showing keeps a stored fan wall of the second maker's EC series
+// on product line 1; only line 2, which has no fan walls, sets it back.
+TEST_F(VentilRegole, TheFirstShowingKeepsAStoredFanWall) {
+    struct Linea1 {
+        ~Linea1() { SetLineaProdotto(1); }
+    } ripristina;
+    for (const int linea : {1, 2}) {
+        SCOPED_TRACE(linea);
+        Prepara(kPlugEC);
+        ASSERT_TRUE(SetLineaProdotto(linea));
+        v->PMBLUE = 0;
+        v->numDoppio = 0;
+        v->ZWALL = 4;
+        zantest::Opzione(*v, 209, 583);
+        CVentilSelezione s(*v, griglia.get(), &vista);
+        s.OnInitialUpdate();
+        EXPECT_EQ(v->ZWALL, linea == 1 ? 4 : 1);
+        EXPECT_EQ(s.controlli.zWall.Dato(), linea == 1 ? 4 : 1);
+        EXPECT_EQ(s.controlli.Controllo(ctlvent::ZWall).visibile, linea == 1);
+    }
+}
+
 TEST_F(VentilRegole, TheControlsAndTheSectionExchangeTheirValues) {
     Prepara(kHoused);
     v->staticautile = 212.25;
