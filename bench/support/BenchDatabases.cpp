@@ -52,7 +52,12 @@ DemoCatalogue::DemoCatalogue() {
                        QStringLiteral("data/db/macchine-fanricerca.seed.sql"),
                        QStringLiteral("data/db/macchine-fangriglia.seed.sql"),
                        QStringLiteral("data/db/macchine-fanmotori.seed.sql"),
-                       QStringLiteral("data/db/macchine-fanziehl.seed.sql")}) &&
+                       QStringLiteral("data/db/macchine-fanziehl.seed.sql"),
+                       QStringLiteral("data/db/macchine-camere.seed.sql"),
+                       QStringLiteral("data/db/macchine-camdis.seed.sql"),
+                       QStringLiteral("data/db/macchine-camprezzi.seed.sql"),
+                       QStringLiteral("data/db/macchine-filtri.seed.sql"),
+                       QStringLiteral("data/db/macchine-filtritipi.seed.sql")}) &&
         BuildDatabase(path(QStringLiteral("prezzi.mdb")),
                       {QStringLiteral("data/db/prezzi.schema.sql"), QStringLiteral("data/db/prezzi.seed.sql"),
                        QStringLiteral("data/db/prezzi-lamiere.seed.sql"),
@@ -66,7 +71,12 @@ DemoCatalogue::DemoCatalogue() {
                        QStringLiteral("data/db/prezzi-fancad.seed.sql"),
                        QStringLiteral("data/db/prezzi-fanprice.seed.sql"),
                        QStringLiteral("data/db/prezzi-fangriglia.seed.sql"),
-                       QStringLiteral("data/db/prezzi-fanmotori.seed.sql")}) &&
+                       QStringLiteral("data/db/prezzi-fanmotori.seed.sql"),
+                       QStringLiteral("data/db/prezzi-camere.seed.sql"),
+                       QStringLiteral("data/db/prezzi-camdis.seed.sql"),
+                       QStringLiteral("data/db/prezzi-camprezzi.seed.sql"),
+                       QStringLiteral("data/db/prezzi-filtri.seed.sql"),
+                       QStringLiteral("data/db/prezzi-filtritipi.seed.sql")}) &&
         macchine.open(path(QStringLiteral("macchine.mdb"))) &&
         prezzi.open(path(QStringLiteral("prezzi.mdb"))) && zan::theCatalogoSezioni().Carica(macchine, prezzi);
 }

@@ -1,0 +1,1 @@
+-- Demo catalogue rows of the mixing boxes and filters (camdis).
