@@ -664,7 +664,7 @@ bool CVentilSelezione::regolaOpzione(int b, int c) {
                                        : 102765);
                     if (lento) testi << T(102760);
                     if (veloce) testi << T(102770);
-                    S.SetTestoInfo(testi.join(QLatin1Char(' ')));
+                    S.SetTestoInfo(testi.join(QString()));
                 }
             } else if (S.motore.kw > 39) {
                 S.motore.IdMotore = -1;

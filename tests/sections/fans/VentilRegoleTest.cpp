@@ -458,7 +458,8 @@ TEST_F(VentilRegole, MotorsPerFanComposeTheWarnings) {
             QStringList attesi;
             for (int t : c.testi)
                 attesi << theTextTable.Text(t);
-            EXPECT_EQ(v->TestoInfo, attesi.join(QLatin1Char(' ')));
+            // One after another, with nothing between: each text ends itself.
+            EXPECT_EQ(v->TestoInfo, attesi.join(QString()));
         }
         // The rule's own message, then the common ending's.
         EXPECT_NE(std::find(messaggi1036.begin(), messaggi1036.end(), WParam(1)), messaggi1036.end());
