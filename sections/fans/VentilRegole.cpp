@@ -90,10 +90,10 @@ void CVentilSelezione::OnInitialUpdate() {
     griglia.SetRowCount(0);
     griglia.SetColCount(kColonneGriglia);
     InitGriglia();
-    // Column 7 is the efficiency; the working columns the user does not read
-    // are hidden (width 0): 8 to 13, 15 to 32 and 33 to 36.
+    // Column 7 is the efficiency; the working columns 8 to 13 and 15 to 32
+    // get width 0. Columns 33 to 36 are hidden by the view and keep theirs.
     griglia.SetValue(0, 7, QStringLiteral("\u03B7"));
-    for (int c = 8; c <= kColonneGriglia; ++c)
+    for (int c = 8; c <= 32; ++c)
         if (c != 14) griglia.SetColWidth(c, 0);
     controlli[ctlvent::Portata].colore = QColor(255, 0, 0);
     for (int id : {ctlvent::Riepilogo, ctlvent::Avviso1, ctlvent::Energia})

@@ -881,9 +881,11 @@ TEST_F(VentilRegole, TheFirstShowingSetsTheTextsThenShowsTheStoredValues) {
     EXPECT_EQ(s.controlli.zWall.voci.size(), 13u);
     EXPECT_EQ(s.controlli.Controllo(ctlvent::Portata).colore, QColor(255, 0, 0));
     EXPECT_EQ(s.griglia.value(0, 7), QStringLiteral("\u03B7"));
-    for (int c : {8, 13, 15, 32, 33, 36})
+    for (int c : {8, 13, 15, 32})
         EXPECT_EQ(s.griglia.colWidth(c), 0) << c;
-    EXPECT_NE(s.griglia.colWidth(14), 0);
+    // Columns 33 to 36 are only hidden: they keep their widths.
+    for (int c : {14, 33, 36})
+        EXPECT_NE(s.griglia.colWidth(c), 0) << c;
     EXPECT_EQ(v->staticautile, 275.5);
 }
 
