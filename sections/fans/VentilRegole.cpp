@@ -648,6 +648,7 @@ bool CVentilSelezione::regolaOpzione(int b, int c) {
             }
         }
         SelezionaMotori();
+        bool informazione = false;
         if (S.tipoVentSel != kPlug) {
             if (!among(Opzione(opzvent::MotoriPerVentilatore), {579, 580})) {
                 const auto& d = S.datiFunzionamento;
@@ -669,13 +670,16 @@ bool CVentilSelezione::regolaOpzione(int b, int c) {
                     if (lento) testi << T(102760);
                     if (veloce) testi << T(102770);
                     S.SetTestoInfo(testi.join(QString()));
+                    informazione = true;
                 }
             } else if (S.motore.kw > 39) {
                 S.motore.IdMotore = -1;
                 S.SetTestoInfo(T(147970));
+                informazione = true;
             }
         }
-        if (vista_) vista_->Aggiorna(0, 0);
+        // The label shows the information text just set, else the warning.
+        if (vista_) vista_->Aggiorna(informazione ? 1 : 0, 0);
         MostraValori();
         Avvisa1036(1);
         break;
