@@ -410,3 +410,23 @@ TEST_F(BancoFiltri, BankDrawing) {
     EXPECT_EQ(modulo.OggettiCad.size(), n);
     EXPECT_EQ(modulo.Disegni.size(), m);
 }
+
+// Cells that may be turned (line 2's machine 146): the strip beside the
+// bank adds a row of turned cells across the top, drawn with the block of
+// the turned size.
+TEST_F(BancoFiltri, TurnedCells) {
+    CatalogoDiProva cat({cella(1, 3, 3, 592, 287, 600), cella(2, 3, 3, 592, 592, 600)});
+    Unita u(filtro(SezFiltroTasca, 3, 3), 1500, 900);
+    u.f->CelleRuotabili = 1;
+    u.f->Lunghezza = 700;
+    u.f->CalcBancoFiltrante();
+    ASSERT_EQ(u.f->Valida, 1);
+    EXPECT_EQ(u.f->Celle[0].Numero, 2);
+    EXPECT_EQ(u.f->Celle[1].Numero, 3); // one beside, two turned over the first cells
+    infoPannelliSezione modulo;
+    u.f->BuildDisegnoModulo(&modulo);
+    QStringList lato;
+    for (const infoDwg& d : modulo.Disegni)
+        if (d.proprietario == u.f->Posizione && d.vista == 1) lato << d.blocco;
+    EXPECT_EQ(lato, (QStringList{QStringLiteral("F592X592_L"), QStringLiteral("F287x592_L")}));
+}
