@@ -167,10 +167,10 @@ bool CaricaCatalogoFiltri(const db::Database& macchine, CatalogoFiltri& out, QSt
     return true;
 }
 
-const CatalogoFiltri& theCatalogoFiltri() {
+std::shared_ptr<const CatalogoFiltri> CatalogoFiltriCondiviso() {
     StatoCatalogo& s = stato();
     std::lock_guard<std::mutex> lock(s.m);
-    if (s.impostato) return *s.impostato;
+    if (s.impostato) return s.impostato;
     const db::Database& macchine = theCatalogoSezioni().Macchine();
     const void* origine = macchine.isOpen() ? static_cast<const void*>(macchine.connection()) : nullptr;
     const QString percorso = macchine.isOpen() ? macchine.path() : QString();
@@ -182,7 +182,12 @@ const CatalogoFiltri& theCatalogoFiltri() {
         s.origine = origine;
         s.percorso = percorso;
     }
-    return *s.letto;
+    return s.letto;
+}
+
+const CatalogoFiltri& theCatalogoFiltri() {
+    // The last catalogue read stays held by the state until the next one replaces it.
+    return *CatalogoFiltriCondiviso();
 }
 
 void ImpostaCatalogoFiltri(std::shared_ptr<const CatalogoFiltri> catalogo) {
@@ -325,7 +330,8 @@ int CFiltri::GetIdDimTelaioCorrente() const {
 }
 
 void CFiltri::GeneraLayout(bool /*turned*/, std::vector<ResultFiltro>& candidates) {
-    const CatalogoFiltri& cat = theCatalogoFiltri();
+    const std::shared_ptr<const CatalogoFiltri> tenuto = CatalogoFiltriCondiviso();
+    const CatalogoFiltri& cat = *tenuto;
     const int W = GetLarghezzaUtileBanco(), H = GetAltezzaUtileBanco();
     const bool rotolo = Tipo == 6;
     const bool prefiltro = HasPrefiltro != 0;
@@ -475,7 +481,8 @@ void CFiltri::GeneraLayout(bool /*turned*/, std::vector<ResultFiltro>& candidate
 // ---- The calculation ------------------------------------------------------------------------
 
 void CFiltri::CalcBancoFiltrante() {
-    const CatalogoFiltri& cat = theCatalogoFiltri();
+    const std::shared_ptr<const CatalogoFiltri> tenuto = CatalogoFiltriCondiviso();
+    const CatalogoFiltri& cat = *tenuto;
     PassoAllargamento = 0;
     NumeroRotoli = 1;
     PassoAllargamento = GetAllargamentoIniziale();
