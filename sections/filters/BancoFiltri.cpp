@@ -23,6 +23,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcBanco, "zan.filtri.banco")
 
+// The most rolls a roll filter's search tries side by side.
+constexpr short kMaxRotoli = 6;
+
 const QString kSqlFiltri = QStringLiteral(
     "SELECT IDFILTRO, TIPO, EFFICIENZA,DIMB,DIMA,DIMC,IDDIMTELAIO,LIMITE,PESOFILTRO, CODICEPREZZO, "
     "ATTIVO,NOMEBLOCCO,IDTELAIO, DIMBTEL,DIMATEL,DIMCTEL,MATERIALE,CODICE,PESO,NOMEBLOCCOTEL,IDMATERIALE,"
@@ -349,7 +352,10 @@ void CFiltri::GeneraLayout(bool /*turned*/, std::vector<ResultFiltro>& candidate
             });
         }
         if (primo.empty()) {
-            if (rotolo && PassoAllargamento >= 5 && Offerta && W <= Offerta->GetBaseEsterna(99)) {
+            // A further roll restarts the enlargement; the number of rolls is
+            // bounded so that a passage lower than every roll ends the search.
+            if (rotolo && PassoAllargamento >= 5 && Offerta && W <= Offerta->GetBaseEsterna(99) &&
+                NumeroRotoli < kMaxRotoli) {
                 ++NumeroRotoli;
                 PassoAllargamento = 0;
             }

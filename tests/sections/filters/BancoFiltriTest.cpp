@@ -430,3 +430,16 @@ TEST_F(BancoFiltri, TurnedCells) {
         if (d.proprietario == u.f->Posizione && d.vista == 1) lato << d.blocco;
     EXPECT_EQ(lato, (QStringList{QStringLiteral("F592X592_L"), QStringLiteral("F287x592_L")}));
 }
+
+// A roll filter lower than every roll: the search adds rolls a bounded
+// number of times and ends without a layout.
+TEST_F(BancoFiltri, RollFilterLowerThanEveryRollEnds) {
+    CatalogoDiProva cat({cella(1, 6, 6, 800, 600, 300), cella(2, 6, 6, 800, 900, 300)});
+    Unita u(filtro(SezFiltroRotativo, 6, 6), 2000, 400);
+    u.o.Base = 2600; // the passage is narrower than the casing
+    u.f->CalcBancoFiltrante();
+    EXPECT_EQ(u.f->Valida, 0);
+    EXPECT_EQ(u.f->Celle[0].Numero, 0);
+    EXPECT_GT(u.f->NumeroRotoli, 1);
+    EXPECT_LE(u.f->NumeroRotoli, 6);
+}
