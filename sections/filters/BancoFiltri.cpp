@@ -4,7 +4,7 @@
 // The catalogue is held in memory in the start-up query's order (TIPO,
 // DIMA, DIMB); a "filter" of the catalogue is the list of the indices of the
 // rows that match, in that order, which the candidate generation walks as
-// the original walked its filtered recordset.
+// a filtered recordset would be walked.
 #include "sections/filters/Filtri.h"
 
 #include "foundation/util/Numbers.h"
@@ -275,7 +275,7 @@ bool CFiltri::IsCellaAmmessa(int a, int b) const {
 
 bool CFiltri::IsLayoutValido(ResultFiltro r) const {
     if (GetMaxAllargamento() == 1 && (r.profonditaA == 98 || r.profonditaB == 98)) return true;
-    (void)GetPortataCalcolo(); // evaluated by the original test, not used
+    (void)GetPortataCalcolo(); // the calculation flow is evaluated first; the test does not use it
     if (IdSezione == SezFiltroRotativo && r.nCelleA + r.nCelleB > 2) return false;
     return r.restoLarghezza > 0 && r.restoAltezza > 0;
 }
