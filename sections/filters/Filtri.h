@@ -251,8 +251,9 @@ public:
     unsigned char FiltroSenzaIspezione = 0;
     unsigned char CelleRuotabili = 0;
     int LunghezzaExtra = 0;
-    // 2: the inspection section serving the filter stands just before it, 3 just after it.
-    int PosizioneIspezione = 0;
+    // 2: the inspection section serving the filter stands just before it, 3
+    // just after it: the section's inspection side, which the unit view reads.
+    int& PosizioneIspezione = LatoIspezione;
     // The clean total of the last pressure drop (main cells and pre-filter), Pa.
     double PerditaPulitaTotale = 0;
 
