@@ -425,3 +425,72 @@ TEST_F(FiltriTipiTest, RecoveryBankTakesItsOwnerSizes) {
     EXPECT_DOUBLE_EQ(banco.GetPortataCalcolo(), 4000);
     EXPECT_EQ(banco.IdDescrizione, 10290);
 }
+
+TEST_F(FiltriTipiTest, DemoOptionsOfTheKinds) {
+    // Activated carbon: the class value carries the cells' length.
+    auto* carbone = AggiungiFiltro<CFiltriCarboneAttivo>();
+    ASSERT_TRUE(carbone->CaricaAccessoriCatalogo());
+    EXPECT_EQ(carbone->GetValoreAccessorio(17), 45);
+    carbone->UpdateImmagine(17, 45);
+    EXPECT_EQ(carbone->GetLunghezza(), 600);
+    ASSERT_TRUE(carbone->SetValoreAccessorio(17, 44));
+    EXPECT_EQ(carbone->GetLunghezza(), 750);
+    EXPECT_EQ(carbone->Efficienza, 2);
+    EXPECT_EQ(carbone->IdPerdite, 145);
+    ASSERT_TRUE(carbone->SetValoreAccessorio(18, 47));
+    EXPECT_EQ(carbone->VarianteTelaio, 3);
+
+    // Panel plus bag: the pre-filter's drop row adds its class's and its family's.
+    auto* cellaTasca = AggiungiFiltro<CFiltriACellaTasca>();
+    ASSERT_TRUE(cellaTasca->CaricaAccessoriCatalogo());
+    ASSERT_TRUE(cellaTasca->SetValoreAccessorio(8, 19));
+    EXPECT_TRUE(cellaTasca->HasPrefiltro);
+    EXPECT_EQ(cellaTasca->EfficienzaPrefiltro, 6);
+    EXPECT_EQ(cellaTasca->IdPerditePrefiltro, 10);
+    ASSERT_TRUE(cellaTasca->SetValoreAccessorio(215, 1161502));
+    EXPECT_EQ(cellaTasca->TipoPrefiltro, 12);
+    EXPECT_EQ(cellaTasca->IdPerditePrefiltro, 147);
+    ASSERT_TRUE(cellaTasca->SetValoreAccessorio(11, 753));
+    EXPECT_EQ(cellaTasca->Efficienza, 2);
+    EXPECT_EQ(cellaTasca->IdPerdite, 140);
+    ASSERT_TRUE(cellaTasca->SetValoreAccessorio(8, 20));
+    EXPECT_FALSE(cellaTasca->HasPrefiltro);
+
+    auto* assoluto = AggiungiFiltro<CFiltriAssoluti>();
+    ASSERT_TRUE(assoluto->CaricaAccessoriCatalogo());
+    ASSERT_TRUE(assoluto->SetValoreAccessorio(13, 493));
+    EXPECT_EQ(assoluto->Efficienza, 11);
+    EXPECT_EQ(assoluto->IdPerdite, 144);
+    ASSERT_TRUE(assoluto->SetValoreAccessorio(14, 38));
+    EXPECT_EQ(assoluto->VarianteTelaio, 3);
+
+    auto* rotativo = AggiungiFiltro<CFiltriRotativi>();
+    ASSERT_TRUE(rotativo->CaricaAccessoriCatalogo());
+    ASSERT_TRUE(rotativo->SetValoreAccessorio(19, 48));
+    EXPECT_TRUE(rotativo->SoloPredisposizione);
+}
+
+TEST_F(FiltriTipiTest, SymbolPictureFollowsTheOptions) {
+    struct Caso {
+        int tipo, opzione, valore;
+        const char* immagine;
+        int ispezione; // -1 unchanged
+    };
+    const Caso casi[] = {
+        {SezFiltroCarbone, 17, 44, "carbonitasca.emf", 2}, {SezFiltroCarbone, 17, 45, "carboni.emf", 3},
+        {SezFiltroCella, 1, 1, "sintetico.emf", -1},       {SezFiltroTasca, 3, 7, "floscia.emf", -1},
+        {SezFiltroTasca, 3, 436, "flosciapre.emf", -1},    {SezFiltroCellaTasca, 8, 20, "rigida.emf", -1},
+        {SezFiltroCellaTasca, 8, 19, "rigidapre.emf", -1}, {SezFiltroAssoluto, 13, 33, "assoluto.emf", -1},
+        {SezFiltroRotativo, 19, 48, "rotativo.emf", -1},
+    };
+    for (const Caso& c : casi) {
+        std::unique_ptr<CBaseSect> s = CRegistroSezioni::Istanza().Crea(c.tipo);
+        auto* f = dynamic_cast<CFiltri*>(s.get());
+        f->Accessori[c.opzione].valore = c.valore;
+        f->DrawSimbolo(nullptr, 0, 0, 200, 100, false);
+        EXPECT_EQ(f->ImmagineTipo, QString::fromLatin1(c.immagine)) << c.tipo << " " << c.valore;
+        if (c.ispezione >= 0) {
+            EXPECT_EQ(f->PosizioneIspezione, c.ispezione) << c.valore;
+        }
+    }
+}
