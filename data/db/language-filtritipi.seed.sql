@@ -73,6 +73,9 @@ INSERT INTO "FT44" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (10, 30065, 'Manca la sezione di ispezione a monte o a valle del filtro', 'The inspection section before or after the filter is missing'),
 (10, 30060, 'Passaggio troppo basso per il filtro rotativo (479 mm o meno)', 'Passage too low for the roll filter (479 mm or less)'),
 (10, 157401, 'Filtro rotativo non disponibile per questa versione', 'Roll filter not available in this edition'),
+-- bill-of-materials descriptions of the cells and frames
+(8, 161101, 'Celle filtranti', 'Filter cells'),
+(8, 161102, 'Telaio portafiltri', 'Filter frame'),
 -- component grid captions
 (10, 70770, 'celle filtranti', 'filter cells'),
 (10, 70780, 'Prefiltro', 'Pre-filter'),

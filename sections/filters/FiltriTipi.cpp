@@ -472,9 +472,14 @@ int CFiltriCarboneAttivo::GetLunghezza() {
     if ((Offerta && Offerta->LunghezzeCustom) || !Valida || GetLineaProdotto() == 2) return base;
     // The efficiency value carries the carbon cells' length.
     std::array<double, 3> v{};
-    ValoriOpzione(17, GetValoreAccessorio(17), v);
+    if (!ValoriOpzione(17, GetValoreAccessorio(17), v) || !(v[2] > 0)) {
+        // Without the class's length the type's default stands.
+        qCWarning(lcTipi, "Carbon filter at %d: no length for value %d of option 17", Posizione,
+                  GetValoreAccessorio(17));
+        return base;
+    }
     int len = int(v[2]);
-    if (HasDivisionePannelli(2) && Offerta) len += Offerta->GetProfiloSerie(Posizione);
+    if (HasDivisionePannelli(2) && Offerta) len += Offerta->GetProfiloSerie(-1);
     Lunghezza = len;
     return len;
 }
@@ -541,7 +546,7 @@ int CFiltriACella::GetLunghezza() {
             inCamera = q && q->IdSezione == SezCameraMiscela3;
         }
     }
-    if (inCamera) len = IsFineModulo() ? 0 : (Offerta ? Offerta->GetProfiloSerie(Posizione) : 0);
+    if (inCamera) len = IsFineModulo() ? 0 : (Offerta ? Offerta->GetProfiloSerie(-1) : 0);
     len += LunghezzaExtra;
     Lunghezza = len;
     return len;

@@ -84,6 +84,13 @@ TEST_F(FiltriTestiTest, CellAndFrameItemsWithCodesAndDiscounts) {
     EXPECT_GT(Euro(f->Prezzi[4].prezzoUnitario), 0);
     EXPECT_EQ(Euro(f->Prezzi[2].prezzoUnitario), 0);
 
+    // Cells and frames enter the bill of materials with the slots' weights.
+    const int elemento = f->Prezzi[0].linkDiBa, telaioElemento = f->Prezzi[4].linkDiBa;
+    ASSERT_GE(elemento, 0);
+    ASSERT_GE(telaioElemento, 0);
+    EXPECT_DOUBLE_EQ(f->DistintaBase[size_t(elemento)].pesoUnitario, 0.8);
+    EXPECT_DOUBLE_EQ(f->DistintaBase[size_t(telaioElemento)].pesoUnitario, 1.9);
+
     // The cells carry the filter discount, the frames the frame discount.
     const double sf = theTabelleAvvio().Sconti()[8], st = theTabelleAvvio().Sconti()[9];
     ASSERT_TRUE(o_.FindPrezzoCodice(QStringLiteral("FRF7-592-592-292")));

@@ -314,7 +314,7 @@ TEST_F(FiltriTipiTest, KindLengths) {
     u.InsertSezione(2, std::move(coda));
     u.UpdatePosizioniSezioni(false);
     const int lunghezza = dopoCamera->GetLunghezza();
-    EXPECT_TRUE(lunghezza == 0 || lunghezza == u.GetProfiloSerie(dopoCamera->Posizione)) << lunghezza;
+    EXPECT_TRUE(lunghezza == 0 || lunghezza == u.GetProfiloSerie(-1)) << lunghezza;
 
     // An invalid filter has no length; custom lengths are taken as they stand.
     tasca->Valida = 0;
