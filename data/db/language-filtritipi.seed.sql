@@ -62,7 +62,6 @@ INSERT INTO "FT44" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (9, 684, 'Pressostato differenziale', 'Differential pressure switch'),
 (9, 19, 'Solo predisposizione', 'Provision only'),
 (9, 1161901, 'Filtro fornito', 'Filter supplied'),
-(9, 1161048, 'Solo telaio, rullo non fornito', 'Frame only, roll not supplied'),
 (9, 166, 'Controllo intasamento', 'Clogging monitor'),
 (9, 442, 'Nessuno', 'None'),
 (9, 685, 'Manometro differenziale', 'Differential pressure gauge'),
