@@ -474,11 +474,15 @@ void CFiltri::GetDescrizioneTecnica(int id, const QString&, QString& out) {
     };
     switch (id) {
     case 1:
-        out = P(IdTesto1);
+    case 2: {
+        // A kind's own text of these tokens carries the class and the cells
+        // in its placeholders; they are filled here too, never printed as such.
+        QString t = P(id == 1 ? IdTesto1 : IdTesto2);
+        ReplaceText(QStringLiteral("(V1)"), t, GetTestoClasse(false));
+        ReplaceText(QStringLiteral("(V2)"), t, TestoConteggi(0, 1));
+        out = t;
         break;
-    case 2:
-        out = P(IdTesto2);
-        break;
+    }
     case 3:
         out = P(IdDescrizione);
         break;

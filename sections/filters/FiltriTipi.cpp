@@ -323,10 +323,10 @@ void CFiltri::ImpostaMessaggio(int id) {
 }
 
 void CFiltri::CaricaImmagineTipo(const QString& nome) {
+    // A picture that does not load is reported by the loader and draws nothing.
     if (nome == ImmagineTipo && Immagine) return;
     ImmagineTipo = nome;
-    if (!CaricaImmagine(nome))
-        qCDebug(lcTipi, "Filter type %d: picture %s not loaded", IdSezione, qUtf8Printable(nome));
+    CaricaImmagine(nome);
 }
 
 void CFiltri::ApplicaOpzioneTipo(int opzione, int valore) {

@@ -300,3 +300,78 @@ TEST_F(FiltriTestiTest, LabourHoursStartFromZero) {
     EXPECT_TRUE(f->TempiOpzioni.empty() || ore >= 0);
     EXPECT_NE(f->MinutiTotali, 500);
 }
+
+// The demo catalogue's bank of each kind on two passages, priced and
+// described: price items, component rows, report tokens, short description.
+TEST_F(FiltriTestiTest, DemoKindsGolden) {
+    struct Tipo {
+        const char* nome;
+        int sezione, famiglia, efficienza;
+        bool prefiltro;
+    };
+    const Tipo tipi[] = {
+        {"panel G4", SezFiltroCella, 1, 6, false},
+        {"bag F7 + G4", SezFiltroTasca, 3, 3, true},
+        {"rigid bag F9", SezFiltroCellaTasca, 4, 18, false},
+        {"absolute H13", SezFiltroAssoluto, 5, 10, false},
+        {"carbon", SezFiltroCarbone, 7, 2, false},
+        {"roll", SezFiltroRotativo, 6, 6, false},
+    };
+    const struct { short base1, alt1; } passaggi[] = {{940, 600}, {1340, 840}};
+    const auto cf = [](double v) { return QString::asprintf("%.2f", std::isfinite(v) ? v : 0.0); };
+    QString out;
+    for (const Tipo& t : tipi)
+        for (const auto& p : passaggi) {
+            COffer o;
+            o.TestMode = true;
+            SizeDamperUnit(o);
+            o.Base1 = p.base1;
+            o.Alt1 = p.alt1;
+            std::unique_ptr<CBaseSect> s = CRegistroSezioni::Istanza().Crea(t.sezione);
+            auto* f = dynamic_cast<CFiltri*>(s.get());
+            ASSERT_NE(f, nullptr);
+            f->Offerta = &o;
+            f->Valida = 1;
+            f->Tipo = t.famiglia;
+            f->Efficienza = t.efficienza;
+            f->CaricaAccessoriCatalogo();
+            if (t.prefiltro) {
+                f->HasPrefiltro = 1;
+                f->TipoPrefiltro = 1;
+                f->EfficienzaPrefiltro = 6;
+            }
+            o.InsertSezione(0, std::move(s));
+            o.UpdatePosizioniSezioni(false);
+            f->CalcBancoFiltrante();
+            f->BuildPrezzi();
+            out += QStringLiteral("== %1 %2x%3: area %4 m2, bank %5 x %6 m\n")
+                       .arg(QLatin1String(t.nome))
+                       .arg(p.base1)
+                       .arg(p.alt1)
+                       .arg(cf(f->AreaFiltrante), cf(f->LarghezzaBanco), cf(f->AltezzaBanco));
+            for (size_t i = 0; i < f->Prezzi.size(); ++i) {
+                const priceInfo& it = f->Prezzi[i];
+                out += QStringLiteral("  item %1 code=%2 art=%3 price=%4 qty=%5 kg=%6\n")
+                           .arg(i)
+                           .arg(f->CodiciArticolo[i], it.codice, cf(Euro(it.prezzoUnitario)), cf(it.quantita),
+                                cf(it.pesoUnitario));
+            }
+            CCoreGrid g;
+            ASSERT_TRUE(
+                g.LoadLayout(stage(QStringLiteral("rpt")) + QLatin1Char('/'), QStringLiteral("empty.ogl")));
+            const int prima = g.GetRowCount();
+            f->FillDatiComponenti(&g);
+            for (const QString& r : Righe(g).mid(prima))
+                out += QStringLiteral("  row ") + r + QLatin1Char('\n');
+            for (int token : {1, 2, 3, 4, 10, 14}) {
+                QString testo;
+                f->GetDescrizioneTecnica(token, QStringLiteral("/v%1").arg(token), testo);
+                out += QStringLiteral("  token %1: %2\n").arg(token).arg(testo);
+            }
+            QStringList breve;
+            f->GetDescrizioneBreve(breve);
+            out += QStringLiteral("  short: %1\n").arg(breve.join(QStringLiteral(" / ")));
+        }
+    EXPECT_TRUE(
+        matchesGolden(out.toUtf8(), QStringLiteral("tests/sections/filters/golden/prezzi_testi_demo.txt")));
+}
