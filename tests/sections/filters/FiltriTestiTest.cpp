@@ -375,3 +375,46 @@ TEST_F(FiltriTestiTest, DemoKindsGolden) {
     EXPECT_TRUE(
         matchesGolden(out.toUtf8(), QStringLiteral("tests/sections/filters/golden/prezzi_testi_demo.txt")));
 }
+
+// Without a unit, and with slots of no size, every kind answers its
+// prices, texts, drops and cells without failing or a figure that is not finite.
+TEST_F(FiltriTestiTest, KindsWithoutAUnitOrSizesStayFinite) {
+    for (int tipo = SezFiltroCarbone; tipo <= SezFiltroRotativo; ++tipo) {
+        std::unique_ptr<CBaseSect> s = CRegistroSezioni::Istanza().Crea(tipo);
+        auto* f = dynamic_cast<CFiltri*>(s.get());
+        ASSERT_NE(f, nullptr);
+        f->Valida = 1;
+        f->Celle[0].Numero = 3;
+        f->Celle[0].CodicePrezzo = QStringLiteral("FPG4-592-592-48");
+        f->Celle[1].Numero = 2; // a slot of no size
+        f->HasPrefiltro = 1;
+        f->AreaFiltrante = 0;
+        f->BuildPrezzi();
+        ASSERT_EQ(f->Prezzi.size(), 9u) << tipo;
+        for (const priceInfo& p : f->Prezzi)
+            EXPECT_TRUE(std::isfinite(p.quantita) && std::isfinite(p.pesoUnitario)) << tipo;
+        EXPECT_TRUE(std::isfinite(f->GetPesoItems())) << tipo;
+        EXPECT_TRUE(std::isfinite(f->GetPerditaCarico(0))) << tipo;
+        f->GetLunghezza();
+        f->IsValida();
+        f->LoadAttenuazione(0, 0);
+        for (double a : f->Attenuazioni)
+            EXPECT_TRUE(std::isfinite(a));
+        for (int token : {1, 2, 3, 4, 6, 10, 11, 12, 13, 14, 17, 41, 2222, 7056, 9650, 9651}) {
+            QString t;
+            f->GetDescrizioneTecnica(token, QStringLiteral("/v%1").arg(token), t);
+            EXPECT_FALSE(t.contains(QStringLiteral("nan"))) << tipo << " " << token;
+        }
+        QStringList breve;
+        f->GetDescrizioneBreve(breve);
+        EXPECT_EQ(breve.size(), 1) << tipo;
+        CCoreGrid g;
+        ASSERT_TRUE(
+            g.LoadLayout(stage(QStringLiteral("rpt")) + QLatin1Char('/'), QStringLiteral("empty.ogl")));
+        f->FillDatiComponenti(&g);
+        f->FillDatiComponenti(nullptr);
+        Worksheet w;
+        f->OnCodiceDiBa(&w);
+        if (auto* a = dynamic_cast<CFiltriAssoluti*>(f)) a->CheckIspezione();
+    }
+}
