@@ -23,6 +23,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcBanco, "zan.filtri.banco")
 
+// The most rolls a roll filter's search tries side by side.
+constexpr short kMaxRotoli = 6;
+
 const QString kSqlFiltri = QStringLiteral(
     "SELECT IDFILTRO, TIPO, EFFICIENZA,DIMB,DIMA,DIMC,IDDIMTELAIO,LIMITE,PESOFILTRO, CODICEPREZZO, "
     "ATTIVO,NOMEBLOCCO,IDTELAIO, DIMBTEL,DIMATEL,DIMCTEL,MATERIALE,CODICE,PESO,NOMEBLOCCOTEL,IDMATERIALE,"
@@ -167,10 +170,10 @@ bool CaricaCatalogoFiltri(const db::Database& macchine, CatalogoFiltri& out, QSt
     return true;
 }
 
-const CatalogoFiltri& theCatalogoFiltri() {
+std::shared_ptr<const CatalogoFiltri> CatalogoFiltriCondiviso() {
     StatoCatalogo& s = stato();
     std::lock_guard<std::mutex> lock(s.m);
-    if (s.impostato) return *s.impostato;
+    if (s.impostato) return s.impostato;
     const db::Database& macchine = theCatalogoSezioni().Macchine();
     const void* origine = macchine.isOpen() ? static_cast<const void*>(macchine.connection()) : nullptr;
     const QString percorso = macchine.isOpen() ? macchine.path() : QString();
@@ -182,7 +185,12 @@ const CatalogoFiltri& theCatalogoFiltri() {
         s.origine = origine;
         s.percorso = percorso;
     }
-    return *s.letto;
+    return s.letto;
+}
+
+const CatalogoFiltri& theCatalogoFiltri() {
+    // The last catalogue read stays held by the state until the next one replaces it.
+    return *CatalogoFiltriCondiviso();
 }
 
 void ImpostaCatalogoFiltri(std::shared_ptr<const CatalogoFiltri> catalogo) {
@@ -325,7 +333,8 @@ int CFiltri::GetIdDimTelaioCorrente() const {
 }
 
 void CFiltri::GeneraLayout(bool /*turned*/, std::vector<ResultFiltro>& candidates) {
-    const CatalogoFiltri& cat = theCatalogoFiltri();
+    const std::shared_ptr<const CatalogoFiltri> tenuto = CatalogoFiltriCondiviso();
+    const CatalogoFiltri& cat = *tenuto;
     const int W = GetLarghezzaUtileBanco(), H = GetAltezzaUtileBanco();
     const bool rotolo = Tipo == 6;
     const bool prefiltro = HasPrefiltro != 0;
@@ -343,7 +352,10 @@ void CFiltri::GeneraLayout(bool /*turned*/, std::vector<ResultFiltro>& candidate
             });
         }
         if (primo.empty()) {
-            if (rotolo && PassoAllargamento >= 5 && Offerta && W <= Offerta->GetBaseEsterna(99)) {
+            // A further roll restarts the enlargement; the number of rolls is
+            // bounded so that a passage lower than every roll ends the search.
+            if (rotolo && PassoAllargamento >= 5 && Offerta && W <= Offerta->GetBaseEsterna(99) &&
+                NumeroRotoli < kMaxRotoli) {
                 ++NumeroRotoli;
                 PassoAllargamento = 0;
             }
@@ -475,7 +487,8 @@ void CFiltri::GeneraLayout(bool /*turned*/, std::vector<ResultFiltro>& candidate
 // ---- The calculation ------------------------------------------------------------------------
 
 void CFiltri::CalcBancoFiltrante() {
-    const CatalogoFiltri& cat = theCatalogoFiltri();
+    const std::shared_ptr<const CatalogoFiltri> tenuto = CatalogoFiltriCondiviso();
+    const CatalogoFiltri& cat = *tenuto;
     PassoAllargamento = 0;
     NumeroRotoli = 1;
     PassoAllargamento = GetAllargamentoIniziale();

@@ -45,12 +45,13 @@ CFiltri::~CFiltri() = default;
 // ---- Machine, deck, length, split ---------------------------------------------------------
 
 void CFiltri::SetOnTop(bool onTop) {
-    CBaseSect::SetOnTop(onTop);
+    // The neighbour is looked up on the deck the filter stands on before the change.
     CBaseSect* vicina = nullptr;
     if (PosizioneIspezione == 2)
         vicina = GetSezionePrecedente(1, false);
     else if (PosizioneIspezione == 3)
         vicina = GetSezioneSuccessiva(1, false);
+    CBaseSect::SetOnTop(onTop);
     if (vicina && vicina->IdSezione == SezIspezione) vicina->OnTop = onTop;
 }
 

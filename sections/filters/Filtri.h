@@ -74,6 +74,9 @@ bool CaricaCatalogoFiltri(const db::Database& macchine, CatalogoFiltri& out, QSt
 // machines database of the section catalogue.
 const CatalogoFiltri& theCatalogoFiltri();
 void ImpostaCatalogoFiltri(std::shared_ptr<const CatalogoFiltri> catalogo);
+// The same catalogue held for the caller: it stays valid while held, even
+// when the machines database changes meanwhile.
+std::shared_ptr<const CatalogoFiltri> CatalogoFiltriCondiviso();
 
 // One cell slot of a filter section.
 struct CellaFiltro {

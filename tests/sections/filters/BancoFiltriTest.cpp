@@ -368,3 +368,78 @@ TEST_F(BancoFiltri, DemoCatalogueGolden) {
     EXPECT_TRUE(zantest::matchesGolden(out.toUtf8(),
                                        QStringLiteral("tests/sections/filters/golden/banchi_demo.txt")));
 }
+
+// The bank drawing: the bank's outline in the side and plan views, centred
+// in the casing, one block per row (side view, "_L") and per column (plan
+// view, "_P"), the second cell's block for the strip; drawn once.
+TEST_F(BancoFiltri, BankDrawing) {
+    CatalogoDiProva cat({cella(1, 3, 3, 592, 287, 600), cella(2, 3, 3, 592, 592, 600)});
+    Unita u(filtro(SezFiltroTasca, 3, 3), 1500, 600);
+    u.f->Lunghezza = 700;
+    u.f->CalcBancoFiltrante();
+    ASSERT_EQ(u.f->Valida, 1);
+    infoPannelliSezione modulo;
+    modulo.InizioSezione = 1000;
+    u.f->BuildDisegnoModulo(&modulo);
+    const short pos = short(u.f->Posizione);
+    int lato = 0, pianta = 0;
+    for (const infoOggettiCad& o : modulo.OggettiCad) {
+        if (o.proprietario != pos || o.tipo != 2) continue;
+        EXPECT_TRUE(std::isfinite(o.X1) && std::isfinite(o.X2) && std::isfinite(o.Y1) && std::isfinite(o.Y2));
+        if (o.vista == 1) {
+            ++lato;
+            EXPECT_NEAR(o.Y2 - o.Y1, 592, 1e-9);
+            EXPECT_NEAR(o.Y1, (u.o.GetAltezzaEsterna(1) - 592) / 2.0 + u.o.GetProfiloSerie(-1), 1e-9);
+            EXPECT_NEAR(o.X1, 1000 + (700 - 600) / 2.0, 1e-9);
+        }
+        if (o.vista == 4) {
+            ++pianta;
+            EXPECT_NEAR(o.Y2 - o.Y1, 592 * 2 + 287, 1e-9);
+        }
+    }
+    EXPECT_EQ(lato, 1);
+    EXPECT_EQ(pianta, 1);
+    QStringList blocchi;
+    for (const infoDwg& d : modulo.Disegni)
+        if (d.proprietario == u.f->Posizione) blocchi << QStringLiteral("%1@%2").arg(d.blocco).arg(d.vista);
+    EXPECT_EQ(blocchi, (QStringList{QStringLiteral("F592X592_L@1"), QStringLiteral("F592X592_P@4"),
+                                    QStringLiteral("F592X592_P@4"), QStringLiteral("F592X287_P@4")}));
+    // A second call draws nothing more.
+    const size_t n = modulo.OggettiCad.size(), m = modulo.Disegni.size();
+    u.f->BuildDisegnoModulo(&modulo);
+    EXPECT_EQ(modulo.OggettiCad.size(), n);
+    EXPECT_EQ(modulo.Disegni.size(), m);
+}
+
+// Cells that may be turned (line 2's machine 146): the strip beside the
+// bank adds a row of turned cells across the top, drawn with the block of
+// the turned size.
+TEST_F(BancoFiltri, TurnedCells) {
+    CatalogoDiProva cat({cella(1, 3, 3, 592, 287, 600), cella(2, 3, 3, 592, 592, 600)});
+    Unita u(filtro(SezFiltroTasca, 3, 3), 1500, 900);
+    u.f->CelleRuotabili = 1;
+    u.f->Lunghezza = 700;
+    u.f->CalcBancoFiltrante();
+    ASSERT_EQ(u.f->Valida, 1);
+    EXPECT_EQ(u.f->Celle[0].Numero, 2);
+    EXPECT_EQ(u.f->Celle[1].Numero, 3); // one beside, two turned over the first cells
+    infoPannelliSezione modulo;
+    u.f->BuildDisegnoModulo(&modulo);
+    QStringList lato;
+    for (const infoDwg& d : modulo.Disegni)
+        if (d.proprietario == u.f->Posizione && d.vista == 1) lato << d.blocco;
+    EXPECT_EQ(lato, (QStringList{QStringLiteral("F592X592_L"), QStringLiteral("F287x592_L")}));
+}
+
+// A roll filter lower than every roll: the search adds rolls a bounded
+// number of times and ends without a layout.
+TEST_F(BancoFiltri, RollFilterLowerThanEveryRollEnds) {
+    CatalogoDiProva cat({cella(1, 6, 6, 800, 600, 300), cella(2, 6, 6, 800, 900, 300)});
+    Unita u(filtro(SezFiltroRotativo, 6, 6), 2000, 400);
+    u.o.Base = 2600; // the passage is narrower than the casing
+    u.f->CalcBancoFiltrante();
+    EXPECT_EQ(u.f->Valida, 0);
+    EXPECT_EQ(u.f->Celle[0].Numero, 0);
+    EXPECT_GT(u.f->NumeroRotoli, 1);
+    EXPECT_LE(u.f->NumeroRotoli, 6);
+}

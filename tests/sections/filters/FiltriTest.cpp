@@ -384,3 +384,46 @@ TEST_F(FiltriTest, ErpReferenceFilterSizesItsBank) {
     EXPECT_GT(banco->GetAreaFiltrante(), 0);
     EXPECT_DOUBLE_EQ(banco->GetPortataCalcolo(), 5000);
 }
+
+// The upper-deck flag goes to the inspection section that serves the filter.
+TEST_F(FiltriTest, UpperDeckFollowsTheInspection) {
+    Unita u(940, 600, 5000);
+    CBaseSect* prima = u.addBase(SezIspezione, 400);
+    CFiltri* f = u.add(filtro(SezFiltroTasca, 3, 3));
+    CBaseSect* dopo = u.addBase(SezIspezione, 400);
+    f->PosizioneIspezione = 2;
+    f->SetOnTop(true);
+    EXPECT_EQ(f->OnTop, 1);
+    EXPECT_EQ(prima->OnTop, 1);
+    EXPECT_EQ(dopo->OnTop, 0);
+    // Both back on the lower deck; the one after follows with value 3.
+    f->SetOnTop(false);
+    EXPECT_EQ(prima->OnTop, 0);
+    f->PosizioneIspezione = 3;
+    f->SetOnTop(true);
+    EXPECT_EQ(dopo->OnTop, 1);
+    EXPECT_EQ(prima->OnTop, 0);
+}
+
+// The transport split after a filter: before a humidifier only for reason
+// 10 and a length beyond the module limit; for reasons from 6 on, beyond the
+// limit when a section other than a junction follows.
+TEST_F(FiltriTest, TransportSplit) {
+    const struct {
+        int dopo, ragione;
+        double lunghezza;
+        bool atteso;
+    } casi[] = {
+        {SezUmidifVapore, 3, 9000, false},
+        {SezUmidifVapore, 10, 9000, true},
+        {SezUmidifVapore, 10, 100, false},
+        {SezPlenum, 8, 9000, true},
+    };
+    for (const auto& c : casi) {
+        Unita u(940, 600, 5000);
+        u.o.LunghezzaMaxModulo = 3000;
+        CFiltri* f = u.add(filtro(SezFiltroTasca, 3, 3));
+        u.addBase(c.dopo, 500);
+        EXPECT_EQ(f->CanSplitModulo(c.lunghezza, c.ragione), c.atteso) << c.dopo << " " << c.ragione;
+    }
+}
