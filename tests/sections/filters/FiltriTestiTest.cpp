@@ -418,3 +418,22 @@ TEST_F(FiltriTestiTest, KindsWithoutAUnitOrSizesStayFinite) {
         if (auto* a = dynamic_cast<CFiltriAssoluti*>(f)) a->CheckIspezione();
     }
 }
+
+// Every cell of the demo catalogue has its price, and every frame one for
+// each frame variant the kinds' options give (1 to 3).
+TEST_F(FiltriTestiTest, EveryCatalogueCellAndFrameHasItsPrice) {
+    ImpostaCatalogoFiltri(nullptr);
+    const CatalogoFiltri& cat = theCatalogoFiltri();
+    ASSERT_FALSE(cat.filtri.empty());
+    for (const RigaCatalogoFiltro& r : cat.filtri) {
+        ASSERT_TRUE(o_.FindPrezzoCodice(r.CodicePrezzo)) << r.CodicePrezzo.toStdString();
+        EXPECT_GT(Euro(o_.PrezzoCodice.prezzo), 0) << r.CodicePrezzo.toStdString();
+        EXPECT_DOUBLE_EQ(o_.PrezzoCodice.peso, r.PesoFiltro) << r.CodicePrezzo.toStdString();
+    }
+    for (const RigaTelaioFiltro& t : cat.telai)
+        for (int variante = 1; variante <= 3; ++variante) {
+            const QString codice = QStringLiteral("%1_%2").arg(t.Codice).arg(variante);
+            ASSERT_TRUE(o_.FindPrezzoCodice(codice)) << codice.toStdString();
+            EXPECT_DOUBLE_EQ(o_.PrezzoCodice.peso, t.Peso) << codice.toStdString();
+        }
+}
