@@ -595,7 +595,7 @@ void CFiltriATasca::UpdateImmagine(int optionId, int valueId) {
     ApplicaOpzioneTipo(optionId, valueId);
     if (optionId == 6 && valueId == 532) HasPrefiltro = 0;
     if (optionId != 2) {
-        DaAggiornare = 1;
+        ImmagineTipo.clear(); // the picture is chosen again at the next drawing
         CBaseSect::UpdateImmagine(optionId, valueId);
     }
 }
@@ -664,7 +664,7 @@ void CFiltriACellaTasca::UpdateImmagine(int optionId, int valueId) {
     if (Offerta) Offerta->ResetPrezzo();
     ApplicaOpzioneTipo(optionId, valueId);
     if (optionId != 7) {
-        DaAggiornare = 1;
+        ImmagineTipo.clear(); // the picture is chosen again at the next drawing
         CBaseSect::UpdateImmagine(optionId, valueId);
     }
 }
