@@ -494,3 +494,29 @@ TEST_F(FiltriTipiTest, SymbolPictureFollowsTheOptions) {
         }
     }
 }
+
+TEST_F(FiltriTipiTest, AttenuationOfTheDropRowAndThePreFilter) {
+    // The bag's row 11 and, with the pre-filter G4 (436, drop row 10), that row's bands too.
+    auto* tasca = AggiungiFiltro<CFiltriATasca>();
+    ASSERT_TRUE(tasca->CaricaAccessoriCatalogo());
+    tasca->IdPerdite = 11;
+    tasca->LoadAttenuazione(0, 0);
+    const std::array<double, 8> bag{1, 1, 2, 2, 3, 3, 3, 3};
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(tasca->Attenuazioni[i], bag[i]) << i;
+    ASSERT_TRUE(tasca->SetValoreAccessorio(3, 436));
+    tasca->LoadAttenuazione(0, 0);
+    const std::array<double, 8> pre{0, 0, 0, 1, 1, 1, 1, 1};
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(tasca->Attenuazioni[i], bag[i] + pre[i]) << i;
+    // Prepared only: no bands; panel cells keep theirs.
+    tasca->SoloPredisposizione = 1;
+    tasca->LoadAttenuazione(0, 0);
+    for (double a : tasca->Attenuazioni)
+        EXPECT_EQ(a, 0);
+    auto* cella = AggiungiFiltro<CFiltriACella>();
+    cella->IdPerdite = 10;
+    cella->SoloPredisposizione = 1;
+    cella->LoadAttenuazione(0, 0);
+    EXPECT_EQ(cella->Attenuazioni[7], 1);
+}
