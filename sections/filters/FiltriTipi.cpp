@@ -292,8 +292,11 @@ void CFiltri::ImpostaTitolo(int testo) {
 
 bool CFiltri::ValoriOpzione(int opzione, int valore, std::array<double, 3>& out) const {
     if (filtri::ValoriCatalogo(IdSezione, opzione, valore, out)) return true;
-    // A value the type's catalogue lacks keeps what the section holds.
-    qCDebug(lcTipi, "Filter type %d: option %d has no value %d in the catalogue", IdSezione, opzione, valore);
+    // A value the type's catalogue lacks keeps what the section holds (an
+    // option the section does not have, -1, is no news).
+    if (valore != -1)
+        qCDebug(lcTipi, "Filter type %d: option %d has no value %d in the catalogue", IdSezione, opzione,
+                valore);
     return false;
 }
 
