@@ -4,7 +4,7 @@
 // The catalogue is held in memory in the start-up query's order (TIPO,
 // DIMA, DIMB); a "filter" of the catalogue is the list of the indices of the
 // rows that match, in that order, which the candidate generation walks as
-// the original walked its filtered recordset.
+// a filtered recordset would be walked.
 #include "sections/filters/Filtri.h"
 
 #include "foundation/util/Numbers.h"
@@ -275,7 +275,7 @@ bool CFiltri::IsCellaAmmessa(int a, int b) const {
 
 bool CFiltri::IsLayoutValido(ResultFiltro r) const {
     if (GetMaxAllargamento() == 1 && (r.profonditaA == 98 || r.profonditaB == 98)) return true;
-    (void)GetPortataCalcolo(); // evaluated by the original test, not used
+    (void)GetPortataCalcolo(); // the calculation flow is evaluated first; the test does not use it
     if (IdSezione == SezFiltroRotativo && r.nCelleA + r.nCelleB > 2) return false;
     return r.restoLarghezza > 0 && r.restoAltezza > 0;
 }
@@ -503,7 +503,7 @@ void CFiltri::CalcBancoFiltrante() {
 
         int vincitore1 = -1, vincitore2 = -1;
         double best1 = 0, best2 = 0;
-        int celle1 = 99, celle2 = 99;
+        int celle1 = 99;
         for (int i = 0; i < int(candidati.size()); ++i) {
             const ResultFiltro& c = candidati[size_t(i)];
             const int celle = c.nCelleA + c.nCelleB;
@@ -519,11 +519,9 @@ void CFiltri::CalcBancoFiltrante() {
             }
             if (punteggio > best2 || (punteggio == best2 && celle < celle1)) {
                 best2 = punteggio;
-                celle2 = celle;
                 vincitore2 = i;
             }
         }
-        (void)celle2;
 
         if (vincitore1 >= 0) {
             scelto = candidati[size_t(vincitore1)];
@@ -697,7 +695,7 @@ bool CFiltri::BuildDisegnoModulo(infoPannelliSezione* module) {
                                              QStringLiteral("int"), gruppo);
             // One block per row (side view) or column (plan view).
             auto blocchi = [&](short vista, int totale, int secondi, double inizio, double passo0,
-                               double passo1, bool ruotata, double passoRuotato, const QString& suffisso) {
+                               double passo1, bool ruotata, const QString& suffisso) {
                 double pos = inizio;
                 auto inserisci = [&](const QString& nome, const QString& pre, double at) {
                     if (nome.isEmpty()) return;
@@ -726,13 +724,12 @@ bool CFiltri::BuildDisegnoModulo(infoPannelliSezione* module) {
                 if (ruotata) {
                     const QString pre = HasPrefiltro ? bloccoRuotato(Celle[3].NomeBlocco) : QString();
                     inserisci(bloccoRuotato(c1.NomeBlocco), pre, pos);
-                    (void)passoRuotato;
                 }
             };
             blocchi(1, c0.Righe, c1.Righe, offLato, c0.IngombroAltezza, c1.IngombroAltezza, rigaRuotata,
-                    c1.IngombroLarghezza, QStringLiteral("_L"));
+                    QStringLiteral("_L"));
             blocchi(4, c0.Colonne, c1.Colonne, offPianta, c0.IngombroLarghezza, c1.IngombroLarghezza,
-                    colonnaRuotata, c1.IngombroAltezza, QStringLiteral("_P"));
+                    colonnaRuotata, QStringLiteral("_P"));
         }
         if (IsPortaRichiesta(true)) AddOggettiModulo(module, -2, false);
     }

@@ -99,7 +99,7 @@ TEST_F(FiltriTest, FinalDropByIsoGroup) {
         // At standard pressure the density ratio rounds to 1.204.
         EXPECT_NEAR(f.CalcFiltro(333, c.pulita, 0), c.atteso, 1e-9) << c.pulita;
     }
-    // The ISO coarse cell of 40 Pa, as the edge case of the issue states it.
+    // An ISO coarse cell of 40 Pa at standard pressure, taken from the second slot.
     f.Celle[0] = CellaFiltro();
     f.Celle[1].Numero = 1;
     f.Celle[1].ISOCOARSE = QStringLiteral("1");
