@@ -270,6 +270,50 @@ protected:
     int m_idMacchinaApplicata = -1;
     // The catalogue row the layout search last stood on (-1 none).
     int m_rigaCorrente = -1;
+
+    // ---- filtritipi additions
+public:
+    // The kind's option and value ids into the fields above, and its title.
+    void ImpostaOpzioniTipo();
+    void ImpostaTitolo(int testo);
+    // VAL1 to VAL3 of a value of one of the section's options; false (the
+    // numbers 0) when the type's catalogue has no such value.
+    bool ValoriOpzione(int opzione, int valore, std::array<double, 3>& out) const;
+    // VAL2 of the value the section holds for the option.
+    int Val2Opzione(int opzione) const;
+    // The option rules the kinds share: prepared-only, efficiency, family,
+    // pre-filter and frame variant.
+    void ApplicaOpzioneTipo(int opzione, int valore);
+    // The attenuation bands of the drop row (and of the pre-filter's).
+    void LoadAttenuazioneTipo(bool prefiltro);
+    // Valid for the machine with the face-velocity check passed (and, where
+    // asked, without a calculation warning).
+    bool IsValidaComune(bool erroreCalcolo);
+    // The section before (a junction skipped) exists, is no filter and wants a door.
+    bool IsPrecedenteIspezionabile();
+    // The drop of the bag kinds: main cells and pre-filter through the
+    // plain air flow.
+    double PerditaCaricoConPrefiltro(int mode);
+    // Sets the warning; a change is told to the unit view (1036) and the
+    // section's view (1041).
+    void ImpostaMessaggio(int id);
+    void AvvisaVista();
+    void AvvisaRidisegno();
+    // Loads the kind's picture unless it is the one loaded.
+    void CaricaImmagineTipo(const QString& nome);
+    // Report texts (FiltriTesti.cpp): the counts of two slots ("%d %s",
+    // " + N°%d %s"), their frame counts, a long text cut for the
+    // continuation token, and the kind's own tokens (false: the base's).
+    QString TestoConteggi(int primo, int secondo) const;
+    QString TestoConteggiTelai(int primo, int secondo) const;
+    QString TestoLungo(QString testo);
+    bool GetDescrizioneTecnicaTipo(int id, QString& out);
+    // Notices sent to the section's view (1041) and to the unit view (1036).
+    int AvvisiVista = 0, AvvisiRidisegno = 0;
+    QString ImmagineTipo;
+    // The outlet side flag: the absolute filter looks for its inspection
+    // section after it, not before it.
+    unsigned char LatoUscita = 0;
 };
 
 // ---- The kinds -----------------------------------------------------------------------
