@@ -6,7 +6,7 @@
 #include "offer/Offer.h"
 #include "sections/framework/SectionKinds.h"
 #include "sections/framework/ViewServices.h"
-#include "tests/sections/ModelFixture.h"
+#include "tests/sections/mixing/CamereFixture.h"
 #include "tests/support/DemoCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -82,55 +82,7 @@ TEST(CamereMiscela, EachTypeMakesItsLinkedBoxes) {
 
 namespace {
 
-class CamereUnita : public zantest::ModelFixture {
-protected:
-    void SetUp() override {
-        ModelFixture::SetUp();
-        if (HasFatalFailure()) return;
-        offer_.SetDatabases(&offerte_, &offerte_, nullptr);
-        offer_.TestMode = true;
-        QString why;
-        ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio050, 7, &why)) << why.toStdString();
-    }
-    // A box of the type inserted at the 0-based index, with its options
-    // and the unit's machine.
-    CCamereMiscela* aggiungi(COffer& o, int tipo, int index) {
-        CBaseSect* s = o.AddSezione(unsigned(tipo), index);
-        EXPECT_TRUE(s);
-        if (!s) return nullptr;
-        s->CaricaAccessoriCatalogo();
-        o.UpdatePosizioniSezioni(false);
-        s->SetMacchina(o.IDMacchina);
-        return dynamic_cast<CCamereMiscela*>(s);
-    }
-    static std::vector<CCamereMiscela*> camere(const COffer& o) {
-        std::vector<CCamereMiscela*> out;
-        for (CBaseSect* s : o.ListaSezioni)
-            if (auto* c = dynamic_cast<CCamereMiscela*>(s)) out.push_back(c);
-        return out;
-    }
-    int conta(const QString& sql, const QVariantList& params = {}) {
-        db::Database db = offersDb();
-        db::Statement st = db.prepare(sql);
-        st.bindAll(params);
-        return st.next() ? st.toInt(1) : -1;
-    }
-    bool exec(const QString& sql, const QVariantList& params = {}) {
-        db::Database db = offersDb();
-        return db.exec(sql, params);
-    }
-    // The offer's unit loaded again into a fresh offer.
-    std::unique_ptr<COffer> riapri() {
-        auto letta = std::make_unique<COffer>();
-        letta->SetDatabases(&offerte_, &offerte_, nullptr);
-        letta->TestMode = true;
-        EXPECT_TRUE(letta->LoadOfferta(offer_.IDOffer, offer_.IDOfferRighe, true));
-        EXPECT_TRUE(letta->LoadSezioniRiga());
-        return letta;
-    }
-
-    COffer offer_;
-};
+using CamereUnita = zantest::CamereFixture;
 
 // What a save and a load keep of a box and of its linked boxes.
 void StessaCamera(const CCamereMiscela& a, const CCamereMiscela& b) {
