@@ -302,3 +302,24 @@ TEST_F(CamereGeometria, TheThreeDamperBoxOfTheStackedDemoUnits) {
         EXPECT_TRUE(basamento == 0 || basamento == 1 || basamento == 2);
     }
 }
+
+// Sizes the user fixed (the damper sheet keeps them and freezes the box):
+// the recalculation only places the dampers, record and length stay.
+TEST_F(CamereGeometria, AFrozenDamperKeepsItsSizesThroughARecalculation) {
+    ASSERT_TRUE(mezzo_->SetValoreAccessorio(opzcam::PosizioneSerranda, opzcam::Lato));
+    ASSERT_TRUE(mezzo_->CalcManiglie(false));
+    ASSERT_GT(mezzo_->Serranda.NSERR, 0);
+    mezzo_->Serranda.B = 700;
+    mezzo_->Serranda.H = 300;
+    mezzo_->Serranda.NSERR = 1;
+    mezzo_->SerrandaBloccata = 1;
+    const int L = mezzo_->GetLunghezza();
+    EXPECT_TRUE(mezzo_->CalcManiglie(false));
+    EXPECT_EQ(mezzo_->Serranda.B, 700);
+    EXPECT_EQ(mezzo_->Serranda.H, 300);
+    EXPECT_EQ(mezzo_->Serranda.NSERR, 1);
+    EXPECT_EQ(mezzo_->GetLunghezza(), L);
+    mezzo_->SerrandaBloccata = 0;
+    EXPECT_TRUE(mezzo_->CalcManiglie(false));
+    EXPECT_NE(mezzo_->Serranda.H, 300) << "sized again from the flow";
+}
