@@ -2,6 +2,7 @@
 // placing of its dampers, its door, widths and the small answers the casing
 // asks; and a full damper calculation of every box on the demo unit.
 #include "offer/Offer.h"
+#include "sections/framework/SectionCatalogue.h"
 #include "sections/mixing/CamereMiscela.h"
 #include "tests/sections/mixing/CamereFixture.h"
 
@@ -322,4 +323,17 @@ TEST_F(CamereGeometria, AFrozenDamperKeepsItsSizesThroughARecalculation) {
     mezzo_->SerrandaBloccata = 0;
     EXPECT_TRUE(mezzo_->CalcManiglie(false));
     EXPECT_NE(mezzo_->Serranda.H, 300) << "sized again from the flow";
+}
+
+TEST_F(CamereGeometria, LineTwoLengthsAreTheTypeRowsOnes) {
+    SetLineaProdotto(2);
+    ASSERT_TRUE(mezzo_->SetValoreAccessorio(opzcam::PosizioneSerranda, opzcam::Lato));
+    serranda(mezzo_, 500, 1200, 5); // the line-1 rules would make it 3490 long
+    CBaseSectGrid base(SezCameraMiscela);
+    base.Offerta = &offer_;
+    base.Posizione = mezzo_->Posizione;
+    base.Valida = 1;
+    base.Lunghezza = theCatalogoSezioni().GetCfgSezione(SezCameraMiscela)->LEN;
+    EXPECT_EQ(mezzo_->GetLunghezza(), base.GetLunghezza());
+    SetLineaProdotto(1);
 }
