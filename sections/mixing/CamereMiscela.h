@@ -217,6 +217,11 @@ public:
     bool FlagRidisegno = false;
     // The section changed since it was last saved (the picture update sets it).
     bool Modificata = false;
+
+    // ---- camdis additions
+    // The end-door flag of the symbol and of the module drawing's doors: set
+    // by the symbol when the box ends a run on its deck.
+    unsigned char PortaTestata = 0;
 };
 
 } // namespace zan

@@ -1,0 +1,104 @@
+#pragma once
+// What the mixing box's drawings and panels share: the box's linked boxes as
+// plain pointers, the damper record's lists by what they mean to a box, the
+// unit values the rules read, and the walls a damper position names.
+#include "offer/Offer.h"
+#include "sections/mixing/CamereMiscela.h"
+
+#include <QString>
+#include <algorithm>
+#include <memory>
+
+namespace zan {
+namespace camcad {
+
+// Option ids of the box's own damper and of a linked box's damper.
+constexpr int kTipo = 21, kGriglia = 22, kGiunto = 23, kPosizione = 26;
+constexpr int kTipoL = 37, kGrigliaL = 38, kGiuntoL = 39, kPosizioneL = 41, kRicircolo = 43;
+// Damper positions: option 26 and option 41.
+constexpr int kTetto = 61, kLato = 62, kFronte = 63, kLatoOpposto = 473;
+constexpr int kTettoL = 93, kLatoL = 94, kFronteL = 229, kLatoOppostoL = 474;
+
+inline CCamereMiscela* Seconda(const CCamereMiscela& c) {
+    return c.Camera2.get();
+}
+inline CCamereMiscela* Terza(const CCamereMiscela& c) {
+    return c.Camera3.get();
+}
+
+// The damper record's lists, first element, by what they hold for a box
+// (CCamereMiscela names them): the start along the section, the end of the
+// damper's space along it, the offset across the wall and the wall's size
+// across. 0 for an empty list.
+inline double Inizio(const infoSerranda& r) {
+    return CCamereMiscela::Primo(CCamereMiscela::QuoteInizio(r));
+}
+inline double Fine(const infoSerranda& r) {
+    return CCamereMiscela::Primo(CCamereMiscela::QuoteFine(r));
+}
+inline double Laterale(const infoSerranda& r) {
+    return CCamereMiscela::Primo(CCamereMiscela::QuoteLaterali(r));
+}
+inline double Riferimento(const infoSerranda& r) {
+    return CCamereMiscela::Primo(CCamereMiscela::QuoteRiferimento(r));
+}
+// The record holds the first position of each list the openings read.
+inline bool HaPosizioni(const infoSerranda& r) {
+    return !r.POSX.empty() && !r.POSY.empty() && !r.DIMX.empty() && !r.DIMY.empty();
+}
+// The damper's arrangement code (1 across a wall, 3 stacked along it).
+inline int Disposizione(const infoSerranda& r) {
+    return CCamereMiscela::Disposizione(const_cast<infoSerranda&>(r));
+}
+
+inline bool IsLato(int v) {
+    return v == kLato || v == kLatoOpposto;
+}
+inline bool IsLatoL(int v) {
+    return v == kLatoL || v == kLatoOppostoL;
+}
+
+// The unit values the drawing and panel rules read.
+struct Unita {
+    double P = 0;       // profile size
+    double LP1 = 0;     // the unit's largest panel length (the small limit)
+    double LP2 = 0;     // the second panel limit (the maximum span)
+    double hMax = 2400; // the unit's largest module height
+    bool verticale = false;
+    int posRipresa = -1;
+    int latoIspezione = 0;
+    int linea = 1;
+};
+
+inline Unita ValoriUnita(const COffer& o) {
+    Unita u;
+    u.P = o.GetProfiloSerie(-1);
+    u.LP1 = o.LunghezzaMaxPannello;
+    u.LP2 = o.LarghezzaMaxPannello;
+    u.hMax = o.AltezzaMaxTrasporto;
+    u.verticale = o.Verticale;
+    u.posRipresa = o.PosRipresa;
+    u.latoIspezione = o.latoispezione;
+    u.linea = GetLineaProdotto();
+    return u;
+}
+
+// The wall (0 to 5) of a damper at option-41 value v, -1 for a value that
+// names none.
+inline int ParetePerLinkata(int v, int latoIspezione) {
+    switch (v) {
+    case kTettoL:
+        return 4;
+    case kLatoL:
+        return latoIspezione == 1 ? 1 : 3;
+    case kLatoOppostoL:
+        return latoIspezione == 1 ? 3 : 1;
+    case kFronteL:
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+} // namespace camcad
+} // namespace zan

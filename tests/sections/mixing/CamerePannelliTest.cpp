@@ -1,0 +1,293 @@
+// The mixing box's panels and structure: a panel of the damper's size left
+// open, the opening cut into the panel that covers it otherwise, a roof
+// damper over the panel limit split in two, the end wall cut only when it is
+// one panel, a damper without positions or a module short of walls adding
+// nothing, the uprights a panel filter after the box asks for, the parts of
+// a split box that add no structure, and the panel outline of a stacked
+// unit's first front-damper box.
+#include "sections/mixing/CamereCad.h"
+#include "tests/production/DrawingScenarios.h"
+
+#include <gtest/gtest.h>
+
+namespace zan {
+namespace {
+
+class CamerePannelli : public zantest::DrawingFixture {};
+
+// A module record of six walls with the given panels on the roof and the
+// inspection-side wall and one panel on each of the others.
+infoPannelliSezione Modulo(CBaseSect& s, std::vector<svilPann> tetto, std::vector<svilPann> lato = {}) {
+    infoPannelliSezione m;
+    m.Sezioni = {&s};
+    const double L = 1500, B = 1300, H = 900;
+    const double larghezza[6] = {B, L, B, L, L, L};
+    const double altezza[6] = {H, H, H, H, B, B};
+    for (int w = 0; w < 6; ++w) {
+        svilPann p;
+        p.lucex = larghezza[w];
+        p.lucey = altezza[w];
+        p.indice = 0;
+        m.Pareti[size_t(w)].Sviluppi = {p};
+    }
+    if (!tetto.empty()) m.Pareti[4].Sviluppi = std::move(tetto);
+    if (!lato.empty()) m.Pareti[1].Sviluppi = std::move(lato);
+    return m;
+}
+
+svilPann Pannello(double x, double y, double w, double h) {
+    svilPann p;
+    p.posx = x;
+    p.posy = y;
+    p.lucex = w;
+    p.lucey = h;
+    p.indice = 0;
+    return p;
+}
+
+// A damper record: one damper of W x H at the start along and the offset across.
+void Serranda(CBaseSect& s, double W, double H, int n, double inizio, double laterale) {
+    infoSerranda& r = s.Serranda;
+    r.B = W;
+    r.H = H;
+    r.NSERR = n;
+    r.testo = QStringLiteral("%1x%2").arg(W).arg(H);
+    CCamereMiscela::QuoteInizio(r) = {inizio};
+    CCamereMiscela::QuoteLaterali(r) = {laterale};
+    CCamereMiscela::QuoteRiferimento(r) = {1000};
+    CCamereMiscela::QuoteFine(r) = {H + 190};
+}
+
+int Lavorazioni(const infoPareteSezione& w) {
+    int n = 0;
+    for (const svilPann& p : w.Sviluppi)
+        n += int(p.lavorazioni.size());
+    return n;
+}
+
+int Aperti(const infoPareteSezione& w) {
+    int n = 0;
+    for (const svilPann& p : w.Sviluppi)
+        n += p.bEmpty ? 1 : 0;
+    return n;
+}
+
+CCamereMiscela* Box(COffer& o, int posto) {
+    if (!zantest::MiscelaCon(o, posto, 51)) return nullptr;
+    auto* c = dynamic_cast<CCamereMiscela*>(o.GetSezione(1));
+    if (c) c->Valida = 1;
+    o.LunghezzaMaxPannello = 2500;
+    o.LarghezzaMaxPannello = 3000;
+    return c;
+}
+
+TEST_F(CamerePannelli, ARoofPanelOfTheDamperSizeIsLeftOpenElseTheOpeningIsCut) {
+    COffer o;
+    CCamereMiscela* c = Box(o, 61);
+    ASSERT_TRUE(c);
+    const double E = o.GetBaseEsterna(99);
+    Serranda(*c, 900, 400, 1, 50, 120);
+    {
+        infoPannelliSezione m = Modulo(*c, {Pannello(0, 0, 400, 900), Pannello(400, 0, 1100, E)});
+        c->ApriPannelliSerranda(&m, 61, c);
+        EXPECT_EQ(c->PareteSerranda, 4);
+        EXPECT_TRUE(m.Pareti[4].Sviluppi[0].bEmpty);
+        EXPECT_EQ(Lavorazioni(m.Pareti[4]), 0);
+    }
+    {
+        c->InizioNelModulo = 100;
+        infoPannelliSezione m = Modulo(*c, {Pannello(0, 0, 100, E), Pannello(100, 0, 1400, E)});
+        c->ApriPannelliSerranda(&m, 61, c);
+        EXPECT_EQ(Aperti(m.Pareti[4]), 0);
+        ASSERT_EQ(m.Pareti[4].Sviluppi[1].lavorazioni.size(), 1u) << "the panel covering 150 to 550";
+        const lavPann& l = m.Pareti[4].Sviluppi[1].lavorazioni.front();
+        EXPECT_EQ(l.tipo, 2);
+        EXPECT_EQ(l.tipoForo, 1);
+        EXPECT_EQ(l.x, 50);
+        EXPECT_EQ(l.y, 120);
+        EXPECT_EQ(l.sx, 400) << "along: the damper's height";
+        EXPECT_EQ(l.sy, 900) << "across: its width";
+    }
+    {
+        // No panel covers the opening along the wall: nothing is cut.
+        c->InizioNelModulo = 0;
+        infoPannelliSezione m = Modulo(*c, {Pannello(0, 0, 300, E), Pannello(300, 0, 1200, E)});
+        c->ApriPannelliSerranda(&m, 61, c);
+        EXPECT_EQ(Lavorazioni(m.Pareti[4]), 0);
+    }
+}
+
+TEST_F(CamerePannelli, ARoofDamperOverThePanelLimitIsSplitAndEveryHalfPanelOpened) {
+    COffer o;
+    CCamereMiscela* c = Box(o, 61);
+    ASSERT_TRUE(c);
+    o.LunghezzaMaxPannello = 800;
+    o.LarghezzaMaxPannello = 1000;
+    const double P = o.GetProfiloSerie(-1);
+    Serranda(*c, 1100, 400, 1, 50, 0);
+    const int meta = 1100 / 2 - int(P) / 2;
+    infoPannelliSezione m = Modulo(*c, {Pannello(0, 0, 400, meta), Pannello(0, meta, 400, meta)});
+    c->ApriPannelliSerranda(&m, 61, c);
+    EXPECT_EQ(Aperti(m.Pareti[4]), 2);
+    EXPECT_EQ(Lavorazioni(m.Pareti[4]), 0);
+}
+
+TEST_F(CamerePannelli, TheOpenPanelsStopAtTheDamperCountWhenNotSplit) {
+    COffer o;
+    CCamereMiscela* c = Box(o, 62);
+    ASSERT_TRUE(c);
+    Serranda(*c, 600, 400, 2, 50, 100);
+    infoPannelliSezione m =
+        Modulo(*c, {}, {Pannello(0, 0, 400, 600), Pannello(400, 0, 400, 600), Pannello(800, 0, 400, 600)});
+    o.latoispezione = 1;
+    c->ApriPannelliSerranda(&m, 62, c);
+    EXPECT_EQ(c->PareteSerranda, 1);
+    EXPECT_EQ(Aperti(m.Pareti[1]), 2);
+}
+
+TEST_F(CamerePannelli, TheDamperWallFollowsThePositionAndTheInspectionSide) {
+    COffer o;
+    CCamereMiscela* c = Box(o, 62);
+    ASSERT_TRUE(c);
+    Serranda(*c, 300, 200, 1, 50, 100);
+    struct Caso {
+        int v, lato, parete;
+    };
+    for (const Caso& k : {Caso{62, 1, 1}, Caso{62, 0, 3}, Caso{473, 1, 3}, Caso{473, 0, 1}, Caso{61, 1, 4}}) {
+        o.latoispezione = k.lato;
+        infoPannelliSezione m = Modulo(*c, {});
+        c->ApriPannelliSerranda(&m, k.v, c);
+        EXPECT_EQ(c->PareteSerranda, k.parete) << k.v << " side " << k.lato;
+    }
+    for (const Caso& k : {Caso{94, 1, 1}, Caso{94, 0, 3}, Caso{474, 1, 3}, Caso{93, 0, 4}, Caso{229, 0, 0}}) {
+        o.latoispezione = k.lato;
+        infoPannelliSezione m = Modulo(*c, {});
+        c->ApriPannelliSerrandaLinkata(&m, k.v, c);
+        EXPECT_EQ(c->PareteSerranda, k.parete) << k.v << " side " << k.lato;
+    }
+}
+
+TEST_F(CamerePannelli, AnEndWallIsCutOnlyWhenItIsOnePanel) {
+    COffer o;
+    CCamereMiscela* c = Box(o, 63);
+    ASSERT_TRUE(c);
+    Serranda(*c, 500, 300, 1, 200, 150);
+    c->PareteSerranda = 0;
+    for (int n : {1, 2}) {
+        infoPannelliSezione m = Modulo(*c, {});
+        std::vector<svilPann> parete;
+        for (int i = 0; i < n; ++i)
+            parete.push_back(Pannello(i * 650.0, 0, 650, 900));
+        m.Pareti[0].Sviluppi = parete;
+        m.Pareti[2].Sviluppi = parete;
+        c->ApriPannelliSerranda(&m, 63, c);
+        const infoPareteSezione& w = m.Pareti[size_t(c->PareteSerranda)];
+        EXPECT_EQ(Lavorazioni(w), n == 1 ? 1 : 0) << n << " panels";
+        if (n == 1) {
+            const lavPann& l = w.Sviluppi.front().lavorazioni.front();
+            EXPECT_EQ(l.x, 150);
+            EXPECT_EQ(l.y, 200);
+            EXPECT_EQ(l.sx, 500);
+            EXPECT_EQ(l.sy, 300);
+        }
+    }
+}
+
+TEST_F(CamerePannelli, NoPositionsNoSizeTextOrTooFewWallsAddNothing) {
+    COffer o;
+    CCamereMiscela* c = Box(o, 61);
+    ASSERT_TRUE(c);
+    Serranda(*c, 900, 400, 1, 50, 120);
+    c->Serranda.POSX.clear();
+    c->Serranda.POSY.clear();
+    infoPannelliSezione m = Modulo(*c, {Pannello(0, 0, 1500, 1300)});
+    EXPECT_NO_THROW(c->ApriPannelliSerranda(&m, 61, c));
+    EXPECT_EQ(Lavorazioni(m.Pareti[4]), 0);
+    Serranda(*c, 900, 400, 1, 50, 120);
+    c->Serranda.testo.clear();
+    EXPECT_NO_THROW(c->ApriPannelliSerrandaLinkata(&m, 93, c));
+    EXPECT_EQ(Lavorazioni(m.Pareti[4]), 0);
+    infoPannelliSezione corto;
+    corto.Pareti.resize(3);
+    EXPECT_NO_THROW(c->ApriPannelliSerranda(&corto, 61, c));
+    EXPECT_NO_THROW(c->BuildComponentiStruttura(&corto));
+}
+
+TEST_F(CamerePannelli, ALinkedSideDamperIsCutWhereAPanelCoversItBothWays) {
+    COffer o;
+    CCamereMiscela* c = Box(o, 62);
+    ASSERT_TRUE(c);
+    o.latoispezione = 1;
+    Serranda(*c, 600, 400, 1, 100, 150);
+    CCamereMiscela::Disposizione(c->Serranda) = 1;
+    struct Caso {
+        svilPann pannello;
+        int tagli;
+    };
+    const Caso casi[] = {
+        {Pannello(0, 0, 1500, 900), 1},   // covers 100..500 along and 150..750 across
+        {Pannello(0, 200, 1500, 700), 0}, // starts above the opening
+        {Pannello(200, 0, 1300, 900), 0}, // starts after it along
+    };
+    for (const Caso& k : casi) {
+        infoPannelliSezione m = Modulo(*c, {}, {k.pannello});
+        c->ApriPannelliSerrandaLinkata(&m, 94, c);
+        EXPECT_EQ(Lavorazioni(m.Pareti[1]), k.tagli) << k.pannello.posx << " " << k.pannello.posy;
+        if (k.tagli) {
+            const lavPann& l = m.Pareti[1].Sviluppi.front().lavorazioni.front();
+            EXPECT_EQ(l.sx, 400) << "along: the damper's height";
+            EXPECT_EQ(l.sy, 600) << "across: its width";
+        }
+    }
+}
+
+TEST_F(CamerePannelli, ThePartsOfASplitBoxBeyondTheFirstAddNoStructure) {
+    COffer o;
+    CCamereMiscela* c = Box(o, 61);
+    ASSERT_TRUE(c);
+    for (int parte : {1, 2}) {
+        infoPannelliSezione m = Modulo(*c, {});
+        m.TipoModulo = parte;
+        m.Valido = 1;
+        c->BuildComponentiStruttura(&m);
+        EXPECT_EQ(m.Valido, 0) << parte;
+        for (int w = 0; w < 6; ++w)
+            EXPECT_EQ(m.Pareti[size_t(w)].Omega.GetSize(), 0);
+    }
+}
+
+TEST_F(CamerePannelli, ARoofDamperBeforeALongPanelFilterGetsAnUprightAtHalfItsLength) {
+    COffer o;
+    CCamereMiscela* c = Box(o, 61);
+    ASSERT_TRUE(c);
+    const int L = c->GetLunghezza();
+    infoPannelliSezione m = Modulo(*c, {});
+    m.LunghezzaInterna = 0;
+    c->BuildComponentiStruttura(&m);
+    EXPECT_EQ(m.Valido, 1);
+    const double P = o.GetProfiloSerie(-1);
+    bool trovato = false;
+    for (int k = 0; k < m.Pareti[1].Omega.GetSize(); ++k)
+        trovato = trovato || m.Pareti[1].Omega[k].POSXOMEGA == L / 2.0 - P / 2.0;
+    EXPECT_EQ(trovato, L > 1040) << "length " << L;
+}
+
+TEST_F(CamerePannelli, TheFirstFrontDamperBoxOfAStackedUnitMovesItsOutline) {
+    COffer o;
+    CCamereMiscela* c = Box(o, 63);
+    ASSERT_TRUE(c);
+    o.GetSezione(0)->SetPosizione(2);
+    c->SetPosizione(1);
+    o.Verticale = true;
+    c->LunghezzaAccInizio = 40;
+    svilPann p = Pannello(500, 0, 800, 900);
+    c->AdattaPannello(p, 1);
+    EXPECT_EQ(p.posx, 500 - 40 - 100);
+    o.Verticale = false;
+    p = Pannello(500, 0, 800, 900);
+    c->AdattaPannello(p, 1);
+    EXPECT_EQ(p.posx, 500);
+}
+
+} // namespace
+} // namespace zan
