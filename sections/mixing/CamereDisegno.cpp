@@ -245,7 +245,7 @@ void sovrapposizioni(CCamereMiscela& c, CDC& dc, const camsimbolo::PostoCamera& 
         } else if (IsLato(p.v26)) {
             const QString nome = camsimbolo::NomeLaterale(p.v26 == kLatoOpposto, apertura, griglia);
             if (p.tipo == SezCameraMiscela)
-                laterale(dc, q, nome, 0.1 * 0.2, 0.8, 0.2, 0.8);
+                laterale(dc, q, nome, 0.02, 0.82, 0.2, 0.8);
             else
                 lato78(nome);
         } else if (p.v26 == kFronte && p.fineDeck) {

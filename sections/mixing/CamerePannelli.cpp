@@ -46,6 +46,11 @@ bool seiPareti(const CCamereMiscela& c, const infoPannelliSezione* m) {
     return false;
 }
 
+// A damper with a count and a size: one of count or size 0 has no opening.
+bool misurata(const infoSerranda& r) {
+    return r.NSERR > 0 && r.B > 0 && r.H > 0 && std::isfinite(r.B) && std::isfinite(r.H);
+}
+
 bool filtroCella(const CBaseSect* s) {
     return s && s->IdSezione == SezFiltroCella;
 }
@@ -109,6 +114,7 @@ int pareteFrontale(const CCamereMiscela& c) {
 void CCamereMiscela::ApriPannelliSerranda(infoPannelliSezione* module, int v, CCamereMiscela* box) {
     if (!box || !Offerta || !seiPareti(*this, module)) return;
     const infoSerranda& r = box->Serranda;
+    if (!misurata(r)) return;
     const Unita u = ValoriUnita(*Offerta);
     int w = int(r.B), h = int(r.H);
     impostaParete(*this, v, false);
@@ -153,7 +159,7 @@ void CCamereMiscela::ApriPannelliSerranda(infoPannelliSezione* module, int v, CC
 void CCamereMiscela::ApriPannelliSerrandaLinkata(infoPannelliSezione* module, int v, CCamereMiscela* b) {
     if (!b || !Offerta || !seiPareti(*this, module)) return;
     const infoSerranda& r = b->Serranda;
-    if (r.testo.isEmpty()) return;
+    if (r.testo.isEmpty() || !misurata(r)) return;
     const Unita u = ValoriUnita(*Offerta);
     int w = int(r.B), h = int(r.H);
     impostaParete(*this, v, true);

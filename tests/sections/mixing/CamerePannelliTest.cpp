@@ -1,13 +1,21 @@
 // The mixing box's panels and structure: a panel of the damper's size left
 // open, the opening cut into the panel that covers it otherwise, a roof
 // damper over the panel limit split in two, the end wall cut only when it is
-// one panel, a damper without positions or a module short of walls adding
-// nothing, the uprights a panel filter after the box asks for, the parts of
-// a split box that add no structure, and the panel outline of a stacked
-// unit's first front-damper box.
+// one panel, a damper without positions, of count or size 0, or a module
+// short of walls adding nothing, the uprights a panel filter after the box
+// asks for, the parts of a split box that add no structure, the panel
+// outline of a stacked unit's first front-damper box, and the module records
+// of whole units with each kind of box against golden dumps.
+#include "platform/cad/CadDxf.h"
+#include "platform/cad/CadRenderer.h"
+#include "production/ModuleDrawing.h"
+#include "production/ModuleDrawingRecords.h"
+#include "production/ModuleRecordsDump.h"
 #include "sections/mixing/CamereCad.h"
 #include "tests/production/DrawingScenarios.h"
+#include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace zan {
@@ -207,6 +215,15 @@ TEST_F(CamerePannelli, NoPositionsNoSizeTextOrTooFewWallsAddNothing) {
     c->Serranda.testo.clear();
     EXPECT_NO_THROW(c->ApriPannelliSerrandaLinkata(&m, 93, c));
     EXPECT_EQ(Lavorazioni(m.Pareti[4]), 0);
+    // A damper of count or size 0 opens nothing, even where a panel matches it.
+    for (const auto& [n, W] : {std::pair{0, 900.0}, std::pair{1, 0.0}}) {
+        Serranda(*c, W, 400, n, 50, 120);
+        infoPannelliSezione z = Modulo(*c, {Pannello(0, 0, 400, W), Pannello(400, 0, 1100, 1300)});
+        c->ApriPannelliSerranda(&z, 61, c);
+        c->ApriPannelliSerrandaLinkata(&z, 93, c);
+        EXPECT_EQ(Aperti(z.Pareti[4]), 0) << n << " x " << W;
+        EXPECT_EQ(Lavorazioni(z.Pareti[4]), 0) << n << " x " << W;
+    }
     infoPannelliSezione corto;
     corto.Pareti.resize(3);
     EXPECT_NO_THROW(c->ApriPannelliSerranda(&corto, 61, c));
@@ -288,6 +305,108 @@ TEST_F(CamerePannelli, TheFirstFrontDamperBoxOfAStackedUnitMovesItsOutline) {
     c->AdattaPannello(p, 1);
     EXPECT_EQ(p.posx, 500);
 }
+
+// The boxes' share of the module records of a unit: every wall's panels with
+// their open flags and machinings, the omega profiles, then the CAD objects
+// and blocks of the modules.
+QString DumpCamere(const COffer& o) {
+    QString t;
+    auto f1 = [](double v) { return QString::number(v, 'f', 1); };
+    for (size_t i = 0; i < o.Moduli.size(); ++i) {
+        const infoPannelliSezione& m = o.Moduli[i];
+        t += QStringLiteral("module %1 length %2 width %3 closed")
+                 .arg(i + 1)
+                 .arg(f1(m.LunghezzaInterna), f1(m.BaseModulo));
+        for (unsigned char c : m.LatiChiusi)
+            t += QStringLiteral(" %1").arg(int(c));
+        t += QStringLiteral(" valid %1\n").arg(int(m.Valido));
+        for (size_t w = 0; w < m.Pareti.size() && w < 6; ++w) {
+            const infoPareteSezione& p = m.Pareti[w];
+            t += QStringLiteral(" wall %1\n").arg(w);
+            for (const svilPann& s : p.Sviluppi) {
+                t += QStringLiteral("  panel at %1 %2 clear %3 x %4%5\n")
+                         .arg(f1(s.posx), f1(s.posy), f1(s.lucex), f1(s.lucey),
+                              s.bEmpty ? QStringLiteral(" open") : QString());
+                for (const lavPann& l : s.lavorazioni)
+                    t += QStringLiteral("   machining kind %1 hole %2 at %3 %4 size %5 x %6\n")
+                             .arg(l.tipo)
+                             .arg(l.tipoForo)
+                             .arg(f1(l.x), f1(l.y))
+                             .arg(l.sx)
+                             .arg(l.sy);
+            }
+            for (int k = 0; k < p.Omega.GetSize(); ++k) {
+                const infoOmega& om = p.Omega[k];
+                t += QStringLiteral("  omega at %1 %2 length %3 %4 section %5\n")
+                         .arg(f1(om.POSXOMEGA), f1(om.POSYOMEGA), f1(om.LUNGHEZZA),
+                              om.ORIZZONTALE ? QStringLiteral("horizontal") : QStringLiteral("upright"))
+                         .arg(om.SECTIONNO);
+            }
+        }
+    }
+    return t + DumpRecordModuli(o);
+}
+
+struct ScenarioCamera {
+    const char* nome;
+    int tipo;
+    std::vector<std::pair<int, int>> opzioni;
+    bool verticale = false;
+};
+
+const std::vector<ScenarioCamera>& ScenariCamere() {
+    static const std::vector<ScenarioCamera> v = {
+        {"box6_roof", 6, {{26, 61}, {21, 51}, {22, 53}}},
+        {"box6_side", 6, {{26, 62}, {21, 51}, {22, 54}}},
+        {"box6_side_far", 6, {{26, 473}, {21, 52}, {22, 53}}},
+        {"box6_front", 6, {{26, 63}, {21, 51}, {22, 53}}},
+        {"box7_roof_front", 7, {{26, 61}}},
+        {"box7_side", 7, {{26, 62}}},
+        {"box8", 8, {}},
+        {"box8_stacked", 8, {}, true},
+    };
+    return v;
+}
+
+class CamereGolden : public CamerePannelli, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(CamereGolden, ModuleRecordsOfTheBoxHoldAndAreDrawn) {
+    const ScenarioCamera& s = ScenariCamere()[GetParam()];
+    COffer o;
+    o.TestMode = true;
+    zantest::SizeDamperUnit(o);
+    zantest::AggiungiSezione(o, SezPlenumVuoto, {{850, 852}});
+    auto* box = dynamic_cast<CCamereMiscela*>(zantest::AggiungiSezione(o, s.tipo, s.opzioni));
+    ASSERT_TRUE(box);
+    zantest::AggiungiSezione(o, SezFiltroCella);
+    zantest::FinisciUnita(o, s.verticale);
+    box->CalcManiglie(false);
+    QString why;
+    ASSERT_TRUE(CostruisciRecordModuli(o, &why)) << why.toStdString();
+    o.CalcolaPannelli(false);
+    EXPECT_EQ(zantest::PrimoNonFinito(o.Moduli), QString());
+    EXPECT_TRUE(zantest::matchesGolden(
+        DumpCamere(o).toUtf8(),
+        QStringLiteral("tests/sections/mixing/golden/disegno_%1.txt").arg(QLatin1String(s.nome))));
+
+    const QString cartella = qEnvironmentVariable("ZAN_SCREENSHOTS");
+    if (cartella.isEmpty()) return;
+    QDir().mkpath(cartella);
+    for (const short vista : {short(1), short(4)}) {
+        std::vector<infoPannelliSezione> moduli = o.Moduli;
+        const CadDrawing d = DisegnaVistaModuli(moduli, vista);
+        const QString base = QDir(cartella).filePath(
+            QStringLiteral("mixing_%1_vista%2").arg(QLatin1String(s.nome)).arg(vista));
+        EXPECT_TRUE(SaveCadPng(d, base + QStringLiteral(".png"), QSize(1600, 1000)));
+        QString err;
+        EXPECT_TRUE(WriteDxf(d, base + QStringLiteral(".dxf"), &err)) << err.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, CamereGolden, ::testing::Range(size_t(0), ScenariCamere().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return std::string(ScenariCamere()[info.param].nome);
+                         });
 
 } // namespace
 } // namespace zan
