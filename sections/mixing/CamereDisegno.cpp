@@ -199,9 +199,9 @@ namespace {
 
 // The pictures laid over the symbol: hoods, side dampers and end-wall
 // accessories of each damper.
-void sovrapposizioni(CCamereMiscela& c, CDC& dc, const camsimbolo::PostoCamera& p,
+void sovrapposizioni(CCamereMiscela& c, CDC& dc, const QRect& simbolo, const camsimbolo::PostoCamera& p,
                      const camsimbolo::Simbolo& s) {
-    QRect q = c.RettSimbolo.normalized();
+    QRect q = simbolo.normalized();
     if (q.width() <= 0 || q.height() <= 0) return;
     const bool ripresa = p.posizione <= p.posRipresa && p.verticale;
     if (p.sopra) {
@@ -333,8 +333,13 @@ int CCamereMiscela::DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) 
     DisegnaApertura = s.apertura ? 1 : 0;
     PortaTestata = s.testata ? 1 : 0;
     CaricaImmagine(s.nome);
+    if (!(draw && dc)) return CBaseSect::DrawSimbolo(dc, l, t, r, b, draw);
+    // The overlays lie on the symbol's own box, without the door pictures
+    // the drawing puts beside it: a measuring pass gives that box.
+    CBaseSect::DrawSimbolo(dc, l, t, r, b, false);
+    const QRect simbolo = RettSimbolo;
     const int w = CBaseSect::DrawSimbolo(dc, l, t, r, b, draw);
-    if (draw && dc) sovrapposizioni(*this, *dc, p, s);
+    sovrapposizioni(*this, *dc, simbolo, p, s);
     return w;
 }
 

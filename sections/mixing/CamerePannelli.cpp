@@ -19,6 +19,18 @@ bool stessaMisura(const svilPann& p, double a, double b) {
     return (p.lucex == a && p.lucey == b) || (p.lucex == b && p.lucey == a);
 }
 
+// Adds an opening to a panel; one whose place is not a finite position
+// inside the panel's first quadrant (a damper placed outside its box) is
+// left out, logged.
+void taglia(svilPann& p, const lavPann& l, int posizione) {
+    if (!std::isfinite(l.x) || !std::isfinite(l.y) || l.x < 0 || l.y < 0 || l.sx <= 0 || l.sy <= 0) {
+        qWarning("Mixing box %d: opening at %g, %g of %d x %d lies outside its box; not cut", posizione, l.x,
+                 l.y, l.sx, l.sy);
+        return;
+    }
+    p.lavorazioni.push_back(l);
+}
+
 lavPann apertura(double x, double y, int sx, int sy) {
     lavPann l;
     l.tipo = 2;
@@ -145,13 +157,13 @@ void CCamereMiscela::ApriPannelliSerranda(infoPannelliSezione* module, int v, CC
     }
     if (p == 0 || p == 2) {
         if (parete.Sviluppi.size() == 1 && !parete.Sviluppi.front().bEmpty)
-            parete.Sviluppi.front().lavorazioni.push_back(apertura(Laterale(r), Inizio(r), w, h));
+            taglia(parete.Sviluppi.front(), apertura(Laterale(r), Inizio(r), w, h), Posizione);
         return;
     }
     const double s = InizioNelModulo + Inizio(r);
     for (svilPann& q : parete.Sviluppi)
         if (!q.bEmpty && q.posx <= s && q.posx + q.lucex >= s + h) {
-            q.lavorazioni.push_back(apertura(Inizio(r), Laterale(r), h, w));
+            taglia(q, apertura(Inizio(r), Laterale(r), h, w), Posizione);
             return;
         }
 }
@@ -201,7 +213,7 @@ void CCamereMiscela::ApriPannelliSerrandaLinkata(infoPannelliSezione* module, in
                     break;
                 }
         }
-        if (!q->bEmpty) q->lavorazioni.push_back(apertura(Laterale(r), Inizio(r), w, h));
+        if (!q->bEmpty) taglia(*q, apertura(Laterale(r), Inizio(r), w, h), Posizione);
         return;
     }
     double e = 0;
@@ -218,7 +230,7 @@ void CCamereMiscela::ApriPannelliSerrandaLinkata(infoPannelliSezione* module, in
     for (svilPann& q : parete.Sviluppi)
         if (!q.bEmpty && q.posx <= s && q.posx + q.lucex >= s + a && q.posy <= t &&
             q.posy + q.lucey >= t + c) {
-            q.lavorazioni.push_back(apertura(Inizio(r), Laterale(r), a, c));
+            taglia(q, apertura(Inizio(r), Laterale(r), a, c), Posizione);
             return;
         }
 }

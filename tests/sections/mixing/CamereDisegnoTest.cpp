@@ -238,6 +238,51 @@ TEST_F(CamereDisegno, TheSymbolOfEachKindLoadsItsPictureAndDraws) {
     }
 }
 
+// The unit drawings of boxes of each kind and damper place, for looking at
+// (written only when ZAN_SCREENSHOTS names a folder).
+TEST_F(CamereDisegno, UnitDrawingsWithEachKindOfBox) {
+    const QString cartella = qEnvironmentVariable("ZAN_SCREENSHOTS");
+    if (cartella.isEmpty()) GTEST_SKIP() << "ZAN_SCREENSHOTS not set";
+    QDir().mkpath(cartella);
+    struct Caso {
+        const char* nome;
+        int tipo;
+        std::vector<std::pair<int, int>> opzioni;
+        bool verticale;
+    };
+    const Caso casi[] = {
+        {"6_roof_grille", 6, {{26, 61}, {21, 51}, {22, 53}, {23, 55}}, false},
+        {"6_side", 6, {{26, 62}, {21, 51}, {22, 54}}, false},
+        {"6_side_far_grille", 6, {{26, 473}, {21, 52}, {22, 53}}, false},
+        {"6_front", 6, {{26, 63}, {21, 51}, {22, 54}, {23, 55}}, false},
+        {"7_roof", 7, {{26, 61}}, false},
+        {"7_front", 7, {{26, 63}, {21, 51}}, false},
+        {"8", 8, {}, false},
+        {"8_stacked", 8, {}, true},
+    };
+    for (const Caso& c : casi) {
+        for (bool primo : {false, true}) {
+            COffer o;
+            o.TestMode = true;
+            zantest::SizeDamperUnit(o);
+            if (!primo) zantest::AggiungiSezione(o, SezPlenumVuoto, {{850, 852}});
+            ASSERT_TRUE(zantest::AggiungiSezione(o, c.tipo, c.opzioni));
+            zantest::AggiungiSezione(o, SezFiltroCella);
+            zantest::AggiungiSezione(o, SezVentilatore);
+            zantest::FinisciUnita(o, c.verticale);
+            QImage img(900, 400, QImage::Format_ARGB32);
+            img.fill(Qt::white);
+            {
+                QPainter painter(&img);
+                CDC dc(&painter, DcKind::Image, 96);
+                DisegnaSimboliUnita(o, &dc, 150, 200, 360, true);
+            }
+            EXPECT_TRUE(img.save(QDir(cartella).filePath(
+                QStringLiteral("mixing_symbol_%1%2.png").arg(QLatin1String(c.nome), primo ? "_first" : ""))));
+        }
+    }
+}
+
 TEST_F(CamereDisegno, ABoxWithoutOptionsDrawsNothing) {
     COffer o;
     o.TestMode = true;

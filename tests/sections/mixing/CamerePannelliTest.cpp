@@ -224,6 +224,13 @@ TEST_F(CamerePannelli, NoPositionsNoSizeTextOrTooFewWallsAddNothing) {
         EXPECT_EQ(Aperti(z.Pareti[4]), 0) << n << " x " << W;
         EXPECT_EQ(Lavorazioni(z.Pareti[4]), 0) << n << " x " << W;
     }
+    // A damper placed outside its box (a negative start) is not cut.
+    Serranda(*c, 900, 400, 1, -50, 120);
+    {
+        infoPannelliSezione z = Modulo(*c, {Pannello(-100, 0, 1600, 1300)});
+        c->ApriPannelliSerranda(&z, 61, c);
+        EXPECT_EQ(Lavorazioni(z.Pareti[4]), 0);
+    }
     infoPannelliSezione corto;
     corto.Pareti.resize(3);
     EXPECT_NO_THROW(c->ApriPannelliSerranda(&corto, 61, c));
