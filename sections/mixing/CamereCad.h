@@ -70,12 +70,16 @@ struct Unita {
     int linea = 1;
 };
 
-inline Unita ValoriUnita(const COffer& o) {
+// The unit values at a box of a unit (the box's own limits: the unit's
+// panel limits, or the offer's own when it sets them).
+inline Unita ValoriUnita(const CCamereMiscela& c) {
     Unita u;
-    u.P = o.GetProfiloSerie(-1);
-    u.LP1 = o.LunghezzaMaxPannello;
-    u.LP2 = o.LarghezzaMaxPannello;
-    u.hMax = o.AltezzaMaxTrasporto;
+    if (!c.Offerta) return u;
+    const COffer& o = *c.Offerta;
+    u.P = c.GetProfilo();
+    u.LP1 = c.GetLP1();
+    u.LP2 = c.GetLP2();
+    u.hMax = CCamereMiscela::kAltezzaMaxModulo;
     u.verticale = o.Verticale;
     u.posRipresa = o.PosRipresa;
     u.latoIspezione = o.latoispezione;

@@ -514,7 +514,7 @@ void CCamereMiscela::AddSerrandaModuloLinkata(CCamereMiscela* box, infoPannelliS
         double x = X + offsetX;
         if (IsUltimaSezione() && Posizione != 1) x += GetLunghezza() + (GetLineaProdotto() == 2 ? 0 : 2 * P);
         double y = Inizio(r) + offsetY + o.GetProfiloSerieUnita();
-        if (verticale8 && GetAltezza() <= ValoriUnita(o).hMax) y -= o.GetProfiloSerieUnita();
+        if (verticale8 && GetAltezza() <= ValoriUnita(*this).hMax) y -= o.GetProfiloSerieUnita();
         if (box == Terza(*this) && IdSezione == SezCameraMiscela3) y += o.GetAltezzaEsterna(99);
         r.apertura[2] = y;
         r.apertura[0] = x;
@@ -532,7 +532,7 @@ void CCamereMiscela::AddSerrandaModuloLinkata(CCamereMiscela* box, infoPannelliS
 bool CCamereMiscela::BuildDisegnoModulo(infoPannelliSezione* module) {
     if (!module || !Offerta) return false;
     COffer& o = *Offerta;
-    const Unita u = ValoriUnita(o);
+    const Unita u = ValoriUnita(*this);
     const double P = u.P;
     const int L = std::max(0, GetLunghezza());
     if (o.ESECUZIONE == 1) BuildBacinelle(module, HasDivisionePannelli(2) != 0 ? L - P : L, this);

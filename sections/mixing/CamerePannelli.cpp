@@ -79,14 +79,14 @@ infoOmega montante(double x, double lunghezza, int posizione) {
 
 // The box is higher than the unit's largest module height.
 bool altaCamera(CCamereMiscela& c) {
-    return c.Offerta && c.GetAltezza() > ValoriUnita(*c.Offerta).hMax;
+    return c.Offerta && c.IsPiuAltaDelModulo();
 }
 
 // PareteSerranda from a damper position: option 26 of the box's own damper,
 // or option 41 of a damper placed by it (linkata).
 void impostaParete(CCamereMiscela& c, int v, bool linkata) {
     if (!c.Offerta) return;
-    const Unita u = ValoriUnita(*c.Offerta);
+    const Unita u = ValoriUnita(c);
     if (linkata) {
         const int p = ParetePerLinkata(v, u.latoIspezione);
         if (p >= 0) c.PareteSerranda = p;
@@ -127,7 +127,7 @@ void CCamereMiscela::ApriPannelliSerranda(infoPannelliSezione* module, int v, CC
     if (!box || !Offerta || !seiPareti(*this, module)) return;
     const infoSerranda& r = box->Serranda;
     if (!misurata(r)) return;
-    const Unita u = ValoriUnita(*Offerta);
+    const Unita u = ValoriUnita(*this);
     int w = int(r.B), h = int(r.H);
     impostaParete(*this, v, false);
     const int p = PareteSerranda;
@@ -172,7 +172,7 @@ void CCamereMiscela::ApriPannelliSerrandaLinkata(infoPannelliSezione* module, in
     if (!b || !Offerta || !seiPareti(*this, module)) return;
     const infoSerranda& r = b->Serranda;
     if (r.testo.isEmpty() || !misurata(r)) return;
-    const Unita u = ValoriUnita(*Offerta);
+    const Unita u = ValoriUnita(*this);
     int w = int(r.B), h = int(r.H);
     impostaParete(*this, v, true);
     const int p = PareteSerranda;
@@ -250,7 +250,7 @@ int CCamereMiscela::BuildPannelli(infoPannelliSezione* module) {
         if (c2) ApriPannelliSerrandaLinkata(module, c2->GetValoreAccessorio(kPosizioneL), c2);
         break;
     case SezCameraMiscela3: {
-        const Unita u = ValoriUnita(*Offerta);
+        const Unita u = ValoriUnita(*this);
         const int L = GetLunghezza();
         const bool alta = altaCamera(*this);
         if (!u.verticale || module->TipoModulo == 1 || (module->TipoModulo == 0 && L < 2400 && !alta)) {
@@ -300,7 +300,7 @@ void CCamereMiscela::AddOmegaSerrandaModuloLinkata(infoPannelliSezione* module, 
     if (!b || !module || !Offerta || !IsValida()) return;
     const infoSerranda& r = b->Serranda;
     if (r.B * r.H == 0) return;
-    const Unita u = ValoriUnita(*Offerta);
+    const Unita u = ValoriUnita(*this);
     const int v = b->GetValoreAccessorio(kPosizioneL);
     const int L = GetLunghezza();
     double o = 0;
@@ -333,7 +333,7 @@ void CCamereMiscela::AddOmegaSerrandaModuloLinkata(infoPannelliSezione* module, 
 void CCamereMiscela::AddOmegaSerrandaVerticale(infoPannelliSezione* module, CCamereMiscela* b) {
     if (!b || !module || !Offerta) return;
     const infoSerranda& r = b->Serranda;
-    const Unita u = ValoriUnita(*Offerta);
+    const Unita u = ValoriUnita(*this);
     const double o = b == this && !altaCamera(*this) ? Offerta->GetAltezzaEsterna(99) + u.P : 0;
     const int q = int(Inizio(r));
     const int v = b->GetValoreAccessorio(kPosizioneL);
@@ -468,7 +468,7 @@ void CCamereMiscela::BuildComponentiStruttura(infoPannelliSezione* module) {
     InizioNelModulo = module->LunghezzaInterna;
     if (!seiPareti(*this, module)) return;
     const COffer& of = *Offerta;
-    const Unita u = ValoriUnita(of);
+    const Unita u = ValoriUnita(*this);
     const double P = u.P;
     const int L = GetLunghezza();
     const bool alta = altaCamera(*this);

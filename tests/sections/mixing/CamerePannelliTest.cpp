@@ -319,6 +319,28 @@ TEST_F(CamerePannelli, TheFirstFrontDamperBoxOfAStackedUnitMovesItsOutline) {
 QString DumpCamere(const COffer& o) {
     QString t;
     auto f1 = [](double v) { return QString::number(v, 'f', 1); };
+    for (CBaseSect* s : o.ListaSezioni) {
+        auto* c = dynamic_cast<CCamereMiscela*>(s);
+        if (!c) continue;
+        t += QStringLiteral("box %1 type %2 length %3 wall %4\n")
+                 .arg(c->Posizione)
+                 .arg(c->IdSezione)
+                 .arg(c->Lunghezza)
+                 .arg(c->PareteSerranda);
+        for (int n = 1; n <= 3; ++n) {
+            const CCamereMiscela* b = c->GetCamera(n);
+            if (!b) continue;
+            const infoSerranda& r = b->Serranda;
+            t += QStringLiteral(" damper %1 \"%2\" %3 x %4 count %5 start %6 end %7 across %8 wall size %9 "
+                                "arrangement %10\n")
+                     .arg(n)
+                     .arg(r.testo, f1(r.B), f1(r.H))
+                     .arg(r.NSERR)
+                     .arg(f1(camcad::Inizio(r)), f1(camcad::Fine(r)), f1(camcad::Laterale(r)),
+                          f1(camcad::Riferimento(r)))
+                     .arg(camcad::Disposizione(r));
+        }
+    }
     for (size_t i = 0; i < o.Moduli.size(); ++i) {
         const infoPannelliSezione& m = o.Moduli[i];
         t += QStringLiteral("module %1 length %2 width %3 closed")
