@@ -535,6 +535,11 @@ bool CCamereMiscela::BuildDisegnoModulo(infoPannelliSezione* module) {
     const Unita u = ValoriUnita(*this);
     const double P = u.P;
     const int L = std::max(0, GetLunghezza());
+    // The extents the damper figures and face accessories accumulate start
+    // afresh on every drawing.
+    LunghezzaAccInizio = LunghezzaAccFine = 0;
+    AltezzaExtraCad = 0;
+    LarghezzaExtraCad = {0, 0};
     if (o.ESECUZIONE == 1) BuildBacinelle(module, HasDivisionePannelli(2) != 0 ? L - P : L, this);
     CCamereMiscela* c2 = Seconda(*this);
     CCamereMiscela* c3 = Terza(*this);

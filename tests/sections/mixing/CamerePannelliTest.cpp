@@ -381,6 +381,7 @@ struct ScenarioCamera {
     int tipo;
     std::vector<std::pair<int, int>> opzioni;
     bool verticale = false;
+    std::vector<std::pair<int, int>> opzioniTerza = {}; // Camera3's
 };
 
 const std::vector<ScenarioCamera>& ScenariCamere() {
@@ -393,6 +394,8 @@ const std::vector<ScenarioCamera>& ScenariCamere() {
         {"box7_side", 7, {{26, 62}}},
         {"box8", 8, {}},
         {"box8_stacked", 8, {}, true},
+        {"box8_sides", 8, {{41, 94}}, false, {{41, 94}}},
+        {"box8_front_stacked", 8, {{41, 229}}, true, {{41, 474}}},
     };
     return v;
 }
@@ -407,6 +410,9 @@ TEST_P(CamereGolden, ModuleRecordsOfTheBoxHoldAndAreDrawn) {
     zantest::AggiungiSezione(o, SezPlenumVuoto, {{850, 852}});
     auto* box = dynamic_cast<CCamereMiscela*>(zantest::AggiungiSezione(o, s.tipo, s.opzioni));
     ASSERT_TRUE(box);
+    if (CCamereMiscela* c3 = box->GetCamera(3))
+        for (const auto& [opt, val] : s.opzioniTerza)
+            c3->SetValoreAccessorio(opt, val);
     zantest::AggiungiSezione(o, SezFiltroCella);
     zantest::FinisciUnita(o, s.verticale);
     box->CalcManiglie(false);
