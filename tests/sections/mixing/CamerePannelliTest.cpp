@@ -296,6 +296,38 @@ TEST_F(CamerePannelli, ARoofDamperBeforeALongPanelFilterGetsAnUprightAtHalfItsLe
     EXPECT_EQ(trovato, L > 1040) << "length " << L;
 }
 
+TEST_F(CamerePannelli, AStackedThreeDamperBoxGetsTheMembersAtTheDeckSplit) {
+    COffer o;
+    o.TestMode = true;
+    zantest::SizeDamperUnit(o);
+    zantest::AggiungiSezione(o, SezPlenumVuoto, {{850, 852}});
+    auto* c = dynamic_cast<CCamereMiscela*>(zantest::AggiungiSezione(o, SezCameraMiscela3));
+    ASSERT_TRUE(c);
+    zantest::AggiungiSezione(o, SezVentilatore);
+    zantest::FinisciUnita(o, true);
+    c->Valida = 1;
+    ASSERT_FALSE(c->IsPiuAltaDelModulo()) << c->GetAltezza();
+    const int L = c->GetLunghezza();
+    infoPannelliSezione m = Modulo(*c, {});
+    m.TipoModulo = 0;
+    m.LunghezzaInterna = 0;
+    c->BuildComponentiStruttura(&m);
+    EXPECT_EQ(m.Valido, 1);
+    EXPECT_EQ(m.LatiChiusi[0], 1);
+    EXPECT_EQ(m.LatiChiusi[2], 1);
+    const double split = o.GetAltezzaEsterna(99);
+    auto membro = [&](int parete, double lunghezza) {
+        const auto& om = m.Pareti[size_t(parete)].Omega;
+        for (int k = 0; k < om.GetSize(); ++k)
+            if (om[k].ORIZZONTALE && om[k].POSYOMEGA == split && om[k].LUNGHEZZA == lunghezza) return true;
+        return false;
+    };
+    EXPECT_TRUE(membro(1, L));
+    EXPECT_TRUE(membro(3, L));
+    EXPECT_TRUE(membro(0, o.GetBaseEsterna(99)));
+    EXPECT_TRUE(membro(2, o.GetBaseEsterna(99)));
+}
+
 TEST_F(CamerePannelli, TheFirstFrontDamperBoxOfAStackedUnitMovesItsOutline) {
     COffer o;
     CCamereMiscela* c = Box(o, 63);
