@@ -228,12 +228,10 @@ void sovrapposizioni(CCamereMiscela& c, CDC& dc, const QRect& simbolo, const cam
                 laterale(dc, q, nome, 0.4, 1.0, 0.2, 0.8);
         }
     };
-    auto tetto = [&](CCamereMiscela* box, int kind, int opening, int joint, int grille, double x1, double x2,
-                     bool interno, bool apertura, bool giunto, bool griglia) {
-        (void)kind;
-        (void)opening;
-        (void)joint;
-        (void)grille;
+    // A roof damper's hood, grille and joint between x1 and x2; the box
+    // whose options decide the rise.
+    auto tetto = [&](CCamereMiscela* box, double x1, double x2, bool interno, bool apertura, bool giunto,
+                     bool griglia) {
         c.DrawCuffie(x1, x2, q.bottom(), q.top(), &dc, box, interno, apertura, giunto, griglia);
     };
 
@@ -241,7 +239,7 @@ void sovrapposizioni(CCamereMiscela& c, CDC& dc, const QRect& simbolo, const cam
         const bool interno = p.k21 == 544, apertura = p.k21 == 52;
         const bool giunto = c.GetValoreAccessorio(kGiunto) == 55, griglia = p.g22 == 53;
         if (p.v26 == kTetto) {
-            tetto(&c, 0, 0, 0, 0, q.left(), q.left() + 1.1 * W, interno, apertura, giunto, griglia);
+            tetto(&c, q.left(), q.left() + 1.1 * W, interno, apertura, giunto, griglia);
         } else if (IsLato(p.v26)) {
             const QString nome = camsimbolo::NomeLaterale(p.v26 == kLatoOpposto, apertura, griglia);
             if (p.tipo == SezCameraMiscela)
@@ -260,7 +258,7 @@ void sovrapposizioni(CCamereMiscela& c, CDC& dc, const QRect& simbolo, const cam
             const bool interno = p.j37 == 546, apertura = p.j37 == 535;
             const bool giunto = c2->GetValoreAccessorio(kGiuntoL) == 89, griglia = p.g38 == 87;
             if (p.c41 == kTettoL)
-                tetto(c2, 0, 0, 0, 0, q.left(), q.left() + 1.1 * W, interno, apertura, giunto, griglia);
+                tetto(c2, q.left(), q.left() + 1.1 * W, interno, apertura, giunto, griglia);
             else if (IsLatoL(p.c41))
                 lato78(camsimbolo::NomeLaterale(p.c41 == kLatoOppostoL, apertura, griglia));
             else if (p.c41 == kFronteL && p.fineDeck)
@@ -285,14 +283,11 @@ void sovrapposizioni(CCamereMiscela& c, CDC& dc, const QRect& simbolo, const cam
             if (v == kTettoL) {
                 if (esterna && p.verticale) return;
                 if (p.verticale)
-                    tetto(box, 0, 0, 0, 0, q.left() + 0.15 * W, q.left() + 0.95 * W, interno, apertura,
-                          giunto, griglia);
+                    tetto(box, q.left() + 0.15 * W, q.left() + 0.95 * W, interno, apertura, giunto, griglia);
                 else if (!esterna)
-                    tetto(box, 0, 0, 0, 0, q.left(), q.left() + quota * W, interno, apertura, giunto,
-                          griglia);
+                    tetto(box, q.left(), q.left() + quota * W, interno, apertura, giunto, griglia);
                 else
-                    tetto(box, 0, 0, 0, 0, q.right() - quota * W, q.right(), interno, apertura, giunto,
-                          griglia);
+                    tetto(box, q.right() - quota * W, q.right(), interno, apertura, giunto, griglia);
             } else if (v == kFronteL) {
                 if (!p.verticale) return;
                 QRect f = q;
