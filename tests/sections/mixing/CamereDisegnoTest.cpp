@@ -1,8 +1,9 @@
 // The mixing box's symbol and module drawing: the main picture and door
 // flags each kind and damper place give, the side-damper pictures, the
 // mirroring rules, every picture the rules name shipping in both picture
-// folders, the symbol drawn in a unit, and the dampers a box adds to its
-// module drawing.
+// folders, the symbol drawn in a unit (a front damper's end-wall accessories
+// outside it, a two-damper box at the unit's end mirrored), and the dampers a
+// box adds to its module drawing.
 #include "foundation/pictures/EMF.h"
 #include "platform/gdi/DeviceContext.h"
 #include "sections/mixing/CamereCad.h"
@@ -281,6 +282,43 @@ TEST_F(CamereDisegno, UnitDrawingsWithEachKindOfBox) {
                 QStringLiteral("mixing_symbol_%1%2.png").arg(QLatin1String(c.nome), primo ? "_first" : ""))));
         }
     }
+}
+
+// A unit of a box with the options first (or after a plenum), a filter and a fan.
+CCamereMiscela* UnitaCon(COffer& o, int tipo, std::vector<std::pair<int, int>> opzioni, bool primo,
+                         bool ultimo = false) {
+    o.TestMode = true;
+    zantest::SizeDamperUnit(o);
+    if (!primo) zantest::AggiungiSezione(o, SezPlenumVuoto, {{850, 852}});
+    auto* c = dynamic_cast<CCamereMiscela*>(zantest::AggiungiSezione(o, tipo, opzioni));
+    if (!ultimo) zantest::AggiungiSezione(o, SezFiltroCella);
+    zantest::FinisciUnita(o, false);
+    return c;
+}
+
+TEST_F(CamereDisegno, AFrontDamperAtTheUnitsStartDrawsItsEndWallAccessoriesOutsideTheSymbol) {
+    COffer o;
+    CCamereMiscela* c = UnitaCon(o, 6, {{26, 63}, {21, 51}, {22, 54}, {23, 55}}, true);
+    ASSERT_TRUE(c);
+    QImage img(900, 400, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    CDC dc(&painter, DcKind::Image, 96);
+    c->DrawSimbolo(&dc, 300, 100, 0, 300, false);
+    const QRect solo = c->RettSimbolo;
+    c->DrawSimbolo(&dc, 300, 100, 0, 300, true);
+    EXPECT_LT(c->RettSimbolo.left(), solo.left()) << "damper, hood and joint stand before the symbol";
+}
+
+TEST_F(CamereDisegno, ATwoDamperBoxAtTheUnitsEndIsMirrored) {
+    COffer o;
+    CCamereMiscela* c = UnitaCon(o, 7, {{26, 61}}, false, true);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->GetValoreFlag(0), 1);
+    COffer o2;
+    CCamereMiscela* d = UnitaCon(o2, 7, {{26, 61}}, false);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->GetValoreFlag(1), 0);
 }
 
 TEST_F(CamereDisegno, ABoxWithoutOptionsDrawsNothing) {
