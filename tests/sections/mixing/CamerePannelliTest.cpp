@@ -3,7 +3,7 @@
 // damper over the panel limit split in two, the end wall cut only when it is
 // one panel, a damper without positions, of count or size 0, or a module
 // short of walls adding nothing, the uprights a panel filter after the box
-// asks for, the parts of a split box that add no structure, the panel
+// asks for, the later pieces of a split box adding no structure, the panel
 // outline of a stacked unit's first front-damper box, and the module records
 // of whole units with each kind of box against golden dumps.
 #include "platform/cad/CadDxf.h"
@@ -265,7 +265,7 @@ TEST_F(CamerePannelli, ALinkedSideDamperIsCutWhereAPanelCoversItBothWays) {
     }
 }
 
-TEST_F(CamerePannelli, ThePartsOfASplitBoxBeyondTheFirstAddNoStructure) {
+TEST_F(CamerePannelli, ASplitBoxAddsNoStructureToItsLaterPieces) {
     COffer o;
     CCamereMiscela* c = Box(o, 61);
     ASSERT_TRUE(c);
