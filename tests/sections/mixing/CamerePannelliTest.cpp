@@ -296,6 +296,42 @@ TEST_F(CamerePannelli, ARoofDamperBeforeALongPanelFilterGetsAnUprightAtHalfItsLe
     EXPECT_EQ(trovato, L > 1040) << "length " << L;
 }
 
+TEST_F(CamerePannelli, ALongThreeDamperBoxOpensTheRecirculationPanelsOfItsEndWallBySize) {
+    COffer o;
+    o.TestMode = true;
+    zantest::SizeDamperUnit(o);
+    zantest::AggiungiSezione(o, SezPlenumVuoto, {{850, 852}});
+    auto* c = dynamic_cast<CCamereMiscela*>(zantest::AggiungiSezione(o, SezCameraMiscela3));
+    ASSERT_TRUE(c);
+    zantest::AggiungiSezione(o, SezVentilatore);
+    zantest::FinisciUnita(o, false);
+    c->Valida = 1;
+    o.LunghezzeCustom = true;
+    c->LunghezzaCustom = 2600;
+    CCamereMiscela* c2 = c->GetCamera(2);
+    ASSERT_TRUE(c2);
+    const double P = o.GetProfiloSerie(-1);
+    struct Caso {
+        double LP1, LP2;
+        int larghezza; // of the panels that take the damper
+    };
+    // Within the limits the damper's width; wider than the smaller limit
+    // (the upper deck's outer height exceeds it) half of it less half a profile.
+    for (const Caso& k : {Caso{2500, 3000, 1000}, Caso{800, 1000, 500 - int(P) / 2}}) {
+        o.LunghezzaMaxPannello = k.LP1;
+        o.LarghezzaMaxPannello = k.LP2;
+        Serranda(*c2, 1000, 400, 1, 0, 0);
+        infoPannelliSezione m = Modulo(*c, {});
+        m.TipoModulo = 0;
+        m.Pareti[2].Sviluppi = {Pannello(0, 0, k.larghezza, 400), Pannello(k.larghezza, 0, k.larghezza, 400),
+                                Pannello(0, 400, 1300, 500)};
+        c->BuildPannelli(&m);
+        EXPECT_EQ(Aperti(m.Pareti[2]), 2) << k.LP1;
+        EXPECT_FALSE(m.Pareti[2].Sviluppi[2].bEmpty);
+        EXPECT_EQ(Lavorazioni(m.Pareti[2]), 0) << "opened by size only";
+    }
+}
+
 TEST_F(CamerePannelli, AStackedThreeDamperBoxGetsTheMembersAtTheDeckSplit) {
     COffer o;
     o.TestMode = true;
