@@ -418,6 +418,29 @@ void CCamereMiscela::AddQuotaModulo(double x1, double x2, double y, double y2, i
     BuildQuoteEsecutive(x1, x2, y, y2, mode, 0, 0, S, false, module, true, false);
 }
 
+namespace {
+
+// A damper in an end wall at x along the module: its opening from the
+// damper's height place above the profile (raised by dy), its CAD object,
+// and its executive dimensions in the elevation (across the height) and in
+// the plan (across the width), each measured to the inner wall faces. An
+// end-wall damper's record keeps its height place in the second list and
+// its width place in the first, as the damper placement leaves them.
+void DisegnaSerrandaFrontale(CCamereMiscela& c, CCamereMiscela* box, infoPannelliSezione* module, double x,
+                             double dy) {
+    infoSerranda& r = box->Serranda;
+    COffer& o = *c.Offerta;
+    const double P = o.GetProfiloSerieUnita();
+    const double y = P + CCamereMiscela::Primo(r.POSY) + dy;
+    r.apertura = {x, x + o.DampDepth, y, y + r.H};
+    c.AddSerrandeCad(module, box, x, false, c.Posizione);
+    c.AddQuotaModulo(x, x + o.DampDepth, y, y + r.H, 1, box, module);
+    const double z = P + CCamereMiscela::Primo(r.POSX);
+    c.AddQuotaModulo(x, x + o.DampDepth, z, z + r.B, 4, box, module);
+}
+
+} // namespace
+
 void CCamereMiscela::AddSerrandaModulo(CCamereMiscela* box, infoPannelliSezione* module) {
     if (!box || !module || !Offerta) return;
     infoSerranda& r = box->Serranda;
@@ -455,12 +478,7 @@ void CCamereMiscela::AddSerrandaModulo(CCamereMiscela* box, infoPannelliSezione*
     case kFronte: {
         double x = X;
         if (IsUltimaSezione() && Posizione != 1) x += GetLunghezza() + (GetLineaProdotto() == 2 ? 0 : 2 * P);
-        r.apertura[2] = Inizio(r) + o.GetProfiloSerieUnita();
-        r.apertura[0] = x;
-        AddSerrandeCad(module, box, x, false, Posizione);
-        r.apertura[1] = x + r.H;
-        AddQuotaModulo(r.apertura[0], r.apertura[1], r.apertura[2], r.apertura[3], 1, box, module);
-        AddQuotaModulo(r.apertura[0], r.apertura[1], r.apertura[2], r.apertura[3], 4, box, module);
+        DisegnaSerrandaFrontale(*this, box, module, x, 0);
         break;
     }
     default:
@@ -508,15 +526,10 @@ void CCamereMiscela::AddSerrandaModuloLinkata(CCamereMiscela* box, infoPannelliS
     case kFronteL: {
         double x = X + offsetX;
         if (IsUltimaSezione() && Posizione != 1) x += GetLunghezza() + (GetLineaProdotto() == 2 ? 0 : 2 * P);
-        double y = Inizio(r) + offsetY + o.GetProfiloSerieUnita();
-        if (verticale8 && GetAltezza() <= ValoriUnita(*this).hMax) y -= o.GetProfiloSerieUnita();
-        if (box == Terza(*this) && IdSezione == SezCameraMiscela3) y += o.GetAltezzaEsterna(99);
-        r.apertura[2] = y;
-        r.apertura[0] = x;
-        AddSerrandeCad(module, box, x, false, Posizione);
-        r.apertura[1] = x + r.H;
-        AddQuotaModulo(r.apertura[0], r.apertura[1], r.apertura[2], r.apertura[3], 1, box, module);
-        AddQuotaModulo(r.apertura[0], r.apertura[1], r.apertura[2], r.apertura[3], 4, box, module);
+        double dy = offsetY;
+        if (verticale8 && GetAltezza() <= ValoriUnita(*this).hMax) dy -= o.GetProfiloSerieUnita();
+        if (box == Terza(*this) && IdSezione == SezCameraMiscela3) dy += o.GetAltezzaEsterna(99);
+        DisegnaSerrandaFrontale(*this, box, module, x, dy);
         break;
     }
     default:

@@ -6,6 +6,7 @@
 // box adds to its module drawing.
 #include "foundation/pictures/EMF.h"
 #include "platform/gdi/DeviceContext.h"
+#include "production/ModuleDrawingRecords.h"
 #include "sections/mixing/CamereCad.h"
 #include "sections/mixing/CamereSimbolo.h"
 #include "tests/production/DrawingScenarios.h"
@@ -359,6 +360,27 @@ TEST_F(CamereDisegno, EachDamperPlaceAddsItsDamperToTheModuleDrawing) {
                         std::isfinite(c.Y2));
         }
     }
+}
+
+// A front damper's executive dimensions measure to the inner wall faces on
+// both sides: a centred damper gets equal margins in the elevation and in the plan.
+TEST_F(CamereDisegno, TheFrontDamperDimensionsMeasureToTheInnerWallFacesOnBothSides) {
+    COffer o;
+    ASSERT_TRUE(zantest::MiscelaCon(o, 63, 51));
+    auto* box = dynamic_cast<CCamereMiscela*>(o.GetSezione(1));
+    ASSERT_TRUE(box);
+    box->CalcManiglie(false);
+    ASSERT_GT(box->Serranda.H, 0);
+    QString why;
+    ASSERT_TRUE(CostruisciRecordModuli(o, &why)) << why.toStdString();
+    int trovate = 0;
+    for (const infoOggettiCad& c : o.Moduli[0].OggettiCad) {
+        if (c.tipo != 5 || c.proprietario != 2) continue;
+        SCOPED_TRACE(c.vista);
+        ++trovate;
+        EXPECT_NEAR(c.Y1 - c.X2, c.parametro - c.Y2, 1.0);
+    }
+    EXPECT_EQ(trovate, 2) << "one set in the elevation, one in the plan";
 }
 
 TEST_F(CamereDisegno, ADamperWithoutPositionsIsNotDrawnAndNothingThrows) {
