@@ -42,6 +42,15 @@ inline double Laterale(const infoSerranda& r) {
 inline double Riferimento(const infoSerranda& r) {
     return CCamereMiscela::Primo(CCamereMiscela::QuoteRiferimento(r));
 }
+// An end-wall damper's places on its wall as the damper placement leaves
+// them: across the unit's width (the first list) and up the wall (the
+// second), each from the wall's inner edge.
+inline double TestataX(const infoSerranda& r) {
+    return CCamereMiscela::Primo(r.POSX);
+}
+inline double TestataY(const infoSerranda& r) {
+    return CCamereMiscela::Primo(r.POSY);
+}
 // The record holds the first position of each list the openings read.
 inline bool HaPosizioni(const infoSerranda& r) {
     return !r.POSX.empty() && !r.POSY.empty() && !r.DIMX.empty() && !r.DIMY.empty();

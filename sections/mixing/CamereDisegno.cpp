@@ -423,19 +423,17 @@ namespace {
 // A damper in an end wall at x along the module: its opening from the
 // damper's height place above the profile (raised by dy), its CAD object,
 // and its executive dimensions in the elevation (across the height) and in
-// the plan (across the width), each measured to the inner wall faces. An
-// end-wall damper's record keeps its height place in the second list and
-// its width place in the first, as the damper placement leaves them.
+// the plan (across the width), each measured to the inner wall faces.
 void DisegnaSerrandaFrontale(CCamereMiscela& c, CCamereMiscela* box, infoPannelliSezione* module, double x,
                              double dy) {
     infoSerranda& r = box->Serranda;
     COffer& o = *c.Offerta;
     const double P = o.GetProfiloSerieUnita();
-    const double y = P + CCamereMiscela::Primo(r.POSY) + dy;
+    const double y = P + TestataY(r) + dy;
     r.apertura = {x, x + o.DampDepth, y, y + r.H};
     c.AddSerrandeCad(module, box, x, false, c.Posizione);
     c.AddQuotaModulo(x, x + o.DampDepth, y, y + r.H, 1, box, module);
-    const double z = P + CCamereMiscela::Primo(r.POSX);
+    const double z = P + TestataX(r);
     c.AddQuotaModulo(x, x + o.DampDepth, z, z + r.B, 4, box, module);
 }
 

@@ -157,7 +157,7 @@ void CCamereMiscela::ApriPannelliSerranda(infoPannelliSezione* module, int v, CC
     }
     if (p == 0 || p == 2) {
         if (parete.Sviluppi.size() == 1 && !parete.Sviluppi.front().bEmpty)
-            taglia(parete.Sviluppi.front(), apertura(Laterale(r), Inizio(r), w, h), Posizione);
+            taglia(parete.Sviluppi.front(), apertura(TestataX(r), TestataY(r), w, h), Posizione);
         return;
     }
     const double s = InizioNelModulo + Inizio(r);
@@ -213,7 +213,7 @@ void CCamereMiscela::ApriPannelliSerrandaLinkata(infoPannelliSezione* module, in
                     break;
                 }
         }
-        if (!q->bEmpty) taglia(*q, apertura(Laterale(r), Inizio(r), w, h), Posizione);
+        if (!q->bEmpty) taglia(*q, apertura(TestataX(r), TestataY(r), w, h), Posizione);
         return;
     }
     double e = 0;

@@ -179,7 +179,10 @@ TEST_F(CamerePannelli, AnEndWallIsCutOnlyWhenItIsOnePanel) {
     COffer o;
     CCamereMiscela* c = Box(o, 63);
     ASSERT_TRUE(c);
-    Serranda(*c, 500, 300, 1, 200, 150);
+    Serranda(*c, 500, 300, 1, 0, 0);
+    // An end-wall damper's record: 150 across the width, 200 up the wall.
+    c->Serranda.POSX = {150};
+    c->Serranda.POSY = {200};
     c->PareteSerranda = 0;
     for (int n : {1, 2}) {
         infoPannelliSezione m = Modulo(*c, {});
