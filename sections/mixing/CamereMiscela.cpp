@@ -97,6 +97,10 @@ CCamereMiscela::CCamereMiscela(int type, bool linked) : CBaseSectGrid(type) {
     SecondaCompagna = Camera3.get();
     // 4.
     PercLarghezzaSimbolo = 20;
+    // A box of the unit's list starts with its type's picture; the symbol
+    // chooses its own when it is drawn.
+    const QString immagine = NomeImmagineBase(type);
+    if (linked && !immagine.isEmpty()) CaricaImmagine(immagine);
 }
 
 // Camera2 and then Camera3 go with the box (the members' order would free

@@ -239,6 +239,8 @@ public:
     bool IsPiuAltaDelModulo();
     // The reference height of a stacked three-damper box's own damper.
     double AltezzaRiferimento();
+    // Keeps every list of the box's dampers at 0 or above (logged).
+    void LimitaQuote();
     // Sets the first start of the box's own damper list unless the offsets are kept.
     void ImpostaInizio(bool keepOffsets, double x);
     // The part index of the box in a module record (0 first or only, 1 second).

@@ -35,6 +35,9 @@ const std::map<int, Propria> kTipiPropri = {
     {3, {"CBatteriaSect", "bRaffreddamento.ogl"}},
     {4, {"CBatteriaSect", "bRiscaldamento.ogl"}},
     {5, {"CBatteriaElettricaSect", "BattElet.ogl"}},
+    {6, {"CCamereMiscela", "CamereMiscela1.ogl"}},
+    {7, {"CCamereMiscela", "CamereMiscela2.ogl"}},
+    {8, {"CCamereMiscela", "CamereMiscela.ogl"}},
     {21, {"CVentMandata", "ventilatore.ogl"}},
     {29, {"CBatteriaRecuperoSect", "BRecupero.ogl"}},
 };

@@ -6,7 +6,7 @@
 #include "offer/Offer.h"
 #include "sections/framework/SectionKinds.h"
 #include "sections/framework/ViewServices.h"
-#include "tests/sections/ModelFixture.h"
+#include "tests/sections/mixing/CamereFixture.h"
 #include "tests/support/DemoCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -82,55 +82,7 @@ TEST(CamereMiscela, EachTypeMakesItsLinkedBoxes) {
 
 namespace {
 
-class CamereUnita : public zantest::ModelFixture {
-protected:
-    void SetUp() override {
-        ModelFixture::SetUp();
-        if (HasFatalFailure()) return;
-        offer_.SetDatabases(&offerte_, &offerte_, nullptr);
-        offer_.TestMode = true;
-        QString why;
-        ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio050, 7, &why)) << why.toStdString();
-    }
-    // A box of the type inserted at the 0-based index, with its options
-    // and the unit's machine.
-    CCamereMiscela* aggiungi(COffer& o, int tipo, int index) {
-        CBaseSect* s = o.AddSezione(unsigned(tipo), index);
-        EXPECT_TRUE(s);
-        if (!s) return nullptr;
-        s->CaricaAccessoriCatalogo();
-        o.UpdatePosizioniSezioni(false);
-        s->SetMacchina(o.IDMacchina);
-        return dynamic_cast<CCamereMiscela*>(s);
-    }
-    static std::vector<CCamereMiscela*> camere(const COffer& o) {
-        std::vector<CCamereMiscela*> out;
-        for (CBaseSect* s : o.ListaSezioni)
-            if (auto* c = dynamic_cast<CCamereMiscela*>(s)) out.push_back(c);
-        return out;
-    }
-    int conta(const QString& sql, const QVariantList& params = {}) {
-        db::Database db = offersDb();
-        db::Statement st = db.prepare(sql);
-        st.bindAll(params);
-        return st.next() ? st.toInt(1) : -1;
-    }
-    bool exec(const QString& sql, const QVariantList& params = {}) {
-        db::Database db = offersDb();
-        return db.exec(sql, params);
-    }
-    // The offer's unit loaded again into a fresh offer.
-    std::unique_ptr<COffer> riapri() {
-        auto letta = std::make_unique<COffer>();
-        letta->SetDatabases(&offerte_, &offerte_, nullptr);
-        letta->TestMode = true;
-        EXPECT_TRUE(letta->LoadOfferta(offer_.IDOffer, offer_.IDOfferRighe, true));
-        EXPECT_TRUE(letta->LoadSezioniRiga());
-        return letta;
-    }
-
-    COffer offer_;
-};
+using CamereUnita = zantest::CamereFixture;
 
 // What a save and a load keep of a box and of its linked boxes.
 void StessaCamera(const CCamereMiscela& a, const CCamereMiscela& b) {
@@ -327,4 +279,61 @@ TEST_F(CamereUnita, ARowAtTheLinkedKeysThatIsNoLinkedRowIsNotTaken) {
     EXPECT_NE(c->Camera2->GetValoreAccessorio(opzcam::PosizioneL), opzcam::LatoOppostoL)
         << "the linked box keeps its defaults";
     EXPECT_NE(c->Camera2->Portata, 3000);
+}
+
+TEST_F(CamereUnita, TheSoundRowFollowsTheDamperKindAndTheGrilles) {
+    CCamereMiscela* b6 = camera(offer_, 6);
+    ASSERT_TRUE(b6);
+    struct Caso {
+        int v21, v22;
+        std::array<double, 8> atteso;
+    };
+    // Rows 97 (no internal damper), 98 (internal damper, also kind 51) and 99 (a rain grille, added).
+    const Caso casi[] = {
+        {51, 54, {2, 2, 3, 3, 3, 3, 3, 3}},
+        {544, 54, {2, 2, 3, 3, 3, 3, 3, 3}},
+        {52, 54, {1, 1, 2, 2, 2, 2, 2, 2}},
+        {52, 53, {1, 1, 2, 3, 3, 3, 3, 3}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.v21 * 100 + c.v22);
+        ASSERT_TRUE(b6->SetValoreAccessorio(opzcam::TipoSerranda, c.v21));
+        ASSERT_TRUE(b6->SetValoreAccessorio(opzcam::Griglia, c.v22));
+        b6->Attenuazioni.fill(-1);
+        b6->LoadAttenuazione(0, 0);
+        for (size_t j = 0; j < 8; ++j)
+            EXPECT_EQ(b6->Attenuazioni[j], c.atteso[j]) << j;
+    }
+    // A three-damper box: the linked boxes' internal dampers and grilles count.
+    offer_.Portatarip = 4000;
+    CCamereMiscela* b8 = aggiungi(offer_, 8, 4);
+    ASSERT_TRUE(b8);
+    ASSERT_TRUE(b8->SetValoreAccessorio(opzcam::TipoSerranda, opzcam::Apertura)); // kind 51 counts too
+    ASSERT_TRUE(b8->SetValoreAccessorio(opzcam::TipoSerrandaL, opzcam::AperturaL));
+    ASSERT_TRUE(b8->Camera3->SetValoreAccessorio(opzcam::TipoSerrandaL, opzcam::AperturaL));
+    ASSERT_TRUE(b8->Camera3->SetValoreAccessorio(opzcam::GrigliaL, opzcam::GrigliaLSi));
+    b8->LoadAttenuazione(0, 0);
+    EXPECT_EQ(b8->Attenuazioni[3], 2 + 1) << "row 97 with row 99 of Camera3's grille";
+    ASSERT_TRUE(b8->Camera3->SetValoreAccessorio(opzcam::TipoSerrandaL, opzcam::Interna534));
+    b8->LoadAttenuazione(0, 0);
+    EXPECT_EQ(b8->Attenuazioni[3], 3 + 1) << "row 98: Camera3's damper of kind 534";
+}
+
+TEST_F(CamereUnita, LineTwoReadsTheMachinesDamperTexts) {
+    SetLineaProdotto(2);
+    CCamereMiscela box(6, true);
+    box.Offerta = &offer_;
+    box.CaricaAccessoriCatalogo();
+    box.SetMacchina(demo::kMacchina050);
+    EXPECT_EQ(box.InfoSerrandeJov[0], QStringLiteral("SF 900x600"));
+    EXPECT_EQ(box.InfoSerrandeJov[1], QStringLiteral("SS 900x400"));
+    EXPECT_EQ(box.InfoSerrandeJov[2], QStringLiteral("SR 900x400"));
+    EXPECT_EQ(box.InfoSerrandeJov[3], QStringLiteral("SL 600x900"));
+    EXPECT_TRUE(box.Valida);
+    // A machine without a row: the texts are emptied, the box stays valid.
+    box.SetMacchina(4242);
+    for (const QString& t : box.InfoSerrandeJov)
+        EXPECT_TRUE(t.isEmpty());
+    EXPECT_TRUE(box.Valida);
+    SetLineaProdotto(1);
 }
