@@ -12,13 +12,6 @@
 namespace zan {
 namespace camcad {
 
-// Option ids of the box's own damper and of a linked box's damper.
-constexpr int kTipo = 21, kGriglia = 22, kGiunto = 23, kPosizione = 26;
-constexpr int kTipoL = 37, kGrigliaL = 38, kGiuntoL = 39, kPosizioneL = 41, kRicircolo = 43;
-// Damper positions: option 26 and option 41.
-constexpr int kTetto = 61, kLato = 62, kFronte = 63, kLatoOpposto = 473;
-constexpr int kTettoL = 93, kLatoL = 94, kFronteL = 229, kLatoOppostoL = 474;
-
 inline CCamereMiscela* Seconda(const CCamereMiscela& c) {
     return c.Camera2.get();
 }
@@ -61,10 +54,10 @@ inline int Disposizione(const infoSerranda& r) {
 }
 
 inline bool IsLato(int v) {
-    return v == kLato || v == kLatoOpposto;
+    return v == opzcam::Lato || v == opzcam::LatoOpposto;
 }
 inline bool IsLatoL(int v) {
-    return v == kLatoL || v == kLatoOppostoL;
+    return v == opzcam::LatoL || v == opzcam::LatoOppostoL;
 }
 
 // The unit values the drawing and panel rules read.
@@ -100,13 +93,13 @@ inline Unita ValoriUnita(const CCamereMiscela& c) {
 // names none.
 inline int ParetePerLinkata(int v, int latoIspezione) {
     switch (v) {
-    case kTettoL:
+    case opzcam::SopraL:
         return 4;
-    case kLatoL:
+    case opzcam::LatoL:
         return latoIspezione == 1 ? 1 : 3;
-    case kLatoOppostoL:
+    case opzcam::LatoOppostoL:
         return latoIspezione == 1 ? 3 : 1;
-    case kFronteL:
+    case opzcam::FronteL:
         return 0;
     default:
         return -1;

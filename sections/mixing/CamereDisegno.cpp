@@ -26,7 +26,7 @@ Simbolo Scegli(const PostoCamera& p) {
     switch (p.tipo) {
     case SezCameraMiscela: {
         s.testata = p.ultimaRun && !(p.sopra && p.ultimaSopra);
-        if (p.v26 != kFronte) {
+        if (p.v26 != opzcam::Fronte) {
             s.nome = QStringLiteral("1Serr");
             s.apertura = p.posizione == 1 || p.primaSopra;
         } else if (p.k21 == 52) {
@@ -62,13 +62,13 @@ Simbolo Scegli(const PostoCamera& p) {
                 s.apertura = true;
             else
                 s.chiusura = true;
-        } else if ((p.k21 != 52 && p.v26 == kFronte) || (p.j37 != 535 && p.c41 == kFronteL)) {
+        } else if ((p.k21 != 52 && p.v26 == opzcam::Fronte) || (p.j37 != 535 && p.c41 == opzcam::FronteL)) {
             s.nome = QStringLiteral("2FrontaleCentro");
             s.fronte = true;
         }
         s.sovrapposizione = (s.fronte && (IsLato(p.v26) || IsLatoL(p.c41))) ||
-                            (p.k21 == 544 && p.v26 == kFronte && IsLatoL(p.c41)) ||
-                            (IsLato(p.v26) && p.j37 == 546 && p.c41 == kFronteL);
+                            (p.k21 == 544 && p.v26 == opzcam::Fronte && IsLatoL(p.c41)) ||
+                            (IsLato(p.v26) && p.j37 == 546 && p.c41 == opzcam::FronteL);
         break;
     }
     case SezCameraMiscela3:
@@ -99,7 +99,7 @@ Specchio Specchiato(const PostoCamera& p) {
         s.specchiato = p.posizione == p.numero || ripresa;
         return s;
     }
-    if (p.tipo != SezCameraMiscela || p.v26 != kFronte || p.k21 == 544) return s;
+    if (p.tipo != SezCameraMiscela || p.v26 != opzcam::Fronte || p.k21 == 544) return s;
     const bool estremo = p.posizione == 1 || p.posizione == p.numero || p.primaSotto ||
                          p.ultimaSottoMandata || p.primaSopra || p.ultimaSopra;
     if (estremo && ripresa) {
@@ -118,20 +118,20 @@ Specchio Specchiato(const PostoCamera& p) {
 PostoCamera PostoDi(CCamereMiscela& c) {
     PostoCamera p;
     p.tipo = c.IdSezione;
-    p.v26 = c.GetValoreAccessorio(kPosizione);
-    p.k21 = c.GetValoreAccessorio(kTipo);
-    p.g22 = c.GetValoreAccessorio(kGriglia);
-    p.e41 = c.GetValoreAccessorio(kPosizioneL);
-    p.e37 = c.GetValoreAccessorio(kTipoL);
+    p.v26 = c.GetValoreAccessorio(opzcam::Posizione);
+    p.k21 = c.GetValoreAccessorio(opzcam::TipoSerranda);
+    p.g22 = c.GetValoreAccessorio(opzcam::Griglia);
+    p.e41 = c.GetValoreAccessorio(opzcam::PosizioneL);
+    p.e37 = c.GetValoreAccessorio(opzcam::TipoSerrandaL);
     if (CCamereMiscela* c2 = Seconda(c)) {
-        p.c41 = c2->GetValoreAccessorio(kPosizioneL);
-        p.j37 = c2->GetValoreAccessorio(kTipoL);
-        p.g38 = c2->GetValoreAccessorio(kGrigliaL);
-        p.r43 = c2->GetValoreAccessorio(kRicircolo);
+        p.c41 = c2->GetValoreAccessorio(opzcam::PosizioneL);
+        p.j37 = c2->GetValoreAccessorio(opzcam::TipoSerrandaL);
+        p.g38 = c2->GetValoreAccessorio(opzcam::GrigliaL);
+        p.r43 = c2->GetValoreAccessorio(opzcam::Ricircolo);
     }
     if (CCamereMiscela* c3 = Terza(c)) {
-        p.o41 = c3->GetValoreAccessorio(kPosizioneL);
-        p.o37 = c3->GetValoreAccessorio(kTipoL);
+        p.o41 = c3->GetValoreAccessorio(opzcam::PosizioneL);
+        p.o37 = c3->GetValoreAccessorio(opzcam::TipoSerrandaL);
     }
     p.posizione = c.Posizione;
     p.ultimaRun = c.IsUltimaSezione();
@@ -237,16 +237,16 @@ void sovrapposizioni(CCamereMiscela& c, CDC& dc, const QRect& simbolo, const cam
 
     if (p.tipo == SezCameraMiscela || p.tipo == SezCameraMiscela2) {
         const bool interno = p.k21 == 544, apertura = p.k21 == 52;
-        const bool giunto = c.GetValoreAccessorio(kGiunto) == 55, griglia = p.g22 == 53;
-        if (p.v26 == kTetto) {
+        const bool giunto = c.GetValoreAccessorio(opzcam::Giunto) == 55, griglia = p.g22 == 53;
+        if (p.v26 == opzcam::Sopra) {
             tetto(&c, q.left(), q.left() + 1.1 * W, interno, apertura, giunto, griglia);
         } else if (IsLato(p.v26)) {
-            const QString nome = camsimbolo::NomeLaterale(p.v26 == kLatoOpposto, apertura, griglia);
+            const QString nome = camsimbolo::NomeLaterale(p.v26 == opzcam::LatoOpposto, apertura, griglia);
             if (p.tipo == SezCameraMiscela)
                 laterale(dc, q, nome, 0.02, 0.82, 0.2, 0.8);
             else
                 lato78(nome);
-        } else if (p.v26 == kFronte && p.fineDeck) {
+        } else if (p.v26 == opzcam::Fronte && p.fineDeck) {
             QRect f = q;
             f.setTop(tronca(q.top() + 0.2 * H));
             f.setBottom(tronca(f.bottom() - 0.4 * f.height()));
@@ -256,12 +256,12 @@ void sovrapposizioni(CCamereMiscela& c, CDC& dc, const QRect& simbolo, const cam
     if (p.tipo == SezCameraMiscela2) {
         if (CCamereMiscela* c2 = Seconda(c)) {
             const bool interno = p.j37 == 546, apertura = p.j37 == 535;
-            const bool giunto = c2->GetValoreAccessorio(kGiuntoL) == 89, griglia = p.g38 == 87;
-            if (p.c41 == kTettoL)
+            const bool giunto = c2->GetValoreAccessorio(opzcam::GiuntoL) == 89, griglia = p.g38 == 87;
+            if (p.c41 == opzcam::SopraL)
                 tetto(c2, q.left(), q.left() + 1.1 * W, interno, apertura, giunto, griglia);
             else if (IsLatoL(p.c41))
-                lato78(camsimbolo::NomeLaterale(p.c41 == kLatoOppostoL, apertura, griglia));
-            else if (p.c41 == kFronteL && p.fineDeck)
+                lato78(camsimbolo::NomeLaterale(p.c41 == opzcam::LatoOppostoL, apertura, griglia));
+            else if (p.c41 == opzcam::FronteL && p.fineDeck)
                 c.DisegnaAccessoriFrontali(q, &dc, c2, interno, apertura, giunto, griglia, false);
         }
     }
@@ -276,11 +276,12 @@ void sovrapposizioni(CCamereMiscela& c, CDC& dc, const QRect& simbolo, const cam
         const double quota = c.IsUltimaSezione() ? 0.47 : 0.42;
         auto damper = [&](CCamereMiscela* box, bool esterna) {
             if (!box) return;
-            const int v = box->GetValoreAccessorio(kPosizioneL), k = box->GetValoreAccessorio(kTipoL);
+            const int v = box->GetValoreAccessorio(opzcam::PosizioneL),
+                      k = box->GetValoreAccessorio(opzcam::TipoSerrandaL);
             const bool interno = k == 546, apertura = k == 535;
-            const bool giunto = box->GetValoreAccessorio(kGiuntoL) == 89;
-            const bool griglia = box->GetValoreAccessorio(kGrigliaL) == 87;
-            if (v == kTettoL) {
+            const bool giunto = box->GetValoreAccessorio(opzcam::GiuntoL) == 89;
+            const bool griglia = box->GetValoreAccessorio(opzcam::GrigliaL) == 87;
+            if (v == opzcam::SopraL) {
                 if (esterna && p.verticale) return;
                 if (p.verticale)
                     tetto(box, q.left() + 0.15 * W, q.left() + 0.95 * W, interno, apertura, giunto, griglia);
@@ -288,14 +289,14 @@ void sovrapposizioni(CCamereMiscela& c, CDC& dc, const QRect& simbolo, const cam
                     tetto(box, q.left(), q.left() + quota * W, interno, apertura, giunto, griglia);
                 else
                     tetto(box, q.right() - quota * W, q.right(), interno, apertura, giunto, griglia);
-            } else if (v == kFronteL) {
+            } else if (v == opzcam::FronteL) {
                 if (!p.verticale) return;
                 QRect f = q;
                 f.setTop(tronca(q.top() + (esterna ? 0.62 : 0.14) * H));
                 f.setBottom(tronca(f.bottom() - (esterna ? 0.39 : 0.74) * f.height()));
                 c.DisegnaAccessoriFrontali(f, &dc, box, interno, apertura, giunto, griglia, false);
             } else if (IsLatoL(v)) {
-                const QString nome = camsimbolo::NomeLaterale(v == kLatoOppostoL, apertura, griglia);
+                const QString nome = camsimbolo::NomeLaterale(v == opzcam::LatoOppostoL, apertura, griglia);
                 if (!esterna) {
                     if (p.verticale)
                         laterale(dc, q, nome, 0.2, 0.8, 0.08, 0.59);
@@ -448,10 +449,10 @@ void CCamereMiscela::AddSerrandaModulo(CCamereMiscela* box, infoPannelliSezione*
     }
     COffer& o = *Offerta;
     const double P = o.GetProfiloSerie(-1), X = module->InizioSezione;
-    const int v = box->GetValoreAccessorio(kPosizione);
+    const int v = box->GetValoreAccessorio(opzcam::Posizione);
     std::array<double, 4> telaio{};
     switch (v) {
-    case kTetto: {
+    case opzcam::Sopra: {
         r.apertura[2] = 0;
         AddSerrandeCadRecupero(module, box, X + P + Inizio(r), false, -1, 0, Posizione);
         BuildQuoteEsecutive2(r.apertura[0], r.apertura[1], 0, 0, 1, 0, 0, box, module, false, true);
@@ -460,20 +461,20 @@ void CCamereMiscela::AddSerrandaModulo(CCamereMiscela* box, infoPannelliSezione*
         BuildQuoteEsecutive2(r.apertura[0], r.apertura[1], 0, 0, 4, 0, 0, box, module, false, true);
         break;
     }
-    case kLato:
-    case kLatoOpposto: {
+    case opzcam::Lato:
+    case opzcam::LatoOpposto: {
         std::swap(QuoteRiferimento(r), QuoteLaterali(r));
-        AddSerrandeCadMiscela(module, box, X + P, false, v == kLatoOpposto);
-        BuildQuoteEsecutive3(r.apertura[0], 0, r.apertura[2], r.apertura[3], 1, 0, 0, box, v == kLatoOpposto,
-                             false, module);
-        const bool lontano = (o.latoispezione == 1) == (v == kLatoOpposto);
+        AddSerrandeCadMiscela(module, box, X + P, false, v == opzcam::LatoOpposto);
+        BuildQuoteEsecutive3(r.apertura[0], 0, r.apertura[2], r.apertura[3], 1, 0, 0, box,
+                             v == opzcam::LatoOpposto, false, module);
+        const bool lontano = (o.latoispezione == 1) == (v == opzcam::LatoOpposto);
         const double y =
             lontano ? -o.GetOffsetQuota(0, 0, 0) : o.GetBaseEsterna(Posizione) + o.GetOffsetQuota(0, 0, 0);
-        BuildQuoteEsecutive3(r.apertura[0], 0, y, y, 2, 0, 0, box, v == kLatoOpposto, false, module);
+        BuildQuoteEsecutive3(r.apertura[0], 0, y, y, 2, 0, 0, box, v == opzcam::LatoOpposto, false, module);
         std::swap(QuoteRiferimento(r), QuoteLaterali(r));
         break;
     }
-    case kFronte: {
+    case opzcam::Fronte: {
         double x = X;
         if (IsUltimaSezione() && Posizione != 1) x += GetLunghezza() + (GetLineaProdotto() == 2 ? 0 : 2 * P);
         DisegnaSerrandaFrontale(*this, box, module, x, 0);
@@ -492,10 +493,10 @@ void CCamereMiscela::AddSerrandaModuloLinkata(CCamereMiscela* box, infoPannelliS
     const COffer& o = *Offerta;
     const double P = o.GetProfiloSerie(-1), X = module->InizioSezione;
     const bool verticale8 = IdSezione == SezCameraMiscela3 && o.Verticale && module->TipoModulo == 0;
-    const int v = box->GetValoreAccessorio(kPosizioneL);
+    const int v = box->GetValoreAccessorio(opzcam::PosizioneL);
     std::array<double, 4> telaio{};
     switch (v) {
-    case kTettoL:
+    case opzcam::SopraL:
         r.apertura[2] = 0;
         AddSerrandeCadRecupero(module, box, X + P + offsetX + Inizio(r), false, -1, 0, Posizione);
         BuildQuoteEsecutive2(r.apertura[0], r.apertura[1], 0, 0, 1, 0, 0, box, module, false, true);
@@ -503,11 +504,11 @@ void CCamereMiscela::AddSerrandaModuloLinkata(CCamereMiscela* box, infoPannelliS
         BuildSviluppoPannello(box, 4, telaio, 1, 0, Posizione);
         BuildQuoteEsecutive2(r.apertura[0], r.apertura[1], 0, 0, 4, 0, 0, box, module, false, true);
         break;
-    case kLatoL:
-    case kLatoOppostoL: {
+    case opzcam::LatoL:
+    case opzcam::LatoOppostoL: {
         Disposizione(r) = 1;
         std::swap(QuoteRiferimento(r), QuoteLaterali(r));
-        AddSerrandeCadMiscela(module, box, X + P + offsetX, false, v == kLatoOppostoL);
+        AddSerrandeCadMiscela(module, box, X + P + offsetX, false, v == opzcam::LatoOppostoL);
         if (verticale8) {
             r.apertura[2] += offsetY;
             r.apertura[3] += offsetY;
@@ -516,12 +517,12 @@ void CCamereMiscela::AddSerrandaModuloLinkata(CCamereMiscela* box, infoPannelliS
                 r.apertura[3] -= P;
             }
         }
-        BuildQuoteEsecutive3(r.apertura[0], 0, r.apertura[2], r.apertura[3], 1, 0, 0, box, v == kLatoOppostoL,
-                             false, module);
+        BuildQuoteEsecutive3(r.apertura[0], 0, r.apertura[2], r.apertura[3], 1, 0, 0, box,
+                             v == opzcam::LatoOppostoL, false, module);
         std::swap(QuoteRiferimento(r), QuoteLaterali(r));
         break;
     }
-    case kFronteL: {
+    case opzcam::FronteL: {
         double x = X + offsetX;
         if (IsUltimaSezione() && Posizione != 1) x += GetLunghezza() + (GetLineaProdotto() == 2 ? 0 : 2 * P);
         double dy = offsetY;
@@ -570,13 +571,14 @@ bool CCamereMiscela::BuildDisegnoModulo(infoPannelliSezione* module) {
             CCamereMiscela* b = u.verticale && !alta && c3 ? c3 : this;
             AddSerrandaModuloLinkata(b, module, dx, 0);
             AddOggettiModulo(module, 1, false);
-            if (c2 && c2->GetValoreAccessorio(kRicircolo) != 538 && HaPosizioni(c2->Serranda)) {
+            if (c2 && c2->GetValoreAccessorio(opzcam::Ricircolo) != 538 && HaPosizioni(c2->Serranda)) {
                 infoSerranda& r2 = c2->Serranda;
                 if (u.verticale) {
-                    const bool interna = (GetValoreAccessorio(kPosizioneL) == kFronteL &&
-                                          GetValoreAccessorio(kTipoL) == 546) ||
-                                         (c3 && c3->GetValoreAccessorio(kPosizioneL) == kFronteL &&
-                                          c3->GetValoreAccessorio(kTipoL) == 546);
+                    const bool interna =
+                        (GetValoreAccessorio(opzcam::PosizioneL) == opzcam::FronteL &&
+                         GetValoreAccessorio(opzcam::TipoSerrandaL) == 546) ||
+                        (c3 && c3->GetValoreAccessorio(opzcam::PosizioneL) == opzcam::FronteL &&
+                         c3->GetValoreAccessorio(opzcam::TipoSerrandaL) == 546);
                     QuoteInizio(r2)[0] = std::max(interna ? 140.0 : 100.0, (L - r2.H) / 2);
                     double y = o.GetAltezzaEsterna(Posizione) + 2 * P;
                     if (!alta && u.linea == 2) y += P;
@@ -616,11 +618,11 @@ bool CCamereMiscela::BuildDisegnoModulo(infoPannelliSezione* module) {
                 if (u.verticale) dx = 0;
                 const double dy = parte == 0 && u.verticale ? o.GetAltezzaEsterna(Posizione) + 2 * P : 0;
                 AddSerrandaModuloLinkata(b, module, dx, dy);
-                const int v = b->GetValoreAccessorio(kPosizioneL);
+                const int v = b->GetValoreAccessorio(opzcam::PosizioneL);
                 const double fine = L + module->InizioSezione + (parte == 0 ? P : 0);
                 if (IsLatoL(v) && rb.apertura[1] < fine) {
-                    const bool lontano =
-                        (v == kLatoL && u.latoIspezione == 0) || (v == kLatoOppostoL && u.latoIspezione == 1);
+                    const bool lontano = (v == opzcam::LatoL && u.latoIspezione == 0) ||
+                                         (v == opzcam::LatoOppostoL && u.latoIspezione == 1);
                     module->OggettiCad.AddQuotaOrizzontale(rb.apertura[3] + 50, rb.apertura[1], fine, 0,
                                                            short(Posizione), short(lontano ? 3 : 1), 0,
                                                            QString(), -1);

@@ -93,16 +93,16 @@ void impostaParete(CCamereMiscela& c, int v, bool linkata) {
         return;
     }
     switch (v) {
-    case kTetto:
+    case opzcam::Sopra:
         c.PareteSerranda = 4;
         break;
-    case kLato:
+    case opzcam::Lato:
         c.PareteSerranda = u.latoIspezione == 1 ? 1 : 3;
         break;
-    case kLatoOpposto:
+    case opzcam::LatoOpposto:
         c.PareteSerranda = u.latoIspezione == 1 ? 3 : 1;
         break;
-    case kFronte:
+    case opzcam::Fronte:
         if (c.IsPrimaSezione()) c.PareteSerranda = u.verticale && c.Posizione < u.posRipresa ? 2 : 0;
         if (c.IsUltimaSezione() && c.Posizione > 1) c.PareteSerranda = 2;
         break;
@@ -243,11 +243,11 @@ int CCamereMiscela::BuildPannelli(infoPannelliSezione* module) {
     CCamereMiscela* c3 = Terza(*this);
     switch (IdSezione) {
     case SezCameraMiscela:
-        ApriPannelliSerranda(module, GetValoreAccessorio(kPosizione), this);
+        ApriPannelliSerranda(module, GetValoreAccessorio(opzcam::Posizione), this);
         break;
     case SezCameraMiscela2:
-        ApriPannelliSerranda(module, GetValoreAccessorio(kPosizione), this);
-        if (c2) ApriPannelliSerrandaLinkata(module, c2->GetValoreAccessorio(kPosizioneL), c2);
+        ApriPannelliSerranda(module, GetValoreAccessorio(opzcam::Posizione), this);
+        if (c2) ApriPannelliSerrandaLinkata(module, c2->GetValoreAccessorio(opzcam::PosizioneL), c2);
         break;
     case SezCameraMiscela3: {
         const Unita u = ValoriUnita(*this);
@@ -255,7 +255,7 @@ int CCamereMiscela::BuildPannelli(infoPannelliSezione* module) {
         const bool alta = altaCamera(*this);
         if (!u.verticale || module->TipoModulo == 1 || (module->TipoModulo == 0 && L < 2400 && !alta)) {
             CCamereMiscela* b = u.verticale && alta ? c3 : this;
-            if (b) ApriPannelliSerrandaLinkata(module, b->GetValoreAccessorio(kPosizioneL), b);
+            if (b) ApriPannelliSerrandaLinkata(module, b->GetValoreAccessorio(opzcam::PosizioneL), b);
         }
         if (L > 2400 && c2) {
             double l = std::max(u.LP1, u.LP2);
@@ -267,7 +267,7 @@ int CCamereMiscela::BuildPannelli(infoPannelliSezione* module) {
         }
         if (module->TipoModulo == 0) {
             CCamereMiscela* b = u.verticale && alta ? this : c3;
-            if (b) ApriPannelliSerrandaLinkata(module, b->GetValoreAccessorio(kPosizioneL), b);
+            if (b) ApriPannelliSerrandaLinkata(module, b->GetValoreAccessorio(opzcam::PosizioneL), b);
         }
         break;
     }
@@ -280,15 +280,16 @@ int CCamereMiscela::BuildPannelli(infoPannelliSezione* module) {
 void CCamereMiscela::AddOmegaSerrandaModulo(infoPannelliSezione* module, CCamereMiscela* box) {
     if (!box || !module) return;
     const infoSerranda& r = box->Serranda;
-    switch (box->GetValoreAccessorio(kPosizione)) {
-    case kTetto:
+    switch (box->GetValoreAccessorio(opzcam::Posizione)) {
+    case opzcam::Sopra:
         AddOmegaSerranda(module, 1, r, 4, 0);
         break;
-    case kLato:
-    case kLatoOpposto:
-        AddOmegaSerrandaA(module, r, int(Inizio(r)), box->GetValoreAccessorio(kPosizione) == kLatoOpposto, 0);
+    case opzcam::Lato:
+    case opzcam::LatoOpposto:
+        AddOmegaSerrandaA(module, r, int(Inizio(r)),
+                          box->GetValoreAccessorio(opzcam::Posizione) == opzcam::LatoOpposto, 0);
         break;
-    case kFronte:
+    case opzcam::Fronte:
         AddOmegaSerranda(module, 1, r, pareteFrontale(*this), 0);
         break;
     default:
@@ -301,7 +302,7 @@ void CCamereMiscela::AddOmegaSerrandaModuloLinkata(infoPannelliSezione* module, 
     const infoSerranda& r = b->Serranda;
     if (r.B * r.H == 0) return;
     const Unita u = ValoriUnita(*this);
-    const int v = b->GetValoreAccessorio(kPosizioneL);
+    const int v = b->GetValoreAccessorio(opzcam::PosizioneL);
     const int L = GetLunghezza();
     double o = 0;
     if (b != this && L <= 2400) {
@@ -315,14 +316,14 @@ void CCamereMiscela::AddOmegaSerrandaModuloLinkata(infoPannelliSezione* module, 
         o = int(o);
     }
     switch (v) {
-    case kTettoL:
+    case opzcam::SopraL:
         AddOmegaSerranda(module, 1, r, 4, o);
         break;
-    case kLatoL:
-    case kLatoOppostoL:
-        AddOmegaSerrandaA(module, r, o, v == kLatoOppostoL, 0);
+    case opzcam::LatoL:
+    case opzcam::LatoOppostoL:
+        AddOmegaSerrandaA(module, r, o, v == opzcam::LatoOppostoL, 0);
         break;
-    case kFronteL:
+    case opzcam::FronteL:
         AddOmegaSerranda(module, 1, r, pareteFrontale(*this), 0);
         break;
     default:
@@ -336,16 +337,16 @@ void CCamereMiscela::AddOmegaSerrandaVerticale(infoPannelliSezione* module, CCam
     const Unita u = ValoriUnita(*this);
     const double o = b == this && !altaCamera(*this) ? Offerta->GetAltezzaEsterna(99) + u.P : 0;
     const int q = int(Inizio(r));
-    const int v = b->GetValoreAccessorio(kPosizioneL);
+    const int v = b->GetValoreAccessorio(opzcam::PosizioneL);
     switch (v) {
-    case kTettoL:
+    case opzcam::SopraL:
         AddOmegaSerrandaB(module, b, r, q);
         break;
-    case kLatoL:
-    case kLatoOppostoL:
-        AddOmegaSerrandaA(module, r, q, v == kLatoOppostoL, o);
+    case opzcam::LatoL:
+    case opzcam::LatoOppostoL:
+        AddOmegaSerrandaA(module, r, q, v == opzcam::LatoOppostoL, o);
         break;
-    case kFronteL:
+    case opzcam::FronteL:
         AddOmegaSerranda(module, b == Terza(*this) ? 3 : 1, r, 0, o);
         break;
     default:
@@ -397,9 +398,9 @@ void struttura8(CCamereMiscela& c, infoPannelliSezione* module, const Unita& u, 
     }
     const double O = module->LunghezzaInterna;
     if (filtro && c3 && ((parte == 0 && c.Lunghezza < 2400) || (parte == 1 && c.Lunghezza >= 2400))) {
-        const int o = c3->GetValoreAccessorio(kPosizioneL);
-        if (o == kTettoL && L / 2.0 > 1040) upright(1, O + L / 2.0 - P / 2.0, AE);
-        if (o == kLatoL && Inizio(c3->Serranda) > 0 && L > 300) upright(1, O + L - 300 - P, AE);
+        const int o = c3->GetValoreAccessorio(opzcam::PosizioneL);
+        if (o == opzcam::SopraL && L / 2.0 > 1040) upright(1, O + L / 2.0 - P / 2.0, AE);
+        if (o == opzcam::LatoL && Inizio(c3->Serranda) > 0 && L > 300) upright(1, O + L - 300 - P, AE);
     }
 }
 
@@ -433,7 +434,7 @@ void struttura8Verticale(CCamereMiscela& c, infoPannelliSezione* module, const U
         aggiungi(2, m);
     }
     module->LatiChiusi[0] = 1;
-    const int o3 = c3 ? c3->GetValoreAccessorio(kPosizioneL) : -1;
+    const int o3 = c3 ? c3->GetValoreAccessorio(opzcam::PosizioneL) : -1;
     if (parte == 0) {
         if (!alta) {
             if (c3) c.AddOmegaSerrandaVerticale(module, c3);
@@ -445,7 +446,7 @@ void struttura8Verticale(CCamereMiscela& c, infoPannelliSezione* module, const U
             module->LatoRipresa = 1;
             module->Flag2 = 0;
         }
-        if (filtro && c3 && o3 == kLatoL && Inizio(c3->Serranda) > 0 && L > 300)
+        if (filtro && c3 && o3 == opzcam::LatoL && Inizio(c3->Serranda) > 0 && L > 300)
             aggiungi(1, montante(module->LunghezzaInterna + L - 300 - P, AE, c.Posizione));
     } else if (parte == 1) {
         module->AltezzaModulo = c.GetAltezza() - c.GetAltezzaSpeciale();
@@ -453,10 +454,10 @@ void struttura8Verticale(CCamereMiscela& c, infoPannelliSezione* module, const U
         module->LatiChiusi[5] = 0;
         module->LunghezzaInterna = u.linea == 2 ? L - 2 * P : L;
         module->LatoRipresa = 0;
-        const int v = c.GetValoreAccessorio(kPosizioneL);
-        if (filtro && o3 == kLatoL && IsLatoL(v) && L > u.LP1)
-            aggiungi(v == kLatoL ? 1 : 3, montante(module->LunghezzaInterna - 300 - P,
-                                                   module->AltezzaModulo - 2 * P, c.Posizione));
+        const int v = c.GetValoreAccessorio(opzcam::PosizioneL);
+        if (filtro && o3 == opzcam::LatoL && IsLatoL(v) && L > u.LP1)
+            aggiungi(v == opzcam::LatoL ? 1 : 3, montante(module->LunghezzaInterna - 300 - P,
+                                                          module->AltezzaModulo - 2 * P, c.Posizione));
     }
 }
 
@@ -504,30 +505,33 @@ void CCamereMiscela::BuildComponentiStruttura(infoPannelliSezione* module) {
     auto dopo = [&](bool saltaGiunzione) { return GetSezioneSuccessiva(1, saltaGiunzione); };
     const bool filtro = filtroCella(dopo(false));
     const bool filtroOltreGiunzione = filtroCella(dopo(true));
-    const int v26 = GetValoreAccessorio(kPosizione);
+    const int v26 = GetValoreAccessorio(opzcam::Posizione);
     const double q0 = Inizio(Serranda);
 
     switch (IdSezione) {
     case SezCameraMiscela:
         AddOmegaSerrandaModulo(module, this);
         if (filtro) {
-            if ((v26 == kTetto || v26 == kLatoOpposto) && L > 1040) upright(1, O + L / 2.0 - P / 2.0, AE);
-            if (v26 == kLato && q0 > 0 && L > 300) upright(1, O + L - 300 - P, AE);
+            if ((v26 == opzcam::Sopra || v26 == opzcam::LatoOpposto) && L > 1040)
+                upright(1, O + L / 2.0 - P / 2.0, AE);
+            if (v26 == opzcam::Lato && q0 > 0 && L > 300) upright(1, O + L - 300 - P, AE);
         }
         break;
     case SezCameraMiscela2: {
         AddOmegaSerrandaModulo(module, this);
         if (c2) AddOmegaSerrandaModuloLinkata(module, c2);
         if (filtro) {
-            const int c = c2 ? c2->GetValoreAccessorio(kPosizioneL) : -1;
+            const int c = c2 ? c2->GetValoreAccessorio(opzcam::PosizioneL) : -1;
             const double mezzo = O + L / 2.0 - P / 2.0;
-            if (L > 1040 && ((v26 == kFronte && c == kTettoL) || (v26 == kTetto && c == kFronteL)))
+            if (L > 1040 && ((v26 == opzcam::Fronte && c == opzcam::SopraL) ||
+                             (v26 == opzcam::Sopra && c == opzcam::FronteL)))
                 upright(1, mezzo, AE);
-            if (L > 1040 &&
-                ((v26 == kFronte && c == kLatoOppostoL) || (v26 == kLatoOpposto && c == kFronteL)))
+            if (L > 1040 && ((v26 == opzcam::Fronte && c == opzcam::LatoOppostoL) ||
+                             (v26 == opzcam::LatoOpposto && c == opzcam::FronteL)))
                 upright(1, mezzo, AE);
-            if (v26 == kLato && q0 > 0 && L > 300) upright(1, O + L - 300 - P, AE);
-            if (c2 && c == kLatoL && Inizio(c2->Serranda) > 0 && L > 300) upright(1, O + L - 300 - P, AE);
+            if (v26 == opzcam::Lato && q0 > 0 && L > 300) upright(1, O + L - 300 - P, AE);
+            if (c2 && c == opzcam::LatoL && Inizio(c2->Serranda) > 0 && L > 300)
+                upright(1, O + L - 300 - P, AE);
         }
         break;
     }
@@ -546,7 +550,7 @@ void CCamereMiscela::AdattaPannello(svilPann& panel, int kind) {
     (void)kind;
     if (!Offerta) return;
     if ((IdSezione == SezCameraMiscela || IdSezione == SezCameraMiscela2) && Posizione == 1 &&
-        Offerta->Verticale && GetValoreAccessorio(kPosizione) == kFronte)
+        Offerta->Verticale && GetValoreAccessorio(opzcam::Posizione) == opzcam::Fronte)
         panel.posx = int(panel.posx - LunghezzaAccInizio) - 100;
 }
 
