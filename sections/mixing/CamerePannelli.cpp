@@ -83,31 +83,41 @@ bool altaCamera(CCamereMiscela& c) {
 }
 
 // PareteSerranda from a damper position: option 26 of the box's own damper,
-// or option 41 of a damper placed by it (linkata).
-void impostaParete(CCamereMiscela& c, int v, bool linkata) {
-    if (!c.Offerta) return;
+// or option 41 of a damper placed by it (linkata). False, the wall left as
+// it was, when the value names no wall of the box (an unknown position, a
+// front damper inside its deck run): such a damper opens no panel.
+bool impostaParete(CCamereMiscela& c, int v, bool linkata) {
+    if (!c.Offerta) return false;
     const Unita u = ValoriUnita(c);
     if (linkata) {
         const int p = ParetePerLinkata(v, u.latoIspezione);
         if (p >= 0) c.PareteSerranda = p;
-        return;
+        return p >= 0;
     }
     switch (v) {
     case opzcam::Sopra:
         c.PareteSerranda = 4;
-        break;
+        return true;
     case opzcam::Lato:
         c.PareteSerranda = u.latoIspezione == 1 ? 1 : 3;
-        break;
+        return true;
     case opzcam::LatoOpposto:
         c.PareteSerranda = u.latoIspezione == 1 ? 3 : 1;
-        break;
-    case opzcam::Fronte:
-        if (c.IsPrimaSezione()) c.PareteSerranda = u.verticale && c.Posizione < u.posRipresa ? 2 : 0;
-        if (c.IsUltimaSezione() && c.Posizione > 1) c.PareteSerranda = 2;
-        break;
+        return true;
+    case opzcam::Fronte: {
+        bool posta = false;
+        if (c.IsPrimaSezione()) {
+            c.PareteSerranda = u.verticale && c.Posizione < u.posRipresa ? 2 : 0;
+            posta = true;
+        }
+        if (c.IsUltimaSezione() && c.Posizione > 1) {
+            c.PareteSerranda = 2;
+            posta = true;
+        }
+        return posta;
+    }
     default:
-        break;
+        return false;
     }
 }
 
@@ -129,7 +139,7 @@ void CCamereMiscela::ApriPannelliSerranda(infoPannelliSezione* module, int v, CC
     if (!misurata(r)) return;
     const Unita u = ValoriUnita(*this);
     int w = int(r.B), h = int(r.H);
-    impostaParete(*this, v, false);
+    if (!impostaParete(*this, v, false)) return;
     const int p = PareteSerranda;
     if (p < 0 || p > 5) return;
     const bool lato = p == 1 || p == 3;
@@ -174,7 +184,7 @@ void CCamereMiscela::ApriPannelliSerrandaLinkata(infoPannelliSezione* module, in
     if (r.testo.isEmpty() || !misurata(r)) return;
     const Unita u = ValoriUnita(*this);
     int w = int(r.B), h = int(r.H);
-    impostaParete(*this, v, true);
+    if (!impostaParete(*this, v, true)) return;
     const int p = PareteSerranda;
     if (p < 0 || p > 5) return;
     const bool lato = IsLatoL(v);

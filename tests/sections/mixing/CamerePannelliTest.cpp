@@ -176,9 +176,18 @@ TEST_F(CamerePannelli, TheDamperWallFollowsThePositionAndTheInspectionSide) {
 }
 
 TEST_F(CamerePannelli, AnEndWallIsCutOnlyWhenItIsOnePanel) {
+    // A front-damper box at the unit's end: its damper is in end wall 2.
     COffer o;
-    CCamereMiscela* c = Box(o, 63);
+    o.TestMode = true;
+    zantest::SizeDamperUnit(o);
+    zantest::AggiungiSezione(o, SezPlenumVuoto, {{850, 852}});
+    auto* c =
+        dynamic_cast<CCamereMiscela*>(zantest::AggiungiSezione(o, SezCameraMiscela, {{26, 63}, {21, 51}}));
     ASSERT_TRUE(c);
+    zantest::FinisciUnita(o, false);
+    c->Valida = 1;
+    o.LunghezzaMaxPannello = 2500;
+    o.LarghezzaMaxPannello = 3000;
     Serranda(*c, 500, 300, 1, 0, 0);
     // An end-wall damper's record: 150 across the width, 200 up the wall.
     c->Serranda.POSX = {150};
@@ -192,7 +201,8 @@ TEST_F(CamerePannelli, AnEndWallIsCutOnlyWhenItIsOnePanel) {
         m.Pareti[0].Sviluppi = parete;
         m.Pareti[2].Sviluppi = parete;
         c->ApriPannelliSerranda(&m, 63, c);
-        const infoPareteSezione& w = m.Pareti[size_t(c->PareteSerranda)];
+        ASSERT_EQ(c->PareteSerranda, 2);
+        const infoPareteSezione& w = m.Pareti[2];
         EXPECT_EQ(Lavorazioni(w), n == 1 ? 1 : 0) << n << " panels";
         if (n == 1) {
             const lavPann& l = w.Sviluppi.front().lavorazioni.front();
@@ -233,6 +243,20 @@ TEST_F(CamerePannelli, NoPositionsNoSizeTextOrTooFewWallsAddNothing) {
         infoPannelliSezione z = Modulo(*c, {Pannello(-100, 0, 1600, 1300)});
         c->ApriPannelliSerranda(&z, 61, c);
         EXPECT_EQ(Lavorazioni(z.Pareti[4]), 0);
+    }
+    // A position that names no wall, or a front damper inside its deck run, opens nothing.
+    Serranda(*c, 1500, 900, 1, 0, 0);
+    for (const auto& [v, linkata] : {std::pair{9999, false}, std::pair{1234, true}}) {
+        infoPannelliSezione z = Modulo(*c, {});
+        c->PareteSerranda = 1;
+        if (linkata)
+            c->ApriPannelliSerrandaLinkata(&z, v, c);
+        else
+            c->ApriPannelliSerranda(&z, v, c);
+        for (int w = 0; w < 6; ++w)
+            EXPECT_EQ(Aperti(z.Pareti[size_t(w)]) + Lavorazioni(z.Pareti[size_t(w)]), 0)
+                << v << " wall " << w;
+        EXPECT_EQ(c->PareteSerranda, 1);
     }
     infoPannelliSezione corto;
     corto.Pareti.resize(3);
