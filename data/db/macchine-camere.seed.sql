@@ -66,3 +66,9 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
     (23, 55,  0, 55,  1, 3, NULL, NULL, NULL, 15, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- manual damper control of a type-8 box's damper
     (125, 326, 0, 326, 1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0);
+
+-- The type row's length is the space a box offers its dampers before they
+-- are first sized; a three-damper box holds two dampers one behind the
+-- other (each about 400 mm high with its 190 mm of margins, and a profile
+-- between them), so its row gives 1200 mm.
+UPDATE "SEZIONI" SET "LEN" = 1200 WHERE "IDSEZIONE" = 8;

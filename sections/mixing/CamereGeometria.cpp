@@ -166,6 +166,23 @@ int CCamereMiscela::GetLunghezza() {
     const int v21 = GetValoreAccessorio(opzcam::TipoSerranda);
     double L = 0;
 
+    // Dampers not sized yet (a new box, or a flow no damper fits): the
+    // length of the type row, which the first sizing reads as its space.
+    {
+        const bool fronte6 = IdSezione != SezCameraMiscela3 &&
+                             GetValoreAccessorio(opzcam::PosizioneSerranda) == opzcam::Fronte;
+        bool senza = !fronte6 && !(H > 0);
+        if (IdSezione == SezCameraMiscela2 && Camera2 && !(Camera2->Serranda.H > 0)) senza = true;
+        if (IdSezione == SezCameraMiscela3 && Camera3 && !(Camera3->Serranda.H > 0)) senza = true;
+        if (senza) {
+            const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(IdSezione);
+            Lunghezza = cfg ? cfg->LEN : 0;
+            qCDebug(lcGeometria) << "mixing box at position" << Posizione
+                                 << ": dampers not sized, the type's length" << Lunghezza;
+            return Lunghezza;
+        }
+    }
+
     switch (IdSezione) {
     case SezCameraMiscela: {
         const int v = GetValoreAccessorio(opzcam::PosizioneSerranda);

@@ -162,6 +162,9 @@ void CCamereMiscela::UpdateImmagine(int optionId, int valueId) {
     (void)valueId;
     if (Offerta && Offerta->InCaricamento) return;
     Modificata = true;
+    FlagRidisegno = true;
+    // The unit view is redrawn once when it changes many sections at once.
+    if (Offerta && Offerta->NoRidisegno) return;
     const int tipo = IdSezione;
     if (tipo == SezCameraMiscela && optionId == opzcam::PosizioneSerranda) {
         SendMessage(msg::RefreshUnitView, 0, 0);

@@ -261,3 +261,44 @@ TEST_F(CamereGeometria, EveryBoxOfTheDemoUnitIsSizedWithFiniteFigures) {
     EXPECT_GT(b8->Serranda.NSERR, 0) << "the exhaust damper is sized";
     EXPECT_GT(b8->Camera2->Serranda.NSERR, 0) << "the recirculation damper is sized";
 }
+
+// The demo units whose return line meets the supply line at a three-damper
+// box: stacked, and on an upper deck side by side.
+TEST_F(CamereGeometria, TheThreeDamperBoxOfTheStackedDemoUnits) {
+    struct Forma {
+        const char* nome;
+        bool (*build)(COffer&, int, QString*);
+    };
+    const Forma forme[] = {{"stacked", &BuildDemoUnitSovrapposta},
+                           {"return on top", &BuildDemoUnitRipresaSopra}};
+    for (const Forma& f : forme) {
+        SCOPED_TRACE(f.nome);
+        COffer o;
+        o.SetDatabases(&offerte_, &offerte_, nullptr);
+        o.TestMode = true;
+        QString why;
+        ASSERT_TRUE(f.build(o, zantest::demo::kTaglio050, &why)) << why.toStdString();
+        CCamereMiscela* b8 = camera(o, 8);
+        ASSERT_TRUE(b8 && b8->Camera2 && b8->Camera3);
+        EXPECT_TRUE(b8->CalcManiglie(false));
+        const int L = b8->GetLunghezza();
+        EXPECT_GT(L, 0);
+        if (o.Verticale) {
+            EXPECT_EQ(b8->GetAltezza(), 2 * o.GetSpessorePareti(-1) + o.GetAltezza(-1) + o.GetAltezza(99))
+                << "both decks";
+            EXPECT_EQ(b8->GetLunghezzaPianoA(), L);
+            EXPECT_EQ(b8->GetLunghezzaPianoB(), L);
+        } else {
+            EXPECT_EQ(b8->GetLunghezzaPianoB(), L - b8->GetLunghezzaPianoA() - 2 * o.GetProfiloSerie(-1));
+        }
+        for (CCamereMiscela* d : {b8, b8->Camera2.get(), b8->Camera3.get()}) {
+            EXPECT_GT(d->Serranda.NSERR, 0) << d->IdSezione;
+            EXPECT_GT(d->Serranda.B, 0);
+            EXPECT_GT(d->Serranda.H, 0);
+        }
+        EXPECT_TRUE(std::isfinite(b8->GetLunghezzaReale()));
+        EXPECT_TRUE(std::isfinite(b8->GetAltezzaSpeciale()));
+        const short basamento = b8->GetTipoBasamento();
+        EXPECT_TRUE(basamento == 0 || basamento == 1 || basamento == 2);
+    }
+}

@@ -2,6 +2,7 @@
 // variables, machine change, validity and the rows the offers database
 // keeps of a box and its linked boxes (save, load, save again, reopen).
 #include "sections/mixing/CamereMiscela.h"
+#include "foundation/text/Language.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "sections/framework/SectionKinds.h"
@@ -336,4 +337,34 @@ TEST_F(CamereUnita, LineTwoReadsTheMachinesDamperTexts) {
         EXPECT_TRUE(t.isEmpty());
     EXPECT_TRUE(box.Valida);
     SetLineaProdotto(1);
+}
+
+TEST_F(CamereUnita, DamperCaptionsAndOptionLabels) {
+    text::SetArchiveFolder(zantest::stage(QStringLiteral("archivi")));
+    ASSERT_TRUE(theTextTable.Open(QStringLiteral("English"), 0));
+    auto testo = [](int id) {
+        QString t;
+        theTextTable.GetText(id, t);
+        return t;
+    };
+    CCamereMiscela* b6 = camera(offer_, 6);
+    ASSERT_TRUE(b6);
+    ASSERT_EQ(offer_.PosRipresa, -1);
+    EXPECT_EQ(b6->GetCodiceExtra(1), testo(15010)) << "no return line: the supply damper";
+    CCamereMiscela b7(7, true), b8(8, true);
+    EXPECT_EQ(b7.GetCodiceExtra(1), testo(15000));
+    EXPECT_EQ(b7.GetCodiceExtra(2), testo(15040));
+    EXPECT_EQ(b8.GetCodiceExtra(1), testo(15020));
+    EXPECT_EQ(b8.GetCodiceExtra(2), testo(15015));
+    EXPECT_EQ(b8.GetCodiceExtra(3), testo(15000));
+    EXPECT_FALSE(testo(15040).isEmpty());
+    // The layouts' labels 1001 to 1999 are the option labels.
+    QString etichetta, opzione;
+    b6->GetEtichetta(1026, QString(), etichetta);
+    b6->GetTestoAccessorio(26, QString(), opzione);
+    EXPECT_EQ(etichetta, opzione);
+    b6->GetEtichetta(0, QString(), etichetta);
+    EXPECT_EQ(etichetta, QString::number(b6->Posizione)) << "other labels are the base's";
+    theTextTable.Close();
+    text::SetArchiveFolder(QString());
 }
