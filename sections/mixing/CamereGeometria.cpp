@@ -87,6 +87,13 @@ void CCamereMiscela::CalcSerrandeCamera(bool pass) {
     COffer& o = *Offerta;
     const double P = GetProfilo();
     auto val = [](const CCamereMiscela* c, int id) { return c->GetValoreAccessorio(id); };
+    // A damper whose sizes the user fixed (the carrying box's freeze flag)
+    // is not sized again: only placed.
+    auto calcola = [&](CCamereMiscela* c, int posizione, int tipo, int linea, double q, bool griglia,
+                       double offset) {
+        if (c->SerrandaBloccata && !pass) return;
+        CalcSerrande(c, posizione, tipo, linea, q, pass, griglia, 0, offset);
+    };
     auto disposizioneTetto = [&](const CCamereMiscela* c) {
         const int v = val(c, opzcam::PosizioneSerranda);
         return (Posizione == 1 && (v == opzcam::Sopra || v == opzcam::SopraVecchio) && o.GetBase(1) > 2400)
@@ -101,31 +108,31 @@ void CCamereMiscela::CalcSerrandeCamera(bool pass) {
         if (dopo && dopo->IdSezione == SezVentilatore && (dopo->TipoVentilatore == 1 || dopo->IsDoppio()))
             offset = o.GetBaseConPareti(Posizione) * 0.5 - P;
         const int linea = (o.PosCambioPiano != -1 && GetPosizione() < o.PosCambioPiano) ? 2 : 1;
-        CalcSerrande(this, val(this, opzcam::PosizioneSerranda), val(this, opzcam::TipoSerranda), linea,
-                     Portata, pass, val(this, opzcam::Griglia) == opzcam::GrigliaSi, 0, offset);
+        calcola(this, val(this, opzcam::PosizioneSerranda), val(this, opzcam::TipoSerranda), linea, Portata,
+                val(this, opzcam::Griglia) == opzcam::GrigliaSi, offset);
         break;
     }
     case SezCameraMiscela2: {
         Disposizione(Serranda) = disposizioneTetto(this);
-        CalcSerrande(this, val(this, opzcam::PosizioneSerranda), val(this, opzcam::TipoSerranda), 2, Portata,
-                     pass, val(this, opzcam::Griglia) == opzcam::GrigliaSi, 0, -1);
+        calcola(this, val(this, opzcam::PosizioneSerranda), val(this, opzcam::TipoSerranda), 2, Portata,
+                val(this, opzcam::Griglia) == opzcam::GrigliaSi, -1);
         if (CCamereMiscela* c = Camera2.get()) {
             Disposizione(c->Serranda) = isLato41(val(c, opzcam::PosizioneL)) ? 3 : 1;
-            CalcSerrande(c, val(c, opzcam::PosizioneL), val(c, opzcam::TipoSerrandaL), 1, c->Portata, pass,
-                         val(c, opzcam::GrigliaL) == opzcam::GrigliaLSi, 0, -1);
+            calcola(c, val(c, opzcam::PosizioneL), val(c, opzcam::TipoSerrandaL), 1, c->Portata,
+                    val(c, opzcam::GrigliaL) == opzcam::GrigliaLSi, -1);
         }
         break;
     }
     case SezCameraMiscela3: {
         const double q = Portata != 0 ? Portata : o.GetPortata(-1);
-        CalcSerrande(this, val(this, opzcam::PosizioneL), val(this, opzcam::TipoSerrandaL), 4, q, pass,
-                     val(this, opzcam::GrigliaL) == opzcam::GrigliaLSi, 0, -1);
+        calcola(this, val(this, opzcam::PosizioneL), val(this, opzcam::TipoSerrandaL), 4, q,
+                val(this, opzcam::GrigliaL) == opzcam::GrigliaLSi, -1);
         if (CCamereMiscela* c = Camera3.get())
-            CalcSerrande(c, val(c, opzcam::PosizioneL), val(c, opzcam::TipoSerrandaL), 1, c->Portata, pass,
-                         val(c, opzcam::GrigliaL) == opzcam::GrigliaLSi, 0, -1);
+            calcola(c, val(c, opzcam::PosizioneL), val(c, opzcam::TipoSerrandaL), 1, c->Portata,
+                    val(c, opzcam::GrigliaL) == opzcam::GrigliaLSi, -1);
         if (CCamereMiscela* c = Camera2.get()) {
             const double q2 = c->Portata != 0 ? c->Portata : o.GetPortata(-1);
-            CalcSerrande(c, -1, val(c, opzcam::Ricircolo), 3, q2, pass, false, 0, -1);
+            calcola(c, -1, val(c, opzcam::Ricircolo), 3, q2, false, -1);
         }
         break;
     }

@@ -2,6 +2,7 @@
 // placing of its dampers, its door, widths and the small answers the casing
 // asks; and a full damper calculation of every box on the demo unit.
 #include "offer/Offer.h"
+#include "sections/framework/SectionCatalogue.h"
 #include "sections/mixing/CamereMiscela.h"
 #include "tests/sections/mixing/CamereFixture.h"
 
@@ -301,4 +302,38 @@ TEST_F(CamereGeometria, TheThreeDamperBoxOfTheStackedDemoUnits) {
         const short basamento = b8->GetTipoBasamento();
         EXPECT_TRUE(basamento == 0 || basamento == 1 || basamento == 2);
     }
+}
+
+// Sizes the user fixed (the damper sheet keeps them and freezes the box):
+// the recalculation only places the dampers, record and length stay.
+TEST_F(CamereGeometria, AFrozenDamperKeepsItsSizesThroughARecalculation) {
+    ASSERT_TRUE(mezzo_->SetValoreAccessorio(opzcam::PosizioneSerranda, opzcam::Lato));
+    ASSERT_TRUE(mezzo_->CalcManiglie(false));
+    ASSERT_GT(mezzo_->Serranda.NSERR, 0);
+    mezzo_->Serranda.B = 700;
+    mezzo_->Serranda.H = 300;
+    mezzo_->Serranda.NSERR = 1;
+    mezzo_->SerrandaBloccata = 1;
+    const int L = mezzo_->GetLunghezza();
+    EXPECT_TRUE(mezzo_->CalcManiglie(false));
+    EXPECT_EQ(mezzo_->Serranda.B, 700);
+    EXPECT_EQ(mezzo_->Serranda.H, 300);
+    EXPECT_EQ(mezzo_->Serranda.NSERR, 1);
+    EXPECT_EQ(mezzo_->GetLunghezza(), L);
+    mezzo_->SerrandaBloccata = 0;
+    EXPECT_TRUE(mezzo_->CalcManiglie(false));
+    EXPECT_NE(mezzo_->Serranda.H, 300) << "sized again from the flow";
+}
+
+TEST_F(CamereGeometria, LineTwoLengthsAreTheTypeRowsOnes) {
+    SetLineaProdotto(2);
+    ASSERT_TRUE(mezzo_->SetValoreAccessorio(opzcam::PosizioneSerranda, opzcam::Lato));
+    serranda(mezzo_, 500, 1200, 5); // the line-1 rules would make it 3490 long
+    CBaseSectGrid base(SezCameraMiscela);
+    base.Offerta = &offer_;
+    base.Posizione = mezzo_->Posizione;
+    base.Valida = 1;
+    base.Lunghezza = theCatalogoSezioni().GetCfgSezione(SezCameraMiscela)->LEN;
+    EXPECT_EQ(mezzo_->GetLunghezza(), base.GetLunghezza());
+    SetLineaProdotto(1);
 }
