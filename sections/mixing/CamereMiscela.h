@@ -250,6 +250,12 @@ private:
     // Gives the linked boxes the box's unit, position and deck, and their
     // catalogue options when they have none yet.
     void SincronizzaCamere();
+
+    // ---- camdis additions
+public:
+    // The end-door flag of the symbol and of the module drawing's doors: set
+    // by the symbol when the box ends a run on its deck.
+    unsigned char PortaTestata = 0;
 };
 
 } // namespace zan
