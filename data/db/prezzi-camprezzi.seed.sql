@@ -7,7 +7,7 @@
 --
 -- Source: our own price model, not a maker's list. A damper of a box is
 -- sized on a grid of 100 mm (the size step of the damper parameters): its
--- width a multiple of 100 from 200 mm, its height 100 x k + 10 mm (the frame
+-- width a multiple of 100 from 100 mm, its height 100 x k + 10 mm (the frame
 -- allowance the sizing adds), at most 2410 mm. The demo machines are at most
 -- 1950 mm wide outside, so widths run to 2000 mm. Every size of that grid has
 -- a galvanised and an aluminium damper ("S<w>x<h>", "S<w>x<h>AL") and a
@@ -24,7 +24,7 @@
 
 INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA", "PESO", "VALORE1", "VALORE2", "DESCRIZIONE", "IDDESCRDB")
 WITH RECURSIVE
-    "LARGHEZZE"("W") AS (SELECT 200 UNION ALL SELECT "W" + 100 FROM "LARGHEZZE" WHERE "W" < 2000),
+    "LARGHEZZE"("W") AS (SELECT 100 UNION ALL SELECT "W" + 100 FROM "LARGHEZZE" WHERE "W" < 2000),
     "ALTEZZE"("H") AS (SELECT 110 UNION ALL SELECT "H" + 100 FROM "ALTEZZE" WHERE "H" < 2410),
     "MISURE"("W", "H", "A", "K") AS (SELECT "W", "H", "W" * "H" / 1000000.0, "W" + ("H" - 10) / 100 FROM "LARGHEZZE", "ALTEZZE")
 SELECT 900000 + "K", 'SR-' || "W" || '-' || "H" || '-Z', 'S' || "W" || 'x' || "H", round(45.0 + 150.0 * "A", 2), 0,
