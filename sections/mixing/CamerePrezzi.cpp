@@ -85,6 +85,16 @@ double finito(double v) {
     return std::isfinite(v) ? v : 0.0;
 }
 
+// A damper place with dampers to price: a count of 0 has no opening, so
+// nothing of it is priced (its size text and codes are then not read).
+bool contata(const CBaseSect* s) {
+    if (!s) return false;
+    if (s->Serranda.NSERR > 0) return true;
+    qWarning("Mixing-box prices: section %d (type %d) has no damper counted, nothing priced for it",
+             s->Posizione, s->IdSezione);
+    return false;
+}
+
 // The damper material that gives a code its "AL": the box of type 6 or 7
 // by option 27, of type 8 by option 42, of type 28 by option 45.
 bool alluminio(const CBaseSect* s) {
@@ -132,7 +142,7 @@ void collega(std::vector<priceInfo>& p, const std::vector<priceInfo>& salvati, s
 } // namespace
 
 void CCamereMiscela::AddPrezziSerranda(CCamereMiscela* box, const std::vector<priceInfo>& s) {
-    if (!box || s.size() < size_t(kSlot) || Prezzi.size() < size_t(kSlot)) return;
+    if (!box || s.size() < size_t(kSlot) || Prezzi.size() < size_t(kSlot) || !contata(box)) return;
     const camereprezzi::Sconti sc = camereprezzi::ScontiCorrenti();
     std::vector<priceInfo>& p = Prezzi;
     const int n = numero(box);
@@ -160,7 +170,7 @@ void CCamereMiscela::AddPrezziSerranda(CCamereMiscela* box, const std::vector<pr
 }
 
 void CCamereMiscela::AddPrezziGiuntoGriglia(CCamereMiscela* sezione, const std::vector<priceInfo>& s) {
-    if (!sezione || s.size() < size_t(kSlot) || Prezzi.size() < size_t(kSlot)) return;
+    if (!sezione || s.size() < size_t(kSlot) || Prezzi.size() < size_t(kSlot) || !contata(sezione)) return;
     const camereprezzi::Sconti sc = camereprezzi::ScontiCorrenti();
     std::vector<priceInfo>& p = Prezzi;
     const int n = numero(sezione);
@@ -238,7 +248,7 @@ void CCamereMiscela::BuildPrezzi() {
         AddPrezziSerranda(this, salvati);
     } else if (tipo == SezCameraMiscela2) {
         AddPrezziSerranda(this, salvati);
-        if (c2 && c2->GetValoreAccessorio(37) != 535) {
+        if (c2 && c2->GetValoreAccessorio(37) != 535 && contata(c2)) {
             const int n2 = numero(c2);
             if (GetValoreAccessorio(21) != 52 && codici[SlotSerranda] == codici[SlotSerranda2]) {
                 // One item for both dampers.
@@ -259,7 +269,7 @@ void CCamereMiscela::BuildPrezzi() {
         AddPrezziGiuntoGriglia(c2, salvati);
     } else if (tipo == SezCameraMiscela3) {
         const int n = numero(this);
-        const bool propria = GetValoreAccessorio(37) != 535;
+        const bool propria = GetValoreAccessorio(37) != 535 && contata(this);
         if (propria) {
             prezza(p, s, SlotSerranda, GetValoreAccessorio(42) == 95 ? sc.serrande : sc.serrandeAl);
             collega(p, s, SlotSerranda);
@@ -271,7 +281,7 @@ void CCamereMiscela::BuildPrezzi() {
             }
         }
         AddPrezziGiuntoGriglia(this, salvati);
-        const bool ricircolo = c2 && c2->GetValoreAccessorio(43) == 537;
+        const bool ricircolo = c2 && c2->GetValoreAccessorio(43) == 537 && contata(c2);
         if (ricircolo) {
             const int n2 = numero(c2);
             p[SlotSerranda2].quantita = n2;
@@ -291,7 +301,7 @@ void CCamereMiscela::BuildPrezzi() {
                 collega(p, s, SlotComando);
             }
         }
-        if (c3 && c3->GetValoreAccessorio(37) != 535) {
+        if (c3 && c3->GetValoreAccessorio(37) != 535 && contata(c3)) {
             const int n3 = numero(c3);
             if (propria && codici[SlotSerranda3] == codici[SlotSerranda]) {
                 p[SlotSerranda].quantita += n3;
