@@ -52,7 +52,9 @@ inline constexpr int Griglia = 22;      // 53 rain grille, 54 none
 inline constexpr int Giunto = 23;       // 55 flexible connection, 56 none
 inline constexpr int Comando = 24;      // 57 manual, 58 actuator
 inline constexpr int Posizione = 26;    // 61 top, 62 side, 63 front, 473 side opposite, 9999 like 61
-inline constexpr int Materiale = 27;    // 64 galvanised, 65 aluminium
+// The same id under a name that the section's own Posizione does not hide.
+inline constexpr int PosizioneSerranda = 26;
+inline constexpr int Materiale = 27; // 64 galvanised, 65 aluminium
 // The damper of a linked box and of a type-8 box itself.
 inline constexpr int TipoSerrandaL = 37;      // 535 opening, 546 internal, 534 counts with 546
 inline constexpr int GrigliaL = 38;           // 87 rain grille
@@ -217,6 +219,34 @@ public:
     bool FlagRidisegno = false;
     // The section changed since it was last saved (the picture update sets it).
     bool Modificata = false;
+
+    // ---- Unit values the box's rules read (CamereGeometria.cpp) ----------------------------
+    // The unit's largest module height, mm.
+    static constexpr int kAltezzaMaxModulo = 2400;
+    // The unit's two panel limits (LP1 the largest panel length) and the
+    // casing profile size P, mm; 0 without a unit.
+    double GetLP1() const;
+    double GetLP2() const;
+    double GetProfilo() const;
+    // The unit is under production design (its dampers are only sized).
+    bool InProgettazione() const;
+    // The section after the box on its deck (with saltaGiunzione the one
+    // after a junction), and whether it is a panel filter.
+    CBaseSect* SezioneDopo(bool saltaGiunzione) const;
+    bool FiltroDopo(bool saltaGiunzione) const;
+    // A stacked type-8 box higher than the unit's largest module height.
+    bool IsPiuAltaDelModulo();
+    // The reference height of a stacked three-damper box's own damper.
+    double AltezzaRiferimento();
+    // Sets the first start of the box's own damper list unless the offsets are kept.
+    void ImpostaInizio(bool keepOffsets, double x);
+    // The part index of the box in a module record (0 first or only, 1 second).
+    static int ParteModulo(const infoPannelliSezione* m) { return m ? m->TipoModulo : 0; }
+
+private:
+    // Gives the linked boxes the box's unit, position and deck, and their
+    // catalogue options when they have none yet.
+    void SincronizzaCamere();
 };
 
 } // namespace zan

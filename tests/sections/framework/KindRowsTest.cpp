@@ -66,11 +66,8 @@ protected:
         zantest::ModelFixture::SetUp();
         if (HasFatalFailure()) return;
         db::Database db = offersDb();
-        ASSERT_TRUE(
-            db.execScript(QStringLiteral("ALTER TABLE SEZIONE_CAMEREMISCELA ADD COLUMN Portata REAL;"
-                                         "ALTER TABLE SEZIONE_CAMEREMISCELA ADD COLUMN HSERR REAL;"
-                                         "ALTER TABLE SEZIONE_CAMEREMISCELA ADD COLUMN NSERR INTEGER;"
-                                         "ALTER TABLE SEZIONE_CAMEREMISCELA ADD COLUMN CODICE TEXT;")));
+        // The schema has the box's flow and damper columns; the fake adds a text column.
+        ASSERT_TRUE(db.execScript(QStringLiteral("ALTER TABLE SEZIONE_CAMEREMISCELA ADD COLUMN CODICE TEXT;")));
         offer_.SetDatabases(&offerte_, nullptr, nullptr);
         offer_.TestMode = true;
         ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
