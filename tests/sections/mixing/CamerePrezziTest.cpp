@@ -5,8 +5,10 @@
 
 #include "foundation/grid/CoreGrid.h"
 #include "foundation/util/Numbers.h"
+#include "offer/DemoUnit.h"
 #include "platform/office/Worksheet.h"
 #include "sections/mixing/CamerePrezzi.h"
+#include "tests/casing/ShippedConfiguration.h"
 
 #include <QTextStream>
 #include <cmath>
@@ -521,6 +523,51 @@ TEST_F(CamerePrezzi, PriceItemsAndRowsDump) {
     out.flush();
     EXPECT_TRUE(zantest::matchesGolden(text.toUtf8(),
                                        QStringLiteral("tests/sections/mixing/golden/prezzi_camere.txt")));
+}
+
+} // namespace
+
+namespace {
+
+// The boxes of the demo units of every demo size, priced through the
+// unit's price pipeline: fourteen items, no unit price below 0, and every
+// damper and grille code the sizing gives found in the price list.
+TEST_F(CamerePrezzi, DemoUnitsPriceTheirBoxesAtEverySize) {
+    const zantest::ShippedConfiguration config;
+    ASSERT_TRUE(config.ok);
+    int boxes = 0;
+    QStringList codici;
+    for (const DemoUnitForma& forma : DemoUnitForme()) {
+        for (int taglia = 0; taglia < int(DemoSizes().size()); ++taglia) {
+            COffer o;
+            o.TestMode = true;
+            QString why;
+            // Units whose other kinds need components this test does not stage are left out.
+            if (!forma.build(o, taglia, &why) || !o.LoadComponentiStruttura()) continue;
+            o.GetPrice(false, {}, true);
+            for (int i = 0; i < o.GetNumSezioni(); ++i) {
+                auto* b = dynamic_cast<CCamereMiscela*>(o.GetSezione(i));
+                if (!b) continue;
+                ++boxes;
+                ASSERT_EQ(b->Prezzi.size(), 14u) << forma.nome << " " << taglia << " valid " << b->IsValida()
+                                                 << " " << o.MotivoPrezzo.toStdString();
+                for (size_t k = 0; k < b->Prezzi.size(); ++k) {
+                    const priceInfo& p = b->Prezzi[k];
+                    EXPECT_GE(p.prezzoUnitario, COleCurrency()) << forma.nome << " " << taglia << " slot "
+                                                                << k << " " << p.codicePrezzo.toStdString();
+                    if (k >= 3 && k <= 8 && p.quantita > 0) {
+                        EXPECT_GT(Listino(p.codicePrezzo), 0) << p.codicePrezzo.toStdString();
+                        codici << p.codicePrezzo;
+                    }
+                }
+                EXPECT_TRUE(b->GetErrorePrezzo().isEmpty()) << b->GetErrorePrezzo().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(boxes, 0);
+    codici.removeDuplicates();
+    codici.sort();
+    qInfo("Damper and grille codes the demo units price: %s", qUtf8Printable(codici.join(QLatin1Char(' '))));
 }
 
 } // namespace
