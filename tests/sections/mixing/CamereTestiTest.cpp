@@ -157,6 +157,40 @@ TEST_F(CamereTesti, DamperTokens) {
     }
 }
 
+// The option-label tokens read the linked box they name: Camera2's options
+// 44, 126 and 38 to 40 and 125, Camera3's 36 to 40 and 125.
+TEST_F(CamereTesti, OptionLabelTokensReadTheirLinkedBox) {
+    CCamereMiscela& b = Box(SezCameraMiscela3);
+    CCamereMiscela* c2 = b.Camera2.get();
+    CCamereMiscela* c3 = b.Camera3.get();
+    const auto etichetta = [](CBaseSect& s, int opzione, int valore, int testo) {
+        Opzione(s, opzione, valore);
+        s.DescrizioniValori[valore] = testo;
+    };
+    etichetta(*c2, 44, 100, 98360);
+    etichetta(*c2, 126, 328, 98370);
+    etichetta(*c2, 38, 87, 101060);
+    etichetta(*c3, 36, 7, 11800);
+    etichetta(*c3, 125, 327, 11810);
+    EXPECT_EQ(Token(b, 51), P(98360));
+    EXPECT_EQ(Token(b, 53), P(98370));
+    EXPECT_EQ(Token(b, 1138), P(101060));
+    EXPECT_EQ(Token(b, 61), P(11800));
+    EXPECT_EQ(Token(b, 65), P(11810));
+    // The conditions of tokens 51 and 53 on Camera2's values.
+    etichetta(*c2, 44, 99, 98360);
+    etichetta(*c2, 126, 329, 98370);
+    EXPECT_EQ(Token(b, 51), QStringLiteral(" "));
+    EXPECT_EQ(Token(b, 53), QStringLiteral(" "));
+    // A box without linked boxes answers a blank.
+    CCamereMiscela solo(SezCameraMiscela3, false);
+    for (const int id : {51, 53, 61, 65, 1138, 1225}) {
+        QString out;
+        solo.GetDescrizioneTecnica(id, QStringLiteral("/v"), out);
+        EXPECT_EQ(out, QStringLiteral(" ")) << id;
+    }
+}
+
 // The flow-balance tokens read the unit's supply and return flows.
 TEST_F(CamereTesti, FlowBalanceTokensOfAThreeDamperBox) {
     CCamereMiscela& b = Box(SezCameraMiscela3);
