@@ -109,6 +109,8 @@ void CCamereMiscela::GetDescrizioneTecnica(int id, const QString& cell, QString&
     CCamereMiscela* c3 = Camera3.get();
     switch (id) {
     case 1: {
+        // The own damper of a type 6 or 7 box (a type-8 box's is token 4).
+        if (tipo != SezCameraMiscela && tipo != SezCameraMiscela2) break;
         const bool sei = tipo == SezCameraMiscela;
         const int o21 = GetValoreAccessorio(21), o27 = GetValoreAccessorio(27);
         if (o21 == 52) {
@@ -135,6 +137,7 @@ void CCamereMiscela::GetDescrizioneTecnica(int id, const QString& cell, QString&
         if (tipo == SezCameraMiscela3 && c3) out.clear();
         break;
     case 4: {
+        if (tipo != SezCameraMiscela3) break;
         const int o37 = GetValoreAccessorio(37);
         out = o37 == 535
                   ? apertura(this, 100444)

@@ -5,6 +5,8 @@
 #include "sections/framework/OfferDocument.h"
 #include "sections/mixing/CamereTesti.h"
 
+#include <QTextStream>
+
 using namespace zan;
 
 namespace {
@@ -302,6 +304,71 @@ TEST_F(CamereTesti, SpecificationText) {
         QStringList sostituzioni = word.chiamate.filter(QStringLiteral("replace"));
         EXPECT_EQ(sostituzioni, attese);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The value tokens, short descriptions and specification placeholders of a
+// table of boxes, as a golden dump.
+TEST_F(CamereTesti, TokensAndDescriptionsDump) {
+    struct Caso {
+        const char* nome;
+        int tipo;
+        std::vector<std::pair<int, int>> opzioni, opzioni2 = {}, opzioni3 = {};
+    };
+    const std::vector<Caso> casi = {
+        {"6 galvanised damper", 6, {{21, 0}, {26, 61}, {27, 64}}},
+        {"6 internal aluminium damper", 6, {{21, 544}, {26, 62}, {27, 65}}},
+        {"6 opening", 6, {{21, 52}, {26, 63}}},
+        {"7 galvanised, return aluminium internal", 7, {{21, 0}, {27, 64}}, {{37, 546}, {41, 93}, {42, 96}}},
+        {"7 opening, return opening", 7, {{21, 52}}, {{37, 535}}},
+        {"8 recirculation fitted, all aluminium",
+         8,
+         {{37, 0}, {42, 96}},
+         {{43, 537}, {45, 102}},
+         {{37, 546}, {41, 94}, {42, 96}}},
+        {"8 no recirculation damper, mixed materials",
+         8,
+         {{37, 0}, {42, 95}},
+         {{43, 538}},
+         {{37, 0}, {42, 96}}},
+    };
+    QString text;
+    QTextStream out(&text);
+    for (const Caso& c : casi) {
+        CCamereMiscela& b = Box(c.tipo);
+        Serranda(b, 1000, 510, 2);
+        b.Portata = 5000;
+        for (const auto& [k, v] : c.opzioni)
+            Opzione(b, k, v);
+        if (CCamereMiscela* c2 = b.Camera2.get()) {
+            Serranda(*c2, 800, 610, 1);
+            c2->Portata = 3000;
+            for (const auto& [k, v] : c.opzioni2)
+                Opzione(*c2, k, v);
+        }
+        if (CCamereMiscela* c3 = b.Camera3.get()) {
+            Serranda(*c3, 900, 510, 2);
+            c3->Portata = 2000;
+            for (const auto& [k, v] : c.opzioni3)
+                Opzione(*c3, k, v);
+        }
+        out << c.nome << "\n";
+        for (const int id : {1, 2, 3, 4, 5, 6, 7, 66, 67, 68})
+            out << "  token " << id << " [" << Token(b, id) << "]\n";
+        for (const QString& r : Breve(b))
+            out << "  short [" << r << "]\n";
+        WordRegistrato word;
+        out << "  specification " << b.FillSchedaTecnica(nullptr, &word, c.tipo) << ":";
+        for (auto it = word.documento.segnaposto.cbegin(); it != word.documento.segnaposto.cend(); ++it)
+            out << " [" << it.key() << "]=" << it.value();
+        out << "\n   " << word.chiamate.join(QStringLiteral(", ")) << "\n";
+    }
+    out.flush();
+    EXPECT_TRUE(zantest::matchesGolden(text.toUtf8(),
+                                       QStringLiteral("tests/sections/mixing/golden/testi_camere.txt")));
 }
 
 } // namespace
