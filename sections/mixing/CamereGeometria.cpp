@@ -516,6 +516,7 @@ void CCamereMiscela::AdattaGeometria(double, double, bool k) {
             voce(QuoteFine(r3), 0) = nn(voce(QuoteInizio(r3), 0) + r3.H, "damper end");
             inizio(r3, 0, t);
         }
+        LimitaQuote();
         return;
     }
 
@@ -699,6 +700,19 @@ void CCamereMiscela::AdattaGeometria(double, double, bool k) {
     }
     default:
         break;
+    }
+    LimitaQuote();
+}
+
+void CCamereMiscela::LimitaQuote() {
+    // A damper that the sizing placed partly outside its wall or box keeps
+    // its lists at the edge: no position below 0 is stored.
+    for (CCamereMiscela* c : {this, Camera2.get(), Camera3.get()}) {
+        if (!c) continue;
+        infoSerranda& r = c->Serranda;
+        for (std::vector<double>* v : {&r.POSX, &r.POSY, &r.DIMX, &r.DIMY})
+            for (double& x : *v)
+                if (!(std::isfinite(x) && x >= 0)) x = nonNegativa(x, "damper position", Posizione);
     }
 }
 

@@ -106,6 +106,18 @@ CCamereMiscela::~CCamereMiscela() {
     Camera3.reset();
 }
 
+bool CCamereMiscela::IsApertura() const {
+    if (SerrandaVicina) return true;
+    int v = -1;
+    if (IdSezione == SezCameraMiscela || IdSezione == SezCameraMiscela2)
+        v = GetValoreAccessorio(opzcam::TipoSerranda);
+    else if (IdSezione == SezCameraMiscela3)
+        v = GetValoreAccessorio(opzcam::TipoSerrandaL);
+    else if (IdSezione == SezCameraRicircolo)
+        v = GetValoreAccessorio(opzcam::Ricircolo);
+    return v == 52 || v == 69 || v == 535 || v == 316 || v == 541;
+}
+
 CCamereMiscela* CCamereMiscela::GetCamera(int n) const {
     switch (n) {
     case 1:

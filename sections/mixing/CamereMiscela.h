@@ -101,8 +101,9 @@ public:
     // The first value of a list, 0 for an empty list.
     static double Primo(const std::vector<double>& v) { return v.empty() ? 0.0 : v.front(); }
     static int& Disposizione(infoSerranda& s) { return s.TIPOY; }
-    // The damper is an opening without blades.
-    bool IsApertura() const { return SerrandaVicina != 0; }
+    // The damper is an opening without blades: the sizing marked it so, or
+    // the box's damper-kind option says so (52, 69, 535, 316, 541).
+    bool IsApertura() const;
 
     // ---- Linked boxes ---------------------------------------------------------------
     // The box that carries damper n (1 the box, 2 Camera2, 3 Camera3), null
@@ -238,6 +239,8 @@ public:
     bool IsPiuAltaDelModulo();
     // The reference height of a stacked three-damper box's own damper.
     double AltezzaRiferimento();
+    // Keeps every list of the box's dampers at 0 or above (logged).
+    void LimitaQuote();
     // Sets the first start of the box's own damper list unless the offsets are kept.
     void ImpostaInizio(bool keepOffsets, double x);
     // The part index of the box in a module record (0 first or only, 1 second).
