@@ -300,6 +300,20 @@ TEST_F(CamerePrezzi, MissingCodeCountZeroAndMissingLinkedBox) {
             EXPECT_TRUE(p.prezzoUnitario.IsValid());
     }
     {
+        // A damper size that is not a number: no joint length, no velocity, no NaN.
+        CCamereMiscela& b = Box(SezCameraMiscela);
+        Serranda(b, 1000, 510, 2, 7200);
+        b.Serranda.B = std::nan("");
+        Opzione(b, 21, 0);
+        Opzione(b, 23, 55);
+        b.BuildPrezzi();
+        for (const auto& p : b.Prezzi)
+            EXPECT_TRUE(std::isfinite(p.quantita));
+        EXPECT_EQ(b.Prezzi[1].quantita, 0.0);
+        for (const QString& r : Righe(b))
+            EXPECT_FALSE(r.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << r.toStdString();
+    }
+    {
         CCamereMiscela b(SezCameraMiscela3, false);
         b.Offerta = &o_;
         b.Posizione = 2;
