@@ -11,14 +11,14 @@ CREATE TEMP TABLE "FT44" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT
 INSERT INTO "FT44" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 -- options of the filter kinds and their values (glossary group 9)
 (9, 17, 'Tipo filtro a carboni', 'Carbon filter kind'),
-(9, 45, 'Ad adsorbimento', 'Adsorbing'),
+(9, 1161045, 'Ad adsorbimento', 'Adsorbing'),
 (9, 44, 'Per deodorizzazione', 'Deodorising'),
 (9, 18, 'Telaio portafiltri', 'Filter frame'),
 (9, 46, 'Acciaio zincato', 'Galvanised steel'),
 (9, 47, 'Alluminio', 'Aluminium'),
 (9, 16, 'Solo predisposizione', 'Provision only'),
 (9, 40, 'Filtro fornito', 'Filter supplied'),
-(9, 42, 'Solo telaio, celle non fornite', 'Frame only, cells not supplied'),
+(9, 1161042, 'Solo telaio, celle non fornite', 'Frame only, cells not supplied'),
 (9, 140, 'Controllo intasamento', 'Clogging monitor'),
 (9, 364, 'Nessuno', 'None'),
 (9, 675, 'Manometro differenziale', 'Differential pressure gauge'),

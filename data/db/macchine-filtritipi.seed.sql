@@ -24,12 +24,12 @@ INSERT INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "Prin
 INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr", "CHECK", "Orderacc", "ABILITA", "DISABILITA",
                          "CODPREZZO", "TEMPO", "IDDESCRDB", "VAL1", "VAL2", "VAL3", "VISIBILE", "AI", "AO", "DI", "DO", "BUS") VALUES
     -- activated carbon: efficiency (VAL3 the length), frame, prepared only, clogging monitor
-    (17, 45, 1, 45, 1, 1, NULL, NULL, NULL, 0, NULL, 2, 145, 600, 1, 0, 0, 0, 0, 0),
+    (17, 45, 1, 1161045, 1, 1, NULL, NULL, NULL, 0, NULL, 2, 145, 600, 1, 0, 0, 0, 0, 0),
     (17, 44, 0, 44, 1, 2, NULL, NULL, NULL, 0, NULL, 2, 145, 750, 1, 0, 0, 0, 0, 0),
     (18, 46, 1, 46, 1, 1, NULL, NULL, NULL, 0, NULL, 1, 0, 0, 1, 0, 0, 0, 0, 0),
     (18, 47, 0, 47, 1, 2, NULL, NULL, NULL, 0, NULL, 3, 0, 0, 1, 0, 0, 0, 0, 0),
     (16, 40, 1, 40, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (16, 42, 0, 42, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (16, 42, 0, 1161042, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (140, 364, 1, 364, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (140, 675, 0, 675, 1, 2, NULL, NULL, 'MANOMETRO', 20, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (140, 676, 0, 676, 1, 3, NULL, NULL, 'PRESSOSTATO', 25, NULL, 0, 0, 0, 1, 0, 0, 1, 0, 0),
