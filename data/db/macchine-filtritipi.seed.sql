@@ -73,3 +73,12 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
 UPDATE "SEZIONI" SET "NUMACC" = 4 WHERE "IDSEZIONE" IN (9, 13);
 UPDATE "SEZIONI" SET "NUMACC" = 6 WHERE "IDSEZIONE" = 12;
 UPDATE "SEZIONI" SET "NUMACC" = 2 WHERE "IDSEZIONE" = 14;
+
+-- The panel and bag filter values of the base catalogue take the value ids
+-- the kinds read (their texts, class and ErP qualification go by the value):
+-- panel cells 1 ISO coarse 60 % (G4) and 2 ISO ePM10 50 % (M5), bags 15 ISO
+-- ePM1 60 % (F7) and 494 ISO ePM1 80 % (F9). Their texts stay.
+UPDATE "ACCESSORI" SET "IDValAccessorio" = 1 WHERE "IDAccessorio" = 1 AND "IDValAccessorio" = 801;
+UPDATE "ACCESSORI" SET "IDValAccessorio" = 2 WHERE "IDAccessorio" = 1 AND "IDValAccessorio" = 802;
+UPDATE "ACCESSORI" SET "IDValAccessorio" = 15 WHERE "IDAccessorio" = 6 AND "IDValAccessorio" = 811;
+UPDATE "ACCESSORI" SET "IDValAccessorio" = 494 WHERE "IDAccessorio" = 6 AND "IDValAccessorio" = 812;

@@ -91,9 +91,19 @@ private:
 
 void CFiltri::BuildPrezzi() {
     if (GetLineaProdotto() == 2) return;
-    int celle = 0;
-    for (const CellaFiltro& c : Celle)
-        celle += std::max(0, c.Numero);
+    const auto contaCelle = [this] {
+        int n = 0;
+        for (const CellaFiltro& c : Celle)
+            n += std::max(0, c.Numero);
+        return n;
+    };
+    int celle = contaCelle();
+    // A section priced before the unit's preparation ran (a template unit, a
+    // stored unit printed as it stands) lays its bank out first.
+    if (celle == 0 && Offerta) {
+        CalcBancoFiltrante();
+        celle = contaCelle();
+    }
     if (celle == 0) {
         // No bank: one item the unit's price step reports as missing.
         Prezzi.clear();

@@ -119,19 +119,19 @@ PostoCamera PostoDi(CCamereMiscela& c) {
     PostoCamera p;
     p.tipo = c.IdSezione;
     p.v26 = c.GetValoreAccessorio(opzcam::Posizione);
-    p.k21 = c.GetValoreAccessorio(opzcam::TipoSerranda);
+    p.k21 = c.GetValoreAccessorio(opzcam::ModelloSerranda);
     p.g22 = c.GetValoreAccessorio(opzcam::Griglia);
     p.e41 = c.GetValoreAccessorio(opzcam::PosizioneL);
-    p.e37 = c.GetValoreAccessorio(opzcam::TipoSerrandaL);
+    p.e37 = c.GetValoreAccessorio(opzcam::ModelloSerrandaL);
     if (CCamereMiscela* c2 = Seconda(c)) {
         p.c41 = c2->GetValoreAccessorio(opzcam::PosizioneL);
-        p.j37 = c2->GetValoreAccessorio(opzcam::TipoSerrandaL);
+        p.j37 = c2->GetValoreAccessorio(opzcam::ModelloSerrandaL);
         p.g38 = c2->GetValoreAccessorio(opzcam::GrigliaL);
         p.r43 = c2->GetValoreAccessorio(opzcam::Ricircolo);
     }
     if (CCamereMiscela* c3 = Terza(c)) {
         p.o41 = c3->GetValoreAccessorio(opzcam::PosizioneL);
-        p.o37 = c3->GetValoreAccessorio(opzcam::TipoSerrandaL);
+        p.o37 = c3->GetValoreAccessorio(opzcam::ModelloSerrandaL);
     }
     p.posizione = c.Posizione;
     p.ultimaRun = c.IsUltimaSezione();
@@ -277,7 +277,7 @@ void sovrapposizioni(CCamereMiscela& c, CDC& dc, const QRect& simbolo, const cam
         auto damper = [&](CCamereMiscela* box, bool esterna) {
             if (!box) return;
             const int v = box->GetValoreAccessorio(opzcam::PosizioneL),
-                      k = box->GetValoreAccessorio(opzcam::TipoSerrandaL);
+                      k = box->GetValoreAccessorio(opzcam::ModelloSerrandaL);
             const bool interno = k == 546, apertura = k == 535;
             const bool giunto = box->GetValoreAccessorio(opzcam::GiuntoL) == 89;
             const bool griglia = box->GetValoreAccessorio(opzcam::GrigliaL) == 87;
@@ -576,9 +576,9 @@ bool CCamereMiscela::BuildDisegnoModulo(infoPannelliSezione* module) {
                 if (u.verticale) {
                     const bool interna =
                         (GetValoreAccessorio(opzcam::PosizioneL) == opzcam::FronteL &&
-                         GetValoreAccessorio(opzcam::TipoSerrandaL) == 546) ||
+                         GetValoreAccessorio(opzcam::ModelloSerrandaL) == 546) ||
                         (c3 && c3->GetValoreAccessorio(opzcam::PosizioneL) == opzcam::FronteL &&
-                         c3->GetValoreAccessorio(opzcam::TipoSerrandaL) == 546);
+                         c3->GetValoreAccessorio(opzcam::ModelloSerrandaL) == 546);
                     QuoteInizio(r2)[0] = std::max(interna ? 140.0 : 100.0, (L - r2.H) / 2);
                     double y = o.GetAltezzaEsterna(Posizione) + 2 * P;
                     if (!alta && u.linea == 2) y += P;

@@ -108,27 +108,27 @@ void CCamereMiscela::CalcSerrandeCamera(bool pass) {
         if (dopo && dopo->IdSezione == SezVentilatore && (dopo->TipoVentilatore == 1 || dopo->IsDoppio()))
             offset = o.GetBaseConPareti(Posizione) * 0.5 - P;
         const int linea = (o.PosCambioPiano != -1 && GetPosizione() < o.PosCambioPiano) ? 2 : 1;
-        calcola(this, val(this, opzcam::PosizioneSerranda), val(this, opzcam::TipoSerranda), linea, Portata,
-                val(this, opzcam::Griglia) == opzcam::GrigliaSi, offset);
+        calcola(this, val(this, opzcam::PosizioneSerranda), val(this, opzcam::ModelloSerranda), linea,
+                Portata, val(this, opzcam::Griglia) == opzcam::GrigliaSi, offset);
         break;
     }
     case SezCameraMiscela2: {
         Disposizione(Serranda) = disposizioneTetto(this);
-        calcola(this, val(this, opzcam::PosizioneSerranda), val(this, opzcam::TipoSerranda), 2, Portata,
+        calcola(this, val(this, opzcam::PosizioneSerranda), val(this, opzcam::ModelloSerranda), 2, Portata,
                 val(this, opzcam::Griglia) == opzcam::GrigliaSi, -1);
         if (CCamereMiscela* c = Camera2.get()) {
             Disposizione(c->Serranda) = isLato41(val(c, opzcam::PosizioneL)) ? 3 : 1;
-            calcola(c, val(c, opzcam::PosizioneL), val(c, opzcam::TipoSerrandaL), 1, c->Portata,
+            calcola(c, val(c, opzcam::PosizioneL), val(c, opzcam::ModelloSerrandaL), 1, c->Portata,
                     val(c, opzcam::GrigliaL) == opzcam::GrigliaLSi, -1);
         }
         break;
     }
     case SezCameraMiscela3: {
         const double q = Portata != 0 ? Portata : o.GetPortata(-1);
-        calcola(this, val(this, opzcam::PosizioneL), val(this, opzcam::TipoSerrandaL), 4, q,
+        calcola(this, val(this, opzcam::PosizioneL), val(this, opzcam::ModelloSerrandaL), 4, q,
                 val(this, opzcam::GrigliaL) == opzcam::GrigliaLSi, -1);
         if (CCamereMiscela* c = Camera3.get())
-            calcola(c, val(c, opzcam::PosizioneL), val(c, opzcam::TipoSerrandaL), 1, c->Portata,
+            calcola(c, val(c, opzcam::PosizioneL), val(c, opzcam::ModelloSerrandaL), 1, c->Portata,
                     val(c, opzcam::GrigliaL) == opzcam::GrigliaLSi, -1);
         if (CCamereMiscela* c = Camera2.get()) {
             const double q2 = c->Portata != 0 ? c->Portata : o.GetPortata(-1);
@@ -170,7 +170,7 @@ int CCamereMiscela::GetLunghezza() {
     const infoSerranda& s1 = Serranda;
     const double H = s1.H, W = s1.B, N = s1.NSERR;
     const double Q1 = Primo(QuoteInizio(s1));
-    const int v21 = GetValoreAccessorio(opzcam::TipoSerranda);
+    const int v21 = GetValoreAccessorio(opzcam::ModelloSerranda);
     double L = 0;
 
     // Dampers not sized yet (a new box, or a flow no damper fits): the
@@ -218,7 +218,7 @@ int CCamereMiscela::GetLunghezza() {
         const int v = GetValoreAccessorio(opzcam::PosizioneSerranda);
         const CCamereMiscela* c2 = Camera2 ? Camera2.get() : this;
         const int c = c2->GetValoreAccessorio(opzcam::PosizioneL);
-        const int c37 = c2->GetValoreAccessorio(opzcam::TipoSerrandaL);
+        const int c37 = c2->GetValoreAccessorio(opzcam::ModelloSerrandaL);
         const double H2 = c2->Serranda.H, W2 = c2->Serranda.B, N2 = c2->Serranda.NSERR;
         const double Q1c = Primo(QuoteInizio(c2->Serranda));
         if (v == opzcam::Fronte) {
@@ -286,11 +286,11 @@ int CCamereMiscela::GetLunghezza() {
     }
     case SezCameraMiscela3: {
         const int e = GetValoreAccessorio(opzcam::PosizioneL);
-        const int e37 = GetValoreAccessorio(opzcam::TipoSerrandaL);
+        const int e37 = GetValoreAccessorio(opzcam::ModelloSerrandaL);
         const CCamereMiscela* c3 = Camera3 ? Camera3.get() : this;
         const CCamereMiscela* c2 = Camera2 ? Camera2.get() : this;
         const int oo = c3->GetValoreAccessorio(opzcam::PosizioneL);
-        const int o37 = c3->GetValoreAccessorio(opzcam::TipoSerrandaL);
+        const int o37 = c3->GetValoreAccessorio(opzcam::ModelloSerrandaL);
         const double H3 = c3->Serranda.H, W3 = c3->Serranda.B;
         const double Q1c3 = Primo(QuoteInizio(c3->Serranda));
         // Camera3's candidate, with the filter test given.
@@ -385,7 +385,7 @@ double CCamereMiscela::GetAltezzaSpeciale() const {
 }
 
 double CCamereMiscela::GetLarghezzaSpeciale() const {
-    if (Camera2 && Camera2->GetValoreAccessorio(opzcam::TipoSerrandaL) == opzcam::AperturaL) return 0;
+    if (Camera2 && Camera2->GetValoreAccessorio(opzcam::ModelloSerrandaL) == opzcam::AperturaL) return 0;
     if (!Offerta) return -1;
     if (IdSezione == SezCameraMiscela3) return Portata == Offerta->GetPortata(-1) ? 0 : -1;
     if (IdSezione == SezCameraMiscela2) {
@@ -575,7 +575,7 @@ void CCamereMiscela::AdattaGeometria(double, double, bool k) {
     }
     case SezCameraMiscela2: {
         const int v = GetValoreAccessorio(opzcam::PosizioneSerranda);
-        const int v21 = GetValoreAccessorio(opzcam::TipoSerranda);
+        const int v21 = GetValoreAccessorio(opzcam::ModelloSerranda);
         if (v != opzcam::Fronte) {
             infoSerranda& r = Serranda;
             const double H = r.H, W = r.B;

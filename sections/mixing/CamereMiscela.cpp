@@ -114,9 +114,9 @@ bool CCamereMiscela::IsApertura() const {
     if (SerrandaVicina) return true;
     int v = -1;
     if (IdSezione == SezCameraMiscela || IdSezione == SezCameraMiscela2)
-        v = GetValoreAccessorio(opzcam::TipoSerranda);
+        v = GetValoreAccessorio(opzcam::ModelloSerranda);
     else if (IdSezione == SezCameraMiscela3)
-        v = GetValoreAccessorio(opzcam::TipoSerrandaL);
+        v = GetValoreAccessorio(opzcam::ModelloSerrandaL);
     else if (IdSezione == SezCameraRicircolo)
         v = GetValoreAccessorio(opzcam::Ricircolo);
     return v == 52 || v == 69 || v == 535 || v == 316 || v == 541;
@@ -179,13 +179,13 @@ void CCamereMiscela::UpdateImmagine(int optionId, int valueId) {
 
 void CCamereMiscela::LoadAttenuazione(double, double) {
     auto opzione37 = [](const CCamereMiscela* c) {
-        return c && (c->GetValoreAccessorio(opzcam::TipoSerrandaL) == opzcam::Interna534 ||
-                     c->GetValoreAccessorio(opzcam::TipoSerrandaL) == opzcam::InternaL);
+        return c && (c->GetValoreAccessorio(opzcam::ModelloSerrandaL) == opzcam::Interna534 ||
+                     c->GetValoreAccessorio(opzcam::ModelloSerrandaL) == opzcam::InternaL);
     };
     auto griglia38 = [](const CCamereMiscela* c) {
         return c && c->GetValoreAccessorio(opzcam::GrigliaL) == opzcam::GrigliaLSi;
     };
-    const int v21 = GetValoreAccessorio(opzcam::TipoSerranda);
+    const int v21 = GetValoreAccessorio(opzcam::ModelloSerranda);
     const bool interna = v21 == opzcam::Interna51 || v21 == opzcam::Interna || opzione37(this) ||
                          opzione37(Camera3.get()) || opzione37(Camera2.get());
     CBaseSectGrid::LoadAttenuazione(interna ? 98 : 97, 0);
@@ -269,7 +269,7 @@ bool CCamereMiscela::IsValida() {
     if (GetLineaProdotto() == 2 && IdSezione == SezCameraMiscela &&
         GetValoreAccessorio(opzcam::PosizioneSerranda) == opzcam::Fronte && Offerta && !CameraPrincipale) {
         if (!IsPrimaSezione() && !IsUltimaSezione()) return false;
-        if (GetValoreAccessorio(opzcam::TipoSerranda) == opzcam::Apertura &&
+        if (GetValoreAccessorio(opzcam::ModelloSerranda) == opzcam::Apertura &&
             GetValoreAccessorio(opzcam::Giunto) == opzcam::GiuntoNo &&
             GetValoreAccessorio(opzcam::Griglia) == opzcam::GrigliaNo)
             return false;

@@ -47,16 +47,16 @@ namespace zan {
 // Option ids and the value ids the box's rules test.
 namespace opzcam {
 // The box's own damper (types 6 and 7).
-inline constexpr int TipoSerranda = 21; // 52 opening, 544 internal, 51 counts with 544 for sound
-inline constexpr int Griglia = 22;      // 53 rain grille, 54 none
-inline constexpr int Giunto = 23;       // 55 flexible connection, 56 none
-inline constexpr int Comando = 24;      // 57 manual, 58 actuator
-inline constexpr int Posizione = 26;    // 61 top, 62 side, 63 front, 473 side opposite, 9999 like 61
+inline constexpr int ModelloSerranda = 21; // 52 opening, 544 internal, 51 counts with 544 for sound
+inline constexpr int Griglia = 22;         // 53 rain grille, 54 none
+inline constexpr int Giunto = 23;          // 55 flexible connection, 56 none
+inline constexpr int Comando = 24;         // 57 manual, 58 actuator
+inline constexpr int Posizione = 26;       // 61 top, 62 side, 63 front, 473 side opposite, 9999 like 61
 // The same id under a name that the section's own Posizione does not hide.
 inline constexpr int PosizioneSerranda = 26;
 inline constexpr int Materiale = 27; // 64 galvanised, 65 aluminium
 // The damper of a linked box and of a type-8 box itself.
-inline constexpr int TipoSerrandaL = 37;      // 535 opening, 546 internal, 534 counts with 546
+inline constexpr int ModelloSerrandaL = 37;   // 535 opening, 546 internal, 534 counts with 546
 inline constexpr int GrigliaL = 38;           // 87 rain grille
 inline constexpr int GiuntoL = 39;            // 89 flexible connection
 inline constexpr int PosizioneL = 41;         // 93 top, 94 side, 229 front, 474 side opposite

@@ -7,6 +7,7 @@
 #include "sections/framework/BaseSect.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/sections/fans/VentScelto.h"
+#include "tests/support/DemoCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 using namespace zan;
+namespace demo = zantest::demo;
 
 namespace {
 
@@ -39,6 +41,12 @@ private:
 class UnitCheck : public zantest::ModelFixture {
 protected:
     void costruisci(const std::vector<int>& tipi) {
+        // The demo size's passage and flow, in which the filters lay out their banks.
+        const demo::Size& z = demo::kSizes[demo::kTaglioUnitaDemo];
+        o.IDMacchina = z.idMacchina;
+        o.Base1 = o.Base = short(z.base1);
+        o.Alt1 = o.Altezza = short(z.alt1);
+        o.Portata = z.portata;
         for (int t : tipi)
             ASSERT_NE(o.AddSezione(unsigned(t), -1), nullptr) << t;
         o.UpdatePosizioniSezioni(false);

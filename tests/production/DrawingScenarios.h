@@ -67,6 +67,10 @@ inline void FinisciUnita(zan::COffer& o, bool verticale) {
     // The scenarios' fans are real fans: each takes its demo fan.
     for (zan::CBaseSect* s : o.ListaSezioni)
         ScegliVentDemo(s);
+    // As the unit's recalculation: each section sizes what it holds (the
+    // boxes their dampers, the filters their banks).
+    for (zan::CBaseSect* s : o.ListaSezioni)
+        s->CalcManiglie(true);
 }
 
 // The mixing box with a damper in the given place (option 26: 63 end face,

@@ -59,8 +59,8 @@ TEST_F(FiltriTipiTest, EachKindTakesItsDefaults) {
 TEST_F(FiltriTipiTest, OptionValuesSetClassFamilyAndDropRows) {
     auto* cella = AggiungiFiltro<CFiltriACella>();
     ASSERT_TRUE(cella->CaricaAccessoriCatalogo());
-    // Efficiency 802: class 7 and drop row 12; the family adds its own VAL2 (0).
-    ASSERT_TRUE(cella->SetValoreAccessorio(1, 802));
+    // Efficiency 2 (M5): class 7 and drop row 12; the family adds its own VAL2 (0).
+    ASSERT_TRUE(cella->SetValoreAccessorio(1, 2));
     EXPECT_EQ(cella->Efficienza, 7);
     EXPECT_EQ(cella->IdPerdite, 12);
     ASSERT_TRUE(cella->SetValoreAccessorio(212, 623));
@@ -79,7 +79,7 @@ TEST_F(FiltriTipiTest, OptionValuesSetClassFamilyAndDropRows) {
     EXPECT_TRUE(tasca->HasPrefiltro);
     EXPECT_EQ(tasca->EfficienzaPrefiltro, 6);
     EXPECT_EQ(tasca->IdPerditePrefiltro, 10);
-    ASSERT_TRUE(tasca->SetValoreAccessorio(6, 812));
+    ASSERT_TRUE(tasca->SetValoreAccessorio(6, 494));
     EXPECT_EQ(tasca->Efficienza, 4);
     EXPECT_EQ(tasca->IdPerdite, 13);
     // The bag ignores a change to no value; the coarse bag class drops the pre-filter.
@@ -120,7 +120,7 @@ TEST_F(FiltriTipiTest, PreparedOnlyOptionSetsAndClearsItsWarning) {
     // Clearing the bag's prepared-only option applies its class again.
     auto* tasca = AggiungiFiltro<CFiltriATasca>();
     ASSERT_TRUE(tasca->CaricaAccessoriCatalogo());
-    tasca->Accessori[6].valore = 812;
+    tasca->Accessori[6].valore = 494;
     tasca->UpdateImmagine(2, 4);
     EXPECT_EQ(tasca->Efficienza, 3);
     const int avvisi = tasca->AvvisiVista;

@@ -38,6 +38,12 @@ const std::map<int, Propria> kTipiPropri = {
     {6, {"CCamereMiscela", "CamereMiscela1.ogl"}},
     {7, {"CCamereMiscela", "CamereMiscela2.ogl"}},
     {8, {"CCamereMiscela", "CamereMiscela.ogl"}},
+    {9, {"CFiltriCarboneAttivo", "FiltroGenerico.ogl"}},
+    {10, {"CFiltriACella", "FiltroGenerico.ogl"}},
+    {11, {"CFiltriATasca", "FiltroGenerico.ogl"}},
+    {12, {"CFiltriACellaTasca", "FiltroGenerico.ogl"}},
+    {13, {"CFiltriAssoluti", "FiltroGenerico.ogl"}},
+    {14, {"CFiltriRotativi", "FiltroRotativo.ogl"}},
     {21, {"CVentMandata", "ventilatore.ogl"}},
     {29, {"CBatteriaRecuperoSect", "BRecupero.ogl"}},
 };

@@ -83,7 +83,7 @@ TEST_F(CamereGeometria, TheSingleDamperBoxIsAsLongAsItsDampersNeed) {
         CCamereMiscela* box = c.conFiltro ? filtro_ : mezzo_;
         offer_.Base = short(c.base);
         ASSERT_TRUE(box->SetValoreAccessorio(opzcam::PosizioneSerranda, c.v26));
-        ASSERT_TRUE(box->SetValoreAccessorio(opzcam::TipoSerranda, c.v21));
+        ASSERT_TRUE(box->SetValoreAccessorio(opzcam::ModelloSerranda, c.v21));
         serranda(box, c.H, c.W, c.N, c.Q1);
         EXPECT_EQ(box->GetLunghezza(), c.atteso + divisioni(box));
         EXPECT_EQ(box->Lunghezza, box->GetLunghezza()) << "the length is stored";
@@ -96,7 +96,7 @@ TEST_F(CamereGeometria, AFrontDamperAtTheUnitsEndTakesNoLength) {
     ASSERT_TRUE(fine->SetValoreAccessorio(opzcam::PosizioneSerranda, opzcam::Fronte));
     serranda(fine, 500, 1200, 1);
     EXPECT_EQ(fine->GetLunghezza(), divisioni(fine));
-    ASSERT_TRUE(fine->SetValoreAccessorio(opzcam::TipoSerranda, opzcam::Interna));
+    ASSERT_TRUE(fine->SetValoreAccessorio(opzcam::ModelloSerranda, opzcam::Interna));
     EXPECT_EQ(fine->GetLunghezza(), 200 + divisioni(fine)) << "an internal damper needs its space";
 }
 
@@ -218,7 +218,7 @@ TEST_F(CamereGeometria, DoorsWidthsAndTheCasingsQuestions) {
     ASSERT_TRUE(b7);
     b7->Portata = offer_.GetPortata(99) / 4.0;
     EXPECT_DOUBLE_EQ(b7->GetLarghezzaSpeciale(), 0.25);
-    ASSERT_TRUE(b7->Camera2->SetValoreAccessorio(opzcam::TipoSerrandaL, opzcam::AperturaL));
+    ASSERT_TRUE(b7->Camera2->SetValoreAccessorio(opzcam::ModelloSerrandaL, opzcam::AperturaL));
     EXPECT_EQ(b7->GetLarghezzaSpeciale(), 0);
     EXPECT_EQ(mezzo_->GetLarghezzaSpeciale(), -1);
 }

@@ -204,7 +204,7 @@ TEST_F(CamereUnita, BoxesAndTheirLinkedBoxesSaveLoadAndSaveAgainEqual) {
     b7->Camera2->Portata = 3000;
     ASSERT_TRUE(b7->Camera2->SetValoreAccessorio(opzcam::PosizioneL, opzcam::LatoOppostoL));
     ASSERT_TRUE(b8->Camera2->SetValoreAccessorio(opzcam::Ricircolo, opzcam::RicircoloNo));
-    ASSERT_TRUE(b8->Camera3->SetValoreAccessorio(opzcam::TipoSerrandaL, opzcam::AperturaL));
+    ASSERT_TRUE(b8->Camera3->SetValoreAccessorio(opzcam::ModelloSerrandaL, opzcam::AperturaL));
     b8->Camera3->Portata = 2500;
     b8->Portata = 2000; // the unit has no return line: a flow of the user's
     // An invalid box still writes its rows, so its linked rows keep their keys.
@@ -298,7 +298,7 @@ TEST_F(CamereUnita, TheSoundRowFollowsTheDamperKindAndTheGrilles) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.v21 * 100 + c.v22);
-        ASSERT_TRUE(b6->SetValoreAccessorio(opzcam::TipoSerranda, c.v21));
+        ASSERT_TRUE(b6->SetValoreAccessorio(opzcam::ModelloSerranda, c.v21));
         ASSERT_TRUE(b6->SetValoreAccessorio(opzcam::Griglia, c.v22));
         b6->Attenuazioni.fill(-1);
         b6->LoadAttenuazione(0, 0);
@@ -309,13 +309,13 @@ TEST_F(CamereUnita, TheSoundRowFollowsTheDamperKindAndTheGrilles) {
     offer_.Portatarip = 4000;
     CCamereMiscela* b8 = aggiungi(offer_, 8, 4);
     ASSERT_TRUE(b8);
-    ASSERT_TRUE(b8->SetValoreAccessorio(opzcam::TipoSerranda, opzcam::Apertura)); // kind 51 counts too
-    ASSERT_TRUE(b8->SetValoreAccessorio(opzcam::TipoSerrandaL, opzcam::AperturaL));
-    ASSERT_TRUE(b8->Camera3->SetValoreAccessorio(opzcam::TipoSerrandaL, opzcam::AperturaL));
+    ASSERT_TRUE(b8->SetValoreAccessorio(opzcam::ModelloSerranda, opzcam::Apertura)); // kind 51 counts too
+    ASSERT_TRUE(b8->SetValoreAccessorio(opzcam::ModelloSerrandaL, opzcam::AperturaL));
+    ASSERT_TRUE(b8->Camera3->SetValoreAccessorio(opzcam::ModelloSerrandaL, opzcam::AperturaL));
     ASSERT_TRUE(b8->Camera3->SetValoreAccessorio(opzcam::GrigliaL, opzcam::GrigliaLSi));
     b8->LoadAttenuazione(0, 0);
     EXPECT_EQ(b8->Attenuazioni[3], 2 + 1) << "row 97 with row 99 of Camera3's grille";
-    ASSERT_TRUE(b8->Camera3->SetValoreAccessorio(opzcam::TipoSerrandaL, opzcam::Interna534));
+    ASSERT_TRUE(b8->Camera3->SetValoreAccessorio(opzcam::ModelloSerrandaL, opzcam::Interna534));
     b8->LoadAttenuazione(0, 0);
     EXPECT_EQ(b8->Attenuazioni[3], 3 + 1) << "row 98: Camera3's damper of kind 534";
 }
