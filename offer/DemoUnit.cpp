@@ -66,7 +66,7 @@ const std::vector<DemoKind>& demoKinds() {
         {SezPlenumVuoto, {{850, 852}}},         // empty plenum with an inspection door
         {SezCameraMiscela, {{22, 53}}},         // mixing box, damper with a protection grille
         {SezFiltroCella, {{127, 677}}},         // panel filter G4 with a manometer
-        {SezFiltroTasca, {{6, 812}, {3, 436}}}, // bag filter F9 with pre-filter
+        {SezFiltroTasca, {{6, 494}, {3, 436}}}, // bag filter F9 with pre-filter
         {SezBatteriaFredda, {}},                // cooling coil
         {SezVentilatore, {{57, 816}}},          // fan with an outlet damper
         {SezPlenum, {{853, 855}}},              // outlet plenum with a lamp
