@@ -53,10 +53,22 @@ QStringList Righe(CCoreGrid& g) {
 } // namespace
 
 TEST_F(FiltriTestiTest, NoCellsPriceAsOneMissingItem) {
+    // A passage no cell fits: the bank the price lays out first stays empty.
+    o_.Base1 = o_.Base = 100;
+    o_.Alt1 = o_.Altezza = 100;
     auto* f = AggiungiFiltro<CFiltriACella>();
     f->BuildPrezzi();
     ASSERT_EQ(f->Prezzi.size(), 1u);
     EXPECT_EQ(f->Prezzi[0].prezzoUnitario, COleCurrency::FailedPrice());
+}
+
+TEST_F(FiltriTestiTest, APriceBeforeThePreparationLaysTheBankOutFirst) {
+    auto* f = AggiungiFiltro<CFiltriACella>();
+    ASSERT_EQ(f->Celle[0].Numero + f->Celle[1].Numero, 0);
+    f->BuildPrezzi();
+    EXPECT_GT(f->Celle[0].Numero + f->Celle[1].Numero, 0);
+    ASSERT_GT(f->Prezzi.size(), 1u);
+    EXPECT_GT(Euro(f->Prezzi[0].prezzoUnitario), 0);
 }
 
 TEST_F(FiltriTestiTest, CellAndFrameItemsWithCodesAndDiscounts) {
