@@ -63,8 +63,15 @@ struct DemoKind {
 };
 const std::vector<DemoKind>& demoKinds() {
     static const std::vector<DemoKind> kinds = {
-        {SezPlenumVuoto, {{850, 852}}},         // empty plenum with an inspection door
-        {SezCameraMiscela, {{22, 53}}},         // mixing box, damper with a protection grille
+        {SezPlenumVuoto, {{850, 852}}}, // empty plenum with an inspection door
+        // Mixing box, damper with a protection grille; product line 2 takes an
+        // end-face damper only at a run's end, so its box between sections
+        // draws its air through the roof.
+        {SezCameraMiscela,
+         {{22, 53}},
+         [](CBaseSect& s) {
+             if (GetLineaProdotto() == 2) s.SetValoreAccessorio(26, 61);
+         }},
         {SezFiltroCella, {{127, 677}}},         // panel filter G4 with a manometer
         {SezFiltroTasca, {{6, 494}, {3, 436}}}, // bag filter F9 with pre-filter
         {SezBatteriaFredda, {}},                // cooling coil

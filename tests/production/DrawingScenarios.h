@@ -71,6 +71,8 @@ inline void FinisciUnita(zan::COffer& o, bool verticale) {
     // boxes their dampers, the filters their banks).
     for (zan::CBaseSect* s : o.ListaSezioni)
         s->CalcManiglie(true);
+    for (zan::CBaseSect* s : o.ListaSezioni)
+        s->CalcManiglie(false);
 }
 
 // The mixing box with a damper in the given place (option 26: 63 end face,
