@@ -27,6 +27,10 @@ INSERT INTO "FT44" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (9, 753, 'ISO ePM1 60% (F7)', 'ISO ePM1 60% (F7)'),
 (9, 754, 'ISO ePM1 80% (F9)', 'ISO ePM1 80% (F9)'),
 (9, 8, 'Prefiltro', 'Pre-filter'),
+-- the panel and bag values of the base catalogue under the ids the kinds read
+(9, 2, 'ISO ePM10 50% (M5)', 'ISO ePM10 50% (M5)'),
+(9, 15, 'ISO ePM1 60% (F7)', 'ISO ePM1 60% (F7)'),
+(9, 494, 'ISO ePM1 80% (F9)', 'ISO ePM1 80% (F9)'),
 (9, 1161020, 'Nessuno', 'None'),
 (9, 1160019, 'G4 - 90%<=Am', 'G4 - 90%<=Am'),
 (9, 215, 'Tipo celle del prefiltro', 'Pre-filter cell type'),

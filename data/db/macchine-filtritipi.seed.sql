@@ -77,8 +77,18 @@ UPDATE "SEZIONI" SET "NUMACC" = 2 WHERE "IDSEZIONE" = 14;
 -- The panel and bag filter values of the base catalogue take the value ids
 -- the kinds read (their texts, class and ErP qualification go by the value):
 -- panel cells 1 ISO coarse 60 % (G4) and 2 ISO ePM10 50 % (M5), bags 15 ISO
--- ePM1 60 % (F7) and 494 ISO ePM1 80 % (F9). Their texts stay.
+-- ePM1 60 % (F7) and 494 ISO ePM1 80 % (F9), each with its text under its
+-- id; value 1, an option id as well, keeps its text 801.
 UPDATE "ACCESSORI" SET "IDValAccessorio" = 1 WHERE "IDAccessorio" = 1 AND "IDValAccessorio" = 801;
-UPDATE "ACCESSORI" SET "IDValAccessorio" = 2 WHERE "IDAccessorio" = 1 AND "IDValAccessorio" = 802;
-UPDATE "ACCESSORI" SET "IDValAccessorio" = 15 WHERE "IDAccessorio" = 6 AND "IDValAccessorio" = 811;
-UPDATE "ACCESSORI" SET "IDValAccessorio" = 494 WHERE "IDAccessorio" = 6 AND "IDValAccessorio" = 812;
+UPDATE "ACCESSORI" SET "IDValAccessorio" = 2, "IDDescr" = 2 WHERE "IDAccessorio" = 1 AND "IDValAccessorio" = 802;
+UPDATE "ACCESSORI" SET "IDValAccessorio" = 15, "IDDescr" = 15 WHERE "IDAccessorio" = 6 AND "IDValAccessorio" = 811;
+UPDATE "ACCESSORI" SET "IDValAccessorio" = 494, "IDDescr" = 494 WHERE "IDAccessorio" = 6 AND "IDValAccessorio" = 812;
+
+-- The length rows of the filter kinds the base catalogue has none for (the
+-- length product line 2 reads, and the default of the type): activated
+-- carbon 600 mm, panel and rigid bags 900 mm, absolute 600 mm, roll 600 mm.
+INSERT INTO "INFO LEN SEZIONI" ("IDSEZIONE", "IDMACCHINA", "VALORE", "CONDIZIONE", "ORDER", "INCREMENTO") VALUES
+    (9, NULL, '600', NULL, 1, 1),
+    (12, NULL, '900', NULL, 1, 1),
+    (13, NULL, '600', NULL, 1, 1),
+    (14, NULL, '600', NULL, 1, 1);

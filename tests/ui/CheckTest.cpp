@@ -18,6 +18,13 @@ using Check = SectionEditFixture;
 
 // Builds a unit of the given types whose sections all count as calculated.
 void build(Check& t, const std::vector<int>& tipi) {
+    // The demo size's passage and flow, in which the filters lay out their banks.
+    const demo::Size& z = demo::kSizes[demo::kTaglioUnitaDemo];
+    zan::COffer& o = t.offer();
+    o.IDMacchina = z.idMacchina;
+    o.Base1 = o.Base = short(z.base1);
+    o.Alt1 = o.Altezza = short(z.alt1);
+    o.Portata = z.portata;
     for (int tipo : tipi)
         t.insert(tipo);
 }
