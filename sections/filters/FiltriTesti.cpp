@@ -460,7 +460,13 @@ bool CFiltri::GetDescrizioneTecnicaTipo(int id, QString& out) {
     }
 }
 
-void CFiltri::GetDescrizioneTecnica(int id, const QString&, QString& out) {
+void CFiltri::GetDescrizioneTecnica(int id, const QString& cell, QString& out) {
+    // The figures every section's data sheet gives (length, sizes, weight,
+    // drop) are the base's.
+    if (id == 70000 || id == 70010 || id == 70020 || id == 70060) {
+        CBaseSect::GetDescrizioneTecnica(id, cell, out);
+        return;
+    }
     out = QStringLiteral(" ");
     if (GetDescrizioneTecnicaTipo(id, out)) return;
     const bool pannelli = IdSezione == SezFiltroCella;

@@ -71,7 +71,9 @@ protected:
             // fans.
             {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql", "data/db/macchine-fancore.seed.sql",
              "data/db/macchine-fanprice.seed.sql", "data/db/macchine-fangeom.seed.sql",
-             "data/db/macchine-Jov.seed.sql", "data/db/macchine-fanstd.seed.sql"},
+             "data/db/macchine-Jov.seed.sql", "data/db/macchine-fanstd.seed.sql",
+             // the panel and bag filter values under the ids their kinds read
+             "data/db/macchine-filtritipi.seed.sql"},
             &error))
             << error.toStdString();
         ASSERT_TRUE(

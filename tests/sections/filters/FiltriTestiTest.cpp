@@ -5,6 +5,8 @@
 #include "sections/framework/StartupTables.h"
 #include "tests/sections/filters/FiltriTipiFixture.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 using namespace zan;
@@ -60,6 +62,18 @@ TEST_F(FiltriTestiTest, NoCellsPriceAsOneMissingItem) {
     f->BuildPrezzi();
     ASSERT_EQ(f->Prezzi.size(), 1u);
     EXPECT_EQ(f->Prezzi[0].prezzoUnitario, COleCurrency::FailedPrice());
+}
+
+// The data sheet's figure rows (length, sizes) are the section's own.
+TEST_F(FiltriTestiTest, TheDataSheetFiguresAreTheSectionsOwn) {
+    auto* f = AggiungiFiltro<CFiltriATasca>();
+    QString t;
+    f->GetDescrizioneTecnica(70000, {}, t);
+    ASSERT_GT(f->GetLunghezza(), 0);
+    EXPECT_EQ(t, QString::asprintf("%d mm", f->GetLunghezza()));
+    f->GetDescrizioneTecnica(70010, {}, t);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+ x \\d+ mm$")).match(t).hasMatch())
+        << t.toStdString();
 }
 
 TEST_F(FiltriTestiTest, APriceBeforeThePreparationLaysTheBankOutFirst) {
