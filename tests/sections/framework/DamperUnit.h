@@ -4,20 +4,22 @@
 #include "offer/Offer.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/filters/Filtri.h"
 #include "sections/mixing/CamereMiscela.h"
 #include "tests/support/DemoCatalogue.h"
 
 namespace zantest {
 
-// The framework's rules on a section of a coil's or a mixing box's type are
-// the base section's: the tests of the framework put a base section of the
-// type in place of the water coil or the damper box the factory makes.
+// The framework's rules on a section of a coil's, a mixing box's or a
+// filter's type are the base section's: the tests of the framework put a
+// base section of the type in place of the water coil, the damper box or the
+// filter the factory makes.
 inline zan::CBaseSect* SezioneBase(zan::COffer& o, zan::CBaseSect* s) {
     zan::CBaseSect* b = nullptr;
     if (dynamic_cast<zan::CBatteriaSect*>(s)) {
         b = new zan::CBaseSect;
         b->IdSezione = s->IdSezione;
-    } else if (dynamic_cast<zan::CCamereMiscela*>(s)) {
+    } else if (dynamic_cast<zan::CCamereMiscela*>(s) || dynamic_cast<zan::CFiltri*>(s)) {
         b = new zan::CBaseSectGrid(s->IdSezione);
         b->CaricaImmagine(zan::NomeImmagineBase(s->IdSezione));
     } else {
