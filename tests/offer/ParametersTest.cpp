@@ -600,12 +600,12 @@ TEST_F(ParametriJov, TheDemoUnitFormsItsGroups) {
 }
 
 // The starting section's condition decides for the whole search: the demo
-// mixing box with its damper at the head (the catalogue's default) starts
-// no group.
+// mixing box with its damper at the head (the catalogue's default; the demo
+// unit of this line puts it on the roof) starts no group.
 TEST_F(ParametriJov, AGroupWhoseStartingConditionFailsIsNone) {
     ASSERT_TRUE(BuildDemoUnit(*offer_, demo::kTaglio050, 7));
     CBaseSect* miscela = sez(demo::kPosMiscela);
-    ASSERT_EQ(miscela->GetValoreAccessorio(demo::kOptPosizioneSerranda), demo::kValSerrandaTesta);
+    ASSERT_TRUE(miscela->SetValoreAccessorio(demo::kOptPosizioneSerranda, demo::kValSerrandaTesta));
     EXPECT_EQ(offer_->LoadGruppiSezioni(miscela), -1);
     EXPECT_EQ(gruppo(miscela), kNessunGruppo);
     EXPECT_EQ(gruppo(sez(demo::kPosFiltroCella)), kNessunGruppo);

@@ -67,13 +67,12 @@ TEST_F(BaseSections, EveryKindIsValidForAMachineOfTheRange) {
             EXPECT_FALSE(SelezioneDemoBatteria(*b));
             continue;
         }
-        // A roll filter is not valid alone: the demo brand refuses roll
-        // filters, and first in a unit no section before it gives access to
-        // its roll.
+        // A roll filter is not valid here: the demo brand refuses roll
+        // filters, and a unit without a passage is too low for its roll.
         if (t->tipo == SezFiltroRotativo) {
             EXPECT_FALSE(s->IsValida());
             EXPECT_EQ(s->IdMessaggio,
-                      GetConfigNumber(QStringLiteral("CHECKFILTROROTATIVO")) == 1 ? 157401 : 30065);
+                      GetConfigNumber(QStringLiteral("CHECKFILTROROTATIVO")) == 1 ? 157401 : 30060);
             continue;
         }
         // A fan is valid once a fan is chosen for it (a demo fan of the size).
