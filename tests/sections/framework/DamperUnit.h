@@ -3,8 +3,8 @@
 // a size outside the demo range with a known net passage and flow.
 #include "offer/Offer.h"
 #include "sections/coils/BatteriaSect.h"
-#include "sections/framework/BaseSect.h"
 #include "sections/filters/Filtri.h"
+#include "sections/framework/BaseSect.h"
 #include "sections/mixing/CamereMiscela.h"
 #include "tests/support/DemoCatalogue.h"
 
