@@ -47,8 +47,12 @@ protected:
         o.Base1 = o.Base = short(z.base1);
         o.Alt1 = o.Altezza = short(z.alt1);
         o.Portata = z.portata;
-        for (int t : tipi)
-            ASSERT_NE(o.AddSezione(unsigned(t), -1), nullptr) << t;
+        for (int t : tipi) {
+            CBaseSect* s = o.AddSezione(unsigned(t), -1);
+            ASSERT_NE(s, nullptr) << t;
+            // The section's options at their catalogue defaults, as a new section has them.
+            s->CaricaAccessoriCatalogo();
+        }
         o.UpdatePosizioniSezioni(false);
     }
     // Every section calculated (a fan with a chosen fan), with the length
