@@ -8,8 +8,8 @@ int CCamereMiscela::DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) 
     return CBaseSectGrid::DrawSimbolo(dc, l, t, r, b, draw);
 }
 
-int CCamereMiscela::GetValoreFlag(int) const {
-    return 0;
+int CCamereMiscela::GetValoreFlag(int v) const {
+    return CBaseSectGrid::GetValoreFlag(v);
 }
 
 bool CCamereMiscela::BuildDisegnoModulo(infoPannelliSezione* module) {
