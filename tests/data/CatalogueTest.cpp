@@ -180,7 +180,7 @@ struct TipoPagina {
     int tipo, numAcc, idPerdite, len, regolazione;
 };
 constexpr std::array<TipoPagina, 5> kTipiPagine = {
-    {{1, 1, 0, 500, 99}, {7, 6, 6, 700, -1}, {18, 3, 0, 600, -1}, {28, 2, 0, 0, -1}, {99, 2, 0, 0, -1}}};
+    {{1, 1, 0, 500, 99}, {7, 7, 6, 700, -1}, {18, 3, 0, 600, -1}, {28, 3, 0, 0, -1}, {99, 2, 0, 0, -1}}};
 const TipoPagina* tipoPagina(int tipo) {
     for (const TipoPagina& t : kTipiPagine)
         if (t.tipo == tipo) return &t;
