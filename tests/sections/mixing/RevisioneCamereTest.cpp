@@ -1,0 +1,213 @@
+// Second reading of the damper boxes: the placing of the two- and
+// three-damper boxes' dampers, their doors and the answers the casing asks,
+// case by case against the rules.
+#include "offer/Offer.h"
+#include "sections/mixing/CamereMiscela.h"
+#include "tests/sections/mixing/CamereFixture.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace zan;
+
+namespace {
+
+// The demo unit with known sizes: profile 40 mm, inner height 1800 (outer
+// 1770), inner width 2000, the largest panel 3000.
+class RevisioneCamere : public zantest::CamereFixture {
+protected:
+    void SetUp() override {
+        CamereFixture::SetUp();
+        if (HasFatalFailure()) return;
+        offer_.Serie = 1;
+        offer_.SpessorePannelli = 1;
+        offer_.Altezza = 1800;
+        offer_.Base = 2000;
+        offer_.LimitiPannelliPropri = false;
+        offer_.LunghezzaMaxPannello = 3000;
+        ASSERT_EQ(offer_.GetProfiloSerie(-1), 40);
+    }
+    static void serranda(CCamereMiscela* c, double H, double W, int N, double q1 = 0) {
+        c->Serranda.H = H;
+        c->Serranda.B = W;
+        c->Serranda.NSERR = N;
+        c->Serranda.POSX.assign(size_t(std::max(N, 1)), 0.0);
+        c->Serranda.POSX[0] = q1;
+        c->Valida = 1;
+    }
+};
+
+} // namespace
+
+TEST_F(RevisioneCamere, TheTwoDamperBoxPlacesItsOwnAndItsReturnDamper) {
+    CCamereMiscela* b7 = aggiungi(offer_, 7, 4);
+    ASSERT_TRUE(b7 && b7->Camera2);
+    const double AE = offer_.GetAltezzaEsterna(b7->Posizione);
+    CCamereMiscela* c2 = b7->Camera2.get();
+    ASSERT_TRUE(b7->SetValoreAccessorio(opzcam::PosizioneSerranda, opzcam::Sopra));
+    ASSERT_TRUE(c2->SetValoreAccessorio(opzcam::PosizioneL, opzcam::LatoL));
+    serranda(b7, 500, 1200, 1);
+    serranda(c2, 400, 1200, 1);
+    b7->Lunghezza = 1000;
+    b7->AdattaGeometria(0, 0, false);
+    // Own roof damper in a unit narrower than 2400 and wider than the damper: 50 in.
+    EXPECT_EQ(b7->Serranda.POSX[0], 50);
+    EXPECT_EQ(b7->Serranda.DIMX[0], 500 + 190 + 50);
+    // Camera2 on the side of a low unit, shorter than the largest panel: 50 in.
+    const double fine = b7->IsFineModulo() ? 1000 : 400 + 190;
+    EXPECT_EQ(c2->Serranda.POSX[0], 50);
+    EXPECT_EQ(c2->Serranda.DIMX[0], fine + 50);
+    EXPECT_EQ(c2->Serranda.POSY[0], (AE - 1200) / 2);
+    EXPECT_EQ(c2->Serranda.TIPOY, 1);
+    // An internal own damper moves the return damper 190 in.
+    ASSERT_TRUE(b7->SetValoreAccessorio(opzcam::TipoSerranda, opzcam::Interna));
+    b7->AdattaGeometria(0, 0, false);
+    EXPECT_EQ(c2->Serranda.POSX[0], 190);
+    EXPECT_EQ(c2->Serranda.DIMX[0], fine + 190);
+    // Camera2 at the front: the wall's height, centred across it.
+    ASSERT_TRUE(c2->SetValoreAccessorio(opzcam::PosizioneL, opzcam::FronteL));
+    b7->AdattaGeometria(0, 0, false);
+    EXPECT_EQ(c2->Serranda.DIMX[0], AE);
+    EXPECT_EQ(c2->Serranda.POSX[0], (AE - 400) / 2);
+}
+
+TEST_F(RevisioneCamere, TheThreeDamperBoxPlacesItsDampersInARow) {
+    CCamereMiscela* b8 = aggiungi(offer_, 8, 4);
+    ASSERT_TRUE(b8 && b8->Camera3);
+    ASSERT_FALSE(offer_.Verticale);
+    CCamereMiscela* c3 = b8->Camera3.get();
+    const double AE = offer_.GetAltezzaEsterna(b8->Posizione);
+    ASSERT_TRUE(b8->SetValoreAccessorio(opzcam::PosizioneL, opzcam::SopraL));
+    ASSERT_TRUE(c3->SetValoreAccessorio(opzcam::PosizioneL, opzcam::SopraL));
+    serranda(b8, 500, 1200, 1);
+    serranda(c3, 400, 1200, 1);
+    b8->Lunghezza = 1500;
+    b8->AdattaGeometria(0, 0, false);
+    EXPECT_EQ(b8->Serranda.POSX[0], 50);
+    EXPECT_EQ(b8->Serranda.DIMX[0], 500 + 50 + 190);
+    EXPECT_EQ(c3->Serranda.DIMX[0], 400 + 190 + 50);
+    EXPECT_EQ(c3->Serranda.POSX[0], 50);
+    b8->Lunghezza = 2500;
+    b8->AdattaGeometria(0, 0, false);
+    EXPECT_EQ(c3->Serranda.POSX[0], 190) << "a box longer than 2400";
+    // Side dampers: 50 in, and a profile more after a section that is no junction.
+    ASSERT_TRUE(b8->SetValoreAccessorio(opzcam::PosizioneL, opzcam::LatoL));
+    ASSERT_TRUE(c3->SetValoreAccessorio(opzcam::PosizioneL, opzcam::LatoL));
+    b8->Lunghezza = 1500;
+    b8->AdattaGeometria(0, 0, false);
+    CBaseSect* prima = offer_.GetSezionePrecedente(b8->Posizione, 1);
+    ASSERT_TRUE(prima);
+    const double d = 50 + (!COffer::IsGiunzione(prima) && prima->HasDivisionePannelli(2) == 0 ? 40 : 0);
+    EXPECT_EQ(b8->Serranda.POSX[0], d);
+    EXPECT_EQ(b8->Serranda.DIMX[0], 500 + 190 + d);
+    EXPECT_EQ(b8->Serranda.POSY[0], (AE - 1200) / 2);
+    EXPECT_EQ(c3->Serranda.POSX[0], 50);
+    EXPECT_EQ(c3->Serranda.DIMX[0], 400 + 190 + 50);
+    EXPECT_EQ(c3->Serranda.POSY[0], (AE - 1200) / 2);
+}
+
+TEST_F(RevisioneCamere, TheDeckLengthsOfTheBoxes) {
+    CCamereMiscela* b8 = aggiungi(offer_, 8, 4);
+    ASSERT_TRUE(b8 && b8->Camera3);
+    ASSERT_TRUE(b8->SetValoreAccessorio(opzcam::PosizioneL, opzcam::SopraL));
+    serranda(b8, 500, 1200, 1);
+    b8->Lunghezza = 1500;
+    EXPECT_EQ(b8->GetLunghezzaPianoA(), 500 + 190 + 50);
+    EXPECT_EQ(b8->GetLunghezzaPianoB(), 1500 - 740 - 80);
+    ASSERT_TRUE(b8->SetValoreAccessorio(opzcam::PosizioneL, opzcam::LatoL));
+    EXPECT_EQ(b8->GetLunghezzaPianoA(), 500 + 190 + 50);
+    CCamereMiscela* b6 = aggiungi(offer_, 6, 4);
+    ASSERT_TRUE(b6);
+    ASSERT_TRUE(b6->SetValoreAccessorio(opzcam::PosizioneSerranda, opzcam::LatoOpposto));
+    b6->Lunghezza = 3001;
+    EXPECT_EQ(b6->GetLunghezzaPianoA(), 1500);
+    EXPECT_EQ(b6->GetLunghezzaPianoB(), 1500);
+    ASSERT_TRUE(b6->SetValoreAccessorio(opzcam::PosizioneSerranda, opzcam::Sopra));
+    EXPECT_EQ(b6->GetLunghezzaPianoA(), 3001);
+    EXPECT_EQ(b6->GetLunghezzaPianoB(), 0);
+}
+
+namespace {
+
+// A module record of six walls of one panel each, the box in it.
+infoPannelliSezione Modulo(CBaseSect& s, int parte) {
+    infoPannelliSezione m;
+    m.Sezioni = {&s};
+    m.TipoModulo = parte;
+    m.LunghezzaInterna = 0;
+    for (int w = 0; w < 6; ++w) {
+        svilPann p;
+        p.lucex = 2100;
+        p.lucey = 1700;
+        m.Pareti[size_t(w)].Sviluppi = {p};
+    }
+    return m;
+}
+
+// The uprights (vertical profiles) of wall 1 standing within half a
+// millimetre of x.
+std::vector<double> Montanti(const infoPannelliSezione& m, double x) {
+    std::vector<double> out;
+    const auto& omega = m.Pareti[1].Omega;
+    for (int k = 0; k < omega.GetSize(); ++k)
+        if (!omega[k].ORIZZONTALE && std::fabs(omega[k].POSXOMEGA - x) <= 0.5)
+            out.push_back(omega[k].POSXOMEGA);
+    return out;
+}
+
+} // namespace
+
+// The uprights at half the box's length before a panel filter: the two- and
+// three-damper boxes halve their integer length and profile as integers (an
+// odd length stands the upright on the whole millimetre), and the
+// three-damper box asks for one only when that half exceeds 1040.
+TEST_F(RevisioneCamere, TheTwoDamperBoxsHalfLengthUprightStandsOnAWholeMillimetre) {
+    offer_.LunghezzeCustom = true;
+
+    CCamereMiscela* b7 = aggiungi(offer_, 7, 2);
+    ASSERT_TRUE(b7 && b7->Camera2);
+    ASSERT_EQ(offer_.GetSezioneSuccessiva(b7->Posizione, 1)->IdSezione, SezFiltroCella);
+    ASSERT_TRUE(b7->SetValoreAccessorio(opzcam::PosizioneSerranda, opzcam::Fronte));
+    ASSERT_TRUE(b7->Camera2->SetValoreAccessorio(opzcam::PosizioneL, opzcam::SopraL));
+    serranda(b7, 500, 1200, 1);
+    serranda(b7->Camera2.get(), 500, 1200, 1);
+    b7->LunghezzaCustom = 2081;
+    b7->Lunghezza = 2081;
+    {
+        infoPannelliSezione m = Modulo(*b7, 0);
+        b7->BuildComponentiStruttura(&m);
+        ASSERT_EQ(m.Valido, 1);
+        const std::vector<double> u = Montanti(m, 2081 / 2 - 40 / 2);
+        ASSERT_EQ(u.size(), 1u);
+        EXPECT_EQ(u[0], 1020) << "2081 / 2 - 40 / 2 in whole millimetres";
+    }
+}
+
+TEST_F(RevisioneCamere, TheThreeDamperBoxsHalfLengthUprightNeedsAHalfAbove1040) {
+    offer_.LunghezzeCustom = true;
+    const int P = 40;
+    CCamereMiscela* b8 = aggiungi(offer_, 8, 2);
+    ASSERT_TRUE(b8 && b8->Camera3);
+    ASSERT_FALSE(offer_.Verticale);
+    ASSERT_EQ(offer_.GetSezioneSuccessiva(b8->Posizione, 1)->IdSezione, SezFiltroCella);
+    ASSERT_TRUE(b8->SetValoreAccessorio(opzcam::PosizioneL, opzcam::SopraL));
+    ASSERT_TRUE(b8->Camera3->SetValoreAccessorio(opzcam::PosizioneL, opzcam::SopraL));
+    serranda(b8, 500, 1200, 1);
+    serranda(b8->Camera3.get(), 500, 1200, 1);
+    for (int L : {2081, 2083}) {
+        SCOPED_TRACE(L);
+        b8->LunghezzaCustom = L;
+        b8->Lunghezza = L;
+        infoPannelliSezione m = Modulo(*b8, 0);
+        b8->BuildComponentiStruttura(&m);
+        ASSERT_EQ(m.Valido, 1);
+        const std::vector<double> u = Montanti(m, L / 2 - P / 2);
+        if (L / 2 > 1040) {
+            ASSERT_EQ(u.size(), 1u);
+            EXPECT_EQ(u[0], L / 2 - 20);
+        } else {
+            EXPECT_TRUE(u.empty()) << "half of 2081 is 1040, not above it";
+        }
+    }
+}
