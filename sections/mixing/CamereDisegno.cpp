@@ -57,7 +57,8 @@ Simbolo Scegli(const PostoCamera& p) {
     case SezCameraMiscela2: {
         s.nome = QStringLiteral("2Serr");
         if (p.verticale) s.chiusura = false;
-        if (p.fineDeck) {
+        // A deck end here counts the return part's ends.
+        if (p.fineDeck || p.fineDeckR) {
             if ((p.posizione == 1 && p.posizione != p.numero && !p.verticale) || p.primaSopra)
                 s.apertura = true;
             else

@@ -3,6 +3,7 @@
 // case by case against the rules.
 #include "offer/Offer.h"
 #include "sections/mixing/CamereMiscela.h"
+#include "sections/mixing/CamereSimbolo.h"
 #include "tests/sections/mixing/CamereFixture.h"
 
 #include <cmath>
@@ -210,4 +211,25 @@ TEST_F(RevisioneCamere, TheThreeDamperBoxsHalfLengthUprightNeedsAHalfAbove1040) 
             EXPECT_TRUE(u.empty()) << "half of 2081 is 1040, not above it";
         }
     }
+}
+
+// A deck end of the symbol rules counts the return part's last positions
+// when the unit has a return line, unless a rule leaves them out: a
+// two-damper box there is drawn as a deck end, not as a front damper
+// inside its run.
+TEST(RevisioneCamereSimbolo, ATwoDamperBoxAtAReturnPartEndIsADeckEnd) {
+    camsimbolo::PostoCamera p;
+    p.tipo = SezCameraMiscela2;
+    p.posizione = 4;
+    p.numero = 8;
+    p.v26 = opzcam::Fronte;
+    p.k21 = 51;
+    p.fineDeck = p.chiusura = false;
+    p.fineDeckR = p.chiusuraR = true; // the last lower-deck return position
+    p.ultimaSottoRipresa = true;
+    const camsimbolo::Simbolo s = camsimbolo::Scegli(p);
+    EXPECT_EQ(s.nome.toStdString(), "2Serr.emf");
+    EXPECT_FALSE(s.fronte);
+    EXPECT_TRUE(s.chiusura) << "a deck end that opens no door closes it";
+    EXPECT_FALSE(s.apertura);
 }
