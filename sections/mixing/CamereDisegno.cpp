@@ -247,7 +247,7 @@ void sovrapposizioni(CCamereMiscela& c, CDC& dc, const QRect& simbolo, const cam
                 laterale(dc, q, nome, 0.02, 0.82, 0.2, 0.8);
             else
                 lato78(nome);
-        } else if (p.v26 == opzcam::Fronte && p.fineDeck) {
+        } else if (p.v26 == opzcam::Fronte && (p.fineDeck || p.fineDeckR)) {
             QRect f = q;
             f.setTop(tronca(q.top() + 0.2 * H));
             f.setBottom(tronca(f.bottom() - 0.4 * f.height()));
@@ -262,7 +262,7 @@ void sovrapposizioni(CCamereMiscela& c, CDC& dc, const QRect& simbolo, const cam
                 tetto(c2, q.left(), q.left() + 1.1 * W, interno, apertura, giunto, griglia);
             else if (IsLatoL(p.c41))
                 lato78(camsimbolo::NomeLaterale(p.c41 == opzcam::LatoOppostoL, apertura, griglia));
-            else if (p.c41 == opzcam::FronteL && p.fineDeck)
+            else if (p.c41 == opzcam::FronteL && (p.fineDeck || p.fineDeckR))
                 c.DisegnaAccessoriFrontali(q, &dc, c2, interno, apertura, giunto, griglia, false);
         }
     }

@@ -2,10 +2,14 @@
 // three-damper boxes' dampers, their doors and the answers the casing asks,
 // case by case against the rules.
 #include "offer/Offer.h"
+#include "platform/gdi/DeviceContext.h"
 #include "sections/mixing/CamereMiscela.h"
 #include "sections/mixing/CamereSimbolo.h"
+#include "tests/production/DrawingScenarios.h"
 #include "tests/sections/mixing/CamereFixture.h"
 
+#include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
@@ -232,4 +236,65 @@ TEST(RevisioneCamereSimbolo, ATwoDamperBoxAtAReturnPartEndIsADeckEnd) {
     EXPECT_FALSE(s.fronte);
     EXPECT_TRUE(s.chiusura) << "a deck end that opens no door closes it";
     EXPECT_FALSE(s.apertura);
+}
+
+class RevisioneDisegno : public zantest::DrawingFixture {};
+
+// A unit of four lower and two upper sections whose fourth is the box, with
+// a return line (the return split set on a section of no split kind): the
+// box stands at the return part's last lower position, a deck end of the
+// symbol rules only through the return part.
+CCamereMiscela* BoxAllaFineRipresa(COffer& o, int tipo, std::vector<std::pair<int, int>> opzioni) {
+    o.TestMode = true;
+    zantest::SizeDamperUnit(o);
+    CCamereMiscela* box = nullptr;
+    for (int i = 0; i < 6; ++i) {
+        if (i == 3)
+            box = dynamic_cast<CCamereMiscela*>(zantest::AggiungiSezione(o, tipo, opzioni, false));
+        else
+            zantest::AggiungiSezione(o, SezPlenumVuoto, {{850, 852}}, i >= 4);
+    }
+    zantest::FinisciUnita(o, false);
+    o.PosRipresa = 0;
+    return box;
+}
+
+// A front damper at a deck end draws its end-wall accessories (damper,
+// hood, joint) beside the symbol; the return part's ends are deck ends.
+TEST_F(RevisioneDisegno, AFrontDamperAtAReturnPartEndDrawsItsEndWallAccessories) {
+    struct Caso {
+        const char* nome;
+        int tipo;
+        std::vector<std::pair<int, int>> opzioni, opzioni2;
+    };
+    const Caso casi[] = {
+        {"own front damper of a single-damper box",
+         SezCameraMiscela,
+         {{26, 63}, {21, 51}, {22, 54}, {23, 55}},
+         {}},
+        {"front return damper of a two-damper box",
+         SezCameraMiscela2,
+         {{26, 61}, {21, 51}},
+         {{41, 229}, {39, 89}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        COffer o;
+        CCamereMiscela* box = BoxAllaFineRipresa(o, c.tipo, c.opzioni);
+        ASSERT_TRUE(box);
+        for (const auto& [opt, val] : c.opzioni2)
+            ASSERT_TRUE(box->Camera2 && box->Camera2->SetValoreAccessorio(opt, val));
+        ASSERT_TRUE(o.HasRipresa());
+        const camsimbolo::PostoCamera p = camsimbolo::PostoDi(*box);
+        ASSERT_TRUE(p.fineDeckR && !p.fineDeck) << "a deck end only as the return part's end";
+        QImage img(1200, 400, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        CDC dc(&painter, DcKind::Image, 96);
+        box->DrawSimbolo(&dc, 500, 100, 0, 300, false);
+        const QRect solo = box->RettSimbolo;
+        box->DrawSimbolo(&dc, 500, 100, 0, 300, true);
+        // The box stands inside the unit: its outer end is the left one.
+        EXPECT_LT(box->RettSimbolo.left(), solo.left()) << "the accessories stand before the symbol";
+    }
 }
