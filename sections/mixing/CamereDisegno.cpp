@@ -221,7 +221,7 @@ void sovrapposizioni(CCamereMiscela& c, CDC& dc, const QRect& simbolo, const cam
         } else if (!s.sovrapposizione) {
             laterale(dc, q, nome, 0.2, 0.8, 0.2, 0.8);
         } else {
-            const bool fine = p.chiusura || p.posizione == p.numero || p.ultimaSottoMandata ||
+            const bool fine = p.chiusura || p.chiusuraR || p.posizione == p.numero || p.ultimaSottoMandata ||
                               (p.verticale && p.tipo != SezCameraMiscela3) || (s.fronte && !p.verticale);
             if (fine)
                 laterale(dc, q, nome, 0.0, 0.6, 0.2, 0.8);

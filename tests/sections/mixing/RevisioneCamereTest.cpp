@@ -298,3 +298,39 @@ TEST_F(RevisioneDisegno, AFrontDamperAtAReturnPartEndDrawsItsEndWallAccessories)
         EXPECT_LT(box->RettSimbolo.left(), solo.left()) << "the accessories stand before the symbol";
     }
 }
+
+// A side return damper of a two-damper box with the overlay mark stands at
+// the box's closing side when the box closes its deck; the return part's
+// last positions close it too. The two side pictures (near and far side)
+// differ only where the picture lies: within the left 0.6 of the symbol.
+TEST_F(RevisioneDisegno, ASideReturnDamperAtAReturnPartEndStandsAtTheClosingSide) {
+    QImage img[2];
+    QRect simbolo;
+    const int lati[2] = {94, 474};
+    for (int k = 0; k < 2; ++k) {
+        COffer o;
+        CCamereMiscela* box = BoxAllaFineRipresa(o, SezCameraMiscela2, {{26, 63}, {21, 544}});
+        ASSERT_TRUE(box && box->Camera2);
+        ASSERT_TRUE(box->Camera2->SetValoreAccessorio(41, lati[k]));
+        const camsimbolo::PostoCamera p = camsimbolo::PostoDi(*box);
+        ASSERT_TRUE(p.chiusuraR && !p.chiusura) << "a closing end only as the return part's end";
+        ASSERT_TRUE(camsimbolo::Scegli(p).sovrapposizione);
+        img[k] = QImage(1200, 400, QImage::Format_ARGB32);
+        img[k].fill(Qt::white);
+        QPainter painter(&img[k]);
+        CDC dc(&painter, DcKind::Image, 96);
+        box->DrawSimbolo(&dc, 500, 100, 0, 300, false);
+        simbolo = box->RettSimbolo;
+        box->DrawSimbolo(&dc, 500, 100, 0, 300, true);
+    }
+    int primo = -1, ultimo = -1;
+    for (int x = 0; x < img[0].width(); ++x)
+        for (int y = 0; y < img[0].height(); ++y)
+            if (img[0].pixel(x, y) != img[1].pixel(x, y)) {
+                if (primo < 0) primo = x;
+                ultimo = x;
+            }
+    ASSERT_GE(primo, 0) << "the side pictures differ";
+    EXPECT_GE(primo, simbolo.left() - 1);
+    EXPECT_LE(ultimo, simbolo.left() + int(0.6 * simbolo.width()) + 1);
+}
