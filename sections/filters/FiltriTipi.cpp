@@ -384,14 +384,19 @@ void CFiltri::ApplicaOpzioneTipo(int opzione, int valore) {
 
 void CFiltri::LoadAttenuazioneTipo(bool prefiltro) {
     Attenuazioni.fill(0);
-    if (IdSezione != SezFiltroCella && SoloPredisposizione) return;
+    const filtri::OpzioniTipo* o = filtri::Opzioni(IdSezione);
+    // Prepared only by the kind's prepared option: the roll filter clears its
+    // mark on any other option change while the option keeps its value.
+    const bool predisposto =
+        SoloPredisposizione ||
+        (o && o->predisposizione > 0 && GetValoreAccessorio(o->predisposizione) == o->valorePredisposizione);
+    if (IdSezione != SezFiltroCella && predisposto) return;
     int riga = IdPerdite;
     if (riga == -1) {
         const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(IdSezione);
         riga = cfg ? cfg->IDPERDITE : 0;
     }
     CBaseSect::LoadAttenuazione(riga, 0);
-    const filtri::OpzioniTipo* o = filtri::Opzioni(IdSezione);
     if (prefiltro && HasPrefiltro && o) CBaseSect::LoadAttenuazione(Val2Opzione(o->efficienzaPrefiltro), 1);
 }
 

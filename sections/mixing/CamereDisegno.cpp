@@ -57,7 +57,8 @@ Simbolo Scegli(const PostoCamera& p) {
     case SezCameraMiscela2: {
         s.nome = QStringLiteral("2Serr");
         if (p.verticale) s.chiusura = false;
-        if (p.fineDeck) {
+        // A deck end here counts the return part's ends.
+        if (p.fineDeck || p.fineDeckR) {
             if ((p.posizione == 1 && p.posizione != p.numero && !p.verticale) || p.primaSopra)
                 s.apertura = true;
             else
@@ -220,7 +221,7 @@ void sovrapposizioni(CCamereMiscela& c, CDC& dc, const QRect& simbolo, const cam
         } else if (!s.sovrapposizione) {
             laterale(dc, q, nome, 0.2, 0.8, 0.2, 0.8);
         } else {
-            const bool fine = p.chiusura || p.posizione == p.numero || p.ultimaSottoMandata ||
+            const bool fine = p.chiusura || p.chiusuraR || p.posizione == p.numero || p.ultimaSottoMandata ||
                               (p.verticale && p.tipo != SezCameraMiscela3) || (s.fronte && !p.verticale);
             if (fine)
                 laterale(dc, q, nome, 0.0, 0.6, 0.2, 0.8);
@@ -246,7 +247,7 @@ void sovrapposizioni(CCamereMiscela& c, CDC& dc, const QRect& simbolo, const cam
                 laterale(dc, q, nome, 0.02, 0.82, 0.2, 0.8);
             else
                 lato78(nome);
-        } else if (p.v26 == opzcam::Fronte && p.fineDeck) {
+        } else if (p.v26 == opzcam::Fronte && (p.fineDeck || p.fineDeckR)) {
             QRect f = q;
             f.setTop(tronca(q.top() + 0.2 * H));
             f.setBottom(tronca(f.bottom() - 0.4 * f.height()));
@@ -261,7 +262,7 @@ void sovrapposizioni(CCamereMiscela& c, CDC& dc, const QRect& simbolo, const cam
                 tetto(c2, q.left(), q.left() + 1.1 * W, interno, apertura, giunto, griglia);
             else if (IsLatoL(p.c41))
                 lato78(camsimbolo::NomeLaterale(p.c41 == opzcam::LatoOppostoL, apertura, griglia));
-            else if (p.c41 == opzcam::FronteL && p.fineDeck)
+            else if (p.c41 == opzcam::FronteL && (p.fineDeck || p.fineDeckR))
                 c.DisegnaAccessoriFrontali(q, &dc, c2, interno, apertura, giunto, griglia, false);
         }
     }

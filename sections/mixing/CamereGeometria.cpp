@@ -84,6 +84,10 @@ bool CCamereMiscela::IsPiuAltaDelModulo() {
 
 void CCamereMiscela::CalcSerrandeCamera(bool pass) {
     if (!Offerta) return;
+    // A flow still 0 (the box came before the unit's size) is the unit's
+    // now, as the machine change takes it.
+    SincronizzaCamere();
+    AggiornaPortate(false);
     COffer& o = *Offerta;
     const double P = GetProfilo();
     auto val = [](const CCamereMiscela* c, int id) { return c->GetValoreAccessorio(id); };

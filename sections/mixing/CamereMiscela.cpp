@@ -146,6 +146,17 @@ void CCamereMiscela::SincronizzaCamere() {
     }
 }
 
+void CCamereMiscela::AggiornaPortate(bool tutte) {
+    if (!Offerta) return;
+    if (Portata == 0 || tutte) Portata = Offerta->GetPortata(Posizione);
+    if (IdSezione == SezCameraMiscela3 && Camera3 && (!(Camera3->Portata > 0) || tutte)) {
+        Portata = Offerta->GetPortata(-1);
+        Camera3->Portata = Offerta->GetPortata(Posizione);
+    }
+    if (Camera2 && (!(Camera2->Portata > 0) || tutte))
+        Camera2->Portata = Offerta->GetPortata(IdSezione == SezCameraMiscela3 ? -1 : Posizione);
+}
+
 void CCamereMiscela::SetVerticale(bool verticale) {
     CCamereMiscela* box = CameraPrincipale ? CameraPrincipale : this;
     if (box->Offerta) box->Offerta->Verticale = verticale;
@@ -198,15 +209,7 @@ void CCamereMiscela::SetMacchina(int machineId) {
     SincronizzaCamere();
     // 1. The flows, refreshed on every call.
     const bool cambiata = machineId != IdMacchinaDati;
-    if (Offerta) {
-        if (Portata == 0 || cambiata) Portata = Offerta->GetPortata(Posizione);
-        if (IdSezione == SezCameraMiscela3 && Camera3 && (!(Camera3->Portata > 0) || cambiata)) {
-            Portata = Offerta->GetPortata(-1);
-            Camera3->Portata = Offerta->GetPortata(Posizione);
-        }
-        if (Camera2 && (!(Camera2->Portata > 0) || cambiata))
-            Camera2->Portata = Offerta->GetPortata(IdSezione == SezCameraMiscela3 ? -1 : Posizione);
-    }
+    AggiornaPortate(cambiata);
     // 2.
     if (!cambiata && Valida) return;
     // 3. The machine, the phase times and the sheet-metal parts.

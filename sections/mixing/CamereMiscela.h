@@ -250,6 +250,9 @@ private:
     // Gives the linked boxes the box's unit, position and deck, and their
     // catalogue options when they have none yet.
     void SincronizzaCamere();
+    // The flows of the box and its linked boxes from the unit: all of them
+    // (a machine change), or those still 0.
+    void AggiornaPortate(bool tutte);
 
     // ---- camdis additions
 public:

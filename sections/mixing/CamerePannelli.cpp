@@ -409,7 +409,8 @@ void struttura8(CCamereMiscela& c, infoPannelliSezione* module, const Unita& u, 
     const double O = module->LunghezzaInterna;
     if (filtro && c3 && ((parte == 0 && c.Lunghezza < 2400) || (parte == 1 && c.Lunghezza >= 2400))) {
         const int o = c3->GetValoreAccessorio(opzcam::PosizioneL);
-        if (o == opzcam::SopraL && L / 2.0 > 1040) upright(1, O + L / 2.0 - P / 2.0, AE);
+        // Whole-millimetre halves of the length and the profile.
+        if (o == opzcam::SopraL && L / 2 > 1040) upright(1, O + L / 2 - int(P) / 2, AE);
         if (o == opzcam::LatoL && Inizio(c3->Serranda) > 0 && L > 300) upright(1, O + L - 300 - P, AE);
     }
 }
@@ -532,7 +533,9 @@ void CCamereMiscela::BuildComponentiStruttura(infoPannelliSezione* module) {
         if (c2) AddOmegaSerrandaModuloLinkata(module, c2);
         if (filtro) {
             const int c = c2 ? c2->GetValoreAccessorio(opzcam::PosizioneL) : -1;
-            const double mezzo = O + L / 2.0 - P / 2.0;
+            // Whole-millimetre halves of the length and the profile (the
+            // single-damper box halves them as reals).
+            const double mezzo = O + L / 2 - int(P) / 2;
             if (L > 1040 && ((v26 == opzcam::Fronte && c == opzcam::SopraL) ||
                              (v26 == opzcam::Sopra && c == opzcam::FronteL)))
                 upright(1, mezzo, AE);
