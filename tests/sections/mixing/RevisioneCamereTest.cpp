@@ -66,7 +66,7 @@ TEST_F(RevisioneCamere, TheTwoDamperBoxPlacesItsOwnAndItsReturnDamper) {
     EXPECT_EQ(c2->Serranda.POSY[0], (AE - 1200) / 2);
     EXPECT_EQ(c2->Serranda.TIPOY, 1);
     // An internal own damper moves the return damper 190 in.
-    ASSERT_TRUE(b7->SetValoreAccessorio(opzcam::TipoSerranda, opzcam::Interna));
+    ASSERT_TRUE(b7->SetValoreAccessorio(opzcam::ModelloSerranda, opzcam::Interna));
     b7->AdattaGeometria(0, 0, false);
     EXPECT_EQ(c2->Serranda.POSX[0], 190);
     EXPECT_EQ(c2->Serranda.DIMX[0], fine + 190);
