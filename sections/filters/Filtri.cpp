@@ -164,6 +164,12 @@ double CFiltri::CalcLamierati() {
 }
 
 void CFiltri::GetDimensioniFiltro(double& base, double& altezza) {
+    // A neighbour (a damper copying the passage) may ask before the bank was
+    // laid out: lay it out first, so that it reads the sizes the filter's
+    // own calculation gives, not what an earlier run left.
+    if (Offerta &&
+        std::all_of(Celle.begin(), Celle.end(), [](const CellaFiltro& c) { return c.Numero <= 0; }))
+        CalcBancoFiltrante();
     base = std::trunc(finitoOZero(LarghezzaBanco * 1000));
     altezza = std::trunc(std::min(2400.0, finitoOZero(AltezzaBanco * 1000)));
 }

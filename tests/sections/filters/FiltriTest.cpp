@@ -235,6 +235,24 @@ TEST_F(FiltriTest, FilterSizesNeverAbove2400) {
     EXPECT_EQ(h, 2400);
 }
 
+// A neighbour asking for the bank's sizes before the bank was laid out gets
+// the sizes of the bank, not 0: a damper copying the passage is sized the
+// same before and after the filter's own calculation.
+TEST_F(FiltriTest, BankSizesAskedBeforeTheLayoutAreTheBanksSizes) {
+    Unita u(940, 600, 5000);
+    CFiltri* f = u.add(filtro(SezFiltroTasca, 3, 3));
+    f->SetMacchina(9);
+    double b = 0, h = 0;
+    f->GetDimensioniFiltro(b, h);
+    EXPECT_GT(b, 0);
+    EXPECT_GT(h, 0);
+    f->CalcBancoFiltrante();
+    double b2 = 0, h2 = 0;
+    f->GetDimensioniFiltro(b2, h2);
+    EXPECT_EQ(b2, b);
+    EXPECT_EQ(h2, h);
+}
+
 // Weight: the priced items with a weight; the double supply counts one set.
 TEST_F(FiltriTest, WeightOfTheItems) {
     Unita u(940, 600, 5000);
