@@ -156,6 +156,7 @@ public:
     void BuildComponentiStruttura(infoPannelliSezione* module) override;                              // 254
     bool FillSchedaTecnica(CDocumentoCapitolato* documento, CDocumentoWord* word, int tipo) override; // 256
     double GetOre() override;                // the labour hours with those of the linked boxes
+    void BuildPrezziPorte() override;        // 263
     void BuildPrezzi() override;             // 264
     int GetValoreFlag(int v) const override; // 269
     CBaseSect* GetParteSerranda(int n) const override;

@@ -198,6 +198,19 @@ void CCamereMiscela::AddPrezziGiuntoGriglia(CCamereMiscela* sezione, const std::
     collega(p, s, k);
 }
 
+void CCamereMiscela::BuildPrezziPorte() {
+    // The door and sheet-part items come first and read the sheet parts'
+    // quantities, which follow the box's length and so its dampers: size the
+    // dampers and the parts before, so that a run does not price what an
+    // earlier one left.
+    if (!SerrandaBloccata) {
+        CalcSerrandeCamera(false);
+        CalcSerrandeCamera(true);
+    }
+    CalcLamierati();
+    CBaseSectGrid::BuildPrezziPorte();
+}
+
 void CCamereMiscela::BuildPrezzi() {
     // 1. The dampers sized again, so that the size texts and counts are
     // current; sizes the user fixed (the damper record frozen) are kept.

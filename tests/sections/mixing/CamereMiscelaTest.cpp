@@ -106,6 +106,27 @@ TEST_F(CamereUnita, TheDemoUnitsBoxIsTheMixingBoxKind) {
     EXPECT_TRUE(c[0]->IsValida());
 }
 
+// The demo box stands before a filter whose bank is not laid out yet and
+// its sheet parts are not sized: the first price run gives the figures of
+// every later one (damper sizes, sheet-part quantities).
+TEST_F(CamereUnita, TheFirstPriceRunGivesTheFiguresOfTheNextOnes) {
+    const auto c = camere(offer_);
+    ASSERT_EQ(c.size(), 1u);
+    auto figura = [&] {
+        c[0]->CalcPrezzo(false);
+        QStringList righe{QStringLiteral("price %1").arg(c[0]->Prezzo.Raw())};
+        for (const auto* lista : {&c[0]->Prezzi, &c[0]->PrezziOpzioni})
+            for (const priceInfo& p : *lista)
+                righe << QStringLiteral("%1 [%2] %3 x %4")
+                             .arg(p.codice, p.codicePrezzo)
+                             .arg(p.prezzoUnitario.Raw())
+                             .arg(p.quantita);
+        return righe.join(u'\n').toStdString();
+    };
+    const std::string prima = figura();
+    EXPECT_EQ(figura(), prima);
+}
+
 TEST_F(CamereUnita, TheMachineChangeTakesTheFlowsOfEachLine) {
     CCamereMiscela* b8 = aggiungi(offer_, 8, 3);
     ASSERT_TRUE(b8 && b8->Camera2 && b8->Camera3);
