@@ -156,13 +156,15 @@ TEST_F(UnitCheck, AUnitWithNothingToPlaceIsNotEdited) {
 
 TEST_F(UnitCheck, ALongDeckIsSplitIntoModulesTheSameOnEveryRun) {
     // Four sections of 2500 mm on one deck of at most 6000 mm: two junctions.
-    costruisci({SezFiltroCarbone, SezFiltroCella, SezFiltroTasca, SezFiltroCellaTasca});
+    // Silencers, base sections that keep the length given (a filter computes
+    // its own).
+    costruisci({SezSilenziatore, SezSilenziatore, SezSilenziatore, SezSilenziatore});
     o.AUTOGIUNZIONE = 0;
     o.IDMacchina = 1;
     o.LunghezzaMaxModuloStretto = o.LunghezzaMaxModuloLargo = 6000;
     ASSERT_EQ(controlla(2500), EsitoControllo::Completato);
-    const std::vector<int> atteso{SezFiltroCarbone, SezGiunzione,   SezFiltroCella,
-                                  SezGiunzione,     SezFiltroTasca, SezFiltroCellaTasca};
+    const std::vector<int> atteso{SezSilenziatore, SezGiunzione,    SezSilenziatore,
+                                  SezGiunzione,    SezSilenziatore, SezSilenziatore};
     EXPECT_EQ(tipi(), atteso);
     EXPECT_TRUE(numerate());
     ASSERT_EQ(controlla(2500), EsitoControllo::Completato);
