@@ -107,14 +107,15 @@ TEST_F(Check, AnUncalculatedUnitIsLeftAsItIs) {
 
 TEST_F(Check, ALongDeckIsSplitIntoModulesTheSameOnEveryRun) {
     // Four sections of 2500 mm on one deck of at most 6000 mm: two junctions.
-    build(*this, {9, 10, 11, 12});
+    // Silencers (20), base sections that keep the length given.
+    build(*this, {20, 20, 20, 20});
     offer().AUTOGIUNZIONE = 0;
     offer().IDMacchina = 1;
     offer().LunghezzaMaxModuloStretto = offer().LunghezzaMaxModuloLargo = 6000;
     valide(offer(), 2500);
     frame->OnCheckispez(0);
     const std::vector<int> prima = types();
-    EXPECT_EQ(prima, (std::vector<int>{9, 25, 10, 25, 11, 12})) << ::testing::PrintToString(prima);
+    EXPECT_EQ(prima, (std::vector<int>{20, 25, 20, 25, 20, 20})) << ::testing::PrintToString(prima);
     valide(offer(), 2500);
     frame->OnCheckispez(0);
     EXPECT_EQ(types(), prima);
@@ -124,16 +125,14 @@ TEST_F(Check, ALongDeckIsSplitIntoModulesTheSameOnEveryRun) {
     offer().AUTOGIUNZIONE = 1;
     valide(offer(), 2500);
     frame->OnCheckispez(0);
-    EXPECT_EQ(types(), (std::vector<int>{9, 10, 11, 12}));
+    EXPECT_EQ(types(), (std::vector<int>{20, 20, 20, 20}));
 }
 
 TEST_F(Check, AUnitNeedingMoreThanTenModuleJunctionsGetsThemAll) {
     // Each junction placed restarts the split; the bound of ten restarts is
     // for a module that stays too long, not for the junctions placed.
-    std::vector<int> tipi;
-    for (int i = 0; i < 28; ++i)
-        tipi.push_back(9 + i % 4);
-    build(*this, tipi);
+    // Silencers (20), base sections that keep the length given.
+    build(*this, std::vector<int>(28, 20));
     offer().AUTOGIUNZIONE = 0;
     offer().IDMacchina = 1;
     offer().LunghezzaMaxModuloStretto = offer().LunghezzaMaxModuloLargo = 6000;
