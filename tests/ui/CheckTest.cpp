@@ -342,13 +342,15 @@ TEST_F(CheckLine2, AnEmptyPlenumTakesASectionOffItsModule) {
 
 TEST_F(Check, AMixingBoxLongerThanAModuleGetsJunctionsOnBothSides) {
     // Silencers (20) stand for plain sections: they keep the length given.
+    // The box computes its own length: the longest module is made shorter.
     build(*this, {20, 8, 20});
     offer().AUTOGIUNZIONE = 1;
-    offer().LunghezzaMaxModuloStretto = offer().LunghezzaMaxModuloLargo = 2000;
+    calcolate(offer(), 500);
+    const int box = offer().GetSezione(1)->GetLunghezza();
+    ASSERT_GT(box - 1, 500) << "the neighbours fit a module";
+    offer().LunghezzaMaxModuloStretto = offer().LunghezzaMaxModuloLargo = box - 1;
     auto run = [&] {
         calcolate(offer(), 500);
-        for (zan::CBaseSect* s : offer().ListaSezioni)
-            if (s->IdSezione == 8) s->Lunghezza = 2500;
         frame->OnCheckispez(0);
         return types();
     };
