@@ -1,7 +1,7 @@
 -- Demo catalogue rows of the mixing boxes and filters (camprezzi).
 --
 -- Texts of the mixing boxes' price detail, value tokens, short
--- descriptions and specification-text placeholders, and the
+-- descriptions and tender-text placeholders, and the
 -- bill-of-materials descriptions of their price rows (our own wording),
 -- Italian and English. Group 6: the mixing boxes. (V1) to (V4) are the
 -- placeholders the boxes replace: in the damper texts (V1) the material,
@@ -58,7 +58,7 @@ INSERT INTO "CP44" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (6, 11810, 'alluminio', 'aluminium'),
 (6, 12810, 'Serrande in lamiera zincata', 'Galvanised dampers'),
 (6, 12820, 'Serrande in alluminio', 'Aluminium dampers'),
--- specification-text placeholders
+-- tender-text placeholders
 (6, 103370, 'serranda ad alette contrapposte in alluminio', 'opposed-blade damper in aluminium'),
 (6, 103380, 'serranda ad alette contrapposte in lamiera zincata', 'opposed-blade damper in galvanised sheet'),
 (6, 103390, 'apertura libera senza serranda', 'free opening without damper'),

@@ -1,5 +1,5 @@
 // The mixing box's words in documents: the value tokens of its data grid,
-// its short description lines and the placeholders of its specification
+// its short description lines and the placeholders of its tender
 // text. They read the box and its linked boxes and change nothing.
 #include "sections/mixing/CamereTesti.h"
 
@@ -291,7 +291,7 @@ bool CCamereMiscela::FillSchedaTecnica(CDocumentoCapitolato* documento, CDocumen
     } else {
         return CBaseSect::FillSchedaTecnica(documento, word, tipo);
     }
-    // The option texts of each box from the specification-text rows of its id.
+    // The option texts of each box from the tender-text rows of its id.
     if (word) {
         const auto righe = [&](int id, CBaseSect* sezione) {
             word->FiltraCapitolati(QString());

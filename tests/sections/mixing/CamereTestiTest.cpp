@@ -1,4 +1,4 @@
-// The mixing box's value tokens, short descriptions and specification-text
+// The mixing box's value tokens, short descriptions and tender-text
 // placeholders.
 #include "tests/sections/mixing/CamerePrezziFixture.h"
 
@@ -11,7 +11,7 @@ using namespace zan;
 
 namespace {
 
-// The calls a specification document receives.
+// The calls a tender document receives.
 class DocumentoRegistrato : public CDocumentoCapitolato {
 public:
     void Attiva() override { chiamate << QStringLiteral("attiva"); }
@@ -255,9 +255,9 @@ TEST_F(CamereTesti, ShortDescriptions) {
     }
 }
 
-// The specification text: the placeholders of each kind, the option texts
+// The tender text: the placeholders of each kind, the option texts
 // of kinds 7 and 8 from their own rows, false without a document.
-TEST_F(CamereTesti, SpecificationText) {
+TEST_F(CamereTesti, TenderText) {
     {
         CCamereMiscela& b = Box(SezCameraMiscela);
         b.Portata = 4200;
@@ -310,7 +310,7 @@ TEST_F(CamereTesti, SpecificationText) {
 
 namespace {
 
-// The value tokens, short descriptions and specification placeholders of a
+// The value tokens, short descriptions and tender placeholders of a
 // table of boxes, as a golden dump.
 TEST_F(CamereTesti, TokensAndDescriptionsDump) {
     struct Caso {
@@ -361,7 +361,7 @@ TEST_F(CamereTesti, TokensAndDescriptionsDump) {
         for (const QString& r : Breve(b))
             out << "  short [" << r << "]\n";
         WordRegistrato word;
-        out << "  specification " << b.FillSchedaTecnica(nullptr, &word, c.tipo) << ":";
+        out << "  tender text " << b.FillSchedaTecnica(nullptr, &word, c.tipo) << ":";
         for (auto it = word.documento.segnaposto.cbegin(); it != word.documento.segnaposto.cend(); ++it)
             out << " [" << it.key() << "]=" << it.value();
         out << "\n   " << word.chiamate.join(QStringLiteral(", ")) << "\n";
