@@ -389,15 +389,11 @@ void CCamereMiscela::OnCodiceDiBa(Worksheet* foglio) {
 namespace {
 
 QString T(int id) {
-    QString t;
-    theTextTable.GetText(id, t);
-    return t;
+    return theTextTable.Text(id);
 }
 
 QString P(int id) {
-    QString t;
-    thePrintTextTable.GetText(id, t);
-    return t;
+    return thePrintTextTable.Text(id);
 }
 
 QString euro(const COleCurrency& c) {

@@ -21,9 +21,7 @@ namespace {
 constexpr int kTokenLunghezza = 70000, kTokenDimensioni = 70010;
 
 QString P(int id) {
-    QString t;
-    thePrintTextTable.GetText(id, t);
-    return t;
+    return thePrintTextTable.Text(id);
 }
 
 double finito(double v) {
