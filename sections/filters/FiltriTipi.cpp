@@ -29,155 +29,135 @@ constexpr int kMsgIspezione = 30065;       // the inspection section is missing
 constexpr int kMsgPassaggioBasso = 30060;  // the roll filter's passage is too low
 constexpr int kMsgRotativo = 157401;       // roll filters refused by the brand
 
-filtri::OpzioniTipo opzioniCarbone() {
-    filtri::OpzioniTipo o;
-    o.tipo = SezFiltroCarbone;
-    o.predisposizione = 16;
-    o.valorePredisposizione = 42;
-    o.efficienza = 17;
-    o.telaio = 18;
-    o.manometro = 140;
-    o.valoreManometro = 675;
-    o.valorePressostato = 676;
-    o.reportA = 141;
-    o.valoriReportA = {367, 368, 369};
-    o.reportB = 142;
-    o.valoreReportB = 371;
-    o.pannelloSpeciale = 115;
-    o.valorePannelloSpeciale = 301;
-    o.doppiaMandata = 180;
-    o.valoreDoppiaMandata = 496;
-    o.reportC = 187;
-    o.valoreReportC = 510;
-    o.valoriManometroTesti = {364, 365, 366, 426, 593};
-    o.riapplica = {17, -1, -1};
-    return o;
-}
-
-filtri::OpzioniTipo opzioniCella() {
-    filtri::OpzioniTipo o;
-    o.tipo = SezFiltroCella;
-    o.efficienza = 1;
-    o.famiglia = 212;
-    o.telaio = 5;
-    o.manometro = 127;
-    o.valoreManometro = 677;
-    o.valorePressostato = 678;
-    o.reportA = 128;
-    o.valoriReportA = {333, 334, 335};
-    o.reportB = 129;
-    o.valoreReportB = 337;
-    o.pannelloSpeciale = 130;
-    o.valorePannelloSpeciale = 339;
-    o.doppiaMandata = 181;
-    o.valoreDoppiaMandata = 497;
-    o.reportC = 188;
-    o.valoreReportC = 513;
-    o.valoriManometroTesti = {330, 331, 332, 427, 592};
-    return o;
-}
-
-filtri::OpzioniTipo opzioniTasca() {
-    filtri::OpzioniTipo o;
-    o.tipo = SezFiltroTasca;
-    o.predisposizione = 2;
-    o.valorePredisposizione = 4;
-    o.efficienza = 6;
-    o.efficienzaPrefiltro = 3;
-    o.senzaPrefiltro = 7;
-    o.famigliaPrefiltro = 214;
-    o.telaio = 5;
-    o.manometro = 131;
-    o.valoreManometro = 679;
-    o.valorePressostato = 680;
-    o.reportA = 132;
-    o.valoriReportA = {343, 344, 345};
-    o.reportB = 133;
-    o.valoreReportB = 347;
-    o.pannelloSpeciale = 106;
-    o.valorePannelloSpeciale = 283;
-    o.doppiaMandata = 182;
-    o.valoreDoppiaMandata = 498;
-    o.reportC = 189;
-    o.valoreReportC = 515;
-    o.valoriManometroTesti = {340, 341, 342, 428, 594};
-    o.riapplica = {6, 5, 3};
-    return o;
-}
-
-filtri::OpzioniTipo opzioniCellaTasca() {
-    filtri::OpzioniTipo o;
-    o.tipo = SezFiltroCellaTasca;
-    o.predisposizione = 7;
-    o.valorePredisposizione = 17;
-    o.efficienza = 11;
-    o.efficienzaPrefiltro = 8;
-    o.senzaPrefiltro = 20;
-    o.famigliaPrefiltro = 215;
-    o.telaio = 10;
-    o.manometro = 134;
-    o.valoreManometro = 681;
-    o.valorePressostato = 682;
-    o.reportA = 135;
-    o.valoriReportA = {351, 352, 353};
-    o.reportB = 136;
-    o.valoreReportB = 355;
-    o.pannelloSpeciale = 109;
-    o.valorePannelloSpeciale = 289;
-    o.doppiaMandata = 183;
-    o.valoreDoppiaMandata = 499;
-    o.reportC = 190;
-    o.valoreReportC = 517;
-    o.valoriManometroTesti = {348, 349, 350, 429, 595};
-    o.riapplica = {11, 10, 8};
-    return o;
-}
-
-filtri::OpzioniTipo opzioniAssoluti() {
-    filtri::OpzioniTipo o;
-    o.tipo = SezFiltroAssoluto;
-    o.predisposizione = 12;
-    o.valorePredisposizione = 30;
-    o.efficienza = 13;
-    o.telaio = 14;
-    o.manometro = 137;
-    o.valoreManometro = 683;
-    o.valorePressostato = 684;
-    o.reportA = 138;
-    o.valoriReportA = {359, 360, 361};
-    o.reportB = 139;
-    o.valoreReportB = 363;
-    o.pannelloSpeciale = 112;
-    o.valorePannelloSpeciale = 295;
-    o.doppiaMandata = 184;
-    o.valoreDoppiaMandata = 500;
-    o.reportC = 191;
-    o.valoreReportC = 519;
-    o.valoriManometroTesti = {356, 357, 358, 430, 596};
-    o.riapplica = {13, 14, -1};
-    return o;
-}
-
-filtri::OpzioniTipo opzioniRotativi() {
-    filtri::OpzioniTipo o;
-    o.tipo = SezFiltroRotativo;
-    o.predisposizione = 19;
-    o.valorePredisposizione = 48;
-    o.manometro = 166;
-    o.valoreManometro = 685;
-    o.reportA = -1;
-    o.valoriReportA = {-1, 9999, 9999};
-    o.reportB = 144;
-    o.valoreReportB = 376;
-    o.pannelloSpeciale = 165;
-    o.valorePannelloSpeciale = 441;
-    o.doppiaMandata = 185;
-    o.valoreDoppiaMandata = 501;
-    o.reportC = 192;
-    o.valoreReportC = 521;
-    o.valoriManometroTesti = {442, 443, 444, 445, -1};
-    return o;
-}
+// The kinds' option ids, in section type order (the table Opzioni answers from).
+constexpr std::array<filtri::OpzioniTipo, 6> kOpzioniTipi{{
+    // activated carbon
+    {.tipo = SezFiltroCarbone,
+     .predisposizione = 16,
+     .valorePredisposizione = 42,
+     .efficienza = 17,
+     .telaio = 18,
+     .manometro = 140,
+     .valoreManometro = 675,
+     .valorePressostato = 676,
+     .reportA = 141,
+     .valoriReportA = {367, 368, 369},
+     .reportB = 142,
+     .valoreReportB = 371,
+     .pannelloSpeciale = 115,
+     .valorePannelloSpeciale = 301,
+     .doppiaMandata = 180,
+     .valoreDoppiaMandata = 496,
+     .reportC = 187,
+     .valoreReportC = 510,
+     .valoriManometroTesti = {364, 365, 366, 426, 593},
+     .riapplica = {17, -1, -1}},
+    // panel cells
+    {.tipo = SezFiltroCella,
+     .efficienza = 1,
+     .famiglia = 212,
+     .telaio = 5,
+     .manometro = 127,
+     .valoreManometro = 677,
+     .valorePressostato = 678,
+     .reportA = 128,
+     .valoriReportA = {333, 334, 335},
+     .reportB = 129,
+     .valoreReportB = 337,
+     .pannelloSpeciale = 130,
+     .valorePannelloSpeciale = 339,
+     .doppiaMandata = 181,
+     .valoreDoppiaMandata = 497,
+     .reportC = 188,
+     .valoreReportC = 513,
+     .valoriManometroTesti = {330, 331, 332, 427, 592}},
+    // bags
+    {.tipo = SezFiltroTasca,
+     .predisposizione = 2,
+     .valorePredisposizione = 4,
+     .efficienza = 6,
+     .efficienzaPrefiltro = 3,
+     .senzaPrefiltro = 7,
+     .famigliaPrefiltro = 214,
+     .telaio = 5,
+     .manometro = 131,
+     .valoreManometro = 679,
+     .valorePressostato = 680,
+     .reportA = 132,
+     .valoriReportA = {343, 344, 345},
+     .reportB = 133,
+     .valoreReportB = 347,
+     .pannelloSpeciale = 106,
+     .valorePannelloSpeciale = 283,
+     .doppiaMandata = 182,
+     .valoreDoppiaMandata = 498,
+     .reportC = 189,
+     .valoreReportC = 515,
+     .valoriManometroTesti = {340, 341, 342, 428, 594},
+     .riapplica = {6, 5, 3}},
+    // panel cells and bags
+    {.tipo = SezFiltroCellaTasca,
+     .predisposizione = 7,
+     .valorePredisposizione = 17,
+     .efficienza = 11,
+     .efficienzaPrefiltro = 8,
+     .senzaPrefiltro = 20,
+     .famigliaPrefiltro = 215,
+     .telaio = 10,
+     .manometro = 134,
+     .valoreManometro = 681,
+     .valorePressostato = 682,
+     .reportA = 135,
+     .valoriReportA = {351, 352, 353},
+     .reportB = 136,
+     .valoreReportB = 355,
+     .pannelloSpeciale = 109,
+     .valorePannelloSpeciale = 289,
+     .doppiaMandata = 183,
+     .valoreDoppiaMandata = 499,
+     .reportC = 190,
+     .valoreReportC = 517,
+     .valoriManometroTesti = {348, 349, 350, 429, 595},
+     .riapplica = {11, 10, 8}},
+    // absolute filters
+    {.tipo = SezFiltroAssoluto,
+     .predisposizione = 12,
+     .valorePredisposizione = 30,
+     .efficienza = 13,
+     .telaio = 14,
+     .manometro = 137,
+     .valoreManometro = 683,
+     .valorePressostato = 684,
+     .reportA = 138,
+     .valoriReportA = {359, 360, 361},
+     .reportB = 139,
+     .valoreReportB = 363,
+     .pannelloSpeciale = 112,
+     .valorePannelloSpeciale = 295,
+     .doppiaMandata = 184,
+     .valoreDoppiaMandata = 500,
+     .reportC = 191,
+     .valoreReportC = 519,
+     .valoriManometroTesti = {356, 357, 358, 430, 596},
+     .riapplica = {13, 14, -1}},
+    // roll filter
+    {.tipo = SezFiltroRotativo,
+     .predisposizione = 19,
+     .valorePredisposizione = 48,
+     .manometro = 166,
+     .valoreManometro = 685,
+     .reportA = -1,
+     .valoriReportA = {-1, 9999, 9999},
+     .reportB = 144,
+     .valoreReportB = 376,
+     .pannelloSpeciale = 165,
+     .valorePannelloSpeciale = 441,
+     .doppiaMandata = 185,
+     .valoreDoppiaMandata = 501,
+     .reportC = 192,
+     .valoreReportC = 521,
+     .valoriManometroTesti = {442, 443, 444, 445, -1}},
+}};
 
 // Print texts by number.
 QString P(int id) {
@@ -241,11 +221,8 @@ QString testoClassePrefiltro(int valore, bool cellaTasca) {
 namespace filtri {
 
 const OpzioniTipo* Opzioni(int tipo) {
-    static const std::array<OpzioniTipo, 6> tabella{opzioniCarbone(),  opzioniCella(),
-                                                    opzioniTasca(),    opzioniCellaTasca(),
-                                                    opzioniAssoluti(), opzioniRotativi()};
     if (tipo < SezFiltroCarbone || tipo > SezFiltroRotativo) return nullptr;
-    return &tabella[size_t(tipo - SezFiltroCarbone)];
+    return &kOpzioniTipi[size_t(tipo - SezFiltroCarbone)];
 }
 
 bool ValoriCatalogo(int tipo, int opzione, int valore, std::array<double, 3>& out) {
