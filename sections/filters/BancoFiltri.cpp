@@ -80,12 +80,12 @@ int rigaPerId(const CatalogoFiltri& c, int idFiltro) {
 
 // Used height and width of a candidate (m) for the rankings and the decision.
 void misureUsate(const CFiltri::ResultFiltro& c, bool nette, double& hu, double& wu) {
-    if (nette || c.ingombroAltezzaA <= 0) {
-        hu = c.altezzaB / 1000.0 * c.righeB + c.altezzaA / 1000.0 * c.righeA;
-        wu = c.larghezzaB / 1000.0 * c.colonneB + c.larghezzaA / 1000.0 * c.colonneA;
+    if (nette || c.a.ingombroAltezza <= 0) {
+        hu = c.b.altezza / 1000.0 * c.b.righe + c.a.altezza / 1000.0 * c.a.righe;
+        wu = c.b.larghezza / 1000.0 * c.b.colonne + c.a.larghezza / 1000.0 * c.a.colonne;
     } else {
-        hu = c.ingombroAltezzaB / 1000.0 * c.righeB + c.ingombroAltezzaA / 1000.0 * c.righeA;
-        wu = c.ingombroLarghezzaB / 1000.0 * c.colonneB + c.ingombroLarghezzaA / 1000.0 * c.colonneA;
+        hu = c.b.ingombroAltezza / 1000.0 * c.b.righe + c.a.ingombroAltezza / 1000.0 * c.a.righe;
+        wu = c.b.ingombroLarghezza / 1000.0 * c.b.colonne + c.a.ingombroLarghezza / 1000.0 * c.a.colonne;
     }
 }
 
@@ -274,13 +274,13 @@ bool CFiltri::IsCellaAmmessa(int a, int b) const {
 }
 
 bool CFiltri::IsLayoutValido(ResultFiltro r) const {
-    if (GetMaxAllargamento() == 1 && (r.profonditaA == 98 || r.profonditaB == 98)) return true;
+    if (GetMaxAllargamento() == 1 && (r.a.profondita == 98 || r.b.profondita == 98)) return true;
     (void)GetPortataCalcolo(); // the calculation flow is evaluated first; the test does not use it
-    if (IdSezione == SezFiltroRotativo && r.nCelleA + r.nCelleB > 2) return false;
+    if (IdSezione == SezFiltroRotativo && r.a.nCelle + r.b.nCelle > 2) return false;
     return r.restoLarghezza > 0 && r.restoAltezza > 0;
 }
 
-void CFiltri::SetCellaRisultato(ResultFiltro& r, const RigaCatalogoFiltro& riga, bool first, int width,
+void CFiltri::SetCellaRisultato(CellaRisultato& c, const RigaCatalogoFiltro& riga, int width,
                                 int height) const {
     const bool telaio = conTelaio(riga);
     int ingAlt = telaio ? std::max(riga.DimA, riga.DimATel) : riga.DimA;
@@ -292,37 +292,20 @@ void CFiltri::SetCellaRisultato(ResultFiltro& r, const RigaCatalogoFiltro& riga,
     const double pesoTel = linea2 || !telaio ? 0.0 : riga.Peso;
     const QString codTel = linea2 || !telaio ? QString() : riga.Codice.left(25);
     if (linea2) profTel = 0;
-    if (first) {
-        r.idFiltroA = riga.IdFiltro;
-        r.idTelaioA = riga.IdDimTelaio;
-        r.larghezzaA = width;
-        r.altezzaA = height;
-        r.profonditaA = riga.DimC;
-        r.limiteA = riga.Limite;
-        r.pesoFiltroA = riga.PesoFiltro;
-        r.pesoTelaioA = pesoTel;
-        r.codiceTelaioA = codTel;
-        r.codicePrezzoA = riga.CodicePrezzo.left(25);
-        r.nomeBloccoA = riga.NomeBlocco.left(50);
-        r.ingombroAltezzaA = ingAlt;
-        r.ingombroLarghezzaA = ingLar;
-        r.profonditaTelaioA = profTel;
-    } else {
-        r.idFiltroB = riga.IdFiltro;
-        r.idTelaioB = riga.IdDimTelaio;
-        r.larghezzaB = width;
-        r.altezzaB = height;
-        r.profonditaB = riga.DimC;
-        r.limiteB = riga.Limite;
-        r.pesoFiltroB = riga.PesoFiltro;
-        r.pesoTelaioB = pesoTel;
-        r.codiceTelaioB = codTel;
-        r.codicePrezzoB = riga.CodicePrezzo.left(25);
-        r.nomeBloccoB = riga.NomeBlocco.left(50);
-        r.ingombroAltezzaB = ingAlt;
-        r.ingombroLarghezzaB = ingLar;
-        r.profonditaTelaioB = profTel;
-    }
+    c.idFiltro = riga.IdFiltro;
+    c.idTelaio = riga.IdDimTelaio;
+    c.larghezza = width;
+    c.altezza = height;
+    c.profondita = riga.DimC;
+    c.limite = riga.Limite;
+    c.pesoFiltro = riga.PesoFiltro;
+    c.pesoTelaio = pesoTel;
+    c.codiceTelaio = codTel;
+    c.codicePrezzo = riga.CodicePrezzo.left(25);
+    c.nomeBlocco = riga.NomeBlocco.left(50);
+    c.ingombroAltezza = ingAlt;
+    c.ingombroLarghezza = ingLar;
+    c.profonditaTelaio = profTel;
 }
 
 int CFiltri::GetIdDimTelaioCorrente() const {
@@ -386,22 +369,22 @@ void CFiltri::GeneraLayout(bool /*turned*/, std::vector<ResultFiltro>& candidate
             if (L1 == 287 && Offerta && Offerta->GetAltezzaDouble(Posizione) > 610.0) continue;
             if (L2 == 324 && W > 629) continue;
             if (L1 == 324 && H > 629) continue;
-            r.colonneA = W / L2;
-            if (r.colonneA == 0) continue;
-            r.righeA = H / L1;
-            if (r.righeA == 0) continue;
-            SetCellaRisultato(r, A, true, M2, M1);
-            r.nCelleA = r.righeA * r.colonneA;
+            r.a.colonne = W / L2;
+            if (r.a.colonne == 0) continue;
+            r.a.righe = H / L1;
+            if (r.a.righe == 0) continue;
+            SetCellaRisultato(r.a, A, M2, M1);
+            r.a.nCelle = r.a.righe * r.a.colonne;
 
             std::vector<int> secondo = primo;
             if (rotolo) {
                 if (NumeroRotoli >= 2) {
-                    r.colonneA = 1;
+                    r.a.colonne = 1;
                     secondo = filtra(cat, [&](const RigaCatalogoFiltro& x) {
                         return x.Tipo == 6 && x.DimA == L1 && x.DimB <= W - L2;
                     });
                 }
-                r.righeA = r.colonneA = r.nCelleA = 1;
+                r.a.righe = r.a.colonne = r.a.nCelle = 1;
                 candidates.push_back(r);
             }
 
@@ -415,60 +398,54 @@ void CFiltri::GeneraLayout(bool /*turned*/, std::vector<ResultFiltro>& candidate
                 if (prefiltro && !IsCellaAmmessa(P1, P2)) continue;
                 // B beside A.
                 if (P1 == L1) {
-                    const int resto = W - r.colonneA * L2;
+                    const int resto = W - r.a.colonne * L2;
                     if (resto / P2 >= 1) {
-                        SetCellaRisultato(r, B, false, Q2, Q1);
-                        r.righeB = 0;
-                        r.colonneB = resto / P2;
-                        r.nCelleB = r.colonneB * r.righeA;
+                        SetCellaRisultato(r.b, B, Q2, Q1);
+                        r.b.righe = 0;
+                        r.b.colonne = resto / P2;
+                        r.b.nCelle = r.b.colonne * r.a.righe;
                         r.restoLarghezza =
-                            W - r.ingombroLarghezzaB * r.colonneB - r.ingombroLarghezzaA * r.colonneA;
-                        r.restoAltezza = H - r.ingombroAltezzaA * r.righeA;
-                        if (IsCellaRuotabile() && r.restoAltezza >= P2 && L2 == P1) r.nCelleB += r.colonneA;
+                            W - r.b.ingombroLarghezza * r.b.colonne - r.a.ingombroLarghezza * r.a.colonne;
+                        r.restoAltezza = H - r.a.ingombroAltezza * r.a.righe;
+                        if (IsCellaRuotabile() && r.restoAltezza >= P2 && L2 == P1) r.b.nCelle += r.a.colonne;
                         if (r.restoLarghezza > 0 && IsLayoutValido(r))
                             candidates.push_back(r);
                         else
-                            r.nCelleB = r.colonneB = r.righeB = 0;
+                            r.b.nCelle = r.b.colonne = r.b.righe = 0;
                     }
                 }
                 // B above A.
                 if (P2 == L2) {
-                    const int resto = H - r.righeA * L1;
+                    const int resto = H - r.a.righe * L1;
                     if (resto / P1 >= 1) {
-                        SetCellaRisultato(r, B, false, Q2, Q1);
-                        r.colonneB = 0;
-                        r.righeB = resto / P1;
-                        r.nCelleB = r.righeB * r.colonneA;
-                        r.restoLarghezza = W - r.ingombroLarghezzaA * r.colonneA;
-                        r.restoAltezza = H - r.righeB * r.ingombroAltezzaB - r.ingombroAltezzaA * r.righeA;
+                        SetCellaRisultato(r.b, B, Q2, Q1);
+                        r.b.colonne = 0;
+                        r.b.righe = resto / P1;
+                        r.b.nCelle = r.b.righe * r.a.colonne;
+                        r.restoLarghezza = W - r.a.ingombroLarghezza * r.a.colonne;
+                        r.restoAltezza =
+                            H - r.b.righe * r.b.ingombroAltezza - r.a.ingombroAltezza * r.a.righe;
                         if (IsCellaRuotabile()) {
                             if (r.restoLarghezza >= P1 && L1 == P2)
-                                r.nCelleB += r.righeA;
+                                r.b.nCelle += r.a.righe;
                             else
-                                r.colonneB = 0;
+                                r.b.colonne = 0;
                         }
                         if (IsLayoutValido(r))
                             candidates.push_back(r);
                         else
-                            r.nCelleB = r.colonneB = r.righeB = 0;
+                            r.b.nCelle = r.b.colonne = r.b.righe = 0;
                     }
                 }
             }
             m_rigaCorrente = ia;
 
-            if (r.colonneB == 0 && r.righeB == 0) {
+            if (r.b.colonne == 0 && r.b.righe == 0) {
                 // The A-only layout carries no second cell.
                 ResultFiltro solo = r;
-                solo.nCelleB = 0;
-                solo.idFiltroB = solo.altezzaB = solo.larghezzaB = solo.profonditaB = 0;
-                solo.limiteB = solo.idTelaioB = 0;
-                solo.pesoFiltroB = solo.pesoTelaioB = 0;
-                solo.codiceTelaioB.clear();
-                solo.codicePrezzoB.clear();
-                solo.nomeBloccoB.clear();
-                solo.ingombroAltezzaB = solo.ingombroLarghezzaB = solo.profonditaTelaioB = 0;
-                solo.restoLarghezza = W - solo.ingombroLarghezzaA * solo.colonneA;
-                solo.restoAltezza = H - solo.ingombroAltezzaA * solo.righeA;
+                solo.b = CellaRisultato{}; // its rows and columns are none already
+                solo.restoLarghezza = W - solo.a.ingombroLarghezza * solo.a.colonne;
+                solo.restoAltezza = H - solo.a.ingombroAltezza * solo.a.righe;
                 if (IsLayoutValido(solo)) candidates.push_back(solo);
             }
 
@@ -506,11 +483,11 @@ void CFiltri::CalcBancoFiltrante() {
         int celle1 = 99;
         for (int i = 0; i < int(candidati.size()); ++i) {
             const ResultFiltro& c = candidati[size_t(i)];
-            const int celle = c.nCelleA + c.nCelleB;
+            const int celle = c.a.nCelle + c.b.nCelle;
             double hu = 0, wu = 0;
             misureUsate(c, nette, hu, wu);
             const double punteggio = hu * wu / 1000.0;
-            if (c.larghezzaA != 287 && c.larghezzaA != 288 && c.larghezzaA != 305) {
+            if (c.a.larghezza != 287 && c.a.larghezza != 288 && c.a.larghezza != 305) {
                 if (punteggio > best1 || (punteggio == best1 && celle < celle1)) {
                     best1 = punteggio;
                     celle1 = celle;
@@ -560,86 +537,72 @@ void CFiltri::CalcBancoFiltrante() {
     // The chosen layout.
     ResultFiltro& r = scelto;
     InCalcolo = 0;
-    AreaFiltrante = (r.larghezzaB / 1000.0 * r.colonneB + r.larghezzaA / 1000.0 * r.colonneA) *
-                    (r.altezzaB / 1000.0 * r.righeB + r.altezzaA / 1000.0 * r.righeA);
-    if (CelleRuotabili && r.nCelleB > r.colonneA && r.colonneB == 0)
-        AreaFiltrante += r.altezzaB / 1000.0 * (r.larghezzaA / 1000.0);
-    LarghezzaBanco = r.ingombroLarghezzaB / 1000.0 * r.colonneB + r.ingombroLarghezzaA / 1000.0 * r.colonneA;
-    AltezzaBanco = r.ingombroAltezzaB / 1000.0 * r.righeB + r.ingombroAltezzaA / 1000.0 * r.righeA;
+    AreaFiltrante = (r.b.larghezza / 1000.0 * r.b.colonne + r.a.larghezza / 1000.0 * r.a.colonne) *
+                    (r.b.altezza / 1000.0 * r.b.righe + r.a.altezza / 1000.0 * r.a.righe);
+    if (CelleRuotabili && r.b.nCelle > r.a.colonne && r.b.colonne == 0)
+        AreaFiltrante += r.b.altezza / 1000.0 * (r.a.larghezza / 1000.0);
+    LarghezzaBanco =
+        r.b.ingombroLarghezza / 1000.0 * r.b.colonne + r.a.ingombroLarghezza / 1000.0 * r.a.colonne;
+    AltezzaBanco = r.b.ingombroAltezza / 1000.0 * r.b.righe + r.a.ingombroAltezza / 1000.0 * r.a.righe;
 
     if (HasPrefiltro) {
         Celle[2].Numero = 0;
         Celle[3].Numero = 0;
         const int d = TipoPrefiltro == 12 ? 98 : 48;
         // A special pre-filter takes the 140 mm frame of the main cell's outer size.
-        auto telaio140 = [&](int idFiltro, bool primo) {
+        auto telaio140 = [&](CellaRisultato& c) {
             if (TipoPrefiltro != 12) return;
-            const int i = rigaPerId(cat, idFiltro);
+            const int i = rigaPerId(cat, c.idFiltro);
             if (i < 0) return;
             const RigaCatalogoFiltro& f = cat.filtri[size_t(i)];
             if (!f.TelaioTrovato) return;
             for (const RigaTelaioFiltro& t : cat.telai) {
                 if (t.DimATel != f.DimATel || t.DimBTel != f.DimBTel || t.DimCTel != 140) continue;
-                if (primo) {
-                    r.idTelaioA = t.IdTelaio;
-                    r.pesoTelaioA = t.Peso;
-                    r.ingombroAltezzaA = t.DimATel;
-                    r.ingombroLarghezzaA = t.DimBTel;
-                    r.profonditaTelaioA = t.DimCTel;
-                    r.codiceTelaioA = t.Codice;
-                } else {
-                    r.idTelaioB = t.IdTelaio;
-                    r.pesoTelaioB = t.Peso;
-                    r.ingombroAltezzaB = t.DimATel;
-                    r.ingombroLarghezzaB = t.DimBTel;
-                    r.profonditaTelaioB = t.DimCTel;
-                    r.codiceTelaioB = t.Codice;
-                }
+                c.idTelaio = t.IdTelaio;
+                c.pesoTelaio = t.Peso;
+                c.ingombroAltezza = t.DimATel;
+                c.ingombroLarghezza = t.DimBTel;
+                c.profonditaTelaio = t.DimCTel;
+                c.codiceTelaio = t.Codice;
                 return;
             }
         };
-        LoadCellaFiltro(2, r.larghezzaA, r.altezzaA, d, r.nCelleA, EfficienzaPrefiltro, TipoPrefiltro);
-        telaio140(r.idFiltroA, true);
-        if (r.nCelleB > 0) {
-            LoadCellaFiltro(3, r.larghezzaB, r.altezzaB, d, r.nCelleB, EfficienzaPrefiltro, TipoPrefiltro);
-            telaio140(r.idFiltroB, false);
+        LoadCellaFiltro(2, r.a.larghezza, r.a.altezza, d, r.a.nCelle, EfficienzaPrefiltro, TipoPrefiltro);
+        telaio140(r.a);
+        if (r.b.nCelle > 0) {
+            LoadCellaFiltro(3, r.b.larghezza, r.b.altezza, d, r.b.nCelle, EfficienzaPrefiltro, TipoPrefiltro);
+            telaio140(r.b);
         }
     } else {
         Celle[2].Numero = 0;
         Celle[3].Numero = 0;
     }
 
-    auto riempi = [](CellaFiltro& c, int n, int id, int limite, int idTel, const QString& codTel,
-                     const QString& codPrezzo, double pesoTel, double pesoFil, int lar, int alt, int prof,
-                     int righe, int colonne, int ingAlt, int ingLar, int profTel, const QString& blocco) {
+    auto riempi = [](CellaFiltro& c, const CellaRisultato& x) {
         c = CellaFiltro();
-        c.Numero = n;
-        c.IdFiltro = id;
-        c.Limite = limite;
-        c.IdTelaio = idTel;
-        c.CodiceTelaio = codTel;
-        c.CodicePrezzo = codPrezzo;
-        c.PesoTelaio = pesoTel;
-        c.PesoFiltro = pesoFil;
-        c.TestoDimensioni = QStringLiteral("%1 x %2 x %3").arg(lar).arg(alt).arg(prof);
-        c.Righe = righe;
-        c.Colonne = colonne;
-        c.Altezza = short(alt);
-        c.Larghezza = short(lar);
-        c.Profondita = short(prof);
-        c.IngombroAltezza = short(ingAlt);
-        c.IngombroLarghezza = short(ingLar);
-        c.ProfonditaTelaio = short(profTel);
-        c.NomeBlocco = blocco.left(50);
+        c.Numero = x.nCelle;
+        c.IdFiltro = x.idFiltro;
+        c.Limite = x.limite;
+        c.IdTelaio = x.idTelaio;
+        c.CodiceTelaio = x.codiceTelaio;
+        c.CodicePrezzo = x.codicePrezzo;
+        c.PesoTelaio = x.pesoTelaio;
+        c.PesoFiltro = x.pesoFiltro;
+        c.TestoDimensioni = QStringLiteral("%1 x %2 x %3").arg(x.larghezza).arg(x.altezza).arg(x.profondita);
+        c.Righe = x.righe;
+        c.Colonne = x.colonne;
+        c.Altezza = short(x.altezza);
+        c.Larghezza = short(x.larghezza);
+        c.Profondita = short(x.profondita);
+        c.IngombroAltezza = short(x.ingombroAltezza);
+        c.IngombroLarghezza = short(x.ingombroLarghezza);
+        c.ProfonditaTelaio = short(x.profonditaTelaio);
+        c.NomeBlocco = x.nomeBlocco.left(50);
     };
-    riempi(Celle[0], r.nCelleA, r.idFiltroA, r.limiteA, r.idTelaioA, r.codiceTelaioA, r.codicePrezzoA,
-           r.pesoTelaioA, r.pesoFiltroA, r.larghezzaA, r.altezzaA, r.profonditaA, r.righeA, r.colonneA,
-           r.ingombroAltezzaA, r.ingombroLarghezzaA, r.profonditaTelaioA, r.nomeBloccoA);
-    riempi(Celle[1], r.nCelleB, r.idFiltroB, r.limiteB, r.idTelaioB, r.codiceTelaioB, r.codicePrezzoB,
-           r.pesoTelaioB, r.pesoFiltroB, r.larghezzaB, r.altezzaB, r.profonditaB, r.righeB, r.colonneB,
-           r.ingombroAltezzaB, r.ingombroLarghezzaB, r.profonditaTelaioB, r.nomeBloccoB);
-    Celle[0].Righe += r.righeB;
-    Celle[0].Colonne += r.colonneB;
+    riempi(Celle[0], r.a);
+    riempi(Celle[1], r.b);
+    Celle[0].Righe += r.b.righe;
+    Celle[0].Colonne += r.b.colonne;
 
     if (CaricaClassi()) {
         for (CellaFiltro& c : Celle) {

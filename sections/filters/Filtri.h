@@ -116,27 +116,27 @@ protected:
 
 class CFiltri : public CBaseSectGrid, public IBancoFiltriErP, public PerditeFiltroLinea {
 public:
+    // One kind of cell of a candidate layout: its catalogue row and sizes,
+    // and how many of it stand in rows x columns.
+    struct CellaRisultato {
+        int nCelle = 0;
+        int idFiltro = 0;
+        int altezza = 0, larghezza = 0, profondita = 0;
+        int righe = 0, colonne = 0;
+        int limite = 0;
+        int idTelaio = 0;
+        double pesoFiltro = 0;
+        double pesoTelaio = 0;
+        QString codiceTelaio; // at most 25 characters
+        QString codicePrezzo; // at most 25 characters
+        QString nomeBlocco;   // at most 50 characters
+        int ingombroAltezza = 0, ingombroLarghezza = 0, profonditaTelaio = 0;
+    };
     // One candidate layout: A cells in rows x columns, optionally one strip
-    // of B cells beside (colonneB) or above (righeB) them.
+    // of B cells beside (b.colonne) or above (b.righe) them.
     struct ResultFiltro {
-        int nCelleA = 0;
-        int idFiltroA = 0;
-        int nCelleB = 0;
-        int altezzaA = 0, larghezzaA = 0, profonditaA = 0;
-        int altezzaB = 0, larghezzaB = 0, profonditaB = 0;
-        int righeA = 0, colonneA = 0;
-        int colonneB = 0, righeB = 0;
-        int idFiltroB = 0;
+        CellaRisultato a, b;
         int restoLarghezza = 0, restoAltezza = 0;
-        int limiteA = 0, limiteB = 0;
-        int idTelaioA = 0, idTelaioB = 0;
-        double pesoFiltroA = 0, pesoFiltroB = 0;
-        double pesoTelaioA = 0, pesoTelaioB = 0;
-        QString codiceTelaioA, codiceTelaioB; // at most 25 characters
-        QString codicePrezzoA, codicePrezzoB; // at most 25 characters
-        QString nomeBloccoA, nomeBloccoB;     // at most 50 characters
-        int ingombroAltezzaA = 0, ingombroLarghezzaA = 0, profonditaTelaioA = 0;
-        int ingombroAltezzaB = 0, ingombroLarghezzaB = 0, profonditaTelaioB = 0;
     };
 
     explicit CFiltri(int type);
@@ -204,9 +204,8 @@ public:
     // LIMITE, or 0 with the slot unchanged when no row exists.
     int LoadCellaFiltro(int slot, int width, int height, int depth, int count, int efficiency, int family);
     bool HaPorta();
-    // Copies a catalogue row into the A (first) or B half of a layout.
-    void SetCellaRisultato(ResultFiltro& r, const RigaCatalogoFiltro& riga, bool first, int width,
-                           int height) const;
+    // Copies a catalogue row into the A or the B cells of a layout.
+    void SetCellaRisultato(CellaRisultato& c, const RigaCatalogoFiltro& riga, int width, int height) const;
     // IDDIMTELAIO of the catalogue row last positioned on (product line 2), else 0.
     int GetIdDimTelaioCorrente() const;
     // The unit's fourth calculation parameter as a plain factor (1 without
