@@ -8,6 +8,7 @@
 #include "tests/sections/ModelFixture.h"
 #include "tests/support/DemoCatalogue.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,26 @@ protected:
         return db.exec(sql, params);
     }
     // The offer's unit loaded again into a fresh offer.
+    // The demo unit with known sizes: profile 40 mm (series 1), walls 50 mm,
+    // inner height 1800 (outer 1770), inner width 2000, the largest panel 3000.
+    void misureNote() {
+        offer_.Serie = 1;
+        offer_.SpessorePannelli = 1;
+        offer_.Altezza = 1800;
+        offer_.Base = 2000;
+        offer_.LimitiPannelliPropri = false;
+        offer_.LunghezzaMaxPannello = 3000;
+    }
+    // The damper record of a box set by hand, as the sizing would leave it:
+    // N dampers H x W, the first q1 in.
+    static void serranda(zan::CCamereMiscela* c, double H, double W, int N, double q1 = 0) {
+        c->Serranda.H = H;
+        c->Serranda.B = W;
+        c->Serranda.NSERR = N;
+        c->Serranda.POSX.assign(size_t(std::max(N, 1)), 0.0);
+        c->Serranda.POSX[0] = q1;
+        c->Valida = 1;
+    }
     std::unique_ptr<zan::COffer> riapri() {
         auto letta = std::make_unique<zan::COffer>();
         letta->SetDatabases(&offerte_, &offerte_, nullptr);

@@ -20,27 +20,13 @@ protected:
     void SetUp() override {
         CamereFixture::SetUp();
         if (HasFatalFailure()) return;
-        offer_.Serie = 1;
-        offer_.SpessorePannelli = 1;
-        offer_.Altezza = 1800;
-        offer_.Base = 2000;
-        offer_.LimitiPannelliPropri = false;
-        offer_.LunghezzaMaxPannello = 3000;
+        misureNote();
         filtro_ = camera(offer_, 6); // position 2, the panel filter after it
         ASSERT_TRUE(filtro_);
         mezzo_ = aggiungi(offer_, 6, 4); // between the bag filter and the cooling coil
         ASSERT_TRUE(mezzo_);
         ASSERT_EQ(offer_.GetProfiloSerie(-1), 40);
         ASSERT_EQ(offer_.GetAltezzaEsterna(mezzo_->Posizione), 1770);
-    }
-    // The damper record of a box set by hand, as the sizing would leave it.
-    static void serranda(CCamereMiscela* c, double H, double W, int N, double q1 = 0) {
-        c->Serranda.H = H;
-        c->Serranda.B = W;
-        c->Serranda.NSERR = N;
-        c->Serranda.POSX.assign(size_t(std::max(N, 1)), 0.0);
-        c->Serranda.POSX[0] = q1;
-        c->Valida = 1;
     }
     // The profiles the panel divisions add to the box's length.
     int divisioni(CCamereMiscela* c) {

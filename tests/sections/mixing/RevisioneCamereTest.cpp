@@ -25,21 +25,8 @@ protected:
     void SetUp() override {
         CamereFixture::SetUp();
         if (HasFatalFailure()) return;
-        offer_.Serie = 1;
-        offer_.SpessorePannelli = 1;
-        offer_.Altezza = 1800;
-        offer_.Base = 2000;
-        offer_.LimitiPannelliPropri = false;
-        offer_.LunghezzaMaxPannello = 3000;
+        misureNote();
         ASSERT_EQ(offer_.GetProfiloSerie(-1), 40);
-    }
-    static void serranda(CCamereMiscela* c, double H, double W, int N, double q1 = 0) {
-        c->Serranda.H = H;
-        c->Serranda.B = W;
-        c->Serranda.NSERR = N;
-        c->Serranda.POSX.assign(size_t(std::max(N, 1)), 0.0);
-        c->Serranda.POSX[0] = q1;
-        c->Valida = 1;
     }
 };
 
