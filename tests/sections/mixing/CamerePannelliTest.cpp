@@ -89,6 +89,20 @@ CCamereMiscela* Box(COffer& o, int posto) {
     return c;
 }
 
+// The three-damper box of the damper unit between an empty plenum and the
+// fan, in one deck or stacked.
+CCamereMiscela* TreSerrande(COffer& o, bool sovrapposta) {
+    o.TestMode = true;
+    zantest::SizeDamperUnit(o);
+    zantest::AggiungiSezione(o, SezPlenumVuoto, {{850, 852}});
+    auto* c = dynamic_cast<CCamereMiscela*>(zantest::AggiungiSezione(o, SezCameraMiscela3));
+    if (!c) return nullptr;
+    zantest::AggiungiSezione(o, SezVentilatore);
+    zantest::FinisciUnita(o, sovrapposta);
+    c->Valida = 1;
+    return c;
+}
+
 TEST_F(CamerePannelli, ARoofPanelOfTheDamperSizeIsLeftOpenElseTheOpeningIsCut) {
     COffer o;
     CCamereMiscela* c = Box(o, 61);
@@ -325,14 +339,8 @@ TEST_F(CamerePannelli, ARoofDamperBeforeALongPanelFilterGetsAnUprightAtHalfItsLe
 
 TEST_F(CamerePannelli, ALongThreeDamperBoxOpensTheRecirculationPanelsOfItsEndWallBySize) {
     COffer o;
-    o.TestMode = true;
-    zantest::SizeDamperUnit(o);
-    zantest::AggiungiSezione(o, SezPlenumVuoto, {{850, 852}});
-    auto* c = dynamic_cast<CCamereMiscela*>(zantest::AggiungiSezione(o, SezCameraMiscela3));
+    CCamereMiscela* c = TreSerrande(o, false);
     ASSERT_TRUE(c);
-    zantest::AggiungiSezione(o, SezVentilatore);
-    zantest::FinisciUnita(o, false);
-    c->Valida = 1;
     o.LunghezzeCustom = true;
     c->LunghezzaCustom = 2600;
     CCamereMiscela* c2 = c->GetCamera(2);
@@ -361,14 +369,8 @@ TEST_F(CamerePannelli, ALongThreeDamperBoxOpensTheRecirculationPanelsOfItsEndWal
 
 TEST_F(CamerePannelli, AStackedThreeDamperBoxGetsTheMembersAtTheDeckSplit) {
     COffer o;
-    o.TestMode = true;
-    zantest::SizeDamperUnit(o);
-    zantest::AggiungiSezione(o, SezPlenumVuoto, {{850, 852}});
-    auto* c = dynamic_cast<CCamereMiscela*>(zantest::AggiungiSezione(o, SezCameraMiscela3));
+    CCamereMiscela* c = TreSerrande(o, true);
     ASSERT_TRUE(c);
-    zantest::AggiungiSezione(o, SezVentilatore);
-    zantest::FinisciUnita(o, true);
-    c->Valida = 1;
     ASSERT_FALSE(c->IsPiuAltaDelModulo()) << c->GetAltezza();
     const int L = c->GetLunghezza();
     infoPannelliSezione m = Modulo(*c, {});
