@@ -8,6 +8,7 @@
 #include "sections/framework/SectionKinds.h"
 #include "sections/framework/SectionTypes.h"
 #include "tests/sections/ModelFixture.h"
+#include "tests/sections/TestiInglesi.h"
 #include "tests/sections/framework/DamperUnit.h"
 #include "tests/support/TestSupport.h"
 
@@ -45,9 +46,8 @@ protected:
     void SetUp() override {
         ModelFixture::SetUp();
         if (HasFatalFailure()) return;
-        zan::text::SetArchiveFolder(stage(QStringLiteral("archivi")));
-        ASSERT_TRUE(thePrintTextTable.Open(QStringLiteral("English"), 0));
-        ASSERT_TRUE(theTextTable.Open(QStringLiteral("English"), 0));
+        ApriTestiInglesi();
+        if (HasFatalFailure()) return;
         o_.TestMode = true;
         SizeDamperUnit(o_);
         o_.Base = 1300;
@@ -56,9 +56,7 @@ protected:
         o_.Alt1 = 840;
     }
     void TearDown() override {
-        theTextTable.Close();
-        thePrintTextTable.Close();
-        zan::text::SetArchiveFolder(QString());
+        ChiudiTestiInglesi();
         ModelFixture::TearDown();
     }
     // Appends the section to the unit and renumbers it.

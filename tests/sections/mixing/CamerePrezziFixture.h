@@ -10,6 +10,7 @@
 #include "sections/mixing/CamereMiscela.h"
 
 #include "tests/sections/ModelFixture.h"
+#include "tests/sections/TestiInglesi.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +23,8 @@ protected:
     void SetUp() override {
         ModelFixture::SetUp();
         if (HasFatalFailure()) return;
-        zan::text::SetArchiveFolder(stage(QStringLiteral("archivi")));
-        ASSERT_TRUE(thePrintTextTable.Open(QStringLiteral("English"), 0));
-        ASSERT_TRUE(theTextTable.Open(QStringLiteral("English"), 0));
+        ApriTestiInglesi();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(zan::theTabelleAvvio().Carica(zan::DatabasiAvvio{macchine_, {}, prezzi_, {}}, 1));
         // A unit of the demo machine 050 (machine number 9) without sections.
         o_.TestMode = true;
@@ -36,9 +36,7 @@ protected:
     void TearDown() override {
         boxes_.clear();
         zan::theTabelleAvvio().Svuota();
-        theTextTable.Close();
-        thePrintTextTable.Close();
-        zan::text::SetArchiveFolder(QString());
+        ChiudiTestiInglesi();
         ModelFixture::TearDown();
     }
 
