@@ -171,18 +171,25 @@ TEST_F(CamerePrezzi, FittingKitByMachineNumber) {
 // share slot 6 at the first grille's price; Camera2's aluminium reaches its
 // damper code, not its grille code.
 TEST_F(CamerePrezzi, TwoDamperBoxSlots) {
-    {
+    // The box's own damper 1000 x 510 and options, and two dampers w2 x 510
+    // on Camera2 with the material value v42 (option 42).
+    const auto scatola = [this](int w2, int v42) -> CCamereMiscela& {
         CCamereMiscela& b = Box(SezCameraMiscela2);
-        CCamereMiscela* c2 = b.Camera2.get();
-        ASSERT_TRUE(c2);
         Serranda(b, 1000, 510, 1);
-        Serranda(*c2, 1000, 510, 2);
         Opzione(b, 21, 0);
         Opzione(b, 27, 64);
         Opzione(b, 22, 53);
-        Opzione(*c2, 37, 0);
-        Opzione(*c2, 42, 95);
-        Opzione(*c2, 38, 87);
+        if (CCamereMiscela* c2 = b.Camera2.get()) {
+            Serranda(*c2, w2, 510, 2);
+            Opzione(*c2, 37, 0);
+            Opzione(*c2, 42, v42);
+            Opzione(*c2, 38, 87);
+        }
+        return b;
+    };
+    {
+        CCamereMiscela& b = scatola(1000, 95);
+        ASSERT_TRUE(b.Camera2);
         b.BuildPrezzi();
         Prezzo(b, 3, QStringLiteral("S1000x510"), kS, "same size");
         EXPECT_EQ(b.Prezzi[3].quantita, 3.0);
@@ -193,17 +200,9 @@ TEST_F(CamerePrezzi, TwoDamperBoxSlots) {
         EXPECT_EQ(b.Prezzi[7].quantita, 0.0);
     }
     {
-        CCamereMiscela& b = Box(SezCameraMiscela2);
+        CCamereMiscela& b = scatola(800, 96);
         CCamereMiscela* c2 = b.Camera2.get();
         ASSERT_TRUE(c2);
-        Serranda(b, 1000, 510, 1);
-        Serranda(*c2, 800, 510, 2);
-        Opzione(b, 21, 0);
-        Opzione(b, 27, 64);
-        Opzione(b, 22, 53);
-        Opzione(*c2, 37, 0);
-        Opzione(*c2, 42, 96);
-        Opzione(*c2, 38, 87);
         Opzione(*c2, 125, 326);
         b.BuildPrezzi();
         Prezzo(b, 3, QStringLiteral("S1000x510"), kS, "aluminium second");
