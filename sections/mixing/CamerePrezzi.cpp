@@ -513,64 +513,60 @@ private:
     int& row_;
 };
 
+// The option ids of a damper's accessory rows.
+struct OpzioniAccessori {
+    int modello, soloApertura; // an opening without damper has no control
+    int comando, servo;        // the servo-motor, else the manual control
+    int giunto, conGiunto;     // the flexible joint
+    int griglia, conGriglia;   // the rain grille
+    int materiale, zincato, alluminio;
+};
+// The own damper of a type 6 or 7 box, and a damper of Camera2, Camera3 or a type-8 box.
+constexpr OpzioniAccessori kAccessoriSerranda{21, 52, 24, 58, 23, 55, 22, 53, 27, 64, 65};
+constexpr OpzioniAccessori kAccessoriCamera{37, 535, 125, 327, 39, 89, 38, 87, 42, 95, 96};
+
+// The control, joint and grille rows of the damper of a box; the grille row
+// takes the code of the grille item when one is given.
+void righeAccessori(const CCamereMiscela& s, const std::vector<priceInfo>& prezzi, const OpzioniAccessori& o,
+                    Righe& r, const priceInfo* griglia) {
+    const int n = numero(&s);
+    const infoSerranda& d = s.Serranda;
+    if (s.GetValoreAccessorio(o.modello) != o.soloApertura) {
+        const bool servo = s.GetValoreAccessorio(o.comando) == o.servo;
+        const priceInfo& v = voce(prezzi, servo ? SlotServocomando : SlotComando);
+        r.Nuova();
+        r.Testo(3, servo ? QStringLiteral("Servocomando") : QStringLiteral("Comando manuale"));
+        r.Testo(18, euro(per(v.prezzoUnitario, n)));
+        r.Testo(40, v.codice);
+    }
+    if (s.GetValoreAccessorio(o.giunto) == o.conGiunto) {
+        r.Nuova();
+        r.Testo(3, QString::asprintf("Giunto antivibrante m %.2f", MetriGiunto(d.B, d.H, 1)));
+    }
+    if (s.GetValoreAccessorio(o.griglia) == o.conGriglia) {
+        const int m = s.GetValoreAccessorio(o.materiale);
+        r.Nuova();
+        r.Testo(3, QStringLiteral("Griglia parapioggia ") + d.testo +
+                       (m == o.zincato     ? QStringLiteral(" in lamiera zincata")
+                        : m == o.alluminio ? QStringLiteral(" in alluminio")
+                                           : QString()));
+        if (griglia) r.Testo(40, griglia->codice);
+    }
+}
+
 } // namespace
 
 void CCamereMiscela::FillAccessoriSerranda(CCamereMiscela* sezione, CCoreGrid* grid, int& row) {
     if (!sezione || !grid) return;
     Righe r(*grid, row);
-    const int n = numero(sezione);
-    const infoSerranda& d = sezione->Serranda;
-    if (sezione->GetValoreAccessorio(21) != 52) {
-        const bool servo = sezione->GetValoreAccessorio(24) == 58;
-        const priceInfo& v = voce(Prezzi, servo ? SlotServocomando : SlotComando);
-        r.Nuova();
-        r.Testo(3, servo ? QStringLiteral("Servocomando") : QStringLiteral("Comando manuale"));
-        r.Testo(18, euro(per(v.prezzoUnitario, n)));
-        r.Testo(40, v.codice);
-    }
-    if (sezione->GetValoreAccessorio(23) == 55) {
-        r.Nuova();
-        r.Testo(3, QString::asprintf("Giunto antivibrante m %.2f", MetriGiunto(d.B, d.H, 1)));
-    }
-    if (sezione->GetValoreAccessorio(22) == 53) {
-        const int o27 = sezione->GetValoreAccessorio(27);
-        r.Nuova();
-        r.Testo(3, QStringLiteral("Griglia parapioggia ") + d.testo +
-                       (o27 == 64   ? QStringLiteral(" in lamiera zincata")
-                        : o27 == 65 ? QStringLiteral(" in alluminio")
-                                    : QString()));
-    }
+    righeAccessori(*sezione, Prezzi, kAccessoriSerranda, r, nullptr);
 }
 
 void CCamereMiscela::FillAccessoriCamera(CCamereMiscela* sezione, CCoreGrid* grid, int& row) {
     if (!sezione || !grid) return;
     Righe r(*grid, row);
-    const int n = numero(sezione);
-    const infoSerranda& d = sezione->Serranda;
-    if (sezione->GetValoreAccessorio(37) != 535) {
-        const bool servo = sezione->GetValoreAccessorio(125) == 327;
-        const priceInfo& v = voce(Prezzi, servo ? SlotServocomando : SlotComando);
-        r.Nuova();
-        r.Testo(3, servo ? QStringLiteral("Servocomando") : QStringLiteral("Comando manuale"));
-        r.Testo(18, euro(per(v.prezzoUnitario, n)));
-        r.Testo(40, v.codice);
-    }
-    if (sezione->GetValoreAccessorio(39) == 89) {
-        r.Nuova();
-        r.Testo(3, QString::asprintf("Giunto antivibrante m %.2f", MetriGiunto(d.B, d.H, 1)));
-    }
-    if (sezione->GetValoreAccessorio(38) == 87) {
-        const int o42 = sezione->GetValoreAccessorio(42);
-        r.Nuova();
-        r.Testo(3, QStringLiteral("Griglia parapioggia ") + d.testo +
-                       (o42 == 95   ? QStringLiteral(" in lamiera zincata")
-                        : o42 == 96 ? QStringLiteral(" in alluminio")
-                                    : QString()));
-        const size_t k = sezione == this            ? SlotGriglia
-                         : sezione == Camera3.get() ? SlotGriglia3
-                                                    : SlotGriglia2;
-        r.Testo(40, voce(Prezzi, k).codice);
-    }
+    const size_t k = sezione == this ? SlotGriglia : sezione == Camera3.get() ? SlotGriglia3 : SlotGriglia2;
+    righeAccessori(*sezione, Prezzi, kAccessoriCamera, r, &voce(Prezzi, k));
 }
 
 void CCamereMiscela::FillDatiComponenti(CCoreGrid* grid) {
