@@ -460,26 +460,24 @@ int CCamereMiscela::GetAttributoMaxBatterie() {
     auto fronteOTetto41 = [](int v) { return v == opzcam::FronteL || v == opzcam::SopraL; };
     const int v26 = GetValoreAccessorio(opzcam::PosizioneSerranda);
     const int v41 = GetValoreAccessorio(opzcam::PosizioneL);
+    // The wider of the own damper (when at the front or on the roof) and the
+    // linked box's front or roof damper, 100 mm more.
+    const auto conCollegata = [&](bool propria, const CCamereMiscela* collegata) {
+        double m = propria ? Serranda.B + 100 : -1;
+        if (collegata && fronteOTetto41(collegata->GetValoreAccessorio(opzcam::PosizioneL)))
+            m = std::max(m, collegata->Serranda.B + 100);
+        if (m >= 0) valore = m;
+    };
     switch (IdSezione) {
     case SezCameraMiscela:
         if (fronteOTetto26(v26)) valore = Serranda.B + 100;
         break;
-    case SezCameraMiscela2: {
-        double m = -1;
-        if (fronteOTetto26(v26)) m = Serranda.B + 100;
-        if (Camera2 && fronteOTetto41(Camera2->GetValoreAccessorio(opzcam::PosizioneL)))
-            m = std::max(m, Camera2->Serranda.B + 100);
-        if (m >= 0) valore = m;
+    case SezCameraMiscela2:
+        conCollegata(fronteOTetto26(v26), Camera2.get());
         break;
-    }
-    case SezCameraMiscela3: {
-        double m = -1;
-        if (fronteOTetto41(v41)) m = Serranda.B + 100;
-        if (Camera3 && fronteOTetto41(Camera3->GetValoreAccessorio(opzcam::PosizioneL)))
-            m = std::max(m, Camera3->Serranda.B + 100);
-        if (m >= 0) valore = m;
+    case SezCameraMiscela3:
+        conCollegata(fronteOTetto41(v41), Camera3.get());
         break;
-    }
     default:
         break;
     }
