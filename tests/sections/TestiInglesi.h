@@ -3,6 +3,7 @@
 // the fixtures whose sections write texts: opened in SetUp (a failure to open
 // is fatal for the test) and closed in TearDown.
 #include "foundation/text/Language.h"
+#include "tests/sections/ModelFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,5 +21,19 @@ inline void ChiudiTestiInglesi() {
     thePrintTextTable.Close();
     zan::text::SetArchiveFolder(QString());
 }
+
+// The model fixture's databases with the English texts open.
+class ModelTestiFixture : public ModelFixture {
+protected:
+    void SetUp() override {
+        ModelFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ApriTestiInglesi();
+    }
+    void TearDown() override {
+        ChiudiTestiInglesi();
+        ModelFixture::TearDown();
+    }
+};
 
 } // namespace zantest

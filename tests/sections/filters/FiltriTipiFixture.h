@@ -41,12 +41,10 @@ private:
     bool porta_;
 };
 
-class FiltriUnitaFixture : public ModelFixture {
+class FiltriUnitaFixture : public ModelTestiFixture {
 protected:
     void SetUp() override {
-        ModelFixture::SetUp();
-        if (HasFatalFailure()) return;
-        ApriTestiInglesi();
+        ModelTestiFixture::SetUp();
         if (HasFatalFailure()) return;
         o_.TestMode = true;
         SizeDamperUnit(o_);
@@ -55,10 +53,7 @@ protected:
         o_.Base1 = 1240;
         o_.Alt1 = 840;
     }
-    void TearDown() override {
-        ChiudiTestiInglesi();
-        ModelFixture::TearDown();
-    }
+    void TearDown() override { ModelTestiFixture::TearDown(); }
     // Appends the section to the unit and renumbers it.
     template <class S> S* Aggiungi(std::unique_ptr<S> s) {
         S* p = s.get();

@@ -18,12 +18,10 @@
 
 namespace zantest {
 
-class CamerePrezziFixture : public ModelFixture {
+class CamerePrezziFixture : public ModelTestiFixture {
 protected:
     void SetUp() override {
-        ModelFixture::SetUp();
-        if (HasFatalFailure()) return;
-        ApriTestiInglesi();
+        ModelTestiFixture::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(zan::theTabelleAvvio().Carica(zan::DatabasiAvvio{macchine_, {}, prezzi_, {}}, 1));
         // A unit of the demo machine 050 (machine number 9) without sections.
@@ -36,8 +34,7 @@ protected:
     void TearDown() override {
         boxes_.clear();
         zan::theTabelleAvvio().Svuota();
-        ChiudiTestiInglesi();
-        ModelFixture::TearDown();
+        ModelTestiFixture::TearDown();
     }
 
     // A box of the type with its linked boxes, at position 2 of the unit (it
