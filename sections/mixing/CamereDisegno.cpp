@@ -439,6 +439,19 @@ void DisegnaSerrandaFrontale(CCamereMiscela& c, CCamereMiscela* box, infoPannell
     c.AddQuotaModulo(x, x + o.DampDepth, z, z + r.B, 4, box, module);
 }
 
+// A roof damper starting x along the module: its CAD object, the roof
+// panels' development for its opening, and its executive dimensions in the
+// elevation and in the plan.
+void DisegnaSerrandaTetto(CCamereMiscela& c, CCamereMiscela* box, infoPannelliSezione* module, double x) {
+    infoSerranda& r = box->Serranda;
+    r.apertura[2] = 0;
+    c.AddSerrandeCadRecupero(module, box, x, false, -1, 0, c.Posizione);
+    c.BuildQuoteEsecutive2(r.apertura[0], r.apertura[1], 0, 0, 1, 0, 0, box, module, false, true);
+    std::array<double, 4> telaio{r.apertura[0], r.apertura[1], 0, 0};
+    c.BuildSviluppoPannello(box, 4, telaio, 1, 0, c.Posizione);
+    c.BuildQuoteEsecutive2(r.apertura[0], r.apertura[1], 0, 0, 4, 0, 0, box, module, false, true);
+}
+
 } // namespace
 
 void CCamereMiscela::AddSerrandaModulo(CCamereMiscela* box, infoPannelliSezione* module) {
@@ -451,17 +464,10 @@ void CCamereMiscela::AddSerrandaModulo(CCamereMiscela* box, infoPannelliSezione*
     COffer& o = *Offerta;
     const double P = o.GetProfiloSerie(-1), X = module->InizioSezione;
     const int v = box->GetValoreAccessorio(opzcam::Posizione);
-    std::array<double, 4> telaio{};
     switch (v) {
-    case opzcam::Sopra: {
-        r.apertura[2] = 0;
-        AddSerrandeCadRecupero(module, box, X + P + Inizio(r), false, -1, 0, Posizione);
-        BuildQuoteEsecutive2(r.apertura[0], r.apertura[1], 0, 0, 1, 0, 0, box, module, false, true);
-        telaio = {r.apertura[0], r.apertura[1], 0, 0};
-        BuildSviluppoPannello(box, 4, telaio, 1, 0, Posizione);
-        BuildQuoteEsecutive2(r.apertura[0], r.apertura[1], 0, 0, 4, 0, 0, box, module, false, true);
+    case opzcam::Sopra:
+        DisegnaSerrandaTetto(*this, box, module, X + P + Inizio(r));
         break;
-    }
     case opzcam::Lato:
     case opzcam::LatoOpposto: {
         std::swap(QuoteRiferimento(r), QuoteLaterali(r));
@@ -495,15 +501,9 @@ void CCamereMiscela::AddSerrandaModuloLinkata(CCamereMiscela* box, infoPannelliS
     const double P = o.GetProfiloSerie(-1), X = module->InizioSezione;
     const bool verticale8 = IdSezione == SezCameraMiscela3 && o.Verticale && module->TipoModulo == 0;
     const int v = box->GetValoreAccessorio(opzcam::PosizioneL);
-    std::array<double, 4> telaio{};
     switch (v) {
     case opzcam::SopraL:
-        r.apertura[2] = 0;
-        AddSerrandeCadRecupero(module, box, X + P + offsetX + Inizio(r), false, -1, 0, Posizione);
-        BuildQuoteEsecutive2(r.apertura[0], r.apertura[1], 0, 0, 1, 0, 0, box, module, false, true);
-        telaio = {r.apertura[0], r.apertura[1], 0, 0};
-        BuildSviluppoPannello(box, 4, telaio, 1, 0, Posizione);
-        BuildQuoteEsecutive2(r.apertura[0], r.apertura[1], 0, 0, 4, 0, 0, box, module, false, true);
+        DisegnaSerrandaTetto(*this, box, module, X + P + offsetX + Inizio(r));
         break;
     case opzcam::LatoL:
     case opzcam::LatoOppostoL: {
