@@ -61,6 +61,15 @@ QString serranda(const CCamereMiscela* s, int testo, const QString& mat) {
     return conteggio(s) + conV(t, "(V4)", portata(s));
 }
 
+// A damper of Camera2, Camera3 or a type-8 box (option 37): an opening, an
+// internal damper or a fitted one, of the material of option 42.
+QString serrandaCamera(const CCamereMiscela* s, int testoApertura, int testoInterna, int testoSerranda) {
+    const int o37 = s->GetValoreAccessorio(opzcam::ModelloSerrandaL);
+    if (o37 == opzcam::AperturaL) return apertura(s, testoApertura);
+    return serranda(s, o37 == opzcam::InternaL ? testoInterna : testoSerranda,
+                    materiale(s->GetValoreAccessorio(42), 95, 96));
+}
+
 } // namespace
 
 namespace cameretesti {
@@ -123,25 +132,15 @@ void CCamereMiscela::GetDescrizioneTecnica(int id, const QString& cell, QString&
         break;
     }
     case 2:
-        if (tipo == SezCameraMiscela2 && c2) {
-            const int o37 = c2->GetValoreAccessorio(37);
-            out = o37 == 535 ? apertura(c2, 100441)
-                             : serranda(c2, o37 == 546 ? 156080 : 100437,
-                                        materiale(c2->GetValoreAccessorio(42), 95, 96));
-        }
+        if (tipo == SezCameraMiscela2 && c2) out = serrandaCamera(c2, 100441, 156080, 100437);
         break;
     case 3:
         // Camera3's additional description, which the mixing box leaves empty.
         if (tipo == SezCameraMiscela3 && c3) out.clear();
         break;
-    case 4: {
-        if (tipo != SezCameraMiscela3) break;
-        const int o37 = GetValoreAccessorio(37);
-        out = o37 == 535
-                  ? apertura(this, 100444)
-                  : serranda(this, o37 == 546 ? 156100 : 99070, materiale(GetValoreAccessorio(42), 95, 96));
+    case 4:
+        if (tipo == SezCameraMiscela3) out = serrandaCamera(this, 100444, 156100, 99070);
         break;
-    }
     case 5:
         if (tipo == SezCameraMiscela3 && c2)
             out = c2->GetValoreAccessorio(43) != 537
@@ -149,12 +148,7 @@ void CCamereMiscela::GetDescrizioneTecnica(int id, const QString& cell, QString&
                       : serranda(c2, 99080, materiale(c2->GetValoreAccessorio(45), 101, 102));
         break;
     case 6:
-        if (tipo == SezCameraMiscela3 && c3) {
-            const int o37 = c3->GetValoreAccessorio(37);
-            out = o37 == 535 ? apertura(c3, 100446)
-                             : serranda(c3, o37 == 546 ? 156110 : 99090,
-                                        materiale(c3->GetValoreAccessorio(42), 95, 96));
-        }
+        if (tipo == SezCameraMiscela3 && c3) out = serrandaCamera(c3, 100446, 156110, 99090);
         break;
     case 51:
         if (c2 && c2->GetValoreAccessorio(44) == 100) c2->GetEtichetta(1044, QStringLiteral("/d1044"), out);
