@@ -10,6 +10,7 @@
 #include "sections/mixing/CamereCad.h"
 #include "sections/mixing/CamereSimbolo.h"
 #include "tests/production/DrawingScenarios.h"
+#include "tests/sections/mixing/CamereUnita.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -20,6 +21,7 @@ namespace zan {
 namespace {
 
 using camsimbolo::PostoCamera;
+using zantest::UnitaCon;
 
 PostoCamera Posto(int tipo) {
     PostoCamera p;
@@ -219,13 +221,8 @@ TEST_F(CamereDisegno, TheSymbolOfEachKindLoadsItsPictureAndDraws) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.immagine);
         COffer o;
-        o.TestMode = true;
-        zantest::SizeDamperUnit(o);
-        zantest::AggiungiSezione(o, SezPlenumVuoto, {{850, 852}});
-        auto* box = dynamic_cast<CCamereMiscela*>(zantest::AggiungiSezione(o, c.tipo, c.opzioni));
+        CCamereMiscela* box = zantest::UnitaCon(o, c.tipo, c.opzioni, false);
         ASSERT_TRUE(box);
-        zantest::AggiungiSezione(o, SezFiltroCella);
-        zantest::FinisciUnita(o, false);
         QImage img(800, 300, QImage::Format_ARGB32);
         img.fill(Qt::white);
         QPainter painter(&img);
@@ -283,18 +280,6 @@ TEST_F(CamereDisegno, UnitDrawingsWithEachKindOfBox) {
                 QStringLiteral("mixing_symbol_%1%2.png").arg(QLatin1String(c.nome), primo ? "_first" : ""))));
         }
     }
-}
-
-// A unit of a box with the options first (or after a plenum), a filter and a fan.
-CCamereMiscela* UnitaCon(COffer& o, int tipo, std::vector<std::pair<int, int>> opzioni, bool primo,
-                         bool ultimo = false) {
-    o.TestMode = true;
-    zantest::SizeDamperUnit(o);
-    if (!primo) zantest::AggiungiSezione(o, SezPlenumVuoto, {{850, 852}});
-    auto* c = dynamic_cast<CCamereMiscela*>(zantest::AggiungiSezione(o, tipo, opzioni));
-    if (!ultimo) zantest::AggiungiSezione(o, SezFiltroCella);
-    zantest::FinisciUnita(o, false);
-    return c;
 }
 
 TEST_F(CamereDisegno, AFrontDamperAtTheUnitsStartDrawsItsEndWallAccessoriesOutsideTheSymbol) {

@@ -13,6 +13,7 @@
 #include "production/ModuleRecordsDump.h"
 #include "sections/mixing/CamereCad.h"
 #include "tests/production/DrawingScenarios.h"
+#include "tests/sections/mixing/CamereUnita.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -192,13 +193,8 @@ TEST_F(CamerePannelli, TheDamperWallFollowsThePositionAndTheInspectionSide) {
 TEST_F(CamerePannelli, AnEndWallIsCutOnlyWhenItIsOnePanel) {
     // A front-damper box at the unit's end: its damper is in end wall 2.
     COffer o;
-    o.TestMode = true;
-    zantest::SizeDamperUnit(o);
-    zantest::AggiungiSezione(o, SezPlenumVuoto, {{850, 852}});
-    auto* c =
-        dynamic_cast<CCamereMiscela*>(zantest::AggiungiSezione(o, SezCameraMiscela, {{26, 63}, {21, 51}}));
+    CCamereMiscela* c = zantest::UnitaCon(o, SezCameraMiscela, {{26, 63}, {21, 51}}, false, true);
     ASSERT_TRUE(c);
-    zantest::FinisciUnita(o, false);
     c->Valida = 1;
     o.LunghezzaMaxPannello = 2500;
     o.LarghezzaMaxPannello = 3000;
