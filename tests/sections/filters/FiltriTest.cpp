@@ -7,6 +7,7 @@
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionKinds.h"
 #include "tests/sections/ModelFixture.h"
+#include "tests/sections/filters/FiltriTipiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,7 @@ struct Unita {
         o.Alt1 = o.Altezza = short(alt1);
         o.Portata = portata;
     }
-    template <class T> T* add(std::unique_ptr<T> s) {
-        T* p = s.get();
-        p->Offerta = &o;
-        EXPECT_TRUE(o.InsertSezione(o.GetNumSezioni(), std::move(s)));
-        o.UpdatePosizioniSezioni(false);
-        return p;
-    }
+    template <class T> T* add(std::unique_ptr<T> s) { return zantest::Accoda(o, std::move(s)); }
     CBaseSect* addBase(int tipo, int lunghezza = 500) {
         auto s = std::make_unique<CBaseSect>();
         s->IdSezione = tipo;

@@ -41,6 +41,15 @@ private:
     bool porta_;
 };
 
+// Appends the section to the unit and renumbers it.
+template <class S> S* Accoda(zan::COffer& o, std::unique_ptr<S> s) {
+    S* p = s.get();
+    p->Offerta = &o;
+    EXPECT_TRUE(o.InsertSezione(o.GetNumSezioni(), std::move(s)));
+    o.UpdatePosizioniSezioni(false);
+    return p;
+}
+
 class FiltriUnitaFixture : public ModelTestiFixture {
 protected:
     void SetUp() override {
@@ -54,14 +63,7 @@ protected:
         o_.Alt1 = 840;
     }
     void TearDown() override { ModelTestiFixture::TearDown(); }
-    // Appends the section to the unit and renumbers it.
-    template <class S> S* Aggiungi(std::unique_ptr<S> s) {
-        S* p = s.get();
-        p->Offerta = &o_;
-        EXPECT_TRUE(o_.InsertSezione(o_.GetNumSezioni(), std::move(s)));
-        o_.UpdatePosizioniSezioni(false);
-        return p;
-    }
+    template <class S> S* Aggiungi(std::unique_ptr<S> s) { return Accoda(o_, std::move(s)); }
     template <class K> Prova<K>* AggiungiFiltro() {
         auto* f = Aggiungi(std::make_unique<Prova<K>>());
         f->Valida = 1;
