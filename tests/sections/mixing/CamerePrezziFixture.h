@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace zantest {
 
@@ -70,6 +72,10 @@ protected:
         s.SerrandaBloccata = 1;
     }
     static void Opzione(zan::CBaseSect& s, int opzione, int valore) { s.Accessori[opzione].valore = valore; }
+    static void Opzioni(zan::CBaseSect& s, const std::vector<std::pair<int, int>>& valori) {
+        for (const auto& [k, v] : valori)
+            Opzione(s, k, v);
+    }
     // The list price of a code of the demo price list (-1 when it has none).
     double Listino(const QString& code) {
         if (!o_.FindPrezzoCodice(code)) return -1;

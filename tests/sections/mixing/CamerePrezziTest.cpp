@@ -519,17 +519,14 @@ TEST_F(CamerePrezzi, PriceItemsAndRowsDump) {
     for (const Caso& c : casi) {
         CCamereMiscela& b = Box(c.tipo);
         Serranda(b, 1000, 510, 2, 7200);
-        for (const auto& [k, v] : c.opzioni)
-            Opzione(b, k, v);
+        Opzioni(b, c.opzioni);
         if (CCamereMiscela* c2 = b.Camera2.get()) {
             Serranda(*c2, 800, 610, 1, 3600);
-            for (const auto& [k, v] : c.opzioni2)
-                Opzione(*c2, k, v);
+            Opzioni(*c2, c.opzioni2);
         }
         if (CCamereMiscela* c3 = b.Camera3.get()) {
             Serranda(*c3, 1000, 510, 2, 7200);
-            for (const auto& [k, v] : c.opzioni3)
-                Opzione(*c3, k, v);
+            Opzioni(*c3, c.opzioni3);
         }
         b.BuildPrezzi();
         out << c.nome << "\n";

@@ -341,19 +341,16 @@ TEST_F(CamereTesti, TokensAndDescriptionsDump) {
         CCamereMiscela& b = Box(c.tipo);
         Serranda(b, 1000, 510, 2);
         b.Portata = 5000;
-        for (const auto& [k, v] : c.opzioni)
-            Opzione(b, k, v);
+        Opzioni(b, c.opzioni);
         if (CCamereMiscela* c2 = b.Camera2.get()) {
             Serranda(*c2, 800, 610, 1);
             c2->Portata = 3000;
-            for (const auto& [k, v] : c.opzioni2)
-                Opzione(*c2, k, v);
+            Opzioni(*c2, c.opzioni2);
         }
         if (CCamereMiscela* c3 = b.Camera3.get()) {
             Serranda(*c3, 900, 510, 2);
             c3->Portata = 2000;
-            for (const auto& [k, v] : c.opzioni3)
-                Opzione(*c3, k, v);
+            Opzioni(*c3, c.opzioni3);
         }
         out << c.nome << "\n";
         for (const int id : {1, 2, 3, 4, 5, 6, 7, 66, 67, 68})
