@@ -286,14 +286,8 @@ TEST_F(CamereDisegno, AFrontDamperAtTheUnitsStartDrawsItsEndWallAccessoriesOutsi
     COffer o;
     CCamereMiscela* c = UnitaCon(o, 6, {{26, 63}, {21, 51}, {22, 54}, {23, 55}}, true);
     ASSERT_TRUE(c);
-    QImage img(900, 400, QImage::Format_ARGB32);
-    img.fill(Qt::white);
-    QPainter painter(&img);
-    CDC dc(&painter, DcKind::Image, 96);
-    c->DrawSimbolo(&dc, 300, 100, 0, 300, false);
-    const QRect solo = c->RettSimbolo;
-    c->DrawSimbolo(&dc, 300, 100, 0, 300, true);
-    EXPECT_LT(c->RettSimbolo.left(), solo.left()) << "damper, hood and joint stand before the symbol";
+    const auto [solo, conAccessori] = zantest::RettangoliSimbolo(*c, 900, 300);
+    EXPECT_LT(conAccessori.left(), solo.left()) << "damper, hood and joint stand before the symbol";
 }
 
 TEST_F(CamereDisegno, ATwoDamperBoxAtTheUnitsEndIsMirrored) {

@@ -7,6 +7,7 @@
 #include "sections/mixing/CamereSimbolo.h"
 #include "tests/production/DrawingScenarios.h"
 #include "tests/sections/mixing/CamereFixture.h"
+#include "tests/sections/mixing/CamereUnita.h"
 
 #include <QImage>
 #include <QPainter>
@@ -274,15 +275,9 @@ TEST_F(RevisioneDisegno, AFrontDamperAtAReturnPartEndDrawsItsEndWallAccessories)
         ASSERT_TRUE(o.HasRipresa());
         const camsimbolo::PostoCamera p = camsimbolo::PostoDi(*box);
         ASSERT_TRUE(p.fineDeckR && !p.fineDeck) << "a deck end only as the return part's end";
-        QImage img(1200, 400, QImage::Format_ARGB32);
-        img.fill(Qt::white);
-        QPainter painter(&img);
-        CDC dc(&painter, DcKind::Image, 96);
-        box->DrawSimbolo(&dc, 500, 100, 0, 300, false);
-        const QRect solo = box->RettSimbolo;
-        box->DrawSimbolo(&dc, 500, 100, 0, 300, true);
+        const auto [solo, conAccessori] = zantest::RettangoliSimbolo(*box, 1200, 500);
         // The box stands inside the unit: its outer end is the left one.
-        EXPECT_LT(box->RettSimbolo.left(), solo.left()) << "the accessories stand before the symbol";
+        EXPECT_LT(conAccessori.left(), solo.left()) << "the accessories stand before the symbol";
     }
 }
 
