@@ -90,16 +90,19 @@ protected:
 };
 
 TEST_F(UnitCheck, AFilterThatAsksForAnInspectionGetsItAndAJunctionTheSameOnEveryRun) {
-    // An absolute filter that asks for an inspection makes itself invalid
-    // while none stands beside it, and the check stops on an invalid section
-    // before it inserts one: open until the unit's flag that suspends the
-    // filter's inspection test during the check is built.
-    GTEST_SKIP() << "the check and the absolute filter's inspection test wait for each other";
+    // The filter asks for an inspection and has none yet: not valid, which
+    // does not stop the check, since the check suspends the filter's test.
     costruisci({SezFiltroCarbone, SezFiltroAssoluto, SezFiltroCella});
     o.AUTOGIUNZIONE = 1;
-    o.GetSezione(1)->Accessori[14].valore = 37;
+    CBaseSect* filtro = o.GetSezione(1);
+    filtro->Accessori[14].valore = 37;
+    calcolate(500);
+    filtro->CalcManiglie(true); // the recalculation's step, which runs the inspection test
+    ASSERT_FALSE(filtro->IsValida()) << "no inspection beside it yet";
     o.PuntoInserimento = 0;
     ASSERT_EQ(controlla(500), EsitoControllo::Completato);
+    EXPECT_FALSE(o.SospendiTestIspezione) << "the flag lasts the check only";
+    EXPECT_TRUE(filtro->IsValida()) << "served by the inspection placed after it";
     const std::vector<int> atteso{SezFiltroCarbone, SezFiltroAssoluto, SezGiunzione, SezIspezione,
                                   SezFiltroCella};
     EXPECT_EQ(tipi(), atteso);
@@ -116,6 +119,31 @@ TEST_F(UnitCheck, AFilterThatAsksForAnInspectionGetsItAndAJunctionTheSameOnEvery
     EXPECT_EQ(tipi(), atteso);
     EXPECT_EQ(registro.voci, (std::vector<std::string>{"-2", "+25@2"}));
     EXPECT_TRUE(numerate());
+}
+
+TEST_F(UnitCheck, TheFiltersInspectionTestComesBackWhenTheCheckEndsEarly) {
+    costruisci({SezFiltroCarbone, SezFiltroAssoluto, SezFiltroCella});
+    o.AUTOGIUNZIONE = 1;
+    CBaseSect* filtro = o.GetSezione(1);
+    filtro->Accessori[14].valore = 37;
+    const std::vector<int> prima = tipi();
+    const auto senzaIspezione = [&](const char* come) {
+        EXPECT_FALSE(o.SospendiTestIspezione) << come;
+        EXPECT_FALSE(filtro->IsValida()) << come;
+        EXPECT_EQ(filtro->IdMessaggio, 30065) << come;
+        EXPECT_EQ(tipi(), prima) << come;
+    };
+    // Not run: another section is not calculated.
+    calcolate(500);
+    o.GetSezione(2)->Valida = false;
+    registro.voci.clear();
+    EXPECT_EQ(ControllaIspezioni(o, registro, 1), EsitoControllo::NonEseguito);
+    EXPECT_TRUE(registro.voci.empty());
+    senzaIspezione("not run");
+    // Ended after the removal: a template unit's sections are not prepared.
+    o.ModoTemplate = true;
+    EXPECT_EQ(controlla(500), EsitoControllo::Interrotto);
+    senzaIspezione("ended after the removal");
 }
 
 TEST_F(UnitCheck, AnAutomaticJunctionBeforeAHumidifierIsDeletedAndTheUsersStays) {
