@@ -599,9 +599,8 @@ CBaseSect* InserisciGiunzione(COffer& offer, IModificaSezioni& modifica, int ind
 CBaseSect* InserisciIspezione(COffer& offer, IModificaSezioni& modifica, int index, bool onTop) {
     CBaseSect* s = modifica.InserisciSezione(SezIspezione, index);
     if (s) {
-        s->Trascinabile = 0;
-        s->MenuContestuale = 0;
-        s->Selezionabile = 0;
+        // Unlike a junction, it stays a section the user can pick, drag and
+        // delete in the unit view: only its placement marks it automatic.
         s->MarcheExtra = {false, false};
         s->SetOnTop(onTop);
         if (offer.IDMacchina >= 0) s->SetMacchina(offer.IDMacchina);

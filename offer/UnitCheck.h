@@ -85,7 +85,8 @@ EsitoControllo ControllaIspezioni(COffer& offer, IModificaSezioni& modifica, int
 // section before it; asked for the upper deck it goes there, and the search
 // for an upper-deck section before it goes back past lower-deck ones.
 CBaseSect* InserisciGiunzione(COffer& offer, IModificaSezioni& modifica, int index, bool onTop);
-// An automatic inspection section at a 0-based index, on the deck asked for.
+// An automatic inspection section at a 0-based index, on the deck asked for,
+// with the unit's machine; its placement marks are cleared.
 CBaseSect* InserisciIspezione(COffer& offer, IModificaSezioni& modifica, int index, bool onTop);
 
 } // namespace zan

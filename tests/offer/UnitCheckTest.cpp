@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -109,9 +110,18 @@ TEST_F(UnitCheck, AFilterThatAsksForAnInspectionGetsItAndAJunctionTheSameOnEvery
     EXPECT_EQ(registro.voci, (std::vector<std::string>{"+26@2", "+25@2"}));
     EXPECT_TRUE(numerate());
     EXPECT_EQ(o.PuntoInserimento, -1);
+    // Both automatic; the junction is out of the user's reach in the unit
+    // view, the inspection may be picked, dragged and deleted there.
+    const CBaseSect* giunzione = o.GetSezione(2);
     const CBaseSect* ispezione = o.GetSezione(3);
-    EXPECT_EQ(ispezione->Trascinabile, 0);
+    EXPECT_EQ(
+        (std::array<int, 3>{giunzione->Trascinabile, giunzione->MenuContestuale, giunzione->Selezionabile}),
+        (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(
+        (std::array<int, 3>{ispezione->Trascinabile, ispezione->MenuContestuale, ispezione->Selezionabile}),
+        (std::array<int, 3>{1, 1, 1}));
     EXPECT_EQ(ispezione->MarcheExtra, (std::array<bool, 2>{false, false}));
+    EXPECT_EQ(ispezione->OnTop, filtro->OnTop);
     EXPECT_TRUE(o.GiunzioniExtra.empty() && o.IspezioniExtra.empty());
 
     // The second run keeps the inspection and places the same junction again.
@@ -119,6 +129,36 @@ TEST_F(UnitCheck, AFilterThatAsksForAnInspectionGetsItAndAJunctionTheSameOnEvery
     EXPECT_EQ(tipi(), atteso);
     EXPECT_EQ(registro.voci, (std::vector<std::string>{"-2", "+25@2"}));
     EXPECT_TRUE(numerate());
+}
+
+TEST_F(UnitCheck, TheInspectionAndJunctionOfAnUpperDeckFilterStayOnTheUpperDeck) {
+    // The upper run at the start of the unit, the filter inside it or at its
+    // end: both sections placed after it take the filter's deck.
+    struct Caso {
+        const char* nome;
+        int sopra; // sections of the upper run
+    };
+    for (const Caso c : {Caso{"inside the upper run", 3}, Caso{"at the end of the upper run", 2}}) {
+        while (o.GetNumSezioni() > 0)
+            o.RemoveSezione(0);
+        costruisci({SezFiltroCarbone, SezFiltroAssoluto, SezFiltroCella, SezFiltroCella});
+        o.AUTOGIUNZIONE = 1;
+        for (int i = 0; i < c.sopra; ++i)
+            o.GetSezione(i)->SetOnTop(true);
+        o.UpdatePosizioniSezioni(false);
+        o.GetSezione(1)->Accessori[14].valore = 37;
+        ASSERT_EQ(controlla(500), EsitoControllo::Completato) << c.nome;
+        EXPECT_EQ(tipi(), (std::vector<int>{SezFiltroCarbone, SezFiltroAssoluto, SezGiunzione, SezIspezione,
+                                            SezFiltroCella, SezFiltroCella}))
+            << c.nome;
+        std::vector<int> ponti;
+        for (const CBaseSect* s : o.ListaSezioni)
+            ponti.push_back(s->OnTop);
+        std::vector<int> atteso(6, 0);
+        std::fill(atteso.begin(), atteso.begin() + 2 + c.sopra, 1);
+        EXPECT_EQ(ponti, atteso) << c.nome;
+        EXPECT_TRUE(o.GetSezione(1)->IsValida()) << c.nome;
+    }
 }
 
 TEST_F(UnitCheck, TheFiltersInspectionTestComesBackWhenTheCheckEndsEarly) {
