@@ -110,6 +110,7 @@ TEST_F(Check, AnUncalculatedUnitIsLeftAsItIs) {
     frame->InsertGiunzione(1, false);
     frame->OnCheckispez(0);
     EXPECT_EQ(types(), (std::vector<int>{9, 25, 10}));
+    EXPECT_FALSE(offer().SospendiTestIspezione) << "the filters test again after a check that did not run";
 }
 
 TEST_F(Check, ALongDeckIsSplitIntoModulesTheSameOnEveryRun) {
