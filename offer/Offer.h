@@ -365,6 +365,10 @@ public:
     bool NoRidisegno = false;
     bool LunghezzeCustom = false; // custom-length mode
     bool NuovaMacchina = false;   // the unit is new and not stored yet
+    // Set while the inspection and junction check runs (never stored): the
+    // absolute filters do not test for the inspection section beside them,
+    // which the check itself places.
+    bool SospendiTestIspezione = false;
     // ---- Unit layout drawing (offer/OfferDraw.cpp) ----
     // Draws the unit's section symbols into dc (null: measures) in the area, with status marks (`stato`)
     // and the boxes recorded (`registra`); (final x extent, x0), (0, 0) without sections.

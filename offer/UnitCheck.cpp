@@ -2,6 +2,7 @@
 
 #include "offer/Offer.h"
 #include "sections/coils/BatteriaDemo.h"
+#include "sections/filters/Filtri.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
 
@@ -541,7 +542,28 @@ bool Controllo::GiunzioneNelModulo(const infoMod& m, int k) {
 
 } // namespace
 
+namespace {
+
+// The inspection test of every absolute filter of the unit, run again.
+void TestaIspezioni(COffer& offer) {
+    for (CBaseSect* s : offer.ListaSezioni)
+        if (auto* f = dynamic_cast<CFiltriAssoluti*>(s)) f->CheckIspezione();
+}
+
+} // namespace
+
+SospensioneTestIspezione::SospensioneTestIspezione(COffer& offer)
+    : offer_(offer), prima_(std::exchange(offer.SospendiTestIspezione, true)) {
+    if (!prima_) TestaIspezioni(offer_);
+}
+
+SospensioneTestIspezione::~SospensioneTestIspezione() {
+    offer_.SospendiTestIspezione = prima_;
+    if (!prima_) TestaIspezioni(offer_);
+}
+
 bool DaControllare(COffer& offer) {
+    const SospensioneTestIspezione sospesa(offer);
     // The check runs on a calculated unit: coils an edit (a move to the
     // other deck, a new size) left not calculated are calculated first.
     CalcolaBatterieDellUnita(offer);
@@ -549,6 +571,7 @@ bool DaControllare(COffer& offer) {
 }
 
 EsitoControllo ControllaIspezioni(COffer& offer, IModificaSezioni& modifica, int lineaProdotto) {
+    const SospensioneTestIspezione sospesa(offer);
     return Controllo(offer, modifica, lineaProdotto).Esegui();
 }
 
@@ -576,9 +599,8 @@ CBaseSect* InserisciGiunzione(COffer& offer, IModificaSezioni& modifica, int ind
 CBaseSect* InserisciIspezione(COffer& offer, IModificaSezioni& modifica, int index, bool onTop) {
     CBaseSect* s = modifica.InserisciSezione(SezIspezione, index);
     if (s) {
-        s->Trascinabile = 0;
-        s->MenuContestuale = 0;
-        s->Selezionabile = 0;
+        // Unlike a junction, it stays a section the user can pick, drag and
+        // delete in the unit view: only its placement marks it automatic.
         s->MarcheExtra = {false, false};
         s->SetOnTop(onTop);
         if (offer.IDMacchina >= 0) s->SetMacchina(offer.IDMacchina);

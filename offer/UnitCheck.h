@@ -53,12 +53,30 @@ enum class EsitoControllo {
     Completato,  // the unit's length is computed again
 };
 
+// While it lives, the absolute filters of the unit do not test for the
+// inspection section beside them (the check places it, and a filter without
+// one would stop the check as not valid): the unit's flag is set and the
+// filters' test is run. At its end, however the check ended, the flag gets
+// back its value and the filters test again.
+class SospensioneTestIspezione {
+public:
+    explicit SospensioneTestIspezione(COffer& offer);
+    ~SospensioneTestIspezione();
+    SospensioneTestIspezione(const SospensioneTestIspezione&) = delete;
+    SospensioneTestIspezione& operator=(const SospensioneTestIspezione&) = delete;
+
+private:
+    COffer& offer_;
+    bool prima_;
+};
+
 // A unit the check runs on: it has sections and every one is calculated
-// (coils without a selection are calculated first).
+// (coils without a selection are calculated first), the absolute filters
+// without their inspection test.
 bool DaControllare(COffer& offer);
 
 // The check of the current unit (the caller keeps automatic recalculation
-// off while it runs).
+// off while it runs), the absolute filters' inspection test suspended.
 EsitoControllo ControllaIspezioni(COffer& offer, IModificaSezioni& modifica, int lineaProdotto);
 
 // An automatic junction at a 0-based index (0 appends, as the junction's
@@ -67,7 +85,8 @@ EsitoControllo ControllaIspezioni(COffer& offer, IModificaSezioni& modifica, int
 // section before it; asked for the upper deck it goes there, and the search
 // for an upper-deck section before it goes back past lower-deck ones.
 CBaseSect* InserisciGiunzione(COffer& offer, IModificaSezioni& modifica, int index, bool onTop);
-// An automatic inspection section at a 0-based index, on the deck asked for.
+// An automatic inspection section at a 0-based index, on the deck asked for,
+// with the unit's machine; its placement marks are cleared.
 CBaseSect* InserisciIspezione(COffer& offer, IModificaSezioni& modifica, int index, bool onTop);
 
 } // namespace zan

@@ -788,13 +788,17 @@ QString CFiltriAssoluti::GetTestoClasse(bool) const {
 }
 void CFiltriAssoluti::CheckIspezione() {
     FiltroSenzaIspezione = 0;
-    if (!Offerta) return;
-    bool avanti = false;
-    if (Offerta->Verticale) {
+    // The inspection and junction check places the inspection itself.
+    if (!Offerta || Offerta->SospendiTestIspezione) return;
+    bool avanti = LatoUscita != 0;
+    if (GetValoreAccessorio(14) == 37) {
+        // A filter that asks for an inspection is served by the one the
+        // check places after it (behind a junction), in either layout.
+        avanti = true;
+    } else if (Offerta->Verticale) {
         // Stacked: only the section before counts, and only for these places.
         if (PosizioneIspezione != 0 && PosizioneIspezione != 2) return;
-    } else {
-        avanti = LatoUscita != 0;
+        avanti = false;
     }
     const auto vicina = [&](int n) {
         return avanti ? GetSezioneSuccessiva(n, false) : GetSezionePrecedente(n, false);

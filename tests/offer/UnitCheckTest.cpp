@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -90,25 +91,37 @@ protected:
 };
 
 TEST_F(UnitCheck, AFilterThatAsksForAnInspectionGetsItAndAJunctionTheSameOnEveryRun) {
-    // An absolute filter that asks for an inspection makes itself invalid
-    // while none stands beside it, and the check stops on an invalid section
-    // before it inserts one: open until the unit's flag that suspends the
-    // filter's inspection test during the check is built.
-    GTEST_SKIP() << "the check and the absolute filter's inspection test wait for each other";
+    // The filter asks for an inspection and has none yet: not valid, which
+    // does not stop the check, since the check suspends the filter's test.
     costruisci({SezFiltroCarbone, SezFiltroAssoluto, SezFiltroCella});
     o.AUTOGIUNZIONE = 1;
-    o.GetSezione(1)->Accessori[14].valore = 37;
+    CBaseSect* filtro = o.GetSezione(1);
+    filtro->Accessori[14].valore = 37;
+    calcolate(500);
+    filtro->CalcManiglie(true); // the recalculation's step, which runs the inspection test
+    ASSERT_FALSE(filtro->IsValida()) << "no inspection beside it yet";
     o.PuntoInserimento = 0;
     ASSERT_EQ(controlla(500), EsitoControllo::Completato);
+    EXPECT_FALSE(o.SospendiTestIspezione) << "the flag lasts the check only";
+    EXPECT_TRUE(filtro->IsValida()) << "served by the inspection placed after it";
     const std::vector<int> atteso{SezFiltroCarbone, SezFiltroAssoluto, SezGiunzione, SezIspezione,
                                   SezFiltroCella};
     EXPECT_EQ(tipi(), atteso);
     EXPECT_EQ(registro.voci, (std::vector<std::string>{"+26@2", "+25@2"}));
     EXPECT_TRUE(numerate());
     EXPECT_EQ(o.PuntoInserimento, -1);
+    // Both automatic; the junction is out of the user's reach in the unit
+    // view, the inspection may be picked, dragged and deleted there.
+    const CBaseSect* giunzione = o.GetSezione(2);
     const CBaseSect* ispezione = o.GetSezione(3);
-    EXPECT_EQ(ispezione->Trascinabile, 0);
+    EXPECT_EQ(
+        (std::array<int, 3>{giunzione->Trascinabile, giunzione->MenuContestuale, giunzione->Selezionabile}),
+        (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(
+        (std::array<int, 3>{ispezione->Trascinabile, ispezione->MenuContestuale, ispezione->Selezionabile}),
+        (std::array<int, 3>{1, 1, 1}));
     EXPECT_EQ(ispezione->MarcheExtra, (std::array<bool, 2>{false, false}));
+    EXPECT_EQ(ispezione->OnTop, filtro->OnTop);
     EXPECT_TRUE(o.GiunzioniExtra.empty() && o.IspezioniExtra.empty());
 
     // The second run keeps the inspection and places the same junction again.
@@ -116,6 +129,61 @@ TEST_F(UnitCheck, AFilterThatAsksForAnInspectionGetsItAndAJunctionTheSameOnEvery
     EXPECT_EQ(tipi(), atteso);
     EXPECT_EQ(registro.voci, (std::vector<std::string>{"-2", "+25@2"}));
     EXPECT_TRUE(numerate());
+}
+
+TEST_F(UnitCheck, TheInspectionAndJunctionOfAnUpperDeckFilterStayOnTheUpperDeck) {
+    // The upper run at the start of the unit, the filter inside it or at its
+    // end: both sections placed after it take the filter's deck.
+    struct Caso {
+        const char* nome;
+        int sopra; // sections of the upper run
+    };
+    for (const Caso c : {Caso{"inside the upper run", 3}, Caso{"at the end of the upper run", 2}}) {
+        while (o.GetNumSezioni() > 0)
+            o.RemoveSezione(0);
+        costruisci({SezFiltroCarbone, SezFiltroAssoluto, SezFiltroCella, SezFiltroCella});
+        o.AUTOGIUNZIONE = 1;
+        for (int i = 0; i < c.sopra; ++i)
+            o.GetSezione(i)->SetOnTop(true);
+        o.UpdatePosizioniSezioni(false);
+        o.GetSezione(1)->Accessori[14].valore = 37;
+        ASSERT_EQ(controlla(500), EsitoControllo::Completato) << c.nome;
+        EXPECT_EQ(tipi(), (std::vector<int>{SezFiltroCarbone, SezFiltroAssoluto, SezGiunzione, SezIspezione,
+                                            SezFiltroCella, SezFiltroCella}))
+            << c.nome;
+        std::vector<int> ponti;
+        for (const CBaseSect* s : o.ListaSezioni)
+            ponti.push_back(s->OnTop);
+        std::vector<int> atteso(6, 0);
+        std::fill(atteso.begin(), atteso.begin() + 2 + c.sopra, 1);
+        EXPECT_EQ(ponti, atteso) << c.nome;
+        EXPECT_TRUE(o.GetSezione(1)->IsValida()) << c.nome;
+    }
+}
+
+TEST_F(UnitCheck, TheFiltersInspectionTestComesBackWhenTheCheckEndsEarly) {
+    costruisci({SezFiltroCarbone, SezFiltroAssoluto, SezFiltroCella});
+    o.AUTOGIUNZIONE = 1;
+    CBaseSect* filtro = o.GetSezione(1);
+    filtro->Accessori[14].valore = 37;
+    const std::vector<int> prima = tipi();
+    const auto senzaIspezione = [&](const char* come) {
+        EXPECT_FALSE(o.SospendiTestIspezione) << come;
+        EXPECT_FALSE(filtro->IsValida()) << come;
+        EXPECT_EQ(filtro->IdMessaggio, 30065) << come;
+        EXPECT_EQ(tipi(), prima) << come;
+    };
+    // Not run: another section is not calculated.
+    calcolate(500);
+    o.GetSezione(2)->Valida = false;
+    registro.voci.clear();
+    EXPECT_EQ(ControllaIspezioni(o, registro, 1), EsitoControllo::NonEseguito);
+    EXPECT_TRUE(registro.voci.empty());
+    senzaIspezione("not run");
+    // Ended after the removal: a template unit's sections are not prepared.
+    o.ModoTemplate = true;
+    EXPECT_EQ(controlla(500), EsitoControllo::Interrotto);
+    senzaIspezione("ended after the removal");
 }
 
 TEST_F(UnitCheck, AnAutomaticJunctionBeforeAHumidifierIsDeletedAndTheUsersStays) {

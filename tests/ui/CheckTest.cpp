@@ -80,20 +80,22 @@ TEST_F(Check, TheFramesCheckInsertsAndDeletesThroughItsSectionEditing) {
 }
 
 TEST_F(Check, AFilterThatAsksForAnInspectionGetsItAndAJunctionTheSameOnEveryRun) {
-    // An absolute filter that asks for an inspection makes itself invalid
-    // while none stands beside it, and the check stops on an invalid section
-    // before it inserts one: open until the unit's flag that suspends the
-    // filter's inspection test during the check is built.
-    GTEST_SKIP() << "the check and the absolute filter's inspection test wait for each other";
+    // The filter without its inspection is not valid; the frame's check
+    // suspends the filter's test while it runs, so it does not stop on it.
     build(*this, {9, 13, 10});
     offer().AUTOGIUNZIONE = 1;
+    zan::CBaseSect* filtro = offer().GetSezione(1);
     // The demo catalogue has no option 14 on this filter: the unit's own value.
-    offer().GetSezione(1)->Accessori[14].valore = 37;
+    filtro->Accessori[14].valore = 37;
     valide(offer(), 500);
-    ASSERT_EQ(offer().GetSezione(1)->GetValoreAccessorio(14), 37);
+    ASSERT_EQ(filtro->GetValoreAccessorio(14), 37);
+    filtro->CalcManiglie(true);
+    ASSERT_FALSE(filtro->IsValida());
     frame->OnCheckispez(0);
     const std::vector<int> prima = types();
     EXPECT_EQ(prima, (std::vector<int>{9, 13, 25, 26, 10}));
+    EXPECT_FALSE(offer().SospendiTestIspezione);
+    EXPECT_TRUE(filtro->IsValida()) << "served by the inspection placed after it";
     valide(offer(), 500);
     frame->OnCheckispez(0);
     EXPECT_EQ(types(), prima);
@@ -108,6 +110,7 @@ TEST_F(Check, AnUncalculatedUnitIsLeftAsItIs) {
     frame->InsertGiunzione(1, false);
     frame->OnCheckispez(0);
     EXPECT_EQ(types(), (std::vector<int>{9, 25, 10}));
+    EXPECT_FALSE(offer().SospendiTestIspezione) << "the filters test again after a check that did not run";
 }
 
 TEST_F(Check, ALongDeckIsSplitIntoModulesTheSameOnEveryRun) {
