@@ -17,8 +17,9 @@ namespace zan {
 
 namespace {
 
-// The figures of the data sheet every section answers (length, size).
-constexpr int kTokenLunghezza = 70000, kTokenDimensioni = 70010;
+// The figures of the data sheet every section answers (length, size, weight,
+// pressure drop).
+constexpr int kTokenLunghezza = 70000, kTokenDimensioni = 70010, kTokenPeso = 70020, kTokenPerdita = 70060;
 
 QString P(int id) {
     return thePrintTextTable.Text(id);
@@ -106,7 +107,7 @@ NoteBilancio Bilancio(double S, double R, double Q1, double Q2, double Q3, bool 
 } // namespace cameretesti
 
 void CCamereMiscela::GetDescrizioneTecnica(int id, const QString& cell, QString& out) {
-    if (id == kTokenLunghezza || id == kTokenDimensioni) {
+    if (id == kTokenLunghezza || id == kTokenDimensioni || id == kTokenPeso || id == kTokenPerdita) {
         CBaseSect::GetDescrizioneTecnica(id, cell, out);
         return;
     }

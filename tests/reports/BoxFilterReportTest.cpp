@@ -161,7 +161,6 @@ TEST_F(BoxFilterReport, TheThreeDamperBoxListsItsDampers) {
 
 // Every box block gives its weight and drop, as its length and size.
 TEST_F(BoxFilterReport, EachBoxBlockGivesItsFigures) {
-    GTEST_SKIP() << "the box's value tokens answer its weight and drop with a blank";
     auto view = build(false);
     const grid::GridParam& g = *view->Report().GetParam();
     int blocchi = 0;
