@@ -144,7 +144,9 @@ void CBaseGridRT::DoDataExchange(bool salva) {
         return;
     }
     m_caricando = true;
-    m_lunghezza->setText(QString::number(section->Lunghezza));
+    // A linked box is part of its box: its page shows the box's length.
+    const CBaseSect* madre = srv.GetCameraMadre();
+    m_lunghezza->setText(QString::number((madre ? madre : section)->Lunghezza));
     m_portata->setText(QLocale::c().toString(srv.GetPortataCamera(), 'g', 12));
     m_portata->setStyleSheet(QString());
     m_portataErrata = false;
@@ -159,7 +161,7 @@ void CBaseGridRT::OnInitialUpdate() {
     m_griglia->ImpostaGriglia(400);
     const bool mostra = MostraEsecuzioneVerticale(section);
     m_verticale->setVisible(mostra);
-    if (mostra && section->Offerta && section->Offerta->EsecuzioneVerticale) {
+    if (mostra && IsUnitaVerticale(section->Offerta)) {
         m_verticale->setChecked(true);
         OnEsecuzioneVerticale();
     }
