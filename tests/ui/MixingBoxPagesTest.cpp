@@ -105,6 +105,14 @@ TEST_F(MixingBoxPages, EachBoxAndLinkedBoxHasItsPageUnderTheTypeItShows) {
     EXPECT_TRUE(unscriptedDialogs.isEmpty());
 }
 
+TEST_F(MixingBoxPages, ABoxOfAUnitNotSizedYetShowsNoLength) {
+    insert(SezCameraMiscela3);
+    ASSERT_NE(view(), nullptr);
+    ASSERT_EQ(view()->GetNumViste(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(campo(page(i), 1009), QString()) << i;
+}
+
 TEST_F(MixingBoxPages, TheRulesCoupleTheBoxWithItsLinkedBoxes) {
     {
         SCOPED_TRACE("two-damper box");

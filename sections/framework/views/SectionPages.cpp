@@ -144,9 +144,11 @@ void CBaseGridRT::DoDataExchange(bool salva) {
         return;
     }
     m_caricando = true;
-    // A linked box is part of its box: its page shows the box's length.
-    const CBaseSect* madre = srv.GetCameraMadre();
-    m_lunghezza->setText(QString::number((madre ? madre : section)->Lunghezza));
+    // A linked box is part of its box: its page shows the box's length. A
+    // box not sized yet (no valid length) shows none rather than a 0.
+    const CBaseSect* box = srv.GetCameraMadre() ? srv.GetCameraMadre() : section;
+    const bool conLunghezza = box->Lunghezza > 0 || (box->Lunghezza == 0 && box->Valida);
+    m_lunghezza->setText(conLunghezza ? QString::number(box->Lunghezza) : QString());
     m_portata->setText(QLocale::c().toString(srv.GetPortataCamera(), 'g', 12));
     m_portata->setStyleSheet(QString());
     m_portataErrata = false;
