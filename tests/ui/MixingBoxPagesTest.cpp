@@ -105,6 +105,24 @@ TEST_F(MixingBoxPages, EachBoxAndLinkedBoxHasItsPageUnderTheTypeItShows) {
     EXPECT_TRUE(unscriptedDialogs.isEmpty());
 }
 
+TEST_F(MixingBoxPages, ASingleDamperBoxBehindTheReturnSplitIsTheReturnBox) {
+    ASSERT_NE(build(SezCameraMiscela3), nullptr);
+    insert(SezCameraMiscela);
+    frame->RecalcUnit();
+    ASSERT_TRUE(inStep());
+    offer().UpdatePosizioniSezioni(false);
+    ASSERT_GE(offer().PosRipresa, 0);
+    const int at = offer().GetNumSezioni() - 1;
+    ASSERT_GT(at, offer().PosRipresa);
+    auto* v = dynamic_cast<CCameraMiscelaView*>(frame->m_arViews[size_t(at)]);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->GetLabel(0), testoSchermo(15025));
+    // The box moved in front of the split is the supply box after hint 3.
+    offer().GetSezione(at)->Posizione = offer().PosRipresa;
+    updateHints().UpdateAllViews(nullptr, hint::BeforeRecalcOrSave);
+    EXPECT_EQ(v->GetLabel(0), testoSchermo(15010));
+}
+
 TEST_F(MixingBoxPages, ABoxOfAUnitNotSizedYetShowsNoLength) {
     insert(SezCameraMiscela3);
     ASSERT_NE(view(), nullptr);
