@@ -183,10 +183,16 @@ TEST_F(MixingBoxPages, TheStackedSwitchStacksTheUnitAndTurnsTheRoofDampersToTheF
     EXPECT_TRUE(offer().Verticale) << "the box's geometry reads the unit's stacked flag";
     EXPECT_EQ(box->GetValoreAccessorio(opzcam::PosizioneL), opzcam::FronteL);
     EXPECT_EQ(box->Camera3->GetValoreAccessorio(opzcam::PosizioneL), opzcam::FronteL);
+    // Stacked, the outdoor-air box's roof damper goes to the front when chosen.
+    scegli(page(2), opzcam::PosizioneL, opzcam::SopraL);
+    EXPECT_EQ(box->Camera3->GetValoreAccessorio(opzcam::PosizioneL), opzcam::FronteL);
     check->click();
     EXPECT_FALSE(offer().Verticale);
     EXPECT_EQ(box->GetValoreAccessorio(opzcam::PosizioneL), opzcam::SopraL);
     EXPECT_EQ(box->Camera3->GetValoreAccessorio(opzcam::PosizioneL), opzcam::SopraL);
+    // Not stacked, a front damper chosen on the box goes back to the roof.
+    scegli(page(0), opzcam::PosizioneL, opzcam::FronteL);
+    EXPECT_EQ(box->GetValoreAccessorio(opzcam::PosizioneL), opzcam::SopraL);
 }
 
 TEST_F(MixingBoxPages, TheThreeDamperBoxsFlowsMustAddUp) {
