@@ -195,6 +195,39 @@ TEST_F(MixingBoxPages, TheStackedSwitchStacksTheUnitAndTurnsTheRoofDampersToTheF
     EXPECT_EQ(box->GetValoreAccessorio(opzcam::PosizioneL), opzcam::SopraL);
 }
 
+TEST_F(MixingBoxPages, AStackedThreeDamperBoxReopensStackedWithItsLinkedBoxesOptions) {
+    CCamereMiscela* box = build(SezCameraMiscela3);
+    ASSERT_NE(box, nullptr);
+    scegli(page(2), opzcam::PosizioneL, opzcam::SopraL);
+    qobject_cast<QCheckBox*>(page(0)->Control(1163))->click();
+    ASSERT_TRUE(offer().Verticale);
+    scegli(page(1), opzcam::ComandoRicircolo, 328);
+    auto& app = *program.app;
+    offer().SetDatabases(&app.m_dbOfferte, &app.m_dbTemplateEdition, &app.m_dbOfferteTest);
+    offer().TestMode = true;
+    ASSERT_TRUE(offer().SaveOfferta()) << messageTexts().join(u'\n').toStdString();
+    const int idOffer = offer().IDOffer, idRiga = offer().IDOfferRighe;
+    offer().Verticale = false;
+    offer().EsecuzioneVerticale = false;
+
+    ASSERT_TRUE(offer().LoadOfferta(idOffer, idRiga, true));
+    ASSERT_TRUE(frame->LoadInfoSezioni(nullptr)) << messageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(offer().Verticale);
+    auto* loaded = dynamic_cast<CCamereMiscela*>(offer().GetSezione(0));
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_TRUE(loaded->Camera2 && loaded->Camera3);
+    EXPECT_EQ(loaded->Camera3->GetValoreAccessorio(opzcam::PosizioneL), opzcam::FronteL);
+    EXPECT_EQ(loaded->Camera2->GetValoreAccessorio(opzcam::ComandoRicircolo), 328);
+    ASSERT_NE(page(0), nullptr);
+    EXPECT_EQ(page(0)->section, loaded);
+    EXPECT_EQ(page(2)->section, loaded->Camera3.get());
+    auto* check = qobject_cast<QCheckBox*>(page(0)->Control(1163));
+    EXPECT_TRUE(check->isChecked()) << "the reopened page shows the unit stacked";
+    EXPECT_EQ(page(2)->GetGriglia()->model().GetValoreCella(
+                  page(2)->GetGriglia()->model().TrovaRiga(opzcam::PosizioneL), CSectionGridModel::ColValore),
+              opzcam::FronteL);
+}
+
 TEST_F(MixingBoxPages, TheThreeDamperBoxsFlowsMustAddUp) {
     CCamereMiscela* box = build(SezCameraMiscela3);
     ASSERT_NE(box, nullptr);
