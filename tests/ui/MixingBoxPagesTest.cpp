@@ -4,6 +4,7 @@
 // stacked-unit switch of the three-damper box; the flow check.
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
+#include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/views/SectionGridView.h"
 #include "sections/framework/views/SectionPages.h"
 #include "sections/framework/views/SectionViewFactory.h"
@@ -255,6 +256,52 @@ TEST_F(MixingBoxPages, TheThreeDamperBoxsFlowsMustAddUp) {
                                .replace(QStringLiteral("(V2)"), QStringLiteral("5500"));
     EXPECT_TRUE(label->text().contains(atteso)) << label->text().toStdString();
     EXPECT_EQ(box->Portata, 3500) << "the recalculation keeps the typed flow";
+}
+
+} // namespace
+} // namespace zantest
+
+namespace zantest {
+namespace {
+
+class MixingBoxPagesLine2 : public MixingBoxPages {
+public:
+    void SetUp() override {
+        MixingBoxPages::SetUp();
+        if (HasFatalFailure()) return;
+        program.app->m_nProductLine = 2;
+        SetLineaProdotto(2);
+    }
+    void TearDown() override {
+        SetLineaProdotto(1);
+        MixingBoxPages::TearDown();
+    }
+};
+
+TEST_F(MixingBoxPagesLine2, TheBoxesDamperKindIsLockedAndTheLengthHidden) {
+    ASSERT_EQ(GetLineaProdotto(), 2);
+    struct Caso {
+        int tipo, pagina, opzione; // the page whose option is locked
+    };
+    const Caso casi[] = {
+        {SezCameraMiscela2, 0, opzcam::ModelloSerranda},
+        {SezCameraMiscela3, 0, opzcam::ModelloSerrandaL},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        for (int n = offer().GetNumSezioni(); n > 0; --n)
+            SendMessage(msg::DeleteSection, WParam(n - 1));
+        insert(c.tipo);
+        ASSERT_NE(view(), nullptr);
+        CSectionGridModel& m = page(c.pagina)->GetGriglia()->model();
+        const int row = m.TrovaRiga(c.opzione);
+        ASSERT_GT(row, 0);
+        EXPECT_TRUE(m.IsBloccata(row));
+        for (int p = 0; p < view()->GetNumViste(); ++p) {
+            EXPECT_TRUE(page(p)->Control(1009)->isHidden()) << p;
+            EXPECT_TRUE(page(p)->Control(1082)->isHidden()) << p;
+        }
+    }
 }
 
 } // namespace
