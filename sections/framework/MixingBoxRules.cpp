@@ -23,13 +23,23 @@ namespace {
 constexpr double TolleranzaPortata = 1e-6;
 
 bool flagVerticale(const CBaseSect* S) {
-    return S && S->Offerta && S->Offerta->EsecuzioneVerticale;
+    return S && IsUnitaVerticale(S->Offerta);
 }
 
 int tipoDi(const CBaseSect* S) {
     return S ? S->IdSezione : -1;
 }
 } // namespace
+
+bool IsUnitaVerticale(const COffer* o) {
+    return o && (o->Verticale || o->EsecuzioneVerticale);
+}
+
+void SetUnitaVerticale(COffer* o, bool verticale) {
+    if (!o) return;
+    o->Verticale = verticale;
+    o->EsecuzioneVerticale = verticale;
+}
 
 bool IsGruppoCamera8(const CBaseSect* S) {
     if (tipoDi(S) != SezCameraMiscela3) return false;
@@ -347,7 +357,7 @@ void EsecuzioneVerticale(CBaseSect* S, IGrigliaPagina& griglia, bool attiva, CBa
     if (!S) return;
     // Through the parent box or the section: the flag is the unit's either way.
     CBaseSect* via = ServiziVista(S).GetCameraMadre() ? ServiziVista(S).GetCameraMadre() : S;
-    if (via->Offerta) via->Offerta->EsecuzioneVerticale = attiva;
+    SetUnitaVerticale(via->Offerta, attiva);
     if (S->IdSezione == SezCameraMiscela3) {
         const int da = attiva ? 93 : 229, a = attiva ? 229 : 93;
         if (S->GetValoreAccessorio(41) == da) griglia.SetValoreAccessorio(41, a);

@@ -12,6 +12,7 @@ namespace zan {
 
 class CBaseSect;
 class CHintObserver;
+class COffer;
 
 // How a run of the option table ended: the group it stopped in (16 when it
 // ran through) and the ending (0 to 3 for E0 to E3).
@@ -27,6 +28,13 @@ struct EsitoRegoleCamera {
 // number (the groups run in order 0 to 16 and stop at the first ending).
 EsitoRegoleCamera RegoleCameraMiscela(CBaseSect* S, IGrigliaPagina& griglia, int row, CHintObserver* vista,
                                       const std::function<void(int gruppo)>& dopoGruppo = {});
+
+// The unit's stacked flag, which check box 1163 of a three-damper box sets
+// and the boxes' geometry reads. The unit keeps the flag twice (the stacked
+// layout and the boxes' vertical execution): either one set counts, and the
+// switch sets both.
+bool IsUnitaVerticale(const COffer* o);
+void SetUnitaVerticale(COffer* o, bool verticale);
 
 // The type-8 group: a type-8 box with a second sub-section or a parent of type 8.
 bool IsGruppoCamera8(const CBaseSect* S);

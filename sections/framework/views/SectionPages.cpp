@@ -144,7 +144,11 @@ void CBaseGridRT::DoDataExchange(bool salva) {
         return;
     }
     m_caricando = true;
-    m_lunghezza->setText(QString::number(section->Lunghezza));
+    // A linked box is part of its box: its page shows the box's length. A
+    // box not sized yet (no valid length) shows none rather than a 0.
+    const CBaseSect* box = srv.GetCameraMadre() ? srv.GetCameraMadre() : section;
+    const bool conLunghezza = box->Lunghezza > 0 || (box->Lunghezza == 0 && box->Valida);
+    m_lunghezza->setText(conLunghezza ? QString::number(box->Lunghezza) : QString());
     m_portata->setText(QLocale::c().toString(srv.GetPortataCamera(), 'g', 12));
     m_portata->setStyleSheet(QString());
     m_portataErrata = false;
@@ -159,7 +163,7 @@ void CBaseGridRT::OnInitialUpdate() {
     m_griglia->ImpostaGriglia(400);
     const bool mostra = MostraEsecuzioneVerticale(section);
     m_verticale->setVisible(mostra);
-    if (mostra && section->Offerta && section->Offerta->EsecuzioneVerticale) {
+    if (mostra && IsUnitaVerticale(section->Offerta)) {
         m_verticale->setChecked(true);
         OnEsecuzioneVerticale();
     }
