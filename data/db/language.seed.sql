@@ -131,7 +131,7 @@ INSERT INTO "T" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (6, 14875, 'Esecuzione verticale', 'Vertical execution'),
 (6, 15000, 'Camera di miscela', 'Mixing box'),
 (6, 15010, 'Mandata', 'Supply'),
-(6, 15015, 'Espulsione', 'Exhaust'),
+(6, 15015, 'Ricircolo', 'Recirculation'),
 (6, 15020, 'Camera a tre serrande', 'Three-damper box'),
 (6, 15025, 'Ripresa', 'Return'),
 (6, 15030, 'Portata aria', 'Air flow'),
@@ -187,7 +187,7 @@ INSERT INTO "T" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 INSERT INTO "T" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (7, 10220, 'Batteria di raffreddamento', 'Cooling coil'),
 (7, 10230, 'Batteria di riscaldamento', 'Heating coil'),
-(7, 10250, 'Camera di miscela', 'Mixing box'),
+(7, 10250, 'Sezione serranda', 'Damper section'),
 (7, 10290, 'Filtro a celle', 'Panel filter'),
 (7, 10310, 'Filtro a tasche', 'Bag filter'),
 (7, 10350, 'Plenum', 'Plenum'),

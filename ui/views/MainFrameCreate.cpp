@@ -92,7 +92,7 @@ const std::vector<SectionSubmenu> kSectionMenu{
       {31014, "Roll filter"}}},
     {"Humidification",
      {{31006, "Pack humidifier"}, {31005, "Nozzle humidifier"}, {31007, "Steam humidifier"}}},
-    {"Mixing boxes", {{31018, "Mixing box"}, {31019, "Three-way mixing box"}, {31039, "Damper section"}}},
+    {"Mixing boxes", {{31018, "Damper section"}, {31019, "Mixing box"}, {31039, "Three-damper mixing box"}}},
     {"Recovery",
      {{31004, "Plate recovery"},
       {31003, "Rotary recovery"},

@@ -201,7 +201,7 @@ TEST_F(TabViewFixture, MixingBoxType8ShowsThreePagesUnderTheirTypes) {
     std::cout << "type-8 mixing-box tab view with three pages: " << us << " us\n";
     ASSERT_EQ(v->GetNumViste(), 3);
     EXPECT_EQ(v->GetLabel(0), "Three-damper box");
-    EXPECT_EQ(v->GetLabel(1), "Exhaust");
+    EXPECT_EQ(v->GetLabel(1), "Recirculation");
     EXPECT_EQ(v->GetLabel(2), "Mixing box");
     auto* p1 = static_cast<PaginaCamera*>(v->GetVista(0));
     auto* p2 = static_cast<PaginaCamera*>(v->GetVista(1));
