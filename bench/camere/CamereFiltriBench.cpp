@@ -4,6 +4,8 @@
 // drawn, panelled and priced, and the price of the demo unit that holds it.
 #include "bench/support/BenchDatabases.h"
 #include "bench/support/BenchPaths.h"
+#include "foundation/config/BrandConfiguration.h"
+#include "foundation/util/Numbers.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "offer/Prezzi.h"
@@ -23,6 +25,11 @@ struct Mondo {
     Mondo() {
         SetLineaProdotto(1);
         if (demo.ok) CPrezzi::SetDatabases(demo.prezzi, demo.macchine);
+        // What data/config/ZanTavioAhu.ini ships.
+        theConfigNumbers.insert(QStringLiteral("NUM_MASSIMO_MODULI"), 2);
+        theConfigNumbers.insert(QStringLiteral("TIPO3SERRORIZ"), 1);
+        // The sections' pictures, as the program finds them.
+        theCartellaDisegni() = zanbench::stage(QStringLiteral("disegni")) + QLatin1Char('/');
     }
 };
 Mondo& mondo() {
