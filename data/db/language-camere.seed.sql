@@ -22,3 +22,11 @@ INSERT INTO "C44" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR") SELECT "IDGRUPPO", "IDDESCR", "IT" FROM "C44";
 INSERT INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR") SELECT "IDGRUPPO", "IDDESCR", "EN" FROM "C44";
 DROP TABLE "C44";
+
+-- The titles of the boxes with linked boxes: 10260 the two-damper mixing box
+-- (type 7), 10270 the three-damper box (type 8), in the palette, the section
+-- pages and the price detail.
+UPDATE "Italiano" SET "DESCR" = 'Camera di miscela a due serrande' WHERE "IDDESCR" = 10260;
+UPDATE "English" SET "DESCR" = 'Two-damper mixing box' WHERE "IDDESCR" = 10260;
+UPDATE "Italiano" SET "DESCR" = 'Camera di miscela a tre serrande' WHERE "IDDESCR" = 10270;
+UPDATE "English" SET "DESCR" = 'Three-damper mixing box' WHERE "IDDESCR" = 10270;
