@@ -8,11 +8,14 @@
 #include "foundation/util/Numbers.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "offer/OfferSettings.h"
 #include "offer/Prezzi.h"
+#include "sections/coils/BatteriaSect.h"
 #include "sections/filters/Filtri.h"
 #include "sections/framework/SectionKinds.h"
 #include "sections/mixing/CamereMiscela.h"
 
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -73,10 +76,23 @@ void BM_CalcBancoFiltrante(benchmark::State& state) {
 // enlargement step is tried.
 BENCHMARK(BM_CalcBancoFiltrante)->Args({940, 600})->Args({500, 300})->Unit(benchmark::kMicrosecond);
 
+// The settings start-up gives a unit: the program folder (the staged one,
+// where the coils' price list lies) and the program data folder.
+class ImpostazioniBench : public CImpostazioniFisse {
+public:
+    explicit ImpostazioniBench(const QString& dati) : CImpostazioniFisse(dati) {}
+    QString Cartella(const QString& entry, const QString& defaultValue) const override {
+        if (entry.compare(QLatin1String("Installation"), Qt::CaseInsensitive) == 0)
+            return zanbench::stage(QString());
+        return CImpostazioniFisse::Cartella(entry, defaultValue);
+    }
+};
+
 // The three-damper demo unit priced once, so that its modules and records
 // exist; the box and the module record that holds it.
 struct UnitaTreSerrande {
-    COffer o;
+    QTemporaryDir dati;
+    COffer o{std::make_shared<ImpostazioniBench>(dati.path())};
     CCamereMiscela* box = nullptr;
     const infoPannelliSezione* modulo = nullptr;
     QString motivo;
@@ -131,6 +147,15 @@ void BM_PrezzoUnitaTreSerrande(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(u.o.GetPrice(false, {}, true));
     state.counters["price"] = CurrencyToDouble(u.o.PREZZO_LISTINO);
+    // A coil whose price failed is rated again at every pricing.
+    int riCalcolate = 0;
+    for (CBaseSect* s : u.o.ListaSezioni)
+        if (auto* b = dynamic_cast<CBatteriaSect*>(s);
+            b && b->GetStatoPrezzoBatteria() != StatoPrezzoBatteria::Calcolato) {
+            ++riCalcolate;
+            qWarning("coil at %d: %s", s->Posizione, qPrintable(b->GetMotivoPrezzoBatteria()));
+        }
+    state.counters["coils_rated_again"] = riCalcolate;
 }
 BENCHMARK(BM_PrezzoUnitaTreSerrande)->Unit(benchmark::kMillisecond);
 
