@@ -11,6 +11,7 @@
 #include "foundation/db/DataSource.h"
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
+#include "offer/DemoCamereFiltri.h"
 #include "offer/DemoOffer.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
@@ -372,6 +373,9 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     out << "Prices of the demo units\n";
     PrintPrezziFormeDemo(1, out,
                          info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
+    out << "Mixing boxes and filters of the demo units (priced)\n";
+    PrintCamereFiltriFormeDemo(1, out,
+                               info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
     // The unit's symbols, data sheets and module drawing, in the program
     // folder's "demo" folder.
     out << "Drawings and data sheets\n";

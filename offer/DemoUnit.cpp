@@ -14,6 +14,7 @@
 #include "sections/fans/VentMandata.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/mixing/CamereMiscela.h"
 
 #include <QDir>
 #include <functional>
@@ -128,6 +129,20 @@ void CoppiaDemo(CBaseSect& b, int ruolo) {
 const DemoKind kRecuperoEsterna{SezBatteriaRecupero, {}, [](CBaseSect& s) { CoppiaDemo(s, 0); }};
 const DemoKind kRecuperoRipresa{SezBatteriaRecupero, {}, [](CBaseSect& s) { CoppiaDemo(s, 1); }};
 const DemoKind kBatteriaElettrica{SezBatteriaElettrica, {}}; // electric heater
+// The boxes with linked boxes and the filter kinds of the mixing units.
+const DemoKind kMiscela2{SezCameraMiscela2,
+                         {{26, 63}, {22, 53}}}; // outdoor air at the end wall, return on the roof
+const DemoKind kMiscela3{SezCameraMiscela3, {{41, 94}}, [](CBaseSect& s) {
+                             // exhaust at the side, outdoor air on the roof, recirculation fitted
+                             if (auto* c = dynamic_cast<CCamereMiscela*>(&s)) {
+                                 if (CCamereMiscela* c3 = c->GetCamera(3)) c3->SetValoreAccessorio(41, 93);
+                                 if (CCamereMiscela* c2 = c->GetCamera(2)) c2->SetValoreAccessorio(43, 537);
+                             }
+                         }};
+const DemoKind kFiltroCellaTasca{SezFiltroCellaTasca, {}}; // panel and bag filter
+const DemoKind kFiltroAssoluto{SezFiltroAssoluto, {}};     // absolute filter
+const DemoKind kFiltroCarbone{SezFiltroCarbone, {}};       // activated-carbon filter
+const DemoKind kIspezione{SezIspezione, {}};               // inspection section, before the absolute filter
 
 // One section of a demo unit: its kind and whether it lies on the upper deck.
 struct DemoPosto {
@@ -387,6 +402,32 @@ bool BuildDemoUnitRecupero(COffer& o, int sizeIndex, QString* error) {
                       });
 }
 
+bool BuildDemoUnitMiscela(COffer& o, int sizeIndex, QString* error) {
+    return costruisci(o, sizeIndex, error,
+                      {{&kMiscela2},
+                       {kindDi(SezFiltroCella)},
+                       {&kFiltroCellaTasca},
+                       {&kBatteriaCalda},
+                       {kindDi(SezBatteriaFredda)},
+                       {kindDi(SezVentilatore)},
+                       {kindDi(SezPlenum)}});
+}
+
+bool BuildDemoUnitTreSerrande(COffer& o, int sizeIndex, QString* error) {
+    return costruisci(o, sizeIndex, error,
+                      {{&kPlenumVuoto},
+                       {&kFiltroCarbone},
+                       {&kVentilatore},
+                       {&kMiscela3},
+                       {kindDi(SezFiltroTasca)},
+                       {kindDi(SezBatteriaFredda)},
+                       {kindDi(SezVentilatore)},
+                       {&kIspezione},
+                       {&kFiltroAssoluto},
+                       {kindDi(SezPlenum)}},
+                      [](COffer& u) { u.Verticale = true; });
+}
+
 const std::vector<DemoUnitForma>& DemoUnitForme() {
     static const std::vector<DemoUnitForma> forme = {
         {"single_deck", [](COffer& o, int z, QString* e) { return BuildDemoUnit(o, z, 7, e); }},
@@ -396,6 +437,8 @@ const std::vector<DemoUnitForma>& DemoUnitForme() {
         {"twelve_sections", BuildDemoUnitDodiciSezioni},
         {"coil_kinds", BuildDemoUnitBatterie},
         {"recovery_pair", BuildDemoUnitRecupero},
+        {"mixing_box", BuildDemoUnitMiscela},
+        {"three_damper_box", BuildDemoUnitTreSerrande},
     };
     return forme;
 }

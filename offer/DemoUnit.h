@@ -79,10 +79,20 @@ bool BuildDemoUnitBatterie(COffer& offer, int sizeIndex, QString* error = nullpt
 // return coil after the return line's panel filter, the outdoor coil after
 // the supply line's bag filter; the pair calculated from the outdoor coil.
 bool BuildDemoUnitRecupero(COffer& offer, int sizeIndex, QString* error = nullptr);
+// A two-damper mixing box (7) at the start, outdoor air through the end wall
+// and return air through the roof, then panel filter, panel and bag filter,
+// heating and cooling coil, fan and plenum.
+bool BuildDemoUnitMiscela(COffer& offer, int sizeIndex, QString* error = nullptr);
+// Stacked like the stacked unit: the return line (empty plenum,
+// activated-carbon filter, fan) on top, the three-damper box (8) at the split
+// with its exhaust damper at the side, its outdoor-air box on the roof and
+// its recirculation damper fitted, then bag filter, cooling coil, fan, an
+// inspection section, the absolute filter it serves, and plenum.
+bool BuildDemoUnitTreSerrande(COffer& offer, int sizeIndex, QString* error = nullptr);
 
 // Every demo unit of the demo catalogue, in this order: the single-deck unit
 // (BuildDemoUnit with seven sections), the four above, the coil kinds'
-// unit and the recovery pair's unit. The name names the
+// unit, the recovery pair's unit and the two mixing-box units. The name names the
 // unit in the headless run and in the golden files.
 struct DemoUnitForma {
     const char* nome;

@@ -46,7 +46,7 @@ INSERT INTO "F" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (10, 10380, 'Umidificatore a ugelli con pompa', 'Nozzle humidifier with pump'),
 (10, 10370, 'Umidificatore a pacco evaporante', 'Evaporative pack humidifier'),
 (10, 10040, 'Camere di miscela', 'Mixing boxes'),
-(10, 10260, 'Camera di miscela', 'Mixing box'),
+(10, 10260, 'Camera di miscela a due serrande', 'Two-damper mixing box'),
 (10, 10270, 'Camera di miscela a tre serrande', 'Three-damper mixing box'),
 (10, 10050, 'Recupero', 'Heat recovery'),
 (10, 10415, 'Recuperatore rotativo', 'Rotary heat wheel'),

@@ -1,6 +1,7 @@
 // The filter section base: construction, machine change, formula
 // variables, pressure drops, weight, length, transport split, doors.
 #include "sections/filters/Filtri.h"
+#include "sections/filters/FiltriOpzioni.h"
 
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
@@ -73,6 +74,14 @@ void CFiltri::SetMacchina(int machineId) {
                 DiffY = st.toInt(2);
             }
         }
+        // A filter whose efficiency no option change has applied yet (a new
+        // section on its default values) takes the drop row of the value it
+        // holds, as a reopened one does, not the type's row.
+        if (IdPerdite == -1)
+            if (const filtri::OpzioniTipo* o = filtri::Opzioni(IdSezione); o && o->efficienza > 0) {
+                const int v = GetValoreAccessorio(o->efficienza);
+                if (v >= 0) ApplicaOpzioneTipo(o->efficienza, v);
+            }
     }
     Valida = 1;
 }

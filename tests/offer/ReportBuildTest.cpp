@@ -534,12 +534,13 @@ TEST_F(DemoOfferReport, TheHeaderComesFromTheClockAndEveryFormAndSizeOfALargerOf
     // both sizes.
     std::set<std::pair<int, int>> forme;
     const int coppie = 2 * int(DemoUnitForme().size());
-    ASSERT_LE(3 + coppie, 20);
+    const int righe = 24;
+    ASSERT_LE(3 + coppie, righe);
     for (int i = 3; i < 3 + coppie; ++i) {
         QString why;
-        ASSERT_TRUE(BuildDemoOffertaUnita(o, i, 20, &why)) << i << ": " << why.toStdString();
-        forme.insert({DemoOffertaRighe(20)[size_t(i)].forma, DemoOffertaRighe(20)[size_t(i)].taglia});
-        EXPECT_EQ(o.RigheOfferta.size(), 20u);
+        ASSERT_TRUE(BuildDemoOffertaUnita(o, i, righe, &why)) << i << ": " << why.toStdString();
+        forme.insert({DemoOffertaRighe(righe)[size_t(i)].forma, DemoOffertaRighe(righe)[size_t(i)].taglia});
+        EXPECT_EQ(o.RigheOfferta.size(), size_t(righe));
         EXPECT_EQ(o.IDOfferRighe, o.RigheOfferta[size_t(i)].idOfferRighe);
     }
     EXPECT_EQ(forme.size(), size_t(coppie));
@@ -548,6 +549,6 @@ TEST_F(DemoOfferReport, TheHeaderComesFromTheClockAndEveryFormAndSizeOfALargerOf
     EXPECT_EQ(o.StampaPrezzi, 0) << "the print options of the run are kept";
     EXPECT_EQ(o.StampaDiagramma, 1);
     QString why;
-    EXPECT_FALSE(BuildDemoOffertaUnita(o, 20, 20, &why));
+    EXPECT_FALSE(BuildDemoOffertaUnita(o, righe, righe, &why));
     EXPECT_FALSE(why.isEmpty());
 }

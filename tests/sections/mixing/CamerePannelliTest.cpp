@@ -474,7 +474,8 @@ struct ScenarioCamera {
     int tipo;
     std::vector<std::pair<int, int>> opzioni;
     bool verticale = false;
-    std::vector<std::pair<int, int>> opzioniTerza = {}; // Camera3's
+    std::vector<std::pair<int, int>> opzioniTerza = {};   // Camera3's
+    std::vector<std::pair<int, int>> opzioniSeconda = {}; // Camera2's
 };
 
 const std::vector<ScenarioCamera>& ScenariCamere() {
@@ -489,6 +490,22 @@ const std::vector<ScenarioCamera>& ScenariCamere() {
         {"box8_stacked", 8, {}, true},
         {"box8_sides", 8, {{41, 94}}, false, {{41, 94}}},
         {"box8_front_stacked", 8, {{41, 229}}, true, {{41, 474}}},
+        // Every other place of each damper, on one deck and stacked, in the
+        // pairs the box's option rules let a user choose (never both
+        // dampers of a type-7 box on its sides or on its roof; the end wall
+        // of a type-8 group only when stacked).
+        {"box6_side_stacked", 6, {{26, 62}, {21, 51}, {22, 54}}, true},
+        {"box6_roof_stacked", 6, {{26, 61}, {21, 51}, {22, 53}}, true},
+        {"box7_front_side", 7, {{26, 63}, {21, 51}}, false, {}, {{41, 94}}},
+        {"box7_roof_far", 7, {{26, 61}}, false, {}, {{41, 474}}},
+        {"box7_far_roof", 7, {{26, 473}}, false, {}, {{41, 93}}},
+        {"box7_roof_end", 7, {{26, 61}}, false, {}, {{41, 229}}},
+        {"box7_front_roof_stacked", 7, {{26, 63}, {21, 51}}, true, {}, {{41, 93}}},
+        {"box7_side_end_stacked", 7, {{26, 62}}, true, {}, {{41, 229}}},
+        {"box8_roof_side_far", 8, {{41, 93}}, false, {{41, 474}}},
+        {"box8_far_front_stacked", 8, {{41, 474}}, true, {{41, 229}}},
+        {"box8_sides_stacked", 8, {{41, 94}}, true, {{41, 94}}},
+        {"box8_roof_far_stacked", 8, {{41, 93}}, true, {{41, 474}}},
     };
     return v;
 }
@@ -503,9 +520,14 @@ TEST_P(CamereGolden, ModuleRecordsOfTheBoxHoldAndAreDrawn) {
     zantest::AggiungiSezione(o, SezPlenumVuoto, {{850, 852}});
     auto* box = dynamic_cast<CCamereMiscela*>(zantest::AggiungiSezione(o, s.tipo, s.opzioni));
     ASSERT_TRUE(box);
-    if (CCamereMiscela* c3 = box->GetCamera(3))
+    if (CCamereMiscela* c3 = box->GetCamera(3)) {
         for (const auto& [opt, val] : s.opzioniTerza)
-            c3->SetValoreAccessorio(opt, val);
+            ASSERT_TRUE(c3->SetValoreAccessorio(opt, val)) << opt << " " << val;
+    }
+    if (CCamereMiscela* c2 = box->GetCamera(2)) {
+        for (const auto& [opt, val] : s.opzioniSeconda)
+            ASSERT_TRUE(c2->SetValoreAccessorio(opt, val)) << opt << " " << val;
+    }
     zantest::AggiungiSezione(o, SezFiltroCella);
     zantest::FinisciUnita(o, s.verticale);
     box->CalcManiglie(false);
