@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "tests/casing/ShippedConfiguration.h"
+#include "tests/sections/FanStandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ class StagedLine {
 public:
     StagedLine() = default;
     ~StagedLine() {
+        SciogliVentilatori();
         zan::theCatalogoSezioni().Svuota();
         zan::CPrezzi::SetDatabases(std::nullopt, std::nullopt);
         zan::SetLineaProdotto(1);
@@ -40,12 +42,22 @@ public:
         if (!zan::theCatalogoSezioni().Carica(macchine, prezzi, &error))
             return ::testing::AssertionFailure() << error.toStdString();
         zan::CPrezzi::SetDatabases(prezzi, macchine);
+        // The fan sections choose their fans through the staged stand-ins.
+        const QString m = stage(QStringLiteral("archivi/macchine-Jov.mdb"));
+        const QString p = stage(QStringLiteral("archivi/prezzi-Jov.mdb"));
+        if (!avvio.macchine.open(stage(QStringLiteral("archivi/macchine.mdb")), zan::db::Access::ReadOnly) ||
+            !avvio.macchineJov.open(m, zan::db::Access::ReadOnly) ||
+            !avvio.prezzi.open(stage(QStringLiteral("archivi/prezzi.mdb")), zan::db::Access::ReadOnly) ||
+            !avvio.prezziJov.open(p, zan::db::Access::ReadOnly))
+            return ::testing::AssertionFailure() << "the staged start-up databases do not open";
+        if (auto legati = LegaVentilatori(avvio, linea); !legati) return legati;
         if (!config.ok)
             return ::testing::AssertionFailure() << "the shipped brand configuration does not read";
         return ::testing::AssertionSuccess();
     }
 
     zan::db::Database macchine, prezzi;
+    zan::DatabasiAvvio avvio;
     ShippedConfiguration config;
 };
 
