@@ -90,7 +90,11 @@ bool SelezionaVentilatore(CVentMandata& s, QString* why) {
     // on (a unit's load switches it off for its own steps).
     FanRefreshScope attivo(true);
     CVentilSelezione sel(s);
+    const int serie = s.SERIEVENTILATORE;
     sel.OnInitialUpdate();
+    // The section's series chosen in the page's list, which its first
+    // showing fills with the maker's series.
+    sel.controlli.serie.SelezionaDato(serie);
     sel.OnCalcola();
     if (s.IsVentilatoreScelto()) return true;
     if (why)
@@ -109,6 +113,8 @@ bool ApplicaVentDemo(CVentMandata& s, int n, QString* why) {
         return false;
     }
     ImpostaScelteDemo(s, v[size_t(n)]);
+    // The air flow at the fan's place in its unit.
+    s.AggiornaPortata();
     // A new choice: the selection takes its first row.
     s.rigaselezionata = 1;
     return SelezionaVentilatore(s, why);
