@@ -93,23 +93,32 @@ void ErpFinto(const unsigned char*, const unsigned char*, double motore, double 
     esiti->valori[fanlib::kErpConforme2015] = c.erpConforme;
 }
 
-// Binds the scripted library for the life of the object; the table is empty
-// again afterwards.
+// Binds the scripted library for the life of the object; the entry points
+// bound before (the staged stand-in's) are put back afterwards.
 class LibreriaFinta {
 public:
-    LibreriaFinta() {
+    LibreriaFinta()
+        : calcFan_(theFanLibrary.calc_fan), datiLavoro_(theFanLibrary.get_working_data),
+          erp_(theFanLibrary.get_erp) {
         copione = &c;
         theFanLibrary.calc_fan = CalcFanFinto;
         theFanLibrary.get_working_data = DatiLavoroFinti;
         theFanLibrary.get_erp = ErpFinto;
     }
     ~LibreriaFinta() {
-        theFanLibrary.calc_fan = nullptr;
-        theFanLibrary.get_working_data = nullptr;
-        theFanLibrary.get_erp = nullptr;
+        theFanLibrary.calc_fan = calcFan_;
+        theFanLibrary.get_working_data = datiLavoro_;
+        theFanLibrary.get_erp = erp_;
         copione = nullptr;
     }
+    LibreriaFinta(const LibreriaFinta&) = delete;
+    LibreriaFinta& operator=(const LibreriaFinta&) = delete;
     Copione c;
+
+private:
+    decltype(theFanLibrary.calc_fan) calcFan_;
+    decltype(theFanLibrary.get_working_data) datiLavoro_;
+    decltype(theFanLibrary.get_erp) erp_;
 };
 
 QStringList Designazioni(const CVentilSelezione& sel) {
