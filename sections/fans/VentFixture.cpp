@@ -96,6 +96,11 @@ bool SelezionaVentilatore(CVentMandata& s, QString* why) {
     // showing fills with the maker's series.
     sel.controlli.serie.SelezionaDato(serie);
     sel.OnCalcola();
+    // A row whose fan finds no motor or drive: the next rows ticked in turn,
+    // as the user would (a loading unit keeps the stored fan's row).
+    if (!(s.Offerta && s.Offerta->InCaricamento))
+        for (int r = 2; !s.IsVentilatoreScelto() && r <= sel.griglia.rowCount(); ++r)
+            sel.OnClickGriglia(r, 1);
     if (s.IsVentilatoreScelto()) return true;
     if (why)
         *why = sel.risultati.empty()
