@@ -189,6 +189,28 @@ protected:
     std::size_t Messaggi() { return notes_->messages().size(); }
 };
 
+// The selection computes the line's drops while its own fan is not valid:
+// the unit keeps its outer sizes (the casing's, not the passage's).
+TEST_F(VentilRicerca, TheLineDropsLeaveTheUnitsOuterSizes) {
+    COffer o;
+    CVentMandata* v = Unita(o, 1, opzvent::Housed146);
+    ASSERT_TRUE(v);
+    const int altezza = o.GetAltezza(99), base = o.GetBase(99);
+    ASSERT_GT(altezza, o.Alt1);
+    ASSERT_GT(base, o.Base1);
+    v->Valida = 0;
+    EXPECT_GE(v->CalcPerditeLinea(), 0);
+    EXPECT_EQ(o.GetAltezza(99), altezza);
+    EXPECT_EQ(o.GetBase(99), base);
+    // A run of the selection, which takes the fan again.
+    v->perditeInterne = 0;
+    CVentilSelezione sel(*v);
+    sel.OnCalcola();
+    EXPECT_TRUE(v->IsVentilatoreScelto());
+    EXPECT_EQ(o.GetAltezza(99), altezza);
+    EXPECT_EQ(o.GetBase(99), base);
+}
+
 // ---- The filters of a search pass ----------------------------------------------------
 
 // Each fan the library finds is kept or dropped for its own reason, in the
