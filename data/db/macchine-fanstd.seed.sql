@@ -1,8 +1,9 @@
 -- The standard fans of the machines of product line 2 (Jov): the only fans
 -- a line-2 fan section can take. One row for each fan of the demo fan range
 -- (sections/fans/VentFixture.cpp) that fits the machine's size, with the
--- motor that range gives it at the size's nominal air flow and 700 Pa
--- total pressure; the section lists them by maker and rising motor power.
+-- motors it is offered with, so that the fan the selection chooses at the
+-- demo working points finds its motor; the section lists them by maker and
+-- rising motor power.
 --
 -- Descrizione: the model designation of a COMEFRI fan, which its working
 -- data carries; the fan name of a Ziehl-Abegg fan, whose article number
@@ -36,7 +37,7 @@ INSERT INTO "VENTILATORI STD" ("ID", "IDMAcchina", "Descrizione", "CodVent", "Co
 -- 025 (2500 m3/h)
     (1,  5,  'THLZ-250-T1', 'THLZ250M11',  1, 0, 0, 1450, 1.1,   4, 1, ''),
     (2,  5,  'TPF-280-T1',  'TPF280M11',   1, 0, 0, 1300, 1.1,   4, 1, ''),
-    (3,  5,  'NPA-355',     'NPA355M11',   1, 0, 0, 1100, 1.1,   4, 1, ''),
+    (3,  5,  'NPA-355',     'NPA355M11',   1, 0, 0, 900,  1.1,   4, 1, ''),
     (4,  5,  'ZP 315',      'ZP315M09',    2, 1, 1, 1200, 0.904, 4, 1, 'ZP31-4D-AC'),
 -- 050 (5000 m3/h)
     (5,  9,  'THLZ-355-T1', 'THLZ355M22',  1, 0, 0, 1000, 2.2,   4, 1, ''),
@@ -53,7 +54,78 @@ INSERT INTO "VENTILATORI STD" ("ID", "IDMAcchina", "Descrizione", "CodVent", "Co
     (14, 17, 'TPF-630-T2',  'TPF630M75',   1, 0, 0, 550,  7.5,   4, 1, ''),
     (15, 17, 'ZP 710',      'ZP710M60',    2, 1, 1, 550,  5.975, 4, 1, 'ZP71-4D-AC'),
     (16, 17, 'ZP 450.E',    'ZP450EM63W4', 2, 2, 2, 850,  6.309, 0, 1, 'ZP45-3E-EC'),
-    (17, 17, 'NPA-500',     'NPA500M40D',  1, 0, 0, 750,  4,     4, 2, '');
+    (17, 17, 'NPA-500',     'NPA500M40D',  1, 0, 0, 750,  4,     4, 2, ''),
+-- The COMEFRI standard fans with the other motors they are offered with
+-- (IE3 motors of the standard IEC steps below the one above; a plug fan's
+-- 4-pole or, for its slower working points, 6-pole, "P6" in its code),
+-- and the single TPF 500 of machine 13; the Ziehl-Abegg standard fans with
+-- the motors FANselect gives them (the input power it answers is the
+-- motor's rated power).
+    (18, 5, 'TPF-280-T1', 'TPF280M04', 1, 0, 0, 1300, 0.37, 4, 1, ''),
+    (19, 5, 'TPF-280-T1', 'TPF280M06', 1, 0, 0, 1300, 0.55, 4, 1, ''),
+    (20, 5, 'TPF-280-T1', 'TPF280M08', 1, 0, 0, 1300, 0.75, 4, 1, ''),
+    (21, 5, 'NPA-355', 'NPA355M04', 1, 0, 0, 900, 0.37, 4, 1, ''),
+    (22, 5, 'NPA-355', 'NPA355M04P6', 1, 0, 0, 900, 0.37, 6, 1, ''),
+    (23, 5, 'NPA-355', 'NPA355M06', 1, 0, 0, 900, 0.55, 4, 1, ''),
+    (24, 5, 'NPA-355', 'NPA355M06P6', 1, 0, 0, 900, 0.55, 6, 1, ''),
+    (25, 5, 'NPA-355', 'NPA355M08', 1, 0, 0, 900, 0.75, 4, 1, ''),
+    (26, 5, 'NPA-355', 'NPA355M08P6', 1, 0, 0, 900, 0.75, 6, 1, ''),
+    (27, 9, 'TPF-400-T1', 'TPF400M08', 1, 0, 0, 900, 0.75, 4, 1, ''),
+    (28, 9, 'TPF-400-T1', 'TPF400M11', 1, 0, 0, 900, 1.1, 4, 1, ''),
+    (29, 9, 'TPF-400-T1', 'TPF400M15', 1, 0, 0, 900, 1.5, 4, 1, ''),
+    (30, 9, 'NPL-450', 'NPL450M06', 1, 0, 0, 850, 0.55, 4, 1, ''),
+    (31, 9, 'NPL-450', 'NPL450M06P6', 1, 0, 0, 850, 0.55, 6, 1, ''),
+    (32, 9, 'NPL-450', 'NPL450M08', 1, 0, 0, 850, 0.75, 4, 1, ''),
+    (33, 9, 'NPL-450', 'NPL450M08P6', 1, 0, 0, 850, 0.75, 6, 1, ''),
+    (34, 9, 'NPL-450', 'NPL450M11', 1, 0, 0, 850, 1.1, 4, 1, ''),
+    (35, 9, 'NPL-450', 'NPL450M11P6', 1, 0, 0, 850, 1.1, 6, 1, ''),
+    (36, 9, 'NPL-450', 'NPL450M15', 1, 0, 0, 850, 1.5, 4, 1, ''),
+    (37, 9, 'NPL-450', 'NPL450M15P6', 1, 0, 0, 850, 1.5, 6, 1, ''),
+    (38, 13, 'TPF-500-T2', 'TPF500M15', 1, 0, 0, 700, 1.5, 4, 1, ''),
+    (39, 13, 'TPF-500-T2', 'TPF500M22', 1, 0, 0, 700, 2.2, 4, 1, ''),
+    (40, 13, 'TPF-500-T2', 'TPF500M30', 1, 0, 0, 700, 3, 4, 1, ''),
+    (41, 13, 'TPF-500-T2', 'TPF500M40', 1, 0, 0, 700, 4, 4, 1, ''),
+    (42, 13, 'TPF-400-T1', 'TPF400M08D', 1, 0, 0, 900, 0.75, 4, 2, ''),
+    (43, 13, 'TPF-400-T1', 'TPF400M11D', 1, 0, 0, 900, 1.1, 4, 2, ''),
+    (44, 13, 'TPF-400-T1', 'TPF400M15D', 1, 0, 0, 900, 1.5, 4, 2, ''),
+    (45, 13, 'NPA-560', 'NPA560M11', 1, 0, 0, 650, 1.1, 4, 1, ''),
+    (46, 13, 'NPA-560', 'NPA560M11P6', 1, 0, 0, 650, 1.1, 6, 1, ''),
+    (47, 13, 'NPA-560', 'NPA560M15', 1, 0, 0, 650, 1.5, 4, 1, ''),
+    (48, 13, 'NPA-560', 'NPA560M15P6', 1, 0, 0, 650, 1.5, 6, 1, ''),
+    (49, 13, 'NPA-560', 'NPA560M22', 1, 0, 0, 650, 2.2, 4, 1, ''),
+    (50, 13, 'NPA-560', 'NPA560M22P6', 1, 0, 0, 650, 2.2, 6, 1, ''),
+    (51, 13, 'NPA-560', 'NPA560M30', 1, 0, 0, 650, 3, 4, 1, ''),
+    (52, 13, 'NPA-560', 'NPA560M30P6', 1, 0, 0, 650, 3, 6, 1, ''),
+    (53, 17, 'TPF-630-T2', 'TPF630M30', 1, 0, 0, 550, 3, 4, 1, ''),
+    (54, 17, 'TPF-630-T2', 'TPF630M40', 1, 0, 0, 550, 4, 4, 1, ''),
+    (55, 17, 'TPF-630-T2', 'TPF630M55', 1, 0, 0, 550, 5.5, 4, 1, ''),
+    (56, 17, 'NPA-500', 'NPA500M11D', 1, 0, 0, 750, 1.1, 4, 2, ''),
+    (57, 17, 'NPA-500', 'NPA500M11P6D', 1, 0, 0, 750, 1.1, 6, 2, ''),
+    (58, 17, 'NPA-500', 'NPA500M15D', 1, 0, 0, 750, 1.5, 4, 2, ''),
+    (59, 17, 'NPA-500', 'NPA500M15P6D', 1, 0, 0, 750, 1.5, 6, 2, ''),
+    (60, 17, 'NPA-500', 'NPA500M22D', 1, 0, 0, 750, 2.2, 4, 2, ''),
+    (61, 17, 'NPA-500', 'NPA500M22P6D', 1, 0, 0, 750, 2.2, 6, 2, ''),
+    (62, 17, 'NPA-500', 'NPA500M30D', 1, 0, 0, 750, 3, 4, 2, ''),
+    (63, 17, 'NPA-500', 'NPA500M30P6D', 1, 0, 0, 750, 3, 6, 2, ''),
+    (64, 5, 'ZP 315', 'ZP315M04', 2, 1, 1, 1200, 0.37, 4, 1, 'ZP31-4D-AC'),
+    (65, 5, 'ZP 315', 'ZP315M06', 2, 1, 1, 1200, 0.55, 4, 1, 'ZP31-4D-AC'),
+    (66, 5, 'ZP 315', 'ZP315M08', 2, 1, 1, 1200, 0.75, 4, 1, 'ZP31-4D-AC'),
+    (67, 5, 'ZP 315', 'ZP315M11', 2, 1, 1, 1200, 1.1, 4, 1, 'ZP31-4D-AC'),
+    (68, 9, 'ZP 450.E', 'ZP450EM06', 2, 2, 2, 850, 0.55, 0, 1, 'ZP45-3E-EC'),
+    (69, 9, 'ZP 450.E', 'ZP450EM08', 2, 2, 2, 850, 0.75, 0, 1, 'ZP45-3E-EC'),
+    (70, 9, 'ZP 450.E', 'ZP450EM11', 2, 2, 2, 850, 1.1, 0, 1, 'ZP45-3E-EC'),
+    (71, 9, 'ZP 450.E', 'ZP450EM15', 2, 2, 2, 850, 1.5, 0, 1, 'ZP45-3E-EC'),
+    (72, 9, 'ZP 450.E', 'ZP450EM22', 2, 2, 2, 850, 2.2, 0, 1, 'ZP45-3E-EC'),
+    (73, 13, 'ZP 560', 'ZP560M11', 2, 1, 1, 650, 1.1, 4, 1, 'ZP56-4D-AC'),
+    (74, 13, 'ZP 560', 'ZP560M15', 2, 1, 1, 650, 1.5, 4, 1, 'ZP56-4D-AC'),
+    (75, 13, 'ZP 560', 'ZP560M22', 2, 1, 1, 650, 2.2, 4, 1, 'ZP56-4D-AC'),
+    (76, 13, 'ZP 560', 'ZP560M30', 2, 1, 1, 650, 3, 4, 1, 'ZP56-4D-AC'),
+    (77, 13, 'ZP 560', 'ZP560M40', 2, 1, 1, 650, 4, 4, 1, 'ZP56-4D-AC'),
+    (78, 17, 'ZP 710', 'ZP710M22', 2, 1, 1, 550, 2.2, 4, 1, 'ZP71-4D-AC'),
+    (79, 17, 'ZP 710', 'ZP710M30', 2, 1, 1, 550, 3, 4, 1, 'ZP71-4D-AC'),
+    (80, 17, 'ZP 710', 'ZP710M40', 2, 1, 1, 550, 4, 4, 1, 'ZP71-4D-AC'),
+    (81, 17, 'ZP 710', 'ZP710M55', 2, 1, 1, 550, 5.5, 4, 1, 'ZP71-4D-AC'),
+    (82, 17, 'ZP 710', 'ZP710M75', 2, 1, 1, 550, 7.5, 4, 1, 'ZP71-4D-AC');
 
 -- Line 2 prices its fan as a standard fan of the machine: the fan kind's
 -- value (option 51) carries the price formula, which reads the standard
