@@ -69,7 +69,6 @@ QString ChiavePrezzoVentilatore(const CVentMandata& s) {
 }
 
 void ImpostaScelteDemo(CVentMandata& s, const VentDemo& f) {
-    const bool plug = f.tipo == opzvent::PlugFan;
     const bool serie2 = f.ditta == 3 && f.serie == 2;
     if (s.GetValoreAccessorio(opzvent::GenereVentilatore) == -1) s.CaricaAccessoriCatalogo();
     s.SetValoreAccessorio(opzvent::GenereVentilatore, f.tipo);
@@ -82,7 +81,10 @@ void ImpostaScelteDemo(CVentMandata& s, const VentDemo& f) {
     s.PMBLUE = 0;
     s.ZWALL = f.zwall;
     s.PERCDOPPIOVENT = f.numDoppio == 2 ? 50 : 100;
-    s.incrpotenza = plug ? 10 : 15;
+    // A power margin of 15 %, the least the catalogue allows a plug fan, so
+    // that the motor the second maker gives for it is the one the
+    // selection's own margin keeps.
+    s.incrpotenza = 15;
 }
 
 bool SelezionaVentilatore(CVentMandata& s, QString* why) {
@@ -101,7 +103,9 @@ bool SelezionaVentilatore(CVentMandata& s, QString* why) {
     if (!(s.Offerta && s.Offerta->InCaricamento))
         for (int r = 2; !s.IsVentilatoreScelto() && r <= sel.griglia.rowCount(); ++r)
             sel.OnClickGriglia(r, 1);
-    if (s.IsVentilatoreScelto()) return true;
+    // A run that lists no fan leaves the section's earlier fan in place: no
+    // fan is chosen by it.
+    if (!sel.risultati.empty() && s.IsVentilatoreScelto()) return true;
     if (why)
         *why = sel.risultati.empty()
                    ? QStringLiteral("the selection finds no fan for %1 m3/h at %2 Pa")
@@ -122,7 +126,9 @@ bool ApplicaVentDemo(CVentMandata& s, int n, QString* why) {
     s.AggiornaPortata();
     // A new choice: the selection takes its first row.
     s.rigaselezionata = 1;
-    return SelezionaVentilatore(s, why);
+    if (SelezionaVentilatore(s, why)) return true;
+    s.rigaselezionata = -1;
+    return false;
 }
 
 void RiprendiVentilatoriCaricati(COffer& unita) {
