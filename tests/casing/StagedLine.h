@@ -19,7 +19,6 @@ class StagedLine {
 public:
     StagedLine() = default;
     ~StagedLine() {
-        SciogliVentilatori();
         zan::theCatalogoSezioni().Svuota();
         zan::CPrezzi::SetDatabases(std::nullopt, std::nullopt);
         zan::SetLineaProdotto(1);
@@ -43,21 +42,14 @@ public:
             return ::testing::AssertionFailure() << error.toStdString();
         zan::CPrezzi::SetDatabases(prezzi, macchine);
         // The fan sections choose their fans through the staged stand-ins.
-        const QString m = stage(QStringLiteral("archivi/macchine-Jov.mdb"));
-        const QString p = stage(QStringLiteral("archivi/prezzi-Jov.mdb"));
-        if (!avvio.macchine.open(stage(QStringLiteral("archivi/macchine.mdb")), zan::db::Access::ReadOnly) ||
-            !avvio.macchineJov.open(m, zan::db::Access::ReadOnly) ||
-            !avvio.prezzi.open(stage(QStringLiteral("archivi/prezzi.mdb")), zan::db::Access::ReadOnly) ||
-            !avvio.prezziJov.open(p, zan::db::Access::ReadOnly))
-            return ::testing::AssertionFailure() << "the staged start-up databases do not open";
-        if (auto legati = LegaVentilatori(avvio, linea); !legati) return legati;
+        if (auto legati = ventilatori.Lega(linea); !legati) return legati;
         if (!config.ok)
             return ::testing::AssertionFailure() << "the shipped brand configuration does not read";
         return ::testing::AssertionSuccess();
     }
 
     zan::db::Database macchine, prezzi;
-    zan::DatabasiAvvio avvio;
+    VentilatoriStaged ventilatori;
     ShippedConfiguration config;
 };
 

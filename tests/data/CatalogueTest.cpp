@@ -20,6 +20,7 @@
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/sections/FanStandIns.h"
 #include "tests/support/DemoCatalogue.h"
 
 #include "airprops/formula/FormulaParser.h"
@@ -195,7 +196,20 @@ public:
     bool Build(int sizeIndex, QString* why) {
         offer_.TestMode = true;
         if (!zan::BuildDemoUnit(offer_, sizeIndex, 1, why)) return false;
+        // The fan has a length once a fan is chosen: the size's housed demo
+        // fan, chosen first, while the unit's other sections are valid (the
+        // selection reads their drops).
+        auto* fan = dynamic_cast<zan::CVentMandata*>(offer_.AddSezione(unsigned(zan::SezVentilatore), -1));
+        if (!fan || !fan->CaricaAccessoriCatalogo()) {
+            *why = QStringLiteral("the fan cannot be made");
+            return false;
+        }
+        offer_.UpdatePosizioniSezioni(false);
+        fan->SetMacchina(offer_.IDMacchina);
+        if (!zan::ApplicaVentDemo(*fan, zan::VentoDemoDi(sizeIndex, 146, 0), why)) return false;
+        sections_[zan::SezVentilatore] = fan;
         for (const demo::Type& t : demo::kTypes) {
+            if (t.tipo == zan::SezVentilatore) continue;
             CBaseSect* s = offer_.AddSezione(unsigned(t.tipo), -1);
             // A type without options (the water coils) has none to load.
             if (!s || (!s->CaricaAccessoriCatalogo() && t.numAcc > 0)) {
@@ -209,11 +223,10 @@ public:
         // return line: it takes the supply line's size, so that every type
         // reads the size's passage.
         offer_.SetGrandezza(false, offer_.sigla, offer_.Velgas, 0, 0, 0, 0, 0);
+        // and its air flow, which the fan's selection reads.
+        offer_.SetPortataRipresa(offer_.Portata);
         for (const auto& [type, s] : sections_)
             s->SetMacchina(offer_.IDMacchina);
-        // The fan has a length once a fan is chosen: the size's housed demo fan.
-        auto* fan = dynamic_cast<zan::CVentMandata*>(Section(zan::SezVentilatore));
-        if (!fan || !zan::ApplicaVentDemo(*fan, zan::VentoDemoDi(sizeIndex, 146, 0), why)) return false;
         return true;
     }
     CBaseSect* Section(int type) const {
@@ -239,6 +252,8 @@ protected:
         ASSERT_TRUE(theCatalogoSezioni().Carica(macchine, prezzi, &error)) << error.toStdString();
         // The price-list reads of the casing (structure components) as the program makes them.
         zan::CPrezzi::SetDatabases(prezzi, macchine);
+        // The demo units' fans are chosen through the staged stand-ins.
+        ASSERT_TRUE(ventilatori.Lega(GetParam().line));
     }
     void TearDown() override {
         zan::CPrezzi::SetDatabases(std::nullopt, std::nullopt);
@@ -258,6 +273,7 @@ protected:
     }
 
     zan::db::Database macchine, prezzi;
+    zantest::VentilatoriStaged ventilatori;
     zan::ScopedRecordingNotifier notes;
 };
 

@@ -49,4 +49,26 @@ inline void SciogliVentilatori() {
     ::theConfigStrings.remove(QStringLiteral("BRAND_ZIEHLPASS"));
 }
 
+// The stand-ins bound on the staged start-up databases of the program folder
+// for the life of the object, undone afterwards.
+class VentilatoriStaged {
+public:
+    VentilatoriStaged() = default;
+    ~VentilatoriStaged() { SciogliVentilatori(); }
+    VentilatoriStaged(const VentilatoriStaged&) = delete;
+    VentilatoriStaged& operator=(const VentilatoriStaged&) = delete;
+
+    ::testing::AssertionResult Lega(int linea = 1) {
+        if (!avvio.macchine.open(stage(QStringLiteral("archivi/macchine.mdb")), zan::db::Access::ReadOnly) ||
+            !avvio.macchineJov.open(stage(QStringLiteral("archivi/macchine-Jov.mdb")),
+                                    zan::db::Access::ReadOnly) ||
+            !avvio.prezzi.open(stage(QStringLiteral("archivi/prezzi.mdb")), zan::db::Access::ReadOnly) ||
+            !avvio.prezziJov.open(stage(QStringLiteral("archivi/prezzi-Jov.mdb")), zan::db::Access::ReadOnly))
+            return ::testing::AssertionFailure() << "the staged start-up databases do not open";
+        return LegaVentilatori(avvio, linea);
+    }
+
+    zan::DatabasiAvvio avvio;
+};
+
 } // namespace zantest
