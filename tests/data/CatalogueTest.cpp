@@ -206,6 +206,9 @@ public:
         }
         offer_.UpdatePosizioniSezioni(false);
         fan->SetMacchina(offer_.IDMacchina);
+        // The ducts ask the static pressure of the demo units' whole line,
+        // the unit itself having a single section.
+        fan->staticautile = 350;
         if (!zan::ApplicaVentDemo(*fan, zan::VentoDemoDi(sizeIndex, 146, 0), why)) return false;
         sections_[zan::SezVentilatore] = fan;
         for (const demo::Type& t : demo::kTypes) {
@@ -1235,10 +1238,11 @@ TEST_P(Catalogue, EveryTypeHasALengthForEverySize) {
         // Lengths that hang on options and sizes: the bag filter without its
         // pre-filter; the fan by size on product line 2, whose fan takes the
         // rows of its type; on line 1 the chosen housed fan's own length
-        // (outlet, damper and motor slide along the unit).
+        // (outlet, damper and motor slide along the unit), the fan the
+        // selection chooses at 350 Pa.
         EXPECT_EQ(unit.Section(zan::SezFiltroTasca)->GetLunghezza(), demo::kLenFiltroTasca);
         ASSERT_EQ(demo::kLenVentilatore[size].first, machine);
-        constexpr std::array<int, 4> kLenVentilatoreScelto = {890, 1100, 1290, 1530};
+        constexpr std::array<int, 4> kLenVentilatoreScelto = {890, 1050, 1250, 1490};
         EXPECT_EQ(unit.Section(zan::SezVentilatore)->GetLunghezza(),
                   line() == 2 ? demo::kLenVentilatore[size].second : kLenVentilatoreScelto[size]);
     }
