@@ -1,4 +1,3 @@
-#include <QFile>
 // The load of a stored unit without views (COffer::CaricaSezioniUnita, the
 // check's edits through CModificaSezioniCaricate) against the main window's
 // load with its views: for units of every form and of every kind that has
@@ -41,8 +40,8 @@ void Sezione(QTextStream& out, const CBaseSect& s, const char* rientro) {
     // A fan's chosen fan and motor.
     if (const auto* v = dynamic_cast<const CVentMandata*>(&s))
         out << rientro << "  fan '" << v->datiFunzionamento.Designazione() << "' row " << v->rigaselezionata
-            << " chosen " << v->IsVentilatoreScelto() << " motor '" << v->motore.Modello << "' " << v->motore.kw
-            << " kW\n";
+            << " chosen " << v->IsVentilatoreScelto() << " motor '" << v->motore.Modello << "' "
+            << v->motore.kw << " kW\n";
     if (s.Gemella) Sezione(out, *s.Gemella, "    twin ");
 }
 
@@ -125,7 +124,6 @@ TEST_F(UnitRowLoad, AUnitLoadedWithoutViewsIsTheUnitTheWindowLoads) {
         ASSERT_TRUE(offer().CaricaSezioniUnita(frame->OffersDatabase())) << said().toStdString();
         EXPECT_EQ(viste, 0);
         EXPECT_TRUE(frame->m_arViews.empty());
-        if (Stato(offer()) != caricataConViste) { QFile a("/tmp/a.txt"); a.open(QIODevice::WriteOnly); a.write(caricataConViste.toUtf8()); QFile b("/tmp/b.txt"); b.open(QIODevice::WriteOnly); b.write(Stato(offer()).toUtf8()); }
         EXPECT_EQ(Stato(offer()), caricataConViste);
         CModificaSezioniCaricate modifica(offer(), linea);
         if (DaControllare(offer())) ControllaIspezioni(offer(), modifica, linea);
