@@ -121,6 +121,26 @@ private:
     decltype(theFanLibrary.get_erp) erp_;
 };
 
+// The first maker's search entry points unbound for the life of the object
+// (the staged stand-in's put back afterwards).
+class SenzaLibreria {
+public:
+    SenzaLibreria() : calcFan_(theFanLibrary.calc_fan), datiLavoro_(theFanLibrary.get_working_data) {
+        theFanLibrary.calc_fan = nullptr;
+        theFanLibrary.get_working_data = nullptr;
+    }
+    ~SenzaLibreria() {
+        theFanLibrary.calc_fan = calcFan_;
+        theFanLibrary.get_working_data = datiLavoro_;
+    }
+    SenzaLibreria(const SenzaLibreria&) = delete;
+    SenzaLibreria& operator=(const SenzaLibreria&) = delete;
+
+private:
+    decltype(theFanLibrary.calc_fan) calcFan_;
+    decltype(theFanLibrary.get_working_data) datiLavoro_;
+};
+
 QStringList Designazioni(const CVentilSelezione& sel) {
     QStringList d;
     for (const auto& r : sel.risultati)
@@ -528,6 +548,8 @@ TEST_F(VentilRicerca, TheLibrarysErrorsAreShownAndLeaveNoFan) {
         v->perditeInterne = 100;
         o.DatabaseTest = c.test;
         std::optional<LibreriaFinta> lib;
+        std::optional<SenzaLibreria> senza;
+        if (!c.legata) senza.emplace();
         if (c.legata) {
             lib.emplace();
             const char* prima = c.kind == 147 ? "TPF" : "TLZ";
