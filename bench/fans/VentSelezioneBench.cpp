@@ -23,26 +23,6 @@ namespace {
 
 using namespace zan;
 
-// The staged libraries bound once, as start-up binds them.
-QString LegaLibrerie() {
-    static const QString motivo = [] {
-        QString why;
-        if (!theFanLibrary.Carica(zanbench::stage(QStringLiteral("COMEFRI/libaeobb32.so")), &why) ||
-            !theFanLibrary.Lega(&why))
-            return why.isEmpty() ? QStringLiteral("the first maker's library cannot be bound") : why;
-        const QByteArray cartella = QFile::encodeName(zanbench::stage(QStringLiteral("COMEFRI/database")));
-        if (theFanLibrary.SETDLLPATH(cartella.constData()) != 0 || theFanLibrary.InitODBC() <= 0)
-            return QStringLiteral("the first maker's catalogue cannot be opened");
-        // The program folder gives the second maker's library and the
-        // default account of its settings.
-        theCartellaProgramma() = zanbench::stage(QString());
-        theFanSelectLibrary().SetFile(zanbench::stage(QStringLiteral("FANSELECT/libfanselect.so")));
-        theFanSelectReady = true;
-        return QString();
-    }();
-    return motivo;
-}
-
 // Demo fan n's choices in the demo unit of its size.
 struct Banco {
     zanbench::DemoCatalogue demo;
@@ -56,7 +36,7 @@ struct Banco {
             motivo = QStringLiteral("the demo catalogue cannot be built");
             return;
         }
-        if (motivo = LegaLibrerie(); !motivo.isEmpty()) return;
+        if (motivo = zanbench::LegaLibrerieVentilatori(); !motivo.isEmpty()) return;
         // The start-up tables the selection reads (limits, filters, the
         // second maker's selection strings), from the demo catalogue.
         DatabasiAvvio d;
