@@ -3,6 +3,7 @@
 #include "airprops/treatment/FanChartSection.h"
 #include "airprops/treatment/views/DlgVentGraph.h"
 #include "foundation/text/Language.h"
+#include "offer/Offer.h"
 #include "platform/grid/views/GridTableView.h"
 #include "platform/ui/MessageCodes.h"
 #include "sections/fans/VentMandata.h"
@@ -30,6 +31,9 @@
 namespace zan {
 
 namespace {
+
+// The texts of the maker caption and of the two buttons, the form's own.
+constexpr int kTestoProduttore = 14592, kTestoSeleziona = 14593, kTestoGrafico = 14594;
 
 const QColor kRossoScuro(128, 0, 0);
 const QColor kBlu(0, 0, 128);
@@ -84,10 +88,19 @@ CVentilView::EseguiDialogo& eseguiGrafico() {
     return esegui;
 }
 
+CVentilView::AggiornaProprieta& aggiornaProprieta() {
+    static CVentilView::AggiornaProprieta aggiorna;
+    return aggiorna;
+}
+
 } // namespace
 
 void CVentilView::SetEseguiGrafico(EseguiDialogo esegui) {
     eseguiGrafico() = std::move(esegui);
+}
+
+void CVentilView::SetAggiornaProprieta(AggiornaProprieta aggiorna) {
+    aggiornaProprieta() = std::move(aggiorna);
 }
 
 CVentilView::CVentilView(QWidget* parent) : CPaginaSezione(parent) {
@@ -217,7 +230,7 @@ void CVentilView::costruisci() {
     }
     riga(didascalia(43512), controllo<QLabel>(ctlvent::PerditeInterne));
     riga(controllo<QLabel>(1062, 14670), edit(ctlvent::MargineMotore));
-    riga(controllo<QLabel>(1188, 14590), lista(ctlvent::Produttore));
+    riga(controllo<QLabel>(1188, kTestoProduttore), lista(ctlvent::Produttore));
     riga(controllo<QLabel>(ctlvent::TitoloSerie, 156840), lista(ctlvent::Serie));
     riga(controllo<QLabel>(ctlvent::TitoloTipoMotore, 14655), lista(ctlvent::SceltaMotore));
     {
@@ -230,9 +243,8 @@ void CVentilView::costruisci() {
     intera(controllo<QCheckBox>(ctlvent::Inverti, 157374));
     {
         auto* pulsanti = new QHBoxLayout;
-        auto* seleziona = controllo<QPushButton>(ctlvent::Seleziona, 26020);
-        auto* grafico = controllo<QPushButton>(ctlvent::Grafico);
-        grafico->setText(QStringLiteral("Graph"));
+        auto* seleziona = controllo<QPushButton>(ctlvent::Seleziona, kTestoSeleziona);
+        auto* grafico = controllo<QPushButton>(ctlvent::Grafico, kTestoGrafico);
         pulsanti->addWidget(seleziona);
         pulsanti->addWidget(grafico);
         pulsanti->addStretch(1);
@@ -507,10 +519,17 @@ void CVentilView::dopoAzione() {
         m_risultati->viewport()->update();
 }
 
+void CVentilView::proprietaDopoScelta() {
+    const CVentMandata* v = Ventilatore();
+    if (!v || v->rigaselezionata < 0 || (v->Offerta && v->Offerta->InCaricamento)) return;
+    if (aggiornaProprieta()) aggiornaProprieta()();
+}
+
 void CVentilView::OnCalcola() {
     if (!m_sel) return;
     m_sel->OnCalcola();
     dopoAzione();
+    proprietaDopoScelta();
 }
 
 void CVentilView::OnCambioTipoMotore() {
@@ -564,6 +583,7 @@ int CVentilView::OnSceltaVentilatore(int indice, int riga) {
     if (!m_sel) return 0;
     const int esito = m_sel->OnSceltaVentilatore(indice, riga);
     dopoAzione();
+    proprietaDopoScelta();
     return esito;
 }
 
@@ -571,6 +591,8 @@ void CVentilView::OnClickGriglia(int riga, int colonna) {
     if (!m_sel) return;
     m_sel->OnClickGriglia(riga, colonna);
     dopoAzione();
+    // A tick that took its row's fan.
+    if (colonna == 1 && Ventilatore() && Ventilatore()->rigaselezionata == riga) proprietaDopoScelta();
 }
 
 void CVentilView::OnDestroy() {

@@ -7,6 +7,7 @@
 // here they run as they are, the rules are tested on what they leave.
 #include "tests/sections/fans/VentPrezziFixture.h"
 
+#include "foundation/text/Language.h"
 #include "platform/ui/Hints.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
@@ -16,6 +17,9 @@
 #include "sections/framework/FanRefresh.h"
 #include "tests/sections/framework/PageFakes.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -40,7 +44,10 @@ class VistaProva : public IVistaVentil {
 public:
     void MostraControlli() override { ++mostrati; }
     void InviaHint(long hint, bool unita) override { hints.push_back({hint, unita}); }
-    void Aggiorna(int, int) override { ++aggiornamenti; }
+    void Aggiorna(int w, int) override {
+        ++aggiornamenti;
+        ultimoAggiorna = w;
+    }
     void MostraGrafico() override { ++grafici; }
     void RidisegnaGriglia() override { ++ridisegni; }
     bool Inviato(long hint) const {
@@ -49,6 +56,7 @@ public:
         return false;
     }
     int mostrati = 0, aggiornamenti = 0, grafici = 0, ridisegni = 0;
+    int ultimoAggiorna = -1; // the label's last refresh: 1 the information text
     std::vector<std::pair<long, bool>> hints;
 };
 
@@ -458,8 +466,11 @@ TEST_F(VentilRegole, MotorsPerFanComposeTheWarnings) {
             QStringList attesi;
             for (int t : c.testi)
                 attesi << theTextTable.Text(t);
-            EXPECT_EQ(v->TestoInfo, attesi.join(QLatin1Char(' ')));
+            // One after another, with nothing between: each text ends itself.
+            EXPECT_EQ(v->TestoInfo, attesi.join(QString()));
         }
+        // The label shows the warnings just composed, or the cleared warning.
+        EXPECT_EQ(vista.ultimoAggiorna, c.testi.empty() ? 0 : 1);
         // The rule's own message, then the common ending's.
         EXPECT_NE(std::find(messaggi1036.begin(), messaggi1036.end(), WParam(1)), messaggi1036.end());
         EXPECT_EQ(messaggi1036.back(), WParam(0));
@@ -866,8 +877,13 @@ TEST_F(VentilRegole, TheFirstShowingSetsTheTextsThenShowsTheStoredValues) {
     v->incrpotenza = 15;
     CVentilSelezione s(*v, &g, &vista);
     s.OnInitialUpdate();
-    for (auto [id, testo] : std::map<int, int>{
-             {1131, 14020}, {1063, 14680}, {1058, 14000}, {1062, 14670}, {3, 26020}, {1069, 18100}})
+    for (auto [id, testo] : std::map<int, int>{{1131, 14020},
+                                               {1063, 14680},
+                                               {1058, 14000},
+                                               {1062, 14670},
+                                               {1188, 14592},
+                                               {3, 14593},
+                                               {1069, 18100}})
         EXPECT_EQ(s.controlli.Controllo(id).testo, theTextTable.Text(testo)) << id;
     EXPECT_EQ(s.controlli.Controllo(ctlvent::StaticaUtile).testo, QStringLiteral("275.5"));
     EXPECT_EQ(s.controlli.Controllo(ctlvent::PressioneExtra).testo, QStringLiteral("40"));
@@ -880,9 +896,11 @@ TEST_F(VentilRegole, TheFirstShowingSetsTheTextsThenShowsTheStoredValues) {
     EXPECT_EQ(s.controlli.zWall.voci.size(), 13u);
     EXPECT_EQ(s.controlli.Controllo(ctlvent::Portata).colore, QColor(255, 0, 0));
     EXPECT_EQ(s.griglia.value(0, 7), QStringLiteral("\u03B7"));
-    for (int c : {8, 13, 15, 32, 33, 36})
+    for (int c : {8, 13, 15, 32})
         EXPECT_EQ(s.griglia.colWidth(c), 0) << c;
-    EXPECT_NE(s.griglia.colWidth(14), 0);
+    // Columns 33 to 36 are only hidden: they keep their widths.
+    for (int c : {14, 33, 36})
+        EXPECT_NE(s.griglia.colWidth(c), 0) << c;
     EXPECT_EQ(v->staticautile, 275.5);
 }
 
@@ -905,6 +923,45 @@ TEST_F(VentilRegole, TheFirstShowingKeepsAStoredFanWall) {
         EXPECT_EQ(v->ZWALL, linea == 1 ? 4 : 1);
         EXPECT_EQ(s.controlli.zWall.Dato(), linea == 1 ? 4 : 1);
         EXPECT_EQ(s.controlli.Controllo(ctlvent::ZWall).visibile, linea == 1);
+    }
+}
+
+// The fan's texts: no id of the fan's language scripts is given twice, there
+// or by another script (the first one given would win); the page's own
+// captions and the option values the rules name read as they should in
+// both languages.
+TEST_F(VentilRegole, TheFanTextsHaveIdsOfTheirOwnAndTheirWords) {
+    const QRegularExpression riga(QStringLiteral("^\\s*\\((\\d+),\\s*(\\d+),\\s*'"),
+                                  QRegularExpression::MultilineOption);
+    std::map<int, QStringList> dove;
+    const QDir cartella(zantest::source(QStringLiteral("data/db")));
+    for (const QString& nome : cartella.entryList({QStringLiteral("language*.seed.sql")}, QDir::Files)) {
+        QFile f(cartella.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+        const QString testo = QString::fromUtf8(f.readAll());
+        for (auto it = riga.globalMatch(testo); it.hasNext();)
+            dove[it.next().captured(2).toInt()] << nome;
+    }
+    ASSERT_GT(dove.size(), 100u);
+    for (const auto& [id, file] : dove) {
+        if (file.filter(QStringLiteral("language-fan")).isEmpty()) continue;
+        EXPECT_EQ(file.size(), 1) << id << ": " << file.join(u' ').toStdString();
+    }
+
+    struct Atteso {
+        int id;
+        const char *it, *en;
+    };
+    const Atteso attesi[] = {{14592, "Costruttore", "Manufacturer"},
+                             {14593, "Seleziona", "Select"},
+                             {14594, "Grafico", "Graph"},
+                             {478, "Ventilatore a girante libera", "Plug fan"},
+                             {172, "Motore antideflagrante ATEX", "ATEX explosion-proof motor"}};
+    for (const char* lingua : {"Italiano", "English"}) {
+        CLanguage t;
+        ASSERT_TRUE(t.Open(QString::fromLatin1(lingua), 0)) << lingua;
+        for (const Atteso& a : attesi)
+            EXPECT_EQ(t.Text(a.id).toStdString(), lingua[0] == 'I' ? a.it : a.en) << a.id;
     }
 }
 
