@@ -74,8 +74,9 @@ protected:
              "data/db/macchine-Jov.seed.sql", "data/db/macchine-fanstd.seed.sql",
              "data/db/macchine-fanricerca.seed.sql", "data/db/macchine-fangriglia.seed.sql",
              "data/db/macchine-fanmotori.seed.sql", "data/db/macchine-fanziehl.seed.sql",
-             // the panel and bag filter values under the ids their kinds read
-             "data/db/macchine-filtritipi.seed.sql"},
+             // the filters' rows, which the fan's line drops read, and the panel
+             // and bag filter values under the ids their kinds read
+             "data/db/macchine-filtri.seed.sql", "data/db/macchine-filtritipi.seed.sql"},
             &error))
             << error.toStdString();
         ASSERT_TRUE(zantest::buildDatabase(
@@ -83,7 +84,8 @@ protected:
             {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql", "data/db/prezzi-fancore.seed.sql",
              "data/db/prezzi-fancad.seed.sql", "data/db/prezzi-fanprice.seed.sql",
              "data/db/prezzi-Jov.seed.sql", "data/db/prezzi-fangriglia.seed.sql",
-             "data/db/prezzi-fanmotori.seed.sql"},
+             "data/db/prezzi-fanmotori.seed.sql", "data/db/prezzi-filtri.seed.sql",
+             "data/db/prezzi-filtritipi.seed.sql"},
             &error))
             << error.toStdString();
         ASSERT_TRUE(macchineJov_.open(path("macchine-Jov.mdb"), db::Access::ReadOnly));
