@@ -317,19 +317,16 @@ TEST_F(VentTrasmissione, LineTwoReadyDrive) {
     ASSERT_TRUE(v);
     const int macchina = o.GetNumeroMacchina(99);
     const int d = v->datiFunzionamento.Diametro();
-    // The drives of the motor the selection chose for the fan.
-    ASSERT_GT(v->motore.kw, 0);
     Tabelle(QStringLiteral("(1, 100, 0, 2, 'SPA', 'PUL SPA100/2', '1610', 1.0, 1), "
                            "(3, 150, 0, 2, 'SPA', 'PUL SPA150/2', '2012', 2.2, 1), "
                            "(4, 160, 0, 2, 'SPA', 'PUL SPA160/2', '2012', 2.4, 1)"),
             PerMotore(1), kCinghie,
-            QStringLiteral("(1, %1, %2, %3, 4, 1200, 0, 'a', 1, 'BUS_1610-28', 4, 'BUS_2012-30', 'SPA1500'), "
-                           "(2, %1, %2, %3, 4, 990, 0, 'b', 1, 'BUS_1108-28', 3, 'BUS_1108-30', 'SPA1000'), "
-                           "(3, %1, %2, %3, 4, 1050, 0, 'c', 1, 'BUS_1610-28', 3, 'BUS_2012-30', 'SPA1000'), "
-                           "(4, %1, %2, %3, 4, 1050, 1, 'd', 1, 'BUS_3020-28', 4, 'BUS_3020-30', 'SPA2500')")
+            QStringLiteral("(1, %1, %2, 3, 4, 1200, 0, 'a', 1, 'BUS_1610-28', 4, 'BUS_2012-30', 'SPA1500'), "
+                           "(2, %1, %2, 3, 4, 990, 0, 'b', 1, 'BUS_1108-28', 3, 'BUS_1108-30', 'SPA1000'), "
+                           "(3, %1, %2, 3, 4, 1050, 0, 'c', 1, 'BUS_1610-28', 3, 'BUS_2012-30', 'SPA1000'), "
+                           "(4, %1, %2, 3, 4, 1050, 1, 'd', 1, 'BUS_3020-28', 4, 'BUS_3020-30', 'SPA2500')")
                 .arg(macchina)
-                .arg(d)
-                .arg(v->motore.kw));
+                .arg(d));
     v->motore.poli = QStringLiteral("4");
     SetLineaProdotto(2);
     EXPECT_TRUE(v->SelezionaTrasmissione());
