@@ -64,9 +64,6 @@ inline void FinisciUnita(zan::COffer& o, bool verticale) {
     o.LunghezzaMaxModulo = 6000;
     o.UpdatePosizioniSezioni(false);
     o.AggiornaSezioniSopra();
-    // The scenarios' fans are real fans: each takes its demo fan.
-    for (zan::CBaseSect* s : o.ListaSezioni)
-        ScegliVentDemo(s);
     // A return line has the supply line's size and air flow, as the demo
     // units give it.
     if (o.PosRipresa != -1 && o.Portatarip == 0) {
@@ -79,6 +76,10 @@ inline void FinisciUnita(zan::COffer& o, bool verticale) {
         s->CalcManiglie(true);
     for (zan::CBaseSect* s : o.ListaSezioni)
         s->CalcManiglie(false);
+    // The scenarios' fans are real fans: each takes its demo fan, whose
+    // selection reads the drops of the sections sized above.
+    for (zan::CBaseSect* s : o.ListaSezioni)
+        ScegliVentDemo(s);
 }
 
 // The mixing box with a damper in the given place (option 26: 63 end face,
