@@ -104,16 +104,24 @@ void BM_SceltaVentilatore(benchmark::State& state) {
         state.SkipWithError(qPrintable(b.motivo));
         return;
     }
+    // The row the selection takes (the first whose fan finds its motor and
+    // drive), taken again on a run of its own.
+    if (!SelezionaVentilatore(*b.fan)) {
+        state.SkipWithError("the run took no fan");
+        return;
+    }
+    const int riga = b.fan->rigaselezionata;
     CVentilSelezione sel(*b.fan);
     sel.OnInitialUpdate();
     sel.OnCalcola();
-    if (sel.risultati.empty()) {
+    if (sel.risultati.empty() || riga < 1 || riga > sel.griglia.rowCount()) {
         state.SkipWithError("the run found no fan");
         return;
     }
-    const int indice = sel.ValoreGriglia(1, 8);
+    const int indice = sel.ValoreGriglia(riga, 8);
     for (auto _ : state)
-        benchmark::DoNotOptimize(sel.OnSceltaVentilatore(indice, 1));
+        benchmark::DoNotOptimize(sel.OnSceltaVentilatore(indice, riga));
+    if (!b.fan->IsVentilatoreScelto()) state.SkipWithError("the row took no fan");
 }
 // 0: a housed fan with its belt drive; 2: a plug fan.
 BENCHMARK(BM_SceltaVentilatore)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
@@ -125,10 +133,8 @@ void BM_GraficoVentilatore(benchmark::State& state) {
         state.SkipWithError(qPrintable(b.motivo));
         return;
     }
-    CVentilSelezione sel(*b.fan);
-    sel.OnInitialUpdate();
-    sel.OnCalcola();
-    if (!b.fan->IsVentilatoreScelto()) {
+    // The fan the selection takes (the first row whose fan finds its motor).
+    if (!SelezionaVentilatore(*b.fan)) {
         state.SkipWithError("the run took no fan");
         return;
     }
