@@ -5,6 +5,8 @@
 // builds its unit into an offer; the caller then fills the module records.
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "sections/coils/BatteriaDemo.h"
+#include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/framework/BaseSect.h"
 #include "tests/casing/FixedSections.h"
 #include "tests/offer/ScopedConfigNumbers.h"
@@ -76,6 +78,11 @@ inline void FinisciUnita(zan::COffer& o, bool verticale) {
         s->CalcManiglie(true);
     for (zan::CBaseSect* s : o.ListaSezioni)
         s->CalcManiglie(false);
+    // The coils take the demo design, as in a demo unit.
+    for (zan::CBaseSect* s : o.ListaSezioni)
+        if (auto* b = dynamic_cast<zan::CBatteriaSect*>(s);
+            b && !dynamic_cast<zan::CBatteriaRecuperoSect*>(s))
+            zan::SelezioneDemoBatteria(*b);
     // The scenarios' fans are real fans: each takes its demo fan, whose
     // selection reads the drops of the sections sized above.
     for (zan::CBaseSect* s : o.ListaSezioni)
