@@ -78,10 +78,11 @@ inline void FinisciUnita(zan::COffer& o, bool verticale) {
         s->CalcManiglie(true);
     for (zan::CBaseSect* s : o.ListaSezioni)
         s->CalcManiglie(false);
-    // The coils take the demo design, as in a demo unit.
+    // A coil without a calculation takes the demo design, as in a demo unit
+    // (a test's own coil keeps its figures).
     for (zan::CBaseSect* s : o.ListaSezioni)
         if (auto* b = dynamic_cast<zan::CBatteriaSect*>(s);
-            b && !dynamic_cast<zan::CBatteriaRecuperoSect*>(s))
+            b && !dynamic_cast<zan::CBatteriaRecuperoSect*>(s) && !b->IsValida())
             zan::SelezioneDemoBatteria(*b);
     // The scenarios' fans are real fans: each takes its demo fan, whose
     // selection reads the drops of the sections sized above.
