@@ -40,6 +40,15 @@ void PrintVentiPrezziDemo(QTextStream& out) {
         COleCurrency totale;
         bool mancante = false;
         out << "  " << d.nome << "\n";
+        // The fan the selection chose for the demo fan's choices.
+        const infoFunzionamento& r = v->datiFunzionamento;
+        const auto finito = [](double x) { return std::isfinite(x) ? x : 0.0; };
+        out << "    chosen " << r.Designazione().trimmed() << ": " << r.NFunzi() << " rpm, "
+            << FormatNumber(finito(r.kwfunz()), 2) << " kW, efficiency "
+            << FormatNumber(finito(r.Etafun()), 1) << " %, motor " << v->motore.Modello.trimmed() << " "
+            << FormatNumber(finito(v->motore.kw), 2) << " kW, SFP "
+            << FormatNumber(finito(o.CalcolaSFP(0, v->Posizione)), 2) << " W/(l/s), weight "
+            << FormatNumber(finito(v->pesoVentilatore), 1) << " kg\n";
         for (const priceInfo& p : v->Prezzi) {
             if (p.codicePrezzo.isEmpty() && p.prezzoUnitario == COleCurrency() && p.quantita == 0) continue;
             const bool manca = p.prezzoUnitario < COleCurrency();

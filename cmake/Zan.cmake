@@ -96,6 +96,9 @@ function(zan_test)
     set_target_properties(${name} PROPERTIES AUTOMOC ON
                           RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${name} PRIVATE ${Z_DEPS} zan_testsupport GTest::gmock)
+    # Units built by a test choose their fans through the staged fan-maker
+    # stand-ins.
+    add_dependencies(${name} aeobb32 fanlib_catalogue fanselect)
     # gtest, gmock and Qt come precompiled from the test support library; not
     # for moc's collection file, mostly empty, which loading them would slow.
     target_precompile_headers(${name} REUSE_FROM zan_testsupport)

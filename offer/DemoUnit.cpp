@@ -235,21 +235,6 @@ bool aggiungiSezioni(COffer& o, int taglia, const std::vector<DemoPosto>& posti,
         }
     }
     datiDigitati();
-    // The fans take a chosen fan of the demo range for the size: a housed
-    // fan on the supply line, a plug fan on the return line.
-    for (CBaseSect* s : o.ListaSezioni)
-        if (auto* v = dynamic_cast<CVentMandata*>(s)) {
-            v->AggiornaPortata();
-            int n = v->ripresa ? VentoDemoDi(taglia, opzvent::PlugFan, 0) : VentoDemoDi(taglia, 146, 0);
-            if (n < 0) n = VentoDemoDi(taglia, opzvent::PlugFan, 3);
-            QString motivo;
-            if (n < 0 || !ApplicaVentDemo(*v, n, &motivo)) {
-                *why = QStringLiteral("the fan at position %1 has no demo fan: %2")
-                           .arg(s->Posizione)
-                           .arg(motivo);
-                return false;
-            }
-        }
     // The coils take the demo design and are calculated.
     for (CBaseSect* s : o.ListaSezioni)
         if (auto* b = dynamic_cast<CBatteriaSect*>(s); b && !dynamic_cast<CBatteriaRecuperoSect*>(s)) {
@@ -270,6 +255,22 @@ bool aggiungiSezioni(COffer& o, int taglia, const std::vector<DemoPosto>& posti,
             QStringLiteral("the recovery coil pair has no calculation: ") + motivi.join(QStringLiteral("; "));
         return false;
     }
+    // Then the fans, whose selection reads the pressure drops of the other
+    // sections: each chooses a fan of the demo range's choices for the size,
+    // a housed fan on the supply line, a plug fan on the return line.
+    for (CBaseSect* s : o.ListaSezioni)
+        if (auto* v = dynamic_cast<CVentMandata*>(s)) {
+            v->AggiornaPortata();
+            int n = v->ripresa ? VentoDemoDi(taglia, opzvent::PlugFan, 0) : VentoDemoDi(taglia, 146, 0);
+            if (n < 0) n = VentoDemoDi(taglia, opzvent::PlugFan, 3);
+            QString motivo;
+            if (n < 0 || !ApplicaVentDemo(*v, n, &motivo)) {
+                *why = QStringLiteral("the fan at position %1 has no demo fan: %2")
+                           .arg(s->Posizione)
+                           .arg(motivo);
+                return false;
+            }
+        }
     return true;
 }
 

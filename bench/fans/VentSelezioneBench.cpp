@@ -23,26 +23,6 @@ namespace {
 
 using namespace zan;
 
-// The staged libraries bound once, as start-up binds them.
-QString LegaLibrerie() {
-    static const QString motivo = [] {
-        QString why;
-        if (!theFanLibrary.Carica(zanbench::stage(QStringLiteral("COMEFRI/libaeobb32.so")), &why) ||
-            !theFanLibrary.Lega(&why))
-            return why.isEmpty() ? QStringLiteral("the first maker's library cannot be bound") : why;
-        const QByteArray cartella = QFile::encodeName(zanbench::stage(QStringLiteral("COMEFRI/database")));
-        if (theFanLibrary.SETDLLPATH(cartella.constData()) != 0 || theFanLibrary.InitODBC() <= 0)
-            return QStringLiteral("the first maker's catalogue cannot be opened");
-        // The program folder gives the second maker's library and the
-        // default account of its settings.
-        theCartellaProgramma() = zanbench::stage(QString());
-        theFanSelectLibrary().SetFile(zanbench::stage(QStringLiteral("FANSELECT/libfanselect.so")));
-        theFanSelectReady = true;
-        return QString();
-    }();
-    return motivo;
-}
-
 // Demo fan n's choices in the demo unit of its size.
 struct Banco {
     zanbench::DemoCatalogue demo;
@@ -56,7 +36,7 @@ struct Banco {
             motivo = QStringLiteral("the demo catalogue cannot be built");
             return;
         }
-        if (motivo = LegaLibrerie(); !motivo.isEmpty()) return;
+        if (motivo = zanbench::LegaLibrerieVentilatori(); !motivo.isEmpty()) return;
         // The start-up tables the selection reads (limits, filters, the
         // second maker's selection strings), from the demo catalogue.
         DatabasiAvvio d;
@@ -124,16 +104,24 @@ void BM_SceltaVentilatore(benchmark::State& state) {
         state.SkipWithError(qPrintable(b.motivo));
         return;
     }
+    // The row the selection takes (the first whose fan finds its motor and
+    // drive), taken again on a run of its own.
+    if (!SelezionaVentilatore(*b.fan)) {
+        state.SkipWithError("the run took no fan");
+        return;
+    }
+    const int riga = b.fan->rigaselezionata;
     CVentilSelezione sel(*b.fan);
     sel.OnInitialUpdate();
     sel.OnCalcola();
-    if (sel.risultati.empty()) {
+    if (sel.risultati.empty() || riga < 1 || riga > sel.griglia.rowCount()) {
         state.SkipWithError("the run found no fan");
         return;
     }
-    const int indice = sel.ValoreGriglia(1, 8);
+    const int indice = sel.ValoreGriglia(riga, 8);
     for (auto _ : state)
-        benchmark::DoNotOptimize(sel.OnSceltaVentilatore(indice, 1));
+        benchmark::DoNotOptimize(sel.OnSceltaVentilatore(indice, riga));
+    if (!b.fan->IsVentilatoreScelto()) state.SkipWithError("the row took no fan");
 }
 // 0: a housed fan with its belt drive; 2: a plug fan.
 BENCHMARK(BM_SceltaVentilatore)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
@@ -145,10 +133,8 @@ void BM_GraficoVentilatore(benchmark::State& state) {
         state.SkipWithError(qPrintable(b.motivo));
         return;
     }
-    CVentilSelezione sel(*b.fan);
-    sel.OnInitialUpdate();
-    sel.OnCalcola();
-    if (!b.fan->IsVentilatoreScelto()) {
+    // The fan the selection takes (the first row whose fan finds its motor).
+    if (!SelezionaVentilatore(*b.fan)) {
         state.SkipWithError("the run took no fan");
         return;
     }

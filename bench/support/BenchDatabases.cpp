@@ -2,6 +2,9 @@
 
 #include "bench/support/BenchPaths.h"
 #include "components/coilcalc/CalcDllComponent.h"
+#include "foundation/util/FileSystem.h"
+#include "sections/fans/FanLibrary.h"
+#include "sections/fans/FanSelectLibrary.h"
 #include "sections/framework/SectionCatalogue.h"
 
 #include <QDir>
@@ -18,6 +21,25 @@ bool BuildDatabase(const QString& path, const QStringList& scripts) {
         if (!f.open(QIODevice::ReadOnly) || !db.execScript(QString::fromUtf8(f.readAll()))) return false;
     }
     return true;
+}
+
+QString LegaLibrerieVentilatori() {
+    static const QString motivo = [] {
+        QString why;
+        zan::CFanLibrary& l = zan::theFanLibrary;
+        if (!l.Carica(stage(QStringLiteral("COMEFRI/libaeobb32.so")), &why) || !l.Lega(&why))
+            return why.isEmpty() ? QStringLiteral("the first maker's library cannot be bound") : why;
+        const QByteArray cartella = QFile::encodeName(stage(QStringLiteral("COMEFRI/database")));
+        if (l.SETDLLPATH(cartella.constData()) != 0 || l.InitODBC() <= 0)
+            return QStringLiteral("the first maker's catalogue cannot be opened");
+        // The program folder gives the second maker's library and the
+        // default account of its settings.
+        zan::theCartellaProgramma() = stage(QString());
+        zan::theFanSelectLibrary().SetFile(stage(QStringLiteral("FANSELECT/libfanselect.so")));
+        zan::theFanSelectReady = true;
+        return QString();
+    }();
+    return motivo;
 }
 
 DemoCatalogue::DemoCatalogue() {
@@ -78,7 +100,13 @@ DemoCatalogue::DemoCatalogue() {
                        QStringLiteral("data/db/prezzi-filtri.seed.sql"),
                        QStringLiteral("data/db/prezzi-filtritipi.seed.sql")}) &&
         macchine.open(path(QStringLiteral("macchine.mdb"))) &&
-        prezzi.open(path(QStringLiteral("prezzi.mdb"))) && zan::theCatalogoSezioni().Carica(macchine, prezzi);
+        prezzi.open(path(QStringLiteral("prezzi.mdb"))) &&
+        zan::theCatalogoSezioni().Carica(macchine, prezzi) && LegaLibrerieVentilatori().isEmpty() &&
+        avvio.macchine.open(path(QStringLiteral("macchine.mdb")), zan::db::Access::ReadOnly) &&
+        avvio.macchineJov.open(path(QStringLiteral("macchine.mdb")), zan::db::Access::ReadOnly) &&
+        avvio.prezzi.open(path(QStringLiteral("prezzi.mdb")), zan::db::Access::ReadOnly) &&
+        avvio.prezziJov.open(path(QStringLiteral("prezzi.mdb")), zan::db::Access::ReadOnly) &&
+        zan::theTabelleAvvio().Carica(avvio, 1);
 }
 
 QString DemoCatalogue::path(const QString& file) const {

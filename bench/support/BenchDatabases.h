@@ -7,6 +7,7 @@
 
 #include "components/coilcalc/CoilComponent.h"
 #include "platform/db/Database.h"
+#include "sections/framework/StartupTables.h"
 
 #include <memory>
 
@@ -17,11 +18,19 @@ namespace zanbench {
 // cannot be read or run.
 bool BuildDatabase(const QString& path, const QStringList& scripts);
 
+// The staged fan-maker libraries bound once, as start-up binds them: the
+// first maker's on its catalogue, the second maker's library file and its
+// program folder. Empty, or why they cannot be bound.
+QString LegaLibrerieVentilatori();
+
 // The machines and prices databases of the demo catalogue in a temporary
-// folder, opened, with the section catalogue loaded from them.
+// folder, opened, with the section catalogue loaded from them, the staged
+// fan libraries bound and the start-up tables the fan selection reads
+// loaded from them (the demo units choose their fans through it).
 struct DemoCatalogue {
     QTemporaryDir dir;
     zan::db::Database macchine, prezzi;
+    zan::DatabasiAvvio avvio;
     bool ok = false;
     DemoCatalogue();
     QString path(const QString& file) const;

@@ -156,8 +156,8 @@ struct Richiesta {
 
 std::optional<std::string> fan(const fm::Ventilatore& v, const Richiesta& r) {
     const fm::Serie& s = *fm::TrovaSerie(v.serie);
-    // A fan wall: each fan runs at its share of the flow; the powers, current,
-    // weight and sound of the reply are the wall's.
+    // A fan wall: each fan runs at its share of the flow; the powers, current
+    // and sound of the reply are the wall's, the weight one fan's.
     const double n = r.parete;
     const double q1 = r.q / n;
     const double pt = pressioneTotale(v, q1, r.ps, r.rho);
@@ -167,7 +167,13 @@ std::optional<std::string> fan(const fm::Ventilatore& v, const Richiesta& r) {
                  lunghezza = std::round(0.85 * v.diametro + 300);
     if ((r.larghezza > 0 && larghezza > r.larghezza) || (r.altezza > 0 && larghezza > r.altezza))
         return std::nullopt;
-    const auto m = motore(f->potenza * (1 + r.margine / 100.0));
+    // An EC fan's motor is rated by its electric input: the first step whose
+    // rating covers the input power (through motor and electronics) with
+    // the margin, which is how the caller checks it.
+    auto m = motore(f->potenza * (1 + r.margine / 100.0));
+    if (ec(v))
+        while (m && f->potenza / rendimentoMotore(v, *m) * (1 + r.margine / 100.0) > m->kw)
+            m = motore(m->kw * 1.0001);
     if (!m) return std::nullopt;
     const double etaM = rendimentoMotore(v, *m);
     const double p1 = f->potenza / etaM; // kW
@@ -241,7 +247,9 @@ std::optional<std::string> fan(const fm::Ventilatore& v, const Richiesta& r) {
     o.numero("INSTALLATION_WIDTH_MM", larghezza, 0);
     o.numero("INSTALLATION_HEIGHT_MM", larghezza, 0);
     o.numero("INSTALLATION_LENGTH_MM", lunghezza, 0);
-    o.numero("ZA_WEIGHT", n * (v.peso + m->peso), 1);
+    // The weight of one fan with its motor, also in a fan wall: the caller
+    // counts the fans of the wall.
+    o.numero("ZA_WEIGHT", v.peso + m->peso, 1);
     return o.fine();
 }
 

@@ -1511,6 +1511,17 @@ INSERT OR IGNORE INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "C
 INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA", "PESO", "VALORE1", "VALORE2", "DESCRIZIONE", "IDDESCRDB") VALUES
     (47178, 'ROMP-FOR-M2', 'ROMPIGETTO', 46.00, 0, 8.0, 0, 0, 'Rompigetto in lamiera forata, al m2', 161032);
 
+-- The 2012 taper bush bored for the shafts of the smallest motors (frames 71
+-- and 80, 14 and 19 mm), which the ready drives of the small standard fans
+-- of product line 2 take on their motor pulley.
+INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA", "PESO", "VALORE1", "VALORE2", "DESCRIZIONE", "IDDESCRDB") VALUES
+    (47180, 'BUS_2012-14', 'BUS_2012-14', 18.40, 0, 0.70, 0, 0, 'Bussola 2012 foro 14', NULL),
+    (47181, 'BUS_2012-14', 'BUS_2012-14_MOT', 18.40, 0, 0.70, 0, 0, 'Bussola 2012 foro 14 lato motore', NULL),
+    (47182, 'BUS_2012-14', 'BUS_2012-14_VENT', 18.40, 0, 0.70, 0, 0, 'Bussola 2012 foro 14 lato ventilatore', NULL),
+    (47183, 'BUS_2012-19', 'BUS_2012-19', 18.40, 0, 0.70, 0, 0, 'Bussola 2012 foro 19', NULL),
+    (47184, 'BUS_2012-19', 'BUS_2012-19_MOT', 18.40, 0, 0.70, 0, 0, 'Bussola 2012 foro 19 lato motore', NULL),
+    (47185, 'BUS_2012-19', 'BUS_2012-19_VENT', 18.40, 0, 0.70, 0, 0, 'Bussola 2012 foro 19 lato ventilatore', NULL);
+
 -- The motor makers' discounts, fractions of the list price: makers 1, 2
 -- (and 5), 3.
 UPDATE "SCONTI" SET "SCONTO1" = 0.30, "SCONTO2" = 0.35, "SCONTO3" = 0.25;

@@ -1,10 +1,9 @@
 #pragma once
 // The demo fan range: fans of both makers (housed kinds 146 and 147, plug
-// fans, a twin and a fan wall) on the impeller diameters the demo sizes use,
-// each with the working data, motor and sizes a chosen fan carries. Until
-// the fan selection is built, the demo units and the tests take their chosen
-// fans from here: ApplicaVentDemo fills a fan section as taking a result row
-// of the selection fills it.
+// fans, a twin and a fan wall) on the impeller diameters the demo sizes use.
+// Each is a set of choices of the fan selection page (kind, maker, series,
+// arrangement); the selection chooses the fan. The designation and names
+// are the catalogue fan the demo expects it to choose.
 #include <QString>
 #include <vector>
 
@@ -38,40 +37,27 @@ std::vector<int> VentiDemoTaglia(int taglia);
 // -1 when there is none.
 int VentoDemoDi(int taglia, int tipo, short ditta);
 
-// The total pressure the demo fans are chosen for, Pa.
-inline constexpr double kPressioneDemo = 700;
-
 // The choices of the selection page for demo fan f (on the catalogue's
 // options when the section has none yet): options 51 (kind), 52, 208 and
 // 209, the maker and series, the fan-wall count, the twin share and the
 // power margin.
 void ImpostaScelteDemo(CVentMandata& s, const VentDemo& f);
 
-// Puts demo fan n into the section as the selection does when it takes a
-// result row: options 51 (kind) and, where the catalogue has them, 52, 208
-// and 209; the working data, the result row's sizes, the catalogue mounting
-// data, the motor, its input powers, the price of the fan (looked up in the
-// price list: a key not found leaves the fan without a price, as the
-// selection does) and the chosen row. The section's air flow is taken from
-// its unit (or the size's nominal flow without one). False, with the
-// section unchanged, for a number outside the range. On product line 2 the
-// fan of a section in a unit must be a standard fan of the unit's machine
-// (the section's list is loaded, as the selection loads it, and gives the
-// count of fans); false, with no fan chosen (row -1), when it is not.
+// Runs the fan selection on the section as its page does when it first
+// shows and "Seleziona" is pressed: the search at the section's working
+// point, the result list, and the taking of its row (while the unit loads,
+// the stored fan's; otherwise the remembered row or the first). True when
+// a fan with its motor is chosen; false, with why, when none is.
+bool SelezionaVentilatore(CVentMandata& s, QString* why = nullptr);
+
+// Demo fan n's choices put into the section, then the selection run on
+// them from its first row. False for a number outside the range or when
+// the selection chooses no fan (on product line 2, a unit's fan must be a
+// standard fan of its machine).
 bool ApplicaVentDemo(CVentMandata& s, int n, QString* why = nullptr);
 
-// The demo fan a loaded section's stored choice names: the fan name and
-// frame of its row, its maker, fan kind (option 51), twin arrangement
-// (option 209) and fan-wall count; -1 when none of the range matches.
-int VentoDemoCaricato(const CVentMandata& s);
-// A loaded fan is chosen again after the unit's load, as the selection takes
-// the stored result row when the unit's fans are updated: the demo fan its
-// stored choice names is taken with the section's own options and inputs
-// (pressures asked, power margin, maker and series, share of a twin fan),
-// which stay as loaded. False, with the fan left unchosen, when no fan was
-// chosen (a stored row of -1) or the stored choice names none of the range.
-bool RiprendiVentDemo(CVentMandata& s, QString* why = nullptr);
-// Every fan of a loaded unit that is not chosen taken again as above.
+// The fans of a loaded unit, which keep their choice but not their motor
+// and price, chosen again by the selection while the unit loads.
 void RiprendiVentilatoriCaricati(COffer& unita);
 
 // The price key the selection forms for the section's chosen fan.

@@ -9,7 +9,9 @@
 #include "sections/fans/VentMandata.h"
 #include "sections/framework/SectionTypes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace zan {
 
@@ -44,7 +46,15 @@ double CVentMandata::CalcPerditeLinea() {
     VentilatoreRipresa = ripresa ? 1 : 0;
     if (!Offerta) return -1;
     COffer& o = *Offerta;
-    if (!o.PreparaSezioni()) return -1;
+    // The preparation stops the outer sizes at the passage when a section is
+    // not valid, as this fan is while its selection runs: the unit then keeps
+    // the outer sizes it had, which the next price computes again.
+    const auto misure = std::tuple{o.Base, o.Altezza, o.Baserip, o.AltezzaRip, o.Base1Rip, o.Alt1Rip};
+    const bool preparata = o.PreparaSezioni();
+    if (std::any_of(o.ListaSezioni.begin(), o.ListaSezioni.end(),
+                    [](CBaseSect* s) { return !s || !s->IsValida(); }))
+        std::tie(o.Base, o.Altezza, o.Baserip, o.AltezzaRip, o.Base1Rip, o.Alt1Rip) = misure;
+    if (!preparata) return -1;
     perditaAltroLato = 0;
     int nFan = 0;
     for (CBaseSect* s : o.Sezioni())

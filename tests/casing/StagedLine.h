@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "tests/casing/ShippedConfiguration.h"
+#include "tests/sections/FanStandIns.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +41,15 @@ public:
         if (!zan::theCatalogoSezioni().Carica(macchine, prezzi, &error))
             return ::testing::AssertionFailure() << error.toStdString();
         zan::CPrezzi::SetDatabases(prezzi, macchine);
+        // The fan sections choose their fans through the staged stand-ins.
+        if (auto legati = ventilatori.Lega(linea); !legati) return legati;
         if (!config.ok)
             return ::testing::AssertionFailure() << "the shipped brand configuration does not read";
         return ::testing::AssertionSuccess();
     }
 
     zan::db::Database macchine, prezzi;
+    VentilatoriStaged ventilatori;
     ShippedConfiguration config;
 };
 

@@ -20,6 +20,7 @@
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/sections/FanStandIns.h"
 #include "tests/support/DemoCatalogue.h"
 
 #include "airprops/formula/FormulaParser.h"
@@ -195,7 +196,23 @@ public:
     bool Build(int sizeIndex, QString* why) {
         offer_.TestMode = true;
         if (!zan::BuildDemoUnit(offer_, sizeIndex, 1, why)) return false;
+        // The fan has a length once a fan is chosen: the size's housed demo
+        // fan, chosen first, while the unit's other sections are valid (the
+        // selection reads their drops).
+        auto* fan = dynamic_cast<zan::CVentMandata*>(offer_.AddSezione(unsigned(zan::SezVentilatore), -1));
+        if (!fan || !fan->CaricaAccessoriCatalogo()) {
+            *why = QStringLiteral("the fan cannot be made");
+            return false;
+        }
+        offer_.UpdatePosizioniSezioni(false);
+        fan->SetMacchina(offer_.IDMacchina);
+        // The ducts ask the static pressure of the demo units' whole line,
+        // the unit itself having a single section.
+        fan->staticautile = 350;
+        if (!zan::ApplicaVentDemo(*fan, zan::VentoDemoDi(sizeIndex, 146, 0), why)) return false;
+        sections_[zan::SezVentilatore] = fan;
         for (const demo::Type& t : demo::kTypes) {
+            if (t.tipo == zan::SezVentilatore) continue;
             CBaseSect* s = offer_.AddSezione(unsigned(t.tipo), -1);
             // A type without options (the water coils) has none to load.
             if (!s || (!s->CaricaAccessoriCatalogo() && t.numAcc > 0)) {
@@ -209,11 +226,10 @@ public:
         // return line: it takes the supply line's size, so that every type
         // reads the size's passage.
         offer_.SetGrandezza(false, offer_.sigla, offer_.Velgas, 0, 0, 0, 0, 0);
+        // and its air flow, which the fan's selection reads.
+        offer_.SetPortataRipresa(offer_.Portata);
         for (const auto& [type, s] : sections_)
             s->SetMacchina(offer_.IDMacchina);
-        // The fan has a length once a fan is chosen: the size's housed demo fan.
-        auto* fan = dynamic_cast<zan::CVentMandata*>(Section(zan::SezVentilatore));
-        if (!fan || !zan::ApplicaVentDemo(*fan, zan::VentoDemoDi(sizeIndex, 146, 0), why)) return false;
         return true;
     }
     CBaseSect* Section(int type) const {
@@ -239,6 +255,8 @@ protected:
         ASSERT_TRUE(theCatalogoSezioni().Carica(macchine, prezzi, &error)) << error.toStdString();
         // The price-list reads of the casing (structure components) as the program makes them.
         zan::CPrezzi::SetDatabases(prezzi, macchine);
+        // The demo units' fans are chosen through the staged stand-ins.
+        ASSERT_TRUE(ventilatori.Lega(GetParam().line));
     }
     void TearDown() override {
         zan::CPrezzi::SetDatabases(std::nullopt, std::nullopt);
@@ -258,6 +276,7 @@ protected:
     }
 
     zan::db::Database macchine, prezzi;
+    zantest::VentilatoriStaged ventilatori;
     zan::ScopedRecordingNotifier notes;
 };
 
@@ -1219,11 +1238,11 @@ TEST_P(Catalogue, EveryTypeHasALengthForEverySize) {
         // Lengths that hang on options and sizes: the bag filter without its
         // pre-filter (line 1: with its panel division); the fan by size on product line 2, whose fan takes
         // the rows of its type; on line 1 the chosen housed fan's own length (outlet, damper and motor slide
-        // along the unit).
+        // along the unit), the fan the selection chooses at 350 Pa.
         EXPECT_EQ(unit.Section(zan::SezFiltroTasca)->GetLunghezza(),
                   demo::kLenFiltroTasca + (line() == 2 ? 0 : demo::kProfiloDivisioneFiltro));
         ASSERT_EQ(demo::kLenVentilatore[size].first, machine);
-        constexpr std::array<int, 4> kLenVentilatoreScelto = {890, 1100, 1290, 1530};
+        constexpr std::array<int, 4> kLenVentilatoreScelto = {890, 1050, 1250, 1490};
         EXPECT_EQ(unit.Section(zan::SezVentilatore)->GetLunghezza(),
                   line() == 2 ? demo::kLenVentilatore[size].second : kLenVentilatoreScelto[size]);
     }

@@ -12,6 +12,7 @@
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/sections/FanStandIns.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/support/TestSupport.h"
 
@@ -247,6 +248,8 @@ protected:
         QString error;
         ASSERT_TRUE(zan::theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
         zan::CPrezzi::SetDatabases(prezzi_, macchine_);
+        // The demo unit's fans are chosen through the staged stand-ins.
+        ASSERT_TRUE(ventilatori_.Lega());
         // A copy: the staged demo database stays as it was built.
         const QString copy = dir_.filePath(kDemo);
         ASSERT_TRUE(QFile::copy(archive(kDemo), copy));
@@ -266,6 +269,7 @@ protected:
 
     QTemporaryDir dir_;
     zan::db::Database macchine_, prezzi_;
+    zantest::VentilatoriStaged ventilatori_;
     zan::CDataSource offerteDs_{QStringLiteral("dsOfferteDemo"), kDemo, zan::db::Access::ReadWrite};
     zan::CDBOfferte offerte_;
     zan::ScopedRecordingNotifier notes_;

@@ -72,15 +72,20 @@ protected:
             {"data/db/macchine.schema.sql", "data/db/macchine.seed.sql", "data/db/macchine-fancore.seed.sql",
              "data/db/macchine-fanprice.seed.sql", "data/db/macchine-fangeom.seed.sql",
              "data/db/macchine-Jov.seed.sql", "data/db/macchine-fanstd.seed.sql",
-             // the panel and bag filter values under the ids their kinds read
-             "data/db/macchine-filtritipi.seed.sql"},
+             "data/db/macchine-fanricerca.seed.sql", "data/db/macchine-fangriglia.seed.sql",
+             "data/db/macchine-fanmotori.seed.sql", "data/db/macchine-fanziehl.seed.sql",
+             // the filters' rows, which the fan's line drops read, and the panel
+             // and bag filter values under the ids their kinds read
+             "data/db/macchine-filtri.seed.sql", "data/db/macchine-filtritipi.seed.sql"},
             &error))
             << error.toStdString();
         ASSERT_TRUE(
             zantest::buildDatabase(path("prezzi-Jov.mdb"),
                                    {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql",
                                     "data/db/prezzi-fancore.seed.sql", "data/db/prezzi-fancad.seed.sql",
-                                    "data/db/prezzi-fanprice.seed.sql", "data/db/prezzi-Jov.seed.sql"},
+                                    "data/db/prezzi-fanprice.seed.sql", "data/db/prezzi-Jov.seed.sql",
+                                    "data/db/prezzi-fangriglia.seed.sql", "data/db/prezzi-fanmotori.seed.sql",
+                                    "data/db/prezzi-filtri.seed.sql", "data/db/prezzi-filtritipi.seed.sql"},
                                    &error))
             << error.toStdString();
         ASSERT_TRUE(macchineJov_.open(path("macchine-Jov.mdb"), db::Access::ReadOnly));
@@ -88,6 +93,18 @@ protected:
         ASSERT_TRUE(SetLineaProdotto(2));
         ricarica();
         CPrezzi::SetDatabases(prezziJov_, macchineJov_);
+        // The demo units' fans are chosen through the staged stand-ins, on
+        // the start-up tables of these databases.
+        for (db::Database* d : {&avvioJov_.macchine, &avvioJov_.macchineJov})
+            ASSERT_TRUE(d->open(path("macchine-Jov.mdb"), db::Access::ReadOnly));
+        for (db::Database* d : {&avvioJov_.prezzi, &avvioJov_.prezziJov})
+            ASSERT_TRUE(d->open(path("prezzi-Jov.mdb"), db::Access::ReadOnly));
+        {
+            // These databases hold no version rows: the start-up tables' note
+            // about it is not the test's.
+            ScopedRecordingNotifier silenzio;
+            ASSERT_TRUE(zantest::LegaVentilatori(avvioJov_, 2));
+        }
         offer_ = nuova();
     }
     // Reads the catalogue again (the group shares are read with it).
@@ -105,6 +122,7 @@ protected:
     CBaseSect* sez(int index) { return offer_->GetSezione(index); }
 
     db::Database macchineJov_, prezziJov_;
+    DatabasiAvvio avvioJov_;
 };
 
 // The group fields of a section, for comparing.

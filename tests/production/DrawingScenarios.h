@@ -5,6 +5,8 @@
 // builds its unit into an offer; the caller then fills the module records.
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "sections/coils/BatteriaDemo.h"
+#include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/framework/BaseSect.h"
 #include "tests/casing/FixedSections.h"
 #include "tests/offer/ScopedConfigNumbers.h"
@@ -64,9 +66,6 @@ inline void FinisciUnita(zan::COffer& o, bool verticale) {
     o.LunghezzaMaxModulo = 6000;
     o.UpdatePosizioniSezioni(false);
     o.AggiornaSezioniSopra();
-    // The scenarios' fans are real fans: each takes its demo fan.
-    for (zan::CBaseSect* s : o.ListaSezioni)
-        ScegliVentDemo(s);
     // A return line has the supply line's size and air flow, as the demo
     // units give it.
     if (o.PosRipresa != -1 && o.Portatarip == 0) {
@@ -79,6 +78,16 @@ inline void FinisciUnita(zan::COffer& o, bool verticale) {
         s->CalcManiglie(true);
     for (zan::CBaseSect* s : o.ListaSezioni)
         s->CalcManiglie(false);
+    // A coil without a calculation takes the demo design, as in a demo unit
+    // (a test's own coil keeps its figures).
+    for (zan::CBaseSect* s : o.ListaSezioni)
+        if (auto* b = dynamic_cast<zan::CBatteriaSect*>(s);
+            b && !dynamic_cast<zan::CBatteriaRecuperoSect*>(s) && !b->IsValida())
+            zan::SelezioneDemoBatteria(*b);
+    // The scenarios' fans are real fans: each takes its demo fan, whose
+    // selection reads the drops of the sections sized above.
+    for (zan::CBaseSect* s : o.ListaSezioni)
+        ScegliVentDemo(s);
 }
 
 // The mixing box with a damper in the given place (option 26: 63 end face,

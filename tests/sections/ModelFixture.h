@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "tests/sections/FanStandIns.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -90,8 +91,15 @@ protected:
         zan::CPrezzi::SetDatabases(prezzi_, macchine_);
         ASSERT_TRUE(zan::OpenDataSource(path("offerte.mdb"), offerteDs_, {}, {}));
         ASSERT_TRUE(offerte_.OpenConnection(offerteDs_));
+        // The fan sections choose their fans through the staged stand-ins.
+        ASSERT_TRUE(avvio_.macchine.open(path("macchine.mdb"), zan::db::Access::ReadOnly));
+        ASSERT_TRUE(avvio_.macchineJov.open(path("macchine.mdb"), zan::db::Access::ReadOnly));
+        ASSERT_TRUE(avvio_.prezzi.open(path("prezzi.mdb"), zan::db::Access::ReadOnly));
+        ASSERT_TRUE(avvio_.prezziJov.open(path("prezzi.mdb"), zan::db::Access::ReadOnly));
+        ASSERT_TRUE(LegaVentilatori(avvio_));
     }
     void TearDown() override {
+        SciogliVentilatori();
         offerteDs_.Close();
         zan::theCatalogoSezioni().Svuota();
         zan::CPrezzi::SetDatabases(std::nullopt, std::nullopt);
@@ -107,6 +115,7 @@ protected:
 
     QTemporaryDir dir_;
     zan::db::Database macchine_, prezzi_;
+    zan::DatabasiAvvio avvio_;
     zan::CDataSource offerteDs_{QStringLiteral("dsOfferteFixture"), QStringLiteral("offerte.mdb"),
                                 zan::db::Access::ReadWrite};
     zan::CDBOfferte offerte_;

@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
 #include "sections/fans/VentMandata.h"
+#include "sections/fans/views/VentilView.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/views/SectionPages.h"
 #include "sections/framework/views/TabFormView.h"
@@ -217,12 +218,12 @@ TEST_F(FanFrame, ThePalettesFanIsDrawnDraggedCheckedAndShowsItsSfp) {
         righeErP().contains(theTextTable.Text(911147) + u'=' + QString::asprintf("%.2f W/(m³/s)", sfp)))
         << righeErP().join(u'\n').toStdString();
 
-    // Its page is still the option grid of its kind.
+    // Its page is the fan selection.
     SendMessage(msg::ShowSectionView, WParam(indice(SezVentilatore)), 0);
     QApplication::processEvents();
     CTabFormView* pagina = frame->m_arViews[size_t(indice(SezVentilatore))];
     ASSERT_NE(pagina, nullptr);
-    EXPECT_NE(dynamic_cast<CPaginaGriglia*>(pagina->GetVista(0)), nullptr);
+    EXPECT_NE(dynamic_cast<CVentilView*>(pagina->GetVista(0)), nullptr);
     EXPECT_TRUE(unscripted.isEmpty()) << unscripted.join(u',').toStdString();
 }
 

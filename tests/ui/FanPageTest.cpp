@@ -1,7 +1,8 @@
 // The fan's page in the main window: the model choosing a fan changes the
-// section's options under the page's option grid; saving the unit then keeps
+// section's options under the selection page's option grid; saving the unit then keeps
 // the chosen fan's options instead of putting back the ones the page showed.
 #include "sections/fans/VentMandata.h"
+#include "sections/fans/views/VentilView.h"
 #include "sections/framework/views/SectionGridView.h"
 #include "sections/framework/views/SectionPages.h"
 #include "tests/sections/fans/VentScelto.h"
@@ -29,9 +30,9 @@ TEST_F(FanPage, SavingKeepsTheOptionsOfTheFanTheModelChose) {
     auto* fan = dynamic_cast<CVentMandata*>(offer().GetSezione(i));
     ASSERT_NE(fan, nullptr);
     ASSERT_FALSE(fan->IsVentilatoreScelto());
-    auto* page = dynamic_cast<CPaginaGriglia*>(frame->m_arViews[size_t(i)]->GetVista(0));
+    auto* page = dynamic_cast<CVentilView*>(frame->m_arViews[size_t(i)]->GetVista(0));
     ASSERT_NE(page, nullptr);
-    auto* grid = qobject_cast<CSectionGrid*>(page->Control(1004));
+    CSectionGrid* grid = page->GrigliaOpzioni();
     ASSERT_NE(grid, nullptr);
     const CSectionGridModel& rows = grid->model();
     ASSERT_GT(rows.grid().rowCount(), 0);

@@ -8,6 +8,7 @@
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "offer/UnitCheck.h"
+#include "sections/fans/VentMandata.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
 #include "tests/support/DemoCatalogue.h"
@@ -36,6 +37,11 @@ void Sezione(QTextStream& out, const CBaseSect& s, const char* rientro) {
         out << rientro << "  option " << it.key() << " = " << it->valore << " (default " << it->valoreDefault
             << ") price '" << it->prezzo << "' minutes " << it->minuti << " bom " << it->idDescrDiBa
             << " extra " << it->valoreExtra << " qty " << it->quantita << " flag " << it->flag << '\n';
+    // A fan's chosen fan and motor.
+    if (const auto* v = dynamic_cast<const CVentMandata*>(&s))
+        out << rientro << "  fan '" << v->datiFunzionamento.Designazione() << "' row " << v->rigaselezionata
+            << " chosen " << v->IsVentilatoreScelto() << " motor '" << v->motore.Modello << "' "
+            << v->motore.kw << " kW\n";
     if (s.Gemella) Sezione(out, *s.Gemella, "    twin ");
 }
 

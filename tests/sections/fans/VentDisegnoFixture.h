@@ -12,6 +12,7 @@
 #include "tests/production/DrawingScenarios.h"
 
 #include <QString>
+#include <gtest/gtest.h>
 #include <utility>
 #include <vector>
 
@@ -46,7 +47,13 @@ inline void SetOpzione(zan::CBaseSect& s, int opzione, int valore) {
 // The demo fan number n, chosen and priced, with the options.
 inline bool ScegliVentilatore(zan::CVentMandata& v, int n, const OpzioniVent& opzioni) {
     QString why;
-    if (!zan::ApplicaVentDemo(v, n, &why)) return false;
+    // The ducts ask 350 Pa of static pressure: the demo fans run near their
+    // best efficiency, on a belt drive from a 4- or 6-pole motor.
+    v.staticautile = 350;
+    if (!zan::ApplicaVentDemo(v, n, &why)) {
+        ADD_FAILURE() << why.toStdString();
+        return false;
+    }
     SetOpzione(v, zan::opzvent::Disposizione, 148);
     for (const auto& [opzione, valore] : opzioni)
         SetOpzione(v, opzione, valore);

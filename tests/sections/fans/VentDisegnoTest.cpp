@@ -39,35 +39,45 @@ bool Contiene(const std::vector<QString>& v, const QString& prefisso) {
 }
 
 TEST_F(VentDisegno, BlockNamesByKindMakerAndOutlet) {
+    // %1 is the diameter of the fan the selection chose, %2 the second
+    // maker's model name.
     struct Caso {
         int n, bocca;
         const char *laterale, *pianta;
     };
     const Caso casi[] = {
-        {kHoused, 148, "TLZ 500 M1L", "TLZ 500 M1P"},
-        {kHoused, 149, "TLZ 500 M2L", "TLZ 500 M2P"},
-        {kHoused, 150, "TLZ 500 M3L", "TLZ 500 M3P"},
-        {kHoused, 176, "TLZ 500 M4L", "TLZ 500 M4P"},
+        {kHoused, 148, "TLZ %1 M1L", "TLZ %1 M1P"},
+        {kHoused, 149, "TLZ %1 M2L", "TLZ %1 M2P"},
+        {kHoused, 150, "TLZ %1 M3L", "TLZ %1 M3P"},
+        {kHoused, 176, "TLZ %1 M4L", "TLZ %1 M4P"},
         // A plug fan's kind gives M1 whatever the outlet.
-        {kPlug, 149, "PAEF 560 M1L", "PAEF 560 M1P"},
-        {kZiehlAC, 150, "PAEFZ 560 M1L", "PAEFZ 560 M1P"},
+        {kPlug, 149, "PAEF %1 M1L", "PAEF %1 M1P"},
+        {kZiehlAC, 150, "PAEFZ %1 M1L", "PAEFZ %1 M1P"},
         // A Ziehl-Abegg EC fan without PMBlue: its model name, "L" in both views.
-        {kZiehlEC, 148, "ZP 450.E M1L", "ZP 450.E M1L"},
+        {kZiehlEC, 148, "%2 M1L", "%2 M1L"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << c.n << " " << c.bocca);
         COffer o;
         CVentMandata* v = zantest::UnitaVentilatore(o, c.n, {{opzvent::Disposizione, c.bocca}});
         ASSERT_TRUE(v);
-        EXPECT_EQ(ventcad::NomeBloccoVentilatore(*v, true), QString::fromLatin1(c.laterale));
-        EXPECT_EQ(ventcad::NomeBloccoVentilatore(*v, false), QString::fromLatin1(c.pianta));
+        ASSERT_GT(v->diametro, 0);
+        auto nome = [v](const char* f) {
+            QString t = QString::fromLatin1(f);
+            t.replace(QStringLiteral("%1"), QString::number(v->diametro));
+            t.replace(QStringLiteral("%2"), v->modelloVentilatore.trimmed());
+            return t.toStdString();
+        };
+        EXPECT_EQ(ventcad::NomeBloccoVentilatore(*v, true).toStdString(), nome(c.laterale));
+        EXPECT_EQ(ventcad::NomeBloccoVentilatore(*v, false).toStdString(), nome(c.pianta));
     }
     // The B variant of a two-fan unit.
     COffer o;
     CVentMandata* v = zantest::UnitaVentilatore(o, kHoused, {{opzvent::VarianteDoppio, 508}});
     ASSERT_TRUE(v);
     o.TipoCostruzione = 2;
-    EXPECT_EQ(ventcad::NomeBloccoVentilatore(*v, true), QStringLiteral("TLZ 500B M1L"));
+    EXPECT_EQ(ventcad::NomeBloccoVentilatore(*v, true).toStdString(),
+              QStringLiteral("TLZ %1B M1L").arg(v->diametro).toStdString());
     o.latoispezione = 1;
     EXPECT_EQ(ventcad::NomeBloccoMotore(*v, false), v->motore.Modello + QStringLiteral(" PDX"));
     o.latoispezione = 0;

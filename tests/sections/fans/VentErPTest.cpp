@@ -24,7 +24,11 @@ TEST_F(VentErP, TheSfpAtTheFanIsItsInputPowerOverItsFlow) {
         ASSERT_TRUE(v);
         ASSERT_TRUE(v->IsValida()) << "a chosen, priced demo fan";
         const IVentilatoreErP& f = *v;
-        EXPECT_EQ(f.GetAnnoDati(), 2015);
+        // The ErP year the library gives the chosen fan (none, 0, for a fan
+        // that meets no tier).
+        const int anno = f.GetAnnoDati();
+        EXPECT_EQ(anno, v->datiFunzionamento.maxqui());
+        EXPECT_TRUE(anno == 0 || anno >= 2013) << anno;
         const double q = v->portata / 3600.0;
         ASSERT_GT(q, 0);
         EXPECT_DOUBLE_EQ(f.GetPotenzaSFP1(), v->GetPotenzaAssorbita());
@@ -34,9 +38,11 @@ TEST_F(VentErP, TheSfpAtTheFanIsItsInputPowerOverItsFlow) {
         EXPECT_NEAR(f3, RoundTo(v->GetPotenzaAssorbita(), 2) / q, 1e-9);
         EXPECT_GT(f3, 0.3);
         EXPECT_LT(f3, 4.0);
-        EXPECT_EQ(TestoEnergiaVentilatore(*v), QStringLiteral("%1 %2 W/l/s - %3 %4 W/l/s - ERP 2015")
-                                                   .arg(theTextTable.Text(20015), zantest::Cf("%.2f", f0),
-                                                        theTextTable.Text(20025), zantest::Cf("%.2f", f3)));
+        EXPECT_EQ(TestoEnergiaVentilatore(*v),
+                  QStringLiteral("%1 %2 W/l/s - %3 %4 W/l/s")
+                          .arg(theTextTable.Text(20015), zantest::Cf("%.2f", f0), theTextTable.Text(20025),
+                               zantest::Cf("%.2f", f3)) +
+                      (anno > 0 ? QStringLiteral(" - ERP %1").arg(anno) : QString()));
     }
 }
 

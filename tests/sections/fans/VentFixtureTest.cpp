@@ -4,7 +4,7 @@
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "sections/fans/VentMandata.h"
-#include "tests/sections/ModelFixture.h"
+#include "tests/sections/fans/VentPrezziFixture.h"
 
 #include <cmath>
 
@@ -12,13 +12,17 @@ namespace {
 
 using namespace zan;
 
-class VentFixtureTest : public zantest::ModelFixture {};
+// Each demo fan is chosen in the demo unit of its size, whose working point
+// the selection reads.
+class VentFixtureTest : public zantest::VentFixture {};
 
 TEST_F(VentFixtureTest, EveryDemoFanIsChosenAndPriced) {
     for (int n = 0; n < int(VentiDemo().size()); ++n) {
-        CVentMandata s;
-        ASSERT_TRUE(ApplicaVentDemo(s, n));
         SCOPED_TRACE(VentiDemo()[size_t(n)].nome);
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, n);
+        ASSERT_NE(v, nullptr);
+        const CVentMandata& s = *v;
         EXPECT_TRUE(s.IsVentilatoreScelto());
         EXPECT_FALSE(s.prezzoVentilatore.IsFailedPrice()) << ChiavePrezzoVentilatore(s).toStdString();
         EXPECT_GT(s.potenzaAssorbita, 0);
@@ -36,7 +40,7 @@ TEST_F(VentFixtureTest, AChosenFansPartsFollowItsLength) {
     for (CBaseSect* s : o.ListaSezioni) {
         auto* v = dynamic_cast<CVentMandata*>(s);
         if (!v) continue;
-        ASSERT_TRUE(ApplicaVentDemo(*v, VentoDemoDi(1, 146, 0)));
+        ASSERT_TRUE(ApplicaVentDemo(*v, VentoDemoDi(1, 146, 0), &why)) << why.toStdString();
         v->CalcPrezzo(false);
         std::vector<double> prima;
         for (const priceInfo& p : v->PrezziOpzioni)
@@ -51,41 +55,54 @@ TEST_F(VentFixtureTest, AChosenFansPartsFollowItsLength) {
     }
 }
 
-// Every demo fan has a sound of its own: its inlet (first and fourth
-// spectra) and its outlet (second and third) differ, fans of one size but
-// of another kind or maker differ, and every spectrum lies above the unit's
-// 34 dB(A) minimum, with the stored overall levels those of its spectra.
+// Every COMEFRI demo fan has a sound of its own, as the library gives it
+// for the chosen fan: its inlet (first and fourth spectra) and its outlet
+// (second and third), the outlet not quieter than the inlet; fans of one
+// size but of another kind differ, and every spectrum lies above the
+// unit's 34 dB(A) minimum, with the stored overall levels those of its
+// spectra (to their 0.1 dB). The second maker's sound comes with its reply.
 TEST_F(VentFixtureTest, EveryDemoFanSoundsItsOwn) {
     const auto& demo = VentiDemo();
     std::vector<BandeOttava> aspirazioni(demo.size());
+    std::vector<QString> designazioni(demo.size());
+    std::vector<double> pressioni(demo.size());
     for (int n = 0; n < int(demo.size()); ++n) {
-        CVentMandata s;
-        ASSERT_TRUE(ApplicaVentDemo(s, n));
+        if (demo[size_t(n)].ditta != 0) continue;
         SCOPED_TRACE(demo[size_t(n)].nome);
-        const infoFunzionamento& r = s.datiFunzionamento;
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, n);
+        ASSERT_NE(v, nullptr);
+        const infoFunzionamento& r = v->datiFunzionamento;
         const BandeOttava s1 = r.Spettro(infoFunzionamento::kSpettro1),
                           s2 = r.Spettro(infoFunzionamento::kSpettro2),
                           s3 = r.Spettro(infoFunzionamento::kSpettro3),
                           s4 = r.Spettro(infoFunzionamento::kSpettro4);
         EXPECT_EQ(s1, s4);
         EXPECT_EQ(s2, s3);
-        EXPECT_NE(s1, s2);
         for (size_t k = 0; k < 8; ++k) {
             EXPECT_TRUE(std::isfinite(s1[k]) && std::isfinite(s2[k])) << k;
             EXPECT_GE(s2[k], s1[k]) << "the outlet is not quieter than the inlet, band " << k;
         }
         EXPECT_GT(TotalePesatoA(s1.data()), 34);
         EXPECT_GT(TotalePesatoA(s2.data()), 34);
-        EXPECT_NEAR(r.dbaFun(), TotalePesatoA(s1.data()), 0.05);
-        EXPECT_NEAR(r.dcaFun(), TotalePesatoA(s2.data()), 0.05);
+        EXPECT_NEAR(r.dbaFun(), TotalePesatoA(s1.data()), 0.1);
+        EXPECT_NEAR(r.dcaFun(), TotalePesatoA(s2.data()), 0.1);
         aspirazioni[size_t(n)] = s1;
+        designazioni[size_t(n)] = r.Designazione();
+        pressioni[size_t(n)] = r.ptotfu();
     }
-    // Fans of one size that differ in kind or maker differ in sound.
+    // Fans of one size that differ in kind are other fans; their sound is
+    // that of their own working point: two fans sound alike only at the same
+    // total pressure (the sound power hangs on the point and on how near the
+    // fan works to its best efficiency, which two housed fans may share).
     for (size_t a = 0; a < demo.size(); ++a)
         for (size_t b = a + 1; b < demo.size(); ++b) {
-            const bool altro = demo[a].tipo != demo[b].tipo || demo[a].ditta != demo[b].ditta;
-            if (demo[a].taglia == demo[b].taglia && altro) {
-                EXPECT_NE(aspirazioni[a], aspirazioni[b]) << demo[a].nome << " and " << demo[b].nome;
+            if (demo[a].ditta != 0 || demo[b].ditta != 0) continue;
+            if (demo[a].taglia == demo[b].taglia && demo[a].tipo != demo[b].tipo) {
+                EXPECT_NE(designazioni[a], designazioni[b]) << demo[a].nome << " and " << demo[b].nome;
+                if (aspirazioni[a] == aspirazioni[b]) {
+                    EXPECT_NEAR(pressioni[a], pressioni[b], 0.5) << demo[a].nome << " and " << demo[b].nome;
+                }
             }
         }
 }

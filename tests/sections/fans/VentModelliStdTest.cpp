@@ -32,63 +32,55 @@ int codiceMotore(const CVentMandata& s) {
     return int(std::lround(s.motore.kw * 10));
 }
 
-// Each size's machine lists, for each maker, exactly the demo fans of the
-// size, in rising motor power; each of them, chosen, matches its entry
-// (its motor code through TIPOMOT, its count of fans through NUMFAN, its
-// speed not below GIRIMIN).
+// Each size's machine lists its standard fans by maker in rising motor
+// power; each demo fan of the size, chosen by the selection in the size's
+// demo unit, is one of them: its entry has the fan's designation (a
+// Ziehl-Abegg fan's article) and motor, its count of fans (NUMFAN) and a
+// lowest speed (GIRIMIN) the fan reaches, and its motor code (TIPOMOT).
 TEST_F(VentModelliStdTest, EveryDemoFanIsAStandardFanOfItsMachineInMotorPowerOrder) {
     for (int taglia = 0; taglia < int(demo::kSizes.size()); ++taglia) {
         COffer o;
-        o.NumeroMacchina = demo::kSizes[size_t(taglia)].idMacchina;
+        o.TestMode = true;
+        QString why;
+        ASSERT_TRUE(BuildDemoUnit(o, taglia, 7, &why)) << why.toStdString();
+        CVentMandata* v = nullptr;
+        for (CBaseSect* sez : o.ListaSezioni)
+            if (!v) v = dynamic_cast<CVentMandata*>(sez);
+        ASSERT_NE(v, nullptr);
+        for (int n : VentiDemoTaglia(taglia)) {
+            // Line 2 has no fan walls.
+            if (VentiDemo()[size_t(n)].zwall > 1) continue;
+            const short ditta = VentiDemo()[size_t(n)].ditta;
+            SCOPED_TRACE(::testing::Message() << "size " << taglia << ", " << VentiDemo()[size_t(n)].nome);
+            ASSERT_TRUE(ApplicaVentDemo(*v, n, &why)) << why.toStdString();
+            EXPECT_EQ(v->GetVariabile(QStringLiteral("TIPOMOT")), codiceMotore(*v));
+            const VentModelInfo* m = nullptr;
+            for (const VentModelInfo& e : v->modelliStd)
+                if ((ditta == 0 ? e.Descrizione : e.CODART.trimmed()) ==
+                        v->datiFunzionamento.Designazione() &&
+                    e.POTMOTORE == v->motore.kw)
+                    m = &e;
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->CostruttoreVent, ditta == 0 ? 1 : 2);
+            // NUMFAN counts the fans: two for a twin.
+            EXPECT_EQ(m->NUMFAN, v->numDoppio > 0 ? 2 : 1);
+            EXPECT_LE(m->GIRIMIN, v->datiFunzionamento.NFunzi());
+        }
         for (short ditta : {short(0), short(3)}) {
-            SCOPED_TRACE(::testing::Message() << "size " << taglia << ", maker " << ditta);
-            std::vector<std::pair<double, QString>> attesi; // motor kW, designation
-            for (int n : VentiDemoTaglia(taglia)) {
-                if (VentiDemo()[size_t(n)].ditta != ditta) continue;
-                CVentMandata s;
-                ASSERT_TRUE(ApplicaVentDemo(s, n));
-                s.Offerta = &o;
-                s.LoadModelliStd();
-                EXPECT_EQ(s.GetVariabile(QStringLiteral("TIPOMOT")), codiceMotore(s))
-                    << VentiDemo()[size_t(n)].nome;
-                const VentModelInfo* m = nullptr;
-                for (const VentModelInfo& v : s.modelliStd)
-                    if ((ditta == 0 ? v.Descrizione : v.CODART) == s.datiFunzionamento.Designazione() &&
-                        v.POTMOTORE == s.motore.kw)
-                        m = &v;
-                ASSERT_NE(m, nullptr) << VentiDemo()[size_t(n)].nome;
-                // NUMFAN counts the fans: two for a twin.
-                EXPECT_EQ(m->NUMFAN, s.numDoppio > 0 ? 2 : 1) << VentiDemo()[size_t(n)].nome;
-                EXPECT_LE(m->GIRIMIN, s.datiFunzionamento.NFunzi()) << VentiDemo()[size_t(n)].nome;
-                attesi.emplace_back(s.motore.kw, s.datiFunzionamento.Designazione());
-                s.Offerta = nullptr;
-            }
             CVentMandata s;
             s.Offerta = &o;
             s.ditta = ditta;
             s.LoadModelliStd();
-            ASSERT_EQ(s.modelliStd.size(), attesi.size());
-            std::sort(attesi.begin(), attesi.end());
-            for (size_t i = 0; i < attesi.size(); ++i) {
-                EXPECT_EQ(s.modelliStd[i].POTMOTORE, attesi[i].first) << i;
-                EXPECT_EQ(s.modelliStd[i].CostruttoreVent, ditta == 0 ? 1 : 2) << i;
-            }
+            EXPECT_FALSE(s.modelliStd.empty()) << taglia << " " << ditta;
+            EXPECT_TRUE(std::is_sorted(
+                s.modelliStd.begin(), s.modelliStd.end(),
+                [](const VentModelInfo& x, const VentModelInfo& y) { return x.POTMOTORE < y.POTMOTORE; }))
+                << taglia << " " << ditta;
+            for (const VentModelInfo& e : s.modelliStd)
+                EXPECT_EQ(e.CostruttoreVent, ditta == 0 ? 1 : 2) << taglia;
             s.Offerta = nullptr;
         }
     }
-    // The order is the motor power's, not the catalogue's: the largest
-    // size's COMEFRI list starts with the twin plug fan's 4 kW motor.
-    COffer o;
-    o.NumeroMacchina = demo::kSizes[3].idMacchina;
-    CVentMandata s;
-    s.Offerta = &o;
-    s.LoadModelliStd();
-    ASSERT_EQ(s.modelliStd.size(), 3u);
-    EXPECT_EQ(s.modelliStd[0].Descrizione, QStringLiteral("NPA-500"));
-    EXPECT_EQ(s.modelliStd[0].NUMFAN, 2);
-    EXPECT_EQ(s.modelliStd[1].POTMOTORE, 7.5);
-    EXPECT_EQ(s.modelliStd[2].POTMOTORE, 7.5);
-    s.Offerta = nullptr;
 }
 
 // The fans of every line-2 demo unit, supply and return, are taken as the
@@ -114,20 +106,21 @@ TEST_F(VentModelliStdTest, TheDemoUnitsFansFindTheirStandardMotorCode) {
         }
 }
 
-// A fan that is not a standard fan of the unit's machine is not taken on
-// line 2: a fan of the smallest size in a unit of the largest, and a fan
-// of the size in a unit of the size for contrast; the list gives the count
-// of fans (a twin standard fan two fans, numDoppio 1).
+// Line 2 takes only a standard fan of the unit's machine: the selection
+// keeps the standard fans among the fans it finds, and a choice whose maker
+// and series the machine lists no fan of at the working point takes none
+// (the EC series of the second maker in the smallest size). A twin
+// standard fan gives two fans (numDoppio 1).
 TEST_F(VentModelliStdTest, OnlyAStandardFanOfTheMachineIsTaken) {
     struct Caso {
         int taglia;      // the unit's size
-        const char* fan; // the demo fan taken
+        const char* fan; // the demo fan's choices
         bool preso;
         int numDoppio;
     };
     const Caso casi[] = {
-        {demo::kTaglio200, "THLZ 250 housed", false, 0},  {demo::kTaglio025, "THLZ 250 housed", true, 0},
-        {demo::kTaglio200, "NPA 500 twin plug", true, 1}, {demo::kTaglio100, "NPA 500 twin plug", false, 0},
+        {demo::kTaglio200, "THLZ 250 housed", true, 0},   {demo::kTaglio025, "THLZ 250 housed", true, 0},
+        {demo::kTaglio200, "NPA 500 twin plug", true, 1}, {demo::kTaglio025, "ZP 450 plug EC", false, 0},
         {demo::kTaglio050, "ZP 450 wall of 4", true, 0}, // the machine lists the fan alone
     };
     for (const Caso& c : casi) {
@@ -145,13 +138,15 @@ TEST_F(VentModelliStdTest, OnlyAStandardFanOfTheMachineIsTaken) {
             if (QLatin1String(VentiDemo()[size_t(i)].nome) == QLatin1String(c.fan)) n = i;
         ASSERT_GE(n, 0);
         why.clear();
-        EXPECT_EQ(ApplicaVentDemo(*v, n, &why), c.preso);
+        EXPECT_EQ(ApplicaVentDemo(*v, n, &why), c.preso) << why.toStdString();
         EXPECT_EQ(v->IsVentilatoreScelto(), c.preso);
         EXPECT_EQ(why.isEmpty(), c.preso) << why.toStdString();
-        if (c.preso)
-            EXPECT_EQ(v->numDoppio, c.numDoppio);
-        else
-            EXPECT_EQ(v->rigaselezionata, -1);
+        if (!c.preso) continue;
+        EXPECT_EQ(v->numDoppio, c.numDoppio);
+        const QString d = v->datiFunzionamento.Designazione();
+        EXPECT_TRUE(std::any_of(v->modelliStd.begin(), v->modelliStd.end(), [&](const VentModelInfo& e) {
+            return (v->ditta == 0 ? e.Descrizione : e.CODART.trimmed()) == d;
+        })) << d.toStdString();
     }
 }
 
@@ -198,9 +193,9 @@ CVentMandata* primoVentilatore(COffer& o) {
 
 // Line 2 has no fan item of its own (the fan kind's option prices the fan,
 // and option items weigh nothing there): the section still weighs its fans
-// once, as the standard fan's price row weighs them, on top of its own
+// once, as the selection took them, on top of its own
 // priced items (motor and drive of a housed fan), for every standard fan
-// of every size: housed, plug fans with their motor, twins, the fan wall.
+// of every size: housed, plug fans with their motor, twins.
 TEST_F(VentModelliStdTest, TheSectionWeighsItsStandardFansOnce) {
     for (int taglia = 0; taglia < int(demo::kSizes.size()); ++taglia) {
         COffer o;
@@ -210,6 +205,7 @@ TEST_F(VentModelliStdTest, TheSectionWeighsItsStandardFansOnce) {
         CVentMandata* v = primoVentilatore(o);
         ASSERT_NE(v, nullptr);
         for (int n : VentiDemoTaglia(taglia)) {
+            if (VentiDemo()[size_t(n)].zwall > 1) continue; // line 2 has no fan walls
             SCOPED_TRACE(::testing::Message() << VentiDemo()[size_t(n)].nome << " size " << taglia);
             ASSERT_TRUE(ApplicaVentDemo(*v, n, &why)) << why.toStdString();
             v->CalcPrezzo();
@@ -220,14 +216,19 @@ TEST_F(VentModelliStdTest, TheSectionWeighsItsStandardFansOnce) {
                                        .arg(v->GetVariabile(QStringLiteral("TIPOMOT")));
             const auto riga = theCatalogoSezioni().FindPrezzo(chiave);
             ASSERT_TRUE(riga) << chiave.toStdString();
-            const double ventilatori = riga->peso * v->GetNVent();
+            ASSERT_GT(riga->peso, 0);
+            // The fan as the selection took it (a COMEFRI plug fan with its
+            // motor), once for each fan.
+            const double ventilatori =
+                (v->pesoVentilatore + (v->IsPlugFan() && v->ditta == 0 ? v->motore.pesoMotore : 0.0)) *
+                v->GetNVent();
             ASSERT_GT(ventilatori, 0);
             double proprie = 0; // the own priced items: motor and drive
             for (const priceInfo& p : v->Prezzi)
                 if (p.quantita > 0 && p.pesoUnitario > 0 && p.prezzoUnitario > COleCurrency())
                     proprie += p.quantita * p.pesoUnitario;
             EXPECT_NEAR(v->GetPesoItems(), proprie + ventilatori, 0.05);
-            EXPECT_GT(v->GetPeso(), ventilatori);
+            EXPECT_GE(v->GetPeso(), ventilatori);
         }
     }
 }

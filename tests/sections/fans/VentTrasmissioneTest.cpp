@@ -36,7 +36,6 @@ protected:
         }
         m.close();
         ASSERT_TRUE(tabelle_.open(file, db::Access::ReadOnly));
-        CPrezzi::SetDatabases(prezzi_, tabelle_);
     }
     void TearDown() override {
         CPrezzi::SetDatabases(prezzi_, macchine_);
@@ -45,7 +44,11 @@ protected:
     // A housed demo fan with a 1450 rpm motor of pole index 1 on fixed
     // pulleys, outlet arrangement 148, its shafts 28 and 30 mm.
     CVentMandata* Ventilatore(COffer& o, int giriVentilatore) {
+        // The unit's fan is chosen on the shipped tables, its drive then
+        // searched on the test's.
+        CPrezzi::SetDatabases(prezzi_, macchine_);
         CVentMandata* v = UnitaConVentilatore(o, 0);
+        if (tabelle_.isOpen()) CPrezzi::SetDatabases(prezzi_, tabelle_);
         if (!v) return nullptr;
         v->motore.IdMotore = 7;
         v->motore.kw = 3;

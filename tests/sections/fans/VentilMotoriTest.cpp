@@ -93,10 +93,17 @@ protected:
         theTabelleAvvio().Svuota();
         VentFixture::TearDown();
     }
-    // The fan of demo fan n in its demo unit, valid for the machine.
+    // The fan of demo fan n in its demo unit, valid for the machine, with
+    // nothing to choose again (the motor of the selected type is applied,
+    // not the one nearest the fan's speed) and the 4-pole type in the
+    // section, which the page's motor types show.
     CVentMandata* Ventilatore(int n) {
         CVentMandata* v = UnitaConVentilatore(o_, n);
-        if (v) v->Valida = 1;
+        if (v) {
+            v->Valida = 1;
+            v->daRicalcolare = false;
+            v->motore.tipo = 1;
+        }
         return v;
     }
     // The motor types as the view's texts fill them, one selected.
@@ -520,7 +527,7 @@ TEST_F(VentilMotoriTest, TheStagedLibraryChoosesThePlugFansMotor) {
 // power, poles by its speed, the class by its poles, power and motor type.
 TEST_F(VentilMotoriTest, TheSecondMakersFansOwnMotors) {
     {
-        CVentMandata* v = Ventilatore(7); // ZP 450.E, series 2
+        CVentMandata* v = Ventilatore(7); // series 2 (the ZP 355.E that fits the size)
         ASSERT_NE(v, nullptr);
         CVentilSelezione sel(*v);
         v->datiFunzionamento.Setkwfunz(1.234);
@@ -535,7 +542,8 @@ TEST_F(VentilMotoriTest, TheSecondMakersFansOwnMotors) {
         EXPECT_EQ(m.dittamotore, -1);
         EXPECT_EQ(m.tipo, -1);
         EXPECT_DOUBLE_EQ(m.kw, v->datiFunzionamento.PotenzaIngresso());
-        EXPECT_EQ(m.diametroGirante, 450);
+        EXPECT_EQ(m.diametroGirante, v->datiFunzionamento.Diametro());
+        EXPECT_GT(m.diametroGirante, 0);
         EXPECT_DOUBLE_EQ(v->potenzaAssorbita, 1.23);
         EXPECT_DOUBLE_EQ(v->potenzaAssorbitaSistema, 1.23);
         EXPECT_EQ(sel.controlli.Controllo(ctlvent::TestoMotore).testo,

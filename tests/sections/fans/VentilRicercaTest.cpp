@@ -93,23 +93,52 @@ void ErpFinto(const unsigned char*, const unsigned char*, double motore, double 
     esiti->valori[fanlib::kErpConforme2015] = c.erpConforme;
 }
 
-// Binds the scripted library for the life of the object; the table is empty
-// again afterwards.
+// Binds the scripted library for the life of the object; the entry points
+// bound before (the staged stand-in's) are put back afterwards.
 class LibreriaFinta {
 public:
-    LibreriaFinta() {
+    LibreriaFinta()
+        : calcFan_(theFanLibrary.calc_fan), datiLavoro_(theFanLibrary.get_working_data),
+          erp_(theFanLibrary.get_erp) {
         copione = &c;
         theFanLibrary.calc_fan = CalcFanFinto;
         theFanLibrary.get_working_data = DatiLavoroFinti;
         theFanLibrary.get_erp = ErpFinto;
     }
     ~LibreriaFinta() {
-        theFanLibrary.calc_fan = nullptr;
-        theFanLibrary.get_working_data = nullptr;
-        theFanLibrary.get_erp = nullptr;
+        theFanLibrary.calc_fan = calcFan_;
+        theFanLibrary.get_working_data = datiLavoro_;
+        theFanLibrary.get_erp = erp_;
         copione = nullptr;
     }
+    LibreriaFinta(const LibreriaFinta&) = delete;
+    LibreriaFinta& operator=(const LibreriaFinta&) = delete;
     Copione c;
+
+private:
+    decltype(theFanLibrary.calc_fan) calcFan_;
+    decltype(theFanLibrary.get_working_data) datiLavoro_;
+    decltype(theFanLibrary.get_erp) erp_;
+};
+
+// The first maker's search entry points unbound for the life of the object
+// (the staged stand-in's put back afterwards).
+class SenzaLibreria {
+public:
+    SenzaLibreria() : calcFan_(theFanLibrary.calc_fan), datiLavoro_(theFanLibrary.get_working_data) {
+        theFanLibrary.calc_fan = nullptr;
+        theFanLibrary.get_working_data = nullptr;
+    }
+    ~SenzaLibreria() {
+        theFanLibrary.calc_fan = calcFan_;
+        theFanLibrary.get_working_data = datiLavoro_;
+    }
+    SenzaLibreria(const SenzaLibreria&) = delete;
+    SenzaLibreria& operator=(const SenzaLibreria&) = delete;
+
+private:
+    decltype(theFanLibrary.calc_fan) calcFan_;
+    decltype(theFanLibrary.get_working_data) datiLavoro_;
 };
 
 QStringList Designazioni(const CVentilSelezione& sel) {
@@ -179,6 +208,28 @@ protected:
     }
     std::size_t Messaggi() { return notes_->messages().size(); }
 };
+
+// The selection computes the line's drops while its own fan is not valid:
+// the unit keeps its outer sizes (the casing's, not the passage's).
+TEST_F(VentilRicerca, TheLineDropsLeaveTheUnitsOuterSizes) {
+    COffer o;
+    CVentMandata* v = Unita(o, 1, opzvent::Housed146);
+    ASSERT_TRUE(v);
+    const int altezza = o.GetAltezza(99), base = o.GetBase(99);
+    ASSERT_GT(altezza, o.Alt1);
+    ASSERT_GT(base, o.Base1);
+    v->Valida = 0;
+    EXPECT_GE(v->CalcPerditeLinea(), 0);
+    EXPECT_EQ(o.GetAltezza(99), altezza);
+    EXPECT_EQ(o.GetBase(99), base);
+    // A run of the selection, which takes the fan again.
+    v->perditeInterne = 0;
+    CVentilSelezione sel(*v);
+    sel.OnCalcola();
+    EXPECT_TRUE(v->IsVentilatoreScelto());
+    EXPECT_EQ(o.GetAltezza(99), altezza);
+    EXPECT_EQ(o.GetBase(99), base);
+}
 
 // ---- The filters of a search pass ----------------------------------------------------
 
@@ -497,6 +548,8 @@ TEST_F(VentilRicerca, TheLibrarysErrorsAreShownAndLeaveNoFan) {
         v->perditeInterne = 100;
         o.DatabaseTest = c.test;
         std::optional<LibreriaFinta> lib;
+        std::optional<SenzaLibreria> senza;
+        if (!c.legata) senza.emplace();
         if (c.legata) {
             lib.emplace();
             const char* prima = c.kind == 147 ? "TPF" : "TLZ";
