@@ -1,7 +1,9 @@
 -- Texts of the fan selection page (dialog 173): its captions, the entries of
--- the motor-type, fan-wall, maker and series selections, the share message
--- and the captions of the energy text. A text another script holds already
--- keeps its wording (INSERT OR IGNORE).
+-- the motor-type, fan-wall, maker and series selections and the share
+-- message. The captions of the energy text (20015, 20025) are language-print21.seed.sql's
+-- and the energy text of a fan the unit's controls drive (29926)
+-- language-fangriglia.seed.sql's. A text another script holds already keeps
+-- its wording (INSERT OR IGNORE).
 CREATE TEMP TABLE "F173" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
 
 INSERT INTO "F173" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
@@ -9,7 +11,7 @@ INSERT INTO "F173" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (21, 14000, 'Pressione statica [Pa]', 'Static pressure [Pa]'),
 (21, 14020, 'Dati del ventilatore', 'Fan data'),
 (21, 14021, 'Portata per ventilatore', 'Share per fan'),
-(21, 14590, 'Costruttore', 'Manufacturer'),
+(21, 14592, 'Costruttore', 'Manufacturer'),
 (21, 14650, 'Utile', 'External'),
 (21, 14655, 'Tipo motore', 'Motor type'),
 (21, 14660, 'Aggiuntiva', 'Additional'),
@@ -18,7 +20,8 @@ INSERT INTO "F173" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (21, 14690, 'm³/h', 'm³/h'),
 (21, 14083, 'PMBlue', 'PMBlue'),
 (21, 18100, 'Z Wall', 'Z Wall'),
-(21, 26020, 'Seleziona', 'Select'),
+(21, 14593, 'Seleziona', 'Select'),
+(21, 14594, 'Grafico', 'Graph'),
 (21, 156840, 'Serie', 'Series'),
 (21, 157374, 'Inverti ventilatore', 'Inverted fan'),
 -- Motor types (the pole index is the entry's item data).
@@ -49,11 +52,8 @@ INSERT INTO "F173" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (21, 156890, 'COMEFRI', 'COMEFRI'),
 (21, 156850, 'AC', 'AC'),
 (21, 156860, 'EC', 'EC'),
--- The share check and the energy text.
-(21, 148030, 'La portata per ventilatore va da 50 a 100 %.', 'The share per fan lies between 50 and 100 %.'),
-(21, 20015, 'SFP unità', 'Unit SFP'),
-(21, 20025, 'SFPv ventilatore', 'Fan SFPv'),
-(21, 29926, 'Motore fornito con la regolazione', 'Motor supplied with the controls');
+-- The share check.
+(21, 148030, 'La portata per ventilatore va da 50 a 100 %.', 'The share per fan lies between 50 and 100 %.');
 
 INSERT OR IGNORE INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
     SELECT "IDGRUPPO", "IDDESCR", "IT", CASE WHEN "IDDESCR" >= 100000 THEN "IT" END FROM "F173";

@@ -56,6 +56,10 @@ double finito(double v) {
 constexpr int kTitoloTipoMotore = ctlvent::TitoloTipoMotore;
 constexpr int kPlug = opzvent::PlugFan;
 
+// The maker caption and the "Seleziona" button have texts of their own: the
+// numbers the form used to share belong to other pages' texts.
+constexpr int kTestoProduttore = 14592, kTestoSeleziona = 14593;
+
 } // namespace
 
 // ---- Helpers ------------------------------------------------------------------------
@@ -128,8 +132,8 @@ void CVentilSelezione::InitTesti() {
                              {1062, 14670},
                              {1063, 14680},
                              {1065, 14690},
-                             {1188, 14590},
-                             {3, 26020},
+                             {1188, kTestoProduttore},
+                             {3, kTestoSeleziona},
                              {1132, 156840},
                              {1269, 157374},
                              {1272, 14083},

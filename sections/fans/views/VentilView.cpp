@@ -31,6 +31,9 @@ namespace zan {
 
 namespace {
 
+// The texts of the maker caption and of the two buttons, the form's own.
+constexpr int kTestoProduttore = 14592, kTestoSeleziona = 14593, kTestoGrafico = 14594;
+
 const QColor kRossoScuro(128, 0, 0);
 const QColor kBlu(0, 0, 128);
 
@@ -217,7 +220,7 @@ void CVentilView::costruisci() {
     }
     riga(didascalia(43512), controllo<QLabel>(ctlvent::PerditeInterne));
     riga(controllo<QLabel>(1062, 14670), edit(ctlvent::MargineMotore));
-    riga(controllo<QLabel>(1188, 14590), lista(ctlvent::Produttore));
+    riga(controllo<QLabel>(1188, kTestoProduttore), lista(ctlvent::Produttore));
     riga(controllo<QLabel>(ctlvent::TitoloSerie, 156840), lista(ctlvent::Serie));
     riga(controllo<QLabel>(ctlvent::TitoloTipoMotore, 14655), lista(ctlvent::SceltaMotore));
     {
@@ -230,9 +233,8 @@ void CVentilView::costruisci() {
     intera(controllo<QCheckBox>(ctlvent::Inverti, 157374));
     {
         auto* pulsanti = new QHBoxLayout;
-        auto* seleziona = controllo<QPushButton>(ctlvent::Seleziona, 26020);
-        auto* grafico = controllo<QPushButton>(ctlvent::Grafico);
-        grafico->setText(QStringLiteral("Graph"));
+        auto* seleziona = controllo<QPushButton>(ctlvent::Seleziona, kTestoSeleziona);
+        auto* grafico = controllo<QPushButton>(ctlvent::Grafico, kTestoGrafico);
         pulsanti->addWidget(seleziona);
         pulsanti->addWidget(grafico);
         pulsanti->addStretch(1);

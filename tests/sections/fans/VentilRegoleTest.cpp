@@ -7,6 +7,7 @@
 // here they run as they are, the rules are tested on what they leave.
 #include "tests/sections/fans/VentPrezziFixture.h"
 
+#include "foundation/text/Language.h"
 #include "platform/ui/Hints.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
@@ -16,6 +17,9 @@
 #include "sections/framework/FanRefresh.h"
 #include "tests/sections/framework/PageFakes.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -866,8 +870,13 @@ TEST_F(VentilRegole, TheFirstShowingSetsTheTextsThenShowsTheStoredValues) {
     v->incrpotenza = 15;
     CVentilSelezione s(*v, &g, &vista);
     s.OnInitialUpdate();
-    for (auto [id, testo] : std::map<int, int>{
-             {1131, 14020}, {1063, 14680}, {1058, 14000}, {1062, 14670}, {3, 26020}, {1069, 18100}})
+    for (auto [id, testo] : std::map<int, int>{{1131, 14020},
+                                               {1063, 14680},
+                                               {1058, 14000},
+                                               {1062, 14670},
+                                               {1188, 14592},
+                                               {3, 14593},
+                                               {1069, 18100}})
         EXPECT_EQ(s.controlli.Controllo(id).testo, theTextTable.Text(testo)) << id;
     EXPECT_EQ(s.controlli.Controllo(ctlvent::StaticaUtile).testo, QStringLiteral("275.5"));
     EXPECT_EQ(s.controlli.Controllo(ctlvent::PressioneExtra).testo, QStringLiteral("40"));
@@ -905,6 +914,45 @@ TEST_F(VentilRegole, TheFirstShowingKeepsAStoredFanWall) {
         EXPECT_EQ(v->ZWALL, linea == 1 ? 4 : 1);
         EXPECT_EQ(s.controlli.zWall.Dato(), linea == 1 ? 4 : 1);
         EXPECT_EQ(s.controlli.Controllo(ctlvent::ZWall).visibile, linea == 1);
+    }
+}
+
+// The fan's texts: no id of the fan's language scripts is given twice, there
+// or by another script (the first one given would win); the page's own
+// captions and the option values the rules name read as they should in
+// both languages.
+TEST_F(VentilRegole, TheFanTextsHaveIdsOfTheirOwnAndTheirWords) {
+    const QRegularExpression riga(QStringLiteral("^\\s*\\((\\d+),\\s*(\\d+),\\s*'"),
+                                  QRegularExpression::MultilineOption);
+    std::map<int, QStringList> dove;
+    const QDir cartella(zantest::source(QStringLiteral("data/db")));
+    for (const QString& nome : cartella.entryList({QStringLiteral("language*.seed.sql")}, QDir::Files)) {
+        QFile f(cartella.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+        const QString testo = QString::fromUtf8(f.readAll());
+        for (auto it = riga.globalMatch(testo); it.hasNext();)
+            dove[it.next().captured(2).toInt()] << nome;
+    }
+    ASSERT_GT(dove.size(), 100u);
+    for (const auto& [id, file] : dove) {
+        if (file.filter(QStringLiteral("language-fan")).isEmpty()) continue;
+        EXPECT_EQ(file.size(), 1) << id << ": " << file.join(u' ').toStdString();
+    }
+
+    struct Atteso {
+        int id;
+        const char *it, *en;
+    };
+    const Atteso attesi[] = {{14592, "Costruttore", "Manufacturer"},
+                             {14593, "Seleziona", "Select"},
+                             {14594, "Grafico", "Graph"},
+                             {478, "Ventilatore a girante libera", "Plug fan"},
+                             {172, "Motore antideflagrante ATEX", "ATEX explosion-proof motor"}};
+    for (const char* lingua : {"Italiano", "English"}) {
+        CLanguage t;
+        ASSERT_TRUE(t.Open(QString::fromLatin1(lingua), 0)) << lingua;
+        for (const Atteso& a : attesi)
+            EXPECT_EQ(t.Text(a.id).toStdString(), lingua[0] == 'I' ? a.it : a.en) << a.id;
     }
 }
 

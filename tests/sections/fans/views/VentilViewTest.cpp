@@ -188,19 +188,20 @@ TEST_F(FanPage, EveryControlOfTheDialogIsOnThePageWithItsText) {
         ASSERT_NE(w, nullptr) << id;
         EXPECT_EQ(w->objectName(), QStringLiteral("ctl%1").arg(id));
     }
-    // The form's texts by number (the page's table), "Graph" fixed.
+    // The form's texts by number (the page's table).
     const int testi[][2] = {{1131, 14020}, {1134, 14021}, {1133, 14655},  {1058, 14000},
                             {1059, 14650}, {1060, 14660}, {1062, 14670},  {1063, 14680},
-                            {1065, 14690}, {1188, 14590}, {1132, 156840}, {1069, 18100}};
+                            {1065, 14690}, {1188, 14592}, {1132, 156840}, {1069, 18100}};
     for (const auto& t : testi) {
         const QString atteso = theTextTable.Text(t[1]).trimmed();
         EXPECT_FALSE(atteso.isEmpty()) << t[1];
         EXPECT_EQ(ctl<QLabel>(t[0])->text(), atteso) << t[0];
     }
-    EXPECT_EQ(ctl<QPushButton>(ctlvent::Seleziona)->text(), theTextTable.Text(26020).trimmed());
+    EXPECT_EQ(ctl<QPushButton>(ctlvent::Seleziona)->text(), theTextTable.Text(14593).trimmed());
     EXPECT_EQ(ctl<QCheckBox>(ctlvent::Inverti)->text(), theTextTable.Text(157374).trimmed());
     EXPECT_EQ(ctl<QCheckBox>(ctlvent::PMBlue)->text(), theTextTable.Text(14083).trimmed());
-    EXPECT_EQ(ctl<QPushButton>(ctlvent::Grafico)->text(), QStringLiteral("Graph"));
+    EXPECT_EQ(ctl<QPushButton>(ctlvent::Grafico)->text(), theTextTable.Text(14594).trimmed());
+    EXPECT_FALSE(theTextTable.Text(14594).trimmed().isEmpty());
     // Shown only, red on the button face; the edits for the data exchange never shown.
     auto* portata = ctl<QLineEdit>(ctlvent::Portata);
     EXPECT_TRUE(portata->isReadOnly());
