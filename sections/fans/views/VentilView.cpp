@@ -3,6 +3,7 @@
 #include "airprops/treatment/FanChartSection.h"
 #include "airprops/treatment/views/DlgVentGraph.h"
 #include "foundation/text/Language.h"
+#include "offer/Offer.h"
 #include "platform/grid/views/GridTableView.h"
 #include "platform/ui/MessageCodes.h"
 #include "sections/fans/VentMandata.h"
@@ -87,10 +88,19 @@ CVentilView::EseguiDialogo& eseguiGrafico() {
     return esegui;
 }
 
+CVentilView::AggiornaProprieta& aggiornaProprieta() {
+    static CVentilView::AggiornaProprieta aggiorna;
+    return aggiorna;
+}
+
 } // namespace
 
 void CVentilView::SetEseguiGrafico(EseguiDialogo esegui) {
     eseguiGrafico() = std::move(esegui);
+}
+
+void CVentilView::SetAggiornaProprieta(AggiornaProprieta aggiorna) {
+    aggiornaProprieta() = std::move(aggiorna);
 }
 
 CVentilView::CVentilView(QWidget* parent) : CPaginaSezione(parent) {
@@ -509,10 +519,17 @@ void CVentilView::dopoAzione() {
         m_risultati->viewport()->update();
 }
 
+void CVentilView::proprietaDopoScelta() {
+    const CVentMandata* v = Ventilatore();
+    if (!v || v->rigaselezionata < 0 || (v->Offerta && v->Offerta->InCaricamento)) return;
+    if (aggiornaProprieta()) aggiornaProprieta()();
+}
+
 void CVentilView::OnCalcola() {
     if (!m_sel) return;
     m_sel->OnCalcola();
     dopoAzione();
+    proprietaDopoScelta();
 }
 
 void CVentilView::OnCambioTipoMotore() {
@@ -566,6 +583,7 @@ int CVentilView::OnSceltaVentilatore(int indice, int riga) {
     if (!m_sel) return 0;
     const int esito = m_sel->OnSceltaVentilatore(indice, riga);
     dopoAzione();
+    proprietaDopoScelta();
     return esito;
 }
 
@@ -573,6 +591,8 @@ void CVentilView::OnClickGriglia(int riga, int colonna) {
     if (!m_sel) return;
     m_sel->OnClickGriglia(riga, colonna);
     dopoAzione();
+    // A tick that took its row's fan.
+    if (colonna == 1 && Ventilatore() && Ventilatore()->rigaselezionata == riga) proprietaDopoScelta();
 }
 
 void CVentilView::OnDestroy() {

@@ -53,6 +53,12 @@ public:
     // through its dialog runner.
     using EseguiDialogo = std::function<int(QDialog& dialog)>;
     static void SetEseguiGrafico(EseguiDialogo esegui);
+    // The main window's property refresh (its status texts and the unit's
+    // property pane), run once a fan has been taken into the section: by a
+    // tick in the result grid, message 1040 or a selection run. None by
+    // default; the window layer gives the main window's.
+    using AggiornaProprieta = std::function<void()>;
+    static void SetAggiornaProprieta(AggiornaProprieta aggiorna);
 
     // ---- The handlers: each reads its control into the selection and runs
     // the selection's operation, then shows the selection's state.
@@ -98,6 +104,10 @@ private:
     // The result grid's widths, hidden columns and heading after a redraw.
     void impostaColonne();
     void dopoAzione();
+    // After an action that may have taken a fan: the main window's
+    // properties, when the section holds a chosen fan and the unit is not
+    // loading.
+    void proprietaDopoScelta();
 
     QScrollArea* m_scroll = nullptr;
     QWidget* m_modulo = nullptr;

@@ -409,6 +409,33 @@ TEST_F(FanPage, EveryUserActionReachesItsOperation) {
     EXPECT_TRUE(vista->chiamate.isEmpty());
 }
 
+// A tick that takes its row's fan refreshes the main window's properties and
+// the unit view's mark (message 1036); a click beside the box takes nothing
+// and refreshes no properties.
+TEST_F(FanPage, ATickThatTakesAFanRefreshesThePropertiesAndTheMark) {
+    int proprieta = 0, messaggi = 0;
+    CVentilView::SetAggiornaProprieta([&] { ++proprieta; });
+    struct Ripristina {
+        ~Ripristina() { CVentilView::SetAggiornaProprieta(nullptr); }
+    } ripristina;
+    const Connection ascolto = messageBus().listen(msg::RefreshUnitView, [&](unsigned, WParam, LParam) {
+        ++messaggi;
+        return LResult(1);
+    });
+    riempi();
+    for (int i = 0; i < 4; ++i)
+        sel().risultati.push_back(std::make_unique<infoFunzionamento>());
+    vent->rigaselezionata = -1;
+    vista->OnClickGriglia(3, 2);
+    EXPECT_EQ(vent->rigaselezionata, -1);
+    EXPECT_EQ(proprieta, 0);
+    risultati().setData(cella(3, 1), int(Qt::Checked), Qt::CheckStateRole);
+    QApplication::processEvents();
+    ASSERT_EQ(vent->rigaselezionata, 3);
+    EXPECT_EQ(proprieta, 1);
+    EXPECT_GT(messaggi, 0);
+}
+
 TEST_F(FanPage, AnOptionChangedInTheOptionGridReachesTheRules) {
     CSectionGrid* g = vista->GrigliaOpzioni();
     ASSERT_NE(g, nullptr);
