@@ -1,0 +1,406 @@
+// The fan selection as a new user meets it in the program's window: the
+// palette's fan opens its selection page, "Seleziona" fills the result grid
+// from the staged fan library, a tick takes a fan (its mark turns to
+// calculated, the window's properties follow), the chart and the price
+// dialogs show it, saving and reopening the offer keep the chosen fan, and
+// a section inserted before it selects it again for its new position.
+#include "airprops/charts/views/ChartWindows.h"
+#include "airprops/treatment/views/DlgVentGraph.h"
+#include "casing/ErpData.h"
+#include "foundation/grid/views/OfferWnd.h"
+#include "foundation/text/Language.h"
+#include "offer/Offer.h"
+#include "platform/grid/views/GridTableView.h"
+#include "platform/ui/Hints.h"
+#include "platform/ui/MessageBus.h"
+#include "platform/ui/MessageCodes.h"
+#include "sections/fans/VentMandata.h"
+#include "sections/fans/views/VentilView.h"
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionTypes.h"
+#include "sections/framework/views/TabFormView.h"
+#include "tests/support/DemoCatalogue.h"
+#include "tests/ui/FrameFixture.h"
+#include "tests/ui/SizeWizardScript.h"
+#include "ui/PriceDialog.h"
+#include "ui/ZanDoc.h"
+#include "ui/views/CommandTable.h"
+#include "ui/views/MainFrame.h"
+#include "ui/views/OfferSelection.h"
+#include "ui/views/PriceDialog.h"
+#include "ui/views/Prompts.h"
+#include "ui/views/PropsPane.h"
+#include "ui/views/SectionPalette.h"
+#include "ui/views/ZanView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace zantest {
+namespace {
+
+using namespace zan;
+
+// Palette buttons: absolute filter, fan, plenum.
+constexpr int kAssoluto = 1084, kVentilatore = 1094, kPlenum = 1155;
+
+class FanSelectionFrame : public ShownFrameFixture {
+public:
+    CZanView* view() const { return frame->findChild<CZanView*>(); }
+    int indice(int tipo) const {
+        for (int i = 0; i < offer().GetNumSezioni(); ++i)
+            if (offer().GetSezione(i)->IdSezione == tipo) return i;
+        return -1;
+    }
+    CVentMandata* fan() const {
+        const int i = indice(SezVentilatore);
+        return i < 0 ? nullptr : dynamic_cast<CVentMandata*>(offer().GetSezione(i));
+    }
+    CSelSectionView* palette() const { return frame->m_wndWorkspace1->findChild<CSelSectionView*>(); }
+    void clicca(int button) {
+        ASSERT_NE(palette()->Button(button), nullptr) << button;
+        QTest::mouseClick(palette()->Button(button), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // The sections from the palette's buttons, then the size wizard.
+    void build(std::initializer_list<int> buttons) {
+        ASSERT_NE(palette(), nullptr);
+        for (int b : buttons)
+            clicca(b);
+        ScopedDialogScript script(
+            [](QDialog& d, const QString&) { return AnswerSizeWizard(d, QStringLiteral("5000"), 2); });
+        QTest::mouseClick(palette()->WizardButton(), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(offer().IDMacchina, demo::kMacchina050) << said().toStdString();
+    }
+    // A click on a section's box in the unit view (it becomes the insertion
+    // point and its page is shown).
+    void scegliSezione(int index) {
+        CZanView* v = view();
+        v->viewport()->repaint();
+        const QRect r = offer().GetSezione(index)->RettSimbolo.normalized();
+        const QPoint p = r.center() - QPoint(v->horizontalScrollBar()->value(), 0);
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, p);
+        QApplication::processEvents();
+    }
+    // The fan's page in the section pane.
+    CVentilView* pagina() {
+        const int i = indice(SezVentilatore);
+        if (i < 0) return nullptr;
+        SendMessage(msg::ShowSectionView, WParam(i), 0);
+        QApplication::processEvents();
+        if (size_t(i) >= frame->m_arViews.size() || !frame->m_arViews[size_t(i)]) return nullptr;
+        return dynamic_cast<CVentilView*>(frame->m_arViews[size_t(i)]->GetVista(0));
+    }
+    QWidget* vedi(CVentilView* p, int id) {
+        p->Scorrimento()->ensureWidgetVisible(p->Control(id));
+        QApplication::processEvents();
+        return p->Control(id);
+    }
+    void seleziona(CVentilView* p) {
+        QTest::mouseClick(qobject_cast<QPushButton*>(vedi(p, ctlvent::Seleziona)), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // A tick on row r (1-based) of the result grid, on its check box.
+    void spunta(CVentilView* p, int r) {
+        vedi(p, ctlvent::Risultati);
+        grid::GridTableView* g = p->GrigliaRisultati();
+        const QModelIndex i = g->gridModel()->index(r - 1, 0);
+        g->scrollTo(i);
+        // The box where the style draws it in the cell.
+        QStyleOptionViewItem opt;
+        opt.initFrom(g);
+        opt.rect = g->visualRect(i);
+        opt.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        opt.text = i.data().toString();
+        const QRect box = g->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, g);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, box.center());
+        QApplication::processEvents();
+    }
+    // Pixels clearly green and clearly red of the state mark under a section.
+    std::pair<int, int> marca(const CBaseSect& s) {
+        CZanView* v = view();
+        v->viewport()->repaint();
+        const QRect r = s.RettSimbolo.normalized();
+        const QRect m(r.center().x() - 6, r.bottom() + 3, 12, 13);
+        const QImage img = v->viewport()->grab(m.translated(-v->horizontalScrollBar()->value(), 0)).toImage();
+        int verdi = 0, rossi = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                verdi += c.green() > c.red() + 60;
+                rossi += c.red() > c.green() + 60;
+            }
+        return {verdi, rossi};
+    }
+};
+
+// The pictures a test takes go to the folder ZAN_SCREENSHOTS names, if any.
+QString cartellaFoto() {
+    const QString d = qEnvironmentVariable("ZAN_SCREENSHOTS");
+    if (!d.isEmpty()) QDir().mkpath(d);
+    return d;
+}
+
+// The Ecodesign group's SFP row of the property pane ("" when there is none).
+QString sfpDelPannello(CMainFrame& frame) {
+    auto* pane = qobject_cast<CWorkspacePropsBar*>(frame.m_wndProps->widget());
+    if (!pane) return {};
+    QTreeWidget* list = pane->List();
+    for (int g = 0; g < list->topLevelItemCount(); ++g) {
+        const QTreeWidgetItem* group = list->topLevelItem(g);
+        for (int i = 0; i < group->childCount(); ++i)
+            if (group->child(i)->text(0) == theTextTable.Text(911147)) return group->child(i)->text(1);
+    }
+    return {};
+}
+
+// A filter bank of the unit's reference filter, sized (the filter kinds do
+// not size their banks for the Ecodesign figures here).
+class BancoRiferimento : public CBaseSect, public IBancoFiltriErP {
+public:
+    explicit BancoRiferimento(int tipo) { IdSezione = tipo; }
+    void SetCodiceFiltro(int) override {}
+    void CalcBancoFiltrante() override {}
+    double GetAreaFiltrante() const override { return 2.5; }
+    double GetPortataCalcolo() const override { return Offerta ? Offerta->Portata : 0; }
+};
+
+// A fan the user ticks in the result grid is at once the unit's: the
+// property pane shows the SFP its power gives, with no other recalculation.
+TEST_F(FanSelectionFrame, ATickedFanRefreshesThePropertyPane) {
+    build({kAssoluto, kVentilatore});
+    offer().CreaFiltroErP = [](int tipo) { return std::make_unique<BancoRiferimento>(tipo); };
+    offer().ECO = 1;
+    frame->RecalcUnit();
+    CVentMandata* v = fan();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->IsValida());
+    const QString prima = sfpDelPannello(*frame);
+    ASSERT_FALSE(prima.isEmpty());
+    CVentilView* p = pagina();
+    ASSERT_NE(p, nullptr);
+    const grid::GridParam& g = p->Selezione()->griglia;
+    ASSERT_GE(g.rowCount(), 2);
+    const int altra = v->rigaselezionata == g.rowCount() ? 1 : g.rowCount();
+    spunta(p, altra);
+    ASSERT_EQ(v->rigaselezionata, altra);
+    const double f7 = offer().GetPerditaFiltroMandataErP();
+    const QString atteso = QString::asprintf("%.2f W/(m³/s)", offer().CalcolaDatiErP(f7, 0));
+    EXPECT_NE(atteso, prima) << "another fan, another input power";
+    EXPECT_EQ(sfpDelPannello(*frame), atteso);
+    EXPECT_TRUE(unscripted.isEmpty()) << unscripted.join(u',').toStdString();
+}
+
+// The user's road through a fan: the palette's fan opens its page (no size
+// yet: nothing to select, the mark red); with the unit sized, "Seleziona"
+// lists the fans for the pressure typed, a tick takes one (mark green
+// through message 1036), the chart and price dialogs show it, the saved
+// offer opened again holds the fan the user took, and there (a loaded unit,
+// whose fans follow its changes) a filter put before the fan selects it
+// again for its new place.
+TEST_F(FanSelectionFrame, TheFanFromThePaletteIsSelectedTakenShownAndKept) {
+    ASSERT_NE(palette(), nullptr);
+    clicca(kAssoluto);
+    clicca(kVentilatore);
+    CVentMandata* v = fan();
+    ASSERT_NE(v, nullptr);
+    CVentilView* p = pagina();
+    ASSERT_NE(p, nullptr) << "the fan's page is the selection page";
+    EXPECT_TRUE(p->isVisible());
+    seleziona(p);
+    EXPECT_EQ(p->GrigliaRisultati()->gridModel()->rowCount(), 0) << "no machine: no fan";
+    EXPECT_FALSE(v->IsValida());
+    auto [verdi, rossi] = marca(*v);
+    EXPECT_GT(rossi, 10);
+    EXPECT_EQ(verdi, 0);
+
+    // The unit sized.
+    {
+        ScopedDialogScript script(
+            [](QDialog& d, const QString&) { return AnswerSizeWizard(d, QStringLiteral("5000"), 2); });
+        QTest::mouseClick(palette()->WizardButton(), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(offer().IDMacchina, demo::kMacchina050) << said().toStdString();
+    p = pagina();
+    ASSERT_NE(p, nullptr);
+    const grid::GridParam& g = p->Selezione()->griglia;
+
+    // "Seleziona" for the useful static pressure the user typed.
+    auto* utile = qobject_cast<QLineEdit*>(vedi(p, ctlvent::StaticaUtile));
+    ASSERT_NE(utile, nullptr);
+    utile->setFocus();
+    utile->selectAll();
+    QTest::keyClicks(utile, QStringLiteral("400"));
+    seleziona(p);
+    EXPECT_DOUBLE_EQ(v->staticautile, 400);
+    ASSERT_GE(g.rowCount(), 2) << said().toStdString();
+    ASSERT_EQ(p->GrigliaRisultati()->gridModel()->rowCount(), g.rowCount());
+    for (int r = 1; r <= g.rowCount(); ++r)
+        EXPECT_FALSE(g.value(r, 2).isEmpty()) << r;
+
+    // A tick takes the row's fan; the unit view is told (1036) and the
+    // fan's mark turns green.
+    int ridisegni = 0;
+    const Connection ascolto = messageBus().listen(msg::RefreshUnitView, [&](unsigned, WParam, LParam) {
+        ++ridisegni;
+        return LResult(1);
+    });
+    const int riga = v->rigaselezionata == 2 ? 1 : 2;
+    spunta(p, riga);
+    ASSERT_EQ(v->rigaselezionata, riga);
+    EXPECT_EQ(v->datiFunzionamento.Designazione(), g.value(riga, 2));
+    EXPECT_EQ(p->GrigliaRisultati()
+                  ->gridModel()
+                  ->data(p->GrigliaRisultati()->gridModel()->index(riga - 1, 0), Qt::CheckStateRole)
+                  .toInt(),
+              int(Qt::Checked));
+    EXPECT_GT(ridisegni, 0);
+    ASSERT_TRUE(v->IsValida());
+    std::tie(verdi, rossi) = marca(*v);
+    EXPECT_GT(verdi, 10) << "a chosen fan's mark";
+    EXPECT_EQ(rossi, 0);
+    const QString scelto = v->datiFunzionamento.Designazione();
+
+    // "Graph": the chart dialog with the chosen fan's curves and its working point.
+    CGXFanGraphControl atteso;
+    v->DrawGrafico(&atteso);
+    ASSERT_GT(atteso.Curves().size(), 10u);
+    int grafici = 0;
+    {
+        ScopedDialogScript script([&](QDialog& d, const QString& name) {
+            EXPECT_EQ(name, QStringLiteral("CDlgVentGraph"));
+            auto* dlg = qobject_cast<CDlgVentGraph*>(&d);
+            if (!dlg) return int(QDialog::Rejected);
+            ++grafici;
+            dlg->resize(1000, 700);
+            dlg->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg));
+            const CGXFanGraphControl& chart = dlg->Chart()->Chart();
+            EXPECT_EQ(chart.Curves().size(), atteso.Curves().size());
+            EXPECT_TRUE(chart.ComputeAxes().valid);
+            if (const QString d = cartellaFoto(); !d.isEmpty())
+                dlg->grab().save(QDir(d).filePath(QStringLiteral("finestra-grafico-ventilatore.png")));
+            dlg->hide();
+            return int(QDialog::Accepted);
+        });
+        QTest::mouseClick(qobject_cast<QPushButton*>(vedi(p, ctlvent::Grafico)), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(grafici, 1);
+
+    // The price dialog prices the unit with its fan and shows the fan's SFP.
+    {
+        ScopedDialogScript script([&](QDialog& d, const QString& name) {
+            EXPECT_EQ(name, QStringLiteral("CDlgPrezziSheet"));
+            auto* sheet = qobject_cast<CDlgPrezziSheet*>(&d);
+            if (!sheet) return int(QDialog::Rejected);
+            EXPECT_FALSE(sheet->Page()->Control<QLabel>(1098)->text().isEmpty())
+                << offer().MotivoPrezzo.toStdString();
+            EXPECT_GT(offer().CalcolaSFP(3, -1), 0);
+            EXPECT_EQ(sheet->Page()->Control<QLabel>(1109)->text(),
+                      TestoSfp(offer().CalcolaSFP(0, -1), offer().CalcolaSFP(3, -1), theTextTable.Text(20015),
+                               theTextTable.Text(20025)));
+            return sheet->OnOK() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        frame->Commands().Execute(32778);
+    }
+    EXPECT_TRUE(offer().HasPrezzo()) << offer().MotivoPrezzo.toStdString();
+
+    // Saved and opened again: the fan the user took.
+    const int giri = v->datiFunzionamento.NFunzi();
+    frame->m_pDoc->m_saveSheet = [](CZanDoc&, int) { return true; };
+    {
+        ScopedDialogScript script([](QDialog& d, const QString& name) {
+            EXPECT_EQ(name, QStringLiteral("CDlgNumeroOfferta"));
+            auto* n = qobject_cast<CDlgNumeroOfferta*>(&d);
+            if (!n) return int(QDialog::Rejected);
+            n->show();
+            QApplication::processEvents();
+            QTest::keyClick(n->EditNumero(), Qt::Key_Return);
+            return n->result();
+        });
+        frame->OnSaveOffer();
+    }
+    const int idOffer = offer().IDOffer;
+    ASSERT_NE(idOffer, -1) << said().toStdString();
+    program.messages->scriptAnswer(IDNO);
+    frame->OnNewOffer();
+    ASSERT_EQ(offer().GetNumSezioni(), 0);
+    {
+        ScopedDialogScript script([idOffer](QDialog& d, const QString& name) {
+            EXPECT_EQ(name, QStringLiteral("SelOfferDlg"));
+            auto& s = static_cast<CSelOfferDlg&>(d);
+            const grid::GridParam& righe = s.Griglia()->param();
+            for (int r = 1; r <= righe.rowCount(); ++r)
+                if (righe.value(r, 1).toInt() == idOffer) s.Griglia()->SetCurrentCell(r, 2);
+            s.OnOK();
+            return s.result();
+        });
+        frame->Commands().Action(32775)->trigger();
+    }
+    ASSERT_EQ(offer().IDOffer, idOffer);
+    CVentMandata* riaperto = fan();
+    ASSERT_NE(riaperto, nullptr);
+    EXPECT_EQ(riaperto->datiFunzionamento.Designazione(), scelto);
+    EXPECT_EQ(riaperto->rigaselezionata, riga);
+    EXPECT_EQ(riaperto->datiFunzionamento.NFunzi(), giri);
+    EXPECT_TRUE(riaperto->IsValida());
+    v = riaperto;
+
+    // In the opened unit, a second filter put in front of the fan (behind
+    // the first, the unit view's insertion point): the fan, numbered at its
+    // new place, is told (hint 1044) and selects its fan again with the
+    // drops of its new line.
+    struct Ascolta : CHintObserver {
+        CVentMandata* v = nullptr;
+        COffer* o = nullptr;
+        std::vector<std::pair<int, int>> posizioni; // (its number, its index + 1) at each hint
+        void OnUpdate(CHintObserver*, long h, CHintObj*) override {
+            if (h != hint::RecalcFan) return;
+            int i = 0;
+            while (i < o->GetNumSezioni() && o->GetSezione(i) != v)
+                ++i;
+            posizioni.emplace_back(v->GetPosizione(), i + 1);
+        }
+    } ascolta;
+    ascolta.v = v;
+    ascolta.o = &offer();
+    // The drops of its old place, which its new place must not keep.
+    constexpr int kPerditeVecchie = 77;
+    v->perditeInterne = kPerditeVecchie;
+    const int indicePrima = indice(SezVentilatore);
+    {
+        const Connection c = updateHints().attach(&ascolta);
+        scegliSezione(0);
+        clicca(kAssoluto);
+    }
+    EXPECT_EQ(indice(SezVentilatore), indicePrima + 1);
+    ASSERT_FALSE(ascolta.posizioni.empty()) << "hint 1044";
+    for (const auto& [numero, posto] : ascolta.posizioni)
+        EXPECT_EQ(numero, posto) << "numbered before the hint";
+    EXPECT_GE(v->rigaselezionata, 0);
+    EXPECT_NE(v->perditeInterne, kPerditeVecchie) << "the line's drops computed again";
+    EXPECT_DOUBLE_EQ(v->pressioneTotale, v->perditeInterne + v->staticautile + v->extrapress);
+    EXPECT_TRUE(v->IsValida());
+
+    EXPECT_TRUE(unscripted.isEmpty()) << unscripted.join(u',').toStdString();
+}
+
+} // namespace
+} // namespace zantest
