@@ -1,9 +1,12 @@
 // The fan selection as a new user meets it in the program's window: the
 // palette's fan opens its selection page, "Seleziona" fills the result grid
-// from the staged fan library, a tick takes a fan (its mark turns to
+// from the staged fan libraries, a tick takes a fan (its mark turns to
 // calculated, the window's properties follow), the chart and the price
 // dialogs show it, saving and reopening the offer keep the chosen fan, and
-// a section inserted before it selects it again for its new position.
+// a section inserted before it selects it again for its new position. The
+// page's controls drive the real selection; the chart of the fan taken
+// agrees with it; the pictures of real searches go to the folder
+// ZAN_SCREENSHOTS names.
 #include "airprops/charts/views/ChartWindows.h"
 #include "airprops/treatment/views/DlgVentGraph.h"
 #include "casing/ErpData.h"
@@ -36,6 +39,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
@@ -52,6 +56,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -139,6 +144,43 @@ public:
         QApplication::processEvents();
     }
     void cerca(CVentilView* p, int genere, const char* utile);
+    // An option of the page's option grid chosen as the user does (no change
+    // when it holds the value already).
+    static void opzione(CVentilView* p, int accessorio, int valore) {
+        CSectionGridModel& m = p->GrigliaOpzioni()->model();
+        for (int r = 1; r <= m.grid().rowCount(); ++r)
+            if (m.grid().value(r, CSectionGridModel::ColAccessorio).toInt() == accessorio) {
+                if (m.grid().value(r, CSectionGridModel::ColValore).toInt() == valore) return;
+                m.grid().SetValue(r, CSectionGridModel::ColValore, QString::number(valore));
+                m.OnSceltaLista(r, CSectionGridModel::ColValore);
+                QApplication::processEvents();
+                return;
+            }
+        ADD_FAILURE() << "no option " << accessorio;
+    }
+    // A selection's entry chosen by its item data, as a click on it.
+    void scegli(CVentilView* p, int id, int dato) {
+        auto* cb = qobject_cast<QComboBox*>(vedi(p, id));
+        ASSERT_NE(cb, nullptr) << id;
+        const int i = cb->findData(dato);
+        ASSERT_GE(i, 0) << id << " has no entry " << dato;
+        cb->setCurrentIndex(i);
+        Q_EMIT cb->activated(i);
+        QApplication::processEvents();
+    }
+    // The share typed into its edit, then the focus leaves it.
+    void quota(CVentilView* p, const QString& testo) {
+        auto* e = qobject_cast<QLineEdit*>(vedi(p, ctlvent::Percentuale));
+        ASSERT_NE(e, nullptr);
+        // The focus moves only in the active window.
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, testo);
+        p->Control(ctlvent::MargineMotore)->setFocus();
+        QApplication::processEvents();
+    }
     // Pixels clearly green and clearly red of the state mark under a section.
     std::pair<int, int> marca(const CBaseSect& s) {
         CZanView* v = view();
@@ -610,6 +652,111 @@ TEST_F(FanSelectionFrame, PicturesOfRealSearches) {
         });
         QTest::mouseClick(qobject_cast<QPushButton*>(vedi(p, ctlvent::Grafico)), Qt::LeftButton);
         QApplication::processEvents();
+    }
+    EXPECT_TRUE(unscripted.isEmpty()) << unscripted.join(u',').toStdString();
+}
+
+// The page's controls used as a user does, each followed by the real
+// selection it starts or feeds: what the section holds and what the grid
+// lists afterwards.
+TEST_F(FanSelectionFrame, ThePagesControlsDriveTheRealSelection) {
+    build({kAssoluto, kVentilatore});
+    CVentilView* p = pagina();
+    ASSERT_NE(p, nullptr);
+    CVentMandata* v = fan();
+    const grid::GridParam& g = p->Selezione()->griglia;
+    const auto nomi = [&] {
+        QStringList n;
+        for (int r = 1; r <= g.rowCount(); ++r)
+            n << g.value(r, 2);
+        return n;
+    };
+    const auto tutti = [&](const char* prefisso) {
+        const QStringList n = nomi();
+        return !n.isEmpty() && std::all_of(n.begin(), n.end(), [&](const QString& t) {
+            return t.startsWith(QLatin1String(prefisso));
+        });
+    };
+    // The working point's air flow, as the chart draws it.
+    const auto portataDelPunto = [&] {
+        CGXFanGraphControl c;
+        v->DrawGrafico(&c);
+        return c.Curves().empty() || c.Curves().back().points.empty() ? -1.0 : c.Curves().back().points[0].x;
+    };
+    ASSERT_TRUE(tutti("NP")) << nomi().join(u',').toStdString();
+    // A supply fan is never inverted: the box stays disabled.
+    EXPECT_FALSE(p->Control(ctlvent::Inverti)->isEnabled());
+
+    // Option 51 to a housed fan: the first maker's housed fans.
+    opzione(p, opzvent::GenereVentilatore, opzvent::Housed146);
+    seleziona(p);
+    EXPECT_EQ(v->ditta, 0);
+    EXPECT_TRUE(tutti("TH")) << nomi().join(u',').toStdString();
+    EXPECT_GE(v->rigaselezionata, 0);
+
+    // Back to a plug fan, then the second maker: the run lists its fans.
+    opzione(p, opzvent::GenereVentilatore, opzvent::PlugFan);
+    scegli(p, ctlvent::Produttore, 3);
+    seleziona(p);
+    EXPECT_EQ(v->ditta, 3);
+    EXPECT_TRUE(tutti("ZP")) << nomi().join(u',').toStdString();
+    ASSERT_GE(v->rigaselezionata, 0) << said().toStdString();
+
+    // Its EC series: the PMBlue box and the fan wall are offered; a wall of
+    // four is searched for.
+    scegli(p, ctlvent::Serie, 2);
+    seleziona(p);
+    ASSERT_GE(v->rigaselezionata, 0) << said().toStdString();
+    EXPECT_TRUE(p->Control(ctlvent::PMBlue)->isVisible());
+    ASSERT_TRUE(p->Control(ctlvent::ZWall)->isVisible());
+    program.messages->clear();
+    scegli(p, ctlvent::ZWall, 4);
+    EXPECT_EQ(v->ZWALL, 4);
+    // No fan of the demo catalogue fits a wall of four in this unit: the run
+    // tells so and leaves the section without a valid fan.
+    EXPECT_TRUE(said().contains(theTextTable.Text(1161099).trimmed())) << said().toStdString();
+    EXPECT_EQ(g.rowCount(), 0);
+    EXPECT_FALSE(v->IsValida());
+    // PMBlue ticked: no wall with it (a section without a valid fan waits
+    // for "Seleziona").
+    {
+        auto* pm = qobject_cast<QCheckBox*>(vedi(p, ctlvent::PMBlue));
+        QTest::mouseClick(pm, Qt::LeftButton, {}, QPoint(6, pm->height() / 2));
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(v->PMBLUE, 1);
+    EXPECT_EQ(v->ZWALL, 1);
+    EXPECT_FALSE(p->Control(ctlvent::ZWall)->isVisible());
+    seleziona(p);
+    EXPECT_GE(v->rigaselezionata, 0);
+    EXPECT_TRUE(v->IsValida());
+
+    // The first maker's housed fans again, as twin fans side by side: the
+    // share typed is each fan's part of the flow.
+    scegli(p, ctlvent::Produttore, 0);
+    EXPECT_EQ(v->ditta, 0);
+    EXPECT_EQ(v->PMBLUE, 0);
+    opzione(p, opzvent::GenereVentilatore, opzvent::Housed146);
+    opzione(p, opzvent::Gemellare, 582);
+    ASSERT_TRUE(p->Control(ctlvent::Percentuale)->isEnabled());
+    struct Quota {
+        const char* testo;
+        double attesa; // the share kept
+        bool avviso;   // text 148030 told
+    };
+    const Quota quote[] = {{"75", 75, false}, {"120", 100, true}, {"40", 50, true}, {"60", 60, false}};
+    for (const Quota& k : quote) {
+        SCOPED_TRACE(k.testo);
+        program.messages->clear();
+        quota(p, QString::fromLatin1(k.testo));
+        seleziona(p);
+        EXPECT_EQ(said().contains(theTextTable.Text(148030).trimmed()), k.avviso) << said().toStdString();
+        EXPECT_DOUBLE_EQ(v->PERCDOPPIOVENT, k.attesa);
+        EXPECT_DOUBLE_EQ(v->percVentilatore, k.attesa);
+        ASSERT_GE(v->rigaselezionata, 0)
+            << said().toStdString() << " rows " << g.rowCount() << " kind " << v->GetValoreAccessorio(51)
+            << " ditta " << v->ditta << " numDoppio " << v->numDoppio;
+        EXPECT_NEAR(portataDelPunto(), std::floor(k.attesa / 100 * v->portata), 1);
     }
     EXPECT_TRUE(unscripted.isEmpty()) << unscripted.join(u',').toStdString();
 }
