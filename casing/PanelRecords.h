@@ -7,20 +7,29 @@
 // (profModulo). Plain values: a copy shares nothing with its source.
 #include "foundation/util/Currency.h"
 
+#include <QHash>
 #include <QString>
 #include <vector>
 
 namespace zan {
 
-// One machining of a panel: an opening (kinds 1 and 2), a hole or a cut.
+// One machining of a panel: an opening cut into it, in the panel's own
+// coordinates (x along its first side, y along its second), mm. A plain
+// value: a copy carries every field and its own copy of the named values.
+// The offer keeps tipo, tipoForo, x and y (two decimals), sx and sy; z,
+// flag, indice and valori are not stored.
 struct lavPann {
-    int tipo = 0;
-    int tipoForo = 0;
+    int tipo = -1;              // shape: 1 circular, 2 rectangular (every section panel builder)
+    int tipoForo = 1;           // kind of hole: 1 a damper opening or a hand-made one, 2 a fan's outlet cut
     double x = 0, y = 0, z = 0; // the point; z is 0 for a machining read back from the offer
-    int sx = 0, sy = 0;         // sizes
+    int sx = 0, sy = 0;         // sizes along x (a circle's diameter) and along y
+    bool flag = false;          // carried with the record: copied, not compared
+    short indice = -1;          // carried for the record's consumers: copied, not compared
+    QHash<QString, double> valori{}; // named values of the machining: copied, not compared
 
     // The same machining: kind, point (every coordinate), sizes and hole
-    // kind, compared exactly.
+    // kind, compared exactly (a coordinate that is not a number never
+    // matches); flag, indice and valori take no part.
     bool IsEqual(const lavPann& other) const;
 };
 

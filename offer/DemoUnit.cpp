@@ -66,7 +66,7 @@ const std::vector<DemoKind>& demoKinds() {
         {SezPlenumVuoto, {{850, 852}}},         // empty plenum with an inspection door
         {SezCameraMiscela, {{22, 53}}},         // mixing box, damper with a protection grille
         {SezFiltroCella, {{127, 677}}},         // panel filter G4 with a manometer
-        {SezFiltroTasca, {{6, 812}, {3, 436}}}, // bag filter F9 with pre-filter
+        {SezFiltroTasca, {{6, 494}, {3, 436}}}, // bag filter F9 with pre-filter
         {SezBatteriaFredda, {}},                // cooling coil
         {SezVentilatore, {{57, 816}}},          // fan with an outlet damper
         {SezPlenum, {{853, 855}}},              // outlet plenum with a lamp
@@ -204,6 +204,14 @@ bool aggiungiSezioni(COffer& o, int taglia, const std::vector<DemoPosto>& posti,
         o.Portatarip = o.Portata;
     }
     o.AggiornaSezioniSopra();
+    // Product line 2 takes an end-face damper only at a run's end: a box
+    // between sections draws its air through the roof.
+    if (GetLineaProdotto() == 2)
+        for (size_t i = 1; i + 1 < o.ListaSezioni.size(); ++i) {
+            CBaseSect* s = o.ListaSezioni[i];
+            if (s->IdSezione == SezCameraMiscela && s->GetValoreAccessorio(26) == 63)
+                s->SetValoreAccessorio(26, 61);
+        }
     for (CBaseSect* s : o.ListaSezioni) {
         s->SetMacchina(o.IDMacchina);
         if (!s->Valida) {

@@ -74,7 +74,9 @@ int COffer::AggiornaSezioniSopra() {
         if (ripresa && onTop && fan) sopra = true;
         if (SezioniSopra && ripresa) sopra = onTop;
         if (onTop && a == -1 && !fan && ventilatoreSopraConPiano) sopra = true;
-        sopra = p->GetValoreFlag(sopra ? 1 : 0) != 0;
+        // The kinds' last word on the flag; a mixing box answers that hook
+        // with its symbol's mirroring, which says nothing of its deck.
+        if (!p->IsCameraMiscela()) sopra = p->GetValoreFlag(sopra ? 1 : 0) != 0;
         if (pos == a + 1) sopra = false;
         p->Sopra = sopra;
     }

@@ -167,7 +167,13 @@ std::optional<std::string> fan(const fm::Ventilatore& v, const Richiesta& r) {
                  lunghezza = std::round(0.85 * v.diametro + 300);
     if ((r.larghezza > 0 && larghezza > r.larghezza) || (r.altezza > 0 && larghezza > r.altezza))
         return std::nullopt;
-    const auto m = motore(f->potenza * (1 + r.margine / 100.0));
+    // An EC fan's motor is rated by its electric input: the first step whose
+    // rating covers the input power (through motor and electronics) with
+    // the margin, which is how the caller checks it.
+    auto m = motore(f->potenza * (1 + r.margine / 100.0));
+    if (ec(v))
+        while (m && f->potenza / rendimentoMotore(v, *m) * (1 + r.margine / 100.0) > m->kw)
+            m = motore(m->kw * 1.0001);
     if (!m) return std::nullopt;
     const double etaM = rendimentoMotore(v, *m);
     const double p1 = f->potenza / etaM; // kW

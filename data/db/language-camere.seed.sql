@@ -1,1 +1,24 @@
 -- Demo catalogue rows of the mixing boxes and filters (camere).
+--
+-- Texts of the damper boxes' options that the rows before lack: the damper
+-- material of each box, the flexible connection and the manual control of a
+-- three-damper box's damper.
+
+CREATE TEMP TABLE "C44" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
+
+INSERT INTO "C44" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
+(9, 27, 'Materiale serranda', 'Damper material'),
+(9, 42, 'Materiale serranda', 'Damper material'),
+(9, 45, 'Materiale serranda di ricircolo', 'Recirculation damper material'),
+(9, 55, 'Giunto antivibrante', 'Flexible connection'),
+(9, 64, 'Lamiera zincata', 'Galvanised sheet'),
+(9, 65, 'Alluminio', 'Aluminium'),
+(9, 95, 'Lamiera zincata', 'Galvanised sheet'),
+(9, 96, 'Alluminio', 'Aluminium'),
+(9, 101, 'Lamiera zincata', 'Galvanised sheet'),
+(9, 102, 'Alluminio', 'Aluminium'),
+(9, 326, 'Comando manuale', 'Manual control');
+
+INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR") SELECT "IDGRUPPO", "IDDESCR", "IT" FROM "C44";
+INSERT INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR") SELECT "IDGRUPPO", "IDDESCR", "EN" FROM "C44";
+DROP TABLE "C44";

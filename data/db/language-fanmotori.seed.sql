@@ -1,12 +1,13 @@
 -- Texts of the fan's motor choice: the warning of a fan without a motor of
--- the chosen type, the notice of a motor above 37 kW (no inverter, no
+-- the chosen type (it ends with a blank, as the fan's other warnings do: the
+-- warnings are joined one after another), the notice of a motor above 37 kW (no inverter, no
 -- isolator switch), the inverters' bill-of-materials element and their
 -- print descriptions (INVERTER's IDDESCR, IDDESCR2 and IDDESCR3).
 CREATE TEMP TABLE "FM43" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
 
 INSERT INTO "FM43" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (21, 43502, 'Inverter motore ventilatore', 'Fan motor inverter'),
-(21, 102765, 'Nessun motore del tipo scelto per il ventilatore', 'No motor of the chosen type for the fan'),
+(21, 102765, 'Nessun motore del tipo scelto per il ventilatore. ', 'No motor of the chosen type for the fan. '),
 (21, 157050, 'Oltre 37 kW inverter e sezionatore non sono previsti.', 'No inverter or isolator switch is offered above 37 kW.'),
 (21, 40160, 'Inverter 0,75 kW', 'Inverter 0.75 kW'),
 (21, 40180, 'Inverter 0,75 kW a bordo ventilatore', 'Inverter 0.75 kW mounted on the fan'),

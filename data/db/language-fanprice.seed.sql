@@ -169,11 +169,12 @@ INSERT INTO "FP42" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (21, 42280, 'Correzione per la distanza lato B', 'Distance correction side B'),
 (21, 42290, 'Potenza sonora lato A', 'Sound power side A'),
 (21, 42300, 'Potenza sonora lato B', 'Sound power side B'),
--- belt-drive messages
+-- belt-drive messages; the three warnings end with a blank, as they are
+-- joined one after another
 (21, 103036, 'Nessuna trasmissione trovata per il motore scelto: scegliere di nuovo il ventilatore', 'No belt drive found for the chosen motor: choose the fan again'),
-(21, 30140, 'Pressione totale di 1000 Pa o piu: verificare il ventilatore a pale in avanti', 'Total pressure of 1000 Pa or more: check the forward-curved fan'),
-(21, 102760, 'Velocita del ventilatore sotto 600 giri/min', 'Fan speed below 600 rpm'),
-(21, 102770, 'Velocita del ventilatore oltre il massimo ammesso', 'Fan speed above the permitted maximum');
+(21, 30140, 'Pressione totale di 1000 Pa o più: verificare il ventilatore a pale in avanti. ', 'Total pressure of 1000 Pa or more: check the forward-curved fan. '),
+(21, 102760, 'Velocità del ventilatore sotto 600 giri/min. ', 'Fan speed below 600 rpm. '),
+(21, 102770, 'Velocità del ventilatore oltre il massimo ammesso. ', 'Fan speed above the permitted maximum. ');
 
 INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1") SELECT "IDGRUPPO", "IDDESCR", "IT", CASE WHEN "IDDESCR" >= 100000 THEN "IT" END FROM "FP42";
 INSERT INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1") SELECT "IDGRUPPO", "IDDESCR", "EN", CASE WHEN "IDDESCR" >= 100000 THEN "EN" END FROM "FP42";

@@ -559,7 +559,15 @@ INSERT INTO "TRASMISSIONI" ("IDTRASMISSIONE", "GRANDEZZA", "DIAMETRO", "POTMOTOR
     (45, 17, 630, 4, 4, 1300, 0, 'SPA 112/170 3 cinghie', 2305, 'BUS_2012-38', 2312, 'BUS_2517-35', 'SPA2800'),
     (46, 17, 630, 4, 4, 1300, 1, 'SPA 112/170 3 cinghie', 2305, 'BUS_2012-38', 2312, 'BUS_2517-35', 'SPA3150'),
     (47, 17, 630, 5.5, 4, 1300, 0, 'SPA 112/170 3 cinghie', 2305, 'BUS_2012-38', 2312, 'BUS_2517-35', 'SPA2800'),
-    (48, 17, 630, 5.5, 4, 1300, 1, 'SPA 112/170 3 cinghie', 2305, 'BUS_2012-38', 2312, 'BUS_2517-35', 'SPA3150');
+    (48, 17, 630, 5.5, 4, 1300, 1, 'SPA 112/170 3 cinghie', 2305, 'BUS_2012-38', 2312, 'BUS_2517-35', 'SPA3150'),
+-- The TPF 630's own 7.5 kW drive: it runs faster than the THLZ 630 at the
+-- line's working point (about 1090 rpm), 132 on the motor to 170 on the fan.
+    (49, 17, 630, 7.5, 4, 1300, 0, 'SPA 132/170 3 cinghie', 2308, 'BUS_2012-38', 2312, 'BUS_2517-35', 'SPA2800'),
+    (50, 17, 630, 7.5, 4, 1300, 1, 'SPA 132/170 3 cinghie', 2308, 'BUS_2012-38', 2312, 'BUS_2517-35', 'SPA3150'),
+-- The TPF 400 of machine 9 behind the twelve-section unit's longer line
+-- (about 1660 rpm): 112 on the motor to 95 on the fan.
+    (51, 9, 400, 2.2, 4, 1800, 0, 'SPZ 112/95 2 cinghie', 1211, 'BUS_1610-28', 1208, 'BUS_1610-25', 'SPZ1800'),
+    (52, 9, 400, 2.2, 4, 1800, 1, 'SPZ 112/95 2 cinghie', 1211, 'BUS_1610-28', 1208, 'BUS_1610-25', 'SPZ2000');
 
 -- The fan's sound corrections (octave bands 63 Hz to 8 kHz, dB), our own
 -- figures of the size published for the purpose:

@@ -509,10 +509,18 @@ CREATE TABLE "SEZIONE_BATTERIEEVAP" (
 CREATE INDEX "SEZIONE_BATTERIEEVAP_IDOFFER" ON "SEZIONE_BATTERIEEVAP" ("IDOFFER");
 CREATE INDEX "SEZIONE_BATTERIEEVAP_IDSEZOFFERTA" ON "SEZIONE_BATTERIEEVAP" ("IDSEZOFFERTA");
 
+-- The mixing box's row, one per box and per linked box (sections/mixing/
+-- CamereMiscela.cpp): its air flow in whole m3/h, the damper height and
+-- width in mm and the damper count (0 for an opening without blades). Only
+-- the flow is read back; the dampers are sized again.
 CREATE TABLE "SEZIONE_CAMEREMISCELA" (
     "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
     "IDOFFERRIGHE" INTEGER,  -- 2
-    "IDSEZOFFERTA" INTEGER   -- 3
+    "IDSEZOFFERTA" INTEGER,  -- 3
+    "Portata"      REAL,     -- 4 m3/h
+    "HSERR"        REAL,     -- 5 mm
+    "LSERR"        REAL,     -- 6 mm
+    "NSERR"        INTEGER   -- 7
 );
 CREATE INDEX "SEZIONE_CAMEREMISCELA_IDOFFERRIGHE" ON "SEZIONE_CAMEREMISCELA" ("IDOFFERRIGHE");
 CREATE INDEX "SEZIONE_CAMEREMISCELA_IDSEZOFFERTA" ON "SEZIONE_CAMEREMISCELA" ("IDSEZOFFERTA");

@@ -162,7 +162,7 @@ INSERT INTO "SEZIONE_ACCESSORI" ("IDSezAccessorio", "IDSezOfferta", "IDOfferRigh
     (4002, 302, 57, 22, 53, 1.0),    -- protection grille
     (4003, 303, 57, 127, 677, 1.0),  -- manometer
     (4004, 304, 57, 3, 436, 2.5),    -- pre-filter G4
-    (4005, 304, 57, 6, 812, 1.0),    -- bag filter F9
+    (4005, 304, 57, 6, 494, 1.0),    -- bag filter F9
     (4007, 306, 57, 57, 816, 1.0),   -- outlet damper
     (4009, 306, 57, 51, 146, 1.0),   -- housed fan
     (4010, 306, 57, 54, 584, 1.0),   -- IE3 motor

@@ -94,10 +94,10 @@ void CVentilSelezione::OnInitialUpdate() {
     griglia.SetRowCount(0);
     griglia.SetColCount(kColonneGriglia);
     InitGriglia();
-    // Column 7 is the efficiency; the working columns the user does not read
-    // are hidden (width 0): 8 to 13, 15 to 32 and 33 to 36.
+    // Column 7 is the efficiency; the working columns 8 to 13 and 15 to 32
+    // get width 0. Columns 33 to 36 are hidden by the view and keep theirs.
     griglia.SetValue(0, 7, QStringLiteral("\u03B7"));
-    for (int c = 8; c <= kColonneGriglia; ++c)
+    for (int c = 8; c <= 32; ++c)
         if (c != 14) griglia.SetColWidth(c, 0);
     controlli[ctlvent::Portata].colore = QColor(255, 0, 0);
     for (int id : {ctlvent::Riepilogo, ctlvent::Avviso1, ctlvent::Energia})
@@ -648,6 +648,7 @@ bool CVentilSelezione::regolaOpzione(int b, int c) {
             }
         }
         SelezionaMotori();
+        bool informazione = false;
         if (S.tipoVentSel != kPlug) {
             if (!among(Opzione(opzvent::MotoriPerVentilatore), {579, 580})) {
                 const auto& d = S.datiFunzionamento;
@@ -668,14 +669,17 @@ bool CVentilSelezione::regolaOpzione(int b, int c) {
                                        : 102765);
                     if (lento) testi << T(102760);
                     if (veloce) testi << T(102770);
-                    S.SetTestoInfo(testi.join(QLatin1Char(' ')));
+                    S.SetTestoInfo(testi.join(QString()));
+                    informazione = true;
                 }
             } else if (S.motore.kw > 39) {
                 S.motore.IdMotore = -1;
                 S.SetTestoInfo(T(147970));
+                informazione = true;
             }
         }
-        if (vista_) vista_->Aggiorna(0, 0);
+        // The label shows the information text just set, else the warning.
+        if (vista_) vista_->Aggiorna(informazione ? 1 : 0, 0);
         MostraValori();
         Avvisa1036(1);
         break;

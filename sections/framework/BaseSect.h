@@ -371,8 +371,9 @@ public:
     // the splitting mixing box itself here; the kinds with damper pages answer theirs.
     virtual CBaseSect* GetDatiRecupero() { return IdSezione == SezCameraMiscela3 ? this : nullptr; } // 192
     virtual QString GetNomeModello() const { return {}; }                                            // 194
-    virtual QString GetCodiceExtra() const { return {}; }                                            // 205
-    virtual bool IsRecuperoCalore() const { return false; }                                          // 231
+    // The caption of damper n of a kind with several dampers; empty here.
+    virtual QString GetCodiceExtra(int /*n*/) const { return {}; } // 205
+    virtual bool IsRecuperoCalore() const { return false; }        // 231
 
     // -- Geometry: position, lengths, heights, modules
     virtual double GetAltezzaOmega() const;                               // 12
@@ -574,11 +575,13 @@ public:
     virtual void DrawGrafico(CGXFanGraphControl* /*chart*/) {}            // 42
     virtual int DrawSimbolo(CDC*, int l, int t, int r, int b, bool draw); // 44
     virtual bool IsDisegnabile2() const { return true; }                  // 112
-    virtual int GetOffsetDisegno() const { return 0; }                    // 114
-    virtual bool IsDisegnabile() const { return true; }                   // 121
-    virtual double GetAltezzaOmegaDisegno() const;                        // 122
-    virtual bool HasDisegnoSpeciale() const { return false; }             // 123
-    virtual int GetModoPiega() const { return 1; }                        // 126
+    // The section that carries damper n of a kind with several dampers (a
+    // mixing box: 1 itself, 2 and 3 its linked boxes); null when none.
+    virtual CBaseSect* GetOffsetDisegno(int /*n*/) const { return nullptr; } // 114
+    virtual bool IsDisegnabile() const { return true; }                      // 121
+    virtual double GetAltezzaOmegaDisegno() const;                           // 122
+    virtual bool HasDisegnoSpeciale() const { return false; }                // 123
+    virtual int GetModoPiega() const { return 1; }                           // 126
     // The face of a coil-like section from x, `lunghezza` long: frame strips
     // and fold lines in the elevations, the tube zigzag in the plan (the
     // alternative net heights with `alternativa`; yInizio -1: the margin).

@@ -39,20 +39,20 @@ std::vector<TrattiSezione> costruisciTabella() {
     add(riga(SezBatteriaCalda, F::Batteria, "heating coil")).riscalda = true;
     add(riga(SezBatteriaElettrica, F::Batteria, "electric heater")).riscalda = true;
     {
-        auto& t = add(riga(SezCameraMiscela, F::Miscela, "mixing box"));
+        auto& t = add(riga(SezCameraMiscela, F::Miscela, "single-damper box"));
         t.porta = SiNo::Dipende;
         t.plenum = SiNo::Dipende;
         t.griglia = "6.ogl";
         t.scheda = "CamereMiscela1.ogl";
     }
     {
-        auto& t = add(riga(SezCameraMiscela2, F::Miscela, "mixing box, first partner"));
+        auto& t = add(riga(SezCameraMiscela2, F::Miscela, "two-damper mixing box"));
         t.porta = SiNo::No;
         t.plenum = SiNo::Si;
         t.griglia = "7.ogl";
     }
     {
-        auto& t = add(riga(SezCameraMiscela3, F::Miscela, "mixing box, second partner"));
+        auto& t = add(riga(SezCameraMiscela3, F::Miscela, "three-damper mixing box"));
         t.divideRipresa = true;
         t.porta = SiNo::No;
         t.plenum = SiNo::Si;

@@ -195,10 +195,12 @@ TEST_F(UnitPrice, EveryFailureLeavesTheThreePricesNotCalculated) {
     const std::vector<Caso> casi = {
         {"the template database outside the regression test",
          [](COffer& o, UnitPrice&) { o.ModoTemplate = true; }, "prepared"},
-        {"a section not calculated", [](COffer& o, UnitPrice&) { o.GetSezione(2)->Valida = 0; },
-         "not calculated"},
+        // A plenum: a filter lays its bank out again in the preparation and
+        // is valid again after it, as it should.
+        {"a section not calculated",
+         [](COffer& o, UnitPrice&) { o.GetSezione(IndiceTipo(o, SezPlenum))->Valida = 0; }, "not calculated"},
         {"a section not calculated, without preparation",
-         [](COffer& o, UnitPrice&) { o.GetSezione(2)->Valida = 0; }, "not calculated",
+         [](COffer& o, UnitPrice&) { o.GetSezione(IndiceTipo(o, SezPlenum))->Valida = 0; }, "not calculated",
          COleCurrency::FailedPrice(), false},
         {"a section of negative length, which no module can hold",
          [](COffer& o, UnitPrice&) { Finta(o, 2)->lunghezza = -10; }, "length"},
@@ -226,8 +228,8 @@ TEST_F(UnitPrice, EveryFailureLeavesTheThreePricesNotCalculated) {
              p.formulaMateriale = QStringLiteral("1");
              o.GetSezione(1)->Lamiere.push_back(p);
          },
-         "no sheet-metal parts: Error evaluating variable in formula =Z+1", COleCurrency::FailedPrice(),
-         false},
+         // The mixing box prices its parts itself: its price fails first, naming the formula.
+         "Error evaluating variable in formula =Z+1", COleCurrency::FailedPrice(), false},
         {"a section priced below 0",
          [](COffer& o, UnitPrice&) { Finta(o, 2)->prezzo = DoubleToCurrency(-5.0); }, "Section 3"},
         {"the extra controls without price",

@@ -181,7 +181,7 @@ struct TipoPagina {
     int tipo, numAcc, idPerdite, len, regolazione;
 };
 constexpr std::array<TipoPagina, 5> kTipiPagine = {
-    {{1, 1, 0, 500, 99}, {7, 6, 6, 700, -1}, {18, 3, 0, 600, -1}, {28, 2, 0, 0, -1}, {99, 2, 0, 0, -1}}};
+    {{1, 1, 0, 500, 99}, {7, 7, 6, 700, -1}, {18, 3, 0, 600, -1}, {28, 3, 0, 0, -1}, {99, 2, 0, 0, -1}}};
 const TipoPagina* tipoPagina(int tipo) {
     for (const TipoPagina& t : kTipiPagine)
         if (t.tipo == tipo) return &t;
@@ -936,7 +936,7 @@ TEST_P(Catalogue, SizesTypesAndOptionsHangTogether) {
             EXPECT_EQ(drop, d.dp[i]) << velocities[i] << " m/s";
             EXPECT_GE(drop, before);
             EXPECT_EQ(reader.PerditeAccumulate[0], d.finale);
-            EXPECT_EQ(reader.PerditeAccumulate[1], 0) << "no further drop in the demo rows";
+            EXPECT_EQ(reader.PerditeAccumulate[1], d.limite) << "the filter's limit drop";
             before = drop;
         }
     }
@@ -1236,11 +1236,11 @@ TEST_P(Catalogue, EveryTypeHasALengthForEverySize) {
             EXPECT_EQ(json[2].testo2, QLatin1String(demo::kJsonChiavi[2].data()));
         }
         // Lengths that hang on options and sizes: the bag filter without its
-        // pre-filter; the fan by size on product line 2, whose fan takes the
-        // rows of its type; on line 1 the chosen housed fan's own length
-        // (outlet, damper and motor slide along the unit), the fan the
-        // selection chooses at 350 Pa.
-        EXPECT_EQ(unit.Section(zan::SezFiltroTasca)->GetLunghezza(), demo::kLenFiltroTasca);
+        // pre-filter (line 1: with its panel division); the fan by size on product line 2, whose fan takes
+        // the rows of its type; on line 1 the chosen housed fan's own length (outlet, damper and motor slide
+        // along the unit), the fan the selection chooses at 350 Pa.
+        EXPECT_EQ(unit.Section(zan::SezFiltroTasca)->GetLunghezza(),
+                  demo::kLenFiltroTasca + (line() == 2 ? 0 : demo::kProfiloDivisioneFiltro));
         ASSERT_EQ(demo::kLenVentilatore[size].first, machine);
         constexpr std::array<int, 4> kLenVentilatoreScelto = {890, 1050, 1250, 1490};
         EXPECT_EQ(unit.Section(zan::SezVentilatore)->GetLunghezza(),

@@ -73,7 +73,10 @@ protected:
              "data/db/macchine-fanprice.seed.sql", "data/db/macchine-fangeom.seed.sql",
              "data/db/macchine-Jov.seed.sql", "data/db/macchine-fanstd.seed.sql",
              "data/db/macchine-fanricerca.seed.sql", "data/db/macchine-fangriglia.seed.sql",
-             "data/db/macchine-fanmotori.seed.sql", "data/db/macchine-fanziehl.seed.sql"},
+             "data/db/macchine-fanmotori.seed.sql", "data/db/macchine-fanziehl.seed.sql",
+             // the filters' rows, which the fan's line drops read, and the panel
+             // and bag filter values under the ids their kinds read
+             "data/db/macchine-filtri.seed.sql", "data/db/macchine-filtritipi.seed.sql"},
             &error))
             << error.toStdString();
         ASSERT_TRUE(zantest::buildDatabase(
@@ -81,7 +84,8 @@ protected:
             {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql", "data/db/prezzi-fancore.seed.sql",
              "data/db/prezzi-fancad.seed.sql", "data/db/prezzi-fanprice.seed.sql",
              "data/db/prezzi-Jov.seed.sql", "data/db/prezzi-fangriglia.seed.sql",
-             "data/db/prezzi-fanmotori.seed.sql"},
+             "data/db/prezzi-fanmotori.seed.sql", "data/db/prezzi-filtri.seed.sql",
+             "data/db/prezzi-filtritipi.seed.sql"},
             &error))
             << error.toStdString();
         ASSERT_TRUE(macchineJov_.open(path("macchine-Jov.mdb"), db::Access::ReadOnly));
@@ -614,12 +618,12 @@ TEST_F(ParametriJov, TheDemoUnitFormsItsGroups) {
 }
 
 // The starting section's condition decides for the whole search: the demo
-// mixing box with its damper at the head (the catalogue's default) starts
-// no group.
+// mixing box with its damper at the head (the catalogue's default; the demo
+// unit of this line puts it on the roof) starts no group.
 TEST_F(ParametriJov, AGroupWhoseStartingConditionFailsIsNone) {
     ASSERT_TRUE(BuildDemoUnit(*offer_, demo::kTaglio050, 7));
     CBaseSect* miscela = sez(demo::kPosMiscela);
-    ASSERT_EQ(miscela->GetValoreAccessorio(demo::kOptPosizioneSerranda), demo::kValSerrandaTesta);
+    ASSERT_TRUE(miscela->SetValoreAccessorio(demo::kOptPosizioneSerranda, demo::kValSerrandaTesta));
     EXPECT_EQ(offer_->LoadGruppiSezioni(miscela), -1);
     EXPECT_EQ(gruppo(miscela), kNessunGruppo);
     EXPECT_EQ(gruppo(sez(demo::kPosFiltroCella)), kNessunGruppo);

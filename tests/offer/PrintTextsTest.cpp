@@ -730,10 +730,21 @@ TEST_F(PrintTexts, SoundLevelsAndCasingAttenuation) {
     EXPECT_TRUE(note_->messages().empty());
 }
 
-// The priced demo unit has filters while the reference filter cannot size
-// its bank yet: the sheet states no SFPint and no tier, and says why.
+// A reference filter whose catalogue has no cells for the passage: no bank.
+class BancoSenzaCelle : public CBaseSect, public IBancoFiltriErP {
+public:
+    explicit BancoSenzaCelle(int tipo) { IdSezione = tipo; }
+    void SetCodiceFiltro(int) override {}
+    void CalcBancoFiltrante() override {}
+    double GetAreaFiltrante() const override { return 0; }
+    double GetPortataCalcolo() const override { return 10000; }
+};
+
+// The priced demo unit has filters while the reference filter cannot lay
+// out its bank: the sheet states no SFPint and no tier, and says why.
 TEST_F(PrintTexts, EcodesignSheetWithoutTheReferenceFilterDrop) {
     Costruisci(Semplice);
+    o_->CreaFiltroErP = [](int tipo) { return std::make_unique<BancoSenzaCelle>(tipo); };
     Prezza();
     COffer& o = *o_;
     ASSERT_TRUE(IsPerditaFiltriErPMancante(o));

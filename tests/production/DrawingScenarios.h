@@ -67,6 +67,18 @@ inline void FinisciUnita(zan::COffer& o, bool verticale) {
     // The scenarios' fans are real fans: each takes its demo fan.
     for (zan::CBaseSect* s : o.ListaSezioni)
         ScegliVentDemo(s);
+    // A return line has the supply line's size and air flow, as the demo
+    // units give it.
+    if (o.PosRipresa != -1 && o.Portatarip == 0) {
+        o.SetGrandezza(false, o.sigla, o.Velgas, 0, 0, 0, 0, 0);
+        o.Portatarip = o.Portata;
+    }
+    // As the unit's recalculation: each section sizes what it holds (the
+    // boxes their dampers, the filters their banks).
+    for (zan::CBaseSect* s : o.ListaSezioni)
+        s->CalcManiglie(true);
+    for (zan::CBaseSect* s : o.ListaSezioni)
+        s->CalcManiglie(false);
 }
 
 // The mixing box with a damper in the given place (option 26: 63 end face,

@@ -221,7 +221,7 @@ TEST_P(OfferDocument, TextsAndAmountsAreInTheDocumentsLanguage) {
         EXPECT_TRUE(importo.match(a).hasMatch() && importo.match(a).captured(0) == a) << a.toStdString();
     }
     EXPECT_GE(importi, 10);
-    EXPECT_TRUE(tutto.contains(italiano() ? QStringLiteral("€ 13.578,00") : QStringLiteral("€ 13,578.00")));
+    EXPECT_TRUE(tutto.contains(italiano() ? QStringLiteral("€ 14.906,00") : QStringLiteral("€ 14,906.00")));
     // The terms of supply and the references of the demo offer.
     for (const int id : {25060, 25090, 25100, 37411, 37412, 37413, 37414, 37415, 37416})
         EXPECT_TRUE(valori.contains(testo(id))) << id << " " << testo(id).toStdString();

@@ -63,16 +63,20 @@ struct Type {
     int idPerdite; // IDPERDITE: its pressure-drop row, 0 none
     int len;       // LEN: default length, mm
 };
-inline constexpr std::array<Type, 12> kTypes = {{
+inline constexpr std::array<Type, 16> kTypes = {{
     {zan::SezBatteriaFredda, 1, 3, 600},
     {zan::SezBatteriaCalda, 1, 4, 400},
-    {zan::SezCameraMiscela, 4, 6, 700},
+    {zan::SezCameraMiscela, 5, 6, 700},
+    {zan::SezFiltroCarbone, 4, 145, 600},
     {zan::SezFiltroCella, 4, 10, 200},
     {zan::SezFiltroTasca, 4, 11, 700},
+    {zan::SezFiltroCellaTasca, 6, 140, 900},
+    {zan::SezFiltroAssoluto, 4, 143, 600},
+    {zan::SezFiltroRotativo, 2, 146, 600},
     {zan::SezPlenum, 5, 16, 500},
     {zan::SezVentilatore, 12, 0, 1000},
     {zan::SezPlenumVuoto, 3, 0, 300},
-    {zan::SezCameraMiscela3, 10, 6, 700},
+    {zan::SezCameraMiscela3, 11, 6, 1200},
     {zan::SezUmidifVapore, 3, 17, 900},
     {zan::SezRecuperatoreStatico, 2, 22, 1000},
     {zan::SezGiunzione, 1, 0, 100},
@@ -84,13 +88,9 @@ struct TypeRowOnly {
     TipoSezione tipo;
     int len;
 };
-inline constexpr std::array<TypeRowOnly, 13> kTypesRowOnly = {{
+inline constexpr std::array<TypeRowOnly, 9> kTypesRowOnly = {{
     {zan::SezBatteriaCond, 300},
     {zan::SezBatteriaElettrica, 300},
-    {zan::SezFiltroCarbone, 600},
-    {zan::SezFiltroCellaTasca, 900},
-    {zan::SezFiltroAssoluto, 600},
-    {zan::SezFiltroRotativo, 600},
     {zan::SezMultizona, 100},
     {zan::SezUmidifUgelli, 1200},
     {zan::SezSilenziatore, 1000},
@@ -106,6 +106,9 @@ inline constexpr TipoSezione kPrimoTipo = zan::SezBatteriaFredda;
 // length by size, and of a size the table does not name.
 inline constexpr int kLenBatteriaFredda = 600, kLenSeparatore = 150;
 inline constexpr int kLenFiltroTasca = 700, kLenPrefiltro = 150;
+// On product line 1 the bag filter kind takes its type row's length and the
+// profile of its panel division (the length rows' pre-filter is not added).
+inline constexpr int kProfiloDivisioneFiltro = 40;
 inline constexpr int kLenVentilatoreIgnota = 1000;
 inline constexpr std::array<std::pair<int, int>, 4> kLenVentilatore = {
     {{kMacchina025, 800}, {kMacchina050, 1000}, {kMacchina100, 1200}, {kMacchina200, 1600}}};
@@ -117,13 +120,13 @@ inline constexpr double kLenMin = 100, kLenMax = 2400;
 // The water coils have no options: fins, frame and droplet eliminator are
 // the coil's own fields.
 // Panel filter.
-inline constexpr int kOptEfficienzaCelle = 1, kValCelleG4 = 801, kValCelleM5 = 802;
+inline constexpr int kOptEfficienzaCelle = 1, kValCelleG4 = 1, kValCelleM5 = 2;
 inline constexpr int kOptCelle = 212, kValCelleStandard = 622, kValCellePieghettate = 623;
 inline constexpr int kOptTelaioFiltri = 5, kValTelaioFiltriZn = 805, kValTelaioFiltriInox = 806;
 inline constexpr int kOptMonitorCelle = 127, kValMonitorCelleNo = 807, kValManometroCelle = 677,
                      kValPressostatoCelle = 678;
 // Bag filter.
-inline constexpr int kOptEfficienzaTasche = 6, kValTascheF7 = 811, kValTascheF9 = 812;
+inline constexpr int kOptEfficienzaTasche = 6, kValTascheF7 = 15, kValTascheF9 = 494;
 inline constexpr int kOptPrefiltro = 3, kValPrefiltroNo = 7, kValPrefiltroG4 = 436;
 inline constexpr int kOptMonitorTasche = 131, kValMonitorTascheNo = 813, kValManometroTasche = 679,
                      kValPressostatoTasche = 680;
@@ -232,24 +235,25 @@ inline constexpr std::array<int, 20> kCentriCosto = {1, 1, 1, 2, 2, 3, 4, 4, 5, 
 // ---- Pressure drops ([PERDITE DI CARICO]) and attenuations ----
 
 // A pressure-drop row: the drops (Pa) at 1, 1.5, 2, 2.5, 3, 3.5 and 6 m/s,
-// the final drop (0 where the row has none).
+// the final drop and the filter's limit drop (0 where the row has none).
 struct Drop {
     int id;
     std::array<double, 7> dp;
     double finale;
+    double limite = 0;
 };
 inline constexpr std::array<Drop, 11> kDrops = {{
-    {3, {23, 48, 80, 120, 167, 220, 580}, 0},     // cooling coil, 4 rows, wet
-    {4, {9, 18, 30, 45, 62, 82, 217}, 0},         // heating coil, 2 rows, dry
-    {6, {4, 9, 16, 25, 36, 49, 144}, 0},          // mixing box, damper open
-    {10, {13, 23, 36, 50, 66, 83, 186}, 150},     // panel filter G4
-    {11, {30, 52, 75, 100, 127, 155, 312}, 200},  // bag filter F7
-    {12, {19, 34, 51, 70, 90, 112, 239}, 200},    // panel filter M5
-    {13, {46, 77, 112, 150, 190, 232, 468}, 300}, // bag filter F9
-    {16, {1, 1, 1, 2, 3, 4, 11}, 0},              // plenum
-    {1001, {4, 9, 16, 25, 36, 49, 144}, 0},       // droplet eliminator
-    {17, {2, 4, 7, 11, 16, 22, 63}, 0},           // steam distributor lances
-    {22, {59, 99, 138, 180, 224, 268, 514}, 0},   // plate heat exchanger
+    {3, {23, 48, 80, 120, 167, 220, 580}, 0},          // cooling coil, 4 rows, wet
+    {4, {9, 18, 30, 45, 62, 82, 217}, 0},              // heating coil, 2 rows, dry
+    {6, {4, 9, 16, 25, 36, 49, 144}, 0},               // mixing box, damper open
+    {10, {13, 23, 36, 50, 66, 83, 186}, 150, 250},     // panel filter G4
+    {11, {30, 52, 75, 100, 127, 155, 312}, 200, 450},  // bag filter F7
+    {12, {19, 34, 51, 70, 90, 112, 239}, 200, 300},    // panel filter M5
+    {13, {46, 77, 112, 150, 190, 232, 468}, 300, 450}, // bag filter F9
+    {16, {1, 1, 1, 2, 3, 4, 11}, 0},                   // plenum
+    {1001, {4, 9, 16, 25, 36, 49, 144}, 0},            // droplet eliminator
+    {17, {2, 4, 7, 11, 16, 22, 63}, 0},                // steam distributor lances
+    {22, {59, 99, 138, 180, 224, 268, 514}, 0},        // plate heat exchanger
 }};
 // The filter classes' rows and the range of their clean drop at 2.5 m/s.
 struct FilterClass {

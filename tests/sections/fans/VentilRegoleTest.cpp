@@ -44,7 +44,10 @@ class VistaProva : public IVistaVentil {
 public:
     void MostraControlli() override { ++mostrati; }
     void InviaHint(long hint, bool unita) override { hints.push_back({hint, unita}); }
-    void Aggiorna(int, int) override { ++aggiornamenti; }
+    void Aggiorna(int w, int) override {
+        ++aggiornamenti;
+        ultimoAggiorna = w;
+    }
     void MostraGrafico() override { ++grafici; }
     void RidisegnaGriglia() override { ++ridisegni; }
     bool Inviato(long hint) const {
@@ -53,6 +56,7 @@ public:
         return false;
     }
     int mostrati = 0, aggiornamenti = 0, grafici = 0, ridisegni = 0;
+    int ultimoAggiorna = -1; // the label's last refresh: 1 the information text
     std::vector<std::pair<long, bool>> hints;
 };
 
@@ -462,8 +466,11 @@ TEST_F(VentilRegole, MotorsPerFanComposeTheWarnings) {
             QStringList attesi;
             for (int t : c.testi)
                 attesi << theTextTable.Text(t);
-            EXPECT_EQ(v->TestoInfo, attesi.join(QLatin1Char(' ')));
+            // One after another, with nothing between: each text ends itself.
+            EXPECT_EQ(v->TestoInfo, attesi.join(QString()));
         }
+        // The label shows the warnings just composed, or the cleared warning.
+        EXPECT_EQ(vista.ultimoAggiorna, c.testi.empty() ? 0 : 1);
         // The rule's own message, then the common ending's.
         EXPECT_NE(std::find(messaggi1036.begin(), messaggi1036.end(), WParam(1)), messaggi1036.end());
         EXPECT_EQ(messaggi1036.back(), WParam(0));
@@ -889,9 +896,11 @@ TEST_F(VentilRegole, TheFirstShowingSetsTheTextsThenShowsTheStoredValues) {
     EXPECT_EQ(s.controlli.zWall.voci.size(), 13u);
     EXPECT_EQ(s.controlli.Controllo(ctlvent::Portata).colore, QColor(255, 0, 0));
     EXPECT_EQ(s.griglia.value(0, 7), QStringLiteral("\u03B7"));
-    for (int c : {8, 13, 15, 32, 33, 36})
+    for (int c : {8, 13, 15, 32})
         EXPECT_EQ(s.griglia.colWidth(c), 0) << c;
-    EXPECT_NE(s.griglia.colWidth(14), 0);
+    // Columns 33 to 36 are only hidden: they keep their widths.
+    for (int c : {14, 33, 36})
+        EXPECT_NE(s.griglia.colWidth(c), 0) << c;
     EXPECT_EQ(v->staticautile, 275.5);
 }
 

@@ -1,6 +1,7 @@
 // The base sections the factory makes for the kinds not built yet, on the
 // demo catalogue: each is valid for a machine of the range, carries the name
 // of its kind and draws the picture of its kind.
+#include "foundation/config/BrandConfiguration.h"
 #include "foundation/pictures/EMF.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
@@ -64,6 +65,14 @@ TEST_F(BaseSections, EveryKindIsValidForAMachineOfTheRange) {
         if (auto* b = dynamic_cast<CBatteriaSect*>(s)) {
             EXPECT_FALSE(s->IsValida()) << "not calculated";
             EXPECT_FALSE(SelezioneDemoBatteria(*b));
+            continue;
+        }
+        // A roll filter is not valid here: the demo brand refuses roll
+        // filters, and a unit without a passage is too low for its roll.
+        if (t->tipo == SezFiltroRotativo) {
+            EXPECT_FALSE(s->IsValida());
+            EXPECT_EQ(s->IdMessaggio,
+                      GetConfigNumber(QStringLiteral("CHECKFILTROROTATIVO")) == 1 ? 157401 : 30060);
             continue;
         }
         // A fan is valid once a fan is chosen for it, which the selection

@@ -3,18 +3,28 @@
 // a size outside the demo range with a known net passage and flow.
 #include "offer/Offer.h"
 #include "sections/coils/BatteriaSect.h"
+#include "sections/filters/Filtri.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/mixing/CamereMiscela.h"
 #include "tests/support/DemoCatalogue.h"
 
 namespace zantest {
 
-// The framework's rules on a section of a coil's type are the base section's:
-// the tests of the framework put a base section of the type in place of the
-// water coil the factory makes.
+// The framework's rules on a section of a coil's, a mixing box's or a
+// filter's type are the base section's: the tests of the framework put a
+// base section of the type in place of the water coil, the damper box or the
+// filter the factory makes.
 inline zan::CBaseSect* SezioneBase(zan::COffer& o, zan::CBaseSect* s) {
-    if (!dynamic_cast<zan::CBatteriaSect*>(s)) return s;
-    auto* b = new zan::CBaseSect;
-    b->IdSezione = s->IdSezione;
+    zan::CBaseSect* b = nullptr;
+    if (dynamic_cast<zan::CBatteriaSect*>(s)) {
+        b = new zan::CBaseSect;
+        b->IdSezione = s->IdSezione;
+    } else if (dynamic_cast<zan::CCamereMiscela*>(s) || dynamic_cast<zan::CFiltri*>(s)) {
+        b = new zan::CBaseSectGrid(s->IdSezione);
+        b->CaricaImmagine(zan::NomeImmagineBase(s->IdSezione));
+    } else {
+        return s;
+    }
     b->Offerta = &o;
     o.SetSezione(o.GetNumSezioni() - 1, b);
     return b;

@@ -3,6 +3,7 @@
 #include "offer/Offer.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "tests/sections/ModelFixture.h"
+#include "tests/sections/framework/DamperUnit.h"
 #include "tests/support/DemoCatalogue.h"
 
 #include <clocale>
@@ -20,7 +21,7 @@ constexpr int kOpzioneRicircolo = 63, kOpzioneLaterale = 62, kOpzioneEsterna = 6
 constexpr int kValoreNormale = 100, kValoreVicino = 52, kValoreLimitato = 544;
 
 CBaseSect* add(COffer& o, int type) {
-    CBaseSect* s = o.AddSezione(unsigned(type), -1);
+    CBaseSect* s = zantest::SezioneBase(o, o.AddSezione(unsigned(type), -1));
     if (s) {
         s->CaricaAccessoriCatalogo();
         s->SetMacchina(o.IDMacchina);
@@ -154,13 +155,17 @@ TEST(DamperRecord, RolesOfTheOptionIds) {
 
 TEST_F(ModelFixture, TheDamperLimitsLoadInTableOrder) {
     const auto& l = theCatalogoSezioni().LimitiSerrande();
-    ASSERT_EQ(l.size(), 5u);
+    // Lines 1 and 2, then the mixing boxes' and recovery dampers' lines 3 to 6.
+    ASSERT_EQ(l.size(), 17u);
     EXPECT_EQ(l[0].flusso, 5000);
     EXPECT_EQ(l[0].velocita, 4.0);
     EXPECT_EQ(l[0].rapporto, 3.0);
     EXPECT_EQ(l[0].applicazione, 1);
     EXPECT_EQ(l[4].flusso, 1000000);
     EXPECT_EQ(l[4].applicazione, 2);
+    EXPECT_EQ(l[5].applicazione, 3);
+    EXPECT_EQ(l[16].flusso, 1000000);
+    EXPECT_EQ(l[16].applicazione, 6);
 }
 
 // ---- Kind code --------------------------------------------------------------------------

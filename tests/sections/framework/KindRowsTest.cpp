@@ -8,6 +8,7 @@
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
+#include "sections/mixing/CamereMiscela.h"
 #include "tests/sections/ModelFixture.h"
 
 #include <gtest/gtest.h>
@@ -66,14 +67,20 @@ protected:
         zantest::ModelFixture::SetUp();
         if (HasFatalFailure()) return;
         db::Database db = offersDb();
+        // The schema has the box's flow and damper columns; the fake adds a text column.
         ASSERT_TRUE(
-            db.execScript(QStringLiteral("ALTER TABLE SEZIONE_CAMEREMISCELA ADD COLUMN Portata REAL;"
-                                         "ALTER TABLE SEZIONE_CAMEREMISCELA ADD COLUMN HSERR REAL;"
-                                         "ALTER TABLE SEZIONE_CAMEREMISCELA ADD COLUMN NSERR INTEGER;"
-                                         "ALTER TABLE SEZIONE_CAMEREMISCELA ADD COLUMN CODICE TEXT;")));
+            db.execScript(QStringLiteral("ALTER TABLE SEZIONE_CAMEREMISCELA ADD COLUMN CODICE TEXT;")));
         offer_.SetDatabases(&offerte_, nullptr, nullptr);
         offer_.TestMode = true;
         ASSERT_TRUE(BuildDemoUnit(offer_, 0, 5));
+        // The demo unit's own damper box stands for its base section here:
+        // the fake below is the only kind that writes rows of the table.
+        for (int i = 0; i < offer_.GetNumSezioni(); ++i)
+            if (dynamic_cast<CCamereMiscela*>(offer_.GetSezione(i))) {
+                auto* base = new CBaseSectGrid(offer_.GetSezione(i)->IdSezione);
+                base->Offerta = &offer_;
+                offer_.SetSezione(i, base);
+            }
         box_ = new FakeBox(true);
         box_->Portata = 4200;
         box_->Hserr = 612.5;

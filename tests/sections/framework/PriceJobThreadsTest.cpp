@@ -146,8 +146,10 @@ TEST_F(PriceJobThreads, TwoUnitsPricedOnTwoThreadsAtOnceGiveTheSerialFigures) {
         ownerA.join();
         ownerB.join();
         ASSERT_TRUE(okA && okB) << "round " << round;
-        EXPECT_EQ(figura(a_), serialA) << "round " << round;
-        EXPECT_EQ(figura(b_), serialB) << "round " << round;
+        EXPECT_EQ(figura(a_).join(u'\n').toStdString(), serialA.join(u'\n').toStdString())
+            << "round " << round;
+        EXPECT_EQ(figura(b_).join(u'\n').toStdString(), serialB.join(u'\n').toStdString())
+            << "round " << round;
     }
 
     // The jobs left nothing behind that changes a later serial run.

@@ -245,7 +245,7 @@ TEST_F(PageTraces, ScriptedRunOnEachPage) {
         scegli(t, p->GetGriglia(), 212, 623);
         scegli(t, p->GetGriglia(), 5, 806);
         filtro->avviso = true;
-        scegli(t, p->GetGriglia(), 1, 802);
+        scegli(t, p->GetGriglia(), 1, 2);
         EXPECT_EQ(filtro->IdMessaggio, 47850);
         t.passo(QStringLiteral("  label: ") + qobject_cast<QLabel*>(p->Control(1149))->text());
         hint(hint::BeforeRecalcOrSave);
