@@ -281,7 +281,7 @@ TEST_F(FanSelectionFrame, ATickedFanRefreshesThePropertyPane) {
 // lists the fans for the pressure typed, a tick takes one (mark green
 // through message 1036), the chart and price dialogs show it, the saved
 // offer opened again holds the fan the user took, and there (a loaded unit,
-// whose fans follow its changes) a filter put before the fan selects it
+// whose fans follow its changes) a plenum put before the fan selects it
 // again for its new place.
 TEST_F(FanSelectionFrame, TheFanFromThePaletteIsSelectedTakenShownAndKept) {
     ASSERT_NE(palette(), nullptr);
@@ -307,6 +307,7 @@ TEST_F(FanSelectionFrame, TheFanFromThePaletteIsSelectedTakenShownAndKept) {
         QApplication::processEvents();
     }
     ASSERT_EQ(offer().IDMacchina, demo::kMacchina050) << said().toStdString();
+    EXPECT_TRUE(v->IsValida()) << "the sized unit's recalculation (hint 4) selects its fan";
     p = pagina();
     ASSERT_NE(p, nullptr);
     const grid::GridParam& g = p->Selezione()->griglia;
@@ -433,10 +434,10 @@ TEST_F(FanSelectionFrame, TheFanFromThePaletteIsSelectedTakenShownAndKept) {
     EXPECT_TRUE(riaperto->IsValida());
     v = riaperto;
 
-    // In the opened unit, a second filter put in front of the fan (behind
-    // the first, the unit view's insertion point): the fan, numbered at its
-    // new place, is told (hint 1044) and selects its fan again with the
-    // drops of its new line.
+    // In the opened unit, a plenum put in front of the fan (behind the
+    // filter, the unit view's insertion point): the fan, numbered at its new
+    // place, is told (hint 1044) and selects its fan again with the drops of
+    // its line computed afresh.
     struct Ascolta : CHintObserver {
         CVentMandata* v = nullptr;
         COffer* o = nullptr;
@@ -458,7 +459,7 @@ TEST_F(FanSelectionFrame, TheFanFromThePaletteIsSelectedTakenShownAndKept) {
     {
         const Connection c = updateHints().attach(&ascolta);
         scegliSezione(0);
-        clicca(kAssoluto);
+        clicca(kPlenum);
     }
     EXPECT_EQ(indice(SezVentilatore), indicePrima + 1);
     ASSERT_FALSE(ascolta.posizioni.empty()) << "hint 1044";
