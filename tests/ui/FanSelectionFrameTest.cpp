@@ -71,6 +71,14 @@ constexpr int kAssoluto = 1084, kVentilatore = 1094, kPlenum = 1155;
 
 class FanSelectionFrame : public ShownFrameFixture {
 public:
+    // The started frame points the sections' folders into its program
+    // folder, which goes with the test: the folders of before come back.
+    void TearDown() override {
+        ShownFrameFixture::TearDown();
+        theCartellaReport() = cartelle_[0];
+        theCartellaDisegni() = cartelle_[1];
+        theCartellaBmp() = cartelle_[2];
+    }
     CZanView* view() const { return frame->findChild<CZanView*>(); }
     int indice(int tipo) const {
         for (int i = 0; i < offer().GetNumSezioni(); ++i)
@@ -197,6 +205,10 @@ public:
             }
         return {verdi, rossi};
     }
+
+private:
+    // Taken before the fixture's start-up sets them.
+    const QString cartelle_[3] = {theCartellaReport(), theCartellaDisegni(), theCartellaBmp()};
 };
 
 // The pictures a test takes go to the folder ZAN_SCREENSHOTS names, if any.
