@@ -84,7 +84,7 @@ const Riga kRighe[] = {
     {"TZF-630-T2", "TZF 630", "T2", "AFE", "TZF", 630, 0.775, 0, 1.2},
     {"TZB-500-T2", "TZB 500", "T2", "AFE", "TZB", 500, 0.75, 0, 1.7},
     {"TZB-630-T2", "TZB 630", "T2", "AFE", "TZB", 630, 0.765, 0, 1.7},
-    {"NPA-315", "NPA 315", "S4", "NPA", "NPA", 315, 0.64, 0, 1.2},
+    {"NPA-315", "NPA 315", "S4", "NPA", "NPA", 315, 0.67, 0, 1.2},
     {"NPA-355", "NPA 355", "S4", "NPA", "NPA", 355, 0.66, 0, 1.2},
     {"NPA-400", "NPA 400", "S4", "NPA", "NPA", 400, 0.67, 0, 1.2},
     {"NPL-450", "NPL 450", "S4", "NPL", "NPA", 450, 0.69, 0, 1.2},
@@ -93,11 +93,11 @@ const Riga kRighe[] = {
     {"NPL-560", "NPL 560", "S4", "NPL", "NPA", 560, 0.715, 0, 1.2},
     {"PTE-630", "PTE 630", "S4", "PTE", "NPA", 630, 0.72, 0, 1.3},
     {"NPA-710", "NPA 710", "S4", "NPA", "NPA", 710, 0.73, 0, 1.2},
-    {"ZP31-4D-AC", "ZP 315", "AC", "ZP", "ZAAC", 315, 0.64, 0, 1.2},
+    {"ZP31-4D-AC", "ZP 315", "AC", "ZP", "ZAAC", 315, 0.67, 0, 1.2},
     {"ZP45-4D-AC", "ZP 450", "AC", "ZP", "ZAAC", 450, 0.67, 0, 1.2},
     {"ZP56-4D-AC", "ZP 560", "AC", "ZP", "ZAAC", 560, 0.70, 0, 1.2},
     {"ZP71-4D-AC", "ZP 710", "AC", "ZP", "ZAAC", 710, 0.72, 0, 1.2},
-    {"ZP35-3E-EC", "ZP 355.E", "EC", "ZP", "ZAEC", 355, 0.65, 0, 1.1},
+    {"ZP35-3E-EC", "ZP 355.E", "EC", "ZP", "ZAEC", 355, 0.68, 0, 1.1},
     {"ZP45-3E-EC", "ZP 450.E", "EC", "ZP", "ZAEC", 450, 0.67, 0, 1.1},
     {"ZP56-3E-EC", "ZP 560.E", "EC", "ZP", "ZAEC", 560, 0.70, 0, 1.1},
 };
@@ -263,7 +263,9 @@ int LarghezzaBocca(int diametro) {
 double AreaBocca(const Ventilatore& v) {
     const double d = v.diametro / 1000.0;
     const Serie* s = TrovaSerie(v.serie);
-    if (s && s->plug) return std::numbers::pi * std::pow(0.72 * d, 2) / 4.0;
+    // A plug fan blows from its impeller's rim into the plenum: its outlet is
+    // the rim, pi D b with the blade width b = D / 4.
+    if (s && s->plug) return std::numbers::pi * d * (d / 4.0);
     const int a = LarghezzaBocca(v.diametro);
     const double lato = a > 0 ? a / 1000.0 : 1.27 * d;
     return lato * lato;

@@ -156,8 +156,8 @@ struct Richiesta {
 
 std::optional<std::string> fan(const fm::Ventilatore& v, const Richiesta& r) {
     const fm::Serie& s = *fm::TrovaSerie(v.serie);
-    // A fan wall: each fan runs at its share of the flow; the powers, current,
-    // weight and sound of the reply are the wall's.
+    // A fan wall: each fan runs at its share of the flow; the powers, current
+    // and sound of the reply are the wall's, the weight one fan's.
     const double n = r.parete;
     const double q1 = r.q / n;
     const double pt = pressioneTotale(v, q1, r.ps, r.rho);
@@ -247,7 +247,9 @@ std::optional<std::string> fan(const fm::Ventilatore& v, const Richiesta& r) {
     o.numero("INSTALLATION_WIDTH_MM", larghezza, 0);
     o.numero("INSTALLATION_HEIGHT_MM", larghezza, 0);
     o.numero("INSTALLATION_LENGTH_MM", lunghezza, 0);
-    o.numero("ZA_WEIGHT", n * (v.peso + m->peso), 1);
+    // The weight of one fan with its motor, also in a fan wall: the caller
+    // counts the fans of the wall.
+    o.numero("ZA_WEIGHT", v.peso + m->peso, 1);
     return o.fine();
 }
 

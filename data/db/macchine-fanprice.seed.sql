@@ -567,7 +567,16 @@ INSERT INTO "TRASMISSIONI" ("IDTRASMISSIONE", "GRANDEZZA", "DIAMETRO", "POTMOTOR
 -- The TPF 400 of machine 9 behind the twelve-section unit's longer line
 -- (about 1660 rpm): 112 on the motor to 95 on the fan.
     (51, 9, 400, 2.2, 4, 1800, 0, 'SPZ 112/95 2 cinghie', 1211, 'BUS_1610-28', 1208, 'BUS_1610-25', 'SPZ1800'),
-    (52, 9, 400, 2.2, 4, 1800, 1, 'SPZ 112/95 2 cinghie', 1211, 'BUS_1610-28', 1208, 'BUS_1610-25', 'SPZ2000');
+    (52, 9, 400, 2.2, 4, 1800, 1, 'SPZ 112/95 2 cinghie', 1211, 'BUS_1610-28', 1208, 'BUS_1610-25', 'SPZ2000'),
+-- The TPF 710 of machine 17 (about 750 rpm): 100 on the motor to 190 on the fan.
+    (53, 17, 710, 3, 4, 1000, 0, 'SPA 100/190 3 cinghie', 2303, 'BUS_1610-28', 2314, 'BUS_2517-40', 'SPA2800'),
+    (54, 17, 710, 3, 4, 1000, 1, 'SPA 100/190 3 cinghie', 2303, 'BUS_1610-28', 2314, 'BUS_2517-40', 'SPA3150'),
+    (55, 17, 710, 4, 4, 1000, 0, 'SPA 100/190 3 cinghie', 2303, 'BUS_1610-28', 2314, 'BUS_2517-40', 'SPA2800'),
+    (56, 17, 710, 4, 4, 1000, 1, 'SPA 100/190 3 cinghie', 2303, 'BUS_1610-28', 2314, 'BUS_2517-40', 'SPA3150'),
+    (57, 17, 710, 5.5, 4, 1000, 0, 'SPA 100/190 3 cinghie', 2303, 'BUS_1610-28', 2314, 'BUS_2517-40', 'SPA2800'),
+    (58, 17, 710, 5.5, 4, 1000, 1, 'SPA 100/190 3 cinghie', 2303, 'BUS_1610-28', 2314, 'BUS_2517-40', 'SPA3150'),
+    (59, 17, 710, 7.5, 4, 1000, 0, 'SPA 100/190 3 cinghie', 2303, 'BUS_1610-28', 2314, 'BUS_2517-40', 'SPA2800'),
+    (60, 17, 710, 7.5, 4, 1000, 1, 'SPA 100/190 3 cinghie', 2303, 'BUS_1610-28', 2314, 'BUS_2517-40', 'SPA3150');
 
 -- The fan's sound corrections (octave bands 63 Hz to 8 kHz, dB), our own
 -- figures of the size published for the purpose:

@@ -138,7 +138,13 @@ INSERT INTO "VENTILATORI STD" ("ID", "IDMAcchina", "Descrizione", "CodVent", "Co
     (92, 17, 'ZP 710', 'ZP710M40', 2, 1, 1, 550, 4, 4, 1, 'ZP71-4D-AC'),
     (93, 17, 'ZP 710', 'ZP710M55', 2, 1, 1, 550, 5.5, 4, 1, 'ZP71-4D-AC'),
     (94, 17, 'ZP 710', 'ZP710M75', 2, 1, 1, 550, 7.5, 4, 1, 'ZP71-4D-AC'),
-    (95, 17, 'ZP 710', 'ZP710M110', 2, 1, 1, 550, 11, 4, 1, 'ZP71-4D-AC');
+    (95, 17, 'ZP 710', 'ZP710M110', 2, 1, 1, 550, 11, 4, 1, 'ZP71-4D-AC'),
+-- The TPF 710 of machine 17, for its units' lower pressures at 20000 m3/h,
+-- where the TPF 630 runs out of its usable range (about 750 rpm).
+    (96, 17, 'TPF-710-T2', 'TPF710M30', 1, 0, 0, 450, 3, 4, 1, ''),
+    (97, 17, 'TPF-710-T2', 'TPF710M40', 1, 0, 0, 450, 4, 4, 1, ''),
+    (98, 17, 'TPF-710-T2', 'TPF710M55', 1, 0, 0, 450, 5.5, 4, 1, ''),
+    (99, 17, 'TPF-710-T2', 'TPF710M75', 1, 0, 0, 450, 7.5, 4, 1, '');
 
 -- Line 2 prices its fan as a standard fan of the machine: the fan kind's
 -- value (option 51) carries the price formula, which reads the standard

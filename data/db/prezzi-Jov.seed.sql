@@ -103,4 +103,8 @@ INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA",
     (45972, 'VST-ZP710M40', 'VSTD3-478-710-40', 2976.96, 21, 167.4, 0, 0, 'Plug fan standard ZP 710 AC con motore 4 kW'),
     (45973, 'VST-ZP710M55', 'VSTD3-478-710-55', 3156.96, 21, 177.4, 0, 0, 'Plug fan standard ZP 710 AC con motore 5,5 kW'),
     (45974, 'VST-ZP710M75', 'VSTD3-478-710-75', 3396.96, 21, 184.4, 0, 0, 'Plug fan standard ZP 710 AC con motore 7,5 kW'),
-    (45975, 'VST-ZP710M110', 'VSTD3-478-710-110', 3816.96, 21, 209.4, 0, 0, 'Plug fan standard ZP 710 AC con motore 11 kW');
+    (45975, 'VST-ZP710M110', 'VSTD3-478-710-110', 3816.96, 21, 209.4, 0, 0, 'Plug fan standard ZP 710 AC con motore 11 kW'),
+    (45976, 'VST-TPF710M30', 'VSTD0-147-710-30', 2582.28, 21, 142.6, 0, 0, 'Ventilatore standard TPF 710 T2'),
+    (45977, 'VST-TPF710M40', 'VSTD0-147-710-40', 2582.28, 21, 142.6, 0, 0, 'Ventilatore standard TPF 710 T2'),
+    (45978, 'VST-TPF710M55', 'VSTD0-147-710-55', 2582.28, 21, 142.6, 0, 0, 'Ventilatore standard TPF 710 T2'),
+    (45979, 'VST-TPF710M75', 'VSTD0-147-710-75', 2582.28, 21, 142.6, 0, 0, 'Ventilatore standard TPF 710 T2');

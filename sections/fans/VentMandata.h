@@ -107,6 +107,10 @@ public:
     QString GetCodiceVariabile(const QString& name) const override;
     QString GetTestoDimensioni() override;
     void OnCodiceDiBa(Worksheet* foglio) override;
+    // The door and sheet-part items read the sheet parts' quantities, which
+    // follow the fan's length: the parts are evaluated first, so that the
+    // first price is the one every later price gives.
+    void BuildPrezziPorte() override;
     void BuildPrezzi() override;
     // The weight of the own price items; on product line 2, where the fan
     // kind's option prices the fan, with the fans' weight added once.

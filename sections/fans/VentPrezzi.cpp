@@ -340,6 +340,11 @@ void CVentMandata::prezziLinea1(int n) {
     Prezzi.push_back(accessori);
 }
 
+void CVentMandata::BuildPrezziPorte() {
+    CalcLamierati();
+    CBaseSectGrid::BuildPrezziPorte();
+}
+
 double CVentMandata::GetMetriBasamento() {
     const int L = GetLunghezza();
     if (IsPlugFan()) return 2.0 * (L - 20) / 1000.0;

@@ -79,14 +79,14 @@ protected:
              "data/db/macchine-filtri.seed.sql", "data/db/macchine-filtritipi.seed.sql"},
             &error))
             << error.toStdString();
-        ASSERT_TRUE(zantest::buildDatabase(
-            path("prezzi-Jov.mdb"),
-            {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql", "data/db/prezzi-fancore.seed.sql",
-             "data/db/prezzi-fancad.seed.sql", "data/db/prezzi-fanprice.seed.sql",
-             "data/db/prezzi-Jov.seed.sql", "data/db/prezzi-fangriglia.seed.sql",
-             "data/db/prezzi-fanmotori.seed.sql", "data/db/prezzi-filtri.seed.sql",
-             "data/db/prezzi-filtritipi.seed.sql"},
-            &error))
+        ASSERT_TRUE(
+            zantest::buildDatabase(path("prezzi-Jov.mdb"),
+                                   {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql",
+                                    "data/db/prezzi-fancore.seed.sql", "data/db/prezzi-fancad.seed.sql",
+                                    "data/db/prezzi-fanprice.seed.sql", "data/db/prezzi-Jov.seed.sql",
+                                    "data/db/prezzi-fangriglia.seed.sql", "data/db/prezzi-fanmotori.seed.sql",
+                                    "data/db/prezzi-filtri.seed.sql", "data/db/prezzi-filtritipi.seed.sql"},
+                                   &error))
             << error.toStdString();
         ASSERT_TRUE(macchineJov_.open(path("macchine-Jov.mdb"), db::Access::ReadOnly));
         ASSERT_TRUE(prezziJov_.open(path("prezzi-Jov.mdb"), db::Access::ReadOnly));

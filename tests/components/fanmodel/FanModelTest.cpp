@@ -110,6 +110,29 @@ TEST(FanModel, DemoFansStayCloseToTheFixtureFigures) {
     }
 }
 
+// A plug fan blows from its impeller's rim: at its best point (at 80 % of
+// its highest speed) the dynamic pressure on the rim is 9 % of the total,
+// and every plug fan of both makers reaches a static efficiency of 60 to
+// 70 %, as plug fans of the kind do.
+TEST(FanModel, PlugFansReachTheirStaticEfficiencyAtTheBestPoint) {
+    int plug = 0;
+    for (const Ventilatore& v : Catalogo()) {
+        const Serie& s = *TrovaSerie(v.serie);
+        if (!s.plug) continue;
+        ++plug;
+        const double u = VelocitaPeriferica(v, 0.8 * v.giriMax);
+        const double q = s.phiOpt * Area(v) * u * 3600;
+        const auto f = PuntoDiLavoro(v, q, Psi(s, s.phiOpt) * 1.2 * u * u / 2, 1.2);
+        ASSERT_TRUE(f) << v.designazione;
+        EXPECT_NEAR(f->eta, v.etaMax, 1e-9) << v.designazione;
+        EXPECT_NEAR(f->pressioneDinamica / f->pressioneTotale, 0.09, 1e-6) << v.designazione;
+        const double statica = f->eta * f->pressioneStatica / f->pressioneTotale;
+        EXPECT_GE(statica, 0.60) << v.designazione;
+        EXPECT_LE(statica, 0.70) << v.designazione;
+    }
+    EXPECT_GE(plug, 10);
+}
+
 TEST(FanModel, SpecificSoundPowerWithTheBladeFrequencyIncrement) {
     // THLZ 250 at its best point, 30 m/s: 10 log 0.647954 + 20 log 621 = 53.978;
     // blades 12 at 2291.8 rpm: 458 Hz, in the 500 Hz band (+3 dB).

@@ -204,7 +204,8 @@ TEST(FanSelect, NoFanQualifiesAnswersAnEmptyArray) {
 }
 
 // A fan wall shares the flow asked: each fan runs as one fan at its share,
-// and the wall's powers, current, weight and sound are those of all its fans.
+// and the wall's powers, current and sound are those of all its fans; the
+// weight is one fan's (the program counts the fans of the wall).
 TEST(FanSelect, AFanWallSharesTheFlowAmongItsFans) {
     ASSERT_NE(richiesta(), nullptr);
     auto parete = [](const QString& richiesta, const QString& n) -> QString {
@@ -217,9 +218,9 @@ TEST(FanSelect, AFanWallSharesTheFlowAmongItsFans) {
         oggetti(chiedi(parete(ricerca(20000, 400, QStringLiteral("ZP45-3E-EC")), QStringLiteral("4"))));
     ASSERT_EQ(uno.size(), 1);
     ASSERT_EQ(quattro.size(), 1);
-    for (const char* k : {"ZA_N", "ZA_PF", "ZA_ETAF_SYS", "ZA_SFP"})
+    for (const char* k : {"ZA_N", "ZA_PF", "ZA_ETAF_SYS", "ZA_SFP", "ZA_WEIGHT"})
         EXPECT_DOUBLE_EQ(numero(quattro[0], k), numero(uno[0], k)) << k;
-    for (const char* k : {"ZA_PSYS", "ZA_I", "ZA_WEIGHT"})
+    for (const char* k : {"ZA_PSYS", "ZA_I"})
         EXPECT_NEAR(numero(quattro[0], k), 4 * numero(uno[0], k), 4 * 0.01 + 2) << k;
     EXPECT_NEAR(numero(quattro[0], "ZA_LWA6"), numero(uno[0], "ZA_LWA6") + 6.0, 0.15);
     // Without the mode the size is read by no rule: the fan takes the whole flow.

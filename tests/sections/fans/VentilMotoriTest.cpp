@@ -93,10 +93,17 @@ protected:
         theTabelleAvvio().Svuota();
         VentFixture::TearDown();
     }
-    // The fan of demo fan n in its demo unit, valid for the machine.
+    // The fan of demo fan n in its demo unit, valid for the machine, with
+    // nothing to choose again (the motor of the selected type is applied,
+    // not the one nearest the fan's speed) and the 4-pole type in the
+    // section, which the page's motor types show.
     CVentMandata* Ventilatore(int n) {
         CVentMandata* v = UnitaConVentilatore(o_, n);
-        if (v) v->Valida = 1;
+        if (v) {
+            v->Valida = 1;
+            v->daRicalcolare = false;
+            v->motore.tipo = 1;
+        }
         return v;
     }
     // The motor types as the view's texts fill them, one selected.

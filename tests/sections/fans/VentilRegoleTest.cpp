@@ -451,6 +451,9 @@ TEST_F(VentilRegole, MotorsPerFanComposeTheWarnings) {
         if (HasFatalFailure()) return;
         ASSERT_EQ(Opz(51), 146);
         v->numDoppio = 0;
+        // The chosen fan, nothing to choose again: the motor of the selected
+        // type is applied.
+        v->daRicalcolare = false;
         v->motore.tipo = c.tipoMotore;
         sel->controlli.tipoMotore.SelezionaDato(c.tipoMotore);
         v->SetTestoInfo(QStringLiteral("old"));
