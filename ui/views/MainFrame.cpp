@@ -9,9 +9,11 @@
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/ui/MessageCodes.h"
+#include "sections/fans/views/VentilView.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogBar.h"
+#include "ui/views/DialogRunner.h"
 #include "ui/views/Pane2D.h"
 #include "ui/views/RibbonBar.h"
 #include "ui/views/SectionPalette.h"
@@ -38,6 +40,9 @@
 namespace zan {
 
 namespace {
+
+// The frame whose hooks the fan pages call (the last one made).
+const CMainFrame* s_frameDelleVentole = nullptr;
 
 // A screen text by number; empty when the table has none.
 QString screenText(int id) {
@@ -145,6 +150,12 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     RegisterTemplateCommands();
     RegisterPrintCommands();
     RegisterDwgCommands();
+    // A fan taken in its selection page refreshes this window's properties,
+    // and its chart runs as every other dialog of the window.
+    CVentilView::SetAggiornaProprieta([this] { OnUpdateProperties(); });
+    CVentilView::SetEseguiGrafico(
+        [](QDialog& dialog) { return RunDialog(dialog, QStringLiteral("CDlgVentGraph")); });
+    s_frameDelleVentole = this;
 #if QT_CONFIG(sessionmanager)
     // The desktop's logout asks the save question as every other way out;
     // Cancel asks the session to go on.
@@ -156,6 +167,12 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() {
+    // The fan pages must not reach a window that is gone.
+    if (s_frameDelleVentole == this) {
+        CVentilView::SetAggiornaProprieta(nullptr);
+        CVentilView::SetEseguiGrafico(nullptr);
+        s_frameDelleVentole = nullptr;
+    }
     // The options sheet must not reach a dialog bar that is gone.
     if (m_wndDlgBar) m_app.m_optionsContext.applyDialogBarTheme = nullptr;
     m_arViews.clear();
