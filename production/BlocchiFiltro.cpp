@@ -1,6 +1,7 @@
 #include "production/BlocchiFiltro.h"
 
 #include "platform/cad/CadDrawing.h"
+#include "production/FormeBlocchi.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -11,31 +12,7 @@ namespace zan {
 
 namespace {
 
-CadPoint pt(double x, double y) {
-    return CadPoint{x, y};
-}
-
-CadEntity tratto(std::vector<CadPoint> punti, bool chiusa) {
-    CadEntity e;
-    e.tipo = CadKind::Polyline;
-    e.layer = QStringLiteral("0");
-    e.punti = std::move(punti);
-    e.chiusa = chiusa;
-    return e;
-}
-
-CadEntity riquadro(double x1, double y1, double x2, double y2) {
-    return tratto({pt(x1, y1), pt(x2, y1), pt(x2, y2), pt(x1, y2)}, true);
-}
-
-CadEntity cerchio(double cx, double cy, double r) {
-    std::vector<CadPoint> punti;
-    for (int i = 0; i < 24; ++i) {
-        const double a = 2 * std::numbers::pi * i / 24;
-        punti.push_back(pt(cx + r * std::cos(a), cy + r * std::sin(a)));
-    }
-    return tratto(std::move(punti), true);
-}
+using namespace forme;
 
 // The cell kinds of the catalogue, with the depth of their standard cell.
 enum class Genere { Pannello, Tasche, TascheRigide, Assoluto, Carbone, Rotolo };
@@ -59,7 +36,7 @@ CadEntity pieghe(double x1, double x2, double h, double passo) {
     std::vector<CadPoint> punti;
     for (int i = 0; i <= n; ++i)
         punti.push_back(pt(i % 2 ? x2 : x1, h * i / n));
-    return tratto(std::move(punti), false);
+    return poligono(std::move(punti), false);
 }
 
 CadBlock cella(const QString& nome, Genere g, double p, double h) {
@@ -79,9 +56,9 @@ CadBlock cella(const QString& nome, Genere g, double p, double h) {
         const double passo = h / tasche;
         for (int i = 0; i < tasche; ++i) {
             const double y0 = i * passo, y1 = y0 + passo;
-            b.entita.push_back(tratto({pt(telaio, y0 + passo * 0.08), pt(p, y0 + passo * 0.35),
-                                       pt(p, y1 - passo * 0.35), pt(telaio, y1 - passo * 0.08)},
-                                      false));
+            b.entita.push_back(poligono({pt(telaio, y0 + passo * 0.08), pt(p, y0 + passo * 0.35),
+                                         pt(p, y1 - passo * 0.35), pt(telaio, y1 - passo * 0.08)},
+                                        false));
         }
         break;
     }
@@ -94,7 +71,7 @@ CadBlock cella(const QString& nome, Genere g, double p, double h) {
         std::vector<CadPoint> punti;
         for (int i = 0; i <= 2 * v; ++i)
             punti.push_back(pt(i % 2 ? p - telaio / 2 : telaio, h * i / (2 * v)));
-        b.entita.push_back(tratto(std::move(punti), false));
+        b.entita.push_back(poligono(std::move(punti), false));
         break;
     }
     case Genere::Carbone: {
@@ -113,7 +90,7 @@ CadBlock cella(const QString& nome, Genere g, double p, double h) {
         b.entita.push_back(riquadro(0, 0, p, h));
         b.entita.push_back(cerchio(p / 2, h - r, r * 0.9));
         b.entita.push_back(cerchio(p / 2, r, r * 0.9));
-        b.entita.push_back(tratto({pt(p / 2 - r * 0.9, h - r), pt(p / 2 - r * 0.9, r)}, false));
+        b.entita.push_back(poligono({pt(p / 2 - r * 0.9, h - r), pt(p / 2 - r * 0.9, r)}, false));
         break;
     }
     }

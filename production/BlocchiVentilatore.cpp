@@ -1,6 +1,7 @@
 #include "production/BlocchiVentilatore.h"
 
 #include "platform/cad/CadDrawing.h"
+#include "production/FormeBlocchi.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -16,40 +17,7 @@ constexpr double kPi = std::numbers::pi;
 // The block library of the fan's rules. Each block is drawn to the sizes
 // its name carries, its lower-left corner at the origin; the drawing places
 // it by the entry's alignment.
-CadPoint pt(double x, double y) {
-    return CadPoint{x, y};
-}
-
-CadEntity segmento(double x1, double y1, double x2, double y2) {
-    CadEntity e;
-    e.tipo = CadKind::Line;
-    e.layer = QStringLiteral("0");
-    e.a = pt(x1, y1);
-    e.b = pt(x2, y2);
-    return e;
-}
-
-CadEntity poligono(std::vector<CadPoint> punti, bool chiusa = true) {
-    CadEntity e;
-    e.tipo = CadKind::Polyline;
-    e.layer = QStringLiteral("0");
-    e.punti = std::move(punti);
-    e.chiusa = chiusa;
-    return e;
-}
-
-CadEntity riquadro(double x1, double y1, double x2, double y2) {
-    return poligono({pt(x1, y1), pt(x2, y1), pt(x2, y2), pt(x1, y2)});
-}
-
-CadEntity cerchio(double cx, double cy, double r) {
-    std::vector<CadPoint> punti;
-    for (int i = 0; i < 36; ++i) {
-        const double a = 2 * kPi * i / 36;
-        punti.push_back(pt(cx + r * std::cos(a), cy + r * std::sin(a)));
-    }
-    return poligono(std::move(punti));
-}
+using namespace forme;
 
 // A housed fan of impeller diameter D, to the proportions of the range: in
 // the side view its scroll round the impeller, 1.3 D long along the unit,
