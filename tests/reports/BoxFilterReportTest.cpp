@@ -14,6 +14,7 @@
 #include "sections/framework/StartupTables.h"
 #include "tests/casing/ShippedConfiguration.h"
 #include "tests/reports/DemoReportSettings.h"
+#include "tests/reports/ReportFixture.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -27,29 +28,8 @@ using namespace zan;
 
 namespace {
 
-class BoxFilterReport : public zantest::ModelFixture {
+class BoxFilterReport : public zantest::ReportFixture {
 protected:
-    void SetUp() override {
-        ModelFixture::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_TRUE(config_.ok);
-        ASSERT_TRUE(docs_.isValid());
-        cartellaReport_ = theCartellaReport();
-        cartellaDisegni_ = theCartellaDisegni();
-        theCartellaReport() = zantest::stage(QStringLiteral("rpt")) + QLatin1Char('/');
-        theCartellaDisegni() = zantest::stage(QStringLiteral("disegni")) + QLatin1Char('/');
-        text::SetArchiveFolder(zantest::stage(QStringLiteral("archivi")));
-        ASSERT_TRUE(thePrintTextTable.Open(QStringLiteral("English"), 0));
-        ASSERT_TRUE(theTabelleAvvio().Carica(DatabasiAvvio{macchine_, {}, prezzi_, {}}, 1));
-    }
-    void TearDown() override {
-        theTabelleAvvio().Svuota();
-        thePrintTextTable.Close();
-        text::SetArchiveFolder(QString());
-        theCartellaReport() = cartellaReport_;
-        theCartellaDisegni() = cartellaDisegni_;
-        ModelFixture::TearDown();
-    }
     // The demo offer's report, every unit built as its row is printed;
     // what the box and filter kinds met on the way give.
     std::unique_ptr<CPrnGridView> build(bool prezzi) {
@@ -92,11 +72,6 @@ protected:
             if (g.value(k, 1).trimmed() == testo) return g.value(k, 21).trimmed();
         return std::nullopt;
     }
-
-    zantest::ShippedConfiguration config_;
-    ScopedFixedClock clock_{QDateTime(QDate(2026, 3, 9), QTime(10, 30))};
-    QTemporaryDir docs_;
-    QString cartellaReport_, cartellaDisegni_;
     COffer o_;
     QSet<QString> filtri_, box_; // the kinds' block titles
     QStringList serrande_;

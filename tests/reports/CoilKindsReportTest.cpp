@@ -15,6 +15,7 @@
 #include "sections/framework/StartupTables.h"
 #include "tests/casing/ShippedConfiguration.h"
 #include "tests/reports/DemoReportSettings.h"
+#include "tests/reports/ReportFixture.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -27,33 +28,19 @@ using namespace zan;
 
 namespace {
 
-class CoilKindsReport : public zantest::ModelFixture {
+class CoilKindsReport : public zantest::ReportFixture {
 protected:
     void SetUp() override {
-        ModelFixture::SetUp();
+        ReportFixture::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(config_.ok);
-        ASSERT_TRUE(docs_.isValid());
-        cartellaReport_ = theCartellaReport();
-        cartellaDisegni_ = theCartellaDisegni();
-        theCartellaReport() = zantest::stage(QStringLiteral("rpt")) + QLatin1Char('/');
-        theCartellaDisegni() = zantest::stage(QStringLiteral("disegni")) + QLatin1Char('/');
-        text::SetArchiveFolder(zantest::stage(QStringLiteral("archivi")));
-        ASSERT_TRUE(thePrintTextTable.Open(QStringLiteral("English"), 0));
         ASSERT_TRUE(theTextTable.Open(QStringLiteral("English"), 0));
-        ASSERT_TRUE(theTabelleAvvio().Carica(DatabasiAvvio{macchine_, {}, prezzi_, {}}, 1));
         o_.SetDatabases(&offerte_, nullptr, nullptr);
         o_.TestMode = true;
         o_.StampaPrezzi = 0;
     }
     void TearDown() override {
-        theTabelleAvvio().Svuota();
         theTextTable.Close();
-        thePrintTextTable.Close();
-        text::SetArchiveFolder(QString());
-        theCartellaReport() = cartellaReport_;
-        theCartellaDisegni() = cartellaDisegni_;
-        ModelFixture::TearDown();
+        ReportFixture::TearDown();
     }
     std::unique_ptr<CPrnGridView> build() {
         // One unit, the offer's current one, made as a demo offer's unit
@@ -69,11 +56,6 @@ protected:
         EXPECT_TRUE(o_.HasPrezzo()) << o_.MotivoPrezzo.toStdString();
         return CReportDriver::Build(o_, ReportJob{}, zantest::DemoReportSettings(docs_.path()));
     }
-
-    zantest::ShippedConfiguration config_;
-    ScopedFixedClock clock_{QDateTime(QDate(2026, 3, 9), QTime(10, 30))};
-    QTemporaryDir docs_;
-    QString cartellaReport_, cartellaDisegni_;
     COffer o_;
 };
 

@@ -16,6 +16,7 @@
 #include "sections/framework/StartupTables.h"
 #include "tests/casing/ShippedConfiguration.h"
 #include "tests/reports/DemoReportSettings.h"
+#include "tests/reports/ReportFixture.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -29,28 +30,8 @@ using namespace zan;
 
 namespace {
 
-class DemoOfferPrint : public zantest::ModelFixture {
+class DemoOfferPrint : public zantest::ReportFixture {
 protected:
-    void SetUp() override {
-        ModelFixture::SetUp();
-        ASSERT_TRUE(config_.ok);
-        ASSERT_TRUE(docs_.isValid());
-        cartellaReport_ = theCartellaReport();
-        cartellaDisegni_ = theCartellaDisegni();
-        theCartellaReport() = zantest::stage(QStringLiteral("rpt")) + QLatin1Char('/');
-        theCartellaDisegni() = zantest::stage(QStringLiteral("disegni")) + QLatin1Char('/');
-        text::SetArchiveFolder(zantest::stage(QStringLiteral("archivi")));
-        ASSERT_TRUE(thePrintTextTable.Open(QStringLiteral("English"), 0));
-        // The start-up tables, for the module list's descriptions.
-        ASSERT_TRUE(theTabelleAvvio().Carica(DatabasiAvvio{macchine_, {}, prezzi_, {}}, 1));
-    }
-    void TearDown() override {
-        theTabelleAvvio().Svuota();
-        text::SetArchiveFolder(QString());
-        theCartellaReport() = cartellaReport_;
-        theCartellaDisegni() = cartellaDisegni_;
-        ModelFixture::TearDown();
-    }
     // The priced print shows the DataVersFix stamp in the footer, the
     // technical one the version.
     ReportSettings settings(bool dataVersFix) const {
@@ -69,11 +50,6 @@ protected:
         d.replace(zantest::stage(QString()), QStringLiteral("<stage>/"));
         return d.toUtf8();
     }
-
-    zantest::ShippedConfiguration config_;
-    ScopedFixedClock clock_{QDateTime(QDate(2026, 3, 9), QTime(10, 30))};
-    QTemporaryDir docs_;
-    QString cartellaReport_, cartellaDisegni_;
     COffer o_;
 };
 

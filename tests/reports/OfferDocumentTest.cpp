@@ -17,6 +17,7 @@
 #include "sections/framework/StartupTables.h"
 #include "tests/casing/ShippedConfiguration.h"
 #include "tests/reports/DemoReportSettings.h"
+#include "tests/reports/ReportFixture.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -32,32 +33,9 @@ using namespace zan;
 
 namespace {
 
-class OfferDocument : public zantest::ModelFixture, public ::testing::WithParamInterface<const char*> {
+class OfferDocument : public zantest::ReportFixture, public ::testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override {
-        ModelFixture::SetUp();
-        ASSERT_TRUE(config_.ok);
-        ASSERT_TRUE(docs_.isValid());
-        cartellaReport_ = theCartellaReport();
-        cartellaDisegni_ = theCartellaDisegni();
-        cartellaBmp_ = theCartellaBmp();
-        // The program's bitmaps: the status marks among them.
-        theCartellaBmp() = zantest::stage(QStringLiteral("bmp")) + QLatin1Char('/');
-        theCartellaReport() = zantest::stage(QStringLiteral("rpt")) + QLatin1Char('/');
-        theCartellaDisegni() = zantest::stage(QStringLiteral("disegni")) + QLatin1Char('/');
-        text::SetArchiveFolder(zantest::stage(QStringLiteral("archivi")));
-        ASSERT_TRUE(thePrintTextTable.Open(QString::fromLatin1(GetParam()), 0));
-        ASSERT_TRUE(theTabelleAvvio().Carica(DatabasiAvvio{macchine_, {}, prezzi_, {}}, 1));
-    }
-    void TearDown() override {
-        theTabelleAvvio().Svuota();
-        thePrintTextTable.Close();
-        text::SetArchiveFolder(QString());
-        theCartellaReport() = cartellaReport_;
-        theCartellaDisegni() = cartellaDisegni_;
-        theCartellaBmp() = cartellaBmp_;
-        ModelFixture::TearDown();
-    }
+    const char* LinguaStampa() const override { return GetParam(); }
     bool italiano() const { return QLatin1String(GetParam()) == QLatin1String("Italiano"); }
     ReportSettings settings() const { return zantest::DemoReportSettings(docs_.path()); }
     // The demo offer of three units, with or without prices.
@@ -88,11 +66,6 @@ protected:
         return p;
     }
     QString testo(int id) const { return thePrintTextTable.Text(id).trimmed(); }
-
-    zantest::ShippedConfiguration config_;
-    ScopedFixedClock clock_{QDateTime(QDate(2026, 3, 9), QTime(10, 30))};
-    QTemporaryDir docs_;
-    QString cartellaReport_, cartellaDisegni_, cartellaBmp_;
     COffer o_;
     std::vector<Pesi> pesi_; // of each unit as it was built
 };

@@ -20,6 +20,7 @@
 #include "sections/framework/StartupTables.h"
 #include "tests/casing/ShippedConfiguration.h"
 #include "tests/reports/DemoReportSettings.h"
+#include "tests/reports/ReportFixture.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -32,21 +33,12 @@ using namespace zan;
 
 namespace {
 
-class RecoveryPairReport : public zantest::ModelFixture {
+class RecoveryPairReport : public zantest::ReportFixture {
 protected:
     void SetUp() override {
-        ModelFixture::SetUp();
+        ReportFixture::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(config_.ok);
-        ASSERT_TRUE(docs_.isValid());
-        cartellaReport_ = theCartellaReport();
-        cartellaDisegni_ = theCartellaDisegni();
-        theCartellaReport() = zantest::stage(QStringLiteral("rpt")) + QLatin1Char('/');
-        theCartellaDisegni() = zantest::stage(QStringLiteral("disegni")) + QLatin1Char('/');
-        text::SetArchiveFolder(zantest::stage(QStringLiteral("archivi")));
-        ASSERT_TRUE(thePrintTextTable.Open(QStringLiteral("English"), 0));
         ASSERT_TRUE(theTextTable.Open(QStringLiteral("English"), 0));
-        ASSERT_TRUE(theTabelleAvvio().Carica(DatabasiAvvio{macchine_, {}, prezzi_, {}}, 1));
         o_.SetDatabases(&offerte_, nullptr, nullptr);
         o_.TestMode = true;
         o_.StampaPrezzi = 0;
@@ -56,13 +48,8 @@ protected:
         o_.RIFERIMENTO = QStringLiteral("Recovery pair");
     }
     void TearDown() override {
-        theTabelleAvvio().Svuota();
         theTextTable.Close();
-        thePrintTextTable.Close();
-        text::SetArchiveFolder(QString());
-        theCartellaReport() = cartellaReport_;
-        theCartellaDisegni() = cartellaDisegni_;
-        ModelFixture::TearDown();
+        ReportFixture::TearDown();
     }
     std::unique_ptr<CPrnGridView> build() {
         o_.CalcTrattamenti();
@@ -128,11 +115,6 @@ protected:
         QFile::remove(to);
         EXPECT_TRUE(QFile::copy(pdf, to));
     }
-
-    zantest::ShippedConfiguration config_;
-    ScopedFixedClock clock_{QDateTime(QDate(2026, 3, 9), QTime(10, 30))};
-    QTemporaryDir docs_;
-    QString cartellaReport_, cartellaDisegni_;
     COffer o_;
 };
 
