@@ -281,23 +281,29 @@ QString CPrnGridView::RecordUnitDrawing() {
 }
 
 void CPrnGridView::DrawUnitDrawing(CDC& dc, const QRect& rect, const QString& value) {
-    if (!m_pOffer) return;
+    // Fitted into the cell with its proportions, centred in the spare direction.
+    const auto inCella = [&](const CEMF& pic) {
+        const double w = pic.GetWidth(), h = pic.GetHeight();
+        if (!(w > 0 && h > 0)) return;
+        const double scale = std::min(rect.width() / w, rect.height() / h);
+        const int dw = int(w * scale), dh = int(h * scale);
+        const QRect dest(rect.left() + (rect.width() - dw) / 2, rect.top() + (rect.height() - dh) / 2, dw,
+                         dh);
+        pic.Draw(dc, dest);
+    };
+    if (!m_pOffer) {
+        // A report printed for one section without its offer (a fan's chart
+        // sheet): the picture its chart names.
+        CEMF pic;
+        if (!value.isEmpty() && pic.Load(value)) inCella(pic);
+        return;
+    }
     m_pOffer->InStampa = true;
     const auto it = m_unitDrawings.find(value);
-    if (it == m_unitDrawings.end()) {
+    if (it == m_unitDrawings.end())
         m_pOffer->DrawMacchinaEmf(dc, rect, value);
-    } else if (it->second && it->second->isLoaded()) {
-        // Fitted into the cell with its proportions, centred in the spare direction.
-        const CEMF& pic = *it->second;
-        const double w = pic.GetWidth(), h = pic.GetHeight();
-        if (w > 0 && h > 0) {
-            const double scale = std::min(rect.width() / w, rect.height() / h);
-            const int dw = int(w * scale), dh = int(h * scale);
-            const QRect dest(rect.left() + (rect.width() - dw) / 2, rect.top() + (rect.height() - dh) / 2, dw,
-                             dh);
-            pic.Draw(dc, dest);
-        }
-    }
+    else if (it->second && it->second->isLoaded())
+        inCella(*it->second);
     m_pOffer->InStampa = false;
 }
 

@@ -298,3 +298,57 @@ TEST(VentGraphReport, TheDialogPrintsThroughTheReportAndNamesThePdf) {
     EXPECT_FALSE(PrintVentGraph(request, nullptr, &pdf));
     EXPECT_FALSE(QDir(tmp.path() + "/docs").exists());
 }
+
+namespace {
+
+// A fan whose chart is the maker's picture, not curves.
+class PictureFan : public FakeFan {
+public:
+    QString picture;
+    void DrawGrafico(CGXFanGraphControl& chart) override {
+        ++draws;
+        chart.m_strPicture = picture;
+    }
+};
+
+} // namespace
+
+TEST(VentGraphReport, AFanChartThatIsAPictureIsPrintedInTheChartCell) {
+    QTemporaryDir tmp;
+    QDir().mkpath(tmp.path() + "/rpt");
+    zantest::writeAll(tmp.path() + "/rpt/SKVentilatore.ogl", R"({
+        "format": "zan-grid-layout", "version": 1, "rows": 3, "cols": 2,
+        "rowHeights": { "3": 500 }, "colWidths": { "1": 300, "2": 400 },
+        "cells": [ { "r": 1, "c": 1, "value": "Fan chart" },
+                   { "r": 2, "c": 1, "value": "/v1012" },
+                   { "r": 3, "c": 1, "value": "/G/K/Y" } ],
+        "covered": [ [3, 1, 3, 2] ] })");
+    QImage red(200, 120, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    PictureFan fan;
+    fan.picture = tmp.path() + "/chart.png";
+    ASSERT_TRUE(red.save(fan.picture));
+    {
+        ReportSettings s;
+        s.reportFolder = tmp.path() + "/rpt/";
+        CPrnGridView withFolder(s);
+        if (!withFolder.LoadLayout("skventilatore.ogl")) GTEST_SKIP() << "the report assembly is not built";
+    }
+    CDlgVentGraph::PrintRequest request;
+    request.section = &fan;
+    request.settings = {tmp.path() + "/rpt/", tmp.path() + "/docs", 1};
+    request.userName = "ro/ssi";
+    request.kind = 3;
+    int rossi = 0;
+    ScopedRunner runner([&](QDialog& d, const QString&) {
+        auto& preview = dynamic_cast<CReportPreview&>(d);
+        const QImage page = preview.PageImage(0, 48);
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (page.pixel(x, y) == qRgb(255, 0, 0)) ++rossi;
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(PrintVentGraph(request, nullptr, nullptr));
+    EXPECT_GE(fan.draws, 1);
+    EXPECT_GT(rossi, 100) << "the picture fills part of the chart cell";
+}
