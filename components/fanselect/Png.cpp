@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <unistd.h>
 
 namespace fanselect {
@@ -42,6 +43,26 @@ void blocco(std::vector<unsigned char>& out, const char tipo[5], const std::vect
     be32(out, crc32(out.data() + inizio, out.size() - inizio));
 }
 
+// A 5 x 7 pixel font of the few characters the chart's scales and units
+// need; each row a 5-bit pattern, the leftmost pixel the highest bit.
+struct Glifo {
+    char c;
+    unsigned char righe[7];
+};
+constexpr Glifo kFont[] = {
+    {'0', {14, 17, 19, 21, 25, 17, 14}}, {'1', {4, 12, 4, 4, 4, 4, 14}},
+    {'2', {14, 17, 1, 2, 4, 8, 31}},     {'3', {31, 2, 4, 2, 1, 17, 14}},
+    {'4', {2, 6, 10, 18, 31, 2, 2}},     {'5', {31, 16, 30, 1, 1, 17, 14}},
+    {'6', {6, 8, 16, 30, 17, 17, 14}},   {'7', {31, 1, 2, 4, 8, 8, 8}},
+    {'8', {14, 17, 17, 14, 17, 17, 14}}, {'9', {14, 17, 17, 15, 1, 2, 12}},
+    {'.', {0, 0, 0, 0, 0, 12, 12}},      {'/', {1, 1, 2, 4, 8, 16, 16}},
+    {'[', {14, 8, 8, 8, 8, 8, 14}},      {']', {14, 2, 2, 2, 2, 2, 14}},
+    {'Q', {14, 17, 17, 17, 21, 18, 13}}, {'m', {0, 0, 26, 21, 21, 17, 17}},
+    {'h', {16, 16, 22, 25, 17, 17, 17}}, {'p', {0, 0, 30, 17, 30, 16, 16}},
+    {'t', {8, 8, 28, 8, 8, 9, 6}},       {'P', {30, 17, 17, 30, 16, 16, 16}},
+    {'a', {0, 0, 14, 1, 15, 17, 15}},
+};
+
 struct Raster {
     int w, h;
     std::vector<unsigned char> px;
@@ -56,7 +77,36 @@ struct Raster {
             punto(int(std::lround(x0 + (x1 - x0) * t)), int(std::lround(y0 + (y1 - y0) * t)), c);
         }
     }
+
+    // Text at a scale of k pixels per font pixel, its top left corner at (x, y).
+    void testo(int x, int y, const std::string& t, int k, std::array<unsigned char, 3> c) {
+        for (const char ch : t) {
+            for (const Glifo& g : kFont)
+                if (g.c == ch)
+                    for (int r = 0; r < 7; ++r)
+                        for (int b = 0; b < 5; ++b)
+                            if (g.righe[r] & (16 >> b))
+                                for (int dy = 0; dy < k; ++dy)
+                                    for (int dx = 0; dx < k; ++dx)
+                                        punto(x + b * k + dx, y + r * k + dy, c);
+            x += 6 * k;
+        }
+    }
 };
+
+// The step of a scale: 1, 2, 2.5 or 5 times a power of ten, about a sixth of the range.
+double Passo(double range) {
+    const double grezzo = range / 6;
+    const double e = std::pow(10.0, std::floor(std::log10(grezzo)));
+    const double f = grezzo / e;
+    return (f <= 1 ? 1 : f <= 2 ? 2 : f <= 2.5 ? 2.5 : f <= 5 ? 5 : 10) * e;
+}
+
+std::string Numero(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, v == std::floor(v) ? "%.0f" : "%.1f", v);
+    return b;
+}
 
 } // namespace
 
@@ -115,15 +165,29 @@ std::vector<unsigned char> DisegnaGrafico(int width, int height, const std::vect
     }
     qMax = std::isfinite(qMax) && qMax > 0 ? qMax * 1.05 : 1;
     pMax = std::isfinite(pMax) && pMax > 0 ? pMax * 1.1 : 1;
-    const double m = 40, l = width - 2 * m, a = height - 2 * m;
-    auto x = [&](double q) { return m + q / qMax * l; };
-    auto y = [&](double p) { return height - m - p / pMax * a; };
-    for (int i = 0; i <= 10; ++i) {
-        r.linea(m + l * i / 10, m, m + l * i / 10, m + a, {225, 225, 225});
-        r.linea(m, m + a * i / 10, m + l, m + a * i / 10, {225, 225, 225});
+    // Room for the pressure scale on the left and the flow scale below.
+    const int k = std::max(1, height / 350);
+    const double sinistra = 8 + 6 * k * 6, sotto = 20 + 18 * k, m = 40;
+    const double l = width - sinistra - m, a = height - m - sotto;
+    if (!(l > 0 && a > 0)) return CodificaPng(width, height, r.px);
+    auto x = [&](double q) { return sinistra + q / qMax * l; };
+    auto y = [&](double p) { return m + a - p / pMax * a; };
+    const std::array<unsigned char, 3> griglia{225, 225, 225}, nero{0, 0, 0};
+    const double passoQ = Passo(qMax), passoP = Passo(pMax);
+    for (double q = 0; q <= qMax + 1e-9; q += passoQ) {
+        r.linea(x(q), m, x(q), m + a, griglia);
+        const std::string t = Numero(q);
+        r.testo(int(x(q)) - int(t.size()) * 3 * k, int(m + a) + 6, t, k, nero);
     }
-    r.linea(m, m, m, m + a, {0, 0, 0});
-    r.linea(m, m + a, m + l, m + a, {0, 0, 0});
+    for (double p = 0; p <= pMax + 1e-9; p += passoP) {
+        r.linea(sinistra, y(p), sinistra + l, y(p), griglia);
+        const std::string t = Numero(p);
+        r.testo(int(sinistra) - 4 - int(t.size()) * 6 * k, int(y(p)) - 7 * k / 2, t, k, nero);
+    }
+    r.linea(sinistra, m, sinistra, m + a, nero);
+    r.linea(sinistra, m + a, sinistra + l, m + a, nero);
+    r.testo(int(sinistra + l) - 8 * 6 * k, int(m + a) + 10 + 8 * k, "Q [m3/h]", k, nero);
+    r.testo(int(sinistra) - 4 * 6 * k / 2, int(m) - 10 * k, "pt [Pa]", k, nero);
     auto curva = [&](const fanmodel::Curva& c, std::array<unsigned char, 3> colore) {
         constexpr int n = 80;
         for (int i = 0; i < n; ++i) {

@@ -15,7 +15,8 @@ namespace fanselect {
 std::vector<unsigned char> CodificaPng(int width, int height, const std::vector<unsigned char>& rgb);
 
 // The chart: speed curves (blue), iso-efficiency lines (green) and the
-// working point (red), flow against pressure from 0, on a light grid.
+// working point (red), flow against pressure from 0, on a light grid with
+// the scales and units of both axes.
 std::vector<unsigned char> DisegnaGrafico(int width, int height, const std::vector<fanmodel::Curva>& giri,
                                           const std::vector<fanmodel::Curva>& rendimento,
                                           std::optional<std::pair<double, double>> punto);

@@ -287,6 +287,17 @@ TEST(FanSelect, ChartNamesAPngItDrew) {
         }
     EXPECT_EQ(rossi, 81);
     EXPECT_GT(blu, 15 * 100);
+    // The scales: the pressure figures left of the plot, the flow figures and
+    // its unit below it.
+    int sinistra = 0, sotto = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == qRgb(0, 0, 0)) {
+                sinistra += x < 38;
+                sotto += y > 665;
+            }
+    EXPECT_GT(sinistra, 50);
+    EXPECT_GT(sotto, 100);
 }
 
 // The picture folder is the user's own: a link put in its place, or a file,
