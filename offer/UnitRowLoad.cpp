@@ -108,7 +108,7 @@ void PreparaPaginaCamera(CBaseSect& s, int tipoPagina) {
     TipoTemporaneo t(&s, tipoPagina);
     GrigliaPagina griglia(s, tipoPagina);
     griglia.CompletaMappe();
-    if (MostraEsecuzioneVerticale(&s) && s.Offerta && s.Offerta->EsecuzioneVerticale)
+    if (MostraEsecuzioneVerticale(&s) && IsUnitaVerticale(s.Offerta))
         EsecuzioneVerticale(&s, griglia, true, nullptr, nullptr);
     if (GetLineaProdotto() == 2) BlocchiLinea2(&s, griglia);
 }

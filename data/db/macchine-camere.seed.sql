@@ -53,6 +53,18 @@ INSERT INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "Prin
     (28, 45, 3,  0, 0, 0, 1);
 UPDATE "SEZIONI" SET "NUMACC" = "NUMACC" + 1 WHERE "IDSEZIONE" IN (6, 7, 8, 28);
 
+-- The damper control of a type-6 box's own damper (24, as type 7 has it):
+-- 57 the manual control, priced by COMMANSER, 58 the actuator.
+INSERT INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "PrintAlways", "tipo", "select", "visibile") VALUES
+    (6,  24, 6,  0, 0, 0, 1);
+UPDATE "SEZIONI" SET "NUMACC" = "NUMACC" + 1 WHERE "IDSEZIONE" = 6;
+
+-- A type-8 box, a type-7 box's linked box and a three-damper box's
+-- outdoor-air box carry the linked-box damper options (37 to 42, 125): the
+-- own-damper options of types 6 and 7 (26, 21, 22, 23) are none of theirs.
+DELETE FROM "ACCESSORI_PER_SEZIONE" WHERE "IDSezione" = 8 AND "IDAccessorio" IN (26, 21, 22, 23);
+UPDATE "SEZIONI" SET "NUMACC" = "NUMACC" - 4 WHERE "IDSEZIONE" = 8;
+
 INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr", "CHECK", "Orderacc", "ABILITA", "DISABILITA",
                          "CODPREZZO", "TEMPO", "IDDESCRDB", "VAL1", "VAL2", "VAL3", "VISIBILE", "AI", "AO", "DI", "DO", "BUS") VALUES
     -- damper material (64 galvanised sheet, 65 aluminium)
@@ -64,6 +76,8 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
     (45, 102, 0, 102, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- flexible connection round the damper opening
     (23, 55,  0, 55,  1, 3, NULL, NULL, NULL, 15, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    -- manual control of the own damper of a type 6 or 7 box
+    (24, 57,  0, 326, 1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- manual damper control of a type-8 box's damper
     (125, 326, 0, 326, 1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0);
 

@@ -74,16 +74,17 @@ void CFiltri::SetMacchina(int machineId) {
                 DiffY = st.toInt(2);
             }
         }
-        // A filter whose efficiency no option change has applied yet (a new
-        // section on its default values) takes the drop row of the value it
-        // holds, as a reopened one does, not the type's row.
-        if (IdPerdite == -1)
-            if (const filtri::OpzioniTipo* o = filtri::Opzioni(IdSezione); o && o->efficienza > 0) {
-                const int v = GetValoreAccessorio(o->efficienza);
-                if (v >= 0) ApplicaOpzioneTipo(o->efficienza, v);
-            }
+        ApplicaEfficienzaTenuta();
     }
     Valida = 1;
+}
+
+void CFiltri::ApplicaEfficienzaTenuta() {
+    if (IdPerdite != -1) return;
+    if (const filtri::OpzioniTipo* o = filtri::Opzioni(IdSezione); o && o->efficienza > 0) {
+        const int v = GetValoreAccessorio(o->efficienza);
+        if (v >= 0) ApplicaOpzioneTipo(o->efficienza, v);
+    }
 }
 
 int CFiltri::GetLunghezza() {
@@ -247,6 +248,8 @@ double CFiltri::GetPerditaCarico(int) {
     if (SoloPredisposizione) return 0;
     const double v = AreaFiltrante > 0 ? GetPortataCalcolo() / AreaFiltrante / 3600.0 : 0.0;
     VelocitaForzata = finitoOZero(v);
+    // The base falls back to the type's row (and keeps it) when no row is set.
+    ApplicaEfficienzaTenuta();
     const double c = CBaseSect::GetPerditaCarico(0);
     if (c < 0 || !std::isfinite(c)) return c < 0 ? c : 0;
     PerditaPulita = int(RoundTo(c, 0));

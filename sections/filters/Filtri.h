@@ -283,6 +283,10 @@ public:
     // The option rules the kinds share: prepared-only, efficiency, family,
     // pre-filter and frame variant.
     void ApplicaOpzioneTipo(int opzione, int valore);
+    // A filter whose efficiency no option change has applied yet (a new
+    // section on its default values, a reopened one) takes the drop row of
+    // the efficiency value it holds, not the type's row.
+    void ApplicaEfficienzaTenuta();
     // The attenuation bands of the drop row (and of the pre-filter's).
     void LoadAttenuazioneTipo(bool prefiltro);
     // Valid for the machine with the face-velocity check passed (and, where

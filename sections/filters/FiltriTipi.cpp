@@ -399,6 +399,7 @@ double CFiltri::PerditaCaricoConPrefiltro(int mode) {
     VelocitaForzata = std::isfinite(v) ? v : 0;
     double pulita = 0;
     if (!SoloPredisposizione) {
+        ApplicaEfficienzaTenuta();
         pulita = CBaseSect::GetPerditaCarico(0);
         if (pulita < 0) return -1;
     }

@@ -250,6 +250,14 @@ void CBaseSect::CalcSerranda(CBaseSect* target, infoSerranda& r, int ruolo, int 
         allinea(r.POSX[i], r.TIPOX, 6, 5, 4, dx, H);
         allinea(r.POSY[i], r.TIPOY, 3, 2, 1, dy, B);
     }
+    // A damper larger than its slot would start before the section (a side
+    // damper taller than a short box): it starts at the slot's edge instead.
+    if (r.POSX[i] < 0 || r.POSY[i] < 0) {
+        qWarning("Damper placement: damper %d of section %d (%dx%d) leaves its %gx%g slot", j,
+                 target->Posizione, B, H, dx, dy);
+        r.POSX[i] = std::max(0.0, r.POSX[i]);
+        r.POSY[i] = std::max(0.0, r.POSY[i]);
+    }
 }
 
 namespace {
@@ -454,7 +462,9 @@ bool SerrandeApertura::misuraRuolo3(double area) {
     b = std::floor(altezzaUtile / passo) * passo;
     if (b != altezzaUtile) b -= 100;
     if (b <= 0) return false;
-    h = tondo(area / b / passo) * passo + 10;
+    // At least one step: a small flow rounds to no height at all.
+    const auto passi = [&] { return std::max(1.0, tondo(area / b / passo)); };
+    h = passi() * passo + 10;
     if (h + 190 > par.LimiteB || altezzaUtile > 2400) {
         b -= 100;
         while (b > 0 && altezzaUtile - b < 2 * P + 160)
@@ -463,7 +473,7 @@ bool SerrandeApertura::misuraRuolo3(double area) {
             qWarning("Damper sizing: no width keeps the margin in a height of %g", altezzaUtile);
             return false;
         }
-        h = std::min(tondo(area / b / passo) * passo, 2400.0) + 10;
+        h = std::min(passi() * passo, 2400.0) + 10;
     }
     return true;
 }

@@ -85,6 +85,16 @@ TEST_F(UnitRowLoad, AUnitLoadedWithoutViewsIsTheUnitTheWindowLoads) {
         {"return line on top", [](COffer& o) { return BuildDemoUnitRipresaSopra(o, demo::kTaglio050); }},
         {"stacked, vertical execution",
          [](COffer& o) { return BuildDemoUnitSovrapposta(o, demo::kTaglio100); }, true},
+        // A type-8 box in a unit stacked by the unit's own flag (what the
+        // box page sets), without the vertical execution: the load without
+        // views reads it as the box page does.
+        {"stacked by the unit's flag",
+         [](COffer& o) {
+             if (!BuildDemoUnitSovrapposta(o, demo::kTaglio100) || !Aggiungi(o, {8})) return false;
+             o.Verticale = true;
+             o.EsecuzioneVerticale = false;
+             return true;
+         }},
         // Every kind the factory makes, with and without a page or a
         // catalogue row of its own: plenums of both types, the mixing boxes,
         // a coil with a controls companion, humidifiers.

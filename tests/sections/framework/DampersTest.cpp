@@ -330,7 +330,7 @@ TEST_F(ModelFixture, APanelDevelopmentOfADamperWithoutPlaceSetsNothing) {
 
 // The sizing of a table of flows, roles and applications in a mixing box
 // followed by a plenum, placed after sizing, in the C locale. A damper
-// lies inside its slot.
+// lies inside its slot; a side damper taller than the box starts at its edge.
 TEST_F(ModelFixture, DamperSizingOfATableOfFlowsRolesAndApplications) {
     std::setlocale(LC_NUMERIC, "C");
     struct Role {
@@ -354,6 +354,13 @@ TEST_F(ModelFixture, DamperSizingOfATableOfFlowsRolesAndApplications) {
                                         -1) &&
                         s->CalcSerrande(s, role.option, kValoreNormale, application, flow, true, low, 0, -1);
                     EXPECT_TRUE(allFinite(s->Serranda));
+                    // Every damper has a height of at least one step and
+                    // starts inside its section, even one longer than the box.
+                    if (ok) {
+                        EXPECT_GE(s->Serranda.H, 110) << flow;
+                        for (size_t i = 0; i < s->Serranda.POSX.size(); ++i)
+                            EXPECT_TRUE(s->Serranda.POSX[i] >= 0 && s->Serranda.POSY[i] >= 0) << flow;
+                    }
                     if (ok && role.option != kOpzioneLaterale)
                         for (size_t i = 0; i < s->Serranda.POSY.size(); ++i) {
                             EXPECT_GE(s->Serranda.POSY[i], 0) << flow;

@@ -330,7 +330,8 @@ TEST_F(CamereUnita, TheSoundRowFollowsTheDamperKindAndTheGrilles) {
     offer_.Portatarip = 4000;
     CCamereMiscela* b8 = aggiungi(offer_, 8, 4);
     ASSERT_TRUE(b8);
-    ASSERT_TRUE(b8->SetValoreAccessorio(opzcam::ModelloSerranda, opzcam::Apertura)); // kind 51 counts too
+    // The three-damper box's own damper takes the linked-box options: it has no option 21.
+    EXPECT_EQ(b8->GetValoreAccessorio(opzcam::ModelloSerranda), -1);
     ASSERT_TRUE(b8->SetValoreAccessorio(opzcam::ModelloSerrandaL, opzcam::AperturaL));
     ASSERT_TRUE(b8->Camera3->SetValoreAccessorio(opzcam::ModelloSerrandaL, opzcam::AperturaL));
     ASSERT_TRUE(b8->Camera3->SetValoreAccessorio(opzcam::GrigliaL, opzcam::GrigliaLSi));
