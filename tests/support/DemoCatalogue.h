@@ -66,7 +66,7 @@ struct Type {
 inline constexpr std::array<Type, 16> kTypes = {{
     {zan::SezBatteriaFredda, 1, 3, 600},
     {zan::SezBatteriaCalda, 1, 4, 400},
-    {zan::SezCameraMiscela, 5, 6, 700},
+    {zan::SezCameraMiscela, 6, 6, 700},
     {zan::SezFiltroCarbone, 4, 145, 600},
     {zan::SezFiltroCella, 4, 10, 200},
     {zan::SezFiltroTasca, 4, 11, 700},
@@ -76,7 +76,7 @@ inline constexpr std::array<Type, 16> kTypes = {{
     {zan::SezPlenum, 5, 16, 500},
     {zan::SezVentilatore, 12, 0, 1000},
     {zan::SezPlenumVuoto, 3, 0, 300},
-    {zan::SezCameraMiscela3, 11, 6, 1200},
+    {zan::SezCameraMiscela3, 7, 6, 1200},
     {zan::SezUmidifVapore, 3, 17, 900},
     {zan::SezRecuperatoreStatico, 2, 22, 1000},
     {zan::SezGiunzione, 1, 0, 100},
