@@ -57,13 +57,19 @@ protected:
         o.UpdatePosizioniSezioni(false);
     }
     // Every section calculated (a fan with a chosen fan), with the length
-    // given (the automatic sections keep theirs).
+    // given (the automatic sections keep theirs). The fans are chosen last:
+    // their selection reads the drops of the other sections, which must be
+    // calculated by then.
     void calcolate(int lunghezza) {
         for (CBaseSect* s : o.ListaSezioni) {
-            zantest::ScegliVentDemo(s);
             s->Valida = true;
             if (s->IdSezione != SezGiunzione && s->IdSezione != SezIspezione && !s->Aspirazione)
                 s->Lunghezza = lunghezza;
+        }
+        for (CBaseSect* s : o.ListaSezioni) {
+            if (dynamic_cast<CVentMandata*>(s)) {
+                ASSERT_TRUE(zantest::ScegliVentDemo(s)) << s->Posizione;
+            }
         }
     }
     EsitoControllo controlla(int lunghezza) {

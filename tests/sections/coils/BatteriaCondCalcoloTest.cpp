@@ -24,10 +24,13 @@ class Vapore : public zantest::CondFixture {
 protected:
     QString testo(int id) { return theTextTable.Text(id).trimmed(); }
     // The checks on the coil as it stands; the text of the box they showed
-    // (empty when they passed).
+    // (empty when they passed). The design-limit warnings start empty, as
+    // the calculation clears them before its checks: a case does not see
+    // the warnings of the one before (the start-up tables' limits apply).
     QString controlla(const std::vector<infoCfgLimiteCoil>* limiti = nullptr) {
         offer_.TestMode = false;
         notes_->clear();
+        cond_->MessaggioLimiti.clear();
         SelezioniBatteria sel = SelezioniDaSezioneCond(*cond_);
         const bool ok = CheckDatiCalcoloCond(*cond_, sel, nullptr, limiti);
         offer_.TestMode = true;

@@ -504,17 +504,21 @@ TEST_F(ModelFixture, HalfLengthOfAGroupMember) {
     }
 }
 
-// Every module-drawing builder over the modules of the demo units (7 and
-// 12 sections, each size): every coordinate finite, and something drawn.
+// Every module-drawing builder over the modules of every demo unit in each
+// size: every coordinate finite, and something drawn. (A bare run of twelve
+// sections puts two supply fans on one line, each asked the whole line's
+// drops: in the smallest size no fan of the range reaches them.)
 TEST_F(ModelFixture, ModuleDrawingBuildersOverTheDemoUnitsStayFinite) {
     zantest::ScopedConfigNumbers config{{"NUM_MASSIMO_MODULI", 4}};
     const auto sizes = DemoSizes();
     ASSERT_FALSE(sizes.empty());
-    for (int sections : {7, 12})
+    for (const DemoUnitForma& f : DemoUnitForme())
         for (size_t size = 0; size < sizes.size(); ++size) {
+            const std::string sections = f.nome;
             COffer o;
             QString error;
-            ASSERT_TRUE(BuildDemoUnit(o, int(size), sections, &error)) << error.toStdString();
+            ASSERT_TRUE(f.build(o, int(size), &error))
+                << sections << " " << size << " " << error.toStdString();
             ComputeDemoFigure(o);
             ASSERT_TRUE(o.DividiInModuli()) << o.GetErroreModuli().toStdString();
             size_t records = 0;

@@ -101,6 +101,14 @@ TEST_F(CamereFiltriSalvataggio, BothLinkedBoxKindsAndEveryFilterKindSaveAndLoadE
         ++ventilatore;
     CBaseSect* rotativo = aggiungiSezione(SezFiltroRotativo, ventilatore + 1);
     ASSERT_TRUE(carbone && cellaTasca && ispezione && assoluto && rotativo);
+    // The type-8 box makes the sections before it a return line: it takes
+    // the supply line's size and air flow, as a unit's return line does (a
+    // line without a passage lays out no filter bank).
+    ASSERT_NE(offer_.PosRipresa, -1);
+    offer_.SetGrandezza(false, offer_.sigla, offer_.Velgas, 0, 0, 0, 0, 0);
+    offer_.Portatarip = offer_.Portata;
+    for (CBaseSect* s : offer_.ListaSezioni)
+        s->SetMacchina(offer_.IDMacchina);
     ASSERT_TRUE(b7->Camera2->SetValoreAccessorio(opzcam::PosizioneL, opzcam::LatoL));
     ASSERT_TRUE(b8->SetValoreAccessorio(opzcam::PosizioneL, opzcam::LatoOppostoL));
     ASSERT_TRUE(b8->Camera3->SetValoreAccessorio(opzcam::PosizioneL, opzcam::FronteL));
