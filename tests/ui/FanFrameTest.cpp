@@ -14,7 +14,6 @@
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/views/SectionPages.h"
 #include "sections/framework/views/TabFormView.h"
-#include "tests/sections/fans/VentScelto.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
 #include "tests/ui/SizeWizardScript.h"
@@ -38,8 +37,8 @@ namespace {
 
 using namespace zan;
 
-// Palette buttons: absolute filter, fan, plenum.
-constexpr int kAssoluto = 1084, kVentilatore = 1094, kPlenum = 1155;
+// Palette buttons: absolute filter, fan, plenum, inspection section.
+constexpr int kAssoluto = 1084, kVentilatore = 1094, kPlenum = 1155, kIspezione = 1098;
 
 // A filter bank of the unit's reference filter, sized.
 class BancoRiferimento : public CBaseSect, public IBancoFiltriErP {
@@ -69,8 +68,8 @@ public:
             t.push_back(s->IdSezione);
         return t;
     }
-    // The sections from the palette's buttons, then the size wizard (050).
-    void build(std::initializer_list<int> buttons) {
+    // The sections from the palette's buttons.
+    void aggiungi(std::initializer_list<int> buttons) {
         auto* palette = frame->m_wndWorkspace1->findChild<CSelSectionView*>();
         ASSERT_NE(palette, nullptr);
         for (int b : buttons) {
@@ -78,6 +77,11 @@ public:
             QTest::mouseClick(palette->Button(b), Qt::LeftButton);
             QApplication::processEvents();
         }
+    }
+    // The size wizard (050).
+    void dimensiona() {
+        auto* palette = frame->m_wndWorkspace1->findChild<CSelSectionView*>();
+        ASSERT_NE(palette, nullptr);
         ScopedDialogScript script(
             [](QDialog& d, const QString&) { return AnswerSizeWizard(d, QStringLiteral("5000"), 2); });
         QTest::mouseClick(palette->WizardButton(), Qt::LeftButton);
@@ -136,15 +140,18 @@ public:
 };
 
 TEST_F(FanFrame, ThePalettesFanIsDrawnDraggedCheckedAndShowsItsSfp) {
-    build({kPlenum, kAssoluto, kVentilatore});
+    // The absolute filter has its inspection section in front (without it
+    // the filter is not valid, and the fan's line has no drop to select for).
+    aggiungi({kPlenum, kIspezione, kAssoluto, kVentilatore});
     CVentMandata* v = fan();
     ASSERT_NE(v, nullptr) << "the fan kind, not a base section";
-    ASSERT_EQ(indice(SezVentilatore), 2) << ::testing::PrintToString(tipi());
+    ASSERT_EQ(indice(SezVentilatore), 3) << ::testing::PrintToString(tipi());
     ASSERT_LT(size_t(indice(SezVentilatore)), frame->m_arViews.size());
     EXPECT_EQ(frame->m_arViews[size_t(indice(SezVentilatore))]->GetLabel(0), v->GetNomeSezione(0));
 
-    // Drawn with its symbol; its state mark red until a fan is chosen, green
-    // once the selection has taken one (here the demo fan of its kind).
+    // Drawn with its symbol; its state mark red until a fan is chosen (the
+    // unit has no size yet), green once the size wizard's recalculation has
+    // had the selection take one.
     QImage simbolo = grab(v->RettSimbolo.normalized());
     int disegnati = 0;
     for (int y = 0; y < simbolo.height(); ++y)
@@ -155,8 +162,9 @@ TEST_F(FanFrame, ThePalettesFanIsDrawnDraggedCheckedAndShowsItsSfp) {
     auto [verdi, rossi] = marca(*v);
     EXPECT_GT(rossi, 10);
     EXPECT_EQ(verdi, 0);
-    ASSERT_TRUE(ScegliVentDemo(v));
-    frame->RecalcUnit();
+    dimensiona();
+    ASSERT_EQ(fan(), v);
+    ASSERT_TRUE(v->IsVentilatoreScelto()) << said().toStdString();
     ASSERT_TRUE(v->IsValida()) << said().toStdString();
     std::tie(verdi, rossi) = marca(*v);
     EXPECT_GT(verdi, 10) << "a chosen fan's mark";

@@ -1,11 +1,11 @@
 // The fan's page in the main window: the model choosing a fan changes the
 // section's options under the selection page's option grid; saving the unit then keeps
 // the chosen fan's options instead of putting back the ones the page showed.
+#include "sections/fans/VentFixture.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/fans/views/VentilView.h"
 #include "sections/framework/views/SectionGridView.h"
 #include "sections/framework/views/SectionPages.h"
-#include "tests/sections/fans/VentScelto.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/SectionEditFixture.h"
 
@@ -37,8 +37,19 @@ TEST_F(FanPage, SavingKeepsTheOptionsOfTheFanTheModelChose) {
     const CSectionGridModel& rows = grid->model();
     ASSERT_GT(rows.grid().rowCount(), 0);
 
-    // The model chooses the fan; the page is not told.
-    ASSERT_TRUE(ScegliVentDemo(fan));
+    // The unit sized (050 at its nominal air flow), the model chooses the
+    // second maker's EC plug fan for it, whose motor kind is not the one the
+    // page shows; the page is not told.
+    const demo::Size& z = demo::kSizes[1];
+    offer().IDMacchina = z.idMacchina;
+    offer().SetGrandezza(true, QStringLiteral("050"), 2.5, short(z.alt + demo::AllowanceMuri(1)),
+                         short(z.base + demo::AllowanceMuri(1)), z.idMacchina, short(z.alt1), short(z.base1));
+    offer().Portata = z.portata;
+    int ec = -1;
+    for (int n : VentiDemoTaglia(1))
+        if (const VentDemo& d = VentiDemo()[size_t(n)]; d.ditta == 3 && d.serie == 2 && d.zwall == 1) ec = n;
+    QString why;
+    ASSERT_TRUE(ApplicaVentDemo(*fan, ec, &why)) << why.toStdString();
     std::map<int, int> scelti;
     int cambiati = 0;
     for (int r = 1; r <= rows.grid().rowCount(); ++r) {

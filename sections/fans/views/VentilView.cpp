@@ -640,6 +640,12 @@ void CVentilView::OnUpdate(CHintObserver*, long hint, CHintObj* payload) {
     case hint::BeforeRecalcOrSave:
     case hint::UnitRecalculated:
     case hint::SectionsLoaded:
+        // The option grid shows what the section holds: a fan the model
+        // chose since the grid was read has options of its own (its motor
+        // kind among them). A choice of the user's is in the section already.
+        m_opzioni->UpdateValoriAccessori();
+        dopoAzione();
+        break;
     case 8:
     case hint::RecalcFan:
     case hint::PricesRefreshed:
