@@ -576,7 +576,11 @@ INSERT INTO "TRASMISSIONI" ("IDTRASMISSIONE", "GRANDEZZA", "DIAMETRO", "POTMOTOR
     (57, 17, 710, 5.5, 4, 1000, 0, 'SPA 100/190 3 cinghie', 2303, 'BUS_1610-28', 2314, 'BUS_2517-40', 'SPA2800'),
     (58, 17, 710, 5.5, 4, 1000, 1, 'SPA 100/190 3 cinghie', 2303, 'BUS_1610-28', 2314, 'BUS_2517-40', 'SPA3150'),
     (59, 17, 710, 7.5, 4, 1000, 0, 'SPA 100/190 3 cinghie', 2303, 'BUS_1610-28', 2314, 'BUS_2517-40', 'SPA2800'),
-    (60, 17, 710, 7.5, 4, 1000, 1, 'SPA 100/190 3 cinghie', 2303, 'BUS_1610-28', 2314, 'BUS_2517-40', 'SPA3150');
+    (60, 17, 710, 7.5, 4, 1000, 1, 'SPA 100/190 3 cinghie', 2303, 'BUS_1610-28', 2314, 'BUS_2517-40', 'SPA3150'),
+-- The TPF 280 of machine 5 behind the absolute filter (about 2500 rpm):
+-- 1.5 kW, 180 on the motor to 100 on the fan.
+    (61, 5, 280, 1.5, 4, 2700, 0, 'SPZ 180/100 1 cinghia', 1119, 'BUS_2012-24', 1109, 'BUS_1610-20', 'SPZ1400'),
+    (62, 5, 280, 1.5, 4, 2700, 1, 'SPZ 180/100 1 cinghia', 1119, 'BUS_2012-24', 1109, 'BUS_1610-20', 'SPZ1600');
 
 -- The fan's sound corrections (octave bands 63 Hz to 8 kHz, dB), our own
 -- figures of the size published for the purpose:

@@ -144,7 +144,10 @@ INSERT INTO "VENTILATORI STD" ("ID", "IDMAcchina", "Descrizione", "CodVent", "Co
     (96, 17, 'TPF-710-T2', 'TPF710M30', 1, 0, 0, 450, 3, 4, 1, ''),
     (97, 17, 'TPF-710-T2', 'TPF710M40', 1, 0, 0, 450, 4, 4, 1, ''),
     (98, 17, 'TPF-710-T2', 'TPF710M55', 1, 0, 0, 450, 5.5, 4, 1, ''),
-    (99, 17, 'TPF-710-T2', 'TPF710M75', 1, 0, 0, 450, 7.5, 4, 1, '');
+    (99, 17, 'TPF-710-T2', 'TPF710M75', 1, 0, 0, 450, 7.5, 4, 1, ''),
+-- The TPF 280 of machine 5 with the 1.5 kW motor, for the supply line
+-- behind the absolute filter (about 1000 Pa at 2500 m3/h, 1 kW on the shaft).
+    (100, 5, 'TPF-280-T1', 'TPF280M15', 1, 0, 0, 1300, 1.5, 4, 1, '');
 
 -- Line 2 prices its fan as a standard fan of the machine: the fan kind's
 -- value (option 51) carries the price formula, which reads the standard
