@@ -108,4 +108,5 @@ INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA",
     (45977, 'VST-TPF710M40', 'VSTD0-147-710-40', 2582.28, 21, 142.6, 0, 0, 'Ventilatore standard TPF 710 T2'),
     (45978, 'VST-TPF710M55', 'VSTD0-147-710-55', 2582.28, 21, 142.6, 0, 0, 'Ventilatore standard TPF 710 T2'),
     (45979, 'VST-TPF710M75', 'VSTD0-147-710-75', 2582.28, 21, 142.6, 0, 0, 'Ventilatore standard TPF 710 T2'),
-    (45980, 'VST-TPF280M15', 'VSTD0-147-280-15', 561.60, 21, 22.6, 0, 0, 'Ventilatore standard TPF 280 T1');
+    (45980, 'VST-TPF280M15', 'VSTD0-147-280-15', 561.60, 21, 22.6, 0, 0, 'Ventilatore standard TPF 280 T1'),
+    (45981, 'VST-TPF710M110', 'VSTD0-147-710-110', 2582.28, 21, 142.6, 0, 0, 'Ventilatore standard TPF 710 T2');
