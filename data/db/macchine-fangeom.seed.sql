@@ -34,7 +34,10 @@ INSERT INTO "SERRANDA PREMENTE VENTILATORI" ("IDSERRANDA", "DITTA", "SERIE", "TI
 (12, 3, 0, 2, 560, '600x600', 1),
 (13, 3, 0, 2, 710, '800x800', 1),
 (14, 3, 2, 2, 450, '500x500', 1),
-(15, 3, 0, 2, 450, '500x500', 1);
+(15, 3, 0, 2, 450, '500x500', 1),
+-- the 355 the selection takes at 5000 m3/h, EC and AC
+(16, 3, 2, 2, 355, '400x400', 1),
+(17, 3, 0, 2, 355, '400x400', 1);
 
 -- [FANWALL]: the layouts of a wall of n fans (columns x rows) and the
 -- spacing range of the fans' centres in impeller diameters (the smallest

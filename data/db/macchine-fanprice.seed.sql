@@ -577,19 +577,18 @@ INSERT INTO "TRASMISSIONI" ("IDTRASMISSIONE", "GRANDEZZA", "DIAMETRO", "POTMOTOR
     (58, 17, 710, 5.5, 4, 1000, 1, 'SPA 100/190 3 cinghie', 2303, 'BUS_1610-28', 2314, 'BUS_2517-40', 'SPA3150'),
     (59, 17, 710, 7.5, 4, 1000, 0, 'SPA 100/190 3 cinghie', 2303, 'BUS_1610-28', 2314, 'BUS_2517-40', 'SPA2800'),
     (60, 17, 710, 7.5, 4, 1000, 1, 'SPA 100/190 3 cinghie', 2303, 'BUS_1610-28', 2314, 'BUS_2517-40', 'SPA3150'),
--- The TPF 280 of machine 5 with its 1.5 kW motor, for the units' higher
--- pressures (about 2500 rpm): 180 on the motor to 100 on the fan, the
--- larger motor pulley taking the next belt length.
-    (61, 5, 280, 1.5, 4, 2600, 0, 'SPZ 180/100 1 cinghia', 1119, 'BUS_2012-24', 1109, 'BUS_1610-20', 'SPZ1600'),
-    (62, 5, 280, 1.5, 4, 2600, 1, 'SPZ 180/100 1 cinghia', 1119, 'BUS_2012-24', 1109, 'BUS_1610-20', 'SPZ1800'),
--- The TPF 500 of machine 13 with its 5.5 kW motor at the units' higher
--- pressures (about 1460 rpm): 125 on the motor to 118 on the fan.
-    (63, 13, 500, 5.5, 4, 1550, 0, 'SPA 125/118 2 cinghie', 2207, 'BUS_2012-38', 2206, 'BUS_2012-30', 'SPA2240'),
-    (64, 13, 500, 5.5, 4, 1550, 1, 'SPA 125/118 2 cinghie', 2207, 'BUS_2012-38', 2206, 'BUS_2012-30', 'SPA2500'),
--- The TPF 710 of machine 17 with its 11 kW motor at the units' higher
--- pressures (about 1020 rpm): 160 on the motor to 212 on the fan, 4 belts.
-    (65, 17, 710, 11, 4, 1100, 0, 'SPA 160/212 4 cinghie', 2411, 'BUS_2517-42', 2416, 'BUS_2517-40', 'SPA2800'),
-    (66, 17, 710, 11, 4, 1100, 1, 'SPA 160/212 4 cinghie', 2411, 'BUS_2517-42', 2416, 'BUS_2517-40', 'SPA3150');
+-- The TPF 280 of machine 5 behind the absolute filter (about 2500 rpm):
+-- 1.5 kW, 180 on the motor to 100 on the fan.
+    (61, 5, 280, 1.5, 4, 2700, 0, 'SPZ 180/100 1 cinghia', 1119, 'BUS_2012-24', 1109, 'BUS_1610-20', 'SPZ1400'),
+    (62, 5, 280, 1.5, 4, 2700, 1, 'SPZ 180/100 1 cinghia', 1119, 'BUS_2012-24', 1109, 'BUS_1610-20', 'SPZ1600'),
+-- The TPF 500 of machine 13 behind the absolute filter (about 1460 rpm,
+-- 3.6 kW on the shaft): 5.5 kW, 132 on the motor to 118 on the fan.
+    (63, 13, 500, 5.5, 4, 1650, 0, 'SPA 132/118 3 cinghie', 2308, 'BUS_2012-38', 2306, 'BUS_2012-30', 'SPA2240'),
+    (64, 13, 500, 5.5, 4, 1650, 1, 'SPA 132/118 3 cinghie', 2308, 'BUS_2012-38', 2306, 'BUS_2012-30', 'SPA2500'),
+-- The TPF 710 of machine 17 behind the absolute filter (about 1020 rpm,
+-- 6.9 kW on the shaft): 11 kW, 140 on the motor to 190 on the fan.
+    (65, 17, 710, 11, 4, 1100, 0, 'SPA 140/190 3 cinghie', 2309, 'BUS_2012-42', 2314, 'BUS_2517-40', 'SPA2800'),
+    (66, 17, 710, 11, 4, 1100, 1, 'SPA 140/190 3 cinghie', 2309, 'BUS_2012-42', 2314, 'BUS_2517-40', 'SPA3150');
 
 -- The fan's sound corrections (octave bands 63 Hz to 8 kHz, dB), our own
 -- figures of the size published for the purpose:

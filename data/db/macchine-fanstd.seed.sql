@@ -145,11 +145,11 @@ INSERT INTO "VENTILATORI STD" ("ID", "IDMAcchina", "Descrizione", "CodVent", "Co
     (97, 17, 'TPF-710-T2', 'TPF710M40', 1, 0, 0, 450, 4, 4, 1, ''),
     (98, 17, 'TPF-710-T2', 'TPF710M55', 1, 0, 0, 450, 5.5, 4, 1, ''),
     (99, 17, 'TPF-710-T2', 'TPF710M75', 1, 0, 0, 450, 7.5, 4, 1, ''),
--- The TPF 280 of machine 5 with the next motor, for its units' higher
--- pressures (about 1000 Pa at 2500 m3/h), where 1.1 kW leaves no margin.
+-- The TPF 280 of machine 5 with the 1.5 kW motor, for the supply line
+-- behind the absolute filter (about 1000 Pa at 2500 m3/h, 1 kW on the shaft).
     (100, 5, 'TPF-280-T1', 'TPF280M15', 1, 0, 0, 1300, 1.5, 4, 1, ''),
--- The TPF 710 of machine 17 with the next motor, for about 1000 Pa at
--- 20000 m3/h.
+-- The TPF 710 of machine 17 with the 11 kW motor, for the same line at
+-- 20000 m3/h (about 7 kW on the shaft).
     (101, 17, 'TPF-710-T2', 'TPF710M110', 1, 0, 0, 450, 11, 4, 1, '');
 
 -- Line 2 prices its fan as a standard fan of the machine: the fan kind's

@@ -132,9 +132,16 @@ bool ApplicaVentDemo(CVentMandata& s, int n, QString* why) {
 }
 
 void RiprendiVentilatoriCaricati(COffer& unita) {
-    for (CBaseSect* s : unita.ListaSezioni)
-        if (auto* v = dynamic_cast<CVentMandata*>(s); v && !v->IsVentilatoreScelto())
-            SelezionaVentilatore(*v);
+    // A fan saved without a choice (or a template's, whose working point is
+    // not kept) names no fan: it keeps the user's inputs as they were, since
+    // a selection run would put its own rules' choices in their place.
+    for (CBaseSect* s : unita.ListaSezioni) {
+        auto* v = dynamic_cast<CVentMandata*>(s);
+        if (!v || v->IsVentilatoreScelto()) continue;
+        const infoFunzionamento& r = v->datiFunzionamento;
+        if (r.Designazione().trimmed().isEmpty() && r.NomVent().trimmed().isEmpty()) continue;
+        SelezionaVentilatore(*v);
+    }
 }
 
 } // namespace zan

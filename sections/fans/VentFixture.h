@@ -57,7 +57,8 @@ bool SelezionaVentilatore(CVentMandata& s, QString* why = nullptr);
 bool ApplicaVentDemo(CVentMandata& s, int n, QString* why = nullptr);
 
 // The fans of a loaded unit, which keep their choice but not their motor
-// and price, chosen again by the selection while the unit loads.
+// and price, chosen again by the selection while the unit loads; a fan
+// that names no fan keeps its inputs and stays unchosen.
 void RiprendiVentilatoriCaricati(COffer& unita);
 
 // The price key the selection forms for the section's chosen fan.

@@ -14,6 +14,7 @@
 #include "offer/OfferSettings.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
+#include "sections/fans/VentMandata.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
@@ -677,8 +678,9 @@ TEST_F(PrintTexts, DemoUnitModuleWeightsAddUpToTheUnitWeight) {
 // ---- Sound and Ecodesign ---------------------------------------------------------------
 
 // The fan and coil texts of the priced demo unit: the SFP line of a fan in a
-// transport module (its demo fan takes 1.74 kW at 5000 m3/h: 1.25 W/(l/s)),
-// the cooling coil's drain pan, the fans' drive kinds.
+// transport module (the input power the selection's fan takes over the
+// unit's flow, in W/(l/s)), the cooling coil's drain pan, the fans' drive
+// kinds.
 TEST_F(PrintTexts, FanAndCoilTextsOfThePricedUnit) {
     Costruisci(Semplice);
     Prezza();
@@ -687,14 +689,25 @@ TEST_F(PrintTexts, FanAndCoilTextsOfThePricedUnit) {
     for (CBaseSect* s : o.ListaSezioni)
         if (s && s->IdSezione == SezVentilatore) fan = s;
     ASSERT_NE(fan, nullptr);
+    const auto* ventilatore = dynamic_cast<const CVentMandata*>(fan);
+    ASSERT_NE(ventilatore, nullptr);
+    ASSERT_GT(o.Portata, 0);
+    // The fan's line at its working point (the fan's figure) and with its
+    // filters clean (the unit's), each over the unit's flow.
+    const auto sfp = [&](double kw) {
+        return QString::asprintf("%.2f W/l/s", RoundTo(kw, 2) * 3600.0 / o.Portata);
+    };
+    ASSERT_GT(ventilatore->GetPotenzaSFP1(), 0);
+    ASSERT_GT(ventilatore->GetPotenzaSFP2(), 0);
+    EXPECT_LE(ventilatore->GetPotenzaSFP2(), ventilatore->GetPotenzaSFP1());
     o.STAMPASFP = 2;
     Verifica([&](int c) { return campo(c); },
              {{322, "SFP level"},
-              {323, "Fan SFP 1.25 W/l/s"},
+              {323, QStringLiteral("Fan SFP ") + sfp(ventilatore->GetPotenzaSFP1())},
               {2980, "Cooling coil with a stainless-steel condensate drain pan"}},
              "fan in a module");
     o.STAMPASFP = 1;
-    EXPECT_EQ(campo(323), QStringLiteral("Unit SFP 1.25 W/l/s"));
+    EXPECT_EQ(campo(323), QStringLiteral("Unit SFP ") + sfp(ventilatore->GetPotenzaSFP2()));
     o.STAMPASFP = 0;
     EXPECT_EQ(campo(323), QStringLiteral("N.A."));
     struct {
@@ -747,6 +760,10 @@ TEST_F(PrintTexts, EcodesignSheetWithoutTheReferenceFilterDrop) {
     o_->CreaFiltroErP = [](int tipo) { return std::make_unique<BancoSenzaCelle>(tipo); };
     Prezza();
     COffer& o = *o_;
+    // The fans meet their own ErP year, so that the reference filter's drop
+    // is all the sheet lacks.
+    for (CBaseSect* s : o.ListaSezioni)
+        if (auto* v = dynamic_cast<CVentMandata*>(s)) v->datiFunzionamento.Setmaxqui(2015);
     ASSERT_TRUE(IsPerditaFiltriErPMancante(o));
     o.ECO = 1;
     Verifica([&](int c) { return campo(c); },

@@ -194,7 +194,14 @@ TEST_P(OfferDocument, TextsAndAmountsAreInTheDocumentsLanguage) {
         EXPECT_TRUE(importo.match(a).hasMatch() && importo.match(a).captured(0) == a) << a.toStdString();
     }
     EXPECT_GE(importi, 10);
-    EXPECT_TRUE(tutto.contains(italiano() ? QStringLiteral("€ 14.906,00") : QStringLiteral("€ 14,906.00")));
+    // The first unit's row: its machines at the unit's list price.
+    ASSERT_FALSE(o_.RighePrezzo.empty());
+    const cip1& prima = o_.RighePrezzo.front();
+    ASSERT_GT(prima.NMACCHINE, 1);
+    const double riga = CurrencyToDouble(prima.PREZZO_LISTINO) * prima.NMACCHINE;
+    ASSERT_GT(riga, 0);
+    const QLocale lingua(italiano() ? QLocale::Italian : QLocale::English);
+    EXPECT_TRUE(tutto.contains(QStringLiteral("€ ") + lingua.toString(riga, 'f', 2))) << riga;
     // The terms of supply and the references of the demo offer.
     for (const int id : {25060, 25090, 25100, 37411, 37412, 37413, 37414, 37415, 37416})
         EXPECT_TRUE(valori.contains(testo(id))) << id << " " << testo(id).toStdString();

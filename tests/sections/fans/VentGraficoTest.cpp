@@ -393,6 +393,18 @@ TEST_F(VentGrafico, NoChartWithoutAFanOrALibraryAndASecondMakersFanIsAPicture) {
     v->DrawGrafico(&due);
     EXPECT_EQ(zantest::DumpCurve(due), zantest::DumpCurve(chart)) << "the same chart each time";
 
+    // The second maker's fan, chosen while the library is bound (its demo
+    // unit's own fan is the first maker's): a picture, no curves.
+    {
+        COffer z;
+        CVentMandata* ziehl = UnitaConVentilatore(z, Demo("ZP 315 plug AC"));
+        ASSERT_TRUE(ziehl);
+        CGXFanGraphControl g;
+        ziehl->DrawGrafico(&g);
+        EXPECT_EQ(ziehl->TipoGrafico, 3);
+        EXPECT_TRUE(g.Curves().empty()) << "a second-maker fan draws no curves";
+    }
+
     struct Caso {
         const char* nome;
         std::function<void(CVentMandata&)> prepara;
@@ -418,13 +430,6 @@ TEST_F(VentGrafico, NoChartWithoutAFanOrALibraryAndASecondMakersFanIsAPicture) {
         EXPECT_TRUE(g.m_strPicture.isEmpty());
         EXPECT_EQ(s->TipoGrafico, 0);
     }
-    COffer z;
-    CVentMandata* ziehl = UnitaConVentilatore(z, Demo("ZP 315 plug AC"));
-    ASSERT_TRUE(ziehl);
-    CGXFanGraphControl g;
-    ziehl->DrawGrafico(&g);
-    EXPECT_EQ(ziehl->TipoGrafico, 3);
-    EXPECT_TRUE(g.Curves().empty()) << "a second-maker fan draws no curves";
 }
 
 // What the chart dialog and its printout ask of the section: the same chart

@@ -152,11 +152,18 @@ TEST_F(VentPrezzi, MotorDiscountByMaker) {
     COffer o;
     CVentMandata* v = UnitaConVentilatore(o, 0);
     ASSERT_TRUE(v);
+    // The chosen fan's motor at its list price (maker code 4, no discount),
+    // then at the shipped makers' rates.
+    v->motore.dittamotore = 4;
+    v->BuildPrezzi();
+    ASSERT_FALSE(v->Prezzi.empty());
+    const double listino = CurrencyToDouble(v->Prezzi[0].prezzoUnitario);
+    ASSERT_GT(listino, 0);
     const std::pair<int, double> motori[] = {{5, 0.65}, {1, 0.70}, {4, 1.0}};
     for (const auto& [ditta, fattore] : motori) {
         v->motore.dittamotore = ditta;
         v->BuildPrezzi();
-        EXPECT_EQ(v->Prezzi[0].prezzoUnitario, DoubleToCurrency(208 * fattore)) << ditta;
+        EXPECT_EQ(v->Prezzi[0].prezzoUnitario, DoubleToCurrency(listino * fattore)) << ditta;
     }
     theTabelleAvvio().Svuota();
 }

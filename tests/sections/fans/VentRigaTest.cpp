@@ -425,6 +425,7 @@ TEST_F(VentRiga, ASavedUnitLoadsItsFansBackWithTheirInputs) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         QString why;
+        offer_.ModoTemplate = false; // the unit is built with its working point
         ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio050, 7, &why)) << why.toStdString();
         fan_ = primoVentilatore(offer_);
         ASSERT_TRUE(fan_ && fan_->IsVentilatoreScelto());

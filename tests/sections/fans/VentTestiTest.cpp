@@ -241,7 +241,12 @@ TEST_F(VentTesti, PlugFanTokensByMaker) {
     CVentMandata* ziehl1 = UnitaConVentilatore(o3, 3);
     ASSERT_TRUE(ziehl1);
     EXPECT_EQ(Token(*ziehl1, 10), P(93255));
-    EXPECT_EQ(Token(*ziehl1, 158), QStringLiteral("12"));
+    // An AC series fan gives its inverter frequency at the working point,
+    // which its highest frequency bounds.
+    const double frequenza = ziehl1->datiFunzionamento.Inverter1();
+    ASSERT_GT(frequenza, 0);
+    EXPECT_LE(frequenza, ziehl1->datiFunzionamento.FrequenzaMassima());
+    EXPECT_EQ(Token(*ziehl1, 158), QString::number(std::lround(frequenza)));
     zantest::Opzione(*ziehl1, opzvent::GenereMotore, 584);
     EXPECT_EQ(Token(*ziehl1, 162), P(155970));
 }

@@ -327,6 +327,9 @@ TEST_F(VentTrasmissione, LineTwoReadyDrive) {
                            "(4, %1, %2, 3, 4, 1050, 1, 'd', 1, 'BUS_3020-28', 4, 'BUS_3020-30', 'SPA2500')")
                 .arg(macchina)
                 .arg(d));
+    // The tables are made after the fan is chosen (they name its machine and
+    // diameter): its drive is searched on them.
+    CPrezzi::SetDatabases(prezzi_, tabelle_);
     v->motore.poli = QStringLiteral("4");
     SetLineaProdotto(2);
     EXPECT_TRUE(v->SelezionaTrasmissione());

@@ -891,13 +891,19 @@ TEST_F(VentilMotoriTest, NoInverterRowLeavesTheRecordsReset) {
 // No number of the working data may put a NaN or an infinity into the
 // section: a shaft power that is no number finds no motor.
 TEST_F(VentilMotoriTest, APowerThatIsNoNumberFindsNoMotor) {
-    LibreriaFinta::Lega();
-    LibreriaFinta::motori = {Motore(1.5f, "IE2")};
-    LibreriaFinta::conteggio = 1;
+    // Each demo unit chooses its fans with the library's own motors; the
+    // stand-in's motor list serves the walk under test.
+    const auto calcMotori = theFanLibrary.calc_motors;
+    const auto datiMotore = theFanLibrary.get_motor_data;
     for (int n : {0, 2}) {
         SCOPED_TRACE(n);
+        theFanLibrary.calc_motors = calcMotori;
+        theFanLibrary.get_motor_data = datiMotore;
         CVentMandata* v = Ventilatore(n);
         ASSERT_NE(v, nullptr);
+        LibreriaFinta::Lega();
+        LibreriaFinta::motori = {Motore(1.5f, "IE2")};
+        LibreriaFinta::conteggio = 1;
         for (double kw :
              {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
             v->datiFunzionamento.Setkwfunz(kw);

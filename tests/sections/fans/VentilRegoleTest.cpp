@@ -299,9 +299,14 @@ TEST_F(VentilRegole, OptionChangesLockSetAndShowAsTheirRuleSays) {
          {{178, 482}},
          {},
          nullptr},
+        // The speed is read after the recalculation, which keeps the fan
+        // while the fan refresh is off (as during a load).
         {"a fan slower than 600 rpm takes option 177 at 480",
          kHoused,
-         [](CVentMandata& s, CVentilSelezione&) { s.datiFunzionamento.SetNFunzi(599); },
+         [](CVentMandata& s, CVentilSelezione&) {
+             theFanRefresh = false;
+             s.datiFunzionamento.SetNFunzi(599);
+         },
          177,
          479,
          {{177, 480}},
@@ -309,7 +314,10 @@ TEST_F(VentilRegole, OptionChangesLockSetAndShowAsTheirRuleSays) {
          nullptr},
         {"a fan at 600 rpm keeps option 177",
          kHoused,
-         [](CVentMandata& s, CVentilSelezione&) { s.datiFunzionamento.SetNFunzi(600); },
+         [](CVentMandata& s, CVentilSelezione&) {
+             theFanRefresh = false;
+             s.datiFunzionamento.SetNFunzi(600);
+         },
          177,
          479,
          {{177, 479}},
@@ -328,6 +336,7 @@ TEST_F(VentilRegole, OptionChangesLockSetAndShowAsTheirRuleSays) {
         SCOPED_TRACE(c.nome);
         Prepara(c.fan);
         if (HasFatalFailure()) return;
+        const FanRefreshScope ripristino(theFanRefresh); // a case may switch it off
         c.prima(*v, *sel);
         Cambia(c.opzione, c.valore);
         for (auto [opz, val] : c.valori)
