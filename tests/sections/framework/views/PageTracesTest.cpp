@@ -58,7 +58,7 @@ constexpr CasoDidascalia kDidascalie[] = {
     {"weight", 0, 12.34, false, 940, 600, "Plenum  - Weight 12.3 kg"},
     {"length and weight", 600, 48.26, false, 940, 600, "Plenum  Section length 600 mm - Weight 48.3 kg"},
     {"face velocity", 600, 0, true, 940, 600,
-     "Plenum  Section length 600 mmFace velocity 2.46 m/s above the limit of 4.00 m/s"},
+     "Plenum  Section length 600 mm - Face velocity 2.46 m/s above the limit of 4.00 m/s"},
     {"face velocity without a net passage", 600, 0, true, 0, 600, "Plenum  Section length 600 mm"},
     {"face velocity without a net height", 600, 0, true, 940, 0, "Plenum  Section length 600 mm"},
 };
