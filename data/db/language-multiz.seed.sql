@@ -1,0 +1,1 @@
+-- Demo catalogue rows of the multizone section (type 15): the MULTIZONA table and its prices.

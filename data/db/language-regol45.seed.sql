@@ -1,0 +1,1 @@
+-- Demo catalogue rows of the controls companion and the unit's extra controls accessories: wiring, cables and printed accessory rows.

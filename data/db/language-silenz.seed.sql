@@ -1,0 +1,1 @@
+-- Demo catalogue rows of the silencer sections (type 20): splitter lengths, attenuation and drop rows, the silencer machine table.

@@ -1,0 +1,1 @@
+-- Demo catalogue rows of the plenum, junction and inspection sections (types 16, 24, 25, 26).
