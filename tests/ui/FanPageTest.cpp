@@ -1,6 +1,9 @@
 // The fan's page in the main window: the model choosing a fan changes the
 // section's options under the selection page's option grid; saving the unit then keeps
-// the chosen fan's options instead of putting back the ones the page showed.
+// the chosen fan's options instead of putting back the ones the page showed. The
+// page reads and keeps its settings in the program's profile.
+#include "platform/grid/views/GridTableView.h"
+#include "platform/profile/Profile.h"
 #include "sections/fans/VentFixture.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/fans/views/VentilView.h"
@@ -8,6 +11,8 @@
 #include "sections/framework/views/SectionPages.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/SectionEditFixture.h"
+
+#include <QHeaderView>
 
 #include <map>
 
@@ -68,6 +73,39 @@ TEST_F(FanPage, SavingKeepsTheOptionsOfTheFanTheModelChose) {
         EXPECT_EQ(rows.GetValoreCella(r, CSectionGridModel::ColValore),
                   scelti[rows.GetValoreCella(r, CSectionGridModel::ColAccessorio)])
             << "the page shows the fan's options, row " << r;
+}
+
+// The result grid's column widths come from the profile's "Ventilatore"
+// section when the page opens and go back there when it closes; the motor
+// margin rule reads Options\FF from the same profile.
+TEST_F(FanPage, TheResultGridsWidthsAndTheMarginSwitchLiveInTheProfile) {
+    Profile& profile = program.app->profile();
+    profile.WriteProfileInt(QStringLiteral("Ventilatore"), QStringLiteral("C2"), 123);
+    profile.WriteProfileInt(QStringLiteral("Ventilatore"), QStringLiteral("C14"), 77);
+    profile.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("FF"), 3);
+    insert(SezVentilatore);
+    int i = 0;
+    while (i < offer().GetNumSezioni() && offer().GetSezione(i)->IdSezione != SezVentilatore)
+        ++i;
+    ASSERT_LT(i, offer().GetNumSezioni());
+    ASSERT_LT(size_t(i), frame->m_arViews.size());
+    auto* page = dynamic_cast<CVentilView*>(frame->m_arViews[size_t(i)]->GetVista(0));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->Selezione(), nullptr);
+    CVentilSelezione& sel = *page->Selezione();
+    EXPECT_EQ(sel.griglia.colWidth(2), 123);
+    EXPECT_EQ(sel.griglia.colWidth(14), 77);
+    EXPECT_EQ(sel.griglia.colWidth(3), 50) << "a column the profile does not hold";
+    EXPECT_EQ(sel.profiloFF, 3);
+
+    // The user widens column 3; closing the page keeps it.
+    page->GrigliaRisultati()->horizontalHeader()->resizeSection(2, 96);
+    ASSERT_EQ(frame->OnDeleteSection(WParam(i), 0), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(profile.GetProfileInt(QStringLiteral("Ventilatore"), QStringLiteral("C3"), -1), 96);
+    EXPECT_EQ(profile.GetProfileInt(QStringLiteral("Ventilatore"), QStringLiteral("C2"), -1), 123);
+    EXPECT_EQ(profile.GetProfileInt(QStringLiteral("Ventilatore"), QStringLiteral("C8"), -1), 0)
+        << "a working column keeps its width of 0";
 }
 
 } // namespace

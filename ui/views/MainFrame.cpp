@@ -155,6 +155,7 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     CVentilView::SetAggiornaProprieta([this] { OnUpdateProperties(); });
     CVentilView::SetEseguiGrafico(
         [](QDialog& dialog) { return RunDialog(dialog, QStringLiteral("CDlgVentGraph")); });
+    CVentilView::SetProfilo(&profile());
     s_frameDelleVentole = this;
 #if QT_CONFIG(sessionmanager)
     // The desktop's logout asks the save question as every other way out;
@@ -171,6 +172,7 @@ CMainFrame::~CMainFrame() {
     if (s_frameDelleVentole == this) {
         CVentilView::SetAggiornaProprieta(nullptr);
         CVentilView::SetEseguiGrafico(nullptr);
+        CVentilView::SetProfilo(nullptr);
         s_frameDelleVentole = nullptr;
     }
     // The options sheet must not reach a dialog bar that is gone.

@@ -5,6 +5,7 @@
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/grid/views/GridTableView.h"
+#include "platform/profile/Profile.h"
 #include "platform/ui/MessageCodes.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/framework/views/SectionGridView.h"
@@ -93,6 +94,11 @@ CVentilView::AggiornaProprieta& aggiornaProprieta() {
     return aggiorna;
 }
 
+Profile*& profiloPagine() {
+    static Profile* profilo = nullptr;
+    return profilo;
+}
+
 } // namespace
 
 void CVentilView::SetEseguiGrafico(EseguiDialogo esegui) {
@@ -101,6 +107,10 @@ void CVentilView::SetEseguiGrafico(EseguiDialogo esegui) {
 
 void CVentilView::SetAggiornaProprieta(AggiornaProprieta aggiorna) {
     aggiornaProprieta() = std::move(aggiorna);
+}
+
+void CVentilView::SetProfilo(Profile* profilo) {
+    profiloPagine() = profilo;
 }
 
 CVentilView::CVentilView(QWidget* parent) : CPaginaSezione(parent) {
@@ -378,6 +388,11 @@ void CVentilView::OnInitialUpdate() {
     CVentMandata* v = Ventilatore();
     if (!v) return;
     m_sel = std::make_unique<CVentilSelezione>(*v, m_opzioni, this);
+    // The widths the profile keeps, and the margin switch.
+    if (Profile* profilo = profiloPagine()) {
+        m_sel->SetProfilo(profilo);
+        m_sel->profiloFF = profilo->GetProfileInt(QStringLiteral("Options"), QStringLiteral("FF"), 0);
+    }
 
     // The result grid: its set-up, the efficiency heading, the columns never shown.
     m_sel->InitGriglia();

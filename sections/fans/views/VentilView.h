@@ -28,6 +28,7 @@ namespace zan {
 
 class CSectionGrid;
 class CVentMandata;
+class Profile;
 namespace grid {
 class GridTableView;
 }
@@ -59,6 +60,11 @@ public:
     // default; the window layer gives the main window's.
     using AggiornaProprieta = std::function<void()>;
     static void SetAggiornaProprieta(AggiornaProprieta aggiorna);
+    // The program's profile, which keeps the result grid's column widths
+    // ("Ventilatore") and the motor margin switch (Options\FF). None by
+    // default (default widths, nothing kept); the window layer gives the
+    // program's. A page takes it at its first showing.
+    static void SetProfilo(Profile* profilo);
 
     // ---- The handlers: each reads its control into the selection and runs
     // the selection's operation, then shows the selection's state.
