@@ -12,7 +12,9 @@
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/SectionEditFixture.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 
 #include <map>
 
@@ -106,6 +108,32 @@ TEST_F(FanPage, TheResultGridsWidthsAndTheMarginSwitchLiveInTheProfile) {
     EXPECT_EQ(profile.GetProfileInt(QStringLiteral("Ventilatore"), QStringLiteral("C2"), -1), 123);
     EXPECT_EQ(profile.GetProfileInt(QStringLiteral("Ventilatore"), QStringLiteral("C8"), -1), 0)
         << "a working column keeps its width of 0";
+}
+
+// The share is checked when the focus leaves its edit; a pop-up over the
+// edit (its own context menu) takes the focus for a moment without leaving it.
+TEST_F(FanPage, APopUpOverTheShareEditDoesNotCheckTheShare) {
+    insert(SezVentilatore);
+    int i = 0;
+    while (i < offer().GetNumSezioni() && offer().GetSezione(i)->IdSezione != SezVentilatore)
+        ++i;
+    ASSERT_LT(size_t(i), frame->m_arViews.size());
+    auto* page = dynamic_cast<CVentilView*>(frame->m_arViews[size_t(i)]->GetVista(0));
+    ASSERT_NE(page, nullptr);
+    auto* quota = qobject_cast<QLineEdit*>(page->Control(ctlvent::Percentuale));
+    ASSERT_NE(quota, nullptr);
+    quota->setText(QStringLiteral("30"));
+    Q_EMIT quota->textEdited(quota->text());
+    program.messages->clear();
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(quota, &popup);
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(quota->text(), QStringLiteral("30"));
+    // Leaving the edit checks it.
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(quota, &tab);
+    EXPECT_EQ(messageTexts(), QStringList{testoSchermo(148030)});
+    EXPECT_EQ(quota->text(), QStringLiteral("50"));
 }
 
 } // namespace

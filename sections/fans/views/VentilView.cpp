@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -366,8 +367,10 @@ SelezioneVentil* CVentilView::selezioneDi(int id) const {
 }
 
 bool CVentilView::eventFilter(QObject* watched, QEvent* event) {
+    // A pop-up over the edit (its context menu) takes the focus only for a
+    // moment: the focus has not left the edit.
     if (event->type() == QEvent::FocusOut && watched == Control(ctlvent::Percentuale) && m_sel &&
-        !m_caricando)
+        !m_caricando && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         OnKillFocusPercentuale();
     return CPaginaSezione::eventFilter(watched, event);
 }
