@@ -209,7 +209,45 @@ public:
 
 } // namespace
 
-TEST(VentGraphReport, OverridesTheTitleTheChartAndTheHighFieldCodes) {
+namespace {
+
+// A report folder holding the fan chart's data sheet: a title, a value
+// token and the chart cell with its field codes; and the chart dialog's
+// print request for a fan, into that folder.
+class VentGraphReport : public ::testing::Test {
+protected:
+    void Layout(const char* chartCell) {
+        QDir().mkpath(tmp.path() + "/rpt");
+        const QString json = QStringLiteral(R"({
+        "format": "zan-grid-layout", "version": 1, "rows": 3, "cols": 2,
+        "rowHeights": { "3": 500 }, "colWidths": { "1": 300, "2": 400 },
+        "cells": [ { "r": 1, "c": 1, "value": "Fan chart" },
+                   { "r": 2, "c": 1, "value": "/v1012" },
+                   { "r": 3, "c": 1, "value": "%1" } ],
+        "covered": [ [3, 1, 3, 2] ] })");
+        zantest::writeAll(tmp.path() + "/rpt/SKVentilatore.ogl", json.arg(QLatin1String(chartCell)).toUtf8());
+    }
+    // The report's assembly must be there to fill the layout.
+    bool AssemblyBuilt() const {
+        ReportSettings s;
+        s.reportFolder = tmp.path() + "/rpt/";
+        CPrnGridView withFolder(s);
+        return withFolder.LoadLayout("skventilatore.ogl");
+    }
+    CDlgVentGraph::PrintRequest Request(IFanChartSection& fan) const {
+        CDlgVentGraph::PrintRequest request;
+        request.section = &fan;
+        request.settings = {tmp.path() + "/rpt/", tmp.path() + "/docs", 1};
+        request.userName = "ro/ssi";
+        return request;
+    }
+
+    QTemporaryDir tmp;
+};
+
+} // namespace
+
+TEST_F(VentGraphReport, OverridesTheTitleTheChartAndTheHighFieldCodes) {
     FakeFan fan;
     ReportSettings s;
     s.userName = "ro/ssi";
@@ -238,29 +276,12 @@ TEST(VentGraphReport, OverridesTheTitleTheChartAndTheHighFieldCodes) {
     EXPECT_EQ(fan.draws, 1);
 }
 
-TEST(VentGraphReport, TheDialogPrintsThroughTheReportAndNamesThePdf) {
-    QTemporaryDir tmp;
-    QDir().mkpath(tmp.path() + "/rpt");
-    zantest::writeAll(tmp.path() + "/rpt/SKVentilatore.ogl", R"({
-        "format": "zan-grid-layout", "version": 1, "rows": 3, "cols": 2,
-        "rowHeights": { "3": 500 }, "colWidths": { "1": 300, "2": 400 },
-        "cells": [ { "r": 1, "c": 1, "value": "Fan chart" },
-                   { "r": 2, "c": 1, "value": "/v1012" },
-                   { "r": 3, "c": 1, "value": "/K" } ],
-        "covered": [ [3, 1, 3, 2] ] })");
+TEST_F(VentGraphReport, TheDialogPrintsThroughTheReportAndNamesThePdf) {
+    Layout("/K");
     ScopedRecordingNotifier rec;
     FakeFan fan;
-    CDlgVentGraph::PrintRequest request;
-    request.section = &fan;
-    request.settings = {tmp.path() + "/rpt/", tmp.path() + "/docs", 1};
-    request.userName = "ro/ssi";
-    {
-        // The report's assembly must be there to fill the layout.
-        ReportSettings s;
-        s.reportFolder = tmp.path() + "/rpt/";
-        CPrnGridView withFolder(s);
-        if (!withFolder.LoadLayout("skventilatore.ogl")) GTEST_SKIP() << "the report assembly is not built";
-    }
+    CDlgVentGraph::PrintRequest request = Request(fan);
+    if (!AssemblyBuilt()) GTEST_SKIP() << "the report assembly is not built";
     QString pdf;
     ASSERT_TRUE(PrintVentGraph(request, nullptr, &pdf)) << rec->texts().join("|").toStdString();
     EXPECT_EQ(pdf, tmp.path() + "/docs/PDF/ro-ssi2026-42VENT1-Vellit.PDF");
@@ -313,31 +334,15 @@ public:
 
 } // namespace
 
-TEST(VentGraphReport, AFanChartThatIsAPictureIsPrintedInTheChartCell) {
-    QTemporaryDir tmp;
-    QDir().mkpath(tmp.path() + "/rpt");
-    zantest::writeAll(tmp.path() + "/rpt/SKVentilatore.ogl", R"({
-        "format": "zan-grid-layout", "version": 1, "rows": 3, "cols": 2,
-        "rowHeights": { "3": 500 }, "colWidths": { "1": 300, "2": 400 },
-        "cells": [ { "r": 1, "c": 1, "value": "Fan chart" },
-                   { "r": 2, "c": 1, "value": "/v1012" },
-                   { "r": 3, "c": 1, "value": "/G/K/Y" } ],
-        "covered": [ [3, 1, 3, 2] ] })");
+TEST_F(VentGraphReport, AFanChartThatIsAPictureIsPrintedInTheChartCell) {
+    Layout("/G/K/Y");
     QImage red(200, 120, QImage::Format_RGB32);
     red.fill(Qt::red);
     PictureFan fan;
     fan.picture = tmp.path() + "/chart.png";
     ASSERT_TRUE(red.save(fan.picture));
-    {
-        ReportSettings s;
-        s.reportFolder = tmp.path() + "/rpt/";
-        CPrnGridView withFolder(s);
-        if (!withFolder.LoadLayout("skventilatore.ogl")) GTEST_SKIP() << "the report assembly is not built";
-    }
-    CDlgVentGraph::PrintRequest request;
-    request.section = &fan;
-    request.settings = {tmp.path() + "/rpt/", tmp.path() + "/docs", 1};
-    request.userName = "ro/ssi";
+    if (!AssemblyBuilt()) GTEST_SKIP() << "the report assembly is not built";
+    CDlgVentGraph::PrintRequest request = Request(fan);
     request.kind = 3;
     int rossi = 0;
     ScopedRunner runner([&](QDialog& d, const QString&) {
