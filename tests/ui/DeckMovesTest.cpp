@@ -11,8 +11,7 @@
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/views/TabFormView.h"
 #include "tests/support/DemoCatalogue.h"
-#include "tests/ui/FrameFixture.h"
-#include "tests/ui/SizeWizardScript.h"
+#include "tests/ui/PaletteUnit.h"
 #include "tests/ui/VentDemoSuRicalcolo.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogRunner.h"
@@ -57,11 +56,10 @@ constexpr int kPrezzo = 32778, kSalva = 32776, kStampa = 32822;
 // program places in front of a fan is made again by each check.)
 using Posto = std::pair<int, bool>;
 
-class DeckMoves : public ShownFrameFixture {
+class DeckMoves : public PaletteFrameFixture {
 public:
     // The fans are chosen where the program recalculates them.
     zantest::VentDemoSuRicalcolo ventilatori_{[this] { return frame ? frame->Offer() : nullptr; }};
-    CZanView* view() const { return frame->findChild<CZanView*>(); }
     bool enabled(int id) {
         frame->Commands().UpdateAll();
         return frame->Commands().Action(id)->isEnabled();
@@ -71,27 +69,6 @@ public:
         for (const CBaseSect* s : offer().ListaSezioni)
             p.push_back({s->IdSezione, s->OnTop != 0});
         return p;
-    }
-    int indice(int tipo) const {
-        for (int i = 0; i < offer().GetNumSezioni(); ++i)
-            if (offer().GetSezione(i)->IdSezione == tipo) return i;
-        return -1;
-    }
-
-    // The sections from the palette's buttons, then the size wizard: the
-    // flow, the two sides, the search, the second size (050) ticked, OK.
-    void build(std::initializer_list<int> buttons) {
-        auto* palette = frame->m_wndWorkspace1->findChild<CSelSectionView*>();
-        ASSERT_NE(palette, nullptr);
-        for (int b : buttons) {
-            QTest::mouseClick(palette->Button(b), Qt::LeftButton);
-            QApplication::processEvents();
-        }
-        ScopedDialogScript script(
-            [](QDialog& d, const QString&) { return AnswerSizeWizard(d, QStringLiteral("5000"), 2); });
-        QTest::mouseClick(palette->WizardButton(), Qt::LeftButton);
-        QApplication::processEvents();
-        ASSERT_EQ(offer().IDMacchina, demo::kMacchina050) << said().toStdString();
     }
     // The price dialog from the toolbar: calculate, then OK.
     void price() {

@@ -11,8 +11,7 @@
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
-#include "tests/ui/FrameFixture.h"
-#include "tests/ui/SizeWizardScript.h"
+#include "tests/ui/PaletteUnit.h"
 #include "tests/ui/VentDemoSuRicalcolo.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogRunner.h"
@@ -86,7 +85,7 @@ Unit unitOf(const COffer& o) {
     return u;
 }
 
-class EndToEndOffer : public ShownFrameFixture {
+class EndToEndOffer : public PaletteFrameFixture {
 public:
     // The fans are chosen where the program recalculates them.
     zantest::VentDemoSuRicalcolo ventilatori_{[this] { return frame ? frame->Offer() : nullptr; }};
@@ -137,7 +136,6 @@ public:
         QApplication::processEvents();
         EXPECT_EQ(shown, QStringList{QStringLiteral("CDlgPrezziSheet")});
     }
-    CSelSectionView* palette() const { return frame->m_wndWorkspace1->findChild<CSelSectionView*>(); }
 };
 
 TEST_F(EndToEndOffer, AUnitBuiltFromThePaletteIsSavedAsANewOfferAndReopenedTheSame) {

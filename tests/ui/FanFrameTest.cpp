@@ -15,8 +15,7 @@
 #include "sections/framework/views/SectionPages.h"
 #include "sections/framework/views/TabFormView.h"
 #include "tests/support/DemoCatalogue.h"
-#include "tests/ui/FrameFixture.h"
-#include "tests/ui/SizeWizardScript.h"
+#include "tests/ui/PaletteUnit.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/PropsPane.h"
 #include "ui/views/SectionPalette.h"
@@ -40,28 +39,8 @@ using namespace zan;
 // Palette buttons: absolute filter, fan, plenum, inspection section.
 constexpr int kAssoluto = 1084, kVentilatore = 1094, kPlenum = 1155, kIspezione = 1098;
 
-// A filter bank of the unit's reference filter, sized.
-class BancoRiferimento : public CBaseSect, public IBancoFiltriErP {
+class FanFrame : public PaletteFrameFixture {
 public:
-    explicit BancoRiferimento(int tipo) { IdSezione = tipo; }
-    void SetCodiceFiltro(int) override {}
-    void CalcBancoFiltrante() override {}
-    double GetAreaFiltrante() const override { return 2.5; }
-    double GetPortataCalcolo() const override { return Offerta ? Offerta->Portata : 0; }
-};
-
-class FanFrame : public ShownFrameFixture {
-public:
-    CZanView* view() const { return frame->findChild<CZanView*>(); }
-    int indice(int tipo) const {
-        for (int i = 0; i < offer().GetNumSezioni(); ++i)
-            if (offer().GetSezione(i)->IdSezione == tipo) return i;
-        return -1;
-    }
-    CVentMandata* fan() const {
-        const int i = indice(SezVentilatore);
-        return i < 0 ? nullptr : dynamic_cast<CVentMandata*>(offer().GetSezione(i));
-    }
     std::vector<int> tipi() const {
         std::vector<int> t;
         for (const CBaseSect* s : offer().ListaSezioni)
@@ -70,13 +49,9 @@ public:
     }
     // The sections from the palette's buttons.
     void aggiungi(std::initializer_list<int> buttons) {
-        auto* palette = frame->m_wndWorkspace1->findChild<CSelSectionView*>();
-        ASSERT_NE(palette, nullptr);
-        for (int b : buttons) {
-            ASSERT_NE(palette->Button(b), nullptr) << b;
-            QTest::mouseClick(palette->Button(b), Qt::LeftButton);
-            QApplication::processEvents();
-        }
+        ASSERT_NE(palette(), nullptr);
+        for (int b : buttons)
+            clicca(b);
     }
     // The size wizard (050).
     void dimensiona() {
@@ -87,26 +62,6 @@ public:
         QTest::mouseClick(palette->WizardButton(), Qt::LeftButton);
         QApplication::processEvents();
         ASSERT_EQ(offer().IDMacchina, demo::kMacchina050) << said().toStdString();
-    }
-    // What the unit view shows in a section's box, and below it (its state
-    // mark), in view coordinates.
-    QImage grab(const QRect& r) {
-        CZanView* v = view();
-        v->viewport()->repaint();
-        return v->viewport()->grab(r.translated(-v->horizontalScrollBar()->value(), 0)).toImage();
-    }
-    // Pixels clearly green and clearly red of the state mark under a section.
-    std::pair<int, int> marca(const CBaseSect& s) {
-        const QRect r = s.RettSimbolo.normalized();
-        const QImage m = grab(QRect(r.center().x() - 6, r.bottom() + 3, 12, 13));
-        int verdi = 0, rossi = 0;
-        for (int y = 0; y < m.height(); ++y)
-            for (int x = 0; x < m.width(); ++x) {
-                const QColor c = m.pixelColor(x, y);
-                verdi += c.green() > c.red() + 60;
-                rossi += c.red() > c.green() + 60;
-            }
-        return {verdi, rossi};
     }
     QPoint centro(int index) const {
         const QRect r = offer().GetSezione(index)->RettSimbolo.normalized();

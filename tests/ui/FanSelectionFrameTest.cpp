@@ -24,7 +24,7 @@
 #include "sections/framework/views/SectionGridView.h"
 #include "sections/framework/views/TabFormView.h"
 #include "tests/support/DemoCatalogue.h"
-#include "tests/ui/FrameFixture.h"
+#include "tests/ui/PaletteUnit.h"
 #include "tests/ui/SizeWizardScript.h"
 #include "ui/PriceDialog.h"
 #include "ui/ZanDoc.h"
@@ -69,31 +69,15 @@ using namespace zan;
 // Palette buttons: absolute filter, fan, plenum.
 constexpr int kAssoluto = 1084, kVentilatore = 1094, kPlenum = 1155;
 
-class FanSelectionFrame : public ShownFrameFixture {
+class FanSelectionFrame : public PaletteFrameFixture {
 public:
     // The started frame points the sections' folders into its program
     // folder, which goes with the test: the folders of before come back.
     void TearDown() override {
-        ShownFrameFixture::TearDown();
+        PaletteFrameFixture::TearDown();
         theCartellaReport() = cartelle_[0];
         theCartellaDisegni() = cartelle_[1];
         theCartellaBmp() = cartelle_[2];
-    }
-    CZanView* view() const { return frame->findChild<CZanView*>(); }
-    int indice(int tipo) const {
-        for (int i = 0; i < offer().GetNumSezioni(); ++i)
-            if (offer().GetSezione(i)->IdSezione == tipo) return i;
-        return -1;
-    }
-    CVentMandata* fan() const {
-        const int i = indice(SezVentilatore);
-        return i < 0 ? nullptr : dynamic_cast<CVentMandata*>(offer().GetSezione(i));
-    }
-    CSelSectionView* palette() const { return frame->m_wndWorkspace1->findChild<CSelSectionView*>(); }
-    void clicca(int button) {
-        ASSERT_NE(palette()->Button(button), nullptr) << button;
-        QTest::mouseClick(palette()->Button(button), Qt::LeftButton);
-        QApplication::processEvents();
     }
     // The sections from the palette's buttons, then the size wizard.
     void build(std::initializer_list<int> buttons, const QString& portata = QStringLiteral("5000"),
@@ -189,22 +173,6 @@ public:
         p->Control(ctlvent::MargineMotore)->setFocus();
         QApplication::processEvents();
     }
-    // Pixels clearly green and clearly red of the state mark under a section.
-    std::pair<int, int> marca(const CBaseSect& s) {
-        CZanView* v = view();
-        v->viewport()->repaint();
-        const QRect r = s.RettSimbolo.normalized();
-        const QRect m(r.center().x() - 6, r.bottom() + 3, 12, 13);
-        const QImage img = v->viewport()->grab(m.translated(-v->horizontalScrollBar()->value(), 0)).toImage();
-        int verdi = 0, rossi = 0;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x) {
-                const QColor c = img.pixelColor(x, y);
-                verdi += c.green() > c.red() + 60;
-                rossi += c.red() > c.green() + 60;
-            }
-        return {verdi, rossi};
-    }
 
 private:
     // Taken before the fixture's start-up sets them.
@@ -250,17 +218,6 @@ std::vector<double> pressioniAllaVelocita(const CGXFanGraphControl& chart, doubl
     }
     return out;
 }
-
-// A filter bank of the unit's reference filter, sized (the filter kinds do
-// not size their banks for the Ecodesign figures here).
-class BancoRiferimento : public CBaseSect, public IBancoFiltriErP {
-public:
-    explicit BancoRiferimento(int tipo) { IdSezione = tipo; }
-    void SetCodiceFiltro(int) override {}
-    void CalcBancoFiltrante() override {}
-    double GetAreaFiltrante() const override { return 2.5; }
-    double GetPortataCalcolo() const override { return Offerta ? Offerta->Portata : 0; }
-};
 
 // A fan the user ticks in the result grid is at once the unit's: the
 // property pane shows the SFP its power gives, with no other recalculation.

@@ -9,8 +9,7 @@
 #include "sections/framework/views/BaseView.h"
 #include "sections/framework/views/SectionGridView.h"
 #include "tests/support/DemoCatalogue.h"
-#include "tests/ui/FrameFixture.h"
-#include "tests/ui/SizeWizardScript.h"
+#include "tests/ui/PaletteUnit.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/SectionPalette.h"
 
@@ -25,31 +24,7 @@ namespace {
 
 using namespace zan;
 
-class FilterPages : public ShownFrameFixture {
-public:
-    // The sections from the palette's buttons, then the size wizard (050).
-    void build(const std::vector<int>& buttons) {
-        auto* palette = frame->m_wndWorkspace1->findChild<CSelSectionView*>();
-        ASSERT_NE(palette, nullptr);
-        palette->OnInitialUpdate();
-        for (int b : buttons) {
-            ASSERT_NE(palette->Button(b), nullptr) << b;
-            ASSERT_FALSE(palette->Button(b)->isHidden()) << b;
-            QTest::mouseClick(palette->Button(b), Qt::LeftButton);
-            QApplication::processEvents();
-        }
-        ScopedDialogScript script(
-            [](QDialog& d, const QString&) { return AnswerSizeWizard(d, QStringLiteral("5000"), 2); });
-        QTest::mouseClick(palette->WizardButton(), Qt::LeftButton);
-        QApplication::processEvents();
-        ASSERT_EQ(offer().IDMacchina, demo::kMacchina050) << said().toStdString();
-    }
-    int indice(int tipo) const {
-        for (int i = 0; i < offer().GetNumSezioni(); ++i)
-            if (offer().GetSezione(i)->IdSezione == tipo) return i;
-        return -1;
-    }
-};
+using FilterPages = PaletteFrameFixture;
 
 TEST_F(FilterPages, EachKindsPageSetsItsRealFilter) {
     // The roll filter is offered by a brand that does not switch it off.
