@@ -7,7 +7,7 @@
 #include "offer/Offer.h"
 #include "platform/ui/MessageCodes.h"
 #include "tests/support/DemoCatalogue.h"
-#include "tests/ui/FrameFixture.h"
+#include "tests/ui/DemoUnitFrame.h"
 #include "ui/StartWizard.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
@@ -42,24 +42,9 @@ namespace demo = zantest::demo;
 
 namespace {
 
-class OfferCommands : public FrameFixture {
+class OfferCommands : public zantest::DemoUnitFrameFixture {
 public:
-    void SetUp() override {
-        FrameFixture::SetUp();
-        if (HasFatalFailure()) return;
-        offer().TestMode = true;
-        doc->m_saveSheet = [](CZanDoc&, int) { return true; };
-        frame->m_startWizard = [](CMainFrame&, bool) { return int(StartAnnullato); };
-        QString why;
-        ASSERT_TRUE(BuildDemoUnitDodiciSezioni(offer(), demo::kTaglio050, &why)) << why.toStdString();
-        doc->SetModifiedFlag(true);
-    }
-    bool enabled(int id) {
-        frame->Commands().UpdateAll();
-        return frame->Commands().Action(id)->isEnabled();
-    }
     bool saidOnce(const QString& text) { return program.messages->texts().count(text) == 1; }
-    QString said() { return program.messages->texts().join(u'\n'); }
     int count(const QString& sql) {
         CDBOfferte& db = program.app->m_dbOfferte;
         if (!db.OpenQuery(sql) || !db.HasRow()) return -1;

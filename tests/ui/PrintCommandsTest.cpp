@@ -9,7 +9,7 @@
 #include "reports/PrnGridView.h"
 #include "reports/views/ReportPreview.h"
 #include "tests/support/DemoCatalogue.h"
-#include "tests/ui/FrameFixture.h"
+#include "tests/ui/DemoUnitFrame.h"
 #include "ui/InfoOffer.h"
 #include "ui/StartWizard.h"
 #include "ui/ZanDoc.h"
@@ -76,28 +76,18 @@ TEST(PriceListNames, FolderAndFileFollowTheProductLineAndTheLetters) {
     EXPECT_EQ(CMainFrame::NomeListino(1, "a/b:c", 2026, 1, "A"), "a-bc2026-1A-PriceList-Vellit.PDF");
 }
 
-class PrintCommands : public FrameFixture {
+class PrintCommands : public zantest::DemoUnitFrameFixture {
 public:
     void SetUp() override {
-        FrameFixture::SetUp();
+        DemoUnitFrameFixture::SetUp();
         if (HasFatalFailure()) return;
-        offer().TestMode = true;
-        doc->m_saveSheet = [](CZanDoc&, int) { return true; };
-        frame->m_startWizard = [](CMainFrame&, bool) { return int(StartAnnullato); };
         // The report views' dialogs through the frame's runner, as the program sets it up.
         SetReportDialogRunner([](QDialog& dialog, const QString& name) { return RunDialog(dialog, name); });
         InstallReportPrintDialog();
-        QString why;
-        ASSERT_TRUE(BuildDemoUnitDodiciSezioni(offer(), demo::kTaglio050, &why)) << why.toStdString();
         offer().GetPrice(false);
         ASSERT_TRUE(offer().HasPrezzo()) << offer().MotivoPrezzo.toStdString();
         doc->SetModifiedFlag(true);
     }
-    bool enabled(int id) {
-        frame->Commands().UpdateAll();
-        return frame->Commands().Action(id)->isEnabled();
-    }
-    QString said() { return program.messages->texts().join(u'\n'); }
     // The offer sheet accepted with the print choices given.
     DialogScript sheetWith(bool pdf, bool detail, int* shown = nullptr) {
         return [=](QDialog& d, const QString& name) {
