@@ -22,7 +22,21 @@ namespace zantest {
 namespace {
 
 using namespace zan;
-using FanPage = SectionEditFixture;
+class FanPage : public SectionEditFixture {
+public:
+    // The index of the unit's fan (the number of sections when there is none).
+    int fanIndex() const {
+        int i = 0;
+        while (i < offer().GetNumSezioni() && offer().GetSezione(i)->IdSezione != SezVentilatore)
+            ++i;
+        return i;
+    }
+    // The selection page of the fan at the index (null when there is none).
+    CVentilView* fanPage(int i) const {
+        if (i < 0 || size_t(i) >= frame->m_arViews.size()) return nullptr;
+        return dynamic_cast<CVentilView*>(frame->m_arViews[size_t(i)]->GetVista(0));
+    }
+};
 
 TEST_F(FanPage, SavingKeepsTheOptionsOfTheFanTheModelChose) {
     offer().IDMacchina = demo::kMacchina050;
@@ -86,12 +100,8 @@ TEST_F(FanPage, TheResultGridsWidthsAndTheMarginSwitchLiveInTheProfile) {
     profile.WriteProfileInt(QStringLiteral("Ventilatore"), QStringLiteral("C14"), 77);
     profile.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("FF"), 3);
     insert(SezVentilatore);
-    int i = 0;
-    while (i < offer().GetNumSezioni() && offer().GetSezione(i)->IdSezione != SezVentilatore)
-        ++i;
-    ASSERT_LT(i, offer().GetNumSezioni());
-    ASSERT_LT(size_t(i), frame->m_arViews.size());
-    auto* page = dynamic_cast<CVentilView*>(frame->m_arViews[size_t(i)]->GetVista(0));
+    const int i = fanIndex();
+    CVentilView* page = fanPage(i);
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->Selezione(), nullptr);
     CVentilSelezione& sel = *page->Selezione();
@@ -114,11 +124,7 @@ TEST_F(FanPage, TheResultGridsWidthsAndTheMarginSwitchLiveInTheProfile) {
 // edit (its own context menu) takes the focus for a moment without leaving it.
 TEST_F(FanPage, APopUpOverTheShareEditDoesNotCheckTheShare) {
     insert(SezVentilatore);
-    int i = 0;
-    while (i < offer().GetNumSezioni() && offer().GetSezione(i)->IdSezione != SezVentilatore)
-        ++i;
-    ASSERT_LT(size_t(i), frame->m_arViews.size());
-    auto* page = dynamic_cast<CVentilView*>(frame->m_arViews[size_t(i)]->GetVista(0));
+    CVentilView* page = fanPage(fanIndex());
     ASSERT_NE(page, nullptr);
     auto* quota = qobject_cast<QLineEdit*>(page->Control(ctlvent::Percentuale));
     ASSERT_NE(quota, nullptr);
