@@ -12,6 +12,7 @@
 #include "tests/sections/fans/VentPrezziFixture.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -724,6 +725,52 @@ TEST_F(VentilMotoriTest, TheMotorOfTheSelectedTypeOrTheNearestSpeed) {
     sel.OnCambioTipoMotore();
     EXPECT_FALSE(v->daRicalcolare);
     EXPECT_EQ(v->motore.Modello, QStringLiteral("M1"));
+}
+
+// A belt-driven fan with the motor type of each pole count: the pulley table
+// starts the drive for motor types 0 to 5 only, so the 8-pole motor (pole
+// index 6) of the list gets no drive: the motor is given up with the no-drive
+// warning, the fan stays unchosen, and no drive without pulleys is left. The
+// 2-, 4- and 6-pole motors of the same list get their pulleys.
+TEST_F(VentilMotoriTest, AnEightPoleMotorOnABeltDriveIsGivenUpWithTheNoDriveWarning) {
+    CVentMandata* v = Ventilatore(0); // THLZ 250, belt-driven
+    ASSERT_NE(v, nullptr);
+    zantest::Opzione(*v, opzvent::GenereMotore, 153);
+    v->datiFunzionamento.Setkwfunz(1.0);
+    v->datiFunzionamento.SetNFunzi(1000);
+    struct Caso {
+        int tipo; // the motor type selected: its pole index
+        bool azionato;
+    } const casi[] = {{0, true}, {1, true}, {2, true}, {6, false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        v->daRicalcolare = false;
+        v->motore.tipo = c.tipo; // the type the page shows
+        VistaFinta vista;
+        CVentilSelezione sel(*v, nullptr, &vista);
+        TipiMotore(sel, c.tipo);
+        sel.SelezionaMotori();
+        ASSERT_TRUE(std::any_of(sel.motori.begin(), sel.motori.end(), [](const auto& m) {
+            return m->tipo == 6;
+        })) << "the list holds an 8-pole motor";
+        if (c.azionato) {
+            EXPECT_TRUE(v->IsVentilatoreScelto());
+            EXPECT_EQ(v->motore.tipo, c.tipo);
+            EXPECT_FALSE(v->codPulMot.isEmpty());
+            EXPECT_FALSE(v->codPulVent.isEmpty());
+            EXPECT_FALSE(v->codCinghia.isEmpty());
+            EXPECT_NE(v->IdMessaggio, 103036);
+        } else {
+            EXPECT_EQ(v->motore.IdMotore, -1);
+            EXPECT_FALSE(v->IsVentilatoreScelto());
+            EXPECT_EQ(v->IdMessaggio, 103036);
+            EXPECT_TRUE(v->codPulMot.isEmpty());
+            EXPECT_TRUE(v->codPulVent.isEmpty());
+            EXPECT_TRUE(v->codCinghia.isEmpty());
+            EXPECT_EQ(v->diamPulMot, 0);
+            EXPECT_EQ(v->avvisoTrasmissione.lParam, 1) << "the view is told";
+        }
+    }
 }
 
 // The warnings after the belt drive (a plug fan needs none): no motor, a
