@@ -60,7 +60,9 @@ int CVentilSelezione::SerieSelezionata() const {
 }
 
 void CVentilSelezione::SenzaVentilatoreScelto() {
-    sezione_.rigaselezionata = -1;
+    // While the unit loads, the stored row names the stored fan, which a
+    // later load takes again: only the motor goes.
+    if (!(sezione_.Offerta && sezione_.Offerta->InCaricamento)) sezione_.rigaselezionata = -1;
     sezione_.motore.IdMotore = -1;
 }
 

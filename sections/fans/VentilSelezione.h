@@ -260,7 +260,8 @@ private:
     // drops, no chosen fan, run over.
     void FineSenzaSelezione(const QString& motivo);
     // A run that chose no fan leaves the section without one: the earlier
-    // fan's row and motor are not kept as if chosen.
+    // fan's row and motor are not kept as if chosen (a loading unit keeps
+    // its stored row, not the motor).
     void SenzaVentilatoreScelto();
     // The first maker's request for a working point of the section.
     fanlib::infoCalcoloVent RichiestaComefri(double pressione, const QString& designazione,

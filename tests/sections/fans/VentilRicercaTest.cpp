@@ -933,8 +933,8 @@ TEST_F(VentilRicerca, TheSecondMakerWithoutAFanTellsIt) {
 
 // A run that chooses no fan, ending before its search or finding none,
 // leaves the section without a chosen fan: the fan chosen before keeps
-// neither its row nor its motor. The run tells the pressure it searched at,
-// or why it searched for none.
+// neither its row nor its motor (a loading unit keeps its stored row). The run tells the pressure it searched
+// at, or why it searched for none.
 TEST_F(VentilRicerca, ARunThatChoosesNoFanLeavesNoFanChosen) {
     struct Caso {
         const char* nome;
@@ -943,6 +943,7 @@ TEST_F(VentilRicerca, ARunThatChoosesNoFanLeavesNoFanChosen) {
         bool senzaMacchina;
         int codice;         // the first maker's answer: 1 its fans, 0 none, below 0 a code
         const char* motivo; // nullptr: the run searched
+        bool caricamento = false;
     } casi[] = {
         {"no air flow", 146, 0, 153, 0, false, 1, "the fan has no air flow"},
         {"no machine", 146, 0, 153, 5000, true, 1, "the unit has no machine at the fan's position"},
@@ -951,6 +952,9 @@ TEST_F(VentilRicerca, ARunThatChoosesNoFanLeavesNoFanChosen) {
         {"first maker, an error", 146, 0, 153, 5000, false, -7, nullptr},
         {"first maker, no fan", 146, 0, 153, 5000, false, 0, nullptr},
         {"second maker, no fan", opzvent::PlugFan, 3, 584, 5000, false, 1, nullptr},
+        // A unit that loads keeps the stored row, which its next load takes again.
+        {"second maker, no fan, while the unit loads", opzvent::PlugFan, 3, 584, 5000, false, 1, nullptr,
+         true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -972,12 +976,15 @@ TEST_F(VentilRicerca, ARunThatChoosesNoFanLeavesNoFanChosen) {
         const bool pronto = theFanSelectReady;
         theFanSelectReady = true;
         theFanSelectLibrary().SetSostituto([](const QString&) { return QStringLiteral("[]"); });
+        const int riga = v->rigaselezionata;
+        o.InCaricamento = c.caricamento;
         CVentilSelezione sel(*v);
         sel.OnCalcola();
+        o.InCaricamento = false;
         theFanSelectLibrary().SetSostituto(nullptr);
         theFanSelectReady = pronto;
         EXPECT_TRUE(sel.risultati.empty());
-        EXPECT_EQ(v->rigaselezionata, -1);
+        EXPECT_EQ(v->rigaselezionata, c.caricamento ? riga : -1);
         EXPECT_EQ(v->motore.IdMotore, -1);
         EXPECT_FALSE(v->IsVentilatoreScelto());
         EXPECT_FALSE(v->IsValida());
