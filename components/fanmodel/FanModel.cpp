@@ -405,15 +405,23 @@ std::vector<Curva> CurveGiri(const Ventilatore& v, double rho) {
     const auto [lo, hi] = gamma(s);
     std::vector<Curva> out;
     for (int j = 0; j < 15; ++j) {
-        const double giri = v.giriMax * (0.3 + 0.7 * j / 14.0);
+        // At the whole speed its label gives, so that the fan laws move a
+        // point onto the curve by its label.
+        const double giri = std::round(v.giriMax * (0.3 + 0.7 * j / 14.0));
         const double u = VelocitaPeriferica(v, giri);
+        // The chart draws the first nine tenths of a speed curve's flow
+        // range: the range reaches a ninth of the usable range beyond its
+        // end, so that the drawn curve ends where the fan can still be
+        // selected (the locus, pressure against flow at a fixed speed, goes
+        // on past it as the same polynomial).
+        const double fine = lo + (hi - lo) / kFrazioneDisegnata;
         std::vector<double> x, y;
         for (int i = 0; i < kCampioni; ++i) {
-            const Punto p = puntoA(s, v, u, lo + (hi - lo) * i / (kCampioni - 1), rho);
+            const Punto p = puntoA(s, v, u, lo + (fine - lo) * i / (kCampioni - 1), rho);
             x.push_back(p.portata);
             y.push_back(p.pressione);
         }
-        out.push_back(fitCurva(std::round(giri), x, y));
+        out.push_back(fitCurva(giri, x, y));
     }
     return out;
 }

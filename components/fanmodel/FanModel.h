@@ -124,9 +124,14 @@ struct Curva {
     Polinomio c{};
     double x0 = 0, x1 = 0;
 };
+// The share of a speed curve's flow range the program's chart draws (ten
+// samples from the start, the last at nine tenths of the range).
+inline constexpr double kFrazioneDisegnata = 0.9;
 // The loci of a fan's chart at density rho: 15 speed curves rising to the
-// highest speed (the last); 9 iso-efficiency lines; the 26 power lines of the
-// motor steps; 32 sound lines (outlet or inlet side, A-weighted or not).
+// highest speed (the last), each with a flow range that reaches beyond the
+// usable range so that its drawn share ends at the usable range's end; 9
+// iso-efficiency lines; the 26 power lines of the motor steps; 32 sound
+// lines (outlet or inlet side, A-weighted or not).
 std::vector<Curva> CurveGiri(const Ventilatore& v, double rho);
 std::vector<Curva> CurveRendimento(const Ventilatore& v, double rho);
 std::vector<Curva> CurvePotenza(const Ventilatore& v, double rho);

@@ -150,13 +150,71 @@ std::vector<unsigned char> CodificaPng(int width, int height, const std::vector<
     return out;
 }
 
-std::vector<unsigned char> DisegnaGrafico(int width, int height, const std::vector<fanmodel::Curva>& giri,
-                                          const std::vector<fanmodel::Curva>& rendimento,
-                                          std::optional<std::pair<double, double>> punto) {
-    Raster r{width, height, std::vector<unsigned char>(std::size_t(width) * height * 3, 255)};
+namespace {
+
+// Where the plot and its scales lie in a picture of width x height for
+// flows up to qMax and pressures up to pMax (the scales' ends).
+struct Impaginazione {
+    int k = 1; // pixels per font pixel
+    double sinistra = 0, m = 0, l = 0, a = 0;
+    double qMax = 1, pMax = 1;
+    bool valida = false;
+    double X(double q) const { return sinistra + q / qMax * l; }
+    double Y(double p) const { return m + a - p / pMax * a; }
+};
+
+Impaginazione impagina(int width, int height, double qMax, double pMax) {
+    Impaginazione g;
+    g.qMax = std::isfinite(qMax) && qMax > 0 ? qMax : 1;
+    g.pMax = std::isfinite(pMax) && pMax > 0 ? pMax : 1;
+    // Room for the pressure scale on the left and the flow scale below.
+    g.k = std::max(1, height / 350);
+    g.sinistra = 8 + 6 * g.k * 6;
+    g.m = 40;
+    const double sotto = 20 + 18 * g.k;
+    g.l = width - g.sinistra - g.m;
+    g.a = height - g.m - sotto;
+    g.valida = g.l > 0 && g.a > 0;
+    return g;
+}
+
+int larghezzaTesto(const std::string& t, int k) {
+    return int(t.size()) * 6 * k - k;
+}
+
+std::vector<Etichetta> etichette(const Impaginazione& g) {
+    std::vector<Etichetta> out;
+    if (!g.valida) return out;
+    const int k = g.k, alto = 7 * k;
+    const int asse = int(g.m + g.a);
+    // The flow figures in a row below the axis, centred on their lines.
+    const double passoQ = Passo(g.qMax), passoP = Passo(g.pMax);
+    for (double q = 0; q <= g.qMax + 1e-9; q += passoQ) {
+        const std::string t = Numero(q);
+        out.push_back({int(g.X(q)) - larghezzaTesto(t, k) / 2, asse + 6, larghezzaTesto(t, k), alto, t});
+    }
+    // The pressure figures left of the axis, centred on their lines but none
+    // below the axis, where the flow figures stand.
+    for (double p = 0; p <= g.pMax + 1e-9; p += passoP) {
+        const std::string t = Numero(p);
+        const int y = std::min(int(g.Y(p)) - alto / 2, asse - 1 - alto);
+        out.push_back({int(g.sinistra) - 4 - larghezzaTesto(t, k), y, larghezzaTesto(t, k), alto, t});
+    }
+    // The units: the flow's in a row of its own below the figures, ending at
+    // the plot's right end; the pressure's above the plot.
+    const std::string q = "Q [m3/h]", p = "pt [Pa]";
+    out.push_back({int(g.sinistra + g.l) - larghezzaTesto(q, k), asse + 6 + alto + 3 * k,
+                   larghezzaTesto(q, k), alto, q});
+    out.push_back({int(g.sinistra) - 4 * 6 * k / 2, int(g.m) - 10 * k, larghezzaTesto(p, k), alto, p});
+    return out;
+}
+
+// The scales' ends for the curves and the working point.
+std::pair<double, double> estremi(const std::vector<fanmodel::Curva>& giri,
+                                  std::optional<std::pair<double, double>> punto) {
     double qMax = 0, pMax = 0;
     for (const auto& c : giri) {
-        qMax = std::max(qMax, c.x1);
+        qMax = std::max(qMax, c.x0 + fanmodel::kFrazioneDisegnata * (c.x1 - c.x0));
         pMax = std::max(pMax, fanmodel::Valuta(c.c, c.x0));
     }
     if (punto) {
@@ -165,41 +223,49 @@ std::vector<unsigned char> DisegnaGrafico(int width, int height, const std::vect
     }
     qMax = std::isfinite(qMax) && qMax > 0 ? qMax * 1.05 : 1;
     pMax = std::isfinite(pMax) && pMax > 0 ? pMax * 1.1 : 1;
-    // Room for the pressure scale on the left and the flow scale below.
-    const int k = std::max(1, height / 350);
-    const double sinistra = 8 + 6 * k * 6, sotto = 20 + 18 * k, m = 40;
-    const double l = width - sinistra - m, a = height - m - sotto;
-    if (!(l > 0 && a > 0)) return CodificaPng(width, height, r.px);
-    auto x = [&](double q) { return sinistra + q / qMax * l; };
-    auto y = [&](double p) { return m + a - p / pMax * a; };
+    return {qMax, pMax};
+}
+
+} // namespace
+
+std::vector<Etichetta> EtichetteGrafico(int width, int height, double qMax, double pMax) {
+    return etichette(impagina(width, height, qMax, pMax));
+}
+
+std::vector<unsigned char> DisegnaGrafico(int width, int height, const std::vector<fanmodel::Curva>& giri,
+                                          const std::vector<fanmodel::Curva>& rendimento,
+                                          std::optional<std::pair<double, double>> punto) {
+    Raster r{width, height, std::vector<unsigned char>(std::size_t(width) * height * 3, 255)};
+    const auto [qMax, pMax] = estremi(giri, punto);
+    const Impaginazione g = impagina(width, height, qMax, pMax);
+    if (!g.valida) return CodificaPng(width, height, r.px);
+    const double sinistra = g.sinistra, m = g.m, l = g.l, a = g.a;
+    auto x = [&](double q) { return g.X(q); };
+    auto y = [&](double p) { return g.Y(p); };
     const std::array<unsigned char, 3> griglia{225, 225, 225}, nero{0, 0, 0};
-    const double passoQ = Passo(qMax), passoP = Passo(pMax);
-    for (double q = 0; q <= qMax + 1e-9; q += passoQ) {
+    const double passoQ = Passo(g.qMax), passoP = Passo(g.pMax);
+    for (double q = 0; q <= g.qMax + 1e-9; q += passoQ)
         r.linea(x(q), m, x(q), m + a, griglia);
-        const std::string t = Numero(q);
-        r.testo(int(x(q)) - int(t.size()) * 3 * k, int(m + a) + 6, t, k, nero);
-    }
-    for (double p = 0; p <= pMax + 1e-9; p += passoP) {
+    for (double p = 0; p <= g.pMax + 1e-9; p += passoP)
         r.linea(sinistra, y(p), sinistra + l, y(p), griglia);
-        const std::string t = Numero(p);
-        r.testo(int(sinistra) - 4 - int(t.size()) * 6 * k, int(y(p)) - 7 * k / 2, t, k, nero);
-    }
     r.linea(sinistra, m, sinistra, m + a, nero);
     r.linea(sinistra, m + a, sinistra + l, m + a, nero);
-    r.testo(int(sinistra + l) - 8 * 6 * k, int(m + a) + 10 + 8 * k, "Q [m3/h]", k, nero);
-    r.testo(int(sinistra) - 4 * 6 * k / 2, int(m) - 10 * k, "pt [Pa]", k, nero);
-    auto curva = [&](const fanmodel::Curva& c, std::array<unsigned char, 3> colore) {
+    for (const Etichetta& e : etichette(g))
+        r.testo(e.x, e.y, e.testo, g.k, nero);
+    // A curve between two flows; a speed curve as far as the program's chart
+    // draws it (the usable range's end).
+    auto curva = [&](const fanmodel::Curva& c, double fine, std::array<unsigned char, 3> colore) {
         constexpr int n = 80;
         for (int i = 0; i < n; ++i) {
-            const double q0 = c.x0 + (c.x1 - c.x0) * i / n, q1 = c.x0 + (c.x1 - c.x0) * (i + 1) / n;
+            const double q0 = c.x0 + (fine - c.x0) * i / n, q1 = c.x0 + (fine - c.x0) * (i + 1) / n;
             const double p0 = fanmodel::Valuta(c.c, q0), p1 = fanmodel::Valuta(c.c, q1);
             if (std::isfinite(p0) && std::isfinite(p1)) r.linea(x(q0), y(p0), x(q1), y(p1), colore);
         }
     };
     for (const auto& c : rendimento)
-        curva(c, {40, 150, 60});
+        curva(c, c.x1, {40, 150, 60});
     for (const auto& c : giri)
-        curva(c, {0, 0, 128});
+        curva(c, c.x0 + fanmodel::kFrazioneDisegnata * (c.x1 - c.x0), {0, 0, 128});
     if (punto)
         for (int dy = -4; dy <= 4; ++dy)
             for (int dx = -4; dx <= 4; ++dx)

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,17 @@ namespace fanselect {
 
 // A PNG of an 8-bit RGB raster of width x height pixels (3 bytes a pixel, rows top down).
 std::vector<unsigned char> CodificaPng(int width, int height, const std::vector<unsigned char>& rgb);
+
+// One text of the chart's scales: its box (top left corner, width and
+// height in pixels) and its text.
+struct Etichetta {
+    int x, y, w, h;
+    std::string testo;
+};
+// The texts of the scales of a chart of width x height with the scales
+// ending at qMax (m3/h) and pMax (Pa): the figures of both axes and their
+// units. No two of them overlap.
+std::vector<Etichetta> EtichetteGrafico(int width, int height, double qMax, double pMax);
 
 // The chart: speed curves (blue), iso-efficiency lines (green) and the
 // working point (red), flow against pressure from 0, on a light grid with

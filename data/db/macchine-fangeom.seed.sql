@@ -25,6 +25,7 @@ INSERT INTO "SERRANDA PREMENTE VENTILATORI" ("IDSERRANDA", "DITTA", "SERIE", "TI
 (5, 0, 0, 1, 500, '650x650', 1),
 (6, 0, 0, 1, 630, '850x850', 1),
 -- COMEFRI plug fans
+(18, 0, 0, 2, 315, '350x350', 1),
 (7, 0, 0, 2, 355, '400x400', 1),
 (8, 0, 0, 2, 450, '500x500', 1),
 (9, 0, 0, 2, 500, '550x550', 1),

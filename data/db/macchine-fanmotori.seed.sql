@@ -491,11 +491,13 @@ INSERT INTO "INVERTER" ("IDINVERTER", "KWMAX", "KW2", "VALORE4", "VALORE5", "VAL
 -- The motor power range of the first maker's plug fans (blade index 3,
 -- maker 0, series 0) by impeller diameter and poles, kW: the smallest motor
 -- of the library's list above the required power and inside the range is
--- taken.
+-- taken. Each range's top reaches the motor the fan needs at the top of
+-- the pole band's speeds (or at its highest speed) on the right end of its
+-- range, with the least plug-fan margin.
 INSERT INTO "LIMITI KW MOTORI" ("PALE", "DITTA", "SERIE", "DESCR", "DIAMETROVENT", "KWMINPOLI2", "KWMAXPOLI2",
                                 "KWMINPOLI4", "KWMAXPOLI4", "KWMINPOLI6", "KWMAXPOLI6", "KWMINPOLI8", "KWMAXPOLI8") VALUES
-    (3, 0, 0, 'NPA 315', 315, 0.37, 7.5, 0.37, 1.1, 0.37, 0.37, 0.37, 0.37),
-    (3, 0, 0, 'NPA 355', 355, 0.37, 11, 0.37, 2.2, 0.37, 0.75, 0.37, 0.37),
+    (3, 0, 0, 'NPA 315', 315, 0.37, 7.5, 0.37, 1.5, 0.37, 0.37, 0.37, 0.37),
+    (3, 0, 0, 'NPA 355', 355, 0.37, 11, 0.37, 3, 0.37, 0.75, 0.37, 0.37),
     (3, 0, 0, 'NPA 400', 400, 0.55, 18.5, 0.37, 4, 0.37, 1.1, 0.37, 0.55),
     (3, 0, 0, 'NPL 450', 450, 0.75, 30, 0.37, 7.5, 0.37, 2.2, 0.37, 1.1),
     (3, 0, 0, 'NPA 500', 500, 1.1, 45, 0.37, 11, 0.37, 3, 0.37, 1.5),

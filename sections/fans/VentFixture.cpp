@@ -106,12 +106,21 @@ bool SelezionaVentilatore(CVentMandata& s, QString* why) {
     // A run that lists no fan leaves the section's earlier fan in place: no
     // fan is chosen by it.
     if (!sel.risultati.empty() && s.IsVentilatoreScelto()) return true;
-    if (why)
-        *why = sel.risultati.empty()
-                   ? QStringLiteral("the selection finds no fan for %1 m3/h at %2 Pa")
-                         .arg(FormatNumber(s.portata, 0), FormatNumber(s.pressioneTotale, 0))
-                   : QStringLiteral("the selection takes none of the %1 fans it finds")
-                         .arg(sel.risultati.size());
+    if (why) {
+        // The duty the run searched for, or why it searched for none.
+        if (sel.pressioneRicerca < 0)
+            *why = QStringLiteral("the selection searches for no fan at %1 m3/h: %2")
+                       .arg(FormatNumber(s.portata, 0), sel.motivoSenzaRicerca.isEmpty()
+                                                            ? QStringLiteral("the selection did not run")
+                                                            : sel.motivoSenzaRicerca);
+        else if (sel.risultati.empty())
+            *why = QStringLiteral("the selection finds no fan for %1 m3/h at %2 Pa")
+                       .arg(FormatNumber(s.portata, 0), FormatNumber(sel.pressioneRicerca, 0));
+        else
+            *why = QStringLiteral("the selection takes none of the %1 fans it finds for %2 m3/h at %3 Pa")
+                       .arg(sel.risultati.size())
+                       .arg(FormatNumber(s.portata, 0), FormatNumber(sel.pressioneRicerca, 0));
+    }
     return false;
 }
 

@@ -444,6 +444,7 @@ bool CVentMandata::CalcManiglie(bool flag) {
 
 bool CVentMandata::CheckVelocita(bool force) {
     if (!CBaseSect::CheckVelocita(force)) return false;
+    attraversamentoAlto_ = VelocitaAlta != 0;
     if (velocitaFuoriLimite) SetVelocitaAlta(true);
     return true;
 }

@@ -75,6 +75,11 @@ public:
     QString GetNomeFileGriglia() const override;
     bool CanSplitModulo(double length, int level) override;
     bool CheckVelocita(bool force) override;
+    // The face velocity's verdict alone (the caption states the face
+    // velocity against the section type's limit); the section's warning
+    // flag, which the unit drawing's status mark reads, also carries the
+    // fan's outlet velocity above its recommended value.
+    bool IsVelocitaAlta() const override { return attraversamentoAlto_; }
     void LoadAttenuazione(double lato, double modo) override;
     void UpdateImmagine(int optionId, int valueId) override;
     int GetTipoExtra() const override;
@@ -445,6 +450,11 @@ public:
 
     // The continuation of a long token text (not saved).
     QString TestoContinua;
+
+private:
+    // The face velocity above the section type's limit, as the last velocity
+    // check found it.
+    bool attraversamentoAlto_ = false;
 };
 
 } // namespace zan

@@ -249,6 +249,12 @@ int CVentilSelezione::RiempiGriglia() {
     const QString nomeSalvato =
         QString(s.datiFunzionamento.NomVent() + s.datiFunzionamento.TelStd()).trimmed();
 
+    // Each record's speed and size stand in the working data while its
+    // mounting data and fit are read; afterwards the section's own fan
+    // comes back, so that a fill that takes no row leaves no other fan's
+    // figures under the section's designation.
+    const infoFunzionamento datiSezione = s.datiFunzionamento;
+
     if (griglia.rowCount() > 0) griglia.RemoveRows(1, griglia.rowCount());
     grigliaRiempita = false;
 
@@ -412,6 +418,8 @@ int CVentilSelezione::RiempiGriglia() {
         c[colvent::Peso] = QString::number(peso);
         righe.push_back(std::move(riga));
     }
+
+    s.datiFunzionamento = datiSezione;
 
     // 2. Sorted by the efficiency shown, then by the drive code, both highest first.
     grigliaRiempita = true;

@@ -59,10 +59,19 @@ int CVentilSelezione::SerieSelezionata() const {
     return s >= 0 ? s : sezione_.SERIEVENTILATORE;
 }
 
-// The run's early end: an empty grid, no drops, the run over.
-void CVentilSelezione::FineSenzaSelezione() {
+void CVentilSelezione::SenzaVentilatoreScelto() {
+    // While the unit loads, the stored row names the stored fan, which a
+    // later load takes again: only the motor goes.
+    if (!(sezione_.Offerta && sezione_.Offerta->InCaricamento)) sezione_.rigaselezionata = -1;
+    sezione_.motore.IdMotore = -1;
+}
+
+// The run's early end: an empty grid, no drops, no fan, the run over.
+void CVentilSelezione::FineSenzaSelezione(const QString& motivo) {
+    motivoSenzaRicerca = motivo;
     griglia.SetRowCount(0);
     sezione_.perditeInterne = 0;
+    SenzaVentilatoreScelto();
     calcoloInCorso = false;
     if (vista_) {
         vista_->RidisegnaGriglia();
@@ -141,6 +150,8 @@ void CVentilSelezione::OnCalcola() {
     if (!theFanRefresh || calcoloInCorso) return;
     CVentMandata& s = sezione_;
     calcoloInCorso = true;
+    pressioneRicerca = -1;
+    motivoSenzaRicerca.clear();
     if (vista_) vista_->CursoreAttesa(true);
     LeggiControlli();
 
@@ -196,9 +207,16 @@ void CVentilSelezione::OnCalcola() {
     const bool quotaFinita = std::isfinite(s.percVentilatore);
     if (!quotaFinita) s.percVentilatore = 100;
     if ((k != opzvent::PlugFan && motore == 172) ||
-        (k == opzvent::PlugFan && s.ditta != 3 && motore == 172) || senzaMacchina || !(s.portata > 0) ||
-        !std::isfinite(s.portata) || !quotaFinita) {
-        FineSenzaSelezione();
+        (k == opzvent::PlugFan && s.ditta != 3 && motore == 172)) {
+        FineSenzaSelezione(QStringLiteral("the maker offers no ATEX motor for this fan kind"));
+        return;
+    }
+    if (senzaMacchina) {
+        FineSenzaSelezione(QStringLiteral("the unit has no machine at the fan's position"));
+        return;
+    }
+    if (!(s.portata > 0) || !std::isfinite(s.portata) || !quotaFinita) {
+        FineSenzaSelezione(QStringLiteral("the fan has no air flow"));
         return;
     }
 
@@ -214,7 +232,7 @@ void CVentilSelezione::OnCalcola() {
         const double perdite = s.CalcPerditeLinea();
         MostraValori();
         if (!(perdite >= 0)) {
-            FineSenzaSelezione();
+            FineSenzaSelezione(QStringLiteral("the pressure drops of the fan's line cannot be computed"));
             return;
         }
         controlli.SetTesto(ctlvent::PerditeInterne, QString::asprintf("%d", s.perditeInterne));
@@ -234,7 +252,7 @@ void CVentilSelezione::OnCalcola() {
     // A pressure asked that is not a finite number: no search, no figure kept.
     if (!std::isfinite(s.pressioneTotale)) {
         s.pressioneTotale = 0;
-        FineSenzaSelezione();
+        FineSenzaSelezione(QStringLiteral("the pressure asked of the fan is not a number"));
         return;
     }
 
@@ -245,9 +263,11 @@ void CVentilSelezione::OnCalcola() {
     griglia.SetRowCount(0);
 
     const bool test = o->DatabaseTest;
+    pressioneRicerca = s.pressioneTotale;
     if (s.ditta == 3) {
         CercaModelloZiehl(s.pressioneTotale, QString());
         if (risultati.empty()) {
+            SenzaVentilatoreScelto();
             calcoloInCorso = false;
             if (vista_) vista_->CursoreAttesa(false);
             if (!test) MessageBox(theTextTable.Text(kTestoNessunZiehl), {}, MsgButtons::Ok, MsgIcon::Warning);
@@ -260,6 +280,7 @@ void CVentilSelezione::OnCalcola() {
         if (n < 0) {
             // A failed pass leaves no fan of either pass.
             SvuotaRisultati();
+            SenzaVentilatoreScelto();
             calcoloInCorso = false;
             if (vista_) vista_->CursoreAttesa(false);
             if (!test)
@@ -270,6 +291,8 @@ void CVentilSelezione::OnCalcola() {
 
     s.Valida = 1;
     RiempiGriglia();
+    // No fan listed: none stays chosen.
+    if (griglia.rowCount() == 0) SenzaVentilatoreScelto();
     MostraValori();
     grigliaRiempita = true;
     calcoloInCorso = false;

@@ -246,13 +246,23 @@ public:
     QString GetSerieComefri(const QString& designazione) const;
     void CalcolaErP(infoFunzionamento* record, bool aggiornaGriglia);
     void RicalcolaPotenza();
+    // What the last run did: the pressure its search asked of the fan (Pa;
+    // -1 when it ended before a search), and why it ended before one (empty
+    // when it searched).
+    double pressioneRicerca = -1;
+    QString motivoSenzaRicerca;
 
     // ---- Selection run and first maker additions
 private:
     // The view's series selection (the section's series with none selected).
     int SerieSelezionata() const;
-    // Ends a run without a selection: empty grid, no line drops, run over.
-    void FineSenzaSelezione();
+    // Ends a run before its search, for the reason given: empty grid, no line
+    // drops, no chosen fan, run over.
+    void FineSenzaSelezione(const QString& motivo);
+    // A run that chose no fan leaves the section without one: the earlier
+    // fan's row and motor are not kept as if chosen (a loading unit keeps
+    // its stored row, not the motor).
+    void SenzaVentilatoreScelto();
     // The first maker's request for a working point of the section.
     fanlib::infoCalcoloVent RichiestaComefri(double pressione, const QString& designazione,
                                              const QString& serie) const;

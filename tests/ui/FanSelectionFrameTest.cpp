@@ -515,10 +515,6 @@ TEST_F(FanSelectionFrame, TheChartsWorkingPointLiesOnTheChosenFansSpeedCurve) {
 
 // Every fan the grid offers, ticked in turn, has a chart that agrees with it.
 TEST_F(FanSelectionFrame, TheChartsWorkingPointLiesOnEveryOfferedFansSpeedCurve) {
-    GTEST_SKIP()
-        << "the smallest demo plug fan is offered just beyond the end of its curves (NPA-315 at "
-           "5000 m3/h behind the absolute filter, 2420 rpm: its curves end at 4972 m3/h); left to the "
-           "fan model";
     build({kAssoluto, kVentilatore});
     for (const CasoGrafico& k : kCasiGrafico) {
         SCOPED_TRACE(k.nome);

@@ -7,6 +7,7 @@
 #include "foundation/config/BrandConfiguration.h"
 #include "offer/Offer.h"
 #include "platform/ui/Notifier.h"
+#include "sections/framework/BaseSect.h"
 #include "tests/support/TestSupport.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/DialogRunner.h"
@@ -126,11 +127,24 @@ public:
         EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
         program.messages->clear();
     }
-    void TearDown() override { zan::EndFrameStep(); }
+    // The started frame points the report, drawing and bitmap folders into
+    // its program folder, which goes with the test: the folders of before
+    // come back.
+    void TearDown() override {
+        zan::EndFrameStep();
+        zan::theCartellaReport() = cartelle_[0];
+        zan::theCartellaDisegni() = cartelle_[1];
+        zan::theCartellaBmp() = cartelle_[2];
+    }
 
     QString said() { return program.messages->texts().join(u'\n'); }
     zan::COffer& offer() const { return *frame->Offer(); }
 
+private:
+    // Taken before the start sets them.
+    const QString cartelle_[3] = {zan::theCartellaReport(), zan::theCartellaDisegni(), zan::theCartellaBmp()};
+
+public:
     StartedProgram program;
     QStringList unscripted;
     zan::ScopedDialogScript dialogs{FailUnscriptedDialogs(unscripted)};

@@ -233,6 +233,40 @@ TEST(FanModel, ChartCurvesFitTheirLoci) {
     }
 }
 
+// The chart draws nine tenths of each speed curve's range: a working point
+// anywhere in a fan's usable range, moved to a curve's speed by the fan laws,
+// lies on the drawn part of every speed curve, up to the range's last flow
+// (the smallest plug fan at 5000 m3/h and 2420 rpm once lay beyond it).
+TEST(FanModel, EveryWorkingPointLiesOnTheDrawnPartOfTheSpeedCurves) {
+    const double rho = 1.2;
+    for (const Ventilatore& v : Catalogo()) {
+        const Serie& s = *TrovaSerie(v.serie);
+        const auto giri = CurveGiri(v, rho);
+        ASSERT_EQ(giri.size(), 15u) << v.designazione;
+        for (const double quota : {s.phiMin + 0.001, 1.0, s.phiMax - 0.001}) {
+            for (const double velocita : {0.5, 0.87, 1.0}) {
+                const double n = v.giriMax * velocita, u = VelocitaPeriferica(v, n);
+                const double phi = quota * s.phiOpt;
+                const double q = phi * Area(v) * u * 3600, pt = Psi(s, phi) * rho * u * u / 2;
+                ASSERT_TRUE(PuntoDiLavoro(v, q, pt, rho)) << v.designazione << ' ' << quota;
+                for (const Curva& c : giri) {
+                    const double qc = q * c.valore / n; // the point at the curve's speed
+                    const double fine = c.x0 + kFrazioneDisegnata * (c.x1 - c.x0);
+                    EXPECT_GE(qc, c.x0 * (1 - 1e-9)) << v.designazione << ' ' << quota << ' ' << c.valore;
+                    EXPECT_LE(qc, fine * (1 + 1e-9)) << v.designazione << ' ' << quota << ' ' << c.valore;
+                    const double r = c.valore / n;
+                    EXPECT_NEAR(Valuta(c.c, qc), pt * r * r, 0.01 * pt * r * r) << v.designazione;
+                }
+            }
+        }
+        // The drawn share ends at the usable range's end: beyond it no point.
+        const Curva& massima = giri.back();
+        const double fine = massima.x0 + kFrazioneDisegnata * (massima.x1 - massima.x0);
+        EXPECT_TRUE(PuntoNominale(v, fine * (1 - 1e-9))) << v.designazione;
+        EXPECT_FALSE(PuntoNominale(v, fine * (1 + 1e-6))) << v.designazione;
+    }
+}
+
 TEST(FanModel, AFanTheModelCannotComputeGivesNothing) {
     Ventilatore base = fan("THLZ-355-T1");
     std::vector<Ventilatore> cases(4, base);

@@ -30,6 +30,49 @@ TEST_F(VentFixtureTest, EveryDemoFanIsChosenAndPriced) {
     }
 }
 
+// A demo fan the selection cannot choose says why with the duty it searched
+// for, or why it searched for none: the second maker's wall of four EC plug
+// fans finds none in the 5000 m3/h size (1250 m3/h a fan lies left of the
+// smallest one's range at 716 Pa, and a wall of two rows does not fit its
+// height), and the fan chosen before does not stay as if chosen.
+TEST_F(VentFixtureTest, AFanNotChosenSaysWhyWithItsDuty) {
+    struct Caso {
+        const char* nome;
+        int taglia;
+        const char* fan;
+        double portata; // -1: the unit's
+        const char* perche;
+    } casi[] = {
+        {"a wall of four in the 5000 m3/h size", 1, "ZP 450 wall of 4", -1,
+         "the selection finds no fan for 5000 m3/h at 716 Pa"},
+        {"no air flow", 1, "THLZ 355 housed", 0,
+         "the selection searches for no fan at 0 m3/h: the fan has no air flow"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        COffer o;
+        o.TestMode = true;
+        QString why;
+        ASSERT_TRUE(BuildDemoUnit(o, c.taglia, 7, &why)) << why.toStdString();
+        CVentMandata* v = nullptr;
+        for (CBaseSect* s : o.ListaSezioni)
+            if (!v) v = dynamic_cast<CVentMandata*>(s);
+        ASSERT_NE(v, nullptr);
+        ASSERT_TRUE(v->IsVentilatoreScelto()) << "the demo unit's own fan first";
+        o.DatabaseTest = true;
+        int n = -1;
+        for (int i = 0; i < int(VentiDemo().size()); ++i)
+            if (QLatin1String(VentiDemo()[size_t(i)].nome) == QLatin1String(c.fan)) n = i;
+        ASSERT_GE(n, 0);
+        if (c.portata >= 0) o.Portata = c.portata;
+        why.clear();
+        EXPECT_FALSE(ApplicaVentDemo(*v, n, &why));
+        EXPECT_EQ(why, QLatin1String(c.perche));
+        EXPECT_FALSE(v->IsVentilatoreScelto());
+        EXPECT_EQ(v->rigaselezionata, -1);
+    }
+}
+
 // A fan chosen in a unit has the sheet-metal parts of its own length: its
 // first price is the one every later price gives.
 TEST_F(VentFixtureTest, AChosenFansPartsFollowItsLength) {

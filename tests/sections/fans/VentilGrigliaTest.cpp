@@ -148,6 +148,46 @@ TEST_F(VentilGriglia, TheRowTakenAfterASearchAndWhileTheUnitLoads) {
     }
 }
 
+// The fill reads each record's mounting data and fit with its speed and size
+// in the section's working data: a fill that takes no row (a loading unit
+// without a stored row, or no fan that fits) leaves the section's own fan
+// as it was, not the last record's speed and size under its designation (a
+// 250 mm fan once showed the 710 mm plug fan's 164 rpm at 21 Pa).
+TEST_F(VentilGriglia, AFillThatTakesNoRowLeavesTheSectionsFanAsItWas) {
+    struct Caso {
+        const char* nome;
+        bool caricamento;
+        double larghezza; // net width of the unit (0: the unit's)
+    } const casi[] = {
+        {"a loading unit without a stored row", true, 0},
+        {"no fan fits the unit", false, 100},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        COffer o;
+        CVentMandata* v = UnitaConVentilatore(o, 0); // THLZ 250
+        ASSERT_NE(v, nullptr);
+        const infoFunzionamento prima = v->datiFunzionamento;
+        ASSERT_EQ(prima.Diametro(), 250);
+        CVentilSelezione sel(*v);
+        sel.InitGriglia();
+        CercaComefri(sel, "NPA", o.GetPortata(v->Posizione), 21, true);
+        ASSERT_GE(sel.risultati.size(), 2u);
+        ASSERT_NE(sel.risultati.back()->NFunzi(), prima.NFunzi());
+        v->rigaselezionata = -1;
+        if (c.larghezza > 0) o.Base1 = int(c.larghezza);
+        o.InCaricamento = c.caricamento;
+        sel.RiempiGriglia();
+        o.InCaricamento = false;
+        EXPECT_EQ(RigaSpuntata(sel), 0);
+        EXPECT_EQ(v->rigaselezionata, -1);
+        EXPECT_EQ(v->datiFunzionamento.Designazione(), prima.Designazione());
+        EXPECT_EQ(v->datiFunzionamento.NFunzi(), prima.NFunzi());
+        EXPECT_EQ(v->datiFunzionamento.Diametro(), prima.Diametro());
+        EXPECT_EQ(std::memcmp(v->datiFunzionamento.Dati(), prima.Dati(), fanlib::funz::kDimensione), 0);
+    }
+}
+
 // The second maker's stored fan is found by its article and its name and
 // motor technology together.
 TEST_F(VentilGriglia, ALoadedSecondMakersFanByArticleNameAndTechnology) {

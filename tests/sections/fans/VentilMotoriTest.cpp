@@ -4,6 +4,7 @@
 // warnings, the inverter, the isolator switch and a tick in the result grid.
 // The fans are the demo fans of demo units, taken as the selection's taking
 // of a result row leaves them.
+#include "components/fanmodel/FanModel.h"
 #include "sections/fans/FanLibrary.h"
 #include "sections/fans/VentilSelezione.h"
 #include "sections/framework/StartupTables.h"
@@ -11,6 +12,7 @@
 #include "tests/sections/fans/VentPrezziFixture.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -103,6 +105,16 @@ protected:
             v->Valida = 1;
             v->daRicalcolare = false;
             v->motore.tipo = 1;
+        }
+        return v;
+    }
+    // The demo plug fan's section with the first maker's NPA 355 in it.
+    CVentMandata* NPA355() {
+        CVentMandata* v = Ventilatore(2);
+        if (v) {
+            v->datiFunzionamento.SetDesignazione(QStringLiteral("NPA-355"));
+            v->datiFunzionamento.SetNomVent(QStringLiteral("NPA 355"));
+            v->datiFunzionamento.SetDiametro(355);
         }
         return v;
     }
@@ -302,9 +314,8 @@ TEST_F(VentilMotoriTest, NoMotorsForASectionNotValidForTheMachine) {
 // figures), a walk the library cut short the first row of the poles above
 // the required power.
 TEST_F(VentilMotoriTest, APlugFanTakesTheSmallestLibraryMotorAndLooksItUp) {
-    CVentMandata* v = Ventilatore(2); // NPA 355: 4 poles 0.37 to 2.2 kW
+    CVentMandata* v = NPA355(); // 4 poles 0.37 to 3 kW
     ASSERT_NE(v, nullptr);
-    ASSERT_EQ(v->datiFunzionamento.Diametro(), 355);
     LibreriaFinta::Lega();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Caso {
@@ -331,15 +342,15 @@ TEST_F(VentilMotoriTest, APlugFanTakesTheSmallestLibraryMotorAndLooksItUp) {
         {"IE3 asked, none listed", {Motore(1.5f, "IE2"), Motore(2.2f, "IE2")}, 2, -1, 584, 1.0, -1, 0, 0, 2},
         {"IE3 asked", {Motore(1.5f, "IE2"), Motore(1.5f, "IE3", 13)}, 2, -1, 584, 1.0, 5022, 1.5, 13, 2},
         {"not above the required power", {Motore(1.1f, "IE2")}, 1, -1, 154, 1.0, -1, 0, 0, 1},
-        {"above the range", {Motore(3.0f, "IE2")}, 1, -1, 154, 1.0, -1, 0, 0, 1},
+        {"above the range", {Motore(4.0f, "IE2")}, 1, -1, 154, 1.0, -1, 0, 0, 1},
         {"the range's top, in single precision",
-         {Motore(2.2f, "IE2", 15)},
+         {Motore(3.0f, "IE2", 15)},
          1,
          -1,
          154,
-         1.8,
-         4023,
-         2.2,
+         2.4,
+         4024,
+         3.0,
          15,
          1},
         {"a rated power that is no number",
@@ -420,7 +431,7 @@ TEST_F(VentilMotoriTest, APlugFanTakesTheSmallestLibraryMotorAndLooksItUp) {
 // The request of the motor list: the poles by the fan's speed (750 rpm is
 // 6 poles, 749 is 8 with pole index 6) and the fan's working point.
 TEST_F(VentilMotoriTest, ThePlugFansMotorRequest) {
-    CVentMandata* v = Ventilatore(2);
+    CVentMandata* v = NPA355();
     ASSERT_NE(v, nullptr);
     LibreriaFinta::Lega();
     o_.PressioneAria = 95000;
@@ -474,7 +485,7 @@ TEST_F(VentilMotoriTest, TheStagedLibraryChoosesThePlugFansMotor) {
               0);
     ASSERT_GE(theFanLibrary.InitODBC(), 0);
 
-    CVentMandata* v = Ventilatore(2);
+    CVentMandata* v = NPA355();
     ASSERT_NE(v, nullptr);
     for (int genereMotore : {154, 584}) {
         SCOPED_TRACE(genereMotore);
@@ -520,6 +531,59 @@ TEST_F(VentilMotoriTest, TheStagedLibraryChoosesThePlugFansMotor) {
         EXPECT_EQ(m.IdMotore / 1000, genereMotore == 584 ? 5 : 4);
         EXPECT_TRUE(std::isfinite(v->potenzaAssorbita) && v->potenzaAssorbita > 0);
     }
+}
+
+// The first maker's plug fans find a library motor inside their impeller's
+// power range wherever the search can put them: at the top of each pole
+// band (and at the highest speed) on the right end of the usable range,
+// where a speed needs the most power, with the plug fans' least margin. The
+// smallest one at 2249 rpm (4 poles) once needed more than its range's
+// largest 4-pole motor, so the first row of its grid had no motor.
+TEST_F(VentilMotoriTest, EveryFirstMakerPlugFanFindsAMotorAcrossItsRange) {
+    const QString cartella = zantest::stage(QStringLiteral("COMEFRI"));
+    QString motivo;
+    ASSERT_TRUE(
+        theFanLibrary.Carica(cartella + QStringLiteral("/") + QLatin1String(kFanLibraryFile), &motivo))
+        << motivo.toStdString();
+    ASSERT_TRUE(theFanLibrary.Lega());
+    ASSERT_EQ(theFanLibrary.SETDLLPATH(QFile::encodeName(cartella + QStringLiteral("/database")).constData()),
+              0);
+    ASSERT_GE(theFanLibrary.InitODBC(), 0);
+    CVentMandata* v = Ventilatore(2);
+    ASSERT_NE(v, nullptr);
+    const double margine = v->incrpotenza;
+    int provati = 0;
+    for (const fanmodel::Ventilatore& f : fanmodel::Catalogo()) {
+        if (f.serie != "NPA") continue;
+        const fanmodel::Serie& se = *fanmodel::TrovaSerie(f.serie);
+        for (const int giri : {f.giriMax, std::min(2249, f.giriMax), std::min(1149, f.giriMax), 749}) {
+            // The most power the speed needs across the usable range.
+            double kw = 0;
+            for (int i = 0; i <= 100; ++i) {
+                const double phi = se.phiOpt * (se.phiMin + (se.phiMax - se.phiMin) * i / 100.0);
+                const double u = fanmodel::VelocitaPeriferica(f, giri);
+                const double q = phi * fanmodel::Area(f) * u;
+                const double pt = fanmodel::Psi(se, phi) * fanmodel::kDensitaNominale * u * u / 2;
+                kw = std::max(kw, q * pt / fanmodel::Eta(se, f, phi) / 1000);
+            }
+            SCOPED_TRACE(::testing::Message() << f.designazione << " at " << giri << " rpm, " << kw << " kW");
+            infoFunzionamento& r = v->datiFunzionamento;
+            r.SetDesignazione(QString::fromStdString(f.designazione));
+            r.SetNomVent(QString::fromStdString(f.nome));
+            r.SetFamiglia(QString::fromStdString(f.famiglia));
+            r.SetDiametro(f.diametro);
+            r.SetNFunzi(giri);
+            r.SetGiriMassimi(f.giriMax);
+            r.Setkwfunz(kw);
+            v->incrpotenza = margine;
+            CVentilSelezione sel(*v);
+            sel.SelezionaMotori();
+            EXPECT_TRUE(v->motore.HasMotore());
+            EXPECT_GT(v->motore.kw, (1 + margine / 100) * kw);
+            ++provati;
+        }
+    }
+    EXPECT_EQ(provati, 9 * 4);
 }
 
 // The second maker's fans: series 2 carries its own motor into the section;
@@ -663,6 +727,52 @@ TEST_F(VentilMotoriTest, TheMotorOfTheSelectedTypeOrTheNearestSpeed) {
     EXPECT_EQ(v->motore.Modello, QStringLiteral("M1"));
 }
 
+// A belt-driven fan with the motor type of each pole count: the pulley table
+// starts the drive for motor types 0 to 5 only, so the 8-pole motor (pole
+// index 6) of the list gets no drive: the motor is given up with the no-drive
+// warning, the fan stays unchosen, and no drive without pulleys is left. The
+// 2-, 4- and 6-pole motors of the same list get their pulleys.
+TEST_F(VentilMotoriTest, AnEightPoleMotorOnABeltDriveIsGivenUpWithTheNoDriveWarning) {
+    CVentMandata* v = Ventilatore(0); // THLZ 250, belt-driven
+    ASSERT_NE(v, nullptr);
+    zantest::Opzione(*v, opzvent::GenereMotore, 153);
+    v->datiFunzionamento.Setkwfunz(1.0);
+    v->datiFunzionamento.SetNFunzi(1000);
+    struct Caso {
+        int tipo; // the motor type selected: its pole index
+        bool azionato;
+    } const casi[] = {{0, true}, {1, true}, {2, true}, {6, false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        v->daRicalcolare = false;
+        v->motore.tipo = c.tipo; // the type the page shows
+        VistaFinta vista;
+        CVentilSelezione sel(*v, nullptr, &vista);
+        TipiMotore(sel, c.tipo);
+        sel.SelezionaMotori();
+        ASSERT_TRUE(std::any_of(sel.motori.begin(), sel.motori.end(), [](const auto& m) {
+            return m->tipo == 6;
+        })) << "the list holds an 8-pole motor";
+        if (c.azionato) {
+            EXPECT_TRUE(v->IsVentilatoreScelto());
+            EXPECT_EQ(v->motore.tipo, c.tipo);
+            EXPECT_FALSE(v->codPulMot.isEmpty());
+            EXPECT_FALSE(v->codPulVent.isEmpty());
+            EXPECT_FALSE(v->codCinghia.isEmpty());
+            EXPECT_NE(v->IdMessaggio, 103036);
+        } else {
+            EXPECT_EQ(v->motore.IdMotore, -1);
+            EXPECT_FALSE(v->IsVentilatoreScelto());
+            EXPECT_EQ(v->IdMessaggio, 103036);
+            EXPECT_TRUE(v->codPulMot.isEmpty());
+            EXPECT_TRUE(v->codPulVent.isEmpty());
+            EXPECT_TRUE(v->codCinghia.isEmpty());
+            EXPECT_EQ(v->diamPulMot, 0);
+            EXPECT_EQ(v->avvisoTrasmissione.lParam, 1) << "the view is told";
+        }
+    }
+}
+
 // The warnings after the belt drive (a plug fan needs none): no motor, a
 // speed below 600 rpm, a speed above the fan's highest, each told; none
 // clears the warning.
@@ -737,7 +847,7 @@ TEST_F(VentilMotoriTest, TheMotorLimitsAreThoseOfTheSelectedSeries) {
         sel.controlli.serie.SelezionaDato(0);
     };
     {
-        CVentMandata* v = Ventilatore(2); // NPA 355: [LIMITI KW MOTORI] of series 0
+        CVentMandata* v = NPA355(); // [LIMITI KW MOTORI] of series 0
         ASSERT_NE(v, nullptr);
         LibreriaFinta::Lega();
         LibreriaFinta::motori = {Motore(1.5f, "IE2", 11)};

@@ -931,6 +931,74 @@ TEST_F(VentilRicerca, TheSecondMakerWithoutAFanTellsIt) {
     }
 }
 
+// A run that chooses no fan, ending before its search or finding none,
+// leaves the section without a chosen fan: the fan chosen before keeps
+// neither its row nor its motor (a loading unit keeps its stored row). The run tells the pressure it searched
+// at, or why it searched for none.
+TEST_F(VentilRicerca, ARunThatChoosesNoFanLeavesNoFanChosen) {
+    struct Caso {
+        const char* nome;
+        int kind, ditta, motore;
+        double portata;
+        bool senzaMacchina;
+        int codice;         // the first maker's answer: 1 its fans, 0 none, below 0 a code
+        const char* motivo; // nullptr: the run searched
+        bool caricamento = false;
+    } casi[] = {
+        {"no air flow", 146, 0, 153, 0, false, 1, "the fan has no air flow"},
+        {"no machine", 146, 0, 153, 5000, true, 1, "the unit has no machine at the fan's position"},
+        {"housed, ATEX motor", 146, 0, 172, 5000, false, 1,
+         "the maker offers no ATEX motor for this fan kind"},
+        {"first maker, an error", 146, 0, 153, 5000, false, -7, nullptr},
+        {"first maker, no fan", 146, 0, 153, 5000, false, 0, nullptr},
+        {"second maker, no fan", opzvent::PlugFan, 3, 584, 5000, false, 1, nullptr},
+        // A unit that loads keeps the stored row, which its next load takes again.
+        {"second maker, no fan, while the unit loads", opzvent::PlugFan, 3, 584, 5000, false, 1, nullptr,
+         true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        COffer o;
+        CVentMandata* v = Unita(o, 1, opzvent::Housed146);
+        ASSERT_TRUE(v);
+        ASSERT_TRUE(v->IsVentilatoreScelto()) << "the demo unit's fan, chosen before";
+        o.DatabaseTest = true;
+        zantest::Opzione(*v, opzvent::GenereVentilatore, c.kind);
+        zantest::Opzione(*v, opzvent::GenereMotore, c.motore);
+        v->ditta = short(c.ditta);
+        v->tipoVentSel = c.kind;
+        v->portata = c.portata;
+        v->perditeInterne = 100;
+        if (c.senzaMacchina) o.NumeroMacchina = -1;
+        LibreriaFinta lib;
+        lib.c.serie["TLZ"] = {{"K-500", "T2", "", 500}};
+        if (c.codice != 1) lib.c.codici["TLZ"] = c.codice;
+        const bool pronto = theFanSelectReady;
+        theFanSelectReady = true;
+        theFanSelectLibrary().SetSostituto([](const QString&) { return QStringLiteral("[]"); });
+        const int riga = v->rigaselezionata;
+        o.InCaricamento = c.caricamento;
+        CVentilSelezione sel(*v);
+        sel.OnCalcola();
+        o.InCaricamento = false;
+        theFanSelectLibrary().SetSostituto(nullptr);
+        theFanSelectReady = pronto;
+        EXPECT_TRUE(sel.risultati.empty());
+        EXPECT_EQ(v->rigaselezionata, c.caricamento ? riga : -1);
+        EXPECT_EQ(v->motore.IdMotore, -1);
+        EXPECT_FALSE(v->IsVentilatoreScelto());
+        EXPECT_FALSE(v->IsValida());
+        if (c.motivo) {
+            EXPECT_EQ(sel.pressioneRicerca, -1);
+            EXPECT_EQ(sel.motivoSenzaRicerca, QLatin1String(c.motivo));
+        } else {
+            EXPECT_DOUBLE_EQ(sel.pressioneRicerca, v->pressioneTotale);
+            EXPECT_DOUBLE_EQ(sel.pressioneRicerca, 100 + v->staticautile + v->extrapress);
+            EXPECT_TRUE(sel.motivoSenzaRicerca.isEmpty());
+        }
+    }
+}
+
 // Product line 2: the fan kind becomes 147 unless it is a plug fan, and a
 // fan found is kept only when it is a standard fan of the machine running at
 // least at its lowest speed; no other filter applies.

@@ -161,6 +161,36 @@ TEST_F(VentilScelta, AFanWithoutAPrice) {
     }
 }
 
+// An outlet velocity above the recommended value raises the fan's warning
+// flag (the unit drawing marks the fan) but is no face velocity: the
+// caption, which states the face velocity against the section type's limit
+// (2.46 m/s against 4.00 m/s in this unit), tells it only when the face
+// velocity is above (here forced).
+TEST_F(VentilScelta, AnOutletAboveItsRecommendedVelocityIsNoFaceVelocity) {
+    struct Caso {
+        const char* nome;
+        double consigliata;
+        bool forza;
+        bool avviso, attraversamento;
+    };
+    const Caso casi[] = {
+        {"within both", 20, false, false, false},
+        {"outlet above its recommended velocity", 1, false, true, false},
+        {"face velocity above its limit", 20, true, true, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        COffer o;
+        Plug(o);
+        ASSERT_NE(v_, nullptr);
+        sel_->griglia.SetValue(2, colvent::VelocitaConsigliata, QString::number(c.consigliata));
+        ASSERT_EQ(Prendi("NPA-355"), 2);
+        ASSERT_TRUE(v_->CheckVelocita(c.forza));
+        EXPECT_EQ(v_->VelocitaAlta != 0, c.avviso);
+        EXPECT_EQ(v_->IsVelocitaAlta(), c.attraversamento);
+    }
+}
+
 // The price keys of the first maker's fans: a housed fan by name and frame,
 // a plug fan of family NPA with its motor (and "-IE3" for the IE3 motor
 // type), another family by its motor's frame size; without a motor or of
