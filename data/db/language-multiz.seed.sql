@@ -36,7 +36,7 @@ INSERT INTO "MZ45" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (15, 91000, 'standard', 'standard'),
 (15, 91010, 'con serrande di zona', 'with zone dampers'),
 (15, 100570, 'Sezione multizona con batterie di zona', 'Multizone section with zone coils'),
-(15, 100840, 'N° (V38) partenze di zona, esecuzione (V39)', '(V38) zone outlets, (V39) execution');
+(15, 100840, 'N° (V38) partenze di zona, esecuzione (V39)', '(V38) zone outlets, execution (V39)');
 
 INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1") SELECT "IDGRUPPO", "IDDESCR", "IT", CASE WHEN "IDDESCR" >= 100000 THEN "IT" END FROM "MZ45";
 INSERT INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1") SELECT "IDGRUPPO", "IDDESCR", "EN", CASE WHEN "IDDESCR" >= 100000 THEN "EN" END FROM "MZ45";

@@ -64,7 +64,8 @@ bool LeggiRigaMultizona(int idMacchina, RigaMultizona& riga, QString* why) {
     if (!st.isValid() || !st.bind(1, idMacchina)) return fallita(QStringLiteral("MULTIZONA cannot be read"));
     if (!st.next()) return fallita(QStringLiteral("MULTIZONA has no row of machine %1").arg(idMacchina));
     if (st.columnCount() < 8)
-        return fallita(QStringLiteral("the MULTIZONA row of machine %1 has fewer than seven values").arg(idMacchina));
+        return fallita(
+            QStringLiteral("the MULTIZONA row of machine %1 has fewer than seven values").arg(idMacchina));
     RigaMultizona letta;
     for (int i = 0; i < 7; ++i) {
         int v = 0;
@@ -94,10 +95,12 @@ bool LeggiPrezzoMultizona(int idMacchina, double& prezzo, QString* why) {
     db::Statement st = d->prepare(QStringLiteral("SELECT * FROM [PREZZI MULTIZONA] WHERE IDMACCHINA = ?"));
     if (!st.isValid() || !st.bind(1, idMacchina))
         return fallita(QStringLiteral("[PREZZI MULTIZONA] cannot be read"));
-    if (!st.next()) return fallita(QStringLiteral("[PREZZI MULTIZONA] has no row of machine %1").arg(idMacchina));
+    if (!st.next())
+        return fallita(QStringLiteral("[PREZZI MULTIZONA] has no row of machine %1").arg(idMacchina));
     double p = 0;
     if (st.read(2, p) != db::ColumnStatus::Ok || !std::isfinite(p) || p < 0)
-        return fallita(QStringLiteral("the price of machine %1 in [PREZZI MULTIZONA] is not a price").arg(idMacchina));
+        return fallita(
+            QStringLiteral("the price of machine %1 in [PREZZI MULTIZONA] is not a price").arg(idMacchina));
     prezzo = p;
     return true;
 }
@@ -166,7 +169,8 @@ void CMultizonaSect::SetMacchina(int machineId) {
         Valida = 0;
     }
     // The heating coils have the face the table gives them, not the unit's.
-    for (CBatteriaSect* b : {static_cast<CBatteriaSect*>(&BatteriaCaldo), static_cast<CBatteriaSect*>(&BatteriaCond)}) {
+    for (CBatteriaSect* b :
+         {static_cast<CBatteriaSect*>(&BatteriaCaldo), static_cast<CBatteriaSect*>(&BatteriaCond)}) {
         const short base = short(DatiMultizona[0]), alt = short(DatiMultizona[1]);
         if (b->Base1 != base || b->Alt1 != alt) b->Ranghi = 0;
         b->Base1 = base;
@@ -351,8 +355,9 @@ void CMultizonaSect::GetDescrizioneTecnica(int id, const QString& cell, QString&
     case 2: {
         QString t = testoStampa(100840);
         t.replace(QStringLiteral("(V38)"), QString::number(NPartenze));
-        t.replace(QStringLiteral("(V39)"),
-                  testoStampa(GetValoreAccessorio(opzmz::Esecuzione) == opzmz::EsecuzioneSpeciale ? 91010 : 91000));
+        t.replace(
+            QStringLiteral("(V39)"),
+            testoStampa(GetValoreAccessorio(opzmz::Esecuzione) == opzmz::EsecuzioneSpeciale ? 91010 : 91000));
         out = t;
         return;
     }

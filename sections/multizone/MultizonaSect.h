@@ -113,10 +113,10 @@ public:
     static const KindRowTable<CMultizonaSect>& TabellaRiga();
 
     // ---- Fields ---------------------------------------------------------------------
-    CBatteriaSect BatteriaCaldo;     // water heating coil (type 4)
-    CBatteriaSect BatteriaFreddo;    // water cooling coil (type 3)
-    CBatteriaEvapSect BatteriaEvap;  // DX evaporator (type 1)
-    CBatteriaCondSect BatteriaCond;  // steam heating coil (type 2)
+    CBatteriaSect BatteriaCaldo;                                          // water heating coil (type 4)
+    CBatteriaSect BatteriaFreddo;                                         // water cooling coil (type 3)
+    CBatteriaEvapSect BatteriaEvap;                                       // DX evaporator (type 1)
+    CBatteriaCondSect BatteriaCond;                                       // steam heating coil (type 2)
     std::unique_ptr<CCoreGrid> GrigliaCaldo, GrigliaFreddo, GrigliaExtra; // print grids
     std::vector<int> DatiMultizona = std::vector<int>(6, 0); // the MULTIZONA row's first six values
     int DatoMultizona7 = 0;                                  // its seventh value
