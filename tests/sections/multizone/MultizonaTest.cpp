@@ -2,6 +2,7 @@
 // items, print grids, texts and print rows.
 #include "foundation/grid/CoreGrid.h"
 #include "foundation/util/Numbers.h"
+#include "sections/coils/BatteriaDemo.h"
 #include "sections/framework/ReportSheet.h"
 #include "tests/sections/multizone/MultizonaFixture.h"
 
@@ -262,7 +263,12 @@ TEST_F(Multizona, TokensOfTheDataSheet) {
 // section's row with its list price and its price in euro, then the rows of
 // the coils it uses.
 TEST_F(Multizona, PrintRowsAndPriceItemsMatchTheGolden) {
-    batterieValide();
+    // The two water coils calculated on the demo design (the coil component's stand-in).
+    for (CBatteriaSect* b : {static_cast<CBatteriaSect*>(&m_->BatteriaCaldo),
+                             static_cast<CBatteriaSect*>(&m_->BatteriaFreddo)}) {
+        QString why;
+        ASSERT_TRUE(SelezioneDemoBatteria(*b, &why)) << why.toStdString();
+    }
     QByteArray dump;
     QTextStream out(&dump);
     for (int layout : {opzmz::DueZone, opzmz::TreZone}) {
