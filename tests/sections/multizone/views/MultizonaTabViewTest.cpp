@@ -132,6 +132,12 @@ TEST_F(MultizonaPagine, TheTabViewHasAPageForTheSectionAndEachCoil) {
         v->SetTabAttiva(i);
         foto(QStringLiteral("multizone-page%1").arg(i));
     }
+    // The three-deck layout draws its own symbol.
+    ASSERT_TRUE(m->SetValoreAccessorio(opzmz::Disposizione, opzmz::TreZone));
+    EXPECT_EQ(m->NomeSimbolo(), QStringLiteral("multizona3.emf"));
+    SendMessage(msg::RefreshUnitView);
+    v->SetTabAttiva(0);
+    foto(QStringLiteral("multizone-three-decks"));
 }
 
 // The section's warning reaches the first page: a machine the section is
