@@ -19,7 +19,7 @@ INSERT INTO "MZ45" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (15, 119, 'Batteria di raffreddamento', 'Cooling coil'),
 (15, 266, 'Batteria ad acqua refrigerata', 'Chilled water coil'),
 (15, 267, 'Batteria ad espansione diretta', 'Direct-expansion coil'),
-(15, 1157135, 'Esecuzione standard', 'Standard execution'),
+(15, 135, 'Esecuzione standard', 'Standard execution'),
 (15, 1157134, 'Esecuzione con serrande di zona', 'Execution with zone dampers'),
 -- the tab view and its own page
 (15, 13000, 'Dati della sezione multizona', 'Multizone section data'),
