@@ -340,6 +340,11 @@ void CMultizonaSect::AddToStampa(IStampaReport* report) {
 void CMultizonaSect::GetDescrizioneTecnica(int id, const QString& cell, QString& out) {
     out.clear();
     SincronizzaBatterie();
+    // The figures every section has (from 70000) are the section's own.
+    if (id >= 70000) {
+        CBaseSect::GetDescrizioneTecnica(id, cell, out);
+        return;
+    }
     if (id > 1999) {
         BatteriaRiscaldamento().GetDescrizioneTecnica(id - 2000, QStringLiteral("XX%1").arg(id - 2000), out);
         return;

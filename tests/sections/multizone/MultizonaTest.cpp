@@ -200,30 +200,37 @@ TEST_F(Multizona, AMachineWithoutItsPriceRowFailsThePrice) {
 // The two-deck layout never loads, fills or prints the heating coil's grid;
 // the three-deck layout takes the grid of the heating coil it uses.
 TEST_F(Multizona, TheTwoDeckLayoutHasNoHeatingCoilGrid) {
-    const auto righe = [](const char* nome) {
-        CCoreGrid g;
-        return g.LoadLayout(theCartellaReport(), QString::fromLatin1(nome)) ? g.GetRowCount() : -1;
+    const auto testi = [](CStampaGriglia& stampa) {
+        QStringList t;
+        const CCoreGrid& g = stampa.griglia();
+        for (int r = 1; r <= g.GetRowCount(); ++r)
+            for (int c = 1; c <= g.GetColCount(); ++c)
+                if (!g.GetValueRowCol(r, c).trimmed().isEmpty()) t << g.GetValueRowCol(r, c).trimmed();
+        return t;
     };
-    const int dati = righe("multizona.ogl"), caldo = righe("MultizonaC.ogl"),
-              freddo = righe("MultizonaF.ogl"), extra = righe("MultizonaE.ogl");
-    ASSERT_GT(dati, 0);
-    ASSERT_GT(caldo, 0);
+    const QString caldo = theTextTable.Text(13020), vapore = theTextTable.Text(13040),
+                  freddo = theTextTable.Text(1157030);
     struct Caso {
-        int layout;
+        int layout, riscaldamento;
         bool grigliaCalda;
-        int righe;
-    } casi[] = {{opzmz::DueZone, false, dati + freddo + extra},
-                {opzmz::TreZone, true, dati + caldo + freddo + extra}};
+        QString titoloCaldo;
+    } casi[] = {{opzmz::DueZone, 264, false, {}},
+                {opzmz::TreZone, 264, true, caldo},
+                {opzmz::TreZone, 265, true, vapore}};
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.layout);
+        SCOPED_TRACE(testing::Message() << c.layout << " " << c.riscaldamento);
         ASSERT_TRUE(m_->SetValoreAccessorio(opzmz::Disposizione, c.layout));
+        ASSERT_TRUE(m_->SetValoreAccessorio(opzmz::Riscaldamento, c.riscaldamento));
         ASSERT_TRUE(m_->LoadGriglia());
         EXPECT_EQ(m_->GrigliaCaldo != nullptr, c.grigliaCalda);
         ASSERT_TRUE(m_->GrigliaFreddo && m_->GrigliaExtra);
         m_->FillGriglia(nullptr);
         CStampaGriglia stampa;
         m_->AddToStampa(&stampa);
-        EXPECT_EQ(stampa.GetRowCount(), c.righe);
+        const QStringList t = testi(stampa);
+        EXPECT_TRUE(t.contains(freddo));
+        EXPECT_EQ(t.contains(caldo), c.titoloCaldo == caldo);
+        EXPECT_EQ(t.contains(vapore), c.titoloCaldo == vapore);
     }
 }
 
@@ -290,6 +297,24 @@ TEST_F(Multizona, PrintRowsAndPriceItemsMatchTheGolden) {
     }
     out.flush();
     EXPECT_TRUE(matchesGolden(dump, QStringLiteral("tests/sections/multizone/golden/righe_prezzi.txt")));
+
+    // The printed data sheet of the three-deck layout with its water coils:
+    // the section's rows, then those of the heating and the cooling coil.
+    QByteArray scheda;
+    QTextStream s(&scheda);
+    ASSERT_TRUE(m_->LoadGriglia());
+    m_->FillGriglia(nullptr);
+    CStampaGriglia stampa;
+    m_->AddToStampa(&stampa);
+    const CCoreGrid& g = stampa.griglia();
+    for (int r = 1; r <= g.GetRowCount(); ++r) {
+        QStringList celle;
+        for (int c = 1; c <= g.GetColCount(); ++c)
+            if (!g.GetValueRowCol(r, c).trimmed().isEmpty()) celle << g.GetValueRowCol(r, c).trimmed();
+        s << r << ": " << celle.join(QStringLiteral(" | ")) << "\n";
+    }
+    s.flush();
+    EXPECT_TRUE(matchesGolden(scheda, QStringLiteral("tests/sections/multizone/golden/scheda.txt")));
 }
 
 } // namespace
