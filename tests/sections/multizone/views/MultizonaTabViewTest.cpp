@@ -8,6 +8,7 @@
 #include "sections/multizone/views/MultizonaTabView.h"
 
 #include "foundation/text/Language.h"
+#include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
@@ -18,8 +19,10 @@
 #include "sections/framework/SectionTypes.h"
 #include "sections/framework/views/SectionGridView.h"
 #include "sections/multizone/MultizonaSect.h"
+#include "tests/support/DemoCatalogue.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/FrameFixture.h"
+#include "tests/ui/StoredUnitFixture.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/WorkspaceBar.h"
 
@@ -240,4 +243,51 @@ TEST_F(MultizonaPagine, TheTabViewsForwardTheSectionViewMessagesToTheFirstPage) 
     EXPECT_EQ(prima->ricevuti, (std::vector<std::tuple<unsigned, WParam, LParam>>{
                                    {msg::SectionToView, 1, 2}, {msg::SectionCaption, 4, 0}}));
     EXPECT_TRUE(seconda->ricevuti.empty()) << "the active page is not the first";
+}
+
+// A saved unit with a multizone section reopened in the window: the tab
+// view shows the stored outlets and layout and the coils as stored.
+class MultizonaRiaperta : public zantest::StoredUnitFixture {
+protected:
+    void SetUp() override {
+        StoredUnitFixture::SetUp();
+        if (HasFatalFailure()) return;
+        frame->m_makeContainer = nullptr; // the kinds' own views
+    }
+};
+
+TEST_F(MultizonaRiaperta, AReopenedUnitShowsItsMultizoneSectionAsStored) {
+    QString why;
+    ASSERT_TRUE(BuildDemoUnit(offer(), zantest::demo::kTaglio050, 7, &why)) << why.toStdString();
+    CBaseSect* s = offer().AddSezione(unsigned(SezMultizona), 3);
+    ASSERT_NE(s, nullptr);
+    s->CaricaAccessoriCatalogo();
+    offer().UpdatePosizioniSezioni(false);
+    s->SetMacchina(offer().IDMacchina);
+    auto* m = dynamic_cast<CMultizonaSect*>(s);
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->SetValoreAccessorio(opzmz::Disposizione, opzmz::TreZone));
+    m->NPartenze = 4;
+    m->BatteriaCaldo.Tgin = 3;
+    m->BatteriaFreddo.Tgin = 29;
+    ASSERT_TRUE(offer().SaveOfferta()) << said().toStdString();
+    const int idOffer = offer().IDOffer, idRiga = offer().IDOfferRighe;
+    ASSERT_TRUE(offer().LoadOfferta(idOffer, idRiga, true));
+    ASSERT_TRUE(frame->LoadInfoSezioni(nullptr)) << said().toStdString();
+    ASSERT_EQ(frame->m_arViews.size(), size_t(offer().GetNumSezioni()));
+    auto* l = dynamic_cast<CMultizonaSect*>(offer().GetSezione(3));
+    ASSERT_NE(l, nullptr);
+    auto* v = dynamic_cast<CMultizonaTabView*>(frame->m_arViews[3]);
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->GetNumViste(), 5);
+    auto* p = dynamic_cast<CMultizonaTab1*>(v->GetVista(0));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(p->Control(1009))->text(), QStringLiteral("4"));
+    EXPECT_EQ(l->GetValoreAccessorio(opzmz::Disposizione), opzmz::TreZone);
+    EXPECT_EQ(p->GetGriglia()->model().GetValoreCella(1, CSectionGridModel::ColValore), opzmz::TreZone);
+    for (auto [pagina, tgin] : {std::pair{1, 3}, std::pair{2, 29}}) {
+        auto* b = dynamic_cast<CBatteriaBaseView*>(v->GetVista(pagina));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(b->Control(1009))->text(), QString::number(tgin)) << pagina;
+    }
 }
