@@ -77,6 +77,49 @@ TEST_F(Multizona, TheMachineRowSizesTheSectionAndTheHeatingCoils) {
     EXPECT_EQ(m_->IdMessaggio, 0);
 }
 
+// The symbol by layout and the cooling coil's droplet separator; only a
+// change of layout redraws every view and resets the unit's list price.
+TEST_F(Multizona, TheLayoutChoosesTheSymbolAndRedrawsTheViews) {
+    struct Caso {
+        int layout, raffreddamento, separatore;
+        const char* simbolo;
+    } casi[] = {
+        {opzmz::DueZone, 266, 0, "multizona2.emf"},
+        {opzmz::DueZone, 266, 2, "multizona21.emf"},
+        {opzmz::TreZone, 266, 0, "multizona3.emf"},
+        {opzmz::TreZone, 266, 2, "multizona31.emf"},
+        {opzmz::TreZone, 267, 0, "multizona3.emf"}, // the evaporator chosen, without separator
+        {999, 266, 0, ""},
+    };
+    m_->BatteriaFreddo.Separatore = 2;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.layout << " " << c.raffreddamento << " " << c.separatore);
+        if (!m_->SetValoreAccessorio(opzmz::Disposizione, c.layout))
+            m_->Accessori[opzmz::Disposizione].valore = c.layout;
+        ASSERT_TRUE(m_->SetValoreAccessorio(opzmz::Raffreddamento, c.raffreddamento));
+        m_->BatteriaRaffreddamento().Separatore = c.separatore;
+        EXPECT_EQ(m_->NomeSimbolo(), QString::fromLatin1(c.simbolo));
+    }
+    m_->FlagRidisegno = false;
+    offer_.PREZZO_LISTINO = COleCurrency(1000, 0);
+    m_->UpdateImmagine(opzmz::Esecuzione, opzmz::EsecuzioneSpeciale);
+    EXPECT_FALSE(m_->GetFlagRidisegno());
+    EXPECT_EQ(offer_.PREZZO_LISTINO, COleCurrency(1000, 0));
+    m_->UpdateImmagine(opzmz::Disposizione, opzmz::TreZone);
+    EXPECT_TRUE(m_->GetFlagRidisegno());
+    EXPECT_EQ(offer_.PREZZO_LISTINO, COleCurrency());
+}
+
+// On product line 2 the section takes the base length (its type row and
+// length rows), not the MULTIZONA row's.
+TEST_F(Multizona, OnProductLine2TheSectionTakesTheBaseLength) {
+    ASSERT_EQ(m_->GetLunghezza(), 800);
+    SetLineaProdotto(2);
+    EXPECT_EQ(m_->GetLunghezza(), m_->CBaseSect::GetLunghezza());
+    EXPECT_NE(m_->GetLunghezza(), 800);
+    SetLineaProdotto(1);
+}
+
 // Valid: the layout's coils (those the options choose) valid and fewer than
 // six outlets; another layout value is never valid.
 TEST_F(Multizona, ValidityFollowsTheLayoutTheOutletsAndTheChosenCoils) {
