@@ -276,12 +276,9 @@ void CMultizonaSect::BuildPrezzi() {
     double prezzo = 0;
     QString perche;
     if (!LeggiPrezzoMultizona(IdMacchinaDati, prezzo, &perche)) return mancante(perche);
-    // The table's price is a list price of its own: the unit's multiplier applies.
-    double moltiplicatore = 0;
-    if (Offerta) {
-        Offerta->LoadMoltiplicatore();
-        moltiplicatore = Offerta->Moltiplicatore;
-    }
+    // The table's price is a list price of its own: the unit's multiplier
+    // applies (as the unit's load reads it, or as the user set it).
+    const double moltiplicatore = Offerta ? Offerta->Moltiplicatore : 0.0;
     if (!std::isfinite(moltiplicatore) || moltiplicatore <= 0)
         return mancante(QStringLiteral("the unit's price multiplier is not known"));
     Prezzi[0].prezzoUnitario = COleCurrency(std::int64_t(std::trunc(prezzo * moltiplicatore)), 0);

@@ -48,6 +48,8 @@ protected:
         offer_.TestMode = true;
         QString why;
         ASSERT_TRUE(zan::BuildDemoUnit(offer_, demo::kTaglio050, 7, &why)) << why.toStdString();
+        // The unit's price multiplier, as the unit's load reads it.
+        offer_.LoadMoltiplicatore();
     }
     void TearDown() override {
         templateDs_.Close();

@@ -223,6 +223,31 @@ TEST_F(Multizona, PriceItemsFollowTheLayout) {
     }
 }
 
+// The multiplier is the unit's as it stands (one the user set stays); an
+// unknown one gives a missing price.
+TEST_F(Multizona, TheTablePriceTakesTheUnitsMultiplierAsItStands) {
+    const struct {
+        double moltiplicatore;
+        size_t voci;
+        COleCurrency prima, ultima;
+    } casi[] = {
+        {1.5, 3, COleCurrency(2775, 0), COleCurrency()},
+        {0.98, 3, COleCurrency(1813, 0), COleCurrency()},
+        {-1, 2, COleCurrency(), priceInfo::PrezzoSconosciuto()},
+    };
+    // A layout without coils: the table's item alone, and two zero items.
+    m_->Accessori[opzmz::Disposizione].valore = 999;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.moltiplicatore);
+        offer_.Moltiplicatore = c.moltiplicatore;
+        m_->BuildPrezzi();
+        EXPECT_EQ(offer_.Moltiplicatore, c.moltiplicatore) << "not read again";
+        ASSERT_EQ(m_->Prezzi.size(), c.voci);
+        EXPECT_EQ(m_->Prezzi.front().prezzoUnitario, c.prima);
+        EXPECT_EQ(m_->Prezzi.back().prezzoUnitario, c.ultima);
+    }
+}
+
 // A machine without its price row: one more item of price -1, and the
 // section's price fails as a missing price the caller tests.
 TEST_F(Multizona, AMachineWithoutItsPriceRowFailsThePrice) {
