@@ -9,6 +9,7 @@
 #include "platform/db/ErrorInfo.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
+#include "sections/coils/BatteriaDemo.h"
 #include "sections/framework/ReportSheet.h"
 #include "sections/framework/SectionCatalogue.h"
 
@@ -103,6 +104,26 @@ bool LeggiPrezzoMultizona(int idMacchina, double& prezzo, QString* why) {
             QStringLiteral("the price of machine %1 in [PREZZI MULTIZONA] is not a price").arg(idMacchina));
     prezzo = p;
     return true;
+}
+
+int RicalcolaBatterieMultizona(COffer& unita) {
+    int fallite = 0;
+    for (CBaseSect* s : unita.ListaSezioni) {
+        auto* m = dynamic_cast<CMultizonaSect*>(s);
+        if (!m) continue;
+        for (CBatteriaSect* b : m->Batterie()) {
+            b->Offerta = m->Offerta;
+            b->SetPosizione(m->Posizione);
+            if (b->Ranghi <= 0) continue;
+            QString perche;
+            if (!RicalcolaBatteriaCaricata(*b, &perche)) {
+                ++fallite;
+                qCWarning(lcMultizona) << "multizone section at" << m->Posizione << ": coil" << b->IdSezione
+                                       << "not calculated:" << perche;
+            }
+        }
+    }
+    return fallite;
 }
 
 // ---- Construction -------------------------------------------------------------------------

@@ -58,6 +58,12 @@ bool LeggiRigaMultizona(int idMacchina, RigaMultizona& riga, QString* why = null
 // false without the table or the row, or with a price that is not a number.
 bool LeggiPrezzoMultizona(int idMacchina, double& prezzo, QString* why = nullptr);
 
+// After a unit's load (as the unit's own coils are): each coil of the
+// unit's multizone sections calculated again on its stored design, so that
+// a loaded multizone section is valid and priced again. A coil without rows
+// stays as it is. The answer is the number of coils that did not calculate.
+int RicalcolaBatterieMultizona(COffer& unita);
+
 class CMultizonaSect : public CBaseSect, public IServiziVista {
 public:
     // The largest machine number the section is made for, and the warning

@@ -2,6 +2,7 @@
 // coils as linked section rows at + 1 to + 4, saved and loaded equal from
 // the offers, the template and the test database; and the loads of rows
 // that are missing or do not fit.
+#include "sections/coils/BatteriaDemo.h"
 #include "tests/sections/multizone/MultizonaFixture.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,34 @@ TEST_F(MultizonaRighe, TheSectionAndItsCoilsSaveAndLoadEqualFromEachDatabase) {
             StessaMultizona(*l, *m_);
         }
     }
+}
+
+// A calculated three-deck section saved and loaded: its coils calculated
+// again on their stored design give the section the same price and drop.
+TEST_F(MultizonaFixture, ALoadedSectionIsPricedAsSavedOnceItsCoilsAreCalculatedAgain) {
+    CMultizonaSect* m = aggiungi(offer_, 3);
+    ASSERT_TRUE(m);
+    ASSERT_TRUE(m->SetValoreAccessorio(opzmz::Disposizione, opzmz::TreZone));
+    for (CBatteriaSect* b :
+         {static_cast<CBatteriaSect*>(&m->BatteriaCaldo), static_cast<CBatteriaSect*>(&m->BatteriaFreddo)}) {
+        QString why;
+        ASSERT_TRUE(SelezioneDemoBatteria(*b, &why)) << why.toStdString();
+    }
+    ASSERT_TRUE(m->IsValida());
+    const COleCurrency prezzo = m->CalcPrezzo();
+    ASSERT_GT(prezzo.Raw(), 0);
+    const double perdita = m->GetPerditaCarico(0);
+    ASSERT_TRUE(offer_.SaveOfferta());
+    std::unique_ptr<COffer> letta = riapri();
+    CMultizonaSect* l = multizona(*letta);
+    ASSERT_TRUE(l);
+    letta->LoadMoltiplicatore();
+    EXPECT_EQ(RicalcolaBatterieMultizona(*letta), 0);
+    EXPECT_TRUE(l->IsValida());
+    EXPECT_EQ(l->CalcPrezzo(), prezzo);
+    EXPECT_DOUBLE_EQ(l->GetPerditaCarico(0), perdita);
+    EXPECT_EQ(l->BatteriaCaldo.Sigla, m->BatteriaCaldo.Sigla);
+    EXPECT_EQ(l->BatteriaFreddo.Sigla, m->BatteriaFreddo.Sigla);
 }
 
 // Rows that are missing or do not fit, on load: no SEZIONE_MULTIZONA row
