@@ -776,3 +776,16 @@ CREATE TABLE "REGOLAZIONE_CAVI" (
     "PREZZOMETRO" REAL,    -- 4
     "CODICE"      TEXT     -- 5
 );
+-- The multizone section (type 15): per machine, the face width and height
+-- of the heating coils (1, 2), two values the section does not read (3, 4),
+-- the section's height (5) and length (6) and a seventh value not read, mm.
+CREATE TABLE "MULTIZONA" (
+    "IDMACCHINA" INTEGER NOT NULL PRIMARY KEY, -- key
+    "BASEBATTERIA"    INTEGER, -- 1 heating coil face width, mm
+    "ALTEZZABATTERIA" INTEGER, -- 2 heating coil face height, mm
+    "VALORE3"         INTEGER, -- 3
+    "VALORE4"         INTEGER, -- 4
+    "ALTEZZA"         INTEGER, -- 5 section height, mm
+    "LUNGHEZZA"       INTEGER, -- 6 section length, mm
+    "VALORE7"         INTEGER  -- 7
+);

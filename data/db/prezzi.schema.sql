@@ -166,3 +166,9 @@ CREATE TABLE "SCONTI" (
     "SCONTO7" REAL, "SCONTO8" REAL, "SCONTO9" REAL, "SCONTO10" REAL, "SCONTO11" REAL, "SCONTO12" REAL,
     "SCONTO13" REAL, "SCONTO14" REAL, "SCONTO15" REAL, "SCONTO16" REAL, "SCONTO17" REAL, "SCONTO18" REAL
 );
+-- The multizone section (type 15): the list price of the section's casing
+-- per machine (the coils it carries are priced on their own).
+CREATE TABLE "PREZZI MULTIZONA" (
+    "IDMACCHINA" INTEGER NOT NULL PRIMARY KEY, -- 1
+    "PREZZO"     REAL                          -- 2 list price
+);

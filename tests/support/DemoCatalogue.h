@@ -88,10 +88,9 @@ struct TypeRowOnly {
     TipoSezione tipo;
     int len;
 };
-inline constexpr std::array<TypeRowOnly, 9> kTypesRowOnly = {{
+inline constexpr std::array<TypeRowOnly, 8> kTypesRowOnly = {{
     {zan::SezBatteriaCond, 300},
     {zan::SezBatteriaElettrica, 300},
-    {zan::SezMultizona, 100},
     {zan::SezUmidifUgelli, 1200},
     {zan::SezSilenziatore, 1000},
     {zan::SezRecuperatoreRotativo, 600},

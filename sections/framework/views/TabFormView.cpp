@@ -192,6 +192,14 @@ long CTabFormView::OnCambioScheda(int index) {
     return EsitoCambioPagina(target->IsPaginaRegolazione(), documento);
 }
 
+LResult CTabFormView::OnMessage(unsigned code, WParam wParam, LParam lParam) {
+    if (code == msg::SectionToView || code == msg::SectionCaption) {
+        CPaginaSezione* prima = GetVista(0);
+        return prima ? SendMessage(prima, code, wParam, lParam) : 0;
+    }
+    return CMessageTarget::OnMessage(code, wParam, lParam);
+}
+
 void CTabFormView::onCorrente(int index) {
     m_stack->setCurrentIndex(index);
     if (m_aggiungendo) return;

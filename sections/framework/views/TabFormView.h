@@ -98,6 +98,12 @@ public:
     // active page gets 1144 first.
     long OnCambioScheda(int index);
 
+    // The section-view messages go to the first page: 1041 (the section's
+    // warning for the controls) and 1049 (the pane's caption), with their
+    // arguments; 0 without pages. A tab view that answers them itself
+    // handles them before calling this.
+    LResult OnMessage(unsigned code, WParam wParam, LParam lParam) override;
+
     COffer* documento = nullptr; // the document's offer (not owned)
     CBaseSect* section = nullptr;
     int tipoSezione = 0;

@@ -67,6 +67,12 @@ TEST_F(BaseSections, EveryKindIsValidForAMachineOfTheRange) {
             EXPECT_FALSE(SelezioneDemoBatteria(*b));
             continue;
         }
+        // A multizone section is valid once the coils it carries have a
+        // selection, which needs a unit with a size and air flow.
+        if (t->tipo == SezMultizona) {
+            EXPECT_FALSE(s->IsValida()) << "its coils not calculated";
+            continue;
+        }
         // A roll filter is not valid here: the demo brand refuses roll
         // filters, and a unit without a passage is too low for its roll.
         if (t->tipo == SezFiltroRotativo) {

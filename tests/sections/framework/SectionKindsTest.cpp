@@ -44,6 +44,7 @@ const std::map<int, Propria> kTipiPropri = {
     {12, {"CFiltriACellaTasca", "FiltroGenerico.ogl"}},
     {13, {"CFiltriAssoluti", "FiltroGenerico.ogl"}},
     {14, {"CFiltriRotativi", "FiltroRotativo.ogl"}},
+    {15, {"CMultizonaSect", "multizona.ogl"}},
     {21, {"CVentMandata", "ventilatore.ogl"}},
     {29, {"CBatteriaRecuperoSect", "BRecupero.ogl"}},
 };
