@@ -463,6 +463,17 @@ void CFiltri::GeneraLayout(bool /*turned*/, std::vector<ResultFiltro>& candidate
 
 // ---- The calculation ------------------------------------------------------------------------
 
+// A calculation that ends without a layout leaves no bank behind: no cells
+// in any slot, no area or outer sizes, the section not valid.
+void CFiltri::svuotaBanco() {
+    for (CellaFiltro& c : Celle)
+        c = CellaFiltro();
+    AreaFiltrante = 0;
+    LarghezzaBanco = 0;
+    AltezzaBanco = 0;
+    Valida = 0;
+}
+
 void CFiltri::CalcBancoFiltrante() {
     const std::shared_ptr<const CatalogoFiltri> tenuto = CatalogoFiltriCondiviso();
     const CatalogoFiltri& cat = *tenuto;
@@ -507,8 +518,11 @@ void CFiltri::CalcBancoFiltrante() {
         const int massimo = GetMaxAllargamento();
         if (PassoAllargamento == massimo) {
             if (vincitore2 < 0) {
+                // Nothing fits at the last step either: the bank of an
+                // earlier calculation would stand for this passage.
                 qCDebug(lcBanco) << "section" << Posizione << "type" << IdSezione
                                  << ": no layout at the last step";
+                svuotaBanco();
                 return;
             }
             scelto = candidati[size_t(vincitore2)];
@@ -531,6 +545,7 @@ void CFiltri::CalcBancoFiltrante() {
         }
         qCDebug(lcBanco) << "section" << Posizione << "type" << IdSezione << ": no layout, enlargement step"
                          << PassoAllargamento;
+        svuotaBanco();
         return;
     }
 
