@@ -11,6 +11,7 @@
 #include "offer/Offer.h"
 #include "platform/db/Database.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/StartupTables.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -26,12 +27,6 @@ Q_LOGGING_CATEGORY(lcBanco, "zan.filtri.banco")
 // The most rolls a roll filter's search tries side by side.
 constexpr short kMaxRotoli = 6;
 
-const QString kSqlFiltri = QStringLiteral(
-    "SELECT IDFILTRO, TIPO, EFFICIENZA,DIMB,DIMA,DIMC,IDDIMTELAIO,LIMITE,PESOFILTRO, CODICEPREZZO, "
-    "ATTIVO,NOMEBLOCCO,IDTELAIO, DIMBTEL,DIMATEL,DIMCTEL,MATERIALE,CODICE,PESO,NOMEBLOCCOTEL,IDMATERIALE,"
-    "EN1822_2009,EN779_2012,ISO16890,ISOCOARSE,ISOePM1,ISOePM25,ISOePM10,ClasseEURO FROM INFOFILTRI LEFT "
-    "JOIN [TELAI PER FILTRI] ON INFOFILTRI.IDDIMTELAIO = [TELAI PER FILTRI].IDTELAIO WHERE ATTIVO = TRUE "
-    "ORDER BY TIPO, DIMA, DIMB");
 const QString kSqlTelai = QStringLiteral(
     "SELECT IDTELAIO, DIMBTEL, DIMATEL, DIMCTEL, CODICE, PESO FROM [TELAI PER FILTRI] ORDER BY IDTELAIO");
 
