@@ -22,6 +22,6 @@ INSERT INTO "C44" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (12, 710110, 'La modifica delle dimensioni della serranda causerà il ricalcolo della lunghezza della sezione.',
  'Changing the damper sizes makes the program compute the length of the section again.');
 
-INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR") SELECT "IDGRUPPO", "IDDESCR", "IT" FROM "C44";
-INSERT INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR") SELECT "IDGRUPPO", "IDDESCR", "EN" FROM "C44";
+INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1") SELECT "IDGRUPPO", "IDDESCR", "IT", CASE WHEN "IDDESCR" >= 100000 THEN "IT" END FROM "C44";
+INSERT INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1") SELECT "IDGRUPPO", "IDDESCR", "EN", CASE WHEN "IDDESCR" >= 100000 THEN "EN" END FROM "C44";
 DROP TABLE "C44";
