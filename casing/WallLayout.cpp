@@ -172,7 +172,13 @@ void COffer::DisponiPannelliParete(double X, double Y, infoPareteSezione& parete
                 if (std::fabs(N.POSYOMEGA - (J.POSYOMEGA + wJ)) < Tolleranza) inizia = true;
             } else {
                 if (N.POSYOMEGA < J.POSYOMEGA || N.POSYOMEGA > J.POSYOMEGA + J.LUNGHEZZA) continue;
-                if (std::fabs(N.POSXOMEGA + N.LUNGHEZZA - J.POSXOMEGA) < Tolleranza) finisce = true;
+                // A horizontal that ends at J's top, J ending at it in turn,
+                // leaves the corner below it to J: it makes no panel below
+                // itself, so J must make its left one.
+                const bool angolo = N.POSXOMEGA <= J.POSXOMEGA && J.POSXOMEGA <= N.POSXOMEGA + N.LUNGHEZZA &&
+                                    std::fabs(J.POSYOMEGA + J.LUNGHEZZA - N.POSYOMEGA) < Tolleranza;
+                if (std::fabs(N.POSXOMEGA + N.LUNGHEZZA - J.POSXOMEGA) < Tolleranza && !angolo)
+                    finisce = true;
                 if (std::fabs(N.POSXOMEGA - (J.POSXOMEGA + wJ)) < Tolleranza) inizia = true;
             }
         }

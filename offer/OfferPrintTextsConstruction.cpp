@@ -170,7 +170,9 @@ bool TestiConsegna(COffer& o, int codice, QString& v) {
         v = Testo(o.Resa == 2 ? 17260 : 17250);
         return true;
     case 331: {
-        if (!LinguaItaliana()) return true;
+        // Nothing in the program counts a unit's truck places: a unit that
+        // was never given them prints no transport line rather than 0.0.
+        if (!LinguaItaliana() || !(o.QuantitaTrasporto > 0)) return true;
         QString resa;
         TestiConsegna(o, 25, resa);
         v = Testo(104040);

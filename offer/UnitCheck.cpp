@@ -118,7 +118,7 @@ private:
     void RicaricaGruppi();
     void LimiteModulo();
     void GiunzioniRecupero();
-    void IspezioniFiltri();
+    void IspezioniFiltri(bool soloMancanti = false);
     void PlenumVentilatori();
     bool PlenumDavanti(CBaseSect* F);
     void GiunzioniPlenum();
@@ -137,6 +137,13 @@ private:
 EsitoControllo Controllo::Esegui() {
     if (!DaControllare(o_)) return EsitoControllo::NonEseguito;
     o_.PuntoInserimento = -1;
+    if (!o_.IsSezioniCalcolate()) {
+        // Nothing else is placed or removed until every section is
+        // calculated: lengths and module split need them all.
+        IspezioniFiltri(true);
+        o_.UpdateIspezioni();
+        return EsitoControllo::SoloIspezioni;
+    }
     RimuoviAutomatiche();
     RicaricaGruppi();
     if (!o_.DisegnoProduzione && o_.IsSezioniCalcolate() && !o_.PreparaSezioni())
@@ -252,8 +259,10 @@ void Controllo::GiunzioniRecupero() {
     }
 }
 
-// An inspection and a junction behind each filter that asks for them.
-void Controllo::IspezioniFiltri() {
+// An inspection and a junction behind each filter that asks for them; with
+// `soloMancanti` (the automatic junctions were not removed first) a filter
+// already followed by a junction gets none.
+void Controllo::IspezioniFiltri(bool soloMancanti) {
     std::vector<std::pair<int, bool>> nuove;
     for (int p = 1; p < o_.GetNumSezioni() + 1; ++p) {
         const CBaseSect* f = sezione(p - 1);
@@ -268,6 +277,10 @@ void Controllo::IspezioniFiltri() {
     for (int i = 0; i < o_.GetNumSezioni(); ++i) {
         const CBaseSect* f = sezione(i);
         if (!isFiltroConIspezione(f)) continue;
+        if (soloMancanti && isTipo(sezione(i + 1), SezGiunzione)) {
+            ++i;
+            continue;
+        }
         giunzione(i + 1, f->OnTop != 0);
         o_.UpdateIspezioni();
         ++i;
@@ -567,7 +580,9 @@ bool DaControllare(COffer& offer) {
     // The check runs on a calculated unit: coils an edit (a move to the
     // other deck, a new size) left not calculated are calculated first.
     CalcolaBatterieDellUnita(offer);
-    return offer.GetNumSezioni() != 0 && offer.IsSezioniCalcolate();
+    if (offer.GetNumSezioni() == 0) return false;
+    return offer.IsSezioniCalcolate() ||
+           std::any_of(offer.ListaSezioni.begin(), offer.ListaSezioni.end(), isFiltroConIspezione);
 }
 
 EsitoControllo ControllaIspezioni(COffer& offer, IModificaSezioni& modifica, int lineaProdotto) {

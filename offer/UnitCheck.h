@@ -48,9 +48,11 @@ private:
 bool LasciaTemplateRegolazione(COffer& offer, int tipo, int lineaProdotto);
 
 enum class EsitoControllo {
-    NonEseguito, // no section, or one not calculated: nothing changed
-    Interrotto,  // the preparation of the sections failed, or a section was not valid
-    Completato,  // the unit's length is computed again
+    NonEseguito,   // no section, or one not calculated and no filter asking for an inspection
+    SoloIspezioni, // a section not calculated: only the inspections and junctions the
+                   // absolute filters ask for were placed
+    Interrotto,    // the preparation of the sections failed, or a section was not valid
+    Completato,    // the unit's length is computed again
 };
 
 // While it lives, the absolute filters of the unit do not test for the
@@ -72,7 +74,10 @@ private:
 
 // A unit the check runs on: it has sections and every one is calculated
 // (coils without a selection are calculated first), the absolute filters
-// without their inspection test.
+// without their inspection test. A unit with a section not yet calculated
+// (a fan not chosen) is still checked for the inspections its absolute
+// filters ask for: a filter's inspection does not wait for an unrelated
+// section.
 bool DaControllare(COffer& offer);
 
 // The check of the current unit (the caller keeps automatic recalculation

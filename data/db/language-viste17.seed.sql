@@ -4,9 +4,9 @@
 CREATE TEMP TABLE "T17" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
 
 INSERT INTO "T17" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
-(9, 24, 'Tenuta serranda', 'Damper seal'),
-(9, 58, 'Standard', 'Standard'),
-(9, 425, 'Senza serranda', 'Without damper'),
+(9, 24, 'Comando serranda', 'Damper control'),
+(9, 58, 'Servocomando', 'Damper actuator'),
+(9, 425, 'Senza serranda, nessun comando', 'No damper, no control'),
 (9, 20, 'Cuffia parapioggia', 'Rain hood'),
 (9, 48, 'Nessuna', 'None'),
 (9, 49, 'Cuffia con rete', 'Hood with mesh'),
@@ -24,9 +24,9 @@ INSERT INTO "T17" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (9, 38, 'Rete di protezione', 'Protection mesh'),
 (9, 88, 'Nessuna', 'None'),
 (9, 87, 'Rete zincata', 'Galvanised mesh'),
-(9, 39, 'Cuffia parapioggia', 'Rain hood'),
-(9, 90, 'Nessuna', 'None'),
-(9, 89, 'Cuffia parapioggia', 'Rain hood'),
+(9, 39, 'Giunto antivibrante', 'Flexible connection'),
+(9, 90, 'Senza giunto antivibrante', 'No flexible connection'),
+(9, 89, 'Giunto antivibrante', 'Flexible connection'),
 (9, 36, 'Giunto antivibrante', 'Flexible connection'),
 (9, 82, 'Nessuno', 'None'),
 (9, 83, 'Giunto antivibrante', 'Flexible connection'),

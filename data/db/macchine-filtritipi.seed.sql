@@ -33,11 +33,12 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
     (140, 364, 1, 364, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (140, 675, 0, 675, 1, 2, NULL, NULL, 'MANOMETRO', 20, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (140, 676, 0, 676, 1, 3, NULL, NULL, 'PRESSOSTATO', 25, NULL, 0, 0, 0, 1, 0, 0, 1, 0, 0),
-    -- panel and rigid bags: bag class, pre-filter class and family, frame, prepared only, clogging monitor
+    -- panel and rigid bags: bag class, pre-filter class (434 the G4 cells of efficiency 6) and
+    -- family, frame, prepared only, clogging monitor
     (11, 753, 0, 753, 1, 1, NULL, NULL, NULL, 0, NULL, 2, 140, 0, 1, 0, 0, 0, 0, 0),
     (11, 754, 1, 754, 1, 2, NULL, NULL, NULL, 0, NULL, 18, 141, 0, 1, 0, 0, 0, 0, 0),
     (8, 20, 1, 1161020, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (8, 19, 0, 1160019, 1, 2, NULL, NULL, NULL, 10, NULL, 6, 10, 0, 1, 0, 0, 0, 0, 0),
+    (8, 434, 0, 434, 1, 2, NULL, NULL, NULL, 10, NULL, 6, 10, 0, 1, 0, 0, 0, 0, 0),
     (215, 1161501, 1, 1161501, 1, 1, NULL, NULL, NULL, 0, NULL, 1, 0, 0, 1, 0, 0, 0, 0, 0),
     (215, 1161502, 0, 1161502, 1, 2, NULL, NULL, NULL, 0, NULL, 12, 137, 0, 1, 0, 0, 0, 0, 0),
     (10, 23, 1, 1161023, 1, 1, NULL, NULL, NULL, 0, NULL, 1, 0, 0, 1, 0, 0, 0, 0, 0),
@@ -76,11 +77,13 @@ UPDATE "SEZIONI" SET "NUMACC" = 2 WHERE "IDSEZIONE" = 14;
 
 -- The panel and bag filter values of the base catalogue take the value ids
 -- the kinds read (their texts, class and ErP qualification go by the value):
--- panel cells 1 ISO coarse 60 % (G4) and 2 ISO ePM10 50 % (M5), bags 15 ISO
--- ePM1 60 % (F7) and 494 ISO ePM1 80 % (F9), each with its text under its
--- id; value 1, an option id as well, keeps its text 801.
-UPDATE "ACCESSORI" SET "IDValAccessorio" = 1 WHERE "IDAccessorio" = 1 AND "IDValAccessorio" = 801;
-UPDATE "ACCESSORI" SET "IDValAccessorio" = 2, "IDDescr" = 2 WHERE "IDAccessorio" = 1 AND "IDValAccessorio" = 802;
+-- panel cells 2 ISO coarse 60 % (G4) and 602 ISO ePM10 50 % (M5), the
+-- classes those ids stand for in the class texts the panel cells share
+-- with the pre-filters (1 G3, 2 G4, 3 washable metal, 602 M5, 603 M6, 604
+-- F7, 605 F8, 659 F9, 666 ePM1 50 %), bags 15 ISO ePM1 60 % (F7) and 494
+-- ISO ePM1 80 % (F9), each with its text under its id.
+UPDATE "ACCESSORI" SET "IDValAccessorio" = 2, "IDDescr" = 2 WHERE "IDAccessorio" = 1 AND "IDValAccessorio" = 801;
+UPDATE "ACCESSORI" SET "IDValAccessorio" = 602, "IDDescr" = 602 WHERE "IDAccessorio" = 1 AND "IDValAccessorio" = 802;
 UPDATE "ACCESSORI" SET "IDValAccessorio" = 15, "IDDescr" = 15 WHERE "IDAccessorio" = 6 AND "IDValAccessorio" = 811;
 UPDATE "ACCESSORI" SET "IDValAccessorio" = 494, "IDDescr" = 494 WHERE "IDAccessorio" = 6 AND "IDValAccessorio" = 812;
 

@@ -28,7 +28,7 @@ INSERT INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "Prin
 
 INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr", "CHECK", "Orderacc", "ABILITA", "DISABILITA",
                          "CODPREZZO", "TEMPO", "IDDESCRDB", "VAL1", "VAL2", "VAL3", "VISIBILE", "AI", "AO", "DI", "DO", "BUS") VALUES
-    -- mixing box: damper seal on the opening (58 standard, 425 with no damper)
+    -- mixing box: damper control (58 actuator; 425 none, for an opening without damper)
     (24, 58,  1, 58,  1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (24, 425, 0, 425, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- mixing box: rain hood on the opening (48 none)
@@ -48,7 +48,7 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
     -- three-damper box: protection mesh (88 none, 87 mesh)
     (38, 88,  1, 88,  1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (38, 87,  0, 87,  1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    -- three-damper box: rain hood (90 none, 89 hood)
+    -- three-damper box: flexible connection round the opening (90 none, 89 fitted)
     (39, 90,  1, 90,  1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (39, 89,  0, 89,  1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- three-damper box: flexible connection (82 none, 83 fitted)

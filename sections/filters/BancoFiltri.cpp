@@ -11,6 +11,7 @@
 #include "offer/Offer.h"
 #include "platform/db/Database.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/StartupTables.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -26,12 +27,6 @@ Q_LOGGING_CATEGORY(lcBanco, "zan.filtri.banco")
 // The most rolls a roll filter's search tries side by side.
 constexpr short kMaxRotoli = 6;
 
-const QString kSqlFiltri = QStringLiteral(
-    "SELECT IDFILTRO, TIPO, EFFICIENZA,DIMB,DIMA,DIMC,IDDIMTELAIO,LIMITE,PESOFILTRO, CODICEPREZZO, "
-    "ATTIVO,NOMEBLOCCO,IDTELAIO, DIMBTEL,DIMATEL,DIMCTEL,MATERIALE,CODICE,PESO,NOMEBLOCCOTEL,IDMATERIALE,"
-    "EN1822_2009,EN779_2012,ISO16890,ISOCOARSE,ISOePM1,ISOePM25,ISOePM10,ClasseEURO FROM INFOFILTRI LEFT "
-    "JOIN [TELAI PER FILTRI] ON INFOFILTRI.IDDIMTELAIO = [TELAI PER FILTRI].IDTELAIO WHERE ATTIVO = TRUE "
-    "ORDER BY TIPO, DIMA, DIMB");
 const QString kSqlTelai = QStringLiteral(
     "SELECT IDTELAIO, DIMBTEL, DIMATEL, DIMCTEL, CODICE, PESO FROM [TELAI PER FILTRI] ORDER BY IDTELAIO");
 
@@ -463,6 +458,17 @@ void CFiltri::GeneraLayout(bool /*turned*/, std::vector<ResultFiltro>& candidate
 
 // ---- The calculation ------------------------------------------------------------------------
 
+// A calculation that ends without a layout leaves no bank behind: no cells
+// in any slot, no area or outer sizes, the section not valid.
+void CFiltri::svuotaBanco() {
+    for (CellaFiltro& c : Celle)
+        c = CellaFiltro();
+    AreaFiltrante = 0;
+    LarghezzaBanco = 0;
+    AltezzaBanco = 0;
+    Valida = 0;
+}
+
 void CFiltri::CalcBancoFiltrante() {
     const std::shared_ptr<const CatalogoFiltri> tenuto = CatalogoFiltriCondiviso();
     const CatalogoFiltri& cat = *tenuto;
@@ -507,8 +513,11 @@ void CFiltri::CalcBancoFiltrante() {
         const int massimo = GetMaxAllargamento();
         if (PassoAllargamento == massimo) {
             if (vincitore2 < 0) {
+                // Nothing fits at the last step either: the bank of an
+                // earlier calculation would stand for this passage.
                 qCDebug(lcBanco) << "section" << Posizione << "type" << IdSezione
                                  << ": no layout at the last step";
+                svuotaBanco();
                 return;
             }
             scelto = candidati[size_t(vincitore2)];
@@ -531,6 +540,7 @@ void CFiltri::CalcBancoFiltrante() {
         }
         qCDebug(lcBanco) << "section" << Posizione << "type" << IdSezione << ": no layout, enlargement step"
                          << PassoAllargamento;
+        svuotaBanco();
         return;
     }
 

@@ -265,6 +265,9 @@ protected:
     // The filter's own length rule (custom length, validity, default length,
     // option 11's 900, the downstream division), shared by the kinds.
     int GetLunghezzaFiltro();
+    // The bank of a calculation that found no layout: every slot, the area
+    // and the outer sizes cleared, the section not valid.
+    void svuotaBanco();
     // The price-list code of the machine id last applied.
     int m_idMacchinaApplicata = -1;
     // The catalogue row the layout search last stood on (-1 none).

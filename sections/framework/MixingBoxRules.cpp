@@ -47,6 +47,38 @@ bool IsGruppoCamera8(const CBaseSect* S) {
     return s.GetSecondaSottosezione() || tipoDi(s.GetCameraMadre()) == SezCameraMiscela3;
 }
 
+bool HaSerrandeDimensionabili(const CBaseSect* S) {
+    if (!S) return false;
+    switch (S->IdSezione) {
+    case SezCameraMiscela:
+    case SezCameraMiscela2:
+    case SezCameraMiscela3:
+    case SezRecuperatoreStatico:
+    case SezRecuperatoreRotativo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsLunghezzaIndipendenteDalleSerrande(const CBaseSect* S) {
+    if (!S) return false;
+    switch (S->IdSezione) {
+    case SezCameraMiscela:
+        return S->GetValoreAccessorio(26) == 63;
+    case SezCameraMiscela2: {
+        const CBaseSect* seconda = S->GetOffsetDisegno(2);
+        return S->GetValoreAccessorio(26) == 63 && (!seconda || seconda->GetValoreAccessorio(41) == 229);
+    }
+    case SezCameraMiscela3: {
+        const CBaseSect* terza = S->GetOffsetDisegno(3);
+        return S->GetValoreAccessorio(41) == 229 && (!terza || terza->GetValoreAccessorio(41) == 229);
+    }
+    default:
+        return false;
+    }
+}
+
 namespace {
 
 // One run of the option table of a mixing-box page after a row changed: the

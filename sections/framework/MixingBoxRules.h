@@ -39,6 +39,17 @@ void SetUnitaVerticale(COffer* o, bool verticale);
 // The type-8 group: a type-8 box with a second sub-section or a parent of type 8.
 bool IsGruppoCamera8(const CBaseSect* S);
 
+// The sections whose dampers the production view sizes by hand: the mixing
+// boxes (6, 7, 8) and the plate and rotary recoveries (22, 23).
+bool HaSerrandeDimensionabili(const CBaseSect* S);
+// A section whose length does not follow its dampers' sizes: a type-6 box
+// with its damper on the end wall (option 26 = 63); a type-7 box with its
+// own damper there and the damper of its linked box (holder 2), when it has
+// one, on the end wall too (option 41 = 229); a type-8 box whose own damper
+// and outdoor-air damper (holder 3), when it has one, are both on the end
+// wall (41 = 229). Recoveries never are.
+bool IsLunghezzaIndipendenteDalleSerrande(const CBaseSect* S);
+
 // Check box 1163 of a page: the unit's vertical-execution flag takes the
 // state; on a type-8 section option 41 moves between 93 and 229 on this page
 // and on the tab view's third page (terza, its section terzaSezione; both

@@ -208,17 +208,18 @@ const QString kSqlLimitiCoil =
 const QString kSqlDescrAdd = QStringLiteral(
     "SELECT IDDESCRMODULO,SEZIONE,COND,COND1,IDDESCR,DESCR,ORDERDESC FROM [RIEPILOGO_DESCRMACC] "
     "ORDER BY ORDERDESC,SEZIONE,IDDESCRMODULO");
+const QString kSqlZiehl = QStringLiteral("SELECT * FROM [VENTILATORI ZIEHL] WHERE ATTIVO <> 0");
+// Our LAMIERATI keeps the parts of a type in the order of their ids.
+const QString kSqlLamierati = QStringLiteral("SELECT * FROM LAMIERATI ORDER BY IDSEZIONE, IDLAMIERATO");
+
+} // namespace
+
 const QString kSqlFiltri = QStringLiteral(
     "SELECT IDFILTRO, TIPO, EFFICIENZA,DIMB,DIMA,DIMC,IDDIMTELAIO,LIMITE,PESOFILTRO, CODICEPREZZO, "
     "ATTIVO,NOMEBLOCCO,IDTELAIO, DIMBTEL,DIMATEL,DIMCTEL,MATERIALE,CODICE,PESO,NOMEBLOCCOTEL,IDMATERIALE,"
     "EN1822_2009,EN779_2012,ISO16890,ISOCOARSE,ISOePM1,ISOePM25,ISOePM10,ClasseEURO FROM INFOFILTRI LEFT "
     "JOIN [TELAI PER FILTRI] ON INFOFILTRI.IDDIMTELAIO = [TELAI PER FILTRI].IDTELAIO WHERE ATTIVO = TRUE "
     "ORDER BY TIPO, DIMA, DIMB");
-const QString kSqlZiehl = QStringLiteral("SELECT * FROM [VENTILATORI ZIEHL] WHERE ATTIVO <> 0");
-// Our LAMIERATI keeps the parts of a type in the order of their ids.
-const QString kSqlLamierati = QStringLiteral("SELECT * FROM LAMIERATI ORDER BY IDSEZIONE, IDLAMIERATO");
-
-} // namespace
 
 // The accessors of the held recordsets.
 struct CTabelleAvvio::Accessori {

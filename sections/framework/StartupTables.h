@@ -33,6 +33,11 @@
 
 namespace zan {
 
+// The filter catalogue's query: the active cells with their frames, in the
+// order the bank layout takes them (family, height size, width size). The
+// start-up recordset and the filters' own catalogue read the same rows.
+extern const QString kSqlFiltri;
+
 // The databases of both product lines, as start-up opened them.
 struct DatabasiAvvio {
     db::Database macchine, macchineJov, prezzi, prezziJov;

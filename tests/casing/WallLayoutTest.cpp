@@ -114,6 +114,24 @@ TEST(WallLayout, DisponiPannelliPareteHandWorkedCases) {
          2000,
          {Orizzontale(0, 1000, 3000), Verticale(1500, 0, 1000), Verticale(1500, 1040, 960)},
          {{0, 0, 1500, 1000}, {1540, 0, 1460, 1000}, {0, 1040, 1500, 960}, {1540, 1040, 1460, 960}}},
+        // A corner: the horizontal at 820 ends at the vertical at the wall's
+        // end (0 + 950 = 950) and the vertical ends at it (0 + 820 = 820),
+        // as the deck split of a box meets the joint at its end. The
+        // horizontal leaves the panel below it to the vertical, which makes
+        // it (0..950, 820 high); above it, 860..1720.
+        {"corner of a horizontal and a vertical ending at each other",
+         950,
+         1720,
+         {Verticale(950, 0, 820), Orizzontale(0, 820, 950)},
+         {{0, 0, 950, 820}, {0, 860, 950, 860}}},
+        // The same corner inside the wall, a horizontal going on from the
+        // vertical's far side (1500 + P): the vertical makes its left panel
+        // (the right one is the second horizontal's, below it).
+        {"horizontal ending at a vertical's top, another starting from it",
+         3000,
+         2000,
+         {Verticale(1500, 0, 1000), Orizzontale(0, 1000, 1500), Orizzontale(1540, 1000, 1460)},
+         {{0, 0, 1500, 1000}, {0, 1040, 1500, 960}, {1540, 0, 1460, 1000}, {1540, 1040, 1460, 960}}},
         // A skipped vertical at 2000 neither makes panels nor bounds the
         // one at 1000, whose right panel runs to the wall edge.
         {"skipped profile",

@@ -458,6 +458,20 @@ TEST_F(PrintTexts, TransportLineOnlyInItalian) {
     EXPECT_EQ(campo(331), QString());
 }
 
+// No transport line for a unit whose truck places nobody has given (a new
+// unit, the demo units): never "0.0 truck places".
+TEST_F(PrintTexts, NoTransportLineWithoutTruckPlaces) {
+    COffer& o = *o_;
+    o.Resa = 2;
+    theProgramLanguage = QStringLiteral("Italiano");
+    for (const double posti : {0.0, -1.0}) {
+        o.QuantitaTrasporto = posti;
+        EXPECT_EQ(campo(331), QString()) << posti;
+    }
+    o.QuantitaTrasporto = 0.5;
+    EXPECT_EQ(campo(331), QStringLiteral("Transport: 0.5 truck places, delivery Delivered to site"));
+}
+
 // ---- Prices and the price summary ----------------------------------------------------
 
 TEST_F(PrintTexts, PriceCodesAreEmptyWithoutThePricePrint) {

@@ -171,7 +171,6 @@ TEST_F(UnitCheck, TheFiltersInspectionTestComesBackWhenTheCheckEndsEarly) {
     costruisci({SezFiltroCarbone, SezFiltroAssoluto, SezFiltroCella});
     o.AUTOGIUNZIONE = 1;
     CBaseSect* filtro = o.GetSezione(1);
-    filtro->Accessori[14].valore = 37;
     const std::vector<int> prima = tipi();
     const auto senzaIspezione = [&](const char* come) {
         EXPECT_FALSE(o.SospendiTestIspezione) << come;
@@ -179,7 +178,8 @@ TEST_F(UnitCheck, TheFiltersInspectionTestComesBackWhenTheCheckEndsEarly) {
         EXPECT_EQ(filtro->IdMessaggio, 30065) << come;
         EXPECT_EQ(tipi(), prima) << come;
     };
-    // Not run: another section is not calculated.
+    // Not run: another section is not calculated (and the filter, which
+    // asks for no inspection, waits for the one the user places).
     calcolate(500);
     o.GetSezione(2)->Valida = false;
     registro.voci.clear();
@@ -187,9 +187,68 @@ TEST_F(UnitCheck, TheFiltersInspectionTestComesBackWhenTheCheckEndsEarly) {
     EXPECT_TRUE(registro.voci.empty());
     senzaIspezione("not run");
     // Ended after the removal: a template unit's sections are not prepared.
+    filtro->Accessori[14].valore = 37;
     o.ModoTemplate = true;
     EXPECT_EQ(controlla(500), EsitoControllo::Interrotto);
     senzaIspezione("ended after the removal");
+}
+
+// A filter asking for an inspection gets it, with its junction, while
+// another section of the unit is not calculated yet (a fan not chosen, a
+// filter without its bank): nothing else is placed or removed, and a second
+// run changes nothing. Once every section is calculated the whole check
+// keeps the inspection and places the junction again.
+TEST_F(UnitCheck, AFiltersInspectionDoesNotWaitForAnUnrelatedSection) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> tipi;
+        int nonCalcolata; // index of the section left not calculated
+    };
+    const Caso casi[] = {
+        {"a fan not chosen after it", {SezFiltroCella, SezFiltroAssoluto, SezVentilatore}, 2},
+        {"a filter not calculated before it", {SezFiltroCella, SezFiltroAssoluto, SezFiltroTasca}, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        while (o.GetNumSezioni() > 0)
+            o.RemoveSezione(0);
+        costruisci(c.tipi);
+        o.AUTOGIUNZIONE = 1;
+        CBaseSect* filtro = o.GetSezione(1);
+        filtro->Accessori[14].valore = 37;
+        for (CBaseSect* s : o.ListaSezioni) {
+            s->Valida = true;
+            s->Lunghezza = 500;
+        }
+        CBaseSect* attesa = o.GetSezione(c.nonCalcolata);
+        attesa->Valida = false;
+        ASSERT_FALSE(o.IsSezioniCalcolate());
+        filtro->CalcManiglie(true);
+        ASSERT_EQ(filtro->IdMessaggio, 30065);
+
+        std::vector<int> atteso = c.tipi;
+        atteso.insert(atteso.begin() + 2, {SezGiunzione, SezIspezione});
+        registro.voci.clear();
+        EXPECT_EQ(ControllaIspezioni(o, registro, 1), EsitoControllo::SoloIspezioni);
+        EXPECT_EQ(tipi(), atteso);
+        EXPECT_EQ(registro.voci, (std::vector<std::string>{"+26@2", "+25@2"}));
+        EXPECT_TRUE(numerate());
+        EXPECT_FALSE(o.SospendiTestIspezione);
+        EXPECT_TRUE(filtro->IsValida());
+        EXPECT_EQ(filtro->IdMessaggio, 0);
+        EXPECT_FALSE(attesa->Valida) << "the other section is left as it was";
+
+        registro.voci.clear();
+        EXPECT_EQ(ControllaIspezioni(o, registro, 1), EsitoControllo::SoloIspezioni);
+        EXPECT_EQ(tipi(), atteso);
+        EXPECT_TRUE(registro.voci.empty()) << ::testing::PrintToString(registro.voci);
+
+        // Calculated: the whole check, the same sections.
+        ASSERT_EQ(controlla(500), EsitoControllo::Completato);
+        EXPECT_EQ(tipi(), atteso);
+        EXPECT_EQ(registro.voci, (std::vector<std::string>{"-2", "+25@2"}));
+        EXPECT_TRUE(filtro->IsValida());
+    }
 }
 
 TEST_F(UnitCheck, AnAutomaticJunctionBeforeAHumidifierIsDeletedAndTheUsersStays) {

@@ -36,8 +36,8 @@ TEST_F(FilterPages, EachKindsPageSetsItsRealFilter) {
     };
     const Caso casi[] = {
         {SezFiltroCarbone, 17, 44, true}, // deeper carbon cells
-        {SezFiltroCella, 1, 802, true},   // ePM10 50 % in place of coarse 60 %
-        {SezFiltroTasca, 6, 812, true},   // F9 bags in place of F7
+        {SezFiltroCella, 1, 602, true},   // ePM10 50 % in place of coarse 60 %
+        {SezFiltroTasca, 6, 494, true},   // F9 bags in place of F7
         {SezFiltroCellaTasca, 11, 753, true},
         {SezFiltroAssoluto, 13, 493, false}, // H14 in place of H13; it asks for an inspection section
         {SezFiltroRotativo, 19, 48, true},   // the provision only

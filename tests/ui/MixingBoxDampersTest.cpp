@@ -1,7 +1,8 @@
 // The damper sheet on a three-damper box of a sized unit: the sizes typed
 // on each page (width x height) go back into the record of the box that
 // carries the damper, the others keep theirs, and the sheet opened again
-// shows them.
+// shows them. The production view's click that opens the sheet.
+#include "foundation/text/Language.h"
 #include "sections/mixing/CamereMiscela.h"
 #include "tests/ui/FrameFixture.h"
 #include "tests/ui/PaletteUnit.h"
@@ -78,6 +79,77 @@ TEST_F(MixingBoxDampers, SizesTypedOnEachPageComeBackToTheirOwnRecord) {
     }
     EXPECT_TRUE(unscripted.isEmpty());
 }
+
+// The production view's click on a box's damper cell: the sheet on the
+// box's damper holders, each page titled with its damper's caption; a new
+// height tells the user the length is computed again, and gives the new
+// length, unless the box's length does not follow its dampers (a damper on
+// the end wall).
+struct CasoProduzione {
+    const char* nome;
+    int pulsante, tipo;
+    int opzione26; // -1 keeps the default (63, the end wall)
+    int pagina;    // the damper whose height the user types
+    bool avviso;
+};
+
+class MixingBoxDampersProduction : public ShownFrameFixture,
+                                   public ::testing::WithParamInterface<CasoProduzione> {};
+
+const CasoProduzione kCasiProduzione[] = {
+    {"Type7LinkedDamperOnTheRoof", 1153, SezCameraMiscela2, -1, 1, true},
+    {"Type6OnTheEndWall", 1089, SezCameraMiscela, -1, 0, false},
+    {"Type6OnTheRoof", 1089, SezCameraMiscela, 61, 0, true},
+};
+
+TEST_P(MixingBoxDampersProduction, TheClickSizesTheDampersAndTellsWhenTheLengthFollows) {
+    const CasoProduzione& c = GetParam();
+    BuildFromPalette(*frame, {c.pulsante, 1092, 1094});
+    const int at = IndiceDelTipo(offer(), c.tipo);
+    ASSERT_GE(at, 0);
+    auto* box = dynamic_cast<CCamereMiscela*>(offer().GetSezione(at));
+    ASSERT_NE(box, nullptr);
+    if (c.opzione26 > 0) {
+        ASSERT_TRUE(box->SetValoreAccessorio(26, c.opzione26));
+    }
+    ASSERT_TRUE(offer().PreparaSezioni()) << said().toStdString();
+    CBaseSect* portatrice = box->GetOffsetDisegno(c.pagina + 1);
+    ASSERT_NE(portatrice, nullptr);
+    const int altezza = int(portatrice->Serranda.H) + 100;
+    QStringList titoli;
+    ScopedDialogScript script([&](QDialog& d, const QString&) {
+        auto& sheet = static_cast<CDlgDimSerrandeSheet&>(d);
+        for (int i = 0; i < sheet.Tabs()->count(); ++i)
+            titoli << sheet.Tabs()->tabText(i);
+        sheet.Tabs()->setCurrentIndex(c.pagina);
+        sheet.Page(c.pagina)->Control<QLineEdit>(12520)->setText(QString::number(altezza));
+        return int(QDialog::Accepted);
+    });
+    program.messages->clear();
+    const EsitoSerrandeProduzione esito = ApriSerrandeProduzione(*box, frame);
+    EXPECT_TRUE(esito.aperto);
+    EXPECT_TRUE(esito.accettato);
+    QStringList attesi;
+    for (int n = 1; n <= 3 && box->GetOffsetDisegno(n); ++n)
+        attesi << box->GetCodiceExtra(n);
+    EXPECT_EQ(titoli, attesi);
+    EXPECT_EQ(portatrice->Serranda.H, altezza);
+    EXPECT_EQ(esito.lunghezzaNuova, c.avviso);
+    EXPECT_EQ(program.messages->texts().size(), c.avviso ? 1 : 0) << said().toStdString();
+    if (c.avviso) {
+        EXPECT_EQ(program.messages->texts().value(0), thePrintTextTable.Text(710110));
+        EXPECT_FALSE(thePrintTextTable.Text(710110).trimmed().isEmpty());
+        EXPECT_EQ(esito.lunghezza, box->GetLunghezza());
+    }
+    // A section without dampers to size opens nothing.
+    const int filtro = IndiceDelTipo(offer(), SezFiltroCella);
+    ASSERT_GE(filtro, 0);
+    EXPECT_FALSE(ApriSerrandeProduzione(*offer().GetSezione(filtro), frame).aperto);
+    EXPECT_TRUE(unscripted.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, MixingBoxDampersProduction, ::testing::ValuesIn(kCasiProduzione),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
 } // namespace zantest

@@ -2,8 +2,8 @@
 // size wizard, then checked: the filter needs an inspection section beside
 // it. Without one it stays invalid (the message says the inspection is
 // missing) and the unit has no price; an inspection placed from the palette
-// before it, or one the check places after a filter asking for it, makes the
-// unit ready to price.
+// before it, or one the check places after a filter asking for it (also
+// while the palette's fan is not chosen yet), makes the unit ready to price.
 #include "sections/filters/Filtri.h"
 #include "tests/ui/FrameFixture.h"
 #include "tests/ui/PaletteUnit.h"
@@ -18,17 +18,19 @@ struct Caso {
     std::vector<int> pulsanti;
     int opzione14; // -1 keeps the default
     int messaggio; // the filter's after the check
+    bool pronta;   // the unit then prepares for pricing
 };
 
 class PaletteFilterPrice : public ShownFrameFixture, public ::testing::WithParamInterface<Caso> {};
 
 // Buttons: 1092 panel filter, 1098 inspection, 1084 absolute filter, 1094 fan.
-// The check runs on a unit whose sections are all valid: the third unit has
-// no fan, which the palette leaves unselected.
+// The palette leaves a fan unselected: a unit with one is not ready to
+// price, but the check still places the inspection its filter asks for.
 const Caso kCasi[] = {
-    {"NoInspection", {1092, 1084, 1094}, -1, 30065},
-    {"InspectionPlacedBeforeIt", {1092, 1098, 1084, 1094}, -1, 0},
-    {"TheFilterAsksForOne", {1092, 1084}, 37, 0},
+    {"NoInspection", {1092, 1084, 1094}, -1, 30065, false},
+    {"InspectionPlacedBeforeIt", {1092, 1098, 1084, 1094}, -1, 0, true},
+    {"TheFilterAsksForOne", {1092, 1084}, 37, 0, true},
+    {"TheFilterAsksForOneBeforeAFanNotChosen", {1092, 1084, 1094}, 37, 0, true},
 };
 
 TEST_P(PaletteFilterPrice, AbsoluteFilterIsPricedOnceAnInspectionServesIt) {
@@ -44,7 +46,7 @@ TEST_P(PaletteFilterPrice, AbsoluteFilterIsPricedOnceAnInspectionServesIt) {
     frame->OnCheckispez(0);
     QApplication::processEvents();
     EXPECT_EQ(f->IdMessaggio, c.messaggio);
-    EXPECT_EQ(offer().PreparaSezioni(), c.messaggio == 0);
+    EXPECT_EQ(offer().PreparaSezioni(), c.pronta);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, PaletteFilterPrice, ::testing::ValuesIn(kCasi),

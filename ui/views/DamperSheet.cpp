@@ -8,6 +8,7 @@
 #include "offer/Offer.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/MixingBoxRules.h"
 #include "sections/framework/SectionTypes.h"
 #include "ui/views/DialogKit.h"
 #include "ui/views/DialogRunner.h"
@@ -428,11 +429,34 @@ int CDlgDimSerrandeSheet::DoModal() {
 }
 
 int RunDamperSheet(CBaseSect& sezione, CBaseSect& serranda1, CBaseSect* serranda2, CBaseSect* serranda3,
-                   bool& lunghezzaModificata, QWidget* parent) {
+                   bool& lunghezzaModificata, QWidget* parent, const std::array<QString, 3>& titoli) {
     CDlgDimSerrandeSheet sheet(sezione, serranda1, serranda2, serranda3, parent);
+    sheet.m_strTitoli = titoli;
     const int r = sheet.DoModal();
     lunghezzaModificata = r == QDialog::Accepted && sheet.IsLunghezzaModificata();
     return r;
+}
+
+EsitoSerrandeProduzione ApriSerrandeProduzione(CBaseSect& sezione, QWidget* parent) {
+    EsitoSerrandeProduzione esito;
+    CBaseSect* prima = HaSerrandeDimensionabili(&sezione) ? sezione.GetOffsetDisegno(1) : nullptr;
+    if (!prima) return esito;
+    esito.aperto = true;
+    const std::array<QString, 3> titoli{sezione.GetCodiceExtra(1), sezione.GetCodiceExtra(2),
+                                        sezione.GetCodiceExtra(3)};
+    bool modificata = false;
+    esito.accettato =
+        RunDamperSheet(sezione, *prima, sezione.GetOffsetDisegno(2), sezione.GetOffsetDisegno(3), modificata,
+                       parent, titoli) == QDialog::Accepted;
+    if (!esito.accettato || !modificata || IsLunghezzaIndipendenteDalleSerrande(&sezione)) return esito;
+    QString avviso = thePrintTextTable.Text(710110);
+    if (avviso.trimmed().isEmpty())
+        avviso = QStringLiteral("La modifica delle dimensioni della serranda causerà il ricalcolo della "
+                                "lunghezza della sezione.");
+    MessageBox(avviso, QString(), MsgButtons::Ok);
+    esito.lunghezzaNuova = true;
+    esito.lunghezza = sezione.GetLunghezza();
+    return esito;
 }
 
 } // namespace zan

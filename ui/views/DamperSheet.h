@@ -98,6 +98,23 @@ private:
 // The production view's damper command: the sheet on a section's dampers;
 // after OK lunghezzaModificata tells whether a section's length changes.
 int RunDamperSheet(CBaseSect& sezione, CBaseSect& serranda1, CBaseSect* serranda2, CBaseSect* serranda3,
-                   bool& lunghezzaModificata, QWidget* parent = nullptr);
+                   bool& lunghezzaModificata, QWidget* parent = nullptr,
+                   const std::array<QString, 3>& titoli = {});
+
+// What a click on the damper cell of the production view's sections grid
+// did.
+struct EsitoSerrandeProduzione {
+    bool aperto = false;         // the section has dampers to size: the sheet was shown
+    bool accettato = false;      // OK: the view marks its grid changed and recalculates the structure
+    bool lunghezzaNuova = false; // a size change moves the section's length (notice 710110 shown)
+    int lunghezza = 0;           // then the section's length computed again, for its row
+};
+
+// The click on the damper cell of a section (a mixing box or a plate or
+// rotary recovery): the sheet on the section's damper holders 1 to 3, each
+// page titled with the damper's caption. When a damper's size changed and
+// the section's length follows its dampers, the notice says the length is
+// computed again, and the new length comes back.
+EsitoSerrandeProduzione ApriSerrandeProduzione(CBaseSect& sezione, QWidget* parent = nullptr);
 
 } // namespace zan

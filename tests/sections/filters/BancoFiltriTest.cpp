@@ -194,6 +194,72 @@ TEST_F(BancoFiltri, NoCellsLeavesTheSectionInvalid) {
     EXPECT_EQ(u.f->GetPercentualeExtra(), 750);
 }
 
+// A bank laid out once and then calculated again where nothing fits (the
+// catalogue no longer has its cells) ends cleared, whichever way the search
+// ends: at the last step it starts from (a filter before it reached step
+// 10), after the one step of a recovery bank of bags, or at once for a
+// recovery bank of panel cells. No cell of the earlier bank, pre-filter
+// included, stays behind.
+TEST_F(BancoFiltri, ABankWithoutALayoutKeepsNoCellsOfAnEarlierOne) {
+    struct Caso {
+        const char* nome;
+        int tipoSezione, tipo; // the section (0: a recovery bank) and its family
+        int passoPrima;        // the step of a filter section before it (-1: none)
+        int passoFinale;
+    };
+    const Caso casi[] = {
+        {"from the last step", SezFiltroTasca, 3, 10, 10},
+        {"recovery bank of bags", 0, 3, -1, 1},
+        {"recovery bank of panel cells", 0, 1, -1, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<CFiltri> f;
+        if (c.tipoSezione == 0) {
+            auto rec = std::make_unique<CFiltriACellaRec>();
+            rec->AltezzaBancoRec = 500;
+            rec->LarghezzaBancoRec = 1200;
+            f = std::move(rec);
+        } else {
+            f = std::make_unique<CFiltri>(c.tipoSezione);
+        }
+        f->Tipo = c.tipo;
+        f->Efficienza = 3;
+        f->HasPrefiltro = 1;
+        f->TipoPrefiltro = 1;
+        f->EfficienzaPrefiltro = 6;
+        Unita u(std::move(f), 1500, 600);
+        if (c.passoPrima >= 0) {
+            auto prima = filtro(SezFiltroCella, 1, 6);
+            prima->Offerta = &u.o;
+            prima->PassoAllargamento = c.passoPrima;
+            ASSERT_TRUE(u.o.InsertSezione(0, std::move(prima)));
+            u.o.UpdatePosizioniSezioni(false);
+        }
+        {
+            CatalogoDiProva cat({cella(1, c.tipo, 3, 592, 592), cella(11, 1, 6, 592, 592)});
+            u.f->CalcBancoFiltrante();
+            ASSERT_EQ(u.f->Valida, 1);
+            ASSERT_GT(u.f->Celle[0].Numero, 0);
+            ASSERT_GT(u.f->Celle[2].Numero, 0);
+        }
+        CatalogoDiProva altro({cella(2, c.tipo, 4, 592, 592)});
+        u.f->CalcBancoFiltrante();
+        EXPECT_EQ(u.f->PassoAllargamento, c.passoFinale);
+        EXPECT_EQ(u.f->Valida, 0);
+        for (int i = 0; i < 4; ++i) {
+            const CellaFiltro& cella = u.f->Celle[size_t(i)];
+            EXPECT_EQ(cella.Numero, 0) << "slot " << i;
+            EXPECT_EQ(cella.IdFiltro, 0) << "slot " << i;
+            EXPECT_EQ(cella.Righe, 0) << "slot " << i;
+            EXPECT_EQ(cella.Colonne, 0) << "slot " << i;
+        }
+        EXPECT_EQ(u.f->AreaFiltrante, 0);
+        EXPECT_EQ(u.f->LarghezzaBanco, 0);
+        EXPECT_EQ(u.f->AltezzaBanco, 0);
+    }
+}
+
 // Cells of size 0 are skipped, not divided by.
 TEST_F(BancoFiltri, CellsOfSizeZeroAreSkipped) {
     CatalogoDiProva cat({cella(1, 3, 3, 0, 592), cella(2, 3, 3, 592, 0), cella(3, 3, 3, 592, 592)});

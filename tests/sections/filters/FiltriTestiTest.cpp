@@ -2,6 +2,7 @@
 // and labour hook, on cell slots the test fills with catalogue codes.
 #include "foundation/grid/CoreGrid.h"
 #include "platform/office/Worksheet.h"
+#include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/StartupTables.h"
 #include "tests/sections/filters/FiltriTipiFixture.h"
 
@@ -171,7 +172,7 @@ TEST_F(FiltriTestiTest, AbsoluteDopFrameMovesThePreFilterPrices) {
 TEST_F(FiltriTestiTest, ComponentGridRows) {
     auto* f = AggiungiFiltro<CFiltriACella>();
     f->Efficienza = 6;
-    f->Accessori[1].valore = 1;
+    f->Accessori[1].valore = 2;
     f->VarianteTelaio = 1;
     Cella(*f, 0, 4, QStringLiteral("FPG4-592-592-48"), true, QStringLiteral("TF610X610"));
     f->Celle[0].Righe = 2;
@@ -184,7 +185,7 @@ TEST_F(FiltriTestiTest, ComponentGridRows) {
     f->FillDatiComponenti(&g);
     const QStringList righe = Righe(g).mid(prima);
     ASSERT_GE(righe.size(), 6) << righe.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(righe[0].startsWith(QStringLiteral("3=Filtro sintetico ") + thePrintTextTable.Text(1150010)))
+    EXPECT_TRUE(righe[0].startsWith(QStringLiteral("3=Filtro sintetico ") + thePrintTextTable.Text(1150020)))
         << righe[0].toStdString();
     const QString tutto = righe.join(QLatin1Char('\n'));
     EXPECT_TRUE(tutto.contains(QStringLiteral("3=Numero righe 2 colonne 2"))) << tutto.toStdString();
@@ -400,6 +401,54 @@ TEST_F(FiltriTestiTest, DemoKindsGolden) {
         }
     EXPECT_TRUE(
         matchesGolden(out.toUtf8(), QStringLiteral("tests/sections/filters/golden/prezzi_testi_demo.txt")));
+}
+
+// Every class value the demo catalogue offers for the panel cells and the
+// pre-filters names one EN 779 class in the unit summary (the short
+// description) and in the data sheet (the class text): never G4 on one and
+// M5 on the other.
+TEST_F(FiltriTestiTest, SummaryAndDataSheetNameTheSameClass) {
+    const QRegularExpression classe(QStringLiteral("\\b([GMF][1-9])\\b"));
+    auto classeIn = [&](const QString& t) {
+        QString ultima;
+        for (auto it = classe.globalMatch(t); it.hasNext();)
+            ultima = it.next().captured(1);
+        return ultima;
+    };
+    struct Caso {
+        int tipo, opzione;
+        bool prefiltro;
+        int nessuno; // the value without a pre-filter (-1: none)
+    };
+    int provati = 0;
+    for (const Caso c : {Caso{SezFiltroCella, 1, false, -1}, Caso{SezFiltroTasca, 3, true, 7},
+                         Caso{SezFiltroCellaTasca, 8, true, 20}}) {
+        std::unique_ptr<CBaseSect> s = CRegistroSezioni::Istanza().Crea(c.tipo);
+        auto* f = dynamic_cast<CFiltri*>(s.get());
+        ASSERT_NE(f, nullptr);
+        f->Offerta = &o_;
+        ASSERT_TRUE(f->CaricaAccessoriCatalogo());
+        for (const infoCatalogoAccessorio& r : theCatalogoSezioni().GetAccessori(c.tipo)) {
+            if (r.IDAccessorio != c.opzione || r.IDValAccessorio == c.nessuno) continue;
+            ASSERT_TRUE(f->SetValoreAccessorio(c.opzione, r.IDValAccessorio));
+            QStringList breve;
+            f->GetDescrizioneBreve(breve);
+            ASSERT_EQ(breve.size(), 1);
+            const QString scheda = f->GetTestoClasse(c.prefiltro);
+            const QString nelRiepilogo = classeIn(breve[0]);
+            SCOPED_TRACE(QStringLiteral("type %1 option %2 value %3: \"%4\" / \"%5\"")
+                             .arg(c.tipo)
+                             .arg(c.opzione)
+                             .arg(r.IDValAccessorio)
+                             .arg(breve[0], scheda)
+                             .toStdString());
+            if (nelRiepilogo.isEmpty() && classeIn(scheda).isEmpty()) continue; // washable metal cells
+            EXPECT_FALSE(nelRiepilogo.isEmpty());
+            EXPECT_EQ(classeIn(scheda), nelRiepilogo);
+            ++provati;
+        }
+    }
+    EXPECT_GE(provati, 4);
 }
 
 // Without a unit, and with slots of no size, every kind answers its

@@ -59,8 +59,8 @@ TEST_F(FiltriTipiTest, EachKindTakesItsDefaults) {
 TEST_F(FiltriTipiTest, OptionValuesSetClassFamilyAndDropRows) {
     auto* cella = AggiungiFiltro<CFiltriACella>();
     ASSERT_TRUE(cella->CaricaAccessoriCatalogo());
-    // Efficiency 2 (M5): class 7 and drop row 12; the family adds its own VAL2 (0).
-    ASSERT_TRUE(cella->SetValoreAccessorio(1, 2));
+    // Efficiency 602 (M5): class 7 and drop row 12; the family adds its own VAL2 (0).
+    ASSERT_TRUE(cella->SetValoreAccessorio(1, 602));
     EXPECT_EQ(cella->Efficienza, 7);
     EXPECT_EQ(cella->IdPerdite, 12);
     ASSERT_TRUE(cella->SetValoreAccessorio(212, 623));
@@ -443,7 +443,7 @@ TEST_F(FiltriTipiTest, DemoOptionsOfTheKinds) {
     // Panel plus bag: the pre-filter's drop row adds its class's and its family's.
     auto* cellaTasca = AggiungiFiltro<CFiltriACellaTasca>();
     ASSERT_TRUE(cellaTasca->CaricaAccessoriCatalogo());
-    ASSERT_TRUE(cellaTasca->SetValoreAccessorio(8, 19));
+    ASSERT_TRUE(cellaTasca->SetValoreAccessorio(8, 434));
     EXPECT_TRUE(cellaTasca->HasPrefiltro);
     EXPECT_EQ(cellaTasca->EfficienzaPrefiltro, 6);
     EXPECT_EQ(cellaTasca->IdPerditePrefiltro, 10);

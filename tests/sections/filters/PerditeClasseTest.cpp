@@ -22,8 +22,8 @@ struct Classe {
 // Demo rows at 2 m/s: panel G4 (row 10) and M5 (12), bags F7 (11) and F9 (13),
 // rigid bags F7 (140) and F9 (141).
 const Classe kClassi[] = {
-    {"panel G4", SezFiltroCella, 1, 36},
-    {"panel M5", SezFiltroCella, 2, 51},
+    {"panel G4", SezFiltroCella, 2, 36},
+    {"panel M5", SezFiltroCella, 602, 51},
     {"bag F7", SezFiltroTasca, 15, 75},
     {"bag F9", SezFiltroTasca, 494, 112},
     {"panel+bag F7", SezFiltroCellaTasca, 753, 70},
