@@ -278,7 +278,9 @@ int CRegolazioneSect::CalcoloCavi(CBaseSect& S, const infoPannelliSezione& M,
     COffer& o = *Offerta;
     const double P = o.GetProfiloSerie(-1);
     const bool lato = variabileOspite("REGOPT6") == 1;
-    const double extra = variabileOspite("REGOPT7") * 1000.0;
+    // The extra run length in m; a unit without that controls option (-1)
+    // adds nothing.
+    const double extra = std::max(0.0, variabileOspite("REGOPT7")) * 1000.0;
 
     const bool divisa = o.PosRipresa != -1;
     bool MB = false;
@@ -316,6 +318,16 @@ int CRegolazioneSect::CalcoloCavi(CBaseSect& S, const infoPannelliSezione& M,
         return a != -1 && i >= a && i <= b;
     };
 
+    // The run from the upper deck beyond a return split passes the technical
+    // compartment; a unit without its module runs it along the casing (the
+    // compartment's start and width taken as 0), which is logged.
+    const bool passaVano = divisa && sopra && !MB && !M.IsVanoTecnico;
+    if (passaVano && !VT)
+        qWarning("Controls: section %d lies on the upper deck beyond the return split but the unit has no "
+                 "technical-compartment module; its runs are taken along the casing",
+                 S.GetPosizione());
+    const double vtInizio = VT ? VT->PosX : 0.0, vtBase = VT ? VT->BaseModulo : 0.0;
+
     int aggiunti = 0;
     for (const opzioniCablaggioSez& c : Cablaggi) {
         if (!c.condizione.trimmed().isEmpty()) {
@@ -346,16 +358,10 @@ int CRegolazioneSect::CalcoloCavi(CBaseSect& S, const infoPannelliSezione& M,
             if (lato) Y = Lu - Y;
             d = std::abs(x - Mw / 2) + Y;
         } else if (sopra && !o.Verticale) {
-            if (!VT) {
-                qWarning("Controls: section %d lies beyond the return split on the upper deck but the unit "
-                         "has no technical-compartment module; no cable",
-                         S.GetPosizione());
-                continue;
-            }
             const double G0 = std::max(sottoPrima, sopraPrima);
-            const double G = precedenteSopra() ? y + xs - (VT->PosX + 2 * P + G0) : G0 - (y + xs);
-            const double H = (VT->PosX + 2 * P) / 2;
-            d = std::abs(x - Mw / 2) + G + 2 * H + VT->BaseModulo / 2 + (lato ? sottoDopo : sottoPrima);
+            const double G = precedenteSopra() ? y + xs - (vtInizio + 2 * P + G0) : G0 - (y + xs);
+            const double H = (vtInizio + 2 * P) / 2;
+            d = std::abs(x - Mw / 2) + G + 2 * H + vtBase / 2 + (lato ? sottoDopo : sottoPrima);
         } else {
             double Y = y + xs;
             if (lato) Y = Lr - Y;
@@ -364,14 +370,7 @@ int CRegolazioneSect::CalcoloCavi(CBaseSect& S, const infoPannelliSezione& M,
         if (o.Verticale && divisa && !M.IsVanoTecnico) {
             double Y = y + xs;
             if (sopra) {
-                if (!VT) {
-                    qWarning(
-                        "Controls: section %d lies on the upper deck of a stacked unit with a return split "
-                        "but the unit has no technical-compartment module; no cable",
-                        S.GetPosizione());
-                    continue;
-                }
-                d = std::abs(x - Mw / 2) + Y + VT->BaseModulo / 2 + (lato ? sottoDopo : 0.0);
+                d = std::abs(x - Mw / 2) + Y + vtBase / 2 + (lato ? sottoDopo : 0.0);
             } else {
                 if (lato) Y = Lr - Y;
                 d = std::abs(x - Mw / 2) + Y;

@@ -76,8 +76,9 @@ public:
     bool LoadCablaggi(CBaseSect* sezione, int tipo, bool svuota);
     // Appends the cable runs of section S in module M, one per wiring option
     // whose condition holds. An option whose condition cannot be evaluated
-    // and a run that needs the technical-compartment module the unit lacks
-    // are left out and logged. The number of runs appended.
+    // is left out and logged; a run that passes the technical compartment
+    // of a unit without its module is taken along the casing (logged). The
+    // number of runs appended.
     int CalcoloCavi(CBaseSect& S, const infoPannelliSezione& M, std::vector<opzioniQuadroCavi>& lista);
 
     // ICablaggiRegolazione

@@ -58,6 +58,8 @@ void CBaseSect::CreaGemella(int tipo) {
     g->Offerta = Offerta;
     g->OnTop = OnTop;
     g->Ospite = this;
+    // Its options at their defaults, as the controls page would show them.
+    g->CaricaAccessoriCatalogo();
     Gemella = std::move(g);
 }
 
