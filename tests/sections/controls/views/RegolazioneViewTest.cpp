@@ -48,6 +48,21 @@ protected:
         return qobject_cast<QLabel*>(p->Control(id))->text();
     }
     static bool visibile(CRegolazioneTabView* p, int id) { return !p->Control(id)->isHidden(); }
+    // The section's tab view on its controls page, into the folder
+    // ZAN_SCREENSHOTS names (run with QT_SCALE_FACTOR=1.5 for 144 dpi).
+    static void foto(CBaseSect* s, CRegolazioneTabView* p, const QString& nome) {
+        const QString folder = qEnvironmentVariable("ZAN_SCREENSHOTS");
+        CTabFormView* v = s->Vista;
+        if (folder.isEmpty() || !v) return;
+        QDir().mkpath(folder);
+        for (int i = 0; i < v->GetNumViste(); ++i)
+            if (v->GetVista(i) == p) v->SetTabAttiva(i);
+        QApplication::processEvents();
+        const QImage img = v->grab().toImage();
+        ASSERT_FALSE(img.isNull());
+        img.save(QDir(folder).filePath(
+            QStringLiteral("%1-%2dpi.png").arg(nome).arg(qRound(96 * v->devicePixelRatioF()))));
+    }
 };
 
 TEST_F(ControlsPage, TheCoilsAndTheRunAroundCoilsTextsOnTheirRealCompanion) {
@@ -78,6 +93,7 @@ TEST_F(ControlsPage, TheCoilsAndTheRunAroundCoilsTextsOnTheirRealCompanion) {
         EXPECT_TRUE(visibile(p, 1084));
         EXPECT_EQ(testo(p, 1083), coil->TestoValvola);
         EXPECT_EQ(testo(p, 1084), coil->TestoPerditaValvola);
+        foto(s, p, QStringLiteral("controls-page-type%1").arg(c.tipo));
     }
 }
 
@@ -110,19 +126,7 @@ TEST_F(ControlsPage, TheWheelsDriveSetsItsControlsValueOnTheControlsHints) {
         EXPECT_FALSE(visibile(p, 1083)) << "a wheel has no controls texts";
     }
 
-    const QString folder = qEnvironmentVariable("ZAN_SCREENSHOTS");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    CTabFormView* v = ruota->Vista;
-    ASSERT_NE(v, nullptr);
-    for (int i = 0; i < v->GetNumViste(); ++i)
-        if (v->GetVista(i) == p) v->SetTabAttiva(i);
-    QApplication::processEvents();
-    for (double scala : {1.0, 1.5}) {
-        const QImage img = v->grab().toImage();
-        ASSERT_FALSE(img.isNull());
-        img.save(QDir(folder).filePath(QStringLiteral("controls-page-wheel-%1dpi.png").arg(int(96 * scala))));
-    }
+    foto(ruota, p, QStringLiteral("controls-page-wheel"));
 }
 
 } // namespace
