@@ -108,6 +108,33 @@ TEST_F(Regolazione, TheFactoryMakesTheCompanionWithItsHostAndTheResetTheExtraAcc
     }
 }
 
+// The control points a chosen value brings, from the catalogue, and the
+// unit's count over its companions and its extra accessories (product line 2).
+TEST_F(Regolazione, TheControlPointsOfTheChosenValues) {
+    COffer o;
+    o.InitMacchina(false);
+    CBaseSect* fan = o.AddSezione(SezVentilatore, -1);
+    CBaseSect* coil = o.AddSezione(SezBatteriaFredda, -1);
+    ASSERT_NE(Compagna(fan), nullptr);
+    ASSERT_NE(Compagna(coil), nullptr);
+    const CRegolazioneSect& g = *Compagna(fan);
+    struct Caso {
+        int opzione, valore, tipo, punti;
+    };
+    for (const Caso& c :
+         {Caso{242, 736, 2, 1}, Caso{242, 737, 2, 1}, Caso{242, 736, 1, 0}, Caso{245, 746, 1, 1},
+          Caso{245, 745, 1, 0}, Caso{245, 746, 6, 0}, Caso{999, 1, 1, 0}})
+        EXPECT_EQ(g.GetPuntiValore(c.opzione, c.valore, c.tipo), c.punti)
+            << c.opzione << '/' << c.valore << " kind " << c.tipo;
+    Compagna(coil)->SetValoreAccessorio(245, 746);
+    o.RegolazioneExtra->CaricaAccessoriCatalogo();
+    SetLineaProdotto(2);
+    EXPECT_EQ(o.GetPuntiRegolazione(2), 3) << "option 242 of both companions and of the extra accessories";
+    EXPECT_EQ(o.GetPuntiRegolazione(1), 1) << "the coil's frost thermostat";
+    SetLineaProdotto(1);
+    EXPECT_EQ(o.GetPuntiRegolazione(2), 0) << "product line 1 counts none";
+}
+
 // The runs of one wiring option of a cooling coil in a one-line unit, for
 // a table of options and unit settings: y 250 and x 100 in a module 1000
 // wide from the coil's start 200 mm inside it, start offset 300, extra 500.
