@@ -29,7 +29,10 @@ struct Mondo {
     bool ok = false;
     Mondo() {
         SetLineaProdotto(1);
-        if (!demo.ok) return;
+        if (!demo.ok) {
+            qWarning("the demo catalogue cannot be built");
+            return;
+        }
         theConfigNumbers.insert(QStringLiteral("NUM_MASSIMO_MODULI"), 2);
         theConfigNumbers.insert(QStringLiteral("TIPO3SERRORIZ"), 1);
         theCartellaDisegni() = zanbench::stage(QStringLiteral("disegni")) + QLatin1Char('/');
@@ -40,8 +43,10 @@ struct Mondo {
             db::Database d;
             QFile seed(zanbench::source(QStringLiteral("data/db/macchine-regol45.seed.sql")));
             if (!d.open(file, db::Access::ReadWrite) || !seed.open(QIODevice::ReadOnly) ||
-                !d.execScript(QString::fromUtf8(seed.readAll())))
+                !d.execScript(QString::fromUtf8(seed.readAll()))) {
+                qWarning("the controls rows cannot be added: %s", qPrintable(d.lastError().message));
                 return;
+            }
         }
         ok = demo.macchine.open(file) && theCatalogoSezioni().Carica(demo.macchine, demo.prezzi);
         if (ok) CPrezzi::SetDatabases(demo.prezzi, demo.macchine);

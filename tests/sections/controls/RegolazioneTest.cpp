@@ -87,7 +87,7 @@ TEST_F(Regolazione, TheFactoryMakesTheCompanionWithItsHostAndTheResetTheExtraAcc
         bool compagna;
     };
     for (const Caso& c :
-         {Caso{SezBatteriaFredda, true}, Caso{SezBatteriaCalda, true}, Caso{SezFiltroTasca, true},
+         {Caso{SezBatteriaFredda, false}, Caso{SezBatteriaCalda, false}, Caso{SezFiltroTasca, true},
           Caso{SezVentilatore, true}, Caso{SezFiltroCella, false}, Caso{SezPlenum, false}}) {
         SCOPED_TRACE(int(c.tipo));
         CBaseSect* s = o.AddSezione(unsigned(c.tipo), -1);
@@ -114,9 +114,9 @@ TEST_F(Regolazione, TheControlPointsOfTheChosenValues) {
     COffer o;
     o.InitMacchina(false);
     CBaseSect* fan = o.AddSezione(SezVentilatore, -1);
-    CBaseSect* coil = o.AddSezione(SezBatteriaFredda, -1);
+    CBaseSect* ospite = o.AddSezione(SezFiltroTasca, -1);
     ASSERT_NE(Compagna(fan), nullptr);
-    ASSERT_NE(Compagna(coil), nullptr);
+    ASSERT_NE(Compagna(ospite), nullptr);
     const CRegolazioneSect& g = *Compagna(fan);
     struct Caso {
         int opzione, valore, tipo, punti;
@@ -126,28 +126,28 @@ TEST_F(Regolazione, TheControlPointsOfTheChosenValues) {
           Caso{245, 745, 1, 0}, Caso{245, 746, 6, 0}, Caso{999, 1, 1, 0}})
         EXPECT_EQ(g.GetPuntiValore(c.opzione, c.valore, c.tipo), c.punti)
             << c.opzione << '/' << c.valore << " kind " << c.tipo;
-    Compagna(coil)->SetValoreAccessorio(245, 746);
+    Compagna(ospite)->SetValoreAccessorio(245, 746);
     o.RegolazioneExtra->CaricaAccessoriCatalogo();
     SetLineaProdotto(2);
     EXPECT_EQ(o.GetPuntiRegolazione(2), 3) << "option 242 of both companions and of the extra accessories";
-    EXPECT_EQ(o.GetPuntiRegolazione(1), 1) << "the coil's frost thermostat";
+    EXPECT_EQ(o.GetPuntiRegolazione(1), 1) << "the filter's companion's value 746";
     SetLineaProdotto(1);
     EXPECT_EQ(o.GetPuntiRegolazione(2), 0) << "product line 1 counts none";
 }
 
-// The runs of one wiring option of a cooling coil in a one-line unit, for
+// The runs of one wiring option of a fan in a one-line unit, for
 // a table of options and unit settings: y 250 and x 100 in a module 1000
-// wide from the coil's start 200 mm inside it, start offset 300, extra 500.
+// wide from the fan's start 200 mm inside it, start offset 300, extra 500.
 TEST_F(Regolazione, CableRunsOfATableOfCases) {
     COffer o;
     QString why;
     ASSERT_TRUE(BuildDemoUnit(o, int(demo::kTaglioUnitaDemo), 7, &why)) << why.toStdString();
-    CBaseSect* coil = nullptr;
+    CBaseSect* ospite = nullptr;
     for (CBaseSect* s : o.ListaSezioni)
-        if (s->IdSezione == SezBatteriaFredda) coil = s;
-    ASSERT_NE(Compagna(coil), nullptr);
-    CRegolazioneSect& g = *Compagna(coil);
-    coil->InizioNelModulo = 200.7; // truncated to 200
+        if (s->IdSezione == SezVentilatore) ospite = s;
+    ASSERT_NE(Compagna(ospite), nullptr);
+    CRegolazioneSect& g = *Compagna(ospite);
+    ospite->InizioNelModulo = 200.7; // truncated to 200
     infoPannelliSezione M;
     M.BaseModulo = 1000;
     const double Lu = o.CalcLunghezzaMacchina();
@@ -198,25 +198,25 @@ TEST_F(Regolazione, CableRunsOfATableOfCases) {
         w.descrizione1 = QStringLiteral("Valve actuator");
         g.Cablaggi = {w};
         std::vector<opzioniQuadroCavi> lista;
-        EXPECT_EQ(g.CalcoloCavi(*coil, M, lista), c.runs);
+        EXPECT_EQ(g.CalcoloCavi(*ospite, M, lista), c.runs);
         ASSERT_EQ(int(lista.size()), c.runs);
         if (!c.runs) continue;
         EXPECT_DOUBLE_EQ(lista[0].quantita, c.metri);
         EXPECT_EQ(lista[0].codice, QLatin1String(c.codice));
         EXPECT_EQ(lista[0].abilita.isEmpty(), QLatin1String(c.codice) == QLatin1String("-1"))
             << "a run without its band is not priced";
-        EXPECT_EQ(lista[0].posizioneOspite, coil->Posizione);
-        EXPECT_EQ(lista[0].tipoOspite, int(SezBatteriaFredda));
+        EXPECT_EQ(lista[0].posizioneOspite, ospite->Posizione);
+        EXPECT_EQ(lista[0].tipoOspite, int(SezVentilatore));
         EXPECT_EQ(lista[0].descrizione1, QStringLiteral("Valve actuator"));
     }
 
     // Without controls, or without a controls type, no run at all.
     std::vector<opzioniQuadroCavi> lista;
     o.REGOLAZIONE = 0;
-    EXPECT_EQ(g.CalcoloCavi(*coil, M, lista), 0);
+    EXPECT_EQ(g.CalcoloCavi(*ospite, M, lista), 0);
     o.REGOLAZIONE = 1;
     g.IdSezione = -1;
-    EXPECT_EQ(g.CalcoloCavi(*coil, M, lista), 0);
+    EXPECT_EQ(g.CalcoloCavi(*ospite, M, lista), 0);
     EXPECT_TRUE(lista.empty());
 }
 
@@ -307,11 +307,11 @@ TEST_F(Regolazione, TheCompanionIsInertWithoutTheUnitsControls) {
     COffer o;
     QString why;
     ASSERT_TRUE(BuildDemoUnit(o, int(demo::kTaglioUnitaDemo), 7, &why)) << why.toStdString();
-    CBaseSect* coil = nullptr;
+    CBaseSect* ospite = nullptr;
     for (CBaseSect* s : o.ListaSezioni)
-        if (s->IdSezione == SezBatteriaFredda) coil = s;
-    ASSERT_NE(Compagna(coil), nullptr);
-    CRegolazioneSect& g = *Compagna(coil);
+        if (s->IdSezione == SezVentilatore) ospite = s;
+    ASSERT_NE(Compagna(ospite), nullptr);
+    CRegolazioneSect& g = *Compagna(ospite);
     priceInfo voce;
     voce.quantita = 2;
     voce.pesoUnitario = 0.75;
@@ -327,7 +327,7 @@ TEST_F(Regolazione, TheCompanionIsInertWithoutTheUnitsControls) {
     // ACCRG<id> is the companion's option; any other name the host's.
     g.SetValoreAccessorio(245, 746);
     EXPECT_EQ(g.GetVariabile(QStringLiteral("ACCRG245")), 746);
-    EXPECT_EQ(g.GetVariabile(QStringLiteral("SECT")), int(SezBatteriaFredda));
+    EXPECT_EQ(g.GetVariabile(QStringLiteral("SECT")), int(SezVentilatore));
     g.Ospite = nullptr;
     EXPECT_EQ(g.GetVariabile(QStringLiteral("SECT")), 0);
     EXPECT_EQ(g.GetCodiceVariabile(QStringLiteral("X")), QString());

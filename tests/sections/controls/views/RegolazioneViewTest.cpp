@@ -1,6 +1,6 @@
 // The controls page of a section in the main window's section pane,
 // offscreen, on the controls companion the unit's factory made with the
-// section: the cooling coil's and the run-around coil's controls texts
+// section: the direct-expansion coil's and the run-around coil's controls texts
 // (1083, 1084) after the controls hint, none while the unit has no
 // controls, and the rotary wheel's rule of the controls value on hints
 // 1133, 1137 and 1309; a picture of the page at 96 and 144 dpi into the
@@ -71,7 +71,7 @@ TEST_F(ControlsPage, TheCoilsAndTheRunAroundCoilsTextsOnTheirRealCompanion) {
         const char* nome;
     };
     for (const Caso& c :
-         {Caso{SezBatteriaFredda, "cooling coil"}, Caso{SezBatteriaRecupero, "run-around coil"}}) {
+         {Caso{SezBatteriaEvap, "direct-expansion coil"}, Caso{SezBatteriaRecupero, "run-around coil"}}) {
         SCOPED_TRACE(c.nome);
         offer().REGOLAZIONE = 0;
         CBaseSect* s = nullptr;
