@@ -361,7 +361,7 @@ TEST_F(Regolazione, AUnitWithControlsSavesAndLoadsItsControlsOptionsEqual) {
     QString why;
     ASSERT_TRUE(BuildDemoUnit(o, int(demo::kTaglioUnitaDemo), 7, &why)) << why.toStdString();
     o.REGOLAZIONE = 1;
-    OpzioneUnita(o, 1, 1); // a unit with controls keeps its controls options
+    OpzioneUnita(o, 1, 1);                   // a unit with controls keeps its controls options
     std::vector<std::pair<int, int>> attese; // (position, value of option 242)
     for (CBaseSect* s : o.ListaSezioni)
         if (CRegolazioneSect* g = Compagna(s)) {
