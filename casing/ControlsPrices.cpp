@@ -76,6 +76,19 @@ int COffer::CalcolaCablaggioRegolazione() {
     return int(OpzioniQuadroCavi.size());
 }
 
+int COffer::CalcCaviRegolazione() {
+    OpzioniQuadroCavi.clear();
+    if (!REGOLAZIONE) return 0;
+    for (const infoPannelliSezione& m : Moduli) {
+        if (m.TipoModulo > 0) continue;
+        for (CBaseSect* s : m.Sezioni) {
+            auto* c = s && s->Gemella ? dynamic_cast<ICablaggiRegolazione*>(s->Gemella.get()) : nullptr;
+            if (c && c->HaTipoRegolazione()) c->CalcCavi(*s, m, OpzioniQuadroCavi);
+        }
+    }
+    return int(OpzioniQuadroCavi.size());
+}
+
 bool COffer::GetPrezzoAccessoriRegolazione(int id, std::vector<CQuotaLamiera>& lista, COleCurrency& totale,
                                            double& ore, std::vector<elemdistbase>& distinta) {
     totale = COleCurrency();

@@ -1,8 +1,8 @@
 #pragma once
 // What the unit's controls prices read of the controls kinds: the
 // control-panel and cabling option record, and the cabling a section's
-// controls companion gives. A controls kind implements ICablaggiRegolazione;
-// a companion without it gives no cabling.
+// controls companion gives. The controls companion (CRegolazioneSect)
+// implements ICablaggiRegolazione; a companion without it gives no cabling.
 #include <QString>
 #include <vector>
 

@@ -5,6 +5,7 @@
 
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
+#include "sections/controls/AccessoriExtraRegolazione.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/Invariants.h"
 #include "sections/framework/SectionCatalogue.h"
@@ -99,9 +100,7 @@ int COffer::InitMacchina(bool resetHeader) {
 
     OpzioniRegolazione.clear();
     BloccoReg.Reset();
-    RegolazioneExtra = std::make_unique<CBaseSect>();
-    RegolazioneExtra->IdSezione = SezRegolazioneExtra;
-    RegolazioneExtra->Offerta = this;
+    RegolazioneExtra = std::make_unique<CAccessoriExtraRegolazione>(this);
     OpzioniQuadroCavi.clear();
     LamieratiStrutturaRegolazione.clear();
     LamieratiAccessoriRegolazione.clear();
@@ -252,7 +251,7 @@ CBaseSect* COffer::AddSezione(unsigned type, int index) {
     s->SetPosizione(index + 1);
     if (const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(s->IdSezione);
         tratti->gemella && cfg && cfg->IDSEZREGOLAZIONE != -1)
-        s->CreaGemella(cfg->IDSEZREGOLAZIONE);
+        s->CreaGemella(cfg->IDSEZREGOLAZIONE); // the controls companion, hosted by s
     ZAN_ASSERT(m_sezioni.Valida());
     return s;
 }

@@ -793,6 +793,11 @@ public:
     // Rebuilds OpzioniQuadroCavi from the controls companions of the
     // modules' sections (nothing without REGOLAZIONE); the number of options.
     int CalcolaCablaggioRegolazione();
+    // The cable runs of the unit: empties OpzioniQuadroCavi and, with
+    // REGOLAZIONE, appends the runs of every section of every module of kind
+    // 0 or below from its controls companion (the wiring options reloaded).
+    // The number of runs.
+    int CalcCaviRegolazione();
     // Loads and prices the items of pseudo-section `id`; false when they cannot be read or evaluated.
     bool GetPrezzoAccessoriRegolazione(int id, std::vector<CQuotaLamiera>& lista, COleCurrency& totale,
                                        double& ore, std::vector<elemdistbase>& distinta);

@@ -4,6 +4,7 @@
 #include "offer/RegolazioneStampa.h"
 #include "offer/ReportStampa.h"
 #include "platform/ui/WaitProgress.h"
+#include "sections/controls/RegolazioneSect.h"
 #include "sections/framework/BaseSect.h"
 
 #include <algorithm>
@@ -13,12 +14,13 @@ namespace zan {
 namespace {
 
 // Passes every option of the section's controls companion whose chosen value
-// the companion knows to the companion's option check.
+// the companion knows to the companion's option check; the rows it accepts
+// go into the host's data grid.
 void controllaAccessori(CBaseSect& host, CBaseSect& controlli) {
-    auto* griglia = dynamic_cast<IGrigliaAccessori*>(&host);
+    GrigliaAccessoriSezione griglia(host);
     for (auto it = controlli.Accessori.cbegin(); it != controlli.Accessori.cend(); ++it) {
         const auto v = controlli.ValoriAccessori.constFind(it.value().valore);
-        if (v != controlli.ValoriAccessori.cend()) controlli.CheckAccessorio(griglia, it.value(), v.value());
+        if (v != controlli.ValoriAccessori.cend()) controlli.CheckAccessorio(&griglia, it.value(), v.value());
     }
 }
 

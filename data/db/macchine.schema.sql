@@ -756,25 +756,42 @@ CREATE TABLE "VALORI STANDARD" (
     "VALORE"   REAL                          -- 3
 );
 -- Product line 2 controls: the wirings and the cable kinds, read by position.
+-- A wiring is one cable run of a section type for a machine number: its
+-- condition, cable type, texts, start offset A, position Y along the unit
+-- and X across it, and extra length E (mm). A cable kind is a band of run
+-- lengths (mm) of one cable type with its price code.
 CREATE TABLE "REGOLAZIONE_CABLAGGI" (
-    "IDCABLAGGIO" INTEGER NOT NULL PRIMARY KEY, -- 1
-    "IDSEZIONE"   INTEGER, -- 2
-    "IDCAVO"      INTEGER, -- 3
-    "CONDIZIONE"  TEXT,    -- 4
-    "NUMERO"      INTEGER, -- 5
-    "DESCRIZIONE" TEXT,    -- 6
-    "LUNGHEZZA"   REAL,    -- 7 m
-    "LUNGHEZZAMIN" REAL,   -- 8 m
-    "TEMPO"       REAL,    -- 9 minutes
-    "CODICEPREZZO" TEXT,   -- 10
-    "FATTORE"     REAL     -- 11
+    "IDCABLAGGIO"  INTEGER NOT NULL PRIMARY KEY, -- 1
+    "IDMAC"        INTEGER, -- 2 machine number
+    "IDSEZ"        INTEGER, -- 3 section type
+    "CONDIZIONE"   TEXT,    -- 4 condition formula (empty: always)
+    "TIPOCAVO"     INTEGER, -- 5
+    "DESCRIZIONE"  TEXT,    -- 6
+    "A"            REAL,    -- 7 mm
+    "Y"            REAL,    -- 8 mm
+    "X"            REAL,    -- 9 mm
+    "DESCRIZIONE2" TEXT,    -- 10
+    "E"            REAL     -- 11 mm
 );
 CREATE TABLE "REGOLAZIONE_CAVI" (
-    "IDCAVO"      INTEGER NOT NULL PRIMARY KEY, -- 1
-    "POLI"        INTEGER, -- 2
-    "SEZIONECAVO" REAL,    -- 3 mm2
-    "PREZZOMETRO" REAL,    -- 4
-    "CODICE"      TEXT     -- 5
+    "IDCAVO"   INTEGER NOT NULL PRIMARY KEY, -- 1
+    "TIPOCAVO" INTEGER, -- 2
+    "LENMIN"   REAL,    -- 3 mm
+    "LENMAX"   REAL,    -- 4 mm
+    "CODICE"   TEXT     -- 5 price code
+);
+
+-- Controls (the unit's extra controls accessories): the printed controls
+-- rows of the report, for one template unit row (-1 every unit) and print
+-- kind (0 the first controls sheet, 1 the second), in ORDINE; a row whose
+-- condition COND evaluates to 0 is left out, IDDESCR is its print text.
+CREATE TABLE "REGOLAZIONE_STAMPA" (
+    "IDRIGA"         INTEGER NOT NULL PRIMARY KEY,
+    "IDTEMPLATERIGA" INTEGER NOT NULL DEFAULT -1,
+    "TIPOSTAMP"      INTEGER NOT NULL,
+    "ORDINE"         INTEGER,
+    "IDDESCR"        INTEGER,
+    "COND"           TEXT
 );
 -- The multizone section (type 15): per machine, the face width and height
 -- of the heating coils (1, 2), two values the section does not read (3, 4),

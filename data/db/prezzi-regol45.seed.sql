@@ -1,1 +1,4 @@
 -- Demo catalogue rows of the controls companion and the unit's extra controls accessories: wiring, cables and printed accessory rows.
+-- The cable bands of [REGOLAZIONE_CAVI] (machines database) name the cable
+-- codes CAVOREG and CAVOBUS, priced per metre by the controls prices' seed
+-- (prezzi-regolazione.seed.sql): no further price row is needed here.

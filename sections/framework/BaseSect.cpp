@@ -1,5 +1,7 @@
 #include "sections/framework/BaseSect.h"
 
+#include "sections/controls/RegolazioneSect.h"
+
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
@@ -51,10 +53,14 @@ void CBaseSect::InitDati() {
 
 void CBaseSect::CreaGemella(int tipo) {
     if (tipo == -1 || Gemella) return;
-    Gemella = std::make_unique<CBaseSect>();
-    Gemella->IdSezione = tipo;
-    Gemella->Offerta = Offerta;
-    Gemella->OnTop = OnTop;
+    auto g = std::make_unique<CRegolazioneSect>();
+    g->IdSezione = tipo;
+    g->Offerta = Offerta;
+    g->OnTop = OnTop;
+    g->Ospite = this;
+    // Its options at their defaults, as the controls page would show them.
+    g->CaricaAccessoriCatalogo();
+    Gemella = std::move(g);
 }
 
 IFormulaOffer* CBaseSect::FormulaOfferta() {

@@ -111,8 +111,9 @@ public:
 
     // Resets the values that a kind's set-up may repeat.
     void InitDati();
-    // Creates the controls companion of the given type (a base section of
-    // that type; the controls section replaces it when it is built).
+    // Creates the controls companion of the given type (a CRegolazioneSect
+    // of that type whose host is this section); nothing for -1 or when the
+    // section has one already.
     void CreaGemella(int tipo);
 
     // ---- Non-virtual operations -------------------------------------------------

@@ -667,7 +667,7 @@ TEST_P(Catalogue, TheLoaderReadsTheDemoRange) {
             EXPECT_EQ(cfg->NUMACC, 0) << type;
             EXPECT_EQ(cfg->IDPERDITE, 0) << type;
             EXPECT_EQ(cfg->LEN, r->len) << type;
-            EXPECT_EQ(cfg->IDSEZREGOLAZIONE, -1) << type;
+            EXPECT_EQ(cfg->IDSEZREGOLAZIONE, demo::RegolazioneDi(type)) << type;
             EXPECT_TRUE(cat().GetAccessori(type).empty()) << type;
             continue;
         }
@@ -680,7 +680,7 @@ TEST_P(Catalogue, TheLoaderReadsTheDemoRange) {
         EXPECT_EQ(cfg->NUMACC, it->numAcc) << type;
         EXPECT_EQ(cfg->IDPERDITE, it->idPerdite) << type;
         EXPECT_EQ(cfg->LEN, it->len) << type;
-        EXPECT_EQ(cfg->IDSEZREGOLAZIONE, -1) << type << ": no controls companion";
+        EXPECT_EQ(cfg->IDSEZREGOLAZIONE, demo::RegolazioneDi(type)) << type << ": its controls companion";
     }
     // The water coils' one option is the valve (227 on the cooling coil); the
     // mixing box's first is its damper position.

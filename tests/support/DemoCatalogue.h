@@ -82,8 +82,9 @@ inline constexpr std::array<Type, 16> kTypes = {{
     {zan::SezGiunzione, 1, 0, 100},
 }};
 // The kinds the section commands offer that have only their type row (no
-// options, pressure-drop row or controls companion): a section of each is
-// valid for a machine with its default length (mm).
+// options or pressure-drop row; the wheel and the run-around coil carry a
+// controls companion): a section of each is valid for a machine with its
+// default length (mm).
 struct TypeRowOnly {
     TipoSezione tipo;
     int len;
@@ -98,6 +99,19 @@ inline constexpr std::array<TypeRowOnly, 8> kTypesRowOnly = {{
     {zan::SezBatteriaRecupero, 400},
     {zan::SezRecuperatoreRigenerativo, 1000},
 }};
+// ---- Controls companions (IDSEZREGOLAZIONE of [SEZIONI], the controls seed) ----
+
+// The controls type of the companions of the demo range, and the types
+// whose sections carry one (the others carry none).
+inline constexpr int kTipoRegolazione = 99;
+inline constexpr std::array<TipoSezione, 4> kTipiConRegolazione = {
+    zan::SezFiltroTasca, zan::SezVentilatore, zan::SezRecuperatoreRotativo, zan::SezBatteriaRecupero};
+// The controls type a type's row names; -1 none.
+inline constexpr int RegolazioneDi(int tipo) {
+    for (TipoSezione t : kTipiConRegolazione)
+        if (t == tipo) return kTipoRegolazione;
+    return -1;
+}
 // The first type of the catalogue in catalogue order.
 inline constexpr TipoSezione kPrimoTipo = zan::SezBatteriaFredda;
 // Section lengths: the cooling coil's 600 mm and its droplet eliminator's

@@ -97,8 +97,8 @@ bool CMainFrame::CreateSectionView(int type, CBaseSect* section, int index) {
 
         // The controls page of a kind with a controls companion.
         const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(type);
-        if (cfg && cfg->IDSEZREGOLAZIONE != -1) {
-            if (!section->Gemella) section->CreaGemella(cfg->IDSEZREGOLAZIONE);
+        // The unit's factory made the companion with its section: the frame only shows it.
+        if (cfg && cfg->IDSEZREGOLAZIONE != -1 && section->Gemella) {
             const QString l = theTextTable.Text(kTestoRegolazione);
             CPaginaSezione* controls = view->AddVista(
                 l, [] { return new CRegolazioneTabView; }, offer, l, false);

@@ -319,10 +319,14 @@ TEST_F(CoilModel, TheControlsPageShowsTheCoilsValveTexts) {
     EXPECT_TRUE(t.visibili);
     EXPECT_EQ(t.testo1, coil_->TestoValvola);
     EXPECT_EQ(t.testo2, coil_->TestoPerditaValvola);
-    // The companion CreaGemella makes is a base section: it names no owner.
+    // The companion CreaGemella makes names the coil as its owner: its page
+    // shows the coil's texts.
     coil_->CreaGemella(9000);
     ASSERT_TRUE(coil_->Gemella);
-    EXPECT_FALSE(TestiProprietario(coil_->Gemella.get()).visibili);
+    const TestiRegolazione g = TestiProprietario(coil_->Gemella.get());
+    EXPECT_TRUE(g.visibili);
+    EXPECT_EQ(g.testo1, coil_->TestoValvola);
+    EXPECT_EQ(g.testo2, coil_->TestoPerditaValvola);
 }
 
 TEST(CoilUnitMachine, APositionTakesTheMachineOfItsPartOfTheUnit) {

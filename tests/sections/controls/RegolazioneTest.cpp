@@ -1,0 +1,517 @@
+// The controls companion and the unit's extra controls accessories on the
+// demo catalogue with its controls rows: the companion the factory makes
+// with its host, the cable runs of a table of cases and of the twelve-section
+// demo unit (golden), a headless unit's controls priced, the extra
+// accessories' old-value conversion and printed controls rows.
+#include "foundation/grid/CoreGrid.h"
+#include "foundation/text/Language.h"
+#include "foundation/util/Numbers.h"
+#include "offer/DemoUnit.h"
+#include "offer/Offer.h"
+#include "platform/db/Recordset.h"
+#include "sections/controls/AccessoriExtraRegolazione.h"
+#include "sections/controls/RegolazioneSect.h"
+#include "sections/framework/SectionCatalogue.h"
+#include "tests/support/DemoCatalogue.h"
+#include "tests/support/TestSupport.h"
+
+#include "../../casing/ShippedConfiguration.h"
+#include "../ModelFixture.h"
+
+#include <QTextStream>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace zan;
+using namespace zantest;
+
+namespace {
+
+constexpr int kTipoRegolazione = 99;
+
+// The demo catalogue with the controls rows of the catalogue scripts.
+class Regolazione : public ModelFixture {
+protected:
+    void SetUp() override {
+        ModelFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(config_.ok);
+        theCatalogoSezioni().Svuota();
+        macchine_.close();
+        {
+            db::Database d;
+            ASSERT_TRUE(d.open(path("macchine.mdb"), db::Access::ReadWrite));
+            const QByteArray sql = readAll(source(QStringLiteral("data/db/macchine-regol45.seed.sql")));
+            ASSERT_TRUE(d.execScript(QString::fromUtf8(sql))) << d.lastError().message.toStdString();
+        }
+        ASSERT_TRUE(macchine_.open(path("macchine.mdb"), db::Access::ReadOnly));
+        QString error;
+        ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+        CPrezzi::SetDatabases(prezzi_, macchine_);
+    }
+    static void OpzioneUnita(COffer& o, int id, int valore) {
+        opzioniRegolazione r;
+        r.idComboSelezione = id;
+        r.valCombinazione = valore;
+        o.OpzioniRegolazione.push_back(r);
+    }
+    ShippedConfiguration config_;
+};
+
+CRegolazioneSect* Compagna(CBaseSect* s) {
+    return s ? dynamic_cast<CRegolazioneSect*>(s->Gemella.get()) : nullptr;
+}
+
+// The unit's fans take the first fan's motor drive: a unit with controls
+// and a return line is priced only with one drive.
+void UnMotore(COffer& o) {
+    constexpr int kOpzioneMotore = 51;
+    int motore = -1;
+    for (CBaseSect* s : o.ListaSezioni) {
+        if (s->IdSezione != SezVentilatore) continue;
+        if (motore == -1)
+            motore = s->GetValoreAccessorio(kOpzioneMotore);
+        else
+            s->SetValoreAccessorio(kOpzioneMotore, motore);
+    }
+}
+
+TEST_F(Regolazione, TheFactoryMakesTheCompanionWithItsHostAndTheResetTheExtraAccessories) {
+    COffer o;
+    o.InitMacchina(false);
+    EXPECT_STREQ(o.RegolazioneExtra->GetRuntimeClass(), "CAccessoriExtraRegolazione");
+    EXPECT_EQ(o.RegolazioneExtra->Offerta, &o);
+    EXPECT_EQ(o.RegolazioneExtra->IdSezione, kTipoRegolazione);
+    struct Caso {
+        TipoSezione tipo;
+        bool compagna;
+    };
+    for (const Caso& c :
+         {Caso{SezBatteriaFredda, false}, Caso{SezBatteriaCalda, false}, Caso{SezFiltroTasca, true},
+          Caso{SezVentilatore, true}, Caso{SezFiltroCella, false}, Caso{SezPlenum, false}}) {
+        SCOPED_TRACE(int(c.tipo));
+        CBaseSect* s = o.AddSezione(unsigned(c.tipo), -1);
+        ASSERT_NE(s, nullptr);
+        CRegolazioneSect* g = Compagna(s);
+        ASSERT_EQ(g != nullptr, c.compagna);
+        if (!g) continue;
+        EXPECT_EQ(g->Ospite, s);
+        EXPECT_EQ(g->GetProprietario(), s);
+        EXPECT_EQ(g->IdSezione, kTipoRegolazione);
+        EXPECT_EQ(g->Offerta, &o);
+        EXPECT_EQ(g->GetTipoOspite(true), int(c.tipo));
+        EXPECT_EQ(g->GetTipoOspite(false), kTipoRegolazione);
+        EXPECT_EQ(g->GetPosizioneOspite(), s->Posizione);
+        QString filtro;
+        g->GetFiltroSql(filtro);
+        EXPECT_EQ(filtro, QStringLiteral("IDSEZIONE = 99"));
+    }
+}
+
+// The control points a chosen value brings, from the catalogue, and the
+// unit's count over its companions and its extra accessories (product line 2).
+TEST_F(Regolazione, TheControlPointsOfTheChosenValues) {
+    COffer o;
+    o.InitMacchina(false);
+    CBaseSect* fan = o.AddSezione(SezVentilatore, -1);
+    CBaseSect* ospite = o.AddSezione(SezFiltroTasca, -1);
+    ASSERT_NE(Compagna(fan), nullptr);
+    ASSERT_NE(Compagna(ospite), nullptr);
+    const CRegolazioneSect& g = *Compagna(fan);
+    struct Caso {
+        int opzione, valore, tipo, punti;
+    };
+    for (const Caso& c :
+         {Caso{242, 736, 2, 1}, Caso{242, 737, 2, 1}, Caso{242, 736, 1, 0}, Caso{245, 746, 1, 1},
+          Caso{245, 745, 1, 0}, Caso{245, 746, 6, 0}, Caso{999, 1, 1, 0}})
+        EXPECT_EQ(g.GetPuntiValore(c.opzione, c.valore, c.tipo), c.punti)
+            << c.opzione << '/' << c.valore << " kind " << c.tipo;
+    Compagna(ospite)->SetValoreAccessorio(245, 746);
+    o.RegolazioneExtra->CaricaAccessoriCatalogo();
+    SetLineaProdotto(2);
+    EXPECT_EQ(o.GetPuntiRegolazione(2), 3) << "option 242 of both companions and of the extra accessories";
+    EXPECT_EQ(o.GetPuntiRegolazione(1), 1) << "the filter's companion's value 746";
+    SetLineaProdotto(1);
+    EXPECT_EQ(o.GetPuntiRegolazione(2), 0) << "product line 1 counts none";
+}
+
+// The runs of one wiring option of a fan in a one-line unit, for
+// a table of options and unit settings: y 250 and x 100 in a module 1000
+// wide from the fan's start 200 mm inside it, start offset 300, extra 500.
+TEST_F(Regolazione, CableRunsOfATableOfCases) {
+    COffer o;
+    QString why;
+    ASSERT_TRUE(BuildDemoUnit(o, int(demo::kTaglioUnitaDemo), 7, &why)) << why.toStdString();
+    CBaseSect* ospite = nullptr;
+    for (CBaseSect* s : o.ListaSezioni)
+        if (s->IdSezione == SezVentilatore) ospite = s;
+    ASSERT_NE(Compagna(ospite), nullptr);
+    CRegolazioneSect& g = *Compagna(ospite);
+    ospite->InizioNelModulo = 200.7; // truncated to 200
+    infoPannelliSezione M;
+    M.BaseModulo = 1000;
+    const double Lu = o.CalcLunghezzaMacchina();
+    ASSERT_GT(Lu, 0);
+
+    struct Caso {
+        const char* nome;
+        QString condizione;
+        double e;
+        int regopt6, regopt7; // -1: no such controls option
+        int valore245;        // the companion's option 245
+        int runs;
+        double metri;
+        const char* codice;
+    };
+    const double dritto = (400 + 450 + 500 - 300) / 1000.0;
+    const Caso casi[] = {
+        {"plain run", {}, 500, -1, -1, 745, 1, dritto, "CAVOREG"},
+        {"from the other side",
+         {},
+         500,
+         1,
+         -1,
+         745,
+         1,
+         RoundTo((400 + Lu - 450 + 500 - 300) / 1000, 2),
+         "CAVOREG"},
+        {"an extra length of 2 m", {}, 500, -1, 2, 745, 1, dritto + 2, "CAVOREG"},
+        {"condition met", QStringLiteral("@ACCRG245@=746"), 500, -1, -1, 746, 1, dritto, "CAVOREG"},
+        {"condition not met", QStringLiteral("@ACCRG245@=746"), 500, -1, -1, 745, 0, 0, ""},
+        {"condition that does not evaluate", QStringLiteral("@ACCRG245"), 500, -1, -1, 745, 0, 0, ""},
+        {"a run beyond every band", {}, 40000, -1, -1, 745, 1, (400 + 450 + 40000 - 300) / 1000.0, "-1"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        o.REGOLAZIONE = 1;
+        o.OpzioniRegolazione.clear();
+        if (c.regopt6 != -1) OpzioneUnita(o, 6, c.regopt6);
+        if (c.regopt7 != -1) OpzioneUnita(o, 7, c.regopt7);
+        g.SetValoreAccessorio(245, c.valore245);
+        opzioniCablaggioSez w;
+        w.tipoCavo = 1;
+        w.a = 300;
+        w.y = 250;
+        w.x = 100;
+        w.e = c.e;
+        w.condizione = c.condizione;
+        w.descrizione1 = QStringLiteral("Valve actuator");
+        g.Cablaggi = {w};
+        std::vector<opzioniQuadroCavi> lista;
+        EXPECT_EQ(g.CalcoloCavi(*ospite, M, lista), c.runs);
+        ASSERT_EQ(int(lista.size()), c.runs);
+        if (!c.runs) continue;
+        EXPECT_DOUBLE_EQ(lista[0].quantita, c.metri);
+        EXPECT_EQ(lista[0].codice, QLatin1String(c.codice));
+        EXPECT_EQ(lista[0].abilita.isEmpty(), QLatin1String(c.codice) == QLatin1String("-1"))
+            << "a run without its band is not priced";
+        EXPECT_EQ(lista[0].posizioneOspite, ospite->Posizione);
+        EXPECT_EQ(lista[0].tipoOspite, int(SezVentilatore));
+        EXPECT_EQ(lista[0].descrizione1, QStringLiteral("Valve actuator"));
+    }
+
+    // Without controls, or without a controls type, no run at all.
+    std::vector<opzioniQuadroCavi> lista;
+    o.REGOLAZIONE = 0;
+    EXPECT_EQ(g.CalcoloCavi(*ospite, M, lista), 0);
+    o.REGOLAZIONE = 1;
+    g.IdSezione = -1;
+    EXPECT_EQ(g.CalcoloCavi(*ospite, M, lista), 0);
+    EXPECT_TRUE(lista.empty());
+}
+
+// A return split whose section on the upper deck passes the technical
+// compartment the unit lacks: the run is taken along the casing, the
+// compartment's start and width 0.
+TEST_F(Regolazione, ARunPastAMissingCompartmentModuleRunsAlongTheCasing) {
+    COffer o;
+    QString why;
+    ASSERT_TRUE(BuildDemoUnit(o, int(demo::kTaglioUnitaDemo), 7, &why)) << why.toStdString();
+    o.REGOLAZIONE = 1;
+    CBaseSect* fan = nullptr;
+    for (CBaseSect* s : o.ListaSezioni)
+        if (s->IdSezione == SezVentilatore) fan = s;
+    ASSERT_NE(Compagna(fan), nullptr);
+    CRegolazioneSect& g = *Compagna(fan);
+    opzioniCablaggioSez w;
+    w.tipoCavo = 1;
+    w.x = 100;
+    w.y = 0;
+    g.Cablaggi = {w};
+    fan->InizioNelModulo = 0;
+    infoPannelliSezione sopra;
+    sopra.OnTopModulo = 1;
+    sopra.BaseModulo = 1000;
+    for (infoPannelliSezione& m : o.Moduli)
+        m.IsVanoTecnico = 0;
+    o.PosRipresa = 1;
+    o.Verticale = true;
+    std::vector<opzioniQuadroCavi> lista;
+    ASSERT_EQ(g.CalcoloCavi(*fan, sopra, lista), 1);
+    EXPECT_DOUBLE_EQ(lista[0].quantita, 0.4) << "|100 - 500| + 0 + no compartment width";
+    EXPECT_TRUE(std::isfinite(lista[0].quantita));
+}
+
+// The twelve-section demo unit with controls, priced headless: its
+// companions' wiring from the catalogue, the cable runs (golden), the
+// cables priced by the metre into the control panel's items, and a price
+// above the one without controls.
+TEST_F(Regolazione, AHeadlessUnitPricesItsControlsAndCableRuns) {
+    COffer o;
+    QString why;
+    ASSERT_TRUE(BuildDemoUnitDodiciSezioni(o, int(demo::kTaglioUnitaDemo), &why)) << why.toStdString();
+    ASSERT_TRUE(o.LoadComponentiStruttura());
+    const COleCurrency senza = o.GetPrice(false, {}, true);
+    ASSERT_TRUE(o.MotivoPrezzo.isEmpty()) << o.MotivoPrezzo.toStdString();
+    EXPECT_TRUE(o.OpzioniQuadroCavi.empty());
+
+    o.REGOLAZIONE = 1;
+    UnMotore(o);
+    const COleCurrency con = o.GetPrice(false, {}, true);
+    ASSERT_TRUE(o.MotivoPrezzo.isEmpty()) << o.MotivoPrezzo.toStdString();
+    EXPECT_GT(con, senza);
+    ASSERT_FALSE(o.OpzioniQuadroCavi.empty());
+
+    // The runs the pipeline left are those of CalcCaviRegolazione.
+    const std::vector<opzioniQuadroCavi> prezzati = o.OpzioniQuadroCavi;
+    EXPECT_EQ(o.CalcCaviRegolazione(), int(prezzati.size()));
+    QByteArray dump;
+    QTextStream out(&dump);
+    out << "position type cable metres code text\n";
+    for (const opzioniQuadroCavi& q : o.OpzioniQuadroCavi)
+        out << q.posizioneOspite << ' ' << q.tipoOspite << ' ' << q.tipoCavo << ' '
+            << QString::number(q.quantita, 'f', 2) << ' ' << q.codice << ' ' << q.descrizione1 << " / "
+            << q.descrizione2 << '\n';
+    out.flush();
+    EXPECT_TRUE(
+        matchesGolden(dump, QStringLiteral("tests/sections/controls/golden/cavi_dodici_sezioni.txt")));
+    for (size_t i = 0; i < prezzati.size(); ++i)
+        EXPECT_EQ(prezzati[i].quantita, o.OpzioniQuadroCavi[i].quantita);
+
+    // Each priced cable is an item of the control panel's list, its run's
+    // length its quantity in metres.
+    double metri = 0;
+    for (const opzioniQuadroCavi& q : o.OpzioniQuadroCavi)
+        if (!q.abilita.isEmpty()) metri += q.quantita;
+    double voci = 0;
+    for (const CQuotaLamiera& p : o.LamieratiQuadroRegolazione)
+        if (p.codice.startsWith(QLatin1String("CAVO"))) {
+            EXPECT_EQ(p.unitaMisura, QStringLiteral("ML"));
+            voci += p.Quantita();
+        }
+    EXPECT_NEAR(voci, metri, 1e-9);
+    EXPECT_GT(metri, 0);
+}
+
+TEST_F(Regolazione, TheCompanionIsInertWithoutTheUnitsControls) {
+    COffer o;
+    QString why;
+    ASSERT_TRUE(BuildDemoUnit(o, int(demo::kTaglioUnitaDemo), 7, &why)) << why.toStdString();
+    CBaseSect* ospite = nullptr;
+    for (CBaseSect* s : o.ListaSezioni)
+        if (s->IdSezione == SezVentilatore) ospite = s;
+    ASSERT_NE(Compagna(ospite), nullptr);
+    CRegolazioneSect& g = *Compagna(ospite);
+    priceInfo voce;
+    voce.quantita = 2;
+    voce.pesoUnitario = 0.75;
+    g.PrezziOpzioni = {voce};
+    o.REGOLAZIONE = 0;
+    EXPECT_EQ(g.GetPeso(), 0);
+    EXPECT_EQ(g.DrawSimbolo(nullptr, 0, 0, 100, 100, false), 0);
+    g.BuildPrezziPorte();
+    EXPECT_EQ(g.PrezziOpzioni.size(), 1u) << "no prices built";
+    o.REGOLAZIONE = 1;
+    EXPECT_DOUBLE_EQ(g.GetPeso(), 1.5);
+
+    // ACCRG<id> is the companion's option; any other name the host's.
+    g.SetValoreAccessorio(245, 746);
+    EXPECT_EQ(g.GetVariabile(QStringLiteral("ACCRG245")), 746);
+    EXPECT_EQ(g.GetVariabile(QStringLiteral("SECT")), int(SezVentilatore));
+    g.Ospite = nullptr;
+    EXPECT_EQ(g.GetVariabile(QStringLiteral("SECT")), 0);
+    EXPECT_EQ(g.GetCodiceVariabile(QStringLiteral("X")), QString());
+}
+
+// The wiring options of the catalogue: by machine number and host type.
+TEST_F(Regolazione, TheWiringOptionsAreThoseOfTheMachineAndTheHostType) {
+    COffer o;
+    o.NumeroMacchina = 9;
+    CBaseSect* fan = o.AddSezione(SezVentilatore, -1);
+    ASSERT_NE(Compagna(fan), nullptr);
+    CRegolazioneSect& g = *Compagna(fan);
+    ASSERT_TRUE(g.LoadCablaggi(fan, -1, true));
+    ASSERT_EQ(g.Cablaggi.size(), 3u);
+    EXPECT_EQ(g.Cablaggi[2].tipoCavo, 2);
+    EXPECT_EQ(g.Cablaggi[2].condizione, QStringLiteral("@ACCRG242@=737"));
+    EXPECT_EQ(g.Cablaggi[0].a, 500);
+    EXPECT_TRUE(g.LoadCablaggi(fan, SezBatteriaCalda, false));
+    EXPECT_EQ(g.Cablaggi.size(), 5u) << "appended without the clear flag";
+    o.NumeroMacchina = 4;
+    EXPECT_TRUE(g.LoadCablaggi(fan, -1, true));
+    EXPECT_TRUE(g.Cablaggi.empty()) << "no wiring for an unknown size";
+}
+
+// A unit with controls saves and loads its companions' and its extra
+// accessories' options equal; the loaded companions have their wiring.
+TEST_F(Regolazione, AUnitWithControlsSavesAndLoadsItsControlsOptionsEqual) {
+    COffer o;
+    o.SetDatabases(&offerte_, nullptr, nullptr);
+    o.TestMode = true;
+    QString why;
+    ASSERT_TRUE(BuildDemoUnit(o, int(demo::kTaglioUnitaDemo), 7, &why)) << why.toStdString();
+    o.REGOLAZIONE = 1;
+    OpzioneUnita(o, 1, 1);                   // a unit with controls keeps its controls options
+    std::vector<std::pair<int, int>> attese; // (position, value of option 242)
+    for (CBaseSect* s : o.ListaSezioni)
+        if (CRegolazioneSect* g = Compagna(s)) {
+            const int v = s->IdSezione == SezVentilatore ? 737 : 736;
+            ASSERT_TRUE(g->SetValoreAccessorio(242, v));
+            attese.push_back({s->Posizione, v});
+        }
+    ASSERT_EQ(attese.size(), 2u) << "the bag filter's and the fan's";
+    ASSERT_TRUE(o.RegolazioneExtra->CaricaAccessoriCatalogo());
+    ASSERT_TRUE(o.RegolazioneExtra->SetValoreAccessorio(245, 746, 2));
+    ASSERT_TRUE(o.SaveOfferta());
+
+    COffer l;
+    l.SetDatabases(&offerte_, nullptr, nullptr);
+    l.TestMode = true;
+    ASSERT_TRUE(l.LoadOfferta(o.IDOffer, -1, true));
+    ASSERT_TRUE(l.LoadSezioniRiga());
+    EXPECT_EQ(l.REGOLAZIONE, 1);
+    std::vector<std::pair<int, int>> lette;
+    for (CBaseSect* s : l.ListaSezioni)
+        if (CRegolazioneSect* g = Compagna(s)) {
+            lette.push_back({s->Posizione, g->GetValoreAccessorio(242)});
+            EXPECT_EQ(g->Ospite, s);
+            EXPECT_FALSE(g->Cablaggi.empty()) << "the wiring options are loaded with the options";
+        }
+    EXPECT_EQ(lette, attese);
+    EXPECT_EQ(l.RegolazioneExtra->GetValoreAccessorio(245), 746);
+    EXPECT_EQ(l.RegolazioneExtra->Accessori[245].quantita, 2.0);
+}
+
+TEST_F(Regolazione, TheExtraAccessoriesConvertTheOldValueOnLoad) {
+    CAccessoriExtraRegolazione extra;
+    for (const auto& [opzione, valori] :
+         {std::pair{254, std::vector<int>{784, 785}}, std::pair{256, std::vector<int>{788, 789}}}) {
+        CAccessorioInfo a;
+        a.valore = a.valoreDefault = valori[0];
+        extra.Accessori.insert(opzione, a);
+        for (int v : valori) {
+            CValAccessorioInfo val;
+            val.idValore = v;
+            val.idAccessorio = opzione;
+            val.prezzo = QStringLiteral("P%1").arg(v);
+            val.val1 = v * 10;
+            extra.ValoriAccessori.insert(v, val);
+        }
+    }
+    struct Caso {
+        int valore256;
+        double quantita;
+        int atteso256, atteso254;
+        double quantita256, quantita254;
+    };
+    for (const Caso& c : {Caso{789, 3, 788, 785, 0, 3}, Caso{788, 2, 788, 784, 2, 1}}) {
+        SCOPED_TRACE(c.valore256);
+        db::Recordset rs =
+            db::Recordset::fromRows({"IDAccessorio", "IDValAccessorio", "IDSezOfferta", "QtyAccessorio"},
+                                    {{qint64(256), qint64(c.valore256), qint64(40), c.quantita}});
+        EXPECT_TRUE(extra.LoadSezione(rs, 0, 40));
+        EXPECT_EQ(extra.GetValoreAccessorio(256), c.atteso256);
+        EXPECT_EQ(extra.GetValoreAccessorio(254), c.atteso254);
+        EXPECT_EQ(extra.Accessori[256].quantita, c.quantita256);
+        EXPECT_EQ(extra.Accessori[254].quantita, c.quantita254);
+        EXPECT_EQ(extra.Accessori[256].prezzo, QStringLiteral("P%1").arg(c.atteso256));
+        EXPECT_EQ(extra.Accessori[254].valoreExtra, c.atteso254 * 10);
+    }
+    EXPECT_TRUE(extra.IsValida());
+    QString testo;
+    extra.GetDescrizioneTecnica(70000, QString(), testo);
+    EXPECT_EQ(testo, QStringLiteral(" "));
+}
+
+// The report rows: the printed controls rows of each print kind, and the
+// chosen values' rows with their quantities.
+class RegolazioneStampa : public Regolazione {
+protected:
+    void SetUp() override {
+        Regolazione::SetUp();
+        if (HasFatalFailure()) return;
+        text::SetArchiveFolder(stage(QStringLiteral("archivi")));
+        ASSERT_TRUE(thePrintTextTable.Open(QStringLiteral("English"), 0));
+        cartellaReport_ = theCartellaReport();
+        theCartellaReport() = stage(QStringLiteral("rpt")) + QLatin1Char('/');
+    }
+    void TearDown() override {
+        theCartellaReport() = cartellaReport_;
+        thePrintTextTable.Close();
+        text::SetArchiveFolder(QString());
+        Regolazione::TearDown();
+    }
+    static QStringList Righe(const CBaseSect& s, int da) {
+        QStringList r;
+        for (int i = da + 1; s.Griglia && i <= s.Griglia->GetRowCount(); ++i)
+            r << s.Griglia->GetValueRowCol(i, 1);
+        return r;
+    }
+    QString cartellaReport_;
+};
+
+TEST_F(RegolazioneStampa, ThePrintedControlsRowsFollowTheirConditions) {
+    COffer o;
+    o.InitMacchina(false);
+    auto* extra = dynamic_cast<CAccessoriExtraRegolazione*>(o.RegolazioneExtra.get());
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->AddRigheStampa(0), 0) << "nothing without the unit's controls";
+    o.REGOLAZIONE = 1;
+    struct Caso {
+        int tipo, regopt7;
+        QStringList righe;
+    };
+    const Caso casi[] = {
+        {0,
+         -1,
+         {"Controls: accessories", "Programmable controller with operator terminal in the control panel"}},
+        {0,
+         2,
+         {"Controls: accessories", "Programmable controller with operator terminal in the control panel",
+          "Wiring up to the remote control panel"}},
+        {1,
+         -1,
+         {"Controls: control panel and wiring", "Wiring of sensors and actuators to the control panel"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.tipo * 10 + c.regopt7);
+        o.OpzioniRegolazione.clear();
+        if (c.regopt7 != -1) OpzioneUnita(o, 7, c.regopt7);
+        ASSERT_TRUE(extra->LoadGriglia(false, c.tipo));
+        EXPECT_EQ(extra->NomeFileGriglia, c.tipo ? QStringLiteral("AccessorixRegolazioneL.ogl")
+                                                 : QStringLiteral("AccessorixRegolazioneC.ogl"));
+        const int prima = extra->Griglia->GetRowCount();
+        EXPECT_EQ(extra->AddRigheStampa(c.tipo), int(c.righe.size())) << "the row without text adds nothing";
+        EXPECT_EQ(Righe(*extra, prima), c.righe);
+    }
+
+    // A chosen value's row carries its quantity; a value without a print
+    // text adds none.
+    ASSERT_TRUE(extra->LoadGriglia(false, 0));
+    const int prima = extra->Griglia->GetRowCount();
+    GrigliaAccessoriSezione griglia(*extra);
+    CAccessorioInfo opzione;
+    opzione.quantita = 3;
+    CValAccessorioInfo valore;
+    valore.idAccessorio = 245;
+    valore.idValore = 746;
+    valore.val1 = 29933;
+    extra->Accessori[245] = opzione;
+    extra->ValoriAccessori[746] = valore;
+    EXPECT_EQ(extra->CheckAccessorio(&griglia, opzione, valore), 1);
+    valore.val1 = 0;
+    EXPECT_EQ(extra->CheckAccessorio(&griglia, opzione, valore), 0);
+    EXPECT_EQ(Righe(*extra, prima), QStringList{QStringLiteral("N° 3 Frost thermostat")});
+}
+
+} // namespace
