@@ -6,7 +6,7 @@
 -- (AL), mesh and fleece faced (-R-F) or washable film faced (-LAV). Our own
 -- figures: 18 EUR + (40 + 0.3 x width) EUR per m2 of splitter face,
 -- aluminium x 1.35, washable x 1.12; weight: mineral wool 70 kg/m3 and two
--- perforated faces of 0.8 mm sheet (60 % solid).
+-- perforated faces of 0.8 mm sheet (60 % solid). Article codes "SS<length/10>-<height/10>-<width/10><material>", an "L" after them for the washable finish (at most 15 characters).
 WITH RECURSIVE
   "H"("ALT") AS (SELECT 300 UNION ALL SELECT "ALT" + 50 FROM "H" WHERE "ALT" < 2400),
   "L"("LEN") AS (VALUES (750), (900), (1500)),
@@ -15,7 +15,7 @@ WITH RECURSIVE
   "F"("FIN", "FFIN") AS (VALUES ('-R-F', 1.0), ('-LAV', 1.12))
 INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA", "PESO", "VALORE1", "VALORE2", "DESCRIZIONE", "IDDESCRDB")
 SELECT 4500000 + ROW_NUMBER() OVER (ORDER BY "LEN", "ALT", "LARG", "MAT", "FIN"),
-       'SET' || "LEN" || '-' || "ALT" || '-' || "LARG" || "MAT",
+       'SS' || ("LEN" / 10) || '-' || ("ALT" / 10) || '-' || ("LARG" / 10) || "MAT" || CASE "FIN" WHEN '-LAV' THEN 'L' ELSE '' END,
        'FASS_' || "LEN" || 'X' || "ALT" || 'X' || "LARG" || '_' || "MAT" || "FIN",
        ROUND((18 + ("LEN" / 1000.0) * ("ALT" / 1000.0) * (40 + 0.3 * "LARG")) * "FMAT" * "FFIN", 2),
        0,
