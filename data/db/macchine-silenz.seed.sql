@@ -50,10 +50,12 @@ INSERT INTO "PERDITE DI CARICO" ("IDSEZIONE", "DP10", "DP15", "DP20", "DP25", "D
     (203, 5.9, 13.3, 23.7, 37.1, 53.4, 72.6, 213.5, 'Silencer, splitters 1500 mm', NULL, NULL),
     (204, 5.6, 12.6, 22.4, 35.0, 50.4, 68.7, 201.8, 'Silencer, splitters 900 mm (line 2)', NULL, NULL);
 
--- The splitter height allowance of the demo sizes (MACCHINE.DIFFSIL, 0 in
--- the earlier seeds): the splitters fill the inner height, so the
--- allowance is the inner height less the net passage height.
-UPDATE "MACCHINE" SET "DIFFSIL" = "ALTEZZA" - "H1" WHERE "NUMEROMACCHINA" IN (5, 9, 13, 17);
+-- The splitter height allowance of the 025 size (MACCHINE.DIFFSIL, 0 in the
+-- earlier seed): its net height of 440 mm would give 400 mm splitters; 10 mm
+-- more give 450 mm ones, within its outer height of 460 mm. The other sizes
+-- keep 0: their net heights are multiples of 50 mm already or round down
+-- well inside the casing.
+UPDATE "MACCHINE" SET "DIFFSIL" = 10 WHERE "NUMEROMACCHINA" = 5;
 
 -- Product line 2: the splitter pack of each demo size (inner widths 700,
 -- 1000, 1400 and 1900 mm; side splitters and gaps sum to the width).

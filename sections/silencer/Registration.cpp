@@ -5,8 +5,9 @@
 namespace zan {
 
 void RegistraSezioni_silencer(CRegistroSezioni& registro) {
-    registro.Registra(SezSilenziatore,
-                      [](const TrattiSezione&) -> std::unique_ptr<CBaseSect> { return std::make_unique<CSilenziatore>(); });
+    registro.Registra(SezSilenziatore, [](const TrattiSezione&) -> std::unique_ptr<CBaseSect> {
+        return std::make_unique<CSilenziatore>();
+    });
 }
 
 } // namespace zan

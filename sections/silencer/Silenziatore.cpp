@@ -137,8 +137,8 @@ int CSilenziatore::CodiceLunghezza(bool zeroAltrimenti) const {
 bool CSilenziatore::ApplicaLunghezzaSetti(int valueId) {
     const NumeriLunghezzaSetti n = NumeriLunghezza(valueId);
     if (!n.valido) {
-        qCWarning(lcSilenziatore) << "silencer at position" << Posizione << ": splitter length value" << valueId
-                                  << "carries no length or attenuation id";
+        qCWarning(lcSilenziatore) << "silencer at position" << Posizione << ": splitter length value"
+                                  << valueId << "carries no length or attenuation id";
         SetIdMessaggio(kTestoLunghezzaSenzaMisure);
         return false;
     }
@@ -198,15 +198,16 @@ void CSilenziatore::SetMacchina(int machineId) {
                 }
             }
             if (!st.isValid() || st.failed())
-                qCWarning(lcSilenziatore) << "silencer: the splitter packs of machine" << machineId
-                                          << "cannot be read";
+                qCWarning(lcSilenziatore)
+                    << "silencer: the splitter packs of machine" << machineId << "cannot be read";
         }
     }
     Valida = 1;
     DiffSil = 0;
     const db::Database& macchine = theCatalogoSezioni().Macchine();
     if (macchine.isOpen()) {
-        db::Statement st = macchine.prepare(QStringLiteral("SELECT DIFFSIL FROM MACCHINE WHERE IDMACCHINA = ?"));
+        db::Statement st =
+            macchine.prepare(QStringLiteral("SELECT DIFFSIL FROM MACCHINE WHERE IDMACCHINA = ?"));
         if (st.isValid() && st.bind(1, machineId) && st.next()) DiffSil = st.toInt(1);
     }
 }
@@ -226,7 +227,8 @@ int CSilenziatore::GetLunghezza() {
     if (Posizione > 1) {
         CBaseSect* prima = GetSezionePrecedente(1, false);
         if (prima && prima->IdSezione != SezVentilatore && HasDivisionePannelli(1) != 0 &&
-            (prima->HasDivisionePannelli(2) == 0 || (prima->IdSezione == SezPlenumVuoto && prima->Lunghezza == 0)))
+            (prima->HasDivisionePannelli(2) == 0 ||
+             (prima->IdSezione == SezPlenumVuoto && prima->Lunghezza == 0)))
             L += P;
     }
     // 6. Nothing more before a junction.

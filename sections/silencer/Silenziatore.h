@@ -63,27 +63,27 @@ public:
     bool ApplicaLunghezzaSetti(int valueId);
 
     // ---- Overrides of CBaseSect, in slot order ----------------------------------
-    bool CanSplitModulo(double length, int level) override;                          // 20
-    void LoadAttenuazione(double key = -1, double add = 0) override;                 // 28
-    void UpdateImmagine(int optionId, int valueId) override;                         // 30
-    bool BuildDisegnoModulo(infoPannelliSezione* module) override;                   // 34
-    bool IsPesoValido() override;                                                    // 36
-    int DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) override;        // 44
-    void SetMacchina(int machineId) override;                                        // 45
-    void GetDescrizioneBreve(QStringList& lines) override;                           // 52
-    void GetEtichetta(int id, const QString& cell, QString& out) override;           // 54
-    void GetDescrizioneTecnica(int id, const QString& cell, QString& out) override;  // 55
-    void FillDatiComponenti(CCoreGrid* grid) override;                               // 61
-    int GetLunghezza() override;                                                     // 78
-    bool IsValida() override;                                                        // 83
-    double GetPerditaCarico(int mode) override;                                      // 90
-    double GetVariabile(const QString& name) override;                               // 95
-    void OnCodiceDiBa(Worksheet* foglio) override;                                   // 105
-    bool CalcManiglie(bool flag) override;                                           // 253
+    bool CanSplitModulo(double length, int level) override;                                           // 20
+    void LoadAttenuazione(double key = -1, double add = 0) override;                                  // 28
+    void UpdateImmagine(int optionId, int valueId) override;                                          // 30
+    bool BuildDisegnoModulo(infoPannelliSezione* module) override;                                    // 34
+    bool IsPesoValido() override;                                                                     // 36
+    int DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) override;                         // 44
+    void SetMacchina(int machineId) override;                                                         // 45
+    void GetDescrizioneBreve(QStringList& lines) override;                                            // 52
+    void GetEtichetta(int id, const QString& cell, QString& out) override;                            // 54
+    void GetDescrizioneTecnica(int id, const QString& cell, QString& out) override;                   // 55
+    void FillDatiComponenti(CCoreGrid* grid) override;                                                // 61
+    int GetLunghezza() override;                                                                      // 78
+    bool IsValida() override;                                                                         // 83
+    double GetPerditaCarico(int mode) override;                                                       // 90
+    double GetVariabile(const QString& name) override;                                                // 95
+    void OnCodiceDiBa(Worksheet* foglio) override;                                                    // 105
+    bool CalcManiglie(bool flag) override;                                                            // 253
     bool FillSchedaTecnica(CDocumentoCapitolato* documento, CDocumentoWord* word, int tipo) override; // 256
-    void BuildPrezziPorte() override;                                                // 263
-    void BuildPrezzi() override;                                                     // 264
-    void GetDimensioniFiltro(double& base, double& altezza) override;                // 267
+    void BuildPrezziPorte() override;                                                                 // 263
+    void BuildPrezzi() override;                                                                      // 264
+    void GetDimensioniFiltro(double& base, double& altezza) override;                                 // 267
 
     // The splitter line of the technical description (token 1's V1).
     QString RigaSetti() const;

@@ -100,8 +100,9 @@ void CSilenziatore::BuildPrezzi() {
         const QString materiale =
             GetValoreAccessorio(kOpzMateriale) == kAlluminio ? QStringLiteral("AL") : QStringLiteral("ZN");
         const QString finitura = esecuzione == kLavabili ? QStringLiteral("-LAV") : QStringLiteral("-R-F");
-        const auto codice = [&](double larghezza) {
-            return QString::asprintf("FASS_%dX%dX%d_", CodiceLunghezza(), intero(AltSetti), intero(larghezza)) +
+        const auto codice = [&](double larghezza) -> QString {
+            return QString::asprintf("FASS_%dX%dX%d_", CodiceLunghezza(), intero(AltSetti),
+                                     intero(larghezza)) +
                    materiale + finitura;
         };
         AddPrezzi({codice(LargSetti1), codice(200)}, false);
@@ -132,8 +133,8 @@ QString CSilenziatore::RigaSetti() const {
     if (GetLineaProdotto() == 2) L -= 200;
     if (LargSetti1 == 200)
         return QString::asprintf("N°%d %dX%dX%d", NSetti + 2, L, intero(AltSetti), intero(LargSetti1));
-    return QString::asprintf("N°2 %dX%dX%d + N°%d %dX%dX%d", L, intero(AltSetti), intero(LargSetti1), int(NSetti), L,
-                             intero(AltSetti), intero(LargSetti));
+    return QString::asprintf("N°2 %dX%dX%d + N°%d %dX%dX%d", L, intero(AltSetti), intero(LargSetti1),
+                             int(NSetti), L, intero(AltSetti), intero(LargSetti));
 }
 
 void CSilenziatore::GetDescrizioneTecnica(int id, const QString& cell, QString& out) {
@@ -214,7 +215,8 @@ void CSilenziatore::FillDatiComponenti(CCoreGrid* grid) {
 void CSilenziatore::OnCodiceDiBa(Worksheet* foglio) {
     if (!foglio) return;
     const double codice = CodiceLunghezza(true);
-    const bool ripresa = Offerta && Offerta->PosRipresa >= 0 && Posizione <= Offerta->PosRipresa;
+    // The split index is 0-based: the sections up to the splitting one stand on the return side.
+    const bool ripresa = Offerta && Offerta->PosRipresa >= 0 && Posizione - 1 <= Offerta->PosRipresa;
     if (ripresa) {
         foglio->SetCella(QStringLiteral("I33"), codice);
         foglio->SetCella(QStringLiteral("J33"), AltSetti);
@@ -257,7 +259,8 @@ bool CSilenziatore::BuildDisegnoModulo(infoPannelliSezione* module) {
     // 3. Upstream.
     CBaseSect* prima = Posizione > 1 ? GetSezionePrecedente(1, false) : nullptr;
     if (prima && prima->IdSezione != SezVentilatore && HasDivisionePannelli(1) != 0 &&
-        (prima->HasDivisionePannelli(2) == 0 || (prima->IdSezione == SezPlenumVuoto && prima->Lunghezza == 0))) {
+        (prima->HasDivisionePannelli(2) == 0 ||
+         (prima->IdSezione == SezPlenumVuoto && prima->Lunghezza == 0))) {
         if (OnTop) {
             if (!(miscelaVuotaFinale(prima) || IsFineModulo() || IsSezioneIsolata())) Ls -= P;
         } else {
@@ -300,7 +303,8 @@ bool CSilenziatore::BuildDisegnoModulo(infoPannelliSezione* module) {
     module->OggettiCad.AddRettangolo(yt, X0, yb, Ls, 1, owner, 0, QStringLiteral("int"), gruppo);
     // 6. Length and height of the splitters.
     separatore(1);
-    module->OggettiCad.AddQuotaOrizzontale(std::fabs(yt - yb) / 2 + yb - m, X0, X0 + Ls, 0, owner, 1, 0, layer, -1);
+    module->OggettiCad.AddQuotaOrizzontale(std::fabs(yt - yb) / 2 + yb - m, X0, X0 + Ls, 0, owner, 1, 0,
+                                           layer, -1);
     module->OggettiCad.AddQuotaVerticale(Ls / 2 + X0 - m, yb, yt, 0, 1, owner, 0, layer, -1);
     // 7. The side splitters' widths in the plan.
     separatore(4);
@@ -319,7 +323,8 @@ bool CSilenziatore::BuildDisegnoModulo(infoPannelliSezione* module) {
         const double bottom = top - LargSetti;
         module->OggettiCad.AddRettangolo(top, X0, bottom, Ls, 4, owner, 0, QStringLiteral("int"), gruppo);
         module->OggettiCad.AddQuotaVerticale(xL, bottom, top, 0, 4, owner, 0, layer, -1);
-        module->OggettiCad.AddQuotaVerticale(xR, top, top + RoundTo(DistanzaSetti, 0), 0, 4, owner, 0, layer, -1);
+        module->OggettiCad.AddQuotaVerticale(xR, top, top + RoundTo(DistanzaSetti, 0), 0, 4, owner, 0, layer,
+                                             -1);
         fondo = bottom;
     }
     // 9. The last gap, down to the first side splitter.

@@ -18,7 +18,8 @@ int CSilenziatoreView::OnCambioAccessorio(int row, int column) {
     if (unita) unita->ResetPrezzo();
     // 3. A new splitter length: its length and attenuation id at once.
     if (riga.accessorio == 83) {
-        if (auto* silenziatore = dynamic_cast<CSilenziatore*>(section)) silenziatore->ApplicaLunghezzaSetti(riga.valore);
+        if (auto* silenziatore = dynamic_cast<CSilenziatore*>(section))
+            silenziatore->ApplicaLunghezzaSetti(riga.valore);
         if (unita && section) unita->UpdateVentViews(section->Posizione);
     }
     // 4. The controls from the data.

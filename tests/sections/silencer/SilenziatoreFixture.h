@@ -3,6 +3,7 @@
 // catalogue rows added (its seed scripts), the English texts, and a unit of
 // the 050 size with known casing sizes (profile 40 mm, walls 50 mm).
 #include "offer/Offer.h"
+#include "sections/framework/StartupTables.h"
 #include "sections/silencer/Silenziatore.h"
 #include "tests/sections/TestiInglesi.h"
 #include "tests/support/DemoCatalogue.h"
@@ -17,8 +18,9 @@ protected:
         ModelTestiFixture::SetUp();
         if (HasFatalFailure()) return;
         // The silencer's rows on the fixture's copies of the catalogue.
-        for (const auto& [db, seed] : {std::pair{QStringLiteral("macchine.mdb"), "data/db/macchine-silenz.seed.sql"},
-                                       std::pair{QStringLiteral("prezzi.mdb"), "data/db/prezzi-silenz.seed.sql"}}) {
+        for (const auto& [db, seed] :
+             {std::pair{QStringLiteral("macchine.mdb"), "data/db/macchine-silenz.seed.sql"},
+              std::pair{QStringLiteral("prezzi.mdb"), "data/db/prezzi-silenz.seed.sql"}}) {
             zan::db::Database d;
             ASSERT_TRUE(d.open(path(db), zan::db::Access::ReadWrite));
             ASSERT_TRUE(d.execScript(QString::fromUtf8(readAll(source(QString::fromLatin1(seed))))))
@@ -26,14 +28,15 @@ protected:
         }
         QString error;
         ASSERT_TRUE(zan::theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+        ASSERT_TRUE(zan::theTabelleAvvio().Carica(avvio_, 1))
+            << "the start-up tables, with the silencer's parts";
         o_.TestMode = true;
         o_.IDMacchina = demo::kMacchina050;
         o_.Serie = 1;
         o_.SpessorePannelli = 1;
-        o_.Base = 1000;
-        o_.Altezza = 700;
-        o_.Base1 = 940;
-        o_.Alt1 = 600;
+        // As the size selection sets the 050 size: net 940 x 600 mm, inner
+        // 990 x 650 mm, outer 960 x 620 mm.
+        o_.SetGrandezza(true, QStringLiteral("050"), 2.5, 750, 1050, 9, 600, 940);
         o_.Portata = 5000;
         o_.LunghezzaMaxModulo = 2400;
     }

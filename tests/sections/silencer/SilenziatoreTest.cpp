@@ -5,6 +5,8 @@
 // its module split.
 #include "tests/sections/silencer/SilenziatoreFixture.h"
 
+#include "foundation/util/Numbers.h"
+
 #include <QTextStream>
 
 namespace zantest {
@@ -41,7 +43,9 @@ TEST_F(Silenziatore, TheSplitterPackFollowsTheUsableWidth) {
         EXPECT_DOUBLE_EQ(s->GetLargSetti(false), 200);
         EXPECT_EQ(s->GetNSetti(), c.n);
         EXPECT_NEAR(s->GetDistanzaSetti(), c.gap, 0.05);
-        if (!c.valido) EXPECT_EQ(s->IdMessaggio, 20390) << "the warning the page shows";
+        if (!c.valido) {
+            EXPECT_EQ(s->IdMessaggio, 20390) << "the warning the page shows";
+        }
     }
 }
 
@@ -65,10 +69,25 @@ TEST_F(Silenziatore, TheSplitterHeightIsRoundedDownTo50AndCutToTheOuterHeight) {
     }
 }
 
+TEST_F(Silenziatore, TheMachineGivesTheHeightAllowance) {
+    // The 025 size: net 740 x 440 mm, DIFFSIL 10.
+    o_.IDMacchina = demo::kMacchina025;
+    o_.SetGrandezza(true, QStringLiteral("025"), 2.5, 550, 750, 5, 440, 640);
+    CSilenziatore* s = silenziatore();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->GetDiffSil(), 10);
+    ASSERT_TRUE(s->CalcSetti());
+    EXPECT_DOUBLE_EQ(s->GetAltSetti(), 450);
+    // A machine the table lacks: no allowance, the section still valid.
+    s->SetMacchina(4711);
+    EXPECT_EQ(s->GetDiffSil(), 0);
+    EXPECT_TRUE(s->Valida);
+}
+
 TEST_F(Silenziatore, SplitterLayoutsForATableOfWidthsAndHeights) {
     CSilenziatore* s = silenziatore();
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->GetDiffSil(), 100) << "the 050 size's allowance: inner height 700 less the net 600";
+    EXPECT_EQ(s->GetDiffSil(), 0);
     QByteArray out;
     QTextStream t(&out);
     t << "usable width, Alt1 + DIFFSIL, outer height -> fits, side, central count x width, gap, height\n";
@@ -79,8 +98,8 @@ TEST_F(Silenziatore, SplitterLayoutsForATableOfWidthsAndHeights) {
             o_.Alt1 = H - s->GetDiffSil();
             const bool ok = s->CalcSetti();
             t << W << ", " << H << ", " << o_.GetAltezzaEsterna(s->Posizione) << " -> " << (ok ? "yes" : "no")
-              << ", " << s->GetLargSetti(true) << ", " << s->GetNSetti() << " x " << s->GetLargSetti(false) << ", "
-              << QString::number(s->GetDistanzaSetti(), 'f', 2) << ", " << s->GetAltSetti() << "\n";
+              << ", " << s->GetLargSetti(true) << ", " << s->GetNSetti() << " x " << s->GetLargSetti(false)
+              << ", " << QString::number(s->GetDistanzaSetti(), 'f', 2) << ", " << s->GetAltSetti() << "\n";
         }
     t.flush();
     EXPECT_TRUE(matchesGolden(out, QStringLiteral("tests/sections/silencer/golden/layout_setti.txt")));
@@ -104,7 +123,7 @@ TEST_F(Silenziatore, TheLengthIsTheSplitterLengthWithTheAllowancesOfItsNeighbour
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        o_.ListaSezioni.clear();
+        o_.RemoveAllSezioni();
         CSilenziatore* s = silenziatore({{83, c.valore83}});
         ASSERT_TRUE(s);
         for (int tipo : c.dopo)
@@ -160,7 +179,7 @@ TEST_F(Silenziatore, AValueWithoutItsNumbersMakesTheSectionInvalidAndChangesNoth
     const Caso casi[] = {{"no length", 0, 202}, {"no attenuation id", 900, 0}, {"neither", 0, 0}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        o_.ListaSezioni.clear();
+        o_.RemoveAllSezioni();
         CSilenziatore* s = silenziatore();
         ASSERT_TRUE(s);
         ASSERT_EQ(s->GetLunghezza(), 850);
@@ -206,7 +225,8 @@ TEST_F(Silenziatore, TheDropFollowsTheSplitterLengthsRowAtTheFaceVelocity) {
     EXPECT_GT(s->GetPerditaCarico(0), corto);
     QString testo;
     s->GetDescrizioneTecnica(2, QStringLiteral("/v2"), testo);
-    EXPECT_EQ(testo, QStringLiteral("Pressure drop %1 Pa").arg(QString::asprintf("%.0f", RoundTo(s->GetPerditaCarico(0), 0))));
+    EXPECT_EQ(testo, QStringLiteral("Pressure drop %1 Pa")
+                         .arg(QString::asprintf("%.0f", RoundTo(s->GetPerditaCarico(0), 0))));
 }
 
 TEST_F(Silenziatore, VariablesAndTheNetPassage) {
@@ -245,7 +265,7 @@ TEST_F(Silenziatore, LongSplittersSplitTheModuleBeforeTheNextSection) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        o_.ListaSezioni.clear();
+        o_.RemoveAllSezioni();
         CSilenziatore* s = silenziatore({{83, c.valore83}});
         ASSERT_TRUE(s);
         aggiungi(c.dopo);
