@@ -31,6 +31,7 @@ CSilenziatore::CSilenziatore() : CBaseSectGrid(SezSilenziatore) {
     Prezzi.resize(1);
     NomeFileGriglia = QStringLiteral("Silenziatore.ogl");
     IdPerdite = GetLineaProdotto() == 2 ? 204 : 201;
+    CaricaImmagine(QStringLiteral("sl.emf"));
 }
 
 double CSilenziatore::profilo() const {
@@ -203,6 +204,10 @@ void CSilenziatore::SetMacchina(int machineId) {
         }
     }
     Valida = 1;
+    // The length field follows the chosen splitter length from the start, so
+    // that the neighbours' rules never take a new silencer for one of length 0.
+    if (const NumeriLunghezzaSetti n = NumeriLunghezza(valoreLunghezza(*this)); n.valido)
+        Lunghezza = n.lunghezza;
     DiffSil = 0;
     const db::Database& macchine = theCatalogoSezioni().Macchine();
     if (macchine.isOpen()) {

@@ -1,9 +1,8 @@
 #pragma once
-// The silencer tests' unit: the fixture databases with the silencer's own
-// catalogue rows added (its seed scripts), the English texts, and a unit of
-// the 050 size with known casing sizes (profile 40 mm, walls 50 mm).
+// The silencer tests' unit: the fixture databases (with the silencer's
+// catalogue rows), the English texts, and a unit of the 050 size with known casing sizes (profile 40 mm,
+// walls 50 mm).
 #include "offer/Offer.h"
-#include "sections/framework/StartupTables.h"
 #include "sections/silencer/Silenziatore.h"
 #include "tests/sections/TestiInglesi.h"
 #include "tests/support/DemoCatalogue.h"
@@ -17,19 +16,6 @@ protected:
     void SetUp() override {
         ModelTestiFixture::SetUp();
         if (HasFatalFailure()) return;
-        // The silencer's rows on the fixture's copies of the catalogue.
-        for (const auto& [db, seed] :
-             {std::pair{QStringLiteral("macchine.mdb"), "data/db/macchine-silenz.seed.sql"},
-              std::pair{QStringLiteral("prezzi.mdb"), "data/db/prezzi-silenz.seed.sql"}}) {
-            zan::db::Database d;
-            ASSERT_TRUE(d.open(path(db), zan::db::Access::ReadWrite));
-            ASSERT_TRUE(d.execScript(QString::fromUtf8(readAll(source(QString::fromLatin1(seed))))))
-                << seed << ": " << d.lastError().message.toStdString();
-        }
-        QString error;
-        ASSERT_TRUE(zan::theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
-        ASSERT_TRUE(zan::theTabelleAvvio().Carica(avvio_, 1))
-            << "the start-up tables, with the silencer's parts";
         o_.TestMode = true;
         o_.IDMacchina = demo::kMacchina050;
         o_.Serie = 1;
