@@ -4,6 +4,10 @@
 -- changes: three options and the 750 mm splitters' drop row. The section
 -- takes its length from the chosen splitter length (option 83) itself.
 UPDATE "SEZIONI" SET "NUMACC" = 3, "IDPERDITE" = 201, "LEN" = 850 WHERE "IDSEZIONE" = 20;
+-- Its replacing length row, as every type of the catalogue has one: the
+-- default 750 mm splitters and 100 mm (the section computes its own).
+INSERT INTO "INFO LEN SEZIONI" ("IDSEZIONE", "IDMACCHINA", "VALORE", "CONDIZIONE", "ORDER", "INCREMENTO") VALUES
+    (20, NULL, '850', NULL, 1, 1);
 
 -- Options: 83 splitter length, 84 splitter material, 85 splitter
 -- execution. Each value of option 83 carries the splitter length in mm

@@ -34,10 +34,6 @@ CSilenziatore::CSilenziatore() : CBaseSectGrid(SezSilenziatore) {
     CaricaImmagine(QStringLiteral("sl.emf"));
 }
 
-double CSilenziatore::profilo() const {
-    return Offerta ? Offerta->GetProfiloSerie(-1) : 0;
-}
-
 // ---- Splitter layout ----------------------------------------------------------------------
 
 int CSilenziatore::GetLarghezzaUtile() const {
@@ -221,6 +217,13 @@ int CSilenziatore::GetLunghezza() {
     // 1. Custom lengths; 2. not valid.
     if (Offerta && Offerta->LunghezzeCustom) return int(LunghezzaCustom);
     if (!IsValida()) return -1;
+    // The length field keeps the section's length, as every kind's does (the
+    // formula variable LEN, the neighbours' rules and the exports read it).
+    Lunghezza = CalcolaLunghezza();
+    return Lunghezza;
+}
+
+int CSilenziatore::CalcolaLunghezza() {
     // 3. The splitter length of option 83.
     const NumeriLunghezzaSetti n = NumeriLunghezza(valoreLunghezza(*this));
     int L = n.lunghezza;

@@ -89,8 +89,8 @@ public:
     QString RigaSetti() const;
 
 private:
-    // The profile size (0 without a unit).
-    double profilo() const;
+    // The length of a valid silencer outside custom-length mode.
+    int CalcolaLunghezza();
 
     short NSetti = 1;
     double LargSetti = 200;

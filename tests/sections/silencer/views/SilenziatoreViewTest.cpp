@@ -132,7 +132,7 @@ TEST_F(SilenziatoreView, ANewSplitterLengthShowsAtOnceAndResetsThePrice) {
         SendMessage(p, msg::GridValueChanged, g->model().TrovaRiga(83), 1);
         EXPECT_EQ(s->GetValoreAccessorio(83), 226);
         EXPECT_EQ(s->IdPerdite, 203);
-        EXPECT_EQ(s->Lunghezza, 1500);
+        EXPECT_EQ(s->Lunghezza, 1600) << "the field keeps the section's length";
         EXPECT_EQ(lunghezza->text(), QStringLiteral("1600"));
         EXPECT_EQ(o.PREZZO_LISTINO, COleCurrency());
         EXPECT_EQ(ascolto.ventilatori, 1);
