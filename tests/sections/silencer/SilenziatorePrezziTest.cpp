@@ -111,6 +111,26 @@ TEST_F(SilenziatorePrezzi, ItemsRowsAndTextsOfEachMaterialAndExecution) {
     EXPECT_TRUE(matchesGolden(out, QStringLiteral("tests/sections/silencer/golden/prezzi_testi.txt")));
 }
 
+TEST_F(SilenziatorePrezzi, TheDataSheetShowsTheSplittersAndTheDrop) {
+    CSilenziatore* s = silenziatore({{83, 225}, {84, 228}, {85, 923}});
+    ASSERT_TRUE(s);
+    s->ApplicaLunghezzaSetti(225);
+    s->CalcSetti();
+    const QString prima = theCartellaReport();
+    theCartellaReport() = stage(QStringLiteral("rpt")) + QLatin1Char('/');
+    ASSERT_TRUE(s->LoadGriglia());
+    s->FillGriglia(nullptr);
+    theCartellaReport() = prima;
+    ASSERT_TRUE(s->Griglia);
+    const QString tutto = Righe(*s->Griglia, 0).join(QLatin1Char('\n'));
+    EXPECT_TRUE(tutto.contains(QStringLiteral("1000 mm"))) << tutto.toStdString();
+    EXPECT_TRUE(tutto.contains(QStringLiteral("N°2 900X600X100 + N°2 900X600X200"))) << tutto.toStdString();
+    EXPECT_TRUE(tutto.contains(QStringLiteral("Aluminium splitters, washable, film faced")))
+        << tutto.toStdString();
+    EXPECT_TRUE(tutto.contains(QStringLiteral("Pressure drop"))) << tutto.toStdString();
+    EXPECT_FALSE(tutto.contains(QStringLiteral("nan"))) << tutto.toStdString();
+}
+
 TEST_F(SilenziatorePrezzi, AWidthThatHoldsNoPackLeavesTheSplittersUnpriced) {
     CSilenziatore* s = silenziatore();
     ASSERT_TRUE(s);

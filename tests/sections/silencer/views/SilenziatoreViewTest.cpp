@@ -65,7 +65,7 @@ protected:
         StagedPagesFixture::TearDown();
     }
     CSilenziatoreView* pagina(CTabFormView& v, int dpi) {
-        const QString nome = s->GetNomeSezione(0);
+        const QString nome = s->NomeSezione;
         CPaginaSezione* p = v.AddVista(
             nome,
             [dpi]() -> CPaginaSezione* {
