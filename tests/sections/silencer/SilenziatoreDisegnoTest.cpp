@@ -10,6 +10,7 @@
 #include "production/ModuleDrawing.h"
 #include "production/ModuleDrawingRecords.h"
 #include "tests/offer/ScopedConfigNumbers.h"
+#include "tests/platform/cad/DxfLettura.h"
 #include "tests/sections/silencer/SilenziatoreFixture.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QTextStream>
 #include <algorithm>
+#include <map>
 
 namespace zantest {
 namespace {
@@ -126,6 +128,15 @@ TEST_F(SilenziatoreDisegno, TheSplittersStandInTheCasingWithEveryGapDimensioned)
             EXPECT_TRUE(SaveCadPng(d, base + QStringLiteral(".png"), QSize(1600, 800)));
             QString err;
             EXPECT_TRUE(WriteDxf(d, base + QStringLiteral(".dxf"), &err)) << err.toStdString();
+            // Read back, the DXF holds layer by layer what the drawing made,
+            // the executive dimensions among them.
+            std::map<std::string, int> attesi;
+            for (const CadEntity& e : d.Entities())
+                ++attesi[e.layer.toStdString()];
+            test::ConteggioDxf letti;
+            EXPECT_TRUE(test::LeggiDxf(base + QStringLiteral(".dxf"), letti));
+            EXPECT_EQ(letti.perLayer, attesi);
+            EXPECT_GT(attesi["QUOTEESECUTIVO"], 0) << vista;
         }
     }
     t.flush();
