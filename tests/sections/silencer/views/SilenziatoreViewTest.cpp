@@ -105,6 +105,7 @@ TEST_F(SilenziatoreView, ANewSplitterLengthShowsAtOnceAndResetsThePrice) {
     for (int dpi : {96, 144}) {
         SCOPED_TRACE(dpi);
         s->SetValoreAccessorio(83, 224);
+        s->SetValoreAccessorio(84, 227);
         s->ApplicaLunghezzaSetti(224);
         CTabFormView v;
         CSilenziatoreView* p = pagina(v, dpi);
