@@ -806,3 +806,17 @@ CREATE TABLE "MULTIZONA" (
     "LUNGHEZZA"       INTEGER, -- 6 section length, mm
     "VALORE7"         INTEGER  -- 7
 );
+
+-- Silencer (type 20), product line 2: the splitter pack of each machine
+-- size (NUMEROMACCHINA): splitter height, side-splitter width, number of
+-- central splitters, central-splitter width and the air gap, mm. Every row
+-- of a size is read in key order; the last one counts.
+CREATE TABLE "SEZIONE SILENZIATORI" (
+    "IDSILENZIATORE" INTEGER NOT NULL PRIMARY KEY, -- 1
+    "NUMEROMACCHINA" INTEGER,  -- 2
+    "altezza"        REAL,     -- 3
+    "distiniziale"   REAL,     -- 4
+    "numerosetti"    INTEGER,  -- 5
+    "largSetti"      REAL,     -- 6
+    "distanza"       REAL      -- 7
+);

@@ -294,15 +294,17 @@ TEST_F(UnitCheck, AUnitWithNothingToPlaceIsNotEdited) {
 
 TEST_F(UnitCheck, ALongDeckIsSplitIntoModulesTheSameOnEveryRun) {
     // Four sections of 2500 mm on one deck of at most 6000 mm: two junctions.
-    // Silencers, base sections that keep the length given (a filter computes
-    // its own).
-    costruisci({SezSilenziatore, SezSilenziatore, SezSilenziatore, SezSilenziatore});
+    // Regenerative heat recoveries, base sections that keep the length given
+    // (a filter or a silencer computes its own).
+    costruisci({SezRecuperatoreRigenerativo, SezRecuperatoreRigenerativo, SezRecuperatoreRigenerativo,
+                SezRecuperatoreRigenerativo});
     o.AUTOGIUNZIONE = 0;
     o.IDMacchina = 1;
     o.LunghezzaMaxModuloStretto = o.LunghezzaMaxModuloLargo = 6000;
     ASSERT_EQ(controlla(2500), EsitoControllo::Completato);
-    const std::vector<int> atteso{SezSilenziatore, SezGiunzione,    SezSilenziatore,
-                                  SezGiunzione,    SezSilenziatore, SezSilenziatore};
+    const std::vector<int> atteso{SezRecuperatoreRigenerativo, SezGiunzione,
+                                  SezRecuperatoreRigenerativo, SezGiunzione,
+                                  SezRecuperatoreRigenerativo, SezRecuperatoreRigenerativo};
     EXPECT_EQ(tipi(), atteso);
     EXPECT_TRUE(numerate());
     ASSERT_EQ(controlla(2500), EsitoControllo::Completato);

@@ -63,7 +63,7 @@ struct Type {
     int idPerdite; // IDPERDITE: its pressure-drop row, 0 none
     int len;       // LEN: default length, mm
 };
-inline constexpr std::array<Type, 16> kTypes = {{
+inline constexpr std::array<Type, 17> kTypes = {{
     {zan::SezBatteriaFredda, 1, 3, 600},
     {zan::SezBatteriaCalda, 1, 4, 400},
     {zan::SezCameraMiscela, 6, 6, 700},
@@ -80,6 +80,7 @@ inline constexpr std::array<Type, 16> kTypes = {{
     {zan::SezUmidifVapore, 3, 17, 900},
     {zan::SezRecuperatoreStatico, 2, 22, 1000},
     {zan::SezGiunzione, 1, 0, 100},
+    {zan::SezSilenziatore, 3, 201, 850}, // splitter length, material, execution; the 750 mm splitters' rows
 }};
 // The kinds the section commands offer that have only their type row (no
 // options or pressure-drop row; the wheel and the run-around coil carry a
@@ -93,7 +94,6 @@ inline constexpr std::array<TypeRowOnly, 8> kTypesRowOnly = {{
     {zan::SezBatteriaCond, 300},
     {zan::SezBatteriaElettrica, 300},
     {zan::SezUmidifUgelli, 1200},
-    {zan::SezSilenziatore, 1000},
     {zan::SezRecuperatoreRotativo, 600},
     {zan::SezIspezione, 500},
     {zan::SezBatteriaRecupero, 400},

@@ -16,6 +16,10 @@ namespace {
 
 using Check = SectionEditFixture;
 
+// A plain section that keeps the length given: the regenerative heat
+// recovery, a kind that keeps the base section's rules.
+constexpr int kPiana = zan::SezRecuperatoreRigenerativo;
+
 // Builds a unit of the given types whose sections all count as calculated.
 void build(Check& t, const std::vector<int>& tipi) {
     // The demo size's passage and flow, in which the filters lay out their banks.
@@ -115,15 +119,16 @@ TEST_F(Check, AnUncalculatedUnitIsLeftAsItIs) {
 
 TEST_F(Check, ALongDeckIsSplitIntoModulesTheSameOnEveryRun) {
     // Four sections of 2500 mm on one deck of at most 6000 mm: two junctions.
-    // Silencers (20), base sections that keep the length given.
-    build(*this, {20, 20, 20, 20});
+    // Plain sections (kPiana) that keep the length given.
+    build(*this, {kPiana, kPiana, kPiana, kPiana});
     offer().AUTOGIUNZIONE = 0;
     offer().IDMacchina = 1;
     offer().LunghezzaMaxModuloStretto = offer().LunghezzaMaxModuloLargo = 6000;
     valide(offer(), 2500);
     frame->OnCheckispez(0);
     const std::vector<int> prima = types();
-    EXPECT_EQ(prima, (std::vector<int>{20, 25, 20, 25, 20, 20})) << ::testing::PrintToString(prima);
+    EXPECT_EQ(prima, (std::vector<int>{kPiana, 25, kPiana, 25, kPiana, kPiana}))
+        << ::testing::PrintToString(prima);
     valide(offer(), 2500);
     frame->OnCheckispez(0);
     EXPECT_EQ(types(), prima);
@@ -133,14 +138,14 @@ TEST_F(Check, ALongDeckIsSplitIntoModulesTheSameOnEveryRun) {
     offer().AUTOGIUNZIONE = 1;
     valide(offer(), 2500);
     frame->OnCheckispez(0);
-    EXPECT_EQ(types(), (std::vector<int>{20, 20, 20, 20}));
+    EXPECT_EQ(types(), (std::vector<int>{kPiana, kPiana, kPiana, kPiana}));
 }
 
 TEST_F(Check, AUnitNeedingMoreThanTenModuleJunctionsGetsThemAll) {
     // Each junction placed restarts the split; the bound of ten restarts is
     // for a module that stays too long, not for the junctions placed.
-    // Silencers (20), base sections that keep the length given.
-    build(*this, std::vector<int>(28, 20));
+    // Plain sections (kPiana) that keep the length given.
+    build(*this, std::vector<int>(28, kPiana));
     offer().AUTOGIUNZIONE = 0;
     offer().IDMacchina = 1;
     offer().LunghezzaMaxModuloStretto = offer().LunghezzaMaxModuloLargo = 6000;
@@ -162,11 +167,11 @@ TEST_F(Check, AUnitNeedingMoreThanTenModuleJunctionsGetsThemAll) {
 }
 
 TEST_F(Check, AnUpperDeckTooLongBeforeTheDeckChangeGetsAJunctionAtItsFirstSectionAfterIt) {
-    // Silencers (20) stand for plain sections: they keep the length given.
+    // Plain sections (kPiana): they keep the length given.
     // The upper deck is two modules, one each side of the mixing box at the
     // deck change; the one before it is too long (5000 mm of at most 4000),
     // and the first upper-deck section after it is set apart by a junction.
-    build(*this, {20, 8, 20, 20});
+    build(*this, {kPiana, 8, kPiana, kPiana});
     offer().AUTOGIUNZIONE = 0;
     offer().IDMacchina = 1;
     offer().LunghezzaMaxModuloStretto = offer().LunghezzaMaxModuloLargo = 4000;
@@ -180,9 +185,9 @@ TEST_F(Check, AnUpperDeckTooLongBeforeTheDeckChangeGetsAJunctionAtItsFirstSectio
         return types();
     };
     ASSERT_EQ(offer().PosRipresa, 1);
-    EXPECT_EQ(run(), (std::vector<int>{20, 8, 20, 25, 20}));
+    EXPECT_EQ(run(), (std::vector<int>{kPiana, 8, kPiana, 25, kPiana}));
     EXPECT_TRUE(offer().GetSezione(3)->OnTop);
-    EXPECT_EQ(run(), (std::vector<int>{20, 8, 20, 25, 20})) << "the same on a second run";
+    EXPECT_EQ(run(), (std::vector<int>{kPiana, 8, kPiana, 25, kPiana})) << "the same on a second run";
 }
 
 TEST_F(Check, AModuleNoSectionCanSplitStaysTooLongAndTheCheckEnds) {
@@ -224,21 +229,23 @@ std::vector<int> dueVolteLunghe(Check& t, const std::vector<int>& lunghezze) {
 }
 
 TEST_F(Check, ASectionThatStartsARunStartsTheModuleThatIsSplit) {
-    // Silencers (20) stand for plain sections: they keep the length given.
+    // Plain sections (kPiana): they keep the length given.
     // The sections after the stacking position continue beside the unit:
     // the third starts a run, and only from there is the module divided.
-    perModuli(*this, {20, 20, 20, 20}, 6000);
+    perModuli(*this, {kPiana, kPiana, kPiana, kPiana}, 6000);
     offer().PosSovrapposta = 1;
     offer().Sovrapposta = false;
-    EXPECT_EQ(dueVolteLunghe(*this, {2500, 2500, 2500, 100}), (std::vector<int>{20, 20, 20, 25, 20}));
+    EXPECT_EQ(dueVolteLunghe(*this, {2500, 2500, 2500, 100}),
+              (std::vector<int>{kPiana, kPiana, kPiana, 25, kPiana}));
 }
 
 TEST_F(Check, TheStackingPositionEndsAModuleWhenTheUnitContinuesOnTop) {
-    // Silencers (20) stand for plain sections: they keep the length given.
-    perModuli(*this, {20, 20, 20, 20}, 6000);
+    // Plain sections (kPiana): they keep the length given.
+    perModuli(*this, {kPiana, kPiana, kPiana, kPiana}, 6000);
     offer().PosSovrapposta = 0;
     offer().Sovrapposta = true;
-    EXPECT_EQ(dueVolteLunghe(*this, {2500, 2500, 2500, 2500}), (std::vector<int>{20, 20, 25, 20, 20}));
+    EXPECT_EQ(dueVolteLunghe(*this, {2500, 2500, 2500, 2500}),
+              (std::vector<int>{kPiana, kPiana, 25, kPiana, kPiana}));
 }
 
 TEST_F(Check, TheDeckChangeOfAStackedUnitCarriesItsLengthIntoTheNextModule) {
@@ -251,12 +258,12 @@ TEST_F(Check, TheDeckChangeOfAStackedUnitCarriesItsLengthIntoTheNextModule) {
 }
 
 TEST_F(Check, ALongMixingBoxOfAnUnstackedUnitEndsItsModuleWithItsOwnDeckLength) {
-    // Silencers (20) stand for plain sections: they keep the length given.
+    // Plain sections (kPiana): they keep the length given.
     // Neighbours too short for a junction beside the box: the box's length
     // above a module is replaced by its deck length and ends the module.
-    perModuli(*this, {20, 8, 20, 20}, 2000);
+    perModuli(*this, {kPiana, 8, kPiana, kPiana}, 2000);
     ASSERT_EQ(offer().PosRipresa, 1);
-    EXPECT_EQ(dueVolteLunghe(*this, {20, 2500, 20, 20}), (std::vector<int>{20, 8, 20, 20}));
+    EXPECT_EQ(dueVolteLunghe(*this, {20, 2500, 20, 20}), (std::vector<int>{kPiana, 8, kPiana, kPiana}));
 }
 
 // Every section calculated (a fan with a chosen fan); the automatic ones
@@ -284,21 +291,21 @@ std::vector<int> dueVolte(Check& t, int lunghezza) {
 }
 
 TEST_F(Check, AHeatRecoveryIsKeptApartFromItsNeighboursByJunctions) {
-    // Silencers (20) stand for plain sections: they keep the length given.
+    // Plain sections (kPiana): they keep the length given.
     // Plate and rotary recovery, and the mixing box of a stacked unit.
     for (int recupero : {22, 23, 8}) {
         SCOPED_TRACE(recupero);
         offer().RemoveAllSezioni();
-        build(*this, {20, recupero, 20});
+        build(*this, {kPiana, recupero, kPiana});
         offer().AUTOGIUNZIONE = 1;
         offer().Verticale = recupero == 8;
         ASSERT_EQ(offer().PosRipresa, 1);
-        EXPECT_EQ(dueVolte(*this, 500), (std::vector<int>{20, 25, recupero, 25, 20}));
+        EXPECT_EQ(dueVolte(*this, 500), (std::vector<int>{kPiana, 25, recupero, 25, kPiana}));
         EXPECT_TRUE(offer().GiunzioniExtra.empty());
     }
     // A mixing box of an unstacked unit only when it is longer than a module.
     offer().Verticale = false;
-    EXPECT_EQ(dueVolte(*this, 500), (std::vector<int>{20, 8, 20}));
+    EXPECT_EQ(dueVolte(*this, 500), (std::vector<int>{kPiana, 8, kPiana}));
 }
 
 TEST_F(Check, ARecoveryBetweenTwoDecksGetsAJunctionOnEachSideOfEachDeck) {
@@ -316,11 +323,11 @@ TEST_F(Check, ARecoveryBetweenTwoDecksGetsAJunctionOnEachSideOfEachDeck) {
 }
 
 TEST_F(Check, AShortNeighbourOfTheRecoveryNeedsNoJunctionButAnEmptyPlenumDoes) {
-    // Silencers (20) stand for plain sections: they keep the length given.
-    build(*this, {20, 22, 24, 20});
+    // Plain sections (kPiana): they keep the length given.
+    build(*this, {kPiana, 22, 24, kPiana});
     offer().AUTOGIUNZIONE = 1;
     calcolate(offer(), 20);
-    EXPECT_EQ(dueVolte(*this, 20), (std::vector<int>{20, 22, 25, 24, 20}));
+    EXPECT_EQ(dueVolte(*this, 20), (std::vector<int>{kPiana, 22, 25, 24, kPiana}));
 }
 
 // The demo configuration fixes product line 1; the frame reads the line
@@ -349,9 +356,9 @@ TEST_F(CheckLine2, AnEmptyPlenumTakesASectionOffItsModule) {
 }
 
 TEST_F(Check, AMixingBoxLongerThanAModuleGetsJunctionsOnBothSides) {
-    // Silencers (20) stand for plain sections: they keep the length given.
+    // Plain sections (kPiana): they keep the length given.
     // The box computes its own length: the longest module is made shorter.
-    build(*this, {20, 8, 20});
+    build(*this, {kPiana, 8, kPiana});
     offer().AUTOGIUNZIONE = 1;
     calcolate(offer(), 500);
     const int box = offer().GetSezione(1)->GetLunghezza();
@@ -363,7 +370,7 @@ TEST_F(Check, AMixingBoxLongerThanAModuleGetsJunctionsOnBothSides) {
         return types();
     };
     const std::vector<int> prima = run();
-    EXPECT_EQ(prima, (std::vector<int>{20, 25, 8, 25, 20}));
+    EXPECT_EQ(prima, (std::vector<int>{kPiana, 25, 8, 25, kPiana}));
     EXPECT_EQ(run(), prima);
 }
 
@@ -386,9 +393,9 @@ TEST_F(Check, AFanGetsAnAutomaticPlenumInFrontTheSameOnEveryRun) {
 }
 
 TEST_F(Check, AFanWithoutItsOwnPlenumChoiceGetsNoneAfterAMixingBoxOrARecovery) {
-    // Silencers (20) stand for plain sections: they keep the length given.
+    // Plain sections (kPiana): they keep the length given.
     // Option 209 at 583: the section before the fan decides.
-    for (int prima : {7, 8, 15, 22, 23, 26, 20}) {
+    for (int prima : {7, 8, 15, 22, 23, 26, kPiana}) {
         SCOPED_TRACE(prima);
         offer().RemoveAllSezioni();
         // An inspection section stays only where the user placed it.

@@ -461,11 +461,16 @@ TEST_F(ModelFixture, ARecirculationDamperCopiesTheComponentBesideIt) {
         sizeUnit(o);
         o.ParametriSerrande.LimiteB = 1000; // the alternative maximum width, below the passage
         CBaseSect* s = add(o, SezCameraMiscela);
-        ASSERT_TRUE(add(o, c.neighbour));
+        CBaseSect* n = add(o, c.neighbour);
+        ASSERT_TRUE(n);
+        // As the recalculation: the neighbour sizes what it holds (a silencer its splitters).
+        n->CalcManiglie(true);
         ASSERT_TRUE(
             s->CalcSerrande(s, kOpzioneRicircolo, kValoreNormale, 1, 4000, false, c.lowVelocity, 0, -1));
         const int step = o.ParametriSerrande.PassoDimensioni;
-        const double width = o.GetBase1(s->Posizione), height = std::min(2400, o.GetAlt1(s->Posizione));
+        // The neighbour's passage: the net passage (at most 2400 high), a silencer's its splitter pack.
+        double width = 0, height = 0;
+        n->GetDimensioniFiltro(width, height);
         if (c.copies) {
             EXPECT_EQ(s->Serranda.NSERR, 1);
             EXPECT_EQ(s->Serranda.B, std::round(width / step) * step);

@@ -541,14 +541,14 @@ TEST_F(Lamiere, PartsAreLoadedByTypeWithTheCommonOnes) {
     EXPECT_EQ(o.LoadLamierati(fan, -1, true, QStringLiteral("NOSUCHCOLUMN = 1"), nullptr), 0);
     EXPECT_TRUE(fan->Lamiere.empty());
     // The common parts come with a type's own rows; a type without rows of its
-    // own (the silencer) still gets them.
+    // own (the regenerative heat recovery) still gets them.
     CBaseSect* coil = add(3);
     EXPECT_EQ(o.LoadLamierati(coil, -1, true, QString(), nullptr), 4);
     ASSERT_EQ(coil->Lamiere.size(), 4u);
     EXPECT_EQ(coil->Lamiere[0].codice, QStringLiteral("TARGA"));
     CBaseSect silenziatore;
     silenziatore.Offerta = &o;
-    silenziatore.IdSezione = SezSilenziatore;
+    silenziatore.IdSezione = SezRecuperatoreRigenerativo;
     EXPECT_EQ(o.LoadLamierati(&silenziatore, -1, true, QString(), nullptr), 1);
     // The unit's own list.
     EXPECT_EQ(o.LoadLamierati(nullptr, 999, true, QString(), nullptr), 1);

@@ -19,6 +19,10 @@ using zantest::ModelFixture;
 
 namespace {
 
+// A plain section of a given length: a kind that keeps the base section's
+// rules (the regenerative heat recovery has no kind of its own).
+constexpr int SezPiana = SezRecuperatoreRigenerativo;
+
 constexpr auto add = &zantest::AddDamperSection;
 
 bool allFinite(const CArrayCad& cad) {
@@ -71,7 +75,7 @@ TEST_F(ModelFixture, FlatPlateLiesLevelRaisedBy6679) {
         double sign;
     };
     COffer o;
-    makeUnit(o, {{SezSilenziatore, 1000}});
+    makeUnit(o, {{SezPiana, 1000}});
     const double w = o.GetBaseConPareti(1);
     for (const Case& c : {Case{0, w, +1}, Case{1, 0, -1}, Case{2, w, +1}}) {
         infoPannelliSezione m;
@@ -97,7 +101,7 @@ TEST_F(ModelFixture, FlatPlateLiesLevelRaisedBy6679) {
 // so a short leaf stands upright, and every coordinate stays finite.
 TEST_F(ModelFixture, PlateShorterThanTheLiftStaysFinite) {
     COffer o;
-    makeUnit(o, {{SezSilenziatore, 1000}});
+    makeUnit(o, {{SezPiana, 1000}});
     for (double length : {0.0, 1.0, 40.0, 66.78, 66.79, 66.8, 500.0})
         for (bool mirrored : {false, true}) {
             infoPannelliSezione m;
@@ -115,7 +119,7 @@ TEST_F(ModelFixture, PlateShorterThanTheLiftStaysFinite) {
 // and two fewer.
 TEST_F(ModelFixture, OpenEndPlateDrawsTheFaceInsteadOfTheLips) {
     COffer o;
-    makeUnit(o, {{SezSilenziatore, 1000}});
+    makeUnit(o, {{SezPiana, 1000}});
     infoPannelliSezione m;
     AddOggettoCadInclinato(&o, &m, 100, 600, 1, 0, true, false, false, 1.0, false, 20, true);
     EXPECT_EQ(m.OggettiCad.size(), 7u);
@@ -130,7 +134,7 @@ TEST_F(ModelFixture, PlateOfAPositionWithoutSectionAddsNothing) {
         size_t records;
     };
     COffer o;
-    makeUnit(o, {{SezSilenziatore, 1000}, {SezSilenziatore, 800}});
+    makeUnit(o, {{SezPiana, 1000}, {SezPiana, 800}});
     for (const Case& c : {Case{7, 0}, Case{0, 0}, Case{-3, 0}, Case{88, 8}, Case{99, 8}, Case{1000, 8}}) {
         infoPannelliSezione m;
         const int before = o.GruppoCad;
@@ -157,7 +161,7 @@ TEST_F(ModelFixture, PlateOfTheCompartmentRowIsRaised) {
         SetLineaProdotto(c.line);
         COffer o;
         o.AltezzaDisegnoProduzione() = 3000;
-        makeUnit(o, {{SezSilenziatore, 1000}});
+        makeUnit(o, {{SezPiana, 1000}});
         o.VanoTecnico = 1;
         o.latoattacchi = c.lato;
         o.OffsetVanoTecnico = 1400;
@@ -173,7 +177,7 @@ TEST_F(ModelFixture, PlateOfTheCompartmentRowIsRaised) {
 // its own frame size, 0 included, or the unit's profile size when it has none.
 TEST_F(ModelFixture, PlateOnAModuleOfItsOwnWidth) {
     COffer o;
-    makeUnit(o, {{SezSilenziatore, 1000}});
+    makeUnit(o, {{SezPiana, 1000}});
     const double P = o.GetProfiloSerie(-1);
     struct Case {
         double telaio, base;
@@ -191,7 +195,7 @@ TEST_F(ModelFixture, PlateOnAModuleOfItsOwnWidth) {
 // Values that are not finite draw nothing.
 TEST_F(ModelFixture, PlateOfValuesNotFiniteDrawsNothing) {
     COffer o;
-    makeUnit(o, {{SezSilenziatore, 1000}});
+    makeUnit(o, {{SezPiana, 1000}});
     infoPannelliSezione m;
     AddOggettoCadInclinato(&o, &m, NAN, 500, 1, 0, false, false, false, 1.0, false, 0, false);
     AddOggettoCadInclinato(&o, &m, 0, INFINITY, 1, 0, false, false, false, 1.0, false, 0, false);
@@ -216,7 +220,7 @@ TEST_F(ModelFixture, CompartmentPlateRisesWithTheCompartmentRow) {
         SetLineaProdotto(c.line);
         COffer o;
         o.AltezzaDisegnoProduzione() = 3000;
-        makeUnit(o, {{SezSilenziatore, 1000}});
+        makeUnit(o, {{SezPiana, 1000}});
         o.VanoTecnico = c.compartment;
         o.latoattacchi = c.side;
         o.OffsetVanoTecnico = 2000;
@@ -245,7 +249,7 @@ TEST_F(ModelFixture, FlangeNeedsLine2AndAFlangeLength) {
         else
             theConfigNumbers.insert(QStringLiteral("LENFLANGECONN"), c.flange);
         COffer o;
-        makeUnit(o, {{SezSilenziatore, 1000}, {SezSilenziatore, 800}});
+        makeUnit(o, {{SezPiana, 1000}, {SezPiana, 800}});
         CBaseSect* last = o.GetSezione(1);
         infoPannelliSezione m;
         EXPECT_EQ(last->BuildDisegnoModulo(&m), c.answer) << c.line << " " << c.flange;
@@ -261,7 +265,7 @@ TEST_F(ModelFixture, FlangeAtTheEndAndAtTheStartFace) {
     SetLineaProdotto(2);
     theConfigNumbers.insert(QStringLiteral("LENFLANGECONN"), 300);
     COffer o;
-    makeUnit(o, {{SezSilenziatore, 1000}, {SezSilenziatore, 800}});
+    makeUnit(o, {{SezPiana, 1000}, {SezPiana, 800}});
     const double P = o.GetProfiloSerie(-1);
     struct Case {
         int index;
@@ -290,7 +294,7 @@ TEST_F(ModelFixture, FlangeAtTheEndAndAtTheStartFace) {
         EXPECT_TRUE(n.OggettiCad.empty());
     }
     // A section inside its run carries none.
-    addValid(o, SezSilenziatore, 600);
+    addValid(o, SezPiana, 600);
     infoPannelliSezione m;
     EXPECT_FALSE(o.GetSezione(1)->AddFlangiaCollegamento(&m, true));
     EXPECT_TRUE(m.OggettiCad.empty());
@@ -308,7 +312,7 @@ TEST_F(ModelFixture, DoorSideMemory) {
     for (const Case& c : {Case{0, 0, 0, true}, Case{1, 0, 1, false}, Case{1, 1, 1, false},
                           Case{-1, 1, 0, true}, Case{-1, 0, 1, false}}) {
         COffer o;
-        makeUnit(o, {{SezSilenziatore, 600}, {SezVentilatore, 1200}, {SezSilenziatore, 600}});
+        makeUnit(o, {{SezPiana, 600}, {SezVentilatore, 1200}, {SezPiana, 600}});
         CBaseSect* fan = o.GetSezione(1);
         fan->LarghezzaPorta = 700;
         fan->CodicePorta = c.memory;
@@ -336,12 +340,12 @@ TEST_F(ModelFixture, DoorDrawnOnlyWhereItApplies) {
         unsigned char doorSwitch, extraSwitch;
         size_t records;
     };
-    for (const Case& c : {Case{SezVentilatore, 700, 1, 0, 8}, Case{SezVentilatore, 0, 1, 0, 0},
-                          Case{SezVentilatore, -5, 1, 0, 0}, Case{SezVentilatore, 700, 0, 0, 0},
-                          Case{SezSilenziatore, 700, 1, 0, 0}, Case{SezSilenziatore, 700, 1, 1, 8},
-                          Case{SezUmidifVapore, 700, 1, 0, 8}}) {
+    for (const Case& c :
+         {Case{SezVentilatore, 700, 1, 0, 8}, Case{SezVentilatore, 0, 1, 0, 0},
+          Case{SezVentilatore, -5, 1, 0, 0}, Case{SezVentilatore, 700, 0, 0, 0}, Case{SezPiana, 700, 1, 0, 0},
+          Case{SezPiana, 700, 1, 1, 8}, Case{SezUmidifVapore, 700, 1, 0, 8}}) {
         COffer o;
-        makeUnit(o, {{SezSilenziatore, 600}, {c.type, 1200}, {SezSilenziatore, 600}});
+        makeUnit(o, {{SezPiana, 600}, {c.type, 1200}, {SezPiana, 600}});
         CBaseSect* s = o.GetSezione(1);
         s->LarghezzaPorta = c.length;
         s->DisegnaPorta = c.doorSwitch;
@@ -365,12 +369,10 @@ TEST_F(ModelFixture, DoorPositionSkipsAShortNeighbour) {
     // A junction first: the short silencer is skipped and the junction
     // gives no profile; a long silencer is the neighbour and gives one.
     for (const Case& c : {Case{SezGiunzione, 50, 1}, Case{SezGiunzione, 80, 1}, Case{SezGiunzione, 500, 2},
-                          Case{SezSilenziatore, 50, 2}}) {
+                          Case{SezPiana, 50, 2}}) {
         COffer o;
-        makeUnit(o, {{c.firstType, 300},
-                     {SezSilenziatore, c.shortLength},
-                     {SezUmidifVapore, 1200},
-                     {SezSilenziatore, 600}});
+        makeUnit(o,
+                 {{c.firstType, 300}, {SezPiana, c.shortLength}, {SezUmidifVapore, 1200}, {SezPiana, 600}});
         CBaseSect* door = o.GetSezione(2);
         const double P = o.GetProfiloSerie(-1);
         infoPannelliSezione m;
@@ -466,7 +468,7 @@ TEST_F(ModelFixture, HatchedStripTeethAreJoined) {
 // The hooks of the base section.
 TEST_F(ModelFixture, ModuleDrawingHooks) {
     COffer o;
-    makeUnit(o, {{SezSilenziatore, 1000}});
+    makeUnit(o, {{SezPiana, 1000}});
     CBaseSect* s = o.GetSezione(0);
     infoPannelliSezione m;
     EXPECT_EQ(s->GetLayerCad(), QStringLiteral("int"));
@@ -492,7 +494,7 @@ TEST_F(ModelFixture, HalfLengthOfAGroupMember) {
     for (const Case& c : {Case{1, 3, 1, 500}, Case{2, 3, 1, 450}, Case{2, 0, 1, 500}, Case{2, 3, 0, 500}}) {
         SetLineaProdotto(1);
         COffer o;
-        makeUnit(o, {{SezSilenziatore, 1000}});
+        makeUnit(o, {{SezPiana, 1000}});
         CBaseSect* s = o.GetSezione(0);
         s->IdGruppo = c.group;
         s->MembroGruppo = c.member;

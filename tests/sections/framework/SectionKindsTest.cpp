@@ -45,6 +45,7 @@ const std::map<int, Propria> kTipiPropri = {
     {13, {"CFiltriAssoluti", "FiltroGenerico.ogl"}},
     {14, {"CFiltriRotativi", "FiltroRotativo.ogl"}},
     {15, {"CMultizonaSect", "multizona.ogl"}},
+    {20, {"CSilenziatore", "Silenziatore.ogl"}},
     {21, {"CVentMandata", "ventilatore.ogl"}},
     {29, {"CBatteriaRecuperoSect", "BRecupero.ogl"}},
 };
@@ -167,21 +168,21 @@ TEST(SectionKinds, TheThreeRecoveryQuestionsAreDistinct) {
 TEST(SectionKinds, AKindsCreatorReplacesTheBaseOneAndOnlyOnce) {
     CRegistroSezioni r;
     RegistraTutteLeSezioni(r);
-    EXPECT_STREQ(r.Crea(SezSilenziatore)->GetRuntimeClass(), "CBaseSectGrid");
+    EXPECT_STREQ(r.Crea(SezUmidifVapore)->GetRuntimeClass(), "CBaseSectGrid");
     auto silencer = [](const TrattiSezione&) -> std::unique_ptr<CBaseSect> {
         return std::make_unique<Silencer>();
     };
-    EXPECT_TRUE(r.Registra(SezSilenziatore, silencer));
-    EXPECT_FALSE(r.Registra(SezSilenziatore, silencer)) << "two kinds of one type";
-    EXPECT_STREQ(r.Crea(SezSilenziatore)->GetRuntimeClass(), "Silencer");
-    EXPECT_FALSE(r.RegistraBase(SezSilenziatore, silencer)) << "one base creator per type";
+    EXPECT_TRUE(r.Registra(SezUmidifVapore, silencer));
+    EXPECT_FALSE(r.Registra(SezUmidifVapore, silencer)) << "two kinds of one type";
+    EXPECT_STREQ(r.Crea(SezUmidifVapore)->GetRuntimeClass(), "Silencer");
+    EXPECT_FALSE(r.RegistraBase(SezUmidifVapore, silencer)) << "one base creator per type";
     EXPECT_FALSE(r.Registra(27, silencer)) << "an id that names no kind";
     EXPECT_FALSE(r.Registra(SezGiunzione, nullptr));
     EXPECT_EQ(r.Crea(27), nullptr);
     EXPECT_EQ(r.Crea(SezRegolazioneExtra), nullptr) << "the controls section is no factory type";
     CRegistroSezioni empty;
-    EXPECT_FALSE(empty.HaTipo(SezSilenziatore));
-    EXPECT_EQ(empty.Crea(SezSilenziatore), nullptr);
-    EXPECT_TRUE(empty.Registra(SezSilenziatore, silencer));
-    EXPECT_EQ(empty.Tipi(), std::vector<int>{SezSilenziatore});
+    EXPECT_FALSE(empty.HaTipo(SezUmidifVapore));
+    EXPECT_EQ(empty.Crea(SezUmidifVapore), nullptr);
+    EXPECT_TRUE(empty.Registra(SezUmidifVapore, silencer));
+    EXPECT_EQ(empty.Tipi(), std::vector<int>{SezUmidifVapore});
 }
