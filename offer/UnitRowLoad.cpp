@@ -440,6 +440,10 @@ bool COffer::CaricaSezioniUnita(CDBCmdBase& cmd, IWaitProgress* wait, ISeguitoCa
             segui.Passaggio(Passo::TrattamentiRipresa);
             if (!seguito) PerditeLineaDopoTrattamenti(*this, true);
         }
+        // The fans' refresh has sized the sections in the unit's complete
+        // outer sizes (a box sized while a fan was taken again changes its
+        // length): the unit's length is theirs.
+        CalcLunghezzaMacchina();
         // The upper-deck flags before the groups: an upper-deck section's
         // group is searched backwards.
         AggiornaSezioniSopra();

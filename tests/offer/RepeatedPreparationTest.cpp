@@ -87,10 +87,9 @@ TEST_F(RepeatedPreparation, TheThreeDamperUnitComesOutTheSameEveryTime) {
                 std::unique_ptr<COffer> l = offerta();
                 ASSERT_TRUE(l->LoadOfferta(o->IDOffer, -1, true));
                 ASSERT_TRUE(l->CaricaSezioniUnita(cmd_));
-                // A loaded unit is priced again; its length is the recalculation's.
+                // A loaded unit is priced again.
                 l->PREZZO_LISTINO = o->PREZZO_LISTINO;
                 l->MotivoPrezzo = o->MotivoPrezzo;
-                l->CalcLunghezzaMacchina();
                 EXPECT_EQ(Stato(*l), prezzata) << "as loaded";
                 ASSERT_TRUE(l->PreparaSezioni());
                 Prezza(*l);
