@@ -442,8 +442,10 @@ bool COffer::CaricaSezioniUnita(CDBCmdBase& cmd, IWaitProgress* wait, ISeguitoCa
         }
         // The fans' refresh has sized the sections in the unit's complete
         // outer sizes (a box sized while a fan was taken again changes its
-        // length): the unit's length is theirs.
+        // length): the unit's length is theirs, and a window shows it again.
+        const int lunghezzaPrima = GetLunghezzaUta();
         CalcLunghezzaMacchina();
+        if (GetLunghezzaUta() != lunghezzaPrima) segui.Passaggio(Passo::LunghezzaCalcolata);
         // The upper-deck flags before the groups: an upper-deck section's
         // group is searched backwards.
         AggiornaSezioniSopra();
