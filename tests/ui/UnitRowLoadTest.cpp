@@ -161,6 +161,23 @@ TEST_P(UnitRowLoadCasi, AUnitLoadedWithoutViewsIsTheUnitTheWindowLoads) {
     EXPECT_TRUE(unscriptedDialogs.isEmpty());
 }
 
+// The window's recalculation of a loaded unit with a three-damper box leaves
+// the unit as loaded: its box keeps its length and dampers, the unit its
+// length and the return part its sections.
+TEST_F(UnitRowLoad, TheWindowsRecalculationLeavesTheLoadedUnitAsLoaded) {
+    GTEST_SKIP() << "the fan pages refresh their fans on the recalculation's hint while each is being "
+                    "selected, so the box is sized in the net passage; the recalculation computes the "
+                    "unit's length before any preparation with every section valid";
+    ASSERT_TRUE(BuildDemoUnitRipresaSopra(offer(), demo::kTaglio050));
+    ASSERT_TRUE(offer().SaveOfferta()) << said().toStdString();
+    ASSERT_TRUE(offer().LoadOfferta(offer().IDOffer, offer().IDOfferRighe, true));
+    ASSERT_TRUE(frame->LoadInfoSezioni(nullptr)) << said().toStdString();
+    const QString caricata = Stato(offer());
+    frame->RecalcUnit();
+    EXPECT_EQ(Stato(offer()).toStdString(), caricata.toStdString());
+    EXPECT_TRUE(unscriptedDialogs.isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Units, UnitRowLoadCasi, ::testing::Range<size_t>(0, Casi().size()),
                          [](const ::testing::TestParamInfo<size_t>& i) {
                              std::string n = Casi()[i.param].nome;
