@@ -15,6 +15,7 @@
 #include "sections/coils/BatteriaRecuperoListe.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/fans/VentFixture.h"
+#include "sections/fans/VentMandata.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/MixingBoxRules.h"
 #include "sections/framework/PageRules.h"
@@ -164,6 +165,15 @@ bool LeggiRiga(const db::Recordset& rs, RigaSezione& r) {
     const db::ColumnStatus noEuro = rs.read(8, r.noEurovent);
     r.noEuroventNull = noEuro != db::ColumnStatus::Ok;
     return ok && fits(noEuro);
+}
+
+// What the fan pages do once the air treatment of one side is computed: the
+// side's fans work out their line's pressure drops again, which prepares the
+// unit with every section taken (its outer sizes complete, the boxes' dampers
+// sized in them).
+void PerditeLineaDopoTrattamenti(COffer& o, bool ripresa) {
+    for (CBaseSect* s : o.ListaSezioni)
+        if (auto* v = dynamic_cast<CVentMandata*>(s); v && v->ripresa == ripresa) v->CalcPerditeLinea();
 }
 
 } // namespace
@@ -423,7 +433,19 @@ bool COffer::CaricaSezioniUnita(CDBCmdBase& cmd, IWaitProgress* wait, ISeguitoCa
         if (wait) wait->SetPercentComplete(100);
         CalcTrattamenti();
         segui.Passaggio(Passo::TrattamentiMandata);
-        if (PosRipresa != -1) segui.Passaggio(Passo::TrattamentiRipresa);
+        // A window's fan pages refresh their lines on these steps; without
+        // one the load does it, so that the unit comes out as the window's.
+        if (!seguito) PerditeLineaDopoTrattamenti(*this, false);
+        if (PosRipresa != -1) {
+            segui.Passaggio(Passo::TrattamentiRipresa);
+            if (!seguito) PerditeLineaDopoTrattamenti(*this, true);
+        }
+        // The fans' refresh has sized the sections in the unit's complete
+        // outer sizes (a box sized while a fan was taken again changes its
+        // length): the unit's length is theirs, and a window shows it again.
+        const int lunghezzaPrima = GetLunghezzaUta();
+        CalcLunghezzaMacchina();
+        if (GetLunghezzaUta() != lunghezzaPrima) segui.Passaggio(Passo::LunghezzaCalcolata);
         // The upper-deck flags before the groups: an upper-deck section's
         // group is searched backwards.
         AggiornaSezioniSopra();

@@ -16,6 +16,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcGeometria, "zan.sections.camere.geometria")
 
+// Sizings of one damper calculation before a length that still moves is kept.
+constexpr int kMaxDimensionamenti = 4;
+
 bool isLato26(int v) {
     return v == opzcam::Lato || v == opzcam::LatoOpposto;
 }
@@ -104,44 +107,66 @@ void CCamereMiscela::CalcSerrandeCamera(bool pass) {
                    ? 3
                    : 1;
     };
-    switch (IdSezione) {
-    case SezCameraMiscela: {
-        Disposizione(Serranda) = disposizioneTetto(this);
-        double offset = -1;
-        const CBaseSect* dopo = SezioneDopo(true);
-        if (dopo && dopo->IdSezione == SezVentilatore && (dopo->TipoVentilatore == 1 || dopo->IsDoppio()))
-            offset = o.GetBaseConPareti(Posizione) * 0.5 - P;
-        const int linea = (o.PosCambioPiano != -1 && GetPosizione() < o.PosCambioPiano) ? 2 : 1;
-        calcola(this, val(this, opzcam::PosizioneSerranda), val(this, opzcam::ModelloSerranda), linea,
-                Portata, val(this, opzcam::Griglia) == opzcam::GrigliaSi, offset);
-        break;
-    }
-    case SezCameraMiscela2: {
-        Disposizione(Serranda) = disposizioneTetto(this);
-        calcola(this, val(this, opzcam::PosizioneSerranda), val(this, opzcam::ModelloSerranda), 2, Portata,
-                val(this, opzcam::Griglia) == opzcam::GrigliaSi, -1);
-        if (CCamereMiscela* c = Camera2.get()) {
-            Disposizione(c->Serranda) = isLato41(val(c, opzcam::PosizioneL)) ? 3 : 1;
-            calcola(c, val(c, opzcam::PosizioneL), val(c, opzcam::ModelloSerrandaL), 1, c->Portata,
-                    val(c, opzcam::GrigliaL) == opzcam::GrigliaLSi, -1);
+    auto chiamate = [&] {
+        switch (IdSezione) {
+        case SezCameraMiscela: {
+            Disposizione(Serranda) = disposizioneTetto(this);
+            double offset = -1;
+            const CBaseSect* dopo = SezioneDopo(true);
+            if (dopo && dopo->IdSezione == SezVentilatore && (dopo->TipoVentilatore == 1 || dopo->IsDoppio()))
+                offset = o.GetBaseConPareti(Posizione) * 0.5 - P;
+            const int linea = (o.PosCambioPiano != -1 && GetPosizione() < o.PosCambioPiano) ? 2 : 1;
+            calcola(this, val(this, opzcam::PosizioneSerranda), val(this, opzcam::ModelloSerranda), linea,
+                    Portata, val(this, opzcam::Griglia) == opzcam::GrigliaSi, offset);
+            break;
         }
-        break;
-    }
-    case SezCameraMiscela3: {
-        const double q = Portata != 0 ? Portata : o.GetPortata(-1);
-        calcola(this, val(this, opzcam::PosizioneL), val(this, opzcam::ModelloSerrandaL), 4, q,
-                val(this, opzcam::GrigliaL) == opzcam::GrigliaLSi, -1);
-        if (CCamereMiscela* c = Camera3.get())
-            calcola(c, val(c, opzcam::PosizioneL), val(c, opzcam::ModelloSerrandaL), 1, c->Portata,
-                    val(c, opzcam::GrigliaL) == opzcam::GrigliaLSi, -1);
-        if (CCamereMiscela* c = Camera2.get()) {
-            const double q2 = c->Portata != 0 ? c->Portata : o.GetPortata(-1);
-            calcola(c, -1, val(c, opzcam::Ricircolo), 3, q2, false, -1);
+        case SezCameraMiscela2: {
+            Disposizione(Serranda) = disposizioneTetto(this);
+            calcola(this, val(this, opzcam::PosizioneSerranda), val(this, opzcam::ModelloSerranda), 2,
+                    Portata, val(this, opzcam::Griglia) == opzcam::GrigliaSi, -1);
+            if (CCamereMiscela* c = Camera2.get()) {
+                Disposizione(c->Serranda) = isLato41(val(c, opzcam::PosizioneL)) ? 3 : 1;
+                calcola(c, val(c, opzcam::PosizioneL), val(c, opzcam::ModelloSerrandaL), 1, c->Portata,
+                        val(c, opzcam::GrigliaL) == opzcam::GrigliaLSi, -1);
+            }
+            break;
         }
-        break;
+        case SezCameraMiscela3: {
+            const double q = Portata != 0 ? Portata : o.GetPortata(-1);
+            calcola(this, val(this, opzcam::PosizioneL), val(this, opzcam::ModelloSerrandaL), 4, q,
+                    val(this, opzcam::GrigliaL) == opzcam::GrigliaLSi, -1);
+            if (CCamereMiscela* c = Camera3.get())
+                calcola(c, val(c, opzcam::PosizioneL), val(c, opzcam::ModelloSerrandaL), 1, c->Portata,
+                        val(c, opzcam::GrigliaL) == opzcam::GrigliaLSi, -1);
+            if (CCamereMiscela* c = Camera2.get()) {
+                const double q2 = c->Portata != 0 ? c->Portata : o.GetPortata(-1);
+                calcola(c, -1, val(c, opzcam::Ricircolo), 3, q2, false, -1);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    };
+    if (pass) {
+        chiamate();
+        return;
     }
-    default:
-        break;
+    // The sizing reads the box's length (the slot along the box that a
+    // damper may take), which the dampers it sizes give: the box is sized
+    // again until its length holds, so that one calculation leaves the box
+    // as any further one would.
+    int lunghezza = GetLunghezza();
+    for (int volta = 0;; ++volta) {
+        chiamate();
+        const int nuova = GetLunghezza();
+        if (nuova == lunghezza) break;
+        if (volta + 1 == kMaxDimensionamenti) {
+            qCWarning(lcGeometria) << "mixing box at position" << Posizione << ": its length moves from"
+                                   << lunghezza << "to" << nuova << "at each sizing; the last kept";
+            break;
+        }
+        lunghezza = nuova;
     }
 }
 

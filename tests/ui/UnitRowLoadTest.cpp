@@ -87,10 +87,7 @@ struct Caso {
 std::vector<Caso> Casi() {
     return {
         {"twelve sections", [](COffer& o) { return BuildDemoUnitDodiciSezioni(o, demo::kTaglio050); }},
-        {"return line on top", [](COffer& o) { return BuildDemoUnitRipresaSopra(o, demo::kTaglio050); },
-         false,
-         "the three-damper box sizes its dampers in the unit's outer sizes, which its dampers move: the "
-         "window's further preparations give it another length than the stored one"},
+        {"return line on top", [](COffer& o) { return BuildDemoUnitRipresaSopra(o, demo::kTaglio050); }},
         {"stacked, vertical execution",
          [](COffer& o) { return BuildDemoUnitSovrapposta(o, demo::kTaglio100); }, true},
         // A type-8 box in a unit stacked by the unit's own flag (what the
@@ -149,16 +146,35 @@ TEST_P(UnitRowLoadCasi, AUnitLoadedWithoutViewsIsTheUnitTheWindowLoads) {
         ASSERT_TRUE(offer().CaricaSezioniUnita(frame->OffersDatabase())) << said().toStdString();
         EXPECT_EQ(viste, 0);
         EXPECT_TRUE(frame->m_arViews.empty());
-        EXPECT_EQ(Stato(offer()), caricataConViste);
+        EXPECT_EQ(Stato(offer()).toStdString(), caricataConViste.toStdString());
         CModificaSezioniCaricate modifica(offer(), linea);
         if (DaControllare(offer())) ControllaIspezioni(offer(), modifica, linea);
         EXPECT_EQ(viste, 0);
-        EXPECT_EQ(Stato(offer()), controllataConViste);
+        EXPECT_EQ(Stato(offer()).toStdString(), controllataConViste.toStdString());
         offer().GetPrice(false);
-        EXPECT_EQ(QStringLiteral("%1 %2\n").arg(offer().PREZZO_LISTINO.Raw()).arg(offer().MotivoPrezzo) +
-                      DumpModuli(offer()),
-                  prezzoConViste);
+        EXPECT_EQ(
+            QString(QStringLiteral("%1 %2\n").arg(offer().PREZZO_LISTINO.Raw()).arg(offer().MotivoPrezzo) +
+                    DumpModuli(offer()))
+                .toStdString(),
+            prezzoConViste.toStdString());
     }
+    EXPECT_TRUE(unscriptedDialogs.isEmpty());
+}
+
+// The window's recalculation of a loaded unit with a three-damper box leaves
+// the unit as loaded: its box keeps its length and dampers, the unit its
+// length and the return part its sections.
+TEST_F(UnitRowLoad, TheWindowsRecalculationLeavesTheLoadedUnitAsLoaded) {
+    GTEST_SKIP() << "the fan pages refresh their fans on the recalculation's hint while each is being "
+                    "selected, so the box is sized in the net passage; the recalculation computes the "
+                    "unit's length before any preparation with every section valid";
+    ASSERT_TRUE(BuildDemoUnitRipresaSopra(offer(), demo::kTaglio050));
+    ASSERT_TRUE(offer().SaveOfferta()) << said().toStdString();
+    ASSERT_TRUE(offer().LoadOfferta(offer().IDOffer, offer().IDOfferRighe, true));
+    ASSERT_TRUE(frame->LoadInfoSezioni(nullptr)) << said().toStdString();
+    const QString caricata = Stato(offer());
+    frame->RecalcUnit();
+    EXPECT_EQ(Stato(offer()).toStdString(), caricata.toStdString());
     EXPECT_TRUE(unscriptedDialogs.isEmpty());
 }
 
