@@ -23,6 +23,7 @@
 #include "sections/framework/SectionGrid.h"
 #include "sections/framework/SectionTypes.h"
 #include "sections/framework/ViewServices.h"
+#include "sections/multizone/MultizonaSect.h"
 
 #include <memory>
 #include <set>
@@ -403,6 +404,7 @@ bool COffer::CaricaSezioniUnita(CDBCmdBase& cmd, IWaitProgress* wait, ISeguitoCa
         // A coil keeps its selection but not its figures: its calculation
         // runs again on its stored design once the unit is complete.
         RicalcolaBatterieCaricate(*this);
+        RicalcolaBatterieMultizona(*this); // the coils inside multizone sections too
         // A fan keeps its choice but not its motor and price: it is taken again.
         RiprendiVentilatoriCaricati(*this);
         segui.Passaggio(Passo::UnitaPronta);

@@ -165,9 +165,6 @@ TEST_P(UnitRowLoadCasi, AUnitLoadedWithoutViewsIsTheUnitTheWindowLoads) {
 // the unit as loaded: its box keeps its length and dampers, the unit its
 // length and the return part its sections.
 TEST_F(UnitRowLoad, TheWindowsRecalculationLeavesTheLoadedUnitAsLoaded) {
-    GTEST_SKIP() << "the fan pages refresh their fans on the recalculation's hint while each is being "
-                    "selected, so the box is sized in the net passage; the recalculation computes the "
-                    "unit's length before any preparation with every section valid";
     ASSERT_TRUE(BuildDemoUnitRipresaSopra(offer(), demo::kTaglio050));
     ASSERT_TRUE(offer().SaveOfferta()) << said().toStdString();
     ASSERT_TRUE(offer().LoadOfferta(offer().IDOffer, offer().IDOfferRighe, true));

@@ -92,6 +92,12 @@ void CMainFrame::RecalcUnit() {
         CHintObj value(1);
         m_pDoc->UpdateAllViews(nullptr, hint::UnitRecalculated, &value);
     }
+    // The fan pages select their fans on the hint, and a fan being selected
+    // is not valid: a box sized meanwhile took the net passage. Prepare the
+    // sections again with every section valid before the length is taken
+    // (a unit without its size has nothing to prepare).
+    if (!o->ModoEsecutivo && o->Alt1 > 0 && o->Base1 > 0 && o->IsSezioniCalcolate()) o->PreparaSezioni();
+    o->AggiornaSezioniRipresa();
     o->CalcLunghezzaMacchina();
     o->CalcAltezzaMacchina();
     OnUpdateProperties();
