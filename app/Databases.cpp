@@ -11,6 +11,7 @@
 #include "foundation/db/DataSource.h"
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
+#include "offer/DemoAltreSezioni.h"
 #include "offer/DemoCamereFiltri.h"
 #include "offer/DemoOffer.h"
 #include "offer/DemoUnit.h"
@@ -375,6 +376,9 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
                          info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
     out << "Mixing boxes and filters of the demo units (priced)\n";
     PrintCamereFiltriFormeDemo(1, out,
+                               info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
+    out << "Silencers, plenums and controls of the demo units (priced)\n";
+    PrintAltreSezioniFormeDemo(1, out,
                                info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
     // The unit's symbols, data sheets and module drawing, in the program
     // folder's "demo" folder.

@@ -429,6 +429,21 @@ bool BuildDemoUnitTreSerrande(COffer& o, int sizeIndex, QString* error) {
                       [](COffer& u) { u.Verticale = true; });
 }
 
+bool BuildDemoUnitSilenziatoreRegolazione(COffer& o, int sizeIndex, QString* error) {
+    // A silencer after the supply fan (900 mm splitters), and the unit's
+    // controls package: each section's companion wires it to the panel.
+    static const DemoKind kSilenziatore{SezSilenziatore, {{83, 225}}};
+    return costruisci(o, sizeIndex, error,
+                      {{&kPlenumVuoto},
+                       {kindDi(SezFiltroCella)},
+                       {kindDi(SezFiltroTasca)},
+                       {&kBatteriaCalda},
+                       {kindDi(SezVentilatore)},
+                       {&kSilenziatore},
+                       {kindDi(SezPlenum)}},
+                      [](COffer& u) { u.REGOLAZIONE = 1; });
+}
+
 const std::vector<DemoUnitForma>& DemoUnitForme() {
     static const std::vector<DemoUnitForma> forme = {
         {"single_deck", [](COffer& o, int z, QString* e) { return BuildDemoUnit(o, z, 7, e); }},
@@ -440,6 +455,7 @@ const std::vector<DemoUnitForma>& DemoUnitForme() {
         {"recovery_pair", BuildDemoUnitRecupero},
         {"mixing_box", BuildDemoUnitMiscela},
         {"three_damper_box", BuildDemoUnitTreSerrande},
+        {"silencer_controls", BuildDemoUnitSilenziatoreRegolazione},
     };
     return forme;
 }

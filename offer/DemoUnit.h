@@ -89,6 +89,9 @@ bool BuildDemoUnitMiscela(COffer& offer, int sizeIndex, QString* error = nullptr
 // its recirculation damper fitted, then bag filter, cooling coil, fan, an
 // inspection section, the absolute filter it serves, and plenum.
 bool BuildDemoUnitTreSerrande(COffer& offer, int sizeIndex, QString* error = nullptr);
+// Plenum, panel and bag filter, heating coil, fan, silencer and outlet plenum, with
+// the unit's controls package.
+bool BuildDemoUnitSilenziatoreRegolazione(COffer& offer, int sizeIndex, QString* error = nullptr);
 
 // Every demo unit of the demo catalogue, in this order: the single-deck unit
 // (BuildDemoUnit with seven sections), the four above, the coil kinds'
