@@ -67,31 +67,15 @@ void PrintAltreSezioniUnita(COffer& o, QTextStream& out) {
 
 int PrintAltreSezioniFormeDemo(int sizeIndex, QTextStream& out,
                                std::shared_ptr<const IImpostazioniOfferta> impostazioni) {
-    int esito = 0;
-    for (const DemoUnitForma& forma : DemoUnitForme()) {
-        COffer o(impostazioni);
-        o.TestMode = true;
-        QString why;
-        if (!forma.build(o, sizeIndex, &why)) {
-            out << forma.nome << ": cannot be built: " << why << "\n";
-            esito = 1;
-            continue;
-        }
-        bool ha = o.REGOLAZIONE != 0;
-        for (CBaseSect* s : o.ListaSezioni)
-            ha = ha || s->IdSezione == SezSilenziatore || s->IdSezione == SezMultizona;
-        if (!ha) continue;
-        o.LoadComponentiStruttura();
-        o.GetPrice(false, {}, true);
-        if (!o.HasPrezzo()) {
-            out << forma.nome << ": not priced: " << o.MotivoPrezzo << "\n";
-            esito = 1;
-            continue;
-        }
-        out << forma.nome << ": " << FormatNumber(CurrencyToDouble(o.PREZZO_LISTINO), 0) << " EUR\n";
-        PrintAltreSezioniUnita(o, out);
-    }
-    return esito;
+    return StampaFormeDemoPrezzate(
+        sizeIndex, out, std::move(impostazioni),
+        [](const COffer& o) {
+            if (o.REGOLAZIONE) return true;
+            for (CBaseSect* s : o.ListaSezioni)
+                if (s->IdSezione == SezSilenziatore || s->IdSezione == SezMultizona) return true;
+            return false;
+        },
+        PrintAltreSezioniUnita);
 }
 
 } // namespace zan

@@ -87,31 +87,14 @@ void PrintCamereFiltriUnita(COffer& o, QTextStream& out) {
 
 int PrintCamereFiltriFormeDemo(int sizeIndex, QTextStream& out,
                                std::shared_ptr<const IImpostazioniOfferta> impostazioni) {
-    int esito = 0;
-    for (const DemoUnitForma& forma : DemoUnitForme()) {
-        COffer o(impostazioni);
-        o.TestMode = true;
-        QString why;
-        if (!forma.build(o, sizeIndex, &why)) {
-            out << forma.nome << ": cannot be built: " << why << "\n";
-            esito = 1;
-            continue;
-        }
-        bool ha = false;
-        for (CBaseSect* s : o.ListaSezioni)
-            ha = ha || dynamic_cast<CCamereMiscela*>(s) || dynamic_cast<CFiltri*>(s);
-        if (!ha) continue;
-        o.LoadComponentiStruttura();
-        o.GetPrice(false, {}, true);
-        if (!o.HasPrezzo()) {
-            out << forma.nome << ": not priced: " << o.MotivoPrezzo << "\n";
-            esito = 1;
-            continue;
-        }
-        out << forma.nome << ": " << FormatNumber(CurrencyToDouble(o.PREZZO_LISTINO), 0) << " EUR\n";
-        PrintCamereFiltriUnita(o, out);
-    }
-    return esito;
+    return StampaFormeDemoPrezzate(
+        sizeIndex, out, std::move(impostazioni),
+        [](const COffer& o) {
+            for (CBaseSect* s : o.ListaSezioni)
+                if (dynamic_cast<CCamereMiscela*>(s) || dynamic_cast<CFiltri*>(s)) return true;
+            return false;
+        },
+        PrintCamereFiltriUnita);
 }
 
 } // namespace zan

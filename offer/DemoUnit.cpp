@@ -538,6 +538,34 @@ int PrintModuliFormeDemo(int sizeIndex, QTextStream& out) {
     return esito;
 }
 
+int StampaFormeDemoPrezzate(int sizeIndex, QTextStream& out,
+                            std::shared_ptr<const IImpostazioniOfferta> impostazioni,
+                            const std::function<bool(const COffer&)>& ha,
+                            const std::function<void(COffer&, QTextStream&)>& stampa) {
+    int esito = 0;
+    for (const DemoUnitForma& forma : DemoUnitForme()) {
+        COffer o(impostazioni);
+        o.TestMode = true;
+        QString why;
+        if (!forma.build(o, sizeIndex, &why)) {
+            out << forma.nome << ": cannot be built: " << why << "\n";
+            esito = 1;
+            continue;
+        }
+        if (!ha(o)) continue;
+        o.LoadComponentiStruttura();
+        o.GetPrice(false, {}, true);
+        if (!o.HasPrezzo()) {
+            out << forma.nome << ": not priced: " << o.MotivoPrezzo << "\n";
+            esito = 1;
+            continue;
+        }
+        out << forma.nome << ": " << FormatNumber(CurrencyToDouble(o.PREZZO_LISTINO), 0) << " EUR\n";
+        stampa(o, out);
+    }
+    return esito;
+}
+
 int PrintPrezziFormeDemo(int sizeIndex, QTextStream& out,
                          std::shared_ptr<const IImpostazioniOfferta> impostazioni) {
     int esito = 0;

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QTextStream>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -102,6 +103,15 @@ struct DemoUnitForma {
     bool (*build)(COffer& offer, int sizeIndex, QString* error);
 };
 const std::vector<DemoUnitForma>& DemoUnitForme();
+
+// Builds each demo unit at the size index; those `ha` accepts are priced
+// with their structure components and printed by `stampa` after a line with
+// their name and list price. Returns 0, or 1 when a unit could not be built
+// or priced (said in its line).
+int StampaFormeDemoPrezzate(int sizeIndex, QTextStream& out,
+                            std::shared_ptr<const IImpostazioniOfferta> impostazioni,
+                            const std::function<bool(const COffer&)>& ha,
+                            const std::function<void(COffer&, QTextStream&)>& stampa);
 
 // Computes lengths, weights, pressure drops, prices and hours of the unit.
 DemoFigure ComputeDemoFigure(COffer& offer);
