@@ -200,4 +200,34 @@ COleCurrency ConvertCurrency(const COleCurrency& amount, bool toLire) {
     return DoubleToCurrency(ConvertLireEuro(CurrencyToDouble(amount), toLire));
 }
 
+QString FormatoUnNumero(const QString& formato, double valore) {
+    // The text must hold one conversion of a real and nothing else that
+    // printf would read; any other text gets the value after a blank.
+    int conversioni = 0;
+    bool valido = true;
+    for (int i = 0; i < formato.size() && valido; ++i) {
+        if (formato.at(i) != QLatin1Char('%')) continue;
+        if (i + 1 < formato.size() && formato.at(i + 1) == QLatin1Char('%')) {
+            ++i;
+            continue;
+        }
+        int j = i + 1;
+        while (j < formato.size() && QStringLiteral("-+ #0").contains(formato.at(j)))
+            ++j;
+        while (j < formato.size() && formato.at(j).isDigit())
+            ++j;
+        if (j < formato.size() && formato.at(j) == QLatin1Char('.')) {
+            ++j;
+            while (j < formato.size() && formato.at(j).isDigit())
+                ++j;
+        }
+        valido = j < formato.size() && QStringLiteral("feEgG").contains(formato.at(j)) && j - i < 12;
+        ++conversioni;
+        i = j;
+    }
+    if (!valido || conversioni != 1)
+        return formato + QStringLiteral(" ") + FormatNumber(std::isfinite(valore) ? valore : 0.0, 2);
+    return QString::asprintf(formato.toUtf8().constData(), std::isfinite(valore) ? valore : 0.0);
+}
+
 } // namespace zan

@@ -28,6 +28,12 @@ double RoundTo(double x, int n);
 const QString& FormatNumber(double value, int n, QString& out);
 QString FormatNumber(double value, int n);
 
+// A text with one conversion of a real ("... %.2f ...") filled with the
+// value; a text with none, several or another conversion gets the value
+// after a blank (FormatNumber, 2 decimals), so that a text from the table
+// never reads arguments printf does not have. A non-finite value counts 0.
+QString FormatoUnNumero(const QString& formato, double valore);
+
 // The amount for display: 2 decimals (rounded half away from zero),
 // integer digits in groups of three, QLocale()'s decimal and group
 // separators, a leading "-" for negative amounts, no currency symbol.

@@ -78,35 +78,6 @@ QString TestoPoli(int tipo, bool breve) {
     return QLatin1String(breve ? corto[tipo] : dettaglio[tipo]);
 }
 
-QString FormatoUnNumero(const QString& formato, double valore) {
-    // The text must hold one conversion of a real and nothing else that
-    // printf would read; any other text gets the value after a blank.
-    int conversioni = 0;
-    bool valido = true;
-    for (int i = 0; i < formato.size() && valido; ++i) {
-        if (formato.at(i) != QLatin1Char('%')) continue;
-        if (i + 1 < formato.size() && formato.at(i + 1) == QLatin1Char('%')) {
-            ++i;
-            continue;
-        }
-        int j = i + 1;
-        while (j < formato.size() && QStringLiteral("-+ #0").contains(formato.at(j)))
-            ++j;
-        while (j < formato.size() && formato.at(j).isDigit())
-            ++j;
-        if (j < formato.size() && formato.at(j) == QLatin1Char('.')) {
-            ++j;
-            while (j < formato.size() && formato.at(j).isDigit())
-                ++j;
-        }
-        valido = j < formato.size() && QStringLiteral("feEgG").contains(formato.at(j)) && j - i < 12;
-        ++conversioni;
-        i = j;
-    }
-    if (!valido || conversioni != 1) return formato + QStringLiteral(" ") + FormatNumber(finito(valore), 2);
-    return QString::asprintf(formato.toUtf8().constData(), finito(valore));
-}
-
 int TaglioTesto(const QString& x) {
     int s = 0;
     for (;;) {

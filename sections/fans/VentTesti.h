@@ -1,5 +1,6 @@
 #pragma once
 // The rules of the fan's report texts that stand without a section.
+#include "foundation/util/Numbers.h"
 #include <QString>
 #include <array>
 
@@ -16,9 +17,5 @@ int TaglioTesto(const QString& testo);
 // The twin-fan text in four pieces, each up to its last blank before
 // index 250 of what the earlier pieces left (the search start carries over).
 std::array<QString, 4> PezziGemellati(QString testo);
-// A text with one conversion of a real ("... %.2f ...") filled with the
-// value; a text with none, several or another conversion gets the value
-// after a blank.
-QString FormatoUnNumero(const QString& formato, double valore);
 
 } // namespace zan

@@ -410,29 +410,6 @@ double portataSerranda(const CBaseSect& s) {
     return s.Serranda.PORTATA > 0 ? s.Serranda.PORTATA : s.Serranda.flusso;
 }
 
-// A format with one real conversion filled with the value; any other text
-// gets the value after a blank, so that a text from the table never reads
-// arguments printf does not have.
-QString formatoUnNumero(const QString& formato, double valore) {
-    int conversioni = 0;
-    bool valido = true;
-    for (int i = 0; i < formato.size() && valido; ++i) {
-        if (formato.at(i) != QLatin1Char('%')) continue;
-        if (i + 1 < formato.size() && formato.at(i + 1) == QLatin1Char('%')) {
-            ++i;
-            continue;
-        }
-        int j = i + 1;
-        while (j < formato.size() && (formato.at(j).isDigit() || formato.at(j) == QLatin1Char('.')))
-            ++j;
-        valido = j < formato.size() && QStringLiteral("feEgG").contains(formato.at(j)) && j - i < 8;
-        ++conversioni;
-        i = j;
-    }
-    if (!valido || conversioni != 1) return formato + QStringLiteral(" ") + FormatNumber(finito(valore), 2);
-    return QString::asprintf(formato.toUtf8().constData(), finito(valore));
-}
-
 // The position text of a type 6 or 7 box's own damper (option 26).
 QString posizione26(int v) {
     switch (v) {
@@ -751,7 +728,7 @@ void CCamereMiscela::FillDatiComponenti(CCoreGrid* grid) {
     }
     const priceInfo& lamiere = voce(Prezzi, SlotLamiere);
     if (lamiere.prezzoUnitario > COleCurrency())
-        totale(formatoUnNumero(P(70820), TotaleLamiere), lamiere.prezzoUnitario, nullptr, false);
+        totale(FormatoUnNumero(P(70820), TotaleLamiere), lamiere.prezzoUnitario, nullptr, false);
 }
 
 } // namespace zan

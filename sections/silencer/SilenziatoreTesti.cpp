@@ -9,7 +9,6 @@
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/silencer/Silenziatore.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace zan {
@@ -34,20 +33,6 @@ COleCurrency per(const COleCurrency& c, double n) {
 }
 int intero(double v) {
     return std::isfinite(v) ? int(std::trunc(v)) : 0;
-}
-
-// A table text used as the format of one number: its first "%f"-like
-// conversion takes the value with its precision; a text without one gets
-// the value after a blank (a text never reads arguments it does not have).
-QString formatoNumero(const QString& formato, double valore) {
-    static const QRegularExpression re(QStringLiteral("%\\.?(\\d*)[fg]"));
-    const QRegularExpressionMatch m = re.match(formato);
-    const double v = std::isfinite(valore) ? valore : 0.0;
-    if (!m.hasMatch()) return formato + QStringLiteral(" ") + QString::number(v, 'f', 2);
-    const int decimali = m.captured(1).isEmpty() ? 6 : m.captured(1).toInt();
-    QString out = formato;
-    out.replace(m.capturedStart(), m.capturedLength(), QString::number(v, 'f', std::min(decimali, 6)));
-    return out.replace(QStringLiteral("%%"), QStringLiteral("%"));
 }
 
 class Righe {
@@ -208,7 +193,7 @@ void CSilenziatore::FillDatiComponenti(CCoreGrid* grid) {
     }
     // 4. The sheet-metal parts and the accessories item.
     r.Nuova();
-    r.Testo(3, formatoNumero(P(70820), TotaleLamiere));
+    r.Testo(3, FormatoUnNumero(P(70820), TotaleLamiere));
     if (accessori < Prezzi.size()) r.Testo(18, euro(Prezzi[accessori].prezzoUnitario));
 }
 
