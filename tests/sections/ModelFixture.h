@@ -67,21 +67,24 @@ protected:
                            "data/db/macchine-fanziehl.seed.sql",    "data/db/macchine-camere.seed.sql",
                            "data/db/macchine-camdis.seed.sql",      "data/db/macchine-camprezzi.seed.sql",
                            "data/db/macchine-filtri.seed.sql",      "data/db/macchine-filtritipi.seed.sql",
-                           "data/db/macchine-silenz.seed.sql"},
+                           "data/db/macchine-silenz.seed.sql",      "data/db/macchine-umid46.seed.sql",
+                           "data/db/macchine-umidpac46.seed.sql"},
                           &error))
             << error.toStdString();
-        ASSERT_TRUE(buildDatabase(path("prezzi.mdb"),
-                                  {"data/db/prezzi.schema.sql", "data/db/prezzi.seed.sql",
-                                   "data/db/prezzi-lamiere.seed.sql", "data/db/prezzi-separatori.seed.sql",
-                                   "data/db/prezzi-regolazione.seed.sql",
-                                   "data/db/prezzi-moltiplicatori.seed.sql", "data/db/prezzi-voci16.seed.sql",
-                                   "data/db/prezzi-avvio18.seed.sql", "data/db/prezzi-fancore.seed.sql",
-                                   "data/db/prezzi-fancad.seed.sql", "data/db/prezzi-fanprice.seed.sql",
-                                   "data/db/prezzi-fangriglia.seed.sql", "data/db/prezzi-fanmotori.seed.sql",
-                                   "data/db/prezzi-camere.seed.sql", "data/db/prezzi-camdis.seed.sql",
-                                   "data/db/prezzi-camprezzi.seed.sql", "data/db/prezzi-filtri.seed.sql",
-                                   "data/db/prezzi-filtritipi.seed.sql", "data/db/prezzi-silenz.seed.sql"},
-                                  &error))
+        ASSERT_TRUE(
+            buildDatabase(path("prezzi.mdb"),
+                          {"data/db/prezzi.schema.sql",           "data/db/prezzi.seed.sql",
+                           "data/db/prezzi-lamiere.seed.sql",     "data/db/prezzi-separatori.seed.sql",
+                           "data/db/prezzi-regolazione.seed.sql", "data/db/prezzi-moltiplicatori.seed.sql",
+                           "data/db/prezzi-voci16.seed.sql",      "data/db/prezzi-avvio18.seed.sql",
+                           "data/db/prezzi-fancore.seed.sql",     "data/db/prezzi-fancad.seed.sql",
+                           "data/db/prezzi-fanprice.seed.sql",    "data/db/prezzi-fangriglia.seed.sql",
+                           "data/db/prezzi-fanmotori.seed.sql",   "data/db/prezzi-camere.seed.sql",
+                           "data/db/prezzi-camdis.seed.sql",      "data/db/prezzi-camprezzi.seed.sql",
+                           "data/db/prezzi-filtri.seed.sql",      "data/db/prezzi-filtritipi.seed.sql",
+                           "data/db/prezzi-silenz.seed.sql",      "data/db/prezzi-umid46.seed.sql",
+                           "data/db/prezzi-umidpac46.seed.sql"},
+                          &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("offerte.mdb"),
                                   {"data/db/offerte.schema.sql", "data/db/offerte-print21.seed.sql"}, &error))

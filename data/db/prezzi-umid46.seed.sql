@@ -1,0 +1,1 @@
+-- Demo catalogue rows of the humidifier sections (umid46).
