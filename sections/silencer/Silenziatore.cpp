@@ -165,8 +165,11 @@ void CSilenziatore::LoadAttenuazione(double, double) {
 }
 
 void CSilenziatore::UpdateImmagine(int optionId, int valueId) {
+    // Only a loaded splitter length is copied here. No repaint: the grid
+    // calls this before it stores the value, so the unit view and the pane's
+    // caption would show the old length; the page repaints once it has
+    // copied the new one.
     if (optionId == kOpzLunghezza && Offerta && Offerta->InCaricamento) ApplicaLunghezzaSetti(valueId);
-    CBaseSectGrid::UpdateImmagine(optionId, valueId);
 }
 
 bool CSilenziatore::IsPesoValido() {

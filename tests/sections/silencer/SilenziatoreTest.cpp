@@ -6,6 +6,8 @@
 #include "tests/sections/silencer/SilenziatoreFixture.h"
 
 #include "foundation/util/Numbers.h"
+#include "platform/ui/MessageBus.h"
+#include "platform/ui/MessageCodes.h"
 
 #include <QTextStream>
 
@@ -202,8 +204,17 @@ TEST_F(Silenziatore, AValueWithoutItsNumbersMakesTheSectionInvalidAndChangesNoth
 TEST_F(Silenziatore, ALoadedSplitterLengthIsCopiedOnlyWhileTheUnitLoads) {
     CSilenziatore* s = silenziatore();
     ASSERT_TRUE(s);
+    // An option change asks for no repaint: it comes before the grid stores
+    // the value, so the pane would show the old length (the page repaints).
+    int ridisegni = 0;
+    Connection c = messageBus().listen(msg::RefreshUnitView, [&](unsigned, WParam, LParam) {
+        ++ridisegni;
+        return 1;
+    });
     s->Accessori[83].valore = 226;
     s->UpdateImmagine(83, 226);
+    s->UpdateImmagine(84, 228);
+    EXPECT_EQ(ridisegni, 0);
     EXPECT_EQ(s->IdPerdite, 201) << "outside the load the view copies it";
     o_.InCaricamento = true;
     s->UpdateImmagine(84, 228);
