@@ -78,6 +78,9 @@ bool CSilenziatore::CalcSetti() {
         qCWarning(lcSilenziatore) << "silencer at position" << Posizione << ": usable width" << W
                                   << "mm and height" << AltSetti << "mm hold no splitter pack";
         SetIdMessaggio(kTestoLarghezzaInsufficiente);
+    } else if (IdMessaggio == kTestoLarghezzaInsufficiente) {
+        // The layout fits now: its warning no longer holds.
+        SetIdMessaggio(0);
     }
     return m_layoutValido;
 }
@@ -264,6 +267,7 @@ bool CSilenziatore::IsValida() {
         SetIdMessaggio(kTestoLunghezzaSenzaMisure);
         return false;
     }
+    if (IdMessaggio == kTestoLunghezzaSenzaMisure) SetIdMessaggio(0);
     return true;
 }
 

@@ -32,6 +32,7 @@ TEST_F(Silenziatore, TheSplitterPackFollowsTheUsableWidth) {
         {500, 100, 0, 100, true},    // below 600: no central splitter, no second pass
         {300, 100, 0, 100, true},    // two side splitters and one gap just fit
         {250, 100, 0, 100, false},   // too narrow for the side splitters and a gap
+        {956, 100, 2, 118.67, true}, // a later layout that fits clears the warning
     };
     CSilenziatore* s = silenziatore();
     ASSERT_TRUE(s);
@@ -45,9 +46,10 @@ TEST_F(Silenziatore, TheSplitterPackFollowsTheUsableWidth) {
         EXPECT_DOUBLE_EQ(s->GetLargSetti(false), 200);
         EXPECT_EQ(s->GetNSetti(), c.n);
         EXPECT_NEAR(s->GetDistanzaSetti(), c.gap, 0.05);
-        if (!c.valido) {
+        if (!c.valido)
             EXPECT_EQ(s->IdMessaggio, 20390) << "the warning the page shows";
-        }
+        else
+            EXPECT_NE(s->IdMessaggio, 20390);
     }
 }
 
@@ -198,6 +200,10 @@ TEST_F(Silenziatore, AValueWithoutItsNumbersMakesTheSectionInvalidAndChangesNoth
         EXPECT_EQ(s->GetLunghezza(), -1);
         EXPECT_EQ(s->GetPerditaCarico(0), -1);
         EXPECT_EQ(s->IdMessaggio, 20391);
+        // A value with its numbers again: valid, the warning gone.
+        s->Accessori[83].valore = 225;
+        EXPECT_TRUE(s->IsValida());
+        EXPECT_EQ(s->IdMessaggio, 0);
     }
 }
 
