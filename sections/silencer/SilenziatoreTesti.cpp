@@ -222,7 +222,9 @@ void CSilenziatore::OnCodiceDiBa(Worksheet* foglio) {
 // ---- Symbol and module drawing -------------------------------------------------------------
 
 int CSilenziatore::DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) {
-    if (!Immagine) CaricaImmagine(QStringLiteral("sl.emf"));
+    // The symbol is always the silencer's picture, whatever the section
+    // holds (the picture keeps a file it already holds without reading it).
+    CaricaImmagine(QStringLiteral("sl.emf"));
     return CBaseSectGrid::DrawSimbolo(dc, l, t, r, b, draw);
 }
 
