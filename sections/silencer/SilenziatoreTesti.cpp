@@ -180,8 +180,9 @@ void CSilenziatore::FillDatiComponenti(CCoreGrid* grid) {
     size_t accessori = 0;
     if ((e == kConRete || e == kLavabili) && Prezzi.size() >= 2) {
         const int m = GetValoreAccessorio(kOpzMateriale);
-        const QString materiale = m == kAlluminio ? T(70970) : m == kZincato ? T(70980) : QString();
-        r.Testo(3, materiale + QStringLiteral(" ") + T(e == kLavabili ? 71000 : 70990));
+        // The material and execution are print texts (one printed phrase).
+        const QString materiale = m == kAlluminio ? P(70970) : m == kZincato ? P(70980) : QString();
+        r.Testo(3, materiale + QStringLiteral(" ") + P(e == kLavabili ? 71000 : 70990));
         if (LargSetti1 == 200) {
             r.Testo(18, euro(per(Prezzi[0].prezzoUnitario, NSetti + 2)));
         } else {

@@ -111,6 +111,35 @@ TEST_F(SilenziatorePrezzi, ItemsRowsAndTextsOfEachMaterialAndExecution) {
     EXPECT_TRUE(matchesGolden(out, QStringLiteral("tests/sections/silencer/golden/prezzi_testi.txt")));
 }
 
+TEST_F(SilenziatorePrezzi, TheComponentRowsTakeTheirMaterialAndExecutionFromThePrintTexts) {
+    // Italian on the screen, English in print: the splitter length stays a
+    // screen text, the material and execution phrase is printed.
+    ASSERT_TRUE(theTextTable.Open(QStringLiteral("Italiano"), 0));
+    struct Caso {
+        int materiale, esecuzione;
+        const char* riga;
+    };
+    const Caso casi[] = {
+        {228, 256, "Aluminium splitters mesh and fleece faced"},
+        {227, 923, "Galvanised-steel splitters washable, film faced"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.riga);
+        o_.RemoveAllSezioni();
+        CSilenziatore* s = silenziatore({{83, 225}, {84, c.materiale}, {85, c.esecuzione}});
+        ASSERT_TRUE(s);
+        s->CalcPrezzo();
+        CCoreGrid g;
+        ASSERT_TRUE(
+            g.LoadLayout(stage(QStringLiteral("rpt")) + QLatin1Char('/'), QStringLiteral("empty.ogl")));
+        const int prima = g.GetRowCount();
+        s->FillDatiComponenti(&g);
+        EXPECT_EQ(g.GetValueRowCol(prima + 1, 3).toStdString(), theTextTable.Text(70940).toStdString());
+        EXPECT_NE(theTextTable.Text(70940), thePrintTextTable.Text(70940)) << "two languages";
+        EXPECT_EQ(g.GetValueRowCol(prima + 3, 3).toStdString(), c.riga);
+    }
+}
+
 TEST_F(SilenziatorePrezzi, TheDataSheetShowsTheSplittersAndTheDrop) {
     CSilenziatore* s = silenziatore({{83, 225}, {84, 228}, {85, 923}});
     ASSERT_TRUE(s);
