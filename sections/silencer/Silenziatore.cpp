@@ -110,16 +110,13 @@ NumeriLunghezzaSetti CSilenziatore::NumeriLunghezza(int valueId) const {
     return n;
 }
 
-namespace {
-// The chosen value of option 83, else the catalogue's default (-1 none).
-int valoreLunghezza(const CSilenziatore& s) {
-    const int v = s.GetValoreAccessorio(kOpzLunghezza);
+int CSilenziatore::ValoreLunghezza() const {
+    const int v = GetValoreAccessorio(kOpzLunghezza);
     if (v >= 0) return v;
     for (const infoCatalogoAccessorio& r : theCatalogoSezioni().GetAccessori(SezSilenziatore))
         if (r.IDAccessorio == kOpzLunghezza && r.Default) return r.IDValAccessorio;
     return -1;
 }
-} // namespace
 
 int CSilenziatore::CodiceLunghezza(bool zeroAltrimenti) const {
     switch (GetValoreAccessorio(kOpzLunghezza)) {
@@ -208,8 +205,7 @@ void CSilenziatore::SetMacchina(int machineId) {
     Valida = 1;
     // The length field follows the chosen splitter length from the start, so
     // that the neighbours' rules never take a new silencer for one of length 0.
-    if (const NumeriLunghezzaSetti n = NumeriLunghezza(valoreLunghezza(*this)); n.valido)
-        Lunghezza = n.lunghezza;
+    if (const NumeriLunghezzaSetti n = NumeriLunghezza(ValoreLunghezza()); n.valido) Lunghezza = n.lunghezza;
     DiffSil = 0;
     const db::Database& macchine = theCatalogoSezioni().Macchine();
     if (macchine.isOpen()) {
@@ -231,7 +227,7 @@ int CSilenziatore::GetLunghezza() {
 
 int CSilenziatore::CalcolaLunghezza() {
     // 3. The splitter length of option 83.
-    const NumeriLunghezzaSetti n = NumeriLunghezza(valoreLunghezza(*this));
+    const NumeriLunghezzaSetti n = NumeriLunghezza(ValoreLunghezza());
     int L = n.lunghezza;
     if (GetLineaProdotto() == 2 || !Offerta) return L;
     // 4.
@@ -263,7 +259,7 @@ int CSilenziatore::CalcolaLunghezza() {
 bool CSilenziatore::IsValida() {
     if (!CBaseSectGrid::IsValida()) return false;
     // A splitter length without its numbers gives no length, drop or attenuation.
-    if (!NumeriLunghezza(valoreLunghezza(*this)).valido) {
+    if (!NumeriLunghezza(ValoreLunghezza()).valido) {
         SetIdMessaggio(kTestoLunghezzaSenzaMisure);
         return false;
     }

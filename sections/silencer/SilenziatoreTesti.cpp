@@ -114,7 +114,7 @@ void CSilenziatore::BuildPrezzi() {
 // ---- Texts --------------------------------------------------------------------------------
 
 QString CSilenziatore::RigaSetti() const {
-    int L = NumeriLunghezza(GetValoreAccessorio(83)).lunghezza;
+    int L = NumeriLunghezza(ValoreLunghezza()).lunghezza;
     if (GetLineaProdotto() == 2) L -= 200;
     if (LargSetti1 == 200)
         return QString::asprintf("N°%d %dX%dX%d", NSetti + 2, L, intero(AltSetti), intero(LargSetti1));

@@ -175,6 +175,19 @@ TEST_F(Silenziatore, TheSplitterLengthOptionCarriesTheLengthAndTheAttenuationRow
     EXPECT_EQ(s->Attenuazioni, (std::array<double, 8>{8, 14, 26, 45, 50, 50, 40, 28}));
 }
 
+TEST_F(Silenziatore, WithoutAChosenSplitterLengthTheCatalogueDefaultGivesLengthAndSplitterLine) {
+    CSilenziatore* s = silenziatore({{85, 256}});
+    ASSERT_TRUE(s);
+    s->Accessori.remove(83);
+    ASSERT_EQ(s->GetValoreAccessorio(83), -1);
+    s->CalcSetti();
+    EXPECT_TRUE(s->IsValida());
+    EXPECT_EQ(s->GetLunghezza(), 850) << "the default 750 mm splitters";
+    QString riga;
+    s->GetDescrizioneTecnica(1, QStringLiteral("/v1"), riga);
+    EXPECT_TRUE(riga.contains(QStringLiteral("N°2 750X600X100 + N°2 750X600X200"))) << riga.toStdString();
+}
+
 TEST_F(Silenziatore, AValueWithoutItsNumbersMakesTheSectionInvalidAndChangesNothing) {
     struct Caso {
         const char* nome;
