@@ -6,8 +6,10 @@
 #include "tests/sections/silencer/SilenziatoreFixture.h"
 
 #include "foundation/util/Numbers.h"
+#include "platform/db/Database.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
+#include "sections/framework/SectionCatalogue.h"
 
 #include <QTextStream>
 
@@ -319,6 +321,32 @@ TEST_F(Silenziatore, LineTwoTakesTheSplitterPackOfItsSize) {
     EXPECT_EQ(s->GetLunghezza(), 750) << "the splitter length alone";
     s->BuildPrezzi();
     EXPECT_TRUE(s->Prezzi.empty());
+}
+
+TEST_F(Silenziatore, LineTwosCatalogueKeepsItsAttenuationRowThroughAReload) {
+    // Line 2's own catalogue: every splitter length names line 2's row, so a
+    // reloaded silencer attenuates as the new one did.
+    db::Database macchine, prezzi;
+    ASSERT_TRUE(macchine.open(stage(QStringLiteral("archivi/macchine-Jov.mdb")), db::Access::ReadOnly));
+    ASSERT_TRUE(prezzi.open(stage(QStringLiteral("archivi/prezzi-Jov.mdb")), db::Access::ReadOnly));
+    QString error;
+    ASSERT_TRUE(theCatalogoSezioni().Carica(macchine, prezzi, &error)) << error.toStdString();
+    SetLineaProdotto(2);
+    CSilenziatore* s = silenziatore();
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->IdPerdite, 204);
+    s->LoadAttenuazione();
+    const auto nuovo = s->Attenuazioni;
+    EXPECT_GT(nuovo[4], 0) << "line 2's row is in its catalogue";
+    for (int valore : {224, 225, 226}) {
+        SCOPED_TRACE(valore);
+        o_.InCaricamento = true;
+        s->UpdateImmagine(83, valore);
+        o_.InCaricamento = false;
+        EXPECT_EQ(s->IdPerdite, 204);
+        s->LoadAttenuazione();
+        EXPECT_EQ(s->Attenuazioni, nuovo);
+    }
 }
 
 } // namespace
