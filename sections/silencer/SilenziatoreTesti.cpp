@@ -201,7 +201,9 @@ void CSilenziatore::FillDatiComponenti(CCoreGrid* grid) {
 void CSilenziatore::OnCodiceDiBa(Worksheet* foglio) {
     if (!foglio) return;
     const double codice = CodiceLunghezza(true);
-    // The split index is 0-based: the sections up to the splitting one stand on the return side.
+    // The split index is 0-based: the sections up to the splitting one stand
+    // on the return side. The section at the index is the splitting recovery
+    // itself, so for a silencer this is the unit's own return-side test.
     const bool ripresa = Offerta && Offerta->PosRipresa >= 0 && Posizione - 1 <= Offerta->PosRipresa;
     if (ripresa) {
         foglio->SetCella(QStringLiteral("I33"), codice);
@@ -315,7 +317,10 @@ bool CSilenziatore::BuildDisegnoModulo(infoPannelliSezione* module) {
                                              -1);
         fondo = bottom;
     }
-    // 9. The last gap, down to the first side splitter.
+    // 9. The last gap, down to the first side splitter. Without a central
+    // splitter it starts at the second side splitter's bottom, so that it
+    // measures the gap the drawing shows (a point 200 mm below that
+    // splitter's top would lie inside the gap by 200 mm less its width).
     module->OggettiCad.AddQuotaVerticale(xR, s1b, s1b + RoundTo(fondo - s1b, 0), 0, 4, owner, 0, layer, -1);
     // 10.
     return CBaseSectGrid::BuildDisegnoModulo(module);
