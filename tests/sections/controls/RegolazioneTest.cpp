@@ -352,44 +352,60 @@ TEST_F(Regolazione, TheWiringOptionsAreThoseOfTheMachineAndTheHostType) {
     EXPECT_TRUE(g.Cablaggi.empty()) << "no wiring for an unknown size";
 }
 
-// A unit with controls saves and loads its companions' and its extra
-// accessories' options equal; the loaded companions have their wiring.
-TEST_F(Regolazione, AUnitWithControlsSavesAndLoadsItsControlsOptionsEqual) {
-    COffer o;
-    o.SetDatabases(&offerte_, nullptr, nullptr);
-    o.TestMode = true;
-    QString why;
-    ASSERT_TRUE(BuildDemoUnit(o, int(demo::kTaglioUnitaDemo), 7, &why)) << why.toStdString();
-    o.REGOLAZIONE = 1;
-    OpzioneUnita(o, 1, 1);                   // a unit with controls keeps its controls options
-    std::vector<std::pair<int, int>> attese; // (position, value of option 242)
-    for (CBaseSect* s : o.ListaSezioni)
-        if (CRegolazioneSect* g = Compagna(s)) {
-            const int v = s->IdSezione == SezVentilatore ? 737 : 736;
-            ASSERT_TRUE(g->SetValoreAccessorio(242, v));
-            attese.push_back({s->Posizione, v});
-        }
-    ASSERT_EQ(attese.size(), 2u) << "the bag filter's and the fan's";
-    ASSERT_TRUE(o.RegolazioneExtra->CaricaAccessoriCatalogo());
-    ASSERT_TRUE(o.RegolazioneExtra->SetValoreAccessorio(245, 746, 2));
-    ASSERT_TRUE(o.SaveOfferta());
+// A unit saves and loads its companions' and its extra accessories'
+// options equal, with its controls on or off (a unit whose controls are
+// switched off keeps the accessories chosen for them), through the unit
+// load and the window's load; the loaded companions have their wiring.
+TEST_F(Regolazione, AUnitSavesAndLoadsItsControlsOptionsEqualWithOrWithoutControls) {
+    struct Caso {
+        const char* nome;
+        int regolazione;
+        bool finestra; // loaded as the window loads it (CaricaSezioniUnita)
+    };
+    for (const Caso& c :
+         {Caso{"controls on", 1, false}, Caso{"controls off", 0, false},
+          Caso{"controls on, window load", 1, true}, Caso{"controls off, window load", 0, true}}) {
+        SCOPED_TRACE(c.nome);
+        COffer o;
+        o.SetDatabases(&offerte_, nullptr, nullptr);
+        o.TestMode = true;
+        QString why;
+        ASSERT_TRUE(BuildDemoUnit(o, int(demo::kTaglioUnitaDemo), 7, &why)) << why.toStdString();
+        o.REGOLAZIONE = 1;
+        OpzioneUnita(o, 1, 1);                   // a unit with controls keeps its controls options
+        std::vector<std::pair<int, int>> attese; // (position, value of option 242)
+        for (CBaseSect* s : o.ListaSezioni)
+            if (CRegolazioneSect* g = Compagna(s)) {
+                const int v = s->IdSezione == SezVentilatore ? 737 : 736;
+                ASSERT_TRUE(g->SetValoreAccessorio(242, v));
+                attese.push_back({s->Posizione, v});
+            }
+        ASSERT_EQ(attese.size(), 2u) << "the bag filter's and the fan's";
+        ASSERT_TRUE(o.RegolazioneExtra->CaricaAccessoriCatalogo());
+        ASSERT_TRUE(o.RegolazioneExtra->SetValoreAccessorio(245, 746, 2));
+        o.REGOLAZIONE = c.regolazione;
+        ASSERT_TRUE(o.SaveOfferta());
 
-    COffer l;
-    l.SetDatabases(&offerte_, nullptr, nullptr);
-    l.TestMode = true;
-    ASSERT_TRUE(l.LoadOfferta(o.IDOffer, -1, true));
-    ASSERT_TRUE(l.LoadSezioniRiga());
-    EXPECT_EQ(l.REGOLAZIONE, 1);
-    std::vector<std::pair<int, int>> lette;
-    for (CBaseSect* s : l.ListaSezioni)
-        if (CRegolazioneSect* g = Compagna(s)) {
-            lette.push_back({s->Posizione, g->GetValoreAccessorio(242)});
-            EXPECT_EQ(g->Ospite, s);
-            EXPECT_FALSE(g->Cablaggi.empty()) << "the wiring options are loaded with the options";
-        }
-    EXPECT_EQ(lette, attese);
-    EXPECT_EQ(l.RegolazioneExtra->GetValoreAccessorio(245), 746);
-    EXPECT_EQ(l.RegolazioneExtra->Accessori[245].quantita, 2.0);
+        COffer l;
+        l.SetDatabases(&offerte_, nullptr, nullptr);
+        l.TestMode = true;
+        ASSERT_TRUE(l.LoadOfferta(o.IDOffer, -1, true));
+        if (c.finestra)
+            ASSERT_TRUE(l.CaricaSezioniUnita(offerte_));
+        else
+            ASSERT_TRUE(l.LoadSezioniRiga());
+        EXPECT_EQ(l.REGOLAZIONE, c.regolazione);
+        std::vector<std::pair<int, int>> lette;
+        for (CBaseSect* s : l.ListaSezioni)
+            if (CRegolazioneSect* g = Compagna(s)) {
+                lette.push_back({s->Posizione, g->GetValoreAccessorio(242)});
+                EXPECT_EQ(g->Ospite, s);
+                EXPECT_FALSE(g->Cablaggi.empty()) << "the wiring options are loaded with the options";
+            }
+        EXPECT_EQ(lette, attese);
+        EXPECT_EQ(l.RegolazioneExtra->GetValoreAccessorio(245), 746);
+        EXPECT_EQ(l.RegolazioneExtra->Accessori[245].quantita, 2.0);
+    }
 }
 
 TEST_F(Regolazione, TheExtraAccessoriesConvertTheOldValueOnLoad) {
