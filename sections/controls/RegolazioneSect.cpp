@@ -305,7 +305,9 @@ int CRegolazioneSect::CalcoloCavi(CBaseSect& S, const infoPannelliSezione& M,
     const double x0 = M.PosX;
     const bool sopra = M.OnTopModulo != 0;
     const double Mw = M.BaseModulo;
-    const double xs = std::trunc(S.InizioNelModulo);
+    // The section's start in its module, as the module split stored it from
+    // the module's running length; product line 2 takes it in whole mm.
+    const double xs = GetLineaProdotto() == 2 ? std::trunc(S.InizioNelModulo) : S.InizioNelModulo;
     const double x0p = x0 + 2 * P;
 
     // A section on the upper deck between the deck change and the return

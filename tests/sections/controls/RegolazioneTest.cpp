@@ -20,6 +20,7 @@
 
 #include <QTextStream>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace zan;
@@ -147,7 +148,7 @@ TEST_F(Regolazione, CableRunsOfATableOfCases) {
         if (s->IdSezione == SezVentilatore) ospite = s;
     ASSERT_NE(Compagna(ospite), nullptr);
     CRegolazioneSect& g = *Compagna(ospite);
-    ospite->InizioNelModulo = 200.7; // truncated to 200
+    ospite->InizioNelModulo = 200.7; // whole mm on product line 2 only
     infoPannelliSezione M;
     M.BaseModulo = 1000;
     const double Lu = o.CalcLunghezzaMacchina();
@@ -162,6 +163,7 @@ TEST_F(Regolazione, CableRunsOfATableOfCases) {
         int runs;
         double metri;
         const char* codice;
+        int linea = 1; // the product line
     };
     const double dritto = (400 + 450 + 500 - 300) / 1000.0;
     const Caso casi[] = {
@@ -180,6 +182,10 @@ TEST_F(Regolazione, CableRunsOfATableOfCases) {
         {"condition not met", QStringLiteral("@ACCRG245@=746"), 500, -1, -1, 745, 0, 0, ""},
         {"condition that does not evaluate", QStringLiteral("@ACCRG245"), 500, -1, -1, 745, 0, 0, ""},
         {"a run beyond every band", {}, 40000, -1, -1, 745, 1, (400 + 450 + 40000 - 300) / 1000.0, "-1"},
+        // 30000.7 mm: past the band's 30000 on product line 1, within it
+        // on product line 2, where the start in the module is whole mm.
+        {"the section's start kept whole", {}, 29450, -1, -1, 745, 1, 30.0, "-1"},
+        {"the section's start in whole mm", {}, 29450, -1, -1, 745, 1, 30.0, "CAVOREG", 2},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -198,7 +204,9 @@ TEST_F(Regolazione, CableRunsOfATableOfCases) {
         w.descrizione1 = QStringLiteral("Valve actuator");
         g.Cablaggi = {w};
         std::vector<opzioniQuadroCavi> lista;
+        SetLineaProdotto(c.linea);
         EXPECT_EQ(g.CalcoloCavi(*ospite, M, lista), c.runs);
+        SetLineaProdotto(1);
         ASSERT_EQ(int(lista.size()), c.runs);
         if (!c.runs) continue;
         EXPECT_DOUBLE_EQ(lista[0].quantita, c.metri);
