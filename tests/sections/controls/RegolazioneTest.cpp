@@ -260,6 +260,136 @@ TEST_F(Regolazione, ARunPastAMissingCompartmentModuleRunsAlongTheCasing) {
     EXPECT_TRUE(std::isfinite(lista[0].quantita));
 }
 
+// A host that answers one unit variable with a value of its own (a
+// fractional extra length), every other name as a section does.
+class OspiteConVariabile : public CBaseSectGrid {
+public:
+    OspiteConVariabile(QString nome, double valore)
+        : CBaseSectGrid(SezFiltroCella), nome_(std::move(nome)), valore_(valore) {}
+    double GetVariabile(const QString& name) override {
+        return name == nome_ ? valore_ : CBaseSectGrid::GetVariabile(name);
+    }
+
+private:
+    QString nome_;
+    double valore_;
+};
+
+// The runs by where the section stands, on the twelve-section recovery
+// unit (the plate exchanger at the return split): the return line on the
+// upper deck of a unit that is not stacked (with and without a section on
+// that deck before the host), a technical-compartment module (beyond and
+// within half the unit's height), and a stacked unit's recomputed runs on
+// each deck and in its compartment module. One wiring option: y 2000,
+// x 100, no start offset or extra length; the host 200 mm inside a module
+// 1000 wide; the compartment module from 4000, 600 wide.
+TEST_F(Regolazione, CableRunsByWhereTheSectionStands) {
+    COffer o;
+    QString why;
+    ASSERT_TRUE(BuildDemoUnitDodiciSezioni(o, int(demo::kTaglioUnitaDemo), &why)) << why.toStdString();
+    o.REGOLAZIONE = 1;
+    ASSERT_EQ(o.ListaSezioni[3]->IdSezione, SezRecuperatoreStatico);
+    CBaseSect* plenum = o.ListaSezioni[0];
+    CBaseSect* filtro = o.ListaSezioni[1];
+    CBaseSect* fan = o.ListaSezioni[2];
+    ASSERT_EQ(fan->IdSezione, SezVentilatore);
+    ASSERT_NE(Compagna(fan), nullptr);
+    CRegolazioneSect& g = *Compagna(fan);
+    opzioniCablaggioSez w;
+    w.tipoCavo = 1;
+    w.y = 2000;
+    w.x = 100;
+    g.Cablaggi = {w};
+    infoPannelliSezione vano;
+    vano.IsVanoTecnico = 1;
+    vano.PosX = 4000;
+    vano.BaseModulo = 600;
+    for (infoPannelliSezione& m : o.Moduli)
+        m.IsVanoTecnico = 0;
+    o.Moduli.push_back(vano);
+
+    // The unit's layout: stacked, or the return line on the upper deck with
+    // the plenum left on the lower deck.
+    auto disponi = [&](bool verticale) {
+        o.Verticale = verticale;
+        plenum->OnTop = 0;
+        filtro->OnTop = fan->OnTop = verticale ? 0 : 1;
+        o.UpdatePosizioniSezioni(false);
+        o.CalcLunghezzaMacchina();
+        o.CalcAltezzaMacchina();
+    };
+    struct Caso {
+        const char* nome;
+        bool verticale;
+        CBaseSect* ospite;
+        bool sopra, vanoTecnico;
+        double x;
+        // The run in mm from the unit's figures: P, the lower and upper deck
+        // lengths before the split, the lower deck's after it, half the
+        // unit's height and the run along the unit (Lr).
+        std::function<double(double P, double sottoPrima, double sopraPrima, double D)> mm;
+    };
+    const double y = 2000, xs = 200, Mw = 1000;
+    const Caso casi[] = {
+        {"upper deck, the section before it on the upper deck", false, fan, true, false, 100,
+         [&](double P, double sottoPrima, double sopraPrima, double) {
+             const double G0 = std::max(sottoPrima, sopraPrima);
+             const double G = y + xs - (4000 + 2 * P + G0);
+             return std::abs(100 - Mw / 2) + G + (4000 + 2 * P) + 600 / 2 + sottoPrima;
+         }},
+        {"upper deck, first on its deck", false, filtro, true, false, 100,
+         [&](double P, double sottoPrima, double sopraPrima, double) {
+             const double G0 = std::max(sottoPrima, sopraPrima);
+             const double G = G0 - (y + xs);
+             return std::abs(100 - Mw / 2) + G + (4000 + 2 * P) + 600 / 2 + sottoPrima;
+         }},
+        {"compartment module, beyond half the height", false, fan, false, true, -1,
+         [&](double P, double sottoPrima, double, double D) {
+             const double x0p = 2 * P, E = D / 2, x = D + 100;
+             return std::abs(y - x0p / 2) + x0p / 2 + D + sottoPrima + (E < x - D ? x - E : E - (x - D));
+         }},
+        {"compartment module, within half the height", false, fan, false, true, 100,
+         [&](double, double, double, double D) { return std::abs(100 - D / 2) + y + xs; }},
+        {"stacked, upper deck", true, fan, true, false, 100,
+         [&](double, double, double, double) { return std::abs(100 - Mw / 2) + y + xs + 600 / 2; }},
+        {"stacked, lower deck", true, fan, false, false, 100,
+         [&](double, double, double, double) { return std::abs(100 - Mw / 2) + y + xs; }},
+        {"stacked, the compartment module recomputed too", true, fan, false, true, 100,
+         [&](double, double, double, double) { return std::abs(100 - Mw / 2) + y + xs; }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        disponi(c.verticale);
+        ASSERT_NE(o.PosRipresa, -1);
+        const double P = o.GetProfiloSerie(-1), D = o.AltezzaMacchina / 2.0;
+        ASSERT_GT(D, 0);
+        c.ospite->InizioNelModulo = xs;
+        infoPannelliSezione M;
+        M.OnTopModulo = c.sopra ? 1 : 0;
+        M.IsVanoTecnico = c.vanoTecnico ? 1 : 0;
+        M.BaseModulo = Mw;
+        g.Cablaggi[0].x = c.x < 0 ? D + 100 : c.x;
+        std::vector<opzioniQuadroCavi> lista;
+        ASSERT_EQ(g.CalcoloCavi(*c.ospite, M, lista), 1);
+        const double atteso = c.mm(P, o.GetLunghezzaParte(2), o.GetLunghezzaParte(0), D);
+        EXPECT_GT(atteso, 0);
+        EXPECT_DOUBLE_EQ(lista[0].quantita, RoundTo(atteso / 1000, 2));
+    }
+
+    // REGOPT7 = 1.5 adds 1500 mm to the run; a unit without the option adds nothing.
+    disponi(true);
+    infoPannelliSezione M;
+    M.BaseModulo = Mw;
+    std::vector<opzioniQuadroCavi> senza, con;
+    ASSERT_EQ(g.CalcoloCavi(*fan, M, senza), 1);
+    OspiteConVariabile ospite(QStringLiteral("REGOPT7"), 1.5);
+    ospite.Offerta = &o;
+    g.Ospite = &ospite;
+    ASSERT_EQ(g.CalcoloCavi(*fan, M, con), 1);
+    g.Ospite = fan;
+    EXPECT_DOUBLE_EQ(con[0].quantita - senza[0].quantita, 1.5);
+}
+
 // The twelve-section demo unit with controls, priced headless: its
 // companions' wiring from the catalogue, the cable runs (golden), the
 // cables priced by the metre into the control panel's items, and a price
