@@ -455,16 +455,18 @@ bool RigaCollegata(CDBCmdBase* cmd, int proprietario, int chiave, int tipo) {
 } // namespace
 
 bool CMultizonaSect::LoadSezione(db::Recordset& rowset, int ignored, int sectionRowId) {
+    // Once the options are read the section is loaded: a row of its own or
+    // of a coil that cannot be read is logged and leaves the outlets or that
+    // coil as they were.
     if (!CBaseSect::LoadSezione(rowset, ignored, sectionRowId)) return false;
     CDBCmdBase* cmd = Offerta ? Offerta->GetConnessione() : nullptr;
     const int partenze = NPartenze;
     QString perche;
     const KindLoad esito = TabellaRiga().load(cmd, *this, sectionRowId, &perche);
-    bool ok = true;
     if (esito == KindLoad::Failed) {
         NPartenze = partenze;
-        qCWarning(lcMultizona) << "multizone row" << sectionRowId << "not read:" << perche;
-        ok = false;
+        qCWarning(lcMultizona) << "multizone row" << sectionRowId << "not read:" << perche << "; outlets"
+                               << NPartenze;
     } else if (esito == KindLoad::NoRow) {
         qCWarning(lcMultizona) << "multizone row" << sectionRowId << ":" << perche << "; outlets"
                                << NPartenze;
@@ -482,9 +484,11 @@ bool CMultizonaSect::LoadSezione(db::Recordset& rowset, int ignored, int section
                                    << "; the coil keeps its defaults";
             continue;
         }
-        if (!b->LoadSezione(rowset, ignored, chiave)) ok = false;
+        if (!b->LoadSezione(rowset, ignored, chiave))
+            qCWarning(lcMultizona) << "multizone row" << sectionRowId << ": the coil of type" << b->IdSezione
+                                   << "at section row" << chiave << "is not read whole";
     }
-    return ok;
+    return true;
 }
 
 } // namespace zan
