@@ -171,8 +171,8 @@ void CMultizonaSect::SincronizzaBatterie() {
 
 void CMultizonaSect::SetMacchina(int machineId) {
     if (machineId == IdMacchinaDati && Valida) return;
-    // The type row's length and times; the section is valid only with its MULTIZONA row.
-    CBaseSect::SetMacchina(machineId);
+    // The section's size comes from its MULTIZONA row alone (no type row
+    // length, no labour rows of its own): valid only with that row.
     IdMacchinaDati = machineId;
     SincronizzaBatterie();
     for (CBatteriaSect* b : Batterie())
@@ -182,14 +182,15 @@ void CMultizonaSect::SetMacchina(int machineId) {
     if (LeggiRigaMultizona(machineId, riga, &perche)) {
         DatiMultizona.assign(riga.valori.begin(), riga.valori.end());
         DatoMultizona7 = riga.settimo;
-        if (theCatalogoSezioni().GetCfgSezione(IdSezione)) Valida = 1;
+        Valida = 1;
     } else {
         qCWarning(lcMultizona) << "multizone section at" << Posizione << ":" << perche;
         DatiMultizona.assign(6, 0);
         DatoMultizona7 = 0;
         Valida = 0;
     }
-    // The heating coils have the face the table gives them, not the unit's.
+    // The heating coils have the face the table gives them, not the unit's;
+    // a coil whose face changes loses its rows, as it does on the unit's face.
     for (CBatteriaSect* b :
          {static_cast<CBatteriaSect*>(&BatteriaCaldo), static_cast<CBatteriaSect*>(&BatteriaCond)}) {
         const short base = short(DatiMultizona[0]), alt = short(DatiMultizona[1]);

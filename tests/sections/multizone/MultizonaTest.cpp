@@ -77,6 +77,29 @@ TEST_F(Multizona, TheMachineRowSizesTheSectionAndTheHeatingCoils) {
     EXPECT_EQ(m_->IdMessaggio, 0);
 }
 
+// The machine change reads the MULTIZONA row alone: a type row length and
+// labour rows of type 15 in the catalogue give the section neither; a
+// heating coil whose face the row changes loses its rows.
+TEST_F(Multizona, TheMachineChangeReadsTheMultizoneRowAlone) {
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE SEZIONI SET LEN = 555 WHERE IDSEZIONE = 15"), {},
+                     QStringLiteral("macchine.mdb")));
+    ASSERT_TRUE(
+        exec(QStringLiteral("INSERT INTO \"TEMPI MANODOPERA\" (IDSEZIONE, FASE, TEMPO, CONDIZIONE, ORDINE, "
+                            "DESCRIZIONE) VALUES (15, 4, '=30', NULL, 1, 'Zone dampers')"),
+             {}, QStringLiteral("macchine.mdb")));
+    QString error;
+    theCatalogoSezioni().Svuota();
+    ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+    ASSERT_EQ(theCatalogoSezioni().GetCfgSezione(SezMultizona)->LEN, 555);
+    batterieValide();
+    m_->SetMacchina(demo::kMacchina025);
+    EXPECT_TRUE(m_->Valida);
+    EXPECT_EQ(m_->Lunghezza, 100) << "the section's own length, not the type row's";
+    EXPECT_TRUE(m_->Tempi.empty()) << "no labour rows of its own";
+    EXPECT_EQ(m_->GetLunghezza(), 700);
+    EXPECT_EQ(m_->BatteriaCaldo.Ranghi, 0) << "the heating coil's face changed";
+}
+
 // The symbol by layout and the cooling coil's droplet separator; only a
 // change of layout redraws every view and resets the unit's list price.
 TEST_F(Multizona, TheLayoutChoosesTheSymbolAndRedrawsTheViews) {
