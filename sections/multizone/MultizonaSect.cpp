@@ -248,10 +248,10 @@ double CMultizonaSect::GetPerditaCarico(int mode) {
 // ---- Options and pictures -------------------------------------------------------------------
 
 void CMultizonaSect::UpdateImmagine(int optionId, int valueId) {
-    if (optionId == opzmz::Disposizione) {
-        FlagRidisegno = true;
-        if (Offerta) Offerta->ResetPrezzo();
-    }
+    // The flag tells the option grid whether the change it handles is one
+    // of layout (every view redrawn); another option's change clears it.
+    FlagRidisegno = optionId == opzmz::Disposizione;
+    if (FlagRidisegno && Offerta) Offerta->ResetPrezzo();
     CBaseSect::UpdateImmagine(optionId, valueId);
 }
 

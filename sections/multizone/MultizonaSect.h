@@ -130,8 +130,8 @@ public:
     // The window that shows the section (its tab view, set by the view);
     // a destroyed one answers nothing.
     CMessageTarget* VistaMultizona = nullptr;
-    // Set by a change of layout: the option grid then tells every view that
-    // the section changed (hint 2).
+    // Set by a change of layout, cleared by another option's change: the
+    // option grid then tells every view that the section changed (hint 2).
     bool FlagRidisegno = false;
 
 private:

@@ -131,6 +131,8 @@ TEST_F(Multizona, TheLayoutChoosesTheSymbolAndRedrawsTheViews) {
     m_->UpdateImmagine(opzmz::Disposizione, opzmz::TreZone);
     EXPECT_TRUE(m_->GetFlagRidisegno());
     EXPECT_EQ(offer_.PREZZO_LISTINO, COleCurrency());
+    m_->UpdateImmagine(opzmz::Esecuzione, opzmz::EsecuzioneSpeciale);
+    EXPECT_FALSE(m_->GetFlagRidisegno()) << "a later change of another option redraws no other view";
 }
 
 // On product line 2 the section takes the base length (its type row and
