@@ -88,7 +88,7 @@ TEST_F(Regolazione, TheFactoryMakesTheCompanionWithItsHostAndTheResetTheExtraAcc
         bool compagna;
     };
     for (const Caso& c :
-         {Caso{SezBatteriaFredda, false}, Caso{SezBatteriaCalda, false}, Caso{SezFiltroTasca, true},
+         {Caso{SezBatteriaFredda, true}, Caso{SezBatteriaCalda, true}, Caso{SezFiltroTasca, true},
           Caso{SezVentilatore, true}, Caso{SezFiltroCella, false}, Caso{SezPlenum, false}}) {
         SCOPED_TRACE(int(c.tipo));
         CBaseSect* s = o.AddSezione(unsigned(c.tipo), -1);
@@ -518,7 +518,7 @@ TEST_F(Regolazione, AUnitSavesAndLoadsItsControlsOptionsEqualWithOrWithoutContro
                 ASSERT_TRUE(g->SetValoreAccessorio(242, v));
                 attese.push_back({s->Posizione, v});
             }
-        ASSERT_EQ(attese.size(), 2u) << "the bag filter's and the fan's";
+        ASSERT_EQ(attese.size(), 3u) << "the bag filter's, the cooling coil's and the fan's";
         ASSERT_TRUE(o.RegolazioneExtra->CaricaAccessoriCatalogo());
         ASSERT_TRUE(o.RegolazioneExtra->SetValoreAccessorio(245, 746, 2));
         o.REGOLAZIONE = c.regolazione;
