@@ -139,6 +139,7 @@ CMultizonaSect::CMultizonaSect() {
     NPartenze = 2;
     BatteriaCaldo.SetTipoBatteria(SezBatteriaCalda);
     BatteriaFreddo.SetTipoBatteria(SezBatteriaFredda);
+    EstensioneSopra = QuotaAltezzaSimbolo(false, false);
     CaricaImmagine(QStringLiteral("multizona2.emf"));
 }
 
@@ -262,14 +263,19 @@ QString CMultizonaSect::NomeSimbolo() {
     return {};
 }
 
+double CMultizonaSect::QuotaAltezzaSimbolo(bool verticale, bool ridotta) {
+    if (ridotta) return verticale ? 18.5 : 37.7;
+    return verticale ? 63.0 : 75.0;
+}
+
 int CMultizonaSect::DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) {
     const QString nome = NomeSimbolo();
     if (!nome.isEmpty() && nome != m_simbolo) {
         CaricaImmagine(nome);
         m_simbolo = nome;
     }
-    const bool verticale = Offerta && Offerta->Verticale;
-    m_quotaAltezza = verticale ? 63.0 : 75.0;
+    EstensioneSopra =
+        QuotaAltezzaSimbolo(Offerta && Offerta->Verticale, Offerta && Offerta->DisegnoVersoSinistra);
     return CBaseSect::DrawSimbolo(dc, l, t, r, b, draw);
 }
 

@@ -135,6 +135,32 @@ TEST_F(Multizona, TheLayoutChoosesTheSymbolAndRedrawsTheViews) {
     EXPECT_FALSE(m_->GetFlagRidisegno()) << "a later change of another option redraws no other view";
 }
 
+// The symbol rises above the casing by its share of the drawing: 75 px,
+// 63 in a vertical unit, 37.7 and 18.5 for a section the drawing lays out
+// right to left; the unit drawing makes room for it (GetSpessoreExtra).
+TEST_F(Multizona, TheSymbolRisesAboveTheCasingByItsShare) {
+    struct Caso {
+        bool verticale, versoSinistra;
+        int alto, spessore;
+    } casi[] = {{false, false, 200 - 75, 75},
+                {true, false, 200 - 63, 63},
+                {false, true, 162, 37}, // trunc(200 - 37.7)
+                {true, true, 181, 18}};
+    EXPECT_EQ(m_->GetSpessoreExtra(), 75) << "from the start";
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.verticale << c.versoSinistra);
+        offer_.Verticale = c.verticale;
+        offer_.DisegnoVersoSinistra = c.versoSinistra;
+        const int w = m_->DrawSimbolo(nullptr, 500, 200, 0, 300, false);
+        EXPECT_GT(w, 0);
+        EXPECT_EQ(m_->RettSimbolo.top(), c.alto);
+        EXPECT_EQ(m_->RettSimbolo.bottom(), 300);
+        EXPECT_EQ(m_->GetSpessoreExtra(), c.spessore);
+    }
+    offer_.Verticale = false;
+    offer_.DisegnoVersoSinistra = false;
+}
+
 // On product line 2 the section takes the base length (its type row and
 // length rows), not the MULTIZONA row's.
 TEST_F(Multizona, OnProductLine2TheSectionTakesTheBaseLength) {
