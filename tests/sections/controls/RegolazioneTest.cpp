@@ -581,6 +581,13 @@ TEST_F(Regolazione, TheExtraAccessoriesConvertTheOldValueOnLoad) {
         EXPECT_EQ(extra.Accessori[256].prezzo, QStringLiteral("P%1").arg(c.atteso256));
         EXPECT_EQ(extra.Accessori[254].valoreExtra, c.atteso254 * 10);
     }
+    // A stored row that does not fit is skipped and fails the load, so that
+    // the unit is reported as not fully loaded; the option keeps its default.
+    db::Recordset rs =
+        db::Recordset::fromRows({"IDAccessorio", "IDValAccessorio", "IDSezOfferta", "QtyAccessorio"},
+                                {{qint64(256), qint64(99999999999), qint64(40), 1.0}});
+    EXPECT_FALSE(extra.LoadSezione(rs, 0, 40));
+    EXPECT_EQ(extra.GetValoreAccessorio(256), 788);
     EXPECT_TRUE(extra.IsValida());
     QString testo;
     extra.GetDescrizioneTecnica(70000, QString(), testo);
