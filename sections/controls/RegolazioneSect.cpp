@@ -311,7 +311,7 @@ int CRegolazioneSect::CalcoloCavi(CBaseSect& S, const infoPannelliSezione& M,
     const double x0p = x0 + 2 * P;
 
     // A section on the upper deck between the unit's two deck-change
-    // positions (the last return-part positions of the lower and of the
+    // positions (the last return-line positions of the lower and of the
     // upper deck) stands directly before S.
     auto precedenteSopra = [&]() {
         const CBaseSect* prima = S.GetSezionePrecedente(1, false);
