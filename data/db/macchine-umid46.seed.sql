@@ -46,7 +46,7 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
 -- 50 mm steps, numbers 101 to 143.
 WITH RECURSIVE "L"("K") AS (SELECT 0 UNION ALL SELECT "K" + 1 FROM "L" WHERE "K" < 7)
 INSERT INTO "LANCE_UMIDIFICAZIONE" ("NUMERO", "LUNG", "QMAX", "DIAM", "CODICE", "DESCRIZIONE", "ABILITA", "PESO")
-SELECT 21 + "K", 350 + 300 * "K", ROUND(9.0 * (350 + 300 * "K") / 1000.0, 1), 1, 'LR' || (35 + 30 * "K"),
+SELECT 21 + "K", 350 + 300 * "K", 9.0 * (350 + 300 * "K") / 1000.0, 1, 'LR' || (35 + 30 * "K"),
        'Lancia vapore di rete L ' || (350 + 300 * "K") || ' mm', 1, ROUND(1.2 + 0.9 * (350 + 300 * "K") / 1000.0, 2)
 FROM "L";
 WITH RECURSIVE "L"("K") AS (SELECT 0 UNION ALL SELECT "K" + 1 FROM "L" WHERE "K" < 42)
