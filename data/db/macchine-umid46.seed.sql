@@ -1,8 +1,9 @@
 -- Demo catalogue rows of the humidifier sections (umid46).
 --
 -- The steam humidifier (type 17). The type row of the earlier seed keeps its
--- three options (distributor lances 864, door 850, porthole 856); the
--- steam kind's own options follow them: 78 the variant (209 provision,
+-- door (850) and porthole (856); the distributor lances (864, priced by a
+-- formula) leave it, as the steam kind prices the lances it chooses. The
+-- steam kind's own options follow: 78 the variant (209 provision,
 -- 210 network steam, 306 steam producer, 549 atomiser), 80 the droplet
 -- separator's material (214 galvanised, 215 aluminium, 216 stainless
 -- steel 304, 217 polypropylene), 201 the separator (559 single-fold, 560
@@ -11,7 +12,8 @@
 -- a provision until the user picks a humidifier.
 -- The value texts are 20000 + the value id where the value id already
 -- names another text.
-UPDATE "SEZIONI" SET "NUMACC" = 8 WHERE "IDSEZIONE" = 17;
+UPDATE "SEZIONI" SET "NUMACC" = 7 WHERE "IDSEZIONE" = 17;
+DELETE FROM "ACCESSORI_PER_SEZIONE" WHERE "IDSezione" = 17 AND "IDAccessorio" = 864;
 
 INSERT INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "PrintAlways", "tipo", "select", "visibile") VALUES
     (17, 78, 4, 1, 0, 0, 1), (17, 80, 5, 1, 0, 0, 1), (17, 201, 6, 1, 0, 0, 1), (17, 269, 7, 1, 0, 0, 1),

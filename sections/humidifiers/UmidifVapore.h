@@ -112,6 +112,11 @@ public:
     // The atomiser's adiabatic outlet, then its sizing; false when the
     // outlet cannot be computed (30240).
     bool CalcolaUmidificazioneAtomizzatore();
+    // The separator's material index of the prices (1 galvanised, 2
+    // aluminium, 3 stainless; -1 other) and its price item (none for
+    // polypropylene).
+    int IndiceMaterialeSeparatore() const;
+    void AggiungiPrezzoSeparatore();
     // The chamber size of `LenCamera` is in the catalogue and enabled.
     bool IsCameraValida() const;
 

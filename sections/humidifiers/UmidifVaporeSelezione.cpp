@@ -10,6 +10,7 @@
 #include "offer/Offer.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/StartupTables.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -425,16 +426,114 @@ bool CUmidifVapore::CalcolaUmidificazioneAtomizzatore() {
 
 // ---- Prices ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// Discount k (1-based position of [SCONTI]) as a fraction; a rate outside
+// 0 to 1 would make a price negative or larger than the list's: none.
+double sconto(int k) {
+    const auto& s = theTabelleAvvio().Sconti();
+    if (k < 1 || k > int(s.size())) return 0;
+    const double d = s[size_t(k - 1)];
+    return std::isfinite(d) && d >= 0 && d < 1 ? d : 0.0;
+}
+
+void scala(priceInfo& v, double fattore) {
+    if (v.prezzoUnitario == priceInfo::PrezzoSconosciuto()) return; // a missing price stays missing
+    COleCurrency c;
+    ScaleCurrency(c, fattore, v.prezzoUnitario);
+    v.prezzoUnitario = c;
+}
+
+} // namespace
+
+int CUmidifVapore::IndiceMaterialeSeparatore() const {
+    switch (GetValoreAccessorio(80)) {
+    case 214:
+        return 1;
+    case 215:
+        return 2;
+    case 216:
+        return 3;
+    default:
+        return -1;
+    }
+}
+
+void CUmidifVapore::AggiungiPrezzoSeparatore() {
+    if (GetValoreAccessorio(80) == 217 || !Offerta) return; // polypropylene: no separator item
+    const short f = GetTipoPiega();
+    const int materiale = IndiceMaterialeSeparatore();
+    priceInfo v;
+    v.prezzoUnitario = Offerta->GetPrezzoSeparatore(this, f, materiale);
+    int b = 0, h = 0;
+    v.quantita = Offerta->CalcolaDimSeparatore(this, b, h);
+    v.pesoUnitario = Offerta->GetPesoSeparatore(this, f, materiale, true);
+    Prezzi.push_back(v);
+}
+
 void CUmidifVapore::BuildPrezzi() {
-    // The steam items (separators, producers, probes, lances, hoses) are
-    // added by the price rules of the steam kind; until then the section
-    // prices its accessories.
     Prezzi.clear();
     if (GetLineaProdotto() == 2) return;
-    priceInfo accessori;
-    accessori.prezzoUnitario = GetPrezzoAccessori(-1);
-    accessori.quantita = 1;
-    Prezzi.push_back(accessori);
+    const int variante = GetVariante();
+    auto accessori = [this] {
+        priceInfo a;
+        a.prezzoUnitario = GetPrezzoAccessori(-1);
+        a.quantita = 1;
+        Prezzi.push_back(a);
+    };
+    if (variante == VaporeAtomizzatore) {
+        AggiungiPrezzoSeparatore();
+        accessori();
+        return;
+    }
+    // The producer's codes: the producer, the probe (room 1, duct 2), its
+    // lances and its hose.
+    QStringList codici;
+    const bool sonda = TipoControllo == 1 || TipoControllo == 2;
+    if (variante == VaporeProduttore) {
+        codici << CodiceProduttore;
+        if (sonda)
+            codici << (TipoControllo == 1 ? QStringLiteral("SONDAAMBIENTE") : QStringLiteral("SONDACANALE"));
+        codici << QStringLiteral("LANCIAPROD_%1").arg(NumeroLanciaProduttore) << CodiceTubo;
+        AddPrezzi(codici, false);
+    }
+    AggiungiPrezzoSeparatore();
+    if (variante == VaporeRete) {
+        // The lances the selection chose, as shown and drawn.
+        priceInfo l;
+        const QString codice = QStringLiteral("LANCIAPROD_%1").arg(NumeroLanciaRete);
+        if (LunghezzaLancia <= 0 || NumeroLance <= 0 || !Offerta || !Offerta->FindPrezzoCodice(codice)) {
+            qCWarning(lcUmidificatore)
+                << "steam humidifier at position" << Posizione << ": no price for lance" << codice;
+            l.prezzoUnitario = priceInfo::PrezzoSconosciuto();
+            l.codice = l.codicePrezzo = codice;
+            Prezzi.push_back(l);
+            if (LunghezzaLancia <= 0) return;
+        } else {
+            const infoPrezzoCodice& r = Offerta->PrezzoCodice;
+            l.prezzoUnitario = r.prezzo;
+            scala(l, 1 - sconto(18));
+            l.codice = r.codice;
+            l.codicePrezzo = codice;
+            l.quantita = NumeroLance;
+            l.pesoUnitario = r.peso;
+            PesoLancia = r.peso;
+            l.idDescrDiBa = r.idDescrDiBa;
+            Prezzi.push_back(l);
+        }
+    }
+    if (variante == VaporeProduttore && Prezzi.size() >= size_t(codici.size())) {
+        priceInfo& produttore = Prezzi[0];
+        produttore.quantita = NumeroProduttori;
+        PesoProduttore = produttore.pesoUnitario;
+        scala(produttore, 1 - sconto(17));
+        priceInfo& lance = Prezzi[sonda ? 2 : 1];
+        lance.quantita = NumeroLanceProduttore;
+        PesoLancia = lance.pesoUnitario;
+        scala(lance, 1 - sconto(18));
+        Prezzi[sonda ? 3 : 2].quantita = MetriTubo;
+    }
+    accessori();
 }
 
 void CUmidifVapore::FillDatiComponenti(CCoreGrid* grid) {
