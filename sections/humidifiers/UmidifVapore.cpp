@@ -33,6 +33,7 @@ CUmidifVapore::CUmidifVapore() : CUmidificatore(SezUmidifVapore) {
     if (!nome.trimmed().isEmpty()) NomeSezione = nome;
     NomeFileGriglia = QStringLiteral("umidifvapore.ogl");
     CaricaImmagine(QStringLiteral("vapore1000.emf"));
+    PercLarghezzaSimbolo = 20;
     TempIngresso = 30;
     UmRelIngresso = 10;
     DeltaX = 0;

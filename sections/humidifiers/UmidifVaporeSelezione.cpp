@@ -5,6 +5,7 @@
 #include "sections/humidifiers/UmidifVapore.h"
 
 #include "components/humidifier/HumidifierComponent.h"
+#include "foundation/grid/CoreGrid.h"
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
@@ -536,9 +537,112 @@ void CUmidifVapore::BuildPrezzi() {
     accessori();
 }
 
+namespace {
+
+// Rows appended after the grid's last row.
+class Righe {
+public:
+    Righe(CCoreGrid& g) : g_(g), row_(g.GetRowCount()) {}
+    void Nuova() {
+        ++row_;
+        g_.InsertRows(row_, 1);
+    }
+    void Testo(int col, const QString& t) { g_.SetValueRange(row_, col, t); }
+    // Net price, list price and discount cells of an item.
+    void Prezzi(const priceInfo& v, double sconto, bool listino = true) {
+        COleCurrency netto, lordo;
+        ScaleCurrency(netto, v.quantita, v.prezzoUnitario);
+        Testo(18, euro(netto));
+        if (listino) {
+            Testo(22, QStringLiteral("Listino"));
+            ScaleCurrency(lordo, sconto < 1 ? 1 / (1 - sconto) : 1, v.prezzoUnitario);
+            Testo(25, euro(lordo));
+            Testo(30, QStringLiteral("Sconto"));
+            Testo(35, QString::asprintf("%.2f%s", sconto * 100, "%"));
+        }
+        Testo(40, v.codice);
+    }
+    static QString euro(const COleCurrency& c) { return QStringLiteral("€. ") + FormatCurrency(c); }
+
+private:
+    CCoreGrid& g_;
+    int row_;
+};
+
+} // namespace
+
 void CUmidifVapore::FillDatiComponenti(CCoreGrid* grid) {
     if (!grid) return;
     FillDatiComponentiBase(grid);
+    if (GetLineaProdotto() == 2) return;
+    Righe r(*grid);
+    const int variante = GetVariante();
+    r.Nuova();
+    r.Testo(3, variante == VaporePredisposizione ? QStringLiteral("Predisposizione per umidificazione")
+               : variante == VaporeProduttore    ? QStringLiteral("Umidificazione con produttore")
+               : variante == VaporeRete          ? QStringLiteral("Umidificazione a vapore di rete")
+                                                 : QStringLiteral("Umidificazione tipo Humifog"));
+    const int materiale = GetValoreAccessorio(80);
+    auto separatore = [&](size_t indice) {
+        int b = 0, h = 0;
+        const int pezzi = Offerta ? Offerta->CalcolaDimSeparatore(this, b, h) : 0;
+        const char* formato = materiale == 215   ? "N°%d Sep gocce AL %d pieghe  %s"
+                              : materiale == 216 ? "N°%d Sep gocce Inox 304 %d pieghe %s"
+                              : materiale == 217 ? "N°%d Sep gocce polipropilene %d pieghe %s"
+                                                 : "N°%d Sep gocce ZN %d pieghe %s";
+        r.Nuova();
+        r.Testo(3, QString::asprintf(formato, pezzi, int(GetTipoPiega()),
+                                     qPrintable(QString::asprintf("%4.0fX%4.0f", double(b), double(h)))));
+        const int k = materiale == 215 ? 14 : materiale == 216 ? 15 : materiale == 217 ? 16 : 13;
+        if (materiale != 217 && indice < Prezzi.size()) r.Prezzi(Prezzi[indice], sconto(k));
+        r.Nuova();
+        r.Testo(3, QStringLiteral("Perdita di carico separatore"));
+        const double v = Offerta ? Offerta->GetVelocitaSeparatore(this) : 0;
+        const double pressione = Offerta ? Offerta->PressioneAria : 101325;
+        const double p = GetPerditaCaricoTabella(GetValoreAccessorio(201) == 560 ? 1003 : 1001, v, 0) /
+                         1.204 * RoundTo(pressione / 84134.04999999999, 3);
+        r.Testo(18, QString::asprintf("%.2f Pa", std::isfinite(p) ? p : 0.0));
+    };
+    if (variante == VaporeAtomizzatore) {
+        separatore(0);
+        return;
+    }
+    size_t indice = 0;
+    if (variante == VaporeProduttore) {
+        const bool sonda = TipoControllo == 1 || TipoControllo == 2;
+        r.Nuova();
+        r.Testo(18, CodiceProduttore);
+        r.Nuova();
+        r.Testo(3, QStringLiteral("Potenza assorbita"));
+        r.Testo(18, QString::asprintf("%.2f kw", PotenzaAssorbita));
+        r.Nuova();
+        r.Testo(3, QString::asprintf("N° %d produttore %d kg/h", NumeroProduttori, PortataProduttore));
+        if (!Prezzi.empty()) r.Prezzi(Prezzi[0], sconto(17));
+        indice = 1;
+        if (sonda) {
+            r.Nuova();
+            r.Testo(3, TipoControllo == 1 ? QStringLiteral("Sonda da ambiente")
+                                          : QStringLiteral("Sonda da canale"));
+            if (indice < Prezzi.size()) r.Prezzi(Prezzi[indice], 0, false);
+            ++indice;
+        }
+        r.Nuova();
+        r.Testo(3, QString::asprintf("N° %d lance L %d in inox", NumeroLanceProduttore,
+                                     LunghezzaLanciaProduttore));
+        if (indice < Prezzi.size()) r.Prezzi(Prezzi[indice], sconto(18));
+        ++indice;
+        r.Nuova();
+        r.Testo(3, QString::asprintf("Tubo m %d", MetriTubo));
+        if (indice < Prezzi.size()) r.Prezzi(Prezzi[indice], 0);
+        ++indice;
+    }
+    separatore(indice);
+    if (materiale != 217) ++indice;
+    if (variante == VaporeRete) {
+        r.Nuova();
+        r.Testo(3, QString::asprintf("N° %d lance L %d in inox", NumeroLance, LunghezzaLancia));
+        if (indice < Prezzi.size()) r.Prezzi(Prezzi[indice], sconto(18));
+    }
 }
 
 } // namespace zan

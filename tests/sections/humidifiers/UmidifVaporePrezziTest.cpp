@@ -3,9 +3,15 @@
 // its probe (room or duct only), lances and hose with discounts 17 and 18;
 // the separator item, none in polypropylene; a lance without a price row
 // is a missing price, never a silent zero.
+#include "foundation/grid/CoreGrid.h"
 #include "foundation/util/Numbers.h"
+#include "sections/framework/OfferDocument.h"
 #include "sections/framework/StartupTables.h"
 #include "tests/sections/humidifiers/UmidificatoreFixture.h"
+#include "tests/support/TestSupport.h"
+
+#include <QTextStream>
+#include <map>
 
 namespace zantest {
 namespace {
@@ -102,6 +108,91 @@ TEST_F(UmidifVaporePrezzi, PolypropyleneSeparatorsHaveNoItem) {
         EXPECT_EQ(s->Prezzi.size(), elementi) << "separator (unless polypropylene), accessories";
         o_.RemoveSezione(s->Posizione - 1);
     }
+}
+
+QStringList righe(CCoreGrid& g, int da) {
+    QStringList out;
+    for (int r = da + 1; r <= g.GetRowCount(); ++r) {
+        QStringList celle;
+        for (int c = 1; c <= 40; ++c) {
+            const QString t = g.GetValueRowCol(r, c);
+            if (!t.isEmpty()) celle << QStringLiteral("%1=%2").arg(c).arg(t);
+        }
+        out << celle.join(QStringLiteral(" | "));
+    }
+    return out;
+}
+
+QString soldi(const COleCurrency& c) {
+    return c == priceInfo::PrezzoSconosciuto() ? QStringLiteral("unknown")
+                                               : QString::number(CurrencyToDouble(c), 'f', 2);
+}
+
+class Capitolato : public CDocumentoCapitolato {
+public:
+    void Attiva() override {}
+    void AzzeraFormatoRicerca() override {}
+    void CopiaTutto() override {}
+    void ChiudiSenzaSalvare() override {}
+    void SostituisciSegnaposto(int chiave, const QString& valore) override { segnaposti[chiave] = valore; }
+    std::map<int, QString> segnaposti;
+};
+
+// Each variant selected for 24 kg/h (the producer through the humidifier
+// component's stand-in): its items, price-detail rows, grid tokens, short
+// description and tender-text placeholders.
+TEST_F(UmidifVaporePrezzi, ItemsRowsAndTextsOfEachVariant) {
+    QByteArray out;
+    QTextStream t(&out);
+    for (int variante : {VaporePredisposizione, VaporeRete, VaporeProduttore, VaporeAtomizzatore}) {
+        SCOPED_TRACE(variante);
+        o_.RemoveAllSezioni();
+        CUmidifVapore* s = vapore({{78, variante}});
+        ASSERT_NE(s, nullptr);
+        s->TempIngresso = 22;
+        s->UmRelIngresso = 30;
+        s->PortataVapore = 24;
+        s->TipoControllo = variante == VaporeProduttore ? 1 : 3;
+        t << "== variant " << variante << ": warning " << s->Seleziona() << ", valid " << s->IsValida()
+          << "\n";
+        if (variante == VaporeProduttore) {
+            ASSERT_EQ(s->Modelli.size(), 1u);
+            t << "  model " << s->CodiceProduttore << " x " << s->NumeroProduttori << ", lances "
+              << s->NumeroLanceProduttore << " L " << s->LunghezzaLanciaProduttore << ", hose "
+              << s->CodiceTubo << " " << s->MetriTubo << " m, control " << s->TipoControllo << "\n";
+            s->TipoControllo = 1; // the room probe, priced
+        }
+        t << "  length " << s->GetLunghezza() << " mm, drop "
+          << QString::number(s->GetPerditaCarico(0), 'f', 2) << " Pa, outlet " << s->TempUscita << " / "
+          << s->UmRelUscita << "\n";
+        s->BuildPrezzi();
+        for (const priceInfo& p : s->Prezzi)
+            t << "  item " << p.codicePrezzo << " [" << p.codice << "] x " << p.quantita << " at "
+              << soldi(p.prezzoUnitario) << ", " << QString::number(p.pesoUnitario, 'f', 2) << " kg\n";
+        CCoreGrid g;
+        ASSERT_TRUE(
+            g.LoadLayout(stage(QStringLiteral("rpt")) + QLatin1Char('/'), QStringLiteral("empty.ogl")));
+        const int prima = g.GetRowCount();
+        s->FillDatiComponenti(&g);
+        for (const QString& r : righe(g, prima))
+            t << "  row " << r << "\n";
+        for (int token : {1, 2, 3, 4, 5, 6, 7, 14, 17}) {
+            QString v;
+            s->GetDescrizioneTecnica(token, QStringLiteral("/v%1").arg(token), v);
+            t << "  token " << token << ": " << v << "\n";
+        }
+        QStringList breve;
+        s->GetDescrizioneBreve(breve);
+        t << "  short: " << breve.join(QStringLiteral(" / ")) << "\n";
+        Capitolato doc;
+        s->FillSchedaTecnica(&doc, nullptr, SezUmidifVapore);
+        for (const auto& [k, v] : doc.segnaposti)
+            t << "  tender [" << k << "]: " << v << "\n";
+    }
+    t.flush();
+    EXPECT_FALSE(out.contains("nan"));
+    EXPECT_TRUE(
+        matchesGolden(out, QStringLiteral("tests/sections/humidifiers/golden/prezzi_testi_vapore.txt")));
 }
 
 } // namespace
