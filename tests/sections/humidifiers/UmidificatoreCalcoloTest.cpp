@@ -243,3 +243,54 @@ TEST_F(UmidificatoreCalcolo, TheDropAddsTheSeparatorsAndIsMinusOneWhenNotValid) 
 
 } // namespace
 } // namespace zantest
+
+namespace zantest {
+namespace {
+
+// The chart takes two points of the humidifier, inlet then outlet, on the
+// supply line unless the section is on the return line; a coil after it
+// reads the outlet; without a calculation the inlet is cleared.
+TEST_F(UmidificatoreCalcolo, ChartPointsOutletAndCalculationFlag) {
+    CUmidifVapore* s = vapore({{78, VaporeRete}});
+    ASSERT_NE(s, nullptr);
+    s->TempIngresso = 22;
+    s->UmRelIngresso = 30;
+    s->TempUscita = 22;
+    s->UmRelUscita = 54;
+    for (const unsigned char ripresa : {0, 1}) {
+        SCOPED_TRACE(int(ripresa));
+        s->IsSezRipresa = ripresa;
+        o_.PuntiLavoro.clear();
+        s->SalvaStato();
+        ASSERT_EQ(o_.PuntiLavoro.size(), 2u);
+        EXPECT_EQ(o_.PuntiLavoro[0].temperature, 22);
+        EXPECT_EQ(o_.PuntiLavoro[0].relativeHumidity, 30);
+        EXPECT_EQ(o_.PuntiLavoro[1].relativeHumidity, 54);
+        EXPECT_EQ(o_.PuntiLavoro[0].series, ripresa == 0);
+        EXPECT_EQ(o_.PuntiLavoro[1].series, ripresa == 0);
+    }
+    const StatoAria a = s->GetUscitaUmidificatore();
+    EXPECT_EQ(a.temperatura, 22);
+    EXPECT_EQ(a.umidita, 54);
+    s->SetFlagCalcolo(true);
+    EXPECT_EQ(s->TempIngresso, 22);
+    s->SetFlagCalcolo(false);
+    EXPECT_EQ(s->TempIngresso, 0);
+    EXPECT_EQ(s->UmRelIngresso, 0);
+}
+
+// Without a section before it that warms the air, the inlet is the unit's
+// winter air entering the treatments.
+TEST_F(UmidificatoreCalcolo, TheInletFromUpstreamFallsBackOnTheUnitsWinterState) {
+    o_.TEMPINVMISCELA = 14.5;
+    o_.UMINVMISCELA = 35.25;
+    o_.AddSezione(unsigned(SezFiltroCella), -1);
+    CUmidifVapore* s = vapore({{78, VaporeRete}});
+    ASSERT_NE(s, nullptr);
+    s->LeggiCondizioniIngresso();
+    EXPECT_DOUBLE_EQ(s->TempIngresso, 14.5);
+    EXPECT_DOUBLE_EQ(s->UmRelIngresso, 35.25);
+}
+
+} // namespace
+} // namespace zantest
