@@ -10,10 +10,11 @@
 -- three-fold, the longer one), 269 the chamber length (VAL1, mm; 814 is
 -- the atomiser's) and 198 the panel (553 special panel). A new section is
 -- a provision until the user picks a humidifier.
--- The value texts are 20000 + the value id where the value id already
--- names another text.
+-- The value texts are the value ids, or 20000 + the value id where the
+-- value id is also an option's id (209, 210, 215).
 UPDATE "SEZIONI" SET "NUMACC" = 7 WHERE "IDSEZIONE" = 17;
 DELETE FROM "ACCESSORI_PER_SEZIONE" WHERE "IDSezione" = 17 AND "IDAccessorio" = 864;
+DELETE FROM "ACCESSORI" WHERE "IDAccessorio" = 864;
 
 INSERT INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "PrintAlways", "tipo", "select", "visibile") VALUES
     (17, 78, 4, 1, 0, 0, 1), (17, 80, 5, 1, 0, 0, 1), (17, 201, 6, 1, 0, 0, 1), (17, 269, 7, 1, 0, 0, 1),
@@ -23,19 +24,19 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
                          "CODPREZZO", "TEMPO", "IDDESCRDB", "VAL1", "VAL2", "VAL3", "VISIBILE", "AI", "AO", "DI", "DO", "BUS") VALUES
     (78,  209, 1, 20209, 1, 1, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
     (78,  210, 0, 20210, 1, 2, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (78,  306, 0, 20306, 1, 3, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (78,  549, 0, 20549, 1, 4, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (80,  214, 1, 20214, 1, 1, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (78,  306, 0, 306, 1, 3, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (78,  549, 0, 549, 1, 4, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (80,  214, 1, 214, 1, 1, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
     (80,  215, 0, 20215, 1, 2, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (80,  216, 0, 20216, 1, 3, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (80,  217, 0, 20217, 1, 4, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (201, 559, 1, 20559, 1, 1, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (201, 560, 0, 20560, 1, 2, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (269, 814, 1, 20814, 1, 2, NULL, NULL, NULL, 0,  NULL,  900, 0, 0, 1, 0, 0, 0, 0, 0),
-    (269, 817, 0, 20817, 1, 1, NULL, NULL, NULL, 0,  NULL,  600, 0, 0, 1, 0, 0, 0, 0, 0),
-    (269, 819, 0, 20819, 1, 3, NULL, NULL, NULL, 0,  NULL, 1200, 0, 0, 1, 0, 0, 0, 0, 0),
-    (198, 552, 1, 20552, 1, 1, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (198, 553, 0, 20553, 1, 2, NULL, NULL, NULL, 30, NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0);
+    (80,  216, 0, 216, 1, 3, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (80,  217, 0, 217, 1, 4, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (201, 559, 1, 559, 1, 1, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (201, 560, 0, 560, 1, 2, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (269, 814, 1, 814, 1, 2, NULL, NULL, NULL, 0,  NULL,  900, 0, 0, 1, 0, 0, 0, 0, 0),
+    (269, 817, 0, 817, 1, 1, NULL, NULL, NULL, 0,  NULL,  600, 0, 0, 1, 0, 0, 0, 0, 0),
+    (269, 819, 0, 819, 1, 3, NULL, NULL, NULL, 0,  NULL, 1200, 0, 0, 1, 0, 0, 0, 0, 0),
+    (198, 552, 1, 552, 1, 1, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (198, 553, 0, 553, 1, 2, NULL, NULL, NULL, 30, NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0);
 
 -- Network-steam lances (DIAM 1): stainless distributor tubes 350 to 2450 mm
 -- long in 300 mm steps, numbers 21 to 28 (28, the longest, is the one a

@@ -260,6 +260,9 @@ void CUmidificatore::SetMacchina(int idMacchina) {
         return;
     }
     Valida = 1;
+    // The length field holds the section's length from now on (the formula
+    // variable LEN of its sheet-metal parts reads it).
+    GetLunghezza();
 }
 
 double CUmidificatore::GetAttributoMaxBatterieValide() const {
