@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdint>
 
-struct CUmidifAtomizzatoreDati {
+// The fields' values, for a holder that is not a section (the dialog's
+// tests): the defaults of a new steam humidifier.
+struct CUmidifAtomizzatoreValori {
     double TempIngresso = 30;                      // inlet dry-bulb, °C
     double UmRelIngresso = 10;                     // inlet relative humidity, %
     double TempUscita = 0;                         // outlet dry-bulb, °C (CalcUmidificazione)
@@ -32,13 +34,55 @@ struct CUmidifAtomizzatoreDati {
     uint8_t CalcoloOk = 0;                         // the sizing succeeded
     std::array<QVariant, 400> CalcoloAtomizzatore; // sizing outputs, -1 before a sizing
 
-    CUmidifAtomizzatoreDati() { CalcoloAtomizzatore.fill(QVariant(-1.0)); }
+    CUmidifAtomizzatoreValori() { CalcoloAtomizzatore.fill(QVariant(-1.0)); }
+};
+
+// The fields the dialog reads and writes, as references into their holder
+// (the section's own members): the dialog keeps no copy.
+struct CUmidifAtomizzatoreDati {
+    double& TempIngresso;
+    double& UmRelIngresso;
+    double& TempUscita;
+    double& UmRelUscita;
+    double& DeltaX;
+    double& FattoreSicurezza;
+    double& PortataVapore;
+    double& ValoreSelezione;
+    int& FlagExtraPrezzo;
+    int& NumeroCircuiti;
+    int& PortataIndice;
+    int& MaterialePompa;
+    int& SmorzatorePompa;
+    int16_t& TipoSonda;
+    int16_t& TipoKit;
+    int16_t& LenCamera;
+    double& PortataAtomizzatore;
+    QString& ModelloAtomizzatore;
+    QString& TestoAvviso;
+    uint8_t& AvvisoRendimento;
+    int& DatoPompa3;
+    uint8_t& CalcoloOk;
+    std::array<QVariant, 400>& CalcoloAtomizzatore;
+
+    // Over a holder of values (the order of the fields above).
+    explicit CUmidifAtomizzatoreDati(CUmidifAtomizzatoreValori& v)
+        : TempIngresso(v.TempIngresso), UmRelIngresso(v.UmRelIngresso), TempUscita(v.TempUscita),
+          UmRelUscita(v.UmRelUscita), DeltaX(v.DeltaX), FattoreSicurezza(v.FattoreSicurezza),
+          PortataVapore(v.PortataVapore), ValoreSelezione(v.ValoreSelezione),
+          FlagExtraPrezzo(v.FlagExtraPrezzo), NumeroCircuiti(v.NumeroCircuiti),
+          PortataIndice(v.PortataIndice), MaterialePompa(v.MaterialePompa),
+          SmorzatorePompa(v.SmorzatorePompa), TipoSonda(v.TipoSonda), TipoKit(v.TipoKit),
+          LenCamera(v.LenCamera), PortataAtomizzatore(v.PortataAtomizzatore),
+          ModelloAtomizzatore(v.ModelloAtomizzatore), TestoAvviso(v.TestoAvviso),
+          AvvisoRendimento(v.AvvisoRendimento), DatoPompa3(v.DatoPompa3), CalcoloOk(v.CalcoloOk),
+          CalcoloAtomizzatore(v.CalcoloAtomizzatore) {}
 };
 
 class IUmidifVapore {
 public:
     virtual ~IUmidifVapore() = default;
-    virtual CUmidifAtomizzatoreDati& Dati() = 0;
+    // The fields, bound to the holder's own members.
+    virtual CUmidifAtomizzatoreDati Dati() = 0;
     // Air flow at the section's position, m³/h.
     virtual int GetPortataSezione() const = 0;
     // Adiabatic outlet state from the inlet state and Dx (false: cannot be computed).

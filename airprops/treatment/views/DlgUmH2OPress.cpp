@@ -219,13 +219,13 @@ void CDlgUmH2OPress::Initialise() {
 
 void CDlgUmH2OPress::ComputeWaterFlow() {
     if (!m_pSezione) return;
-    CUmidifAtomizzatoreDati& d = m_pSezione->Dati();
+    CUmidifAtomizzatoreDati d = m_pSezione->Dati();
     d.PortataVapore = WaterFlowFromIncrease(d.DeltaX, m_pSezione->GetPortataSezione());
 }
 
 bool CDlgUmH2OPress::ReadControls() {
     if (!m_pSezione) return false;
-    CUmidifAtomizzatoreDati& d = m_pSezione->Dati();
+    CUmidifAtomizzatoreDati d = m_pSezione->Dati();
     double* targets[] = {&d.TempIngresso,    &d.UmRelIngresso, &d.FattoreSicurezza,
                          &d.ValoreSelezione, &d.DeltaX,        &d.PortataVapore};
     auto readNumber = [](QLineEdit* edit, double& target) {
@@ -257,7 +257,7 @@ bool CDlgUmH2OPress::ReadControls() {
 
 void CDlgUmH2OPress::WriteControls() {
     if (!m_pSezione) return;
-    const CUmidifAtomizzatoreDati& d = m_pSezione->Dati();
+    const CUmidifAtomizzatoreDati d = m_pSezione->Dati();
     const double values[] = {d.TempIngresso,    d.UmRelIngresso, d.FattoreSicurezza,
                              d.ValoreSelezione, d.DeltaX,        d.PortataVapore};
     for (int i = 0; i < 6; ++i) {
@@ -307,7 +307,7 @@ void CDlgUmH2OPress::OnCalcola() {
         return;
     }
     m_pSezione->CalcAtomizzatore();
-    CUmidifAtomizzatoreDati& d = m_pSezione->Dati();
+    CUmidifAtomizzatoreDati d = m_pSezione->Dati();
     if (d.CalcoloOk) {
         d.PortataAtomizzatore = zan::RoundTo(d.CalcoloAtomizzatore[1].toDouble(), 0);
         d.ModelloAtomizzatore = d.CalcoloAtomizzatore[120].toString();

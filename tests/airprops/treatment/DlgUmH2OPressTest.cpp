@@ -19,7 +19,7 @@ namespace {
 // A section whose calculations are scripted.
 class ScriptedSection : public IUmidifVapore {
 public:
-    CUmidifAtomizzatoreDati d;
+    CUmidifAtomizzatoreValori d;
     int airFlow = 10000;
     bool humidificationOk = true;
     int humidifications = 0;
@@ -27,7 +27,7 @@ public:
     double efficiency = 0.85;
     bool sizingOk = true;
 
-    CUmidifAtomizzatoreDati& Dati() override { return d; }
+    CUmidifAtomizzatoreDati Dati() override { return CUmidifAtomizzatoreDati(d); }
     int GetPortataSezione() const override { return airFlow; }
     bool CalcUmidificazione(bool) override {
         ++humidifications;

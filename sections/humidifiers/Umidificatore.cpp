@@ -1,0 +1,281 @@
+// The humidifier base: calculations, inlet state, machine change, module
+// split, geometry, drawing, chart points and tender text.
+#include "sections/humidifiers/Umidificatore.h"
+
+#include "airprops/gas/Gas.h"
+#include "foundation/util/Numbers.h"
+#include "offer/Offer.h"
+#include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTypes.h"
+
+#include <QLoggingCategory>
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcUmidificatore, "zan.umidificatore")
+
+namespace zan {
+
+namespace {
+constexpr double P = kPressioneUmidificatore;
+} // namespace
+
+double CurvaRendimentoA(double v) {
+    return 102.799999999999 - 32.3904761904751 * v + 10.1142857142851 * v * v - 1.06666666666657 * v * v * v;
+}
+double CurvaRendimentoB(double v) {
+    return 111.019999999999 - 23.2904761904751 * v + 8.31428571428514 * v * v - 1.06666666666657 * v * v * v;
+}
+
+CUmidificatore::CUmidificatore(int type) : CBaseSectGrid(type) {}
+
+// ---- Calculations ---------------------------------------------------------------------------------
+
+bool CUmidificatore::CalcUmidificazione(bool fromIncrease) {
+    if (TempIngresso == 0 && UmRelIngresso == 0) {
+        TempUscita = 0;
+        UmRelUscita = 0;
+        return false;
+    }
+    if (!CalcoloAdiabatico) return true;
+    if (TempIngresso > 10000) {
+        TempUscita = 0;
+        UmRelUscita = 0;
+        return false;
+    }
+    const CGas gas;
+    const double hIn = gas.GetEnthalpyFromRH(TempIngresso, UmRelIngresso, P);
+    const double xIn = gas.GetHumidityRatio(TempIngresso, UmRelIngresso, P);
+    if (TempIngresso <= -10) return false;
+    if (!std::isfinite(hIn) || !std::isfinite(xIn) || xIn < 0) return false;
+
+    // Adiabatic saturation temperature: saturated air of the inlet's enthalpy.
+    double low = -10, high = TempIngresso, mid = (low + high) * 0.5;
+    for (;;) {
+        mid = (low + high) * 0.5;
+        const double h = gas.GetEnthalpyFromRH(mid, 100, P);
+        if (std::fabs(h - hIn) < 20 || std::fabs(high - low) < 0.0001) break;
+        (h > hIn ? high : low) = mid;
+    }
+    const double xS = gas.GetHumidityRatio(mid, 100, P);
+    const double f = 1 - FattoreSicurezza / 100;
+    const double spazio = xS - xIn;
+    // A saturated inlet leaves no room to humidify; a safety percentage of
+    // 100 or more leaves nothing to add: both would divide by zero.
+    if (!(spazio > 0) || !(f > 0)) {
+        qCWarning(lcUmidificatore) << "humidifier at position" << Posizione
+                                   << ": no adiabatic humidification (saturation margin" << spazio
+                                   << "g/kg, safety factor" << f << ")";
+        return false;
+    }
+    double aggiunta = 0;
+    if (fromIncrease) {
+        const double rendimento = (DeltaX / f) / spazio;
+        if (!std::isfinite(rendimento)) return false;
+        RendimentoSaturazione = rendimento;
+        aggiunta = DeltaX * f;
+    } else {
+        DeltaX = f * RendimentoSaturazione * spazio;
+        aggiunta = DeltaX;
+    }
+    const double xOut = xIn + aggiunta;
+
+    // Outlet temperature on the inlet's enthalpy at the outlet humidity ratio.
+    low = -10;
+    high = TempIngresso;
+    for (;;) {
+        mid = (low + high) * 0.5;
+        const double h = gas.GetEnthalpy(mid, xOut / 1000, P);
+        if (std::fabs(h - hIn) < 50 || std::fabs(high - low) < 0.001) break;
+        (h > hIn ? high : low) = mid;
+    }
+    const double rhOut = gas.GetRelativeHumidity(mid, xOut, P);
+    if (!std::isfinite(rhOut) || rhOut < 0 || rhOut > 100) return false;
+    TempUscita = RoundTo(mid, 2);
+    UmRelUscita = RoundTo(rhOut, 2);
+    return true;
+}
+
+bool CUmidificatore::CalcUmidificazioneIsoterma() {
+    const CGas gas;
+    const double xIn = gas.GetHumidityRatio(TempIngresso, UmRelIngresso, P);
+    // The air receives the increase scaled by the safety percentage (the
+    // same quantity the adiabatic calculation adds).
+    const double xOut = xIn + (1 - FattoreSicurezza / 100) * DeltaX;
+    const double rh = gas.GetRelativeHumidity(TempIngresso, xOut, P);
+    if (!std::isfinite(rh) || rh < 0 || rh > 100 || xIn < 0) {
+        TempUscita = 0;
+        UmRelUscita = 0;
+        return false;
+    }
+    TempUscita = TempIngresso;
+    UmRelUscita = RoundTo(rh, 2);
+    return true;
+}
+
+double CUmidificatore::GetRendimentoSaturazione(double v) {
+    double e = 0;
+    if (IdSezione == SezUmidifPacco) {
+        switch (GetValoreAccessorio(118)) {
+        case 308:
+            e = CurvaRendimentoA(v);
+            break;
+        case 309:
+            e = CurvaRendimentoB(v);
+            break;
+        case 999999:
+            e = CurvaRendimentoA(v) - 2.5;
+            break;
+        case 9999999:
+            e = CurvaRendimentoA(v) + 2.5;
+            break;
+        case 9999:
+            e = CurvaRendimentoA(v) + 5;
+            break;
+        default:
+            e = 0;
+            break;
+        }
+    }
+    if (!std::isfinite(e)) e = 0;
+    return RoundTo(e / 100, 2);
+}
+
+// ---- Inlet state from upstream ---------------------------------------------------------------------
+
+void CUmidificatore::LeggiCondizioniIngresso() {
+    // Filled with the treatment chain below.
+}
+
+// ---- Machine change, split, geometry ---------------------------------------------------------------
+
+void CUmidificatore::SetMacchina(int idMacchina) {
+    COffer* o = Offerta;
+    if (o && !o->InCaricamento && (o->DimensioniModificate[4] || o->DimensioniModificate[5])) CalcoloOk = 0;
+    if (idMacchina == m_idMacchina && Valida) return;
+    m_idMacchina = idMacchina;
+    IdMacchinaDati = idMacchina;
+    if (GetLineaProdotto() == 2) CaricaProduttori(idMacchina);
+    CalcoloOk = 0;
+    NumeroLanciaRete = 28;
+    LunghezzaMaxLancia = o ? o->GetBase(Posizione) - 50 : 0;
+    if (o) o->LoadLamierati(this, -1, true, QString(), nullptr);
+    AddTempi(-1);
+    Valida = 1;
+}
+
+double CUmidificatore::GetAttributoMaxBatterieValide() const {
+    double m = 0;
+    if (!Offerta) return m;
+    for (int i = 0; i < Offerta->GetNumSezioni(); ++i) {
+        CBaseSect* s = Offerta->GetSezione(i);
+        if (s && COffer::IsBatteria(s, 1) && s->IsValida()) m = std::max(m, s->GetAttributoBatteria());
+    }
+    return m;
+}
+
+int CUmidificatore::GetAttributoMaxBatterie() {
+    if (Offerta && Offerta->DimensioniFisse) return 0;
+    double m = GetAttributoMaxBatterieValide();
+    if (m <= 100) m = 100;
+    const int n = int(std::trunc(m + 85)) / 10;
+    return (int(RoundTo(n, 0)) + 1) * 10;
+}
+
+double CUmidificatore::GetVariabile(const QString& name) {
+    if (name.compare(QLatin1String("QUOTAD"), Qt::CaseInsensitive) == 0)
+        return std::max(100.0, GetAttributoMaxBatterieValide());
+    return CBaseSect::GetVariabile(name);
+}
+
+double CUmidificatore::GetMargineLaterale() const {
+    double a = GetAttributoMaxBatterieValide();
+    if (!(a > 0)) a = 100;
+    if (!Offerta) return a + 10;
+    return Offerta->GetProfiloSerie(-1) - Offerta->GetSpessorePareti(-1) * 0.5 + a + 10;
+}
+
+double CUmidificatore::GetQuotaAttacchi() {
+    // The connections sit 20 mm inside the profile: the profile size less 20
+    // less the profile's own size (the unit's profile size, as for the coils).
+    const double p = Offerta ? Offerta->GetProfiloSerie(-1) : 0;
+    const double spessoreProfilo = p;
+    return p - 20 - spessoreProfilo + GetOffsetAttacchi();
+}
+
+bool CUmidificatore::HasPannelloSpeciale(bool) const {
+    switch (IdSezione) {
+    case SezUmidifVapore:
+        return GetValoreAccessorio(198) == 553;
+    case SezUmidifPacco:
+        return GetValoreAccessorio(101) == 273;
+    case SezUmidifUgelli:
+        return GetValoreAccessorio(99) == 269;
+    default:
+        return false;
+    }
+}
+
+bool CUmidificatore::CanSplitModulo(double length, int reason) {
+    if (GetLineaProdotto() == 2 || !Offerta) return CBaseSect::CanSplitModulo(length, reason);
+    CBaseSect* next = IsUltimaSezione() ? nullptr : Offerta->GetSezioneSuccessiva(Posizione, 1);
+    const double maxModulo = GetLunghezzaMaxModulo();
+    if (next && COffer::IsUmidificatore(next)) {
+        if (reason != 10) return false;
+        return length > maxModulo;
+    }
+    if (next && reason > 7 && length > maxModulo && COffer::IsBatteriaCalda(next)) return true;
+    return CBaseSect::CanSplitModulo(length, reason);
+}
+
+bool CUmidificatore::HasBacinellaPropria() const {
+    if (!Offerta) return false;
+    if (!Offerta->NeedsBacinella(this)) return false;
+    const CBaseSect* prima = Offerta->GetSezionePrecedente(Posizione, 1);
+    return !(prima && Offerta->NeedsBacinella(prima));
+}
+
+double CUmidificatore::GetPosizioneSeparatore(infoPannelliSezione*) {
+    const double p = Offerta ? Offerta->GetProfiloSerie(-1) : 0;
+    const CBaseSect* next = Offerta ? Offerta->GetSezioneSuccessiva(Posizione, 1) : nullptr;
+    const double e = COffer::IsBatteria(next, 1) ? 0 : p + 20;
+    const double l = GetLunghezza() - GetLunghezzaSeparatore() - e;
+    double r = l + p;
+    if (!(next && next->IdSezione != SezGiunzione)) r += p;
+    return r;
+}
+
+// ---- Chart points, calculation flag, labels ---------------------------------------------------------
+
+void CUmidificatore::SalvaStato() {
+    if (!Offerta) return;
+    const bool mandata = !IsSezRipresa;
+    Offerta->PuntiLavoro.push_back({TempIngresso, UmRelIngresso, mandata, false, {}});
+    Offerta->PuntiLavoro.push_back({TempUscita, UmRelUscita, mandata, false, {}});
+}
+
+void CUmidificatore::SetFlagCalcolo(bool on) {
+    if (!on) {
+        TempIngresso = 0;
+        UmRelIngresso = 0;
+    }
+}
+
+void CUmidificatore::GetEtichetta(int id, const QString& cell, QString& out) {
+    CBaseSect::GetEtichetta(id, cell, out);
+}
+
+// ---- Drawing, structure, tender text ----------------------------------------------------------------
+
+bool CUmidificatore::BuildDisegnoModulo(infoPannelliSezione* module) {
+    return CBaseSect::BuildDisegnoModulo(module);
+}
+
+void CUmidificatore::BuildComponentiStruttura(infoPannelliSezione* module) {
+    CBaseSect::BuildComponentiStruttura(module);
+}
+
+bool CUmidificatore::FillSchedaTecnica(CDocumentoCapitolato* documento, CDocumentoWord* word, int tipo) {
+    return CBaseSect::FillSchedaTecnica(documento, word, tipo);
+}
+
+} // namespace zan
