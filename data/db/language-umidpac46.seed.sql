@@ -86,3 +86,11 @@ UPDATE "Italiano" SET "DESCR" = 'Valvola a galleggiante' WHERE "IDDESCR" = 191;
 UPDATE "English" SET "DESCR" = 'Float valve' WHERE "IDDESCR" = 191;
 UPDATE "Italiano" SET "DESCR" = 'Da rete idrica' WHERE "IDDESCR" = 190;
 UPDATE "English" SET "DESCR" = 'From the mains' WHERE "IDDESCR" = 190;
+
+-- The spray humidifier's sizing warnings.
+INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1") VALUES
+(46, 46101, 'Umidificatore a ugelli: il passaggio netto è troppo basso per una rampa di ugelli (almeno 205 mm)', NULL),
+(46, 46102, 'Umidificatore a ugelli: nessuna pompa per la portata d''acqua degli ugelli', NULL);
+INSERT INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1") VALUES
+(46, 46101, 'Spray humidifier: the net passage is too low for a nozzle ramp (205 mm at least)', NULL),
+(46, 46102, 'Spray humidifier: no pump for the nozzles'' water flow', NULL);

@@ -1,0 +1,89 @@
+#include "sections/humidifiers/UmidifAdiabatici.h"
+
+#include "foundation/text/Language.h"
+#include "foundation/util/Numbers.h"
+#include "foundation/util/Text.h"
+#include "offer/Offer.h"
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/StartupTables.h"
+
+#include <cmath>
+
+namespace zan {
+
+double DensitaSeparatore(const COffer* o) {
+    const double p = o ? o->PressioneAria : 101325.0;
+    const double d = 287 * 293.15;
+    return RoundTo(p / d, 3);
+}
+
+double PercentualePerditeUmidificatore(const COffer* o) {
+    if (!o || o->ParametriCalcolo.size() < 2) return 100;
+    const double k = o->ParametriCalcolo[1];
+    return std::isfinite(k) ? k : 100;
+}
+
+MaterialeSeparatore MaterialePacco(int v) {
+    switch (v) {
+    case 184:
+        return {1, 506751, 98160, 13, "N°%d Sep gocce ZN %d pieghe %s"};
+    case 185:
+        return {2, 506752, 98170, 14, "N°%d Sep gocce AL %d pieghe  %s"};
+    case 186:
+        return {3, 506753, 98150, 15, "N°%d Sep gocce IX 304 %d pieghe %s"};
+    case 187:
+        return {-1, 0, 98180, 16, "N°%d Sep gocce polipropilene %d pieghe %s"};
+    default:
+        return {};
+    }
+}
+
+MaterialeSeparatore MaterialeUgelli(int v) {
+    switch (v) {
+    case 197:
+        return {1, 506751, 98160, 13, "N°%d Sep gocce ZN %d pieghe %s"};
+    case 198:
+        return {2, 506752, 98170, 14, "N°%d Sep gocce AL %d pieghe %s"};
+    case 199:
+        return {3, 506753, 98150, 15, "N°%d Sep gocce Inox 304 %d pieghe %s"};
+    case 200:
+        return {-1, 0, 98180, 16, "N°%d Sep gocce polipropilene %d pieghe %s"};
+    default:
+        return {};
+    }
+}
+
+double ScontoSeparatore(int entry) {
+    if (entry < 1 || entry > 18) return 0;
+    const double d = theTabelleAvvio().Sconti()[size_t(entry - 1)];
+    return std::isfinite(d) ? d : 0;
+}
+
+priceInfo VoceSeparatore(CBaseSect& s, int kind, int materiale, const QString& testoMateriale,
+                         int testoDescrizione, int testoDiBa2, int testoDiBa3, int& W, int& H) {
+    priceInfo v;
+    W = H = 0;
+    COffer* o = s.Offerta;
+    if (!o) {
+        v.prezzoUnitario = COleCurrency::FailedPrice();
+        return v;
+    }
+    v.prezzoUnitario = o->GetPrezzoSeparatore(&s, kind, materiale);
+    v.quantita = o->CalcolaDimSeparatore(&s, W, H);
+    v.pesoUnitario = o->GetPesoSeparatore(&s, kind, materiale, true);
+    QString d = theTextTable.Text(testoDescrizione);
+    ReplaceText(QStringLiteral("(V1)"), d, testoMateriale);
+    ReplaceText(QStringLiteral("(V2)"), d, QString::asprintf("%d", kind));
+    ReplaceText(QStringLiteral("(V3)"), d, QString::asprintf("%4.0fX%4.0f", double(W), double(H)));
+    v.testo = d;
+    const QString diba =
+        QStringLiteral("%1;%2;%3").arg(d, theTextTable.Text(testoDiBa2), theTextTable.Text(testoDiBa3));
+    elemdistbase e;
+    e.Set(100, 0, {}, s.IdSezione, o->IDOfferRighe, diba, v.quantita, QStringLiteral("NR"), v.prezzoUnitario,
+          v.codice, s.GetNomeSezione(1), v.codicePrezzo, short(s.Posizione), v.pesoUnitario);
+    s.DistintaBase.push_back(e);
+    s.DistintaBase.back().tipoPrezzo = 100;
+    return v;
+}
+
+} // namespace zan

@@ -1,0 +1,43 @@
+#pragma once
+// What the evaporative pack (type 18) and the spray-nozzle (type 19)
+// humidifiers share beside their base: the air density their separator
+// drops take, the unit's pressure-drop percentage, the separator
+// materials (codes, texts, discount entries) and the separator's price item
+// with its bill-of-materials element.
+#include "sections/framework/SectionRecords.h"
+
+#include <QString>
+
+namespace zan {
+
+class CBaseSect;
+class COffer;
+
+// The density the separator drops are corrected with: the unit's air
+// pressure over 287 x 293.15, 3 decimals (1.204 at 101325 Pa).
+double DensitaSeparatore(const COffer* o);
+// The unit's pressure-drop percentage: the second calculation parameter,
+// 100 when there is none.
+double PercentualePerditeUmidificatore(const COffer* o);
+
+// A separator material of the adiabatic kinds.
+struct MaterialeSeparatore {
+    int codice = -1;          // price material 1, 2, 3; -1 none (polypropylene)
+    int testoMateriale = 0;   // screen text of the price item (506751..506753)
+    int testoStampa = 0;      // print text of the data sheet (98160, 98170, 98150, 98180)
+    int sconto = 0;           // [SCONTI] entry (13 to 16, 1-based)
+    const char* formato = ""; // component-grid line
+};
+MaterialeSeparatore MaterialePacco(int valoreOpzione68);
+MaterialeSeparatore MaterialeUgelli(int valoreOpzione73);
+// The discount of a [SCONTI] entry (1-based) as a fraction; 0 outside 1..18.
+double ScontoSeparatore(int entry);
+
+// The price item of a droplet separator (kind = fold count 1 or 3) or of a
+// splash guard (kind 6) of material 1 to 3: amount, piece count, weight,
+// description (text 506680 or 506690) and its bill-of-materials element
+// (texts testoDiBa2, testoDiBa3). W and H come back as the piece's size.
+priceInfo VoceSeparatore(CBaseSect& s, int kind, int materiale, const QString& testoMateriale,
+                         int testoDescrizione, int testoDiBa2, int testoDiBa3, int& W, int& H);
+
+} // namespace zan
