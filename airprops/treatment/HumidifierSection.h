@@ -64,18 +64,31 @@ struct CUmidifAtomizzatoreDati {
     uint8_t& CalcoloOk;
     std::array<QVariant, 400>& CalcoloAtomizzatore;
 
-    // Over a holder of values (the order of the fields above).
+    // Over the holder's own fields, in the order above.
+    CUmidifAtomizzatoreDati(double& tempIngresso, double& umRelIngresso, double& tempUscita,
+                            double& umRelUscita, double& deltaX, double& fattoreSicurezza,
+                            double& portataVapore, double& valoreSelezione, int& flagExtraPrezzo,
+                            int& numeroCircuiti, int& portataIndice, int& materialePompa,
+                            int& smorzatorePompa, int16_t& tipoSonda, int16_t& tipoKit, int16_t& lenCamera,
+                            double& portataAtomizzatore, QString& modelloAtomizzatore, QString& testoAvviso,
+                            uint8_t& avvisoRendimento, int& datoPompa3, uint8_t& calcoloOk,
+                            std::array<QVariant, 400>& calcoloAtomizzatore)
+        : TempIngresso(tempIngresso), UmRelIngresso(umRelIngresso), TempUscita(tempUscita),
+          UmRelUscita(umRelUscita), DeltaX(deltaX), FattoreSicurezza(fattoreSicurezza),
+          PortataVapore(portataVapore), ValoreSelezione(valoreSelezione), FlagExtraPrezzo(flagExtraPrezzo),
+          NumeroCircuiti(numeroCircuiti), PortataIndice(portataIndice), MaterialePompa(materialePompa),
+          SmorzatorePompa(smorzatorePompa), TipoSonda(tipoSonda), TipoKit(tipoKit), LenCamera(lenCamera),
+          PortataAtomizzatore(portataAtomizzatore), ModelloAtomizzatore(modelloAtomizzatore),
+          TestoAvviso(testoAvviso), AvvisoRendimento(avvisoRendimento), DatoPompa3(datoPompa3),
+          CalcoloOk(calcoloOk), CalcoloAtomizzatore(calcoloAtomizzatore) {}
+    // Over a holder of values.
     explicit CUmidifAtomizzatoreDati(CUmidifAtomizzatoreValori& v)
-        : TempIngresso(v.TempIngresso), UmRelIngresso(v.UmRelIngresso), TempUscita(v.TempUscita),
-          UmRelUscita(v.UmRelUscita), DeltaX(v.DeltaX), FattoreSicurezza(v.FattoreSicurezza),
-          PortataVapore(v.PortataVapore), ValoreSelezione(v.ValoreSelezione),
-          FlagExtraPrezzo(v.FlagExtraPrezzo), NumeroCircuiti(v.NumeroCircuiti),
-          PortataIndice(v.PortataIndice), MaterialePompa(v.MaterialePompa),
-          SmorzatorePompa(v.SmorzatorePompa), TipoSonda(v.TipoSonda), TipoKit(v.TipoKit),
-          LenCamera(v.LenCamera), PortataAtomizzatore(v.PortataAtomizzatore),
-          ModelloAtomizzatore(v.ModelloAtomizzatore), TestoAvviso(v.TestoAvviso),
-          AvvisoRendimento(v.AvvisoRendimento), DatoPompa3(v.DatoPompa3), CalcoloOk(v.CalcoloOk),
-          CalcoloAtomizzatore(v.CalcoloAtomizzatore) {}
+        : CUmidifAtomizzatoreDati(v.TempIngresso, v.UmRelIngresso, v.TempUscita, v.UmRelUscita, v.DeltaX,
+                                  v.FattoreSicurezza, v.PortataVapore, v.ValoreSelezione, v.FlagExtraPrezzo,
+                                  v.NumeroCircuiti, v.PortataIndice, v.MaterialePompa, v.SmorzatorePompa,
+                                  v.TipoSonda, v.TipoKit, v.LenCamera, v.PortataAtomizzatore,
+                                  v.ModelloAtomizzatore, v.TestoAvviso, v.AvvisoRendimento, v.DatoPompa3,
+                                  v.CalcoloOk, v.CalcoloAtomizzatore) {}
 };
 
 class IUmidifVapore {

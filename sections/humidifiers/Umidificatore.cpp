@@ -3,8 +3,11 @@
 #include "sections/humidifiers/Umidificatore.h"
 
 #include "airprops/gas/Gas.h"
+#include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
+#include "sections/coils/BatteriaSect.h"
+#include "sections/framework/OfferDocument.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
 
@@ -142,8 +145,98 @@ double CUmidificatore::GetRendimentoSaturazione(double v) {
 
 // ---- Inlet state from upstream ---------------------------------------------------------------------
 
+namespace {
+
+// The outlet of a section that may heat the air before the humidifier: a
+// heating coil, a recovery coil that warms the air, a cooling coil with its
+// second calculation (its outlet state of that calculation).
+bool uscitaRiscaldante(CBaseSect* s, double& t, double& ur) {
+    const auto* b = dynamic_cast<const CBatteriaSect*>(s);
+    if (!b) return false;
+    switch (s->IdSezione) {
+    case SezBatteriaCond:
+    case SezBatteriaCalda:
+    case SezBatteriaElettrica:
+        t = b->Tgout;
+        ur = b->Umgout;
+        return true;
+    case SezBatteriaRecupero:
+        if (!(b->Tgout > b->Tgin)) return false;
+        t = b->Tgout;
+        ur = b->Umgout;
+        return true;
+    case SezBatteriaFredda:
+        if (!b->VERIFICA) return false;
+        t = b->TGOUTVER;
+        ur = b->UMGOUTVER;
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void CUmidificatore::LeggiCondizioniIngresso() {
-    // Filled with the treatment chain below.
+    if (!Offerta) return;
+    COffer& u = *Offerta;
+    enum class Modo { Nessuno, Ripresa, Recupero, Esterna };
+    const int s = u.PosRipresa;
+    int inizio = Posizione, basso = 0;
+    Modo modo = Modo::Nessuno;
+    const bool lineaRipresa = u.HasSezioniSopra();
+    if (s != -1 && !u.HasRipresa()) {
+        if (Posizione > s + 1 && IsSezRipresa && lineaRipresa) {
+            inizio = u.GetUltimaSopraMandata() + 2;
+            basso = Posizione;
+            modo = Modo::Ripresa;
+        } else if (Posizione < s + 1 && IsSezRipresa) {
+            inizio = u.GetUltimaSottoRipresa() + 2;
+            basso = Posizione;
+            modo = Modo::Recupero;
+        } else if (Posizione < s + 1 && !IsSezRipresa && lineaRipresa) {
+            inizio = Posizione;
+            basso = u.GetPrimaSopraRipresa();
+            modo = Modo::Esterna;
+        }
+    }
+    basso = std::max(basso, 0);
+    for (int i = std::min(inizio - 2, u.GetNumSezioni() - 1); i >= basso; --i) {
+        CBaseSect* c = u.GetSezione(i);
+        if (!c || c == this || c->IsSezRipresa != IsSezRipresa || !c->IsValida()) continue;
+        double t = 0, ur = 0;
+        if (!uscitaRiscaldante(c, t, ur)) continue;
+        TempIngresso = RoundTo(t, 2);
+        UmRelIngresso = RoundTo(ur, 2);
+        return;
+    }
+    // No section heats the air before it: the unit's winter state.
+    TempIngresso = u.TEMPINVMISCELA;
+    UmRelIngresso = u.UMINVMISCELA;
+    switch (modo) {
+    case Modo::Ripresa:
+        TempIngresso = u.TEMPINVRICIR;
+        UmRelIngresso = u.UMINVRICIR;
+        break;
+    case Modo::Recupero: {
+        CBaseSect* r = u.GetSezione(s);
+        const auto* rec = dynamic_cast<const IRecuperatoreTrattamento*>(r);
+        if (r && rec && (r->IdSezione == SezRecuperatoreStatico || r->IdSezione == SezRecuperatoreRotativo)) {
+            // The season it is calculated for: summer when it is calculated
+            // for summer only, winter otherwise. Its humidity is stored whole.
+            const StatoAria a = rec->GetUscitaCalcolo();
+            TempIngresso = a.temperatura;
+            UmRelIngresso = std::trunc(a.umidita);
+        }
+        break;
+    }
+    case Modo::Esterna:
+        TempIngresso = u.TEMPINVESTERNA;
+        UmRelIngresso = u.UMINVESTERNA;
+        break;
+    case Modo::Nessuno:
+        break;
+    }
 }
 
 // ---- Machine change, split, geometry ---------------------------------------------------------------
@@ -267,14 +360,46 @@ void CUmidificatore::GetEtichetta(int id, const QString& cell, QString& out) {
 // ---- Drawing, structure, tender text ----------------------------------------------------------------
 
 bool CUmidificatore::BuildDisegnoModulo(infoPannelliSezione* module) {
+    if (!module) return false;
+    if (module->TipoModulo > 0) return false; // a further slot of a split: nothing of the section
+    if (HasBacinellaPropria()) BuildBacinelle(module, 0.0, this);
+    const double L = GetLunghezzaSeparatore();
+    const double x = GetPosizioneSeparatore(module) + module->InizioSezione;
+    if (L > 0) BuildPieghe(module, x, L, false, -1.0);
+    if (IsPortaRichiesta(true)) AddOggettiModulo(module, -2, false);
+    CompletaDisegnoModulo(module);
     return CBaseSect::BuildDisegnoModulo(module);
 }
 
 void CUmidificatore::BuildComponentiStruttura(infoPannelliSezione* module) {
+    if (module && module->TipoModulo > 0) {
+        module->Valido = 0;
+        return;
+    }
     CBaseSect::BuildComponentiStruttura(module);
 }
 
 bool CUmidificatore::FillSchedaTecnica(CDocumentoCapitolato* documento, CDocumentoWord* word, int tipo) {
+    if (!documento) {
+        if (!word) return false;
+        documento = word->InsertCapitolato(IdSezione);
+        if (!documento) return false;
+    }
+    documento->Attiva();
+    documento->AzzeraFormatoRicerca();
+    auto P = [](int id) { return thePrintTextTable.Text(id); };
+    const int materiale = Offerta ? Offerta->MatInterno : 0;
+    documento->SostituisciSegnaposto(164, materiale == 1   ? P(103660)
+                                          : materiale == 2 ? P(103670)
+                                          : materiale == 3 ? P(103680)
+                                                           : QString());
+    const int variante = GetValoreAccessorio(78);
+    const bool vapore = variante == 210 || variante == 306;
+    documento->SostituisciSegnaposto(180, vapore ? QString() : P(103840));
+    documento->SostituisciSegnaposto(181, variante == 210   ? P(103860)
+                                          : variante == 306 ? P(103850)
+                                                            : QString());
+    documento->SostituisciSegnaposto(182, vapore ? QStringLiteral("kg/h") : QString());
     return CBaseSect::FillSchedaTecnica(documento, word, tipo);
 }
 
