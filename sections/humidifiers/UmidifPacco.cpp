@@ -53,7 +53,7 @@ CUmidifPacco::CUmidifPacco() : CUmidificatore(SezUmidifPacco) {
     const QString nome = T(10370);
     if (!nome.trimmed().isEmpty()) NomeSezione = nome;
     PercLarghezzaSimbolo = 20;
-    CaricaImmagine(QStringLiteral("paccoperdere.emf"));
+    mostraImmagine(QStringLiteral("paccoperdere.emf"));
     Prezzi.resize(2);
     NomeFileGriglia = QStringLiteral("umidifpacco.ogl");
 }
@@ -83,6 +83,12 @@ short CUmidifPacco::GetTipoPiega() const {
 double CUmidifPacco::GetLunghezzaSeparatore() const {
     if (GetValoreAccessorio(kOpzSeparatore) != kTrePieghe) return 100;
     return GetValoreAccessorio(kOpzMateriale) == kPolipropilene ? 155 : 165;
+}
+
+void CUmidifPacco::mostraImmagine(const QString& nome) {
+    if (Immagine && nome == m_immagine) return;
+    m_immagine = nome;
+    CaricaImmagine(nome);
 }
 
 // ---- Length, validity, drops, attenuation ---------------------------------------------------------
@@ -162,7 +168,7 @@ void CUmidifPacco::caricaPompa(bool conPompa) {
 }
 
 void CUmidifPacco::UpdateImmagine(int optionId, int valueId) {
-    CaricaImmagine(GetValoreAccessorio(kOpzCircuito) == kConPompa ? QStringLiteral("pacco200pompa.emf")
+    mostraImmagine(GetValoreAccessorio(kOpzCircuito) == kConPompa ? QStringLiteral("pacco200pompa.emf")
                                                                   : QStringLiteral("paccoperdere.emf"));
     if (optionId == kOpzPacco || optionId == kOpzEsecuzione) {
         IdPerdite = IdPacco();
@@ -174,7 +180,7 @@ void CUmidifPacco::UpdateImmagine(int optionId, int valueId) {
 }
 
 int CUmidifPacco::DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) {
-    CaricaImmagine(GetValoreAccessorio(kOpzCircuito) == kConPompa ? QStringLiteral("pacco200pompa.emf")
+    mostraImmagine(GetValoreAccessorio(kOpzCircuito) == kConPompa ? QStringLiteral("pacco200pompa.emf")
                                                                   : QStringLiteral("paccoperdere.emf"));
     return CUmidificatore::DrawSimbolo(dc, l, t, r, b, draw);
 }

@@ -49,6 +49,9 @@ public:
     double PerditaPacco = 0;      // Pa (last GetPerditaCarico)
 
 private:
+    // Loads the section picture when it is not the one shown.
+    void mostraImmagine(const QString& nome);
+    QString m_immagine;
     // The separator's drop row (1003 with option 249 = 775, else 1001) at
     // the separator velocity, density-corrected, without the percentage.
     double PerditaSeparatoreTabella();

@@ -57,7 +57,7 @@ CUmidifUgelli::CUmidifUgelli() : CUmidificatore(SezUmidifUgelli) {
     const QString nome = T(10380);
     if (!nome.trimmed().isEmpty()) NomeSezione = nome;
     PercLarghezzaSimbolo = 20;
-    CaricaImmagine(QStringLiteral("ugelliperdere.emf"));
+    mostraImmagine(QStringLiteral("ugelliperdere.emf"));
     Prezzi.resize(2);
     NomeFileGriglia = QStringLiteral("UmidifUgelli.ogl");
 }
@@ -152,6 +152,12 @@ bool CUmidifUgelli::CalcManiglie(bool prePass) {
     return CalcUgelli();
 }
 
+void CUmidifUgelli::mostraImmagine(const QString& nome) {
+    if (Immagine && nome == m_immagine) return;
+    m_immagine = nome;
+    CaricaImmagine(nome);
+}
+
 // ---- Length, validity, drops, attenuation ---------------------------------------------------------
 
 int CUmidifUgelli::GetLunghezza() {
@@ -230,13 +236,13 @@ double CUmidifUgelli::GetPerditaCarico(int mode) {
 
 void CUmidifUgelli::UpdateImmagine(int optionId, int valueId) {
     if (optionId == kOpzAcqua)
-        CaricaImmagine(valueId == kConPompa ? QStringLiteral("ugellipompa.emf")
+        mostraImmagine(valueId == kConPompa ? QStringLiteral("ugellipompa.emf")
                                             : QStringLiteral("ugelliperdere.emf"));
     CUmidificatore::UpdateImmagine(optionId, valueId);
 }
 
 int CUmidifUgelli::DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) {
-    CaricaImmagine(HasPompa() ? QStringLiteral("ugellipompa.emf") : QStringLiteral("ugelliperdere.emf"));
+    mostraImmagine(HasPompa() ? QStringLiteral("ugellipompa.emf") : QStringLiteral("ugelliperdere.emf"));
     return CUmidificatore::DrawSimbolo(dc, l, t, r, b, draw);
 }
 

@@ -71,6 +71,9 @@ public:
     double PerditaParaspruzzi = 0; // Pa, density-corrected
 
 private:
+    // Loads the section picture when it is not the one shown.
+    void mostraImmagine(const QString& nome);
+    QString m_immagine;
     bool HasParaspruzzi() const;
     // Separator (1003) and splash-guard (1005) drops at the separator
     // velocity, density-corrected, without the percentage.

@@ -19,8 +19,10 @@ protected:
     void SetUp() override {
         ModelTestiFixture::SetUp();
         if (HasFatalFailure()) return;
-        checkPrima_ = zan::theConfigNumbers.value(kCheck, -1);
-        zan::theConfigNumbers[kCheck] = 0;
+        checkPrima_ = ::theConfigNumbers.value(kCheck, -1);
+        ::theConfigNumbers[kCheck] = 0;
+        disegni_ = zan::theCartellaDisegni();
+        zan::theCartellaDisegni() = stage(QStringLiteral("disegni")) + QLatin1Char('/');
         o_.TestMode = true;
         o_.IDMacchina = demo::kMacchina050;
         o_.Serie = 1;
@@ -30,10 +32,11 @@ protected:
         o_.LunghezzaMaxModulo = 2400;
     }
     void TearDown() override {
+        zan::theCartellaDisegni() = disegni_;
         if (checkPrima_ < 0)
-            zan::theConfigNumbers.remove(kCheck);
+            ::theConfigNumbers.remove(kCheck);
         else
-            zan::theConfigNumbers[kCheck] = checkPrima_;
+            ::theConfigNumbers[kCheck] = checkPrima_;
         ModelTestiFixture::TearDown();
     }
     // A catalogue section appended to the unit, its options at their
@@ -62,6 +65,7 @@ protected:
 
     static inline const QString kCheck = QStringLiteral("CHECKUMIDIFICAZIONEUGELLI");
     double checkPrima_ = -1;
+    QString disegni_;
     zan::COffer o_;
 };
 
