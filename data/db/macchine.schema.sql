@@ -821,6 +821,57 @@ CREATE TABLE "SEZIONE SILENZIATORI" (
     "distanza"       REAL      -- 7
 );
 
+-- Steam humidifier (type 17). The steam lances: network-steam lances
+-- (DIAM 1) fed from the building's network, chosen by length and capacity,
+-- and the lances that go with a steam producer (DIAM 2), found by code.
+CREATE TABLE "LANCE_UMIDIFICAZIONE" (
+    "NUMERO"      INTEGER NOT NULL PRIMARY KEY, -- 1 article number ("LANCIAPROD_<n>")
+    "LUNG"        INTEGER,  -- 2 length, mm
+    "QMAX"        REAL,     -- 3 steam capacity of one lance, kg/h (0: producer lance)
+    "DIAM"        INTEGER,  -- 4 1 network steam, 2 producer lance
+    "CODICE"      TEXT,     -- 5 the humidifier maker's lance code
+    "DESCRIZIONE" TEXT,     -- 6
+    "ABILITA"     INTEGER,  -- 7 boolean
+    "PESO"        REAL      -- 8 weight of one lance, kg
+);
+-- The steam producers by capacity and kind (TIPOPRODUTTORE 1 electrode,
+-- 2 resistive, 3 gas): sizes of one producer box, its steam outlet beside
+-- the casing, weight and labour time.
+CREATE TABLE "PRODUTTORI" (
+    "ID"             INTEGER NOT NULL PRIMARY KEY, -- 1
+    "POTENZA"        REAL,     -- 2 steam capacity, kg/h
+    "TIPOPRODUTTORE" INTEGER,  -- 3
+    "CODICE"         TEXT,     -- 4 model family
+    "DESCRIZIONE"    TEXT,     -- 5
+    "KW"             REAL,     -- 6 absorbed power, kW
+    "ALIMENTAZIONE"  TEXT,     -- 7 electric supply
+    "PESO"           REAL,     -- 8 weight, kg
+    "ALTEZZA"        REAL,     -- 9 height, mm
+    "LARGHEZZA"      REAL,     -- 10 width along the air flow, mm
+    "PROFONDITA"     REAL,     -- 11 depth across, mm
+    "SPORGENZA"      REAL,     -- 12 steam outlet beside the casing, mm
+    "TEMPO"          REAL      -- 13 labour time, minutes
+);
+-- The atomiser's chamber sizes: the size the maker's sizing takes
+-- (DIMENSIONI, mm, as text) and the chamber's real length (mm).
+CREATE TABLE "UMIDIFICATORI_HUMIFOG_DIMENSION" (
+    "IDFOG"           INTEGER NOT NULL PRIMARY KEY, -- 1
+    "DIMENSIONI"      TEXT,     -- 2
+    "DIMENSIONIREALI" INTEGER,  -- 3
+    "ABILITA"         INTEGER   -- 4 boolean
+);
+-- Product line 2: the steam producer models configured for each machine.
+CREATE TABLE "SEZIONE PRODUTTORE" (
+    "IDPRODUTTORE" INTEGER NOT NULL PRIMARY KEY, -- 1
+    "IDMACCHINA"   INTEGER,  -- 2 machine number
+    "DESCRPROD"    TEXT,     -- 3 model description
+    "PORTATAVAP"   REAL,     -- 4 steam flow, kg/h
+    "QTYPROD"      INTEGER,  -- 5 producers
+    "CODLANCIA"    TEXT,     -- 6 lance code
+    "QTYLANCIA"    INTEGER,  -- 7 lances
+    "PATHNUMBER"   TEXT,     -- 8
+    "POTENZAASS"   REAL      -- 9 absorbed power, kW
+
 -- The evaporative pack (type 18) and spray-nozzle (type 19) humidifiers.
 -- UMIDIFICATORI_POMPA: the pumps the two kinds name by internal code
 -- ("EVPOMPA" the pack's recirculating pump, "POMPA<code>" a nozzle pump):

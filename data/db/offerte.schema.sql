@@ -550,10 +550,37 @@ CREATE TABLE "SEZIONE_RECUP_STATICO" (
 CREATE INDEX "SEZIONE_RECUP_STATICO_IDOFFERRIGHE" ON "SEZIONE_RECUP_STATICO" ("IDOFFERRIGHE");
 CREATE INDEX "SEZIONE_RECUP_STATICO_IDSEZOFFERTA" ON "SEZIONE_RECUP_STATICO" ("IDSEZOFFERTA");
 
+-- The humidifiers' row (types 17, 18, 19), in its stored order
+-- (sections/humidifiers/UmidificatoreRiga.cpp). The steam humidifier writes
+-- every column; the pack and nozzle humidifiers write umrel, tempin, deltax
+-- (their outlet temperature), fattsic (their outlet humidity), sovrCurve
+-- (their saturation efficiency) and stampatratt, the others null.
 CREATE TABLE "SEZIONE_UMIDVAPORE" (
-    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
-    "IDOFFER"      INTEGER,  -- 2
-    "IDSEZOFFERTA" INTEGER   -- 3
+    "ID"                     INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFER"                INTEGER,  -- 2
+    "IDSEZOFFERTA"           INTEGER,  -- 3
+    "IdProduttore"           INTEGER,  -- 4 model index of the chosen producer model
+    "portataVapore"          REAL,     -- 5 steam flow, kg/h
+    "posComboProduttori"     INTEGER,  -- 6
+    "tipoControllo"          INTEGER,  -- 7 control kind 0..3 (1 room, 2 duct probe)
+    "tipoUmidif"             INTEGER,  -- 8 last prepared variant 0..3
+    "umrel"                  REAL,     -- 9 inlet relative humidity, %
+    "tempin"                 REAL,     -- 10 inlet temperature, °C
+    "deltax"                 REAL,     -- 11 increase g/kg (pack, nozzles: outlet temperature)
+    "fattsic"                REAL,     -- 12 safety % (pack, nozzles: outlet relative humidity)
+    "ncircuiti"              INTEGER,  -- 13 atomiser circuits
+    "portataind"             INTEGER,  -- 14 atomiser flow index
+    "matpompa"               INTEGER,  -- 15 atomiser pump material
+    "smorzpompa"             INTEGER,  -- 16 atomiser pump damper
+    "sovrCurve"              REAL,     -- 17 atomiser selection value (pack, nozzles: efficiency)
+    "tipoSonda"              INTEGER,  -- 18 atomiser probe kind
+    "tipokit"                INTEGER,  -- 19 atomiser kit kind
+    "portata"                REAL,     -- 20 atomiser capacity, kg/h
+    "LenCamera"              INTEGER,  -- 21 atomiser chamber size id
+    "stampatratt"            INTEGER,  -- 22 print the air treatment
+    "tipoAlimentazione"      INTEGER,  -- 23 supply kind 0/1
+    "tipoWater"              INTEGER,  -- 24 water kind 0/1
+    "PosProduttoreModelInfo" INTEGER   -- 25 producer row of the machine (product line 2)
 );
 CREATE INDEX "SEZIONE_UMIDVAPORE_IDOFFER" ON "SEZIONE_UMIDVAPORE" ("IDOFFER");
 CREATE INDEX "SEZIONE_UMIDVAPORE_IDSEZOFFERTA" ON "SEZIONE_UMIDVAPORE" ("IDSEZOFFERTA");

@@ -84,7 +84,20 @@ public:
     }
     void CalcAtomizzatore() override { CalcolaAtomizzatore(); }
 
-    // ---- Selection and sizing seams ------------------------------------------------
+    // ---- Selection and sizing ------------------------------------------------------
+    // The moisture increase (g/kg, one decimal) that a steam flow (kg/h)
+    // gives the air at the section (air at 1.2 kg/m³); 0 without air flow.
+    double GetIncrementoDaPortata(double portata) const;
+    // The steam flow (kg/h) that `DeltaX` asks of the air at the section.
+    double GetPortataRichiesta() const;
+    // The selection command of the network-steam and producer variants
+    // for `PortataVapore`: the increase it gives, the lances or the producer
+    // model, the steam outlet. Answers the warning id to show under the
+    // grid (10520 producer, 10525 lances, 30170 no lance or producer data,
+    // 30240 no steam flow, no air flow or an outlet out of range; 0 none).
+    int Seleziona();
+
+    // ---- Selection and sizing steps ------------------------------------------------
     // Steam-producer model search (fills `Modelli`, sets `CalcoloOk`).
     void SelezionaModello();
     // The chosen model's producer and lance data (index in `Modelli`).

@@ -54,6 +54,57 @@ bool CUmidifVapore::LoadSezione(db::Recordset& rowset, int ignored, int sectionR
     return true;
 }
 
+// ---- The selection command -------------------------------------------------------------------------------
+
+double CUmidifVapore::GetIncrementoDaPortata(double portata) const {
+    const double a = aria(*this);
+    if (!(a > 0)) return 0;
+    return RoundTo(portata * 1000 / a, 1);
+}
+
+double CUmidifVapore::GetPortataRichiesta() const {
+    return DeltaX * aria(*this) / 1000;
+}
+
+int CUmidifVapore::Seleziona() {
+    CalcoloOk = 0;
+    DeltaXCalcolato = 0;
+    const int variante = GetVariante();
+    if (variante != VaporeRete && variante != VaporeProduttore) return 0;
+    const double f = PortataVapore;
+    if (f == 0 || !(aria(*this) > 0)) {
+        qCWarning(lcUmidificatore) << "steam humidifier at position" << Posizione << ": no steam flow"
+                                   << (aria(*this) > 0 ? "" : "(no air flow)");
+        Valida = 0;
+        Modelli.clear();
+        return 30240;
+    }
+    const double d = GetIncrementoDaPortata(f);
+    DeltaXCalcolato = d;
+    int avviso = 0;
+    if (variante == VaporeProduttore) {
+        DeltaX = d;
+        SelezionaModello();
+        AzzeraProduttore();
+        if (CalcoloOk && !Modelli.empty()) {
+            if (PosComboProduttori < 0 || PosComboProduttori >= int(Modelli.size())) PosComboProduttori = 0;
+            IdProduttore = PosComboProduttori;
+            TipoControllo = Modelli[size_t(PosComboProduttori)].TipoControllo;
+            // A model beyond the producers' range shows its own note.
+            if (!CaricaDatiProduttore(IdProduttore)) return TestoAvviso.isEmpty() ? 30170 : 0;
+        }
+        avviso = Offerta && Offerta->VanoTecnico ? 0 : 10520;
+    } else if (!SelezionaLanceRete()) {
+        return 30170;
+    } else {
+        avviso = 10525;
+    }
+    DeltaX = d;
+    Valida = Valida && CalcUmidificazioneIsoterma() ? 1 : 0;
+    if (!Valida) return 30240;
+    return avviso;
+}
+
 // ---- Producer rows of the machine (product line 2)
 // ----------------------------------------------------------
 
