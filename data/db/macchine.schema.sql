@@ -871,6 +871,7 @@ CREATE TABLE "SEZIONE PRODUTTORE" (
     "QTYLANCIA"    INTEGER,  -- 7 lances
     "PATHNUMBER"   TEXT,     -- 8
     "POTENZAASS"   REAL      -- 9 absorbed power, kW
+);
 
 -- The evaporative pack (type 18) and spray-nozzle (type 19) humidifiers.
 -- UMIDIFICATORI_POMPA: the pumps the two kinds name by internal code
