@@ -6,8 +6,13 @@
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/StartupTables.h"
+#include "sections/humidifiers/UmidifUgelli.h"
+
+#include <QLoggingCategory>
 
 #include <cmath>
+
+Q_DECLARE_LOGGING_CATEGORY(lcUmidificatore)
 
 namespace zan {
 
@@ -84,6 +89,48 @@ priceInfo VoceSeparatore(CBaseSect& s, int kind, int materiale, const QString& t
     s.DistintaBase.push_back(e);
     s.DistintaBase.back().tipoPrezzo = 100;
     return v;
+}
+
+} // namespace zan
+
+// ---- The page's calculations ---------------------------------------------------------------------
+
+namespace zan {
+
+bool CalcolaUscitaAdiabatica(CUmidificatore& s) {
+    const double v = s.Offerta ? s.Offerta->GetVelocita(s.Posizione) : 0;
+    s.CalcoloOk = 0;
+    s.RendimentoSaturazione = s.GetRendimentoSaturazione(v);
+    if (!s.CalcUmidificazione(false)) {
+        qCWarning(lcUmidificatore) << "humidifier at position" << s.Posizione << ": no outlet from the inlet"
+                                   << s.TempIngresso << "°C" << s.UmRelIngresso << "% at efficiency"
+                                   << s.RendimentoSaturazione;
+        return false;
+    }
+    s.CalcoloOk = 1;
+    return true;
+}
+
+bool IngressoDaTrattamento(CUmidificatore& s) {
+    s.CalcoloOk = 0;
+    if (!s.Offerta || !s.Offerta->CALCOLATRATTAMENTI) return false;
+    const double v = s.Offerta->GetVelocita(s.Posizione);
+    s.RendimentoSaturazione = s.GetRendimentoSaturazione(v);
+    s.LeggiCondizioniIngresso();
+    if (!s.CalcUmidificazione(false)) return false;
+    s.CalcoloOk = 1;
+    return true;
+}
+
+bool RichiedeParaspruzzi(const CUmidifUgelli& s) {
+    if (!s.Offerta) return false;
+    const CBaseSect* prima = s.Offerta->GetSezionePrecedente(s.Posizione, 1);
+    return COffer::IsBatteriaCalda(prima) || COffer::IsGiunzione(prima);
+}
+
+int AvvisoDopoRicalcolo(const CUmidificatore& s) {
+    const auto* u = dynamic_cast<const CUmidifUgelli*>(&s);
+    return u && u->HasPompa() ? 103335 : -1;
 }
 
 } // namespace zan

@@ -40,4 +40,24 @@ double ScontoSeparatore(int entry);
 priceInfo VoceSeparatore(CBaseSect& s, int kind, int materiale, const QString& testoMateriale,
                          int testoDescrizione, int testoDiBa2, int testoDiBa3, int& W, int& H);
 
+class CUmidificatore;
+class CUmidifUgelli;
+
+// The outlet of a pack or nozzle humidifier from its efficiency at the
+// unit's face velocity (command 1080 of their page, after the page has put
+// its inlet into the section): the efficiency, then the adiabatic outlet.
+// The section counts as calculated only when the outlet could be made;
+// false, logged, otherwise (the page then shows text 30240).
+bool CalcolaUscitaAdiabatica(CUmidificatore& s);
+// The inlet taken from the treatment chain, then the outlet (button 1144):
+// only when the unit calculates its treatments; without, or when the outlet
+// cannot be made, the section stays not calculated. False then.
+bool IngressoDaTrattamento(CUmidificatore& s);
+// The nozzle section behind a heating coil or a junction needs its splash
+// guard (option 76 = 206): true when the page must switch it on.
+bool RichiedeParaspruzzi(const CUmidifUgelli& s);
+// The page's warning after a unit recalculation: 103335 (check the pump's
+// water pressure) for a nozzle section with pump, else none (-1).
+int AvvisoDopoRicalcolo(const CUmidificatore& s);
+
 } // namespace zan

@@ -91,6 +91,10 @@ void CUmidifPacco::mostraImmagine(const QString& nome) {
     CaricaImmagine(nome);
 }
 
+void CUmidifPacco::CalcolaUscita() {
+    CalcolaUscitaAdiabatica(*this);
+}
+
 // ---- Length, validity, drops, attenuation ---------------------------------------------------------
 
 int CUmidifPacco::GetLunghezza() {

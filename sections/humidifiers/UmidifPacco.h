@@ -7,11 +7,12 @@
 // writes its data-sheet cells, component rows and short description. The
 // psychrometric calculation, the saturation-efficiency curves and the stored
 // row are the base's (CUmidificatore).
+#include "sections/framework/ViewServices.h"
 #include "sections/humidifiers/Umidificatore.h"
 
 namespace zan {
 
-class CUmidifPacco : public CUmidificatore {
+class CUmidifPacco : public CUmidificatore, public IServiziVista {
 public:
     CUmidifPacco();
     const char* GetRuntimeClass() const override { return "CUmidifPacco"; }
@@ -23,6 +24,9 @@ public:
     int IdPacco() const;
     // Fold count of the separator: 1 with option 249 = 774, else 3.
     short GetTipoPiega() const override; // 131
+
+    // The page's outlet command and option rules recalculate through this.
+    void CalcolaUscita() override;
 
     // ---- Overrides of CBaseSect, in slot order ----------------------------------
     void LoadAttenuazione(double key = -1, double add = 0) override;                // 28

@@ -158,6 +158,10 @@ void CUmidifUgelli::mostraImmagine(const QString& nome) {
     CaricaImmagine(nome);
 }
 
+void CUmidifUgelli::CalcolaUscita() {
+    CalcolaUscitaAdiabatica(*this);
+}
+
 // ---- Length, validity, drops, attenuation ---------------------------------------------------------
 
 int CUmidifUgelli::GetLunghezza() {

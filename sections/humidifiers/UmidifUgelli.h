@@ -8,6 +8,7 @@
 // CalcManiglie); it prices them by article code and gives the unit its
 // length, drop and attenuation. Nothing of the sizing is stored: the
 // psychrometric figures and the stored row are the base's (CUmidificatore).
+#include "sections/framework/ViewServices.h"
 #include "sections/humidifiers/InfoPompaUgelli.h"
 #include "sections/humidifiers/Umidificatore.h"
 
@@ -15,7 +16,7 @@
 
 namespace zan {
 
-class CUmidifUgelli : public CUmidificatore {
+class CUmidifUgelli : public CUmidificatore, public IServiziVista {
 public:
     CUmidifUgelli();
     const char* GetRuntimeClass() const override { return "CUmidifUgelli"; }
@@ -34,6 +35,9 @@ public:
         double quantita = 1;
     };
     std::vector<VoceCodice> VociCodice();
+
+    // The page's outlet command and option rules recalculate through this.
+    void CalcolaUscita() override;
 
     // ---- Overrides, in slot order -------------------------------------------------
     void LoadAttenuazione(double key = -1, double add = 0) override;                // 28
