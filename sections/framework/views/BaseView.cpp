@@ -304,8 +304,10 @@ void CUmidificatoriView::DoDataExchange(bool salva) {
         }
         s->StampaTrattamenti = m_stampa->isChecked() ? 1 : 0;
     }
+    // An outlet of 0 / 0 is one not calculated yet: the edits stay empty.
+    const bool senzaUscita = s->TempUscita == 0 && s->UmRelUscita == 0;
     for (int i = 0; i < 4; ++i)
-        m_stato[i]->setText(FormatNumber(*campi[i], 2));
+        m_stato[i]->setText(i >= 2 && senzaUscita ? QString() : FormatNumber(*campi[i], 2));
     m_stampa->setChecked(s->StampaTrattamenti != 0);
 }
 
