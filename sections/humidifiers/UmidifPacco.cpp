@@ -385,7 +385,10 @@ void CUmidifPacco::GetDescrizioneTecnica(int id, const QString& cell, QString& o
         out = numero(UmRelUscita, 2);
         return;
     default:
+        // The figures every section prints (the data sheet's 70000 tokens)
+        // come from the base; a token no rule knows is empty.
         out.clear();
+        CUmidificatore::GetDescrizioneTecnica(id, cell, out);
         return;
     }
 }

@@ -470,7 +470,10 @@ void CUmidifUgelli::GetDescrizioneTecnica(int id, const QString& cell, QString& 
         return;
     }
     default:
+        // The figures every section prints (the data sheet's 70000 tokens)
+        // come from the base; a token no rule knows is empty.
         out.clear();
+        CUmidificatore::GetDescrizioneTecnica(id, cell, out);
         return;
     }
 }
