@@ -23,8 +23,8 @@ double DensitaSeparatore(const COffer* o) {
 }
 
 double PercentualePerditeUmidificatore(const COffer* o) {
-    if (!o || o->ParametriCalcolo.size() < 2) return 100;
-    const double k = o->ParametriCalcolo[1];
+    if (!o || o->PercentualiCorrezione.size() < 2) return 100;
+    const double k = o->PercentualiCorrezione[1];
     return std::isfinite(k) ? k : 100;
 }
 

@@ -16,8 +16,8 @@ class COffer;
 // The density the separator drops are corrected with: the unit's air
 // pressure over 287 x 293.15, 3 decimals (1.204 at 101325 Pa).
 double DensitaSeparatore(const COffer* o);
-// The unit's pressure-drop percentage: the second calculation parameter,
-// 100 when there is none.
+// The unit's pressure-drop percentage: the second entry of its correction
+// percentages (the one the base drop rule applies), 100 when there is none.
 double PercentualePerditeUmidificatore(const COffer* o);
 
 // A separator material of the adiabatic kinds.

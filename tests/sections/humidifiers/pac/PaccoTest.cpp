@@ -101,15 +101,15 @@ TEST_F(Pacco, PackAndSeparatorDropsAndBands) {
         p->LoadAttenuazione();
         EXPECT_EQ(p->Attenuazioni, c.bande);
     }
-    // Another air pressure scales both drops by its density; a second
-    // calculation parameter of 90 % scales the separator's.
+    // Another air pressure scales both drops by its density; a unit
+    // pressure-drop percentage of 90 % scales both, once.
     o_.PressioneAria = 90000;
-    o_.ParametriCalcolo = {100, 90};
+    o_.PercentualiCorrezione = {100, 90};
     ASSERT_TRUE(p->SetValoreAccessorio(249, 774));
     const double rho = RoundTo(90000 / (287 * 293.15), 3);
     const double dp = p->GetPerditaCarico(0);
     EXPECT_NEAR(p->PerditaSeparatore, tabella(vSep, uno) / 1.204 * rho, 1e-9);
-    EXPECT_NEAR(p->PerditaPacco, 65.32 / 1.204 * rho, 1e-9);
+    EXPECT_NEAR(p->PerditaPacco, 65.32 / 1.204 * rho * 0.9, 1e-9) << "the base rule applies the percentage";
     EXPECT_NEAR(dp, 0.9 * p->PerditaSeparatore + p->PerditaPacco, 1e-9);
 }
 

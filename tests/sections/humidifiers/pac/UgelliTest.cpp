@@ -86,7 +86,7 @@ TEST_F(Ugelli, ValidityRules) {
 }
 
 // Drops at 101325 Pa (density 1.204): the triple-fold separator row 1003,
-// the splash guard's row 1005 with option 76 = 206, a 110 % parameter
+// the splash guard's row 1005 with option 76 = 206, a unit percentage of 110 %
 // applied once to both.
 TEST_F(Ugelli, DropsWithAndWithoutSplashGuard) {
     CUmidifUgelli* u = ugelli();
@@ -99,7 +99,7 @@ TEST_F(Ugelli, DropsWithAndWithoutSplashGuard) {
     EXPECT_NEAR(u->GetPerditaCarico(0), sep, 1e-9);
     EXPECT_EQ(u->PerditaParaspruzzi, 0);
     ASSERT_TRUE(u->SetValoreAccessorio(76, 206));
-    o_.ParametriCalcolo = {100, 110};
+    o_.PercentualiCorrezione = {100, 110};
     EXPECT_NEAR(u->GetPerditaCarico(0), (sep + spruzzi) * 1.1, 1e-9);
     EXPECT_NEAR(u->PerditaParaspruzzi, spruzzi, 1e-9);
     u->LoadAttenuazione();
