@@ -148,6 +148,30 @@ double CUmidifPacco::GetPerditaCarico(int mode) {
     return k / 100 * PerditaSeparatore + PerditaPacco;
 }
 
+// ---- Machine -------------------------------------------------------------------------------------
+
+void CUmidifPacco::SetMacchina(int idMacchina) {
+    CUmidificatore::SetMacchina(idMacchina);
+    // Option 118's values are shared with the multizone section (its heating
+    // coil): a pack left on one of those, as the catalogue's default gives
+    // it, takes the 100 mm pack rather than no pack at all.
+    switch (GetValoreAccessorio(kOpzPacco)) {
+    case kPacco100:
+    case kPacco200:
+    case 999999:
+    case 9999999:
+    case 9999:
+        return;
+    default:
+        if (SetValoreAccessorio(kOpzPacco, kPacco100)) {
+            IdPerdite = IdPacco();
+            qCInfo(lcUmidificatore) << "pack humidifier at position" << Posizione
+                                    << ": option 118 set to the 100 mm pack";
+        }
+        return;
+    }
+}
+
 // ---- Options, variables, symbol ------------------------------------------------------------------
 
 void CUmidifPacco::caricaPompa(bool conPompa) {

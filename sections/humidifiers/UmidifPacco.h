@@ -33,6 +33,7 @@ public:
     void UpdateImmagine(int optionId, int valueId) override;                        // 30
     bool BuildDisegnoModulo(infoPannelliSezione* module) override;                  // 34
     int DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) override;       // 44
+    void SetMacchina(int idMacchina) override;                                      // 45
     void GetDescrizioneBreve(QStringList& lines) override;                          // 52
     void GetEtichetta(int id, const QString& cell, QString& out) override;          // 54
     void GetDescrizioneTecnica(int id, const QString& cell, QString& out) override; // 55

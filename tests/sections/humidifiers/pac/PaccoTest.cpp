@@ -21,6 +21,12 @@ TEST_F(Pacco, TheFactoryMakesTheKindsAndThePackAnswersItsExtraLength) {
     EXPECT_EQ(p->GetPercentualeExtra(), 240);
     EXPECT_EQ(p->NomeSezione, QStringLiteral("Evaporative pack humidifier"));
     EXPECT_EQ(p->GetNomeFileGriglia(), QStringLiteral("umidifpacco.ogl"));
+    EXPECT_EQ(p->GetValoreAccessorio(118), 308) << "a new pack takes the 100 mm pack";
+    EXPECT_EQ(p->IdPacco(), 1810);
+    ASSERT_TRUE(p->SetValoreAccessorio(118, 309));
+    p->Valida = 0;
+    p->SetMacchina(o_.IDMacchina);
+    EXPECT_EQ(p->GetValoreAccessorio(118), 309) << "a chosen pack is kept";
     CUmidifUgelli* u = ugelli();
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->GetPercentualeExtra(), 100) << "the nozzle kind keeps the base's answer";
