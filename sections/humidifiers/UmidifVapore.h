@@ -28,6 +28,8 @@
 
 namespace zan {
 
+class IGrigliaPagina;
+
 // The values of option 78.
 enum VarianteVapore : int {
     VaporePredisposizione = 209,
@@ -112,6 +114,19 @@ public:
     bool CalcolaUmidificazioneAtomizzatore();
     // The chamber size of `LenCamera` is in the catalogue and enabled.
     bool IsCameraValida() const;
+
+    // ---- The steam view's rules ---------------------------------------------------
+    // Empties the selection: steam flow, chosen model, increases.
+    void AzzeraSelezione();
+    // A changed option of the grid (the variant and its preparation, the
+    // separator locks of the atomiser, polypropylene before an electric
+    // heater). Answers the warning id to show (-1: none; 0: clear).
+    int CambioAccessorio(IGrigliaPagina& griglia, int accessorio, int valore);
+    // The sections were loaded: the variant's selection runs again and the
+    // atomiser's separator and chamber are locked.
+    int DopoCaricamento(IGrigliaPagina& griglia);
+    // A polypropylene separator (217) before an electric heater becomes galvanised (214).
+    void RegolaSeparatore(IGrigliaPagina& griglia);
 
     // ---- Fields (defaults of the constructor) --------------------------------------
     double PortataVapore = 0;      // steam flow, kg/h

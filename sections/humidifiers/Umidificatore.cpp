@@ -253,6 +253,12 @@ void CUmidificatore::SetMacchina(int idMacchina) {
     LunghezzaMaxLancia = o ? o->GetBase(Posizione) - 50 : 0;
     if (o) o->LoadLamierati(this, -1, true, QString(), nullptr);
     AddTempi(-1);
+    // A type the catalogue does not list makes no valid section.
+    if (!theCatalogoSezioni().GetCfgSezione(IdSezione)) {
+        qCWarning(lcUmidificatore) << "humidifier type" << IdSezione << "has no catalogue row";
+        Valida = 0;
+        return;
+    }
     Valida = 1;
 }
 

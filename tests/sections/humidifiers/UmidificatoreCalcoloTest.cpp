@@ -216,3 +216,30 @@ TEST_F(UmidificatoreCalcolo, TheSameMachineKeepsTheSelectionAChangedAirFlowClear
 
 } // namespace
 } // namespace zantest
+
+namespace zantest {
+namespace {
+
+// The steam humidifier's drop is its own (the type row's) plus its droplet
+// separator's at the separator velocity, corrected to the unit's air
+// pressure; finite in every variant, -1 once the section is not valid.
+TEST_F(UmidificatoreCalcolo, TheDropAddsTheSeparatorsAndIsMinusOneWhenNotValid) {
+    for (int variante : {VaporePredisposizione, VaporeRete}) {
+        SCOPED_TRACE(variante);
+        CUmidifVapore* s = vapore({{78, variante}});
+        ASSERT_NE(s, nullptr);
+        s->CalcoloOk = 1;
+        const double p = s->GetPerditaCarico(0);
+        EXPECT_TRUE(std::isfinite(p));
+        EXPECT_GE(p, s->PerditaSeparatore);
+        EXPECT_GE(s->PerditaSeparatore, 0);
+        EXPECT_LT(p, 200) << "separator " << s->PerditaSeparatore;
+        s->Valida = 0;
+        EXPECT_EQ(s->GetPerditaCarico(0), -1);
+        EXPECT_EQ(s->GetLunghezza(), -1);
+        o_.RemoveSezione(s->Posizione - 1);
+    }
+}
+
+} // namespace
+} // namespace zantest

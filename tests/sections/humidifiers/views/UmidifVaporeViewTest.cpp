@@ -1,0 +1,201 @@
+// The steam humidifier's page on the staged demo catalogue, offscreen: the
+// registration puts it in place of the option grid page of type 17; each
+// variant shows its control group (pictures at 96 and 144 pixels per
+// inch); the atomiser locks the separator and the chamber; a producer or
+// network steam without air flow falls back to the provision; the network
+// selection typed in the page; a gas supply takes no treated water.
+#include "sections/humidifiers/views/UmidifVaporeView.h"
+
+#include "offer/Offer.h"
+#include "platform/ui/MessageCodes.h"
+#include "platform/ui/Notifier.h"
+#include "sections/framework/views/SectionGridView.h"
+#include "sections/framework/views/SectionViewFactory.h"
+#include "sections/humidifiers/UmidifVapore.h"
+#include "tests/sections/framework/views/StagedPagesFixture.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace zan {
+void RegistraViste_humidifiers(CRegistroViste& registro);
+}
+
+namespace zantest {
+namespace {
+
+using namespace zan;
+
+class UmidifVaporeViewTest : public StagedPagesFixture {
+protected:
+    void SetUp() override {
+        StagedPagesFixture::SetUp();
+        if (HasFatalFailure()) return;
+        o.TestMode = true;
+        o.IDMacchina = 9;
+        o.Serie = 1;
+        o.SpessorePannelli = 1;
+        o.SetGrandezza(true, QStringLiteral("050"), 2.5, 750, 1050, 9, 600, 940);
+        o.Portata = 5000;
+        s = dynamic_cast<CUmidifVapore*>(o.AddSezione(SezUmidifVapore, -1));
+        ASSERT_NE(s, nullptr);
+        s->CaricaAccessoriCatalogo();
+        o.UpdatePosizioniSezioni(false);
+        s->SetMacchina(o.IDMacchina);
+    }
+    void TearDown() override {
+        CTabFormView::SetCartellaStrisce(QString());
+        StagedPagesFixture::TearDown();
+    }
+    CUmidifVaporeView* pagina(CTabFormView& v, int dpi) {
+        const QString nome = s->NomeSezione;
+        CPaginaSezione* p = v.AddVista(
+            nome,
+            [dpi]() -> CPaginaSezione* {
+                auto* p = new CUmidifVaporeView;
+                p->GetGriglia()->SetPixelPerPollice(dpi);
+                return p;
+            },
+            &o, nome, false);
+        if (!p) return nullptr;
+        p->section = s;
+        p->tipoSezione = SezUmidifVapore;
+        p->InviaInitialUpdate();
+        return dynamic_cast<CUmidifVaporeView*>(p);
+    }
+    // The variant chosen in the grid, as the user does.
+    void variante(CUmidifVaporeView* p, int valore) {
+        CSectionGrid* g = p->GetGriglia();
+        g->SetValoreAccessorio(78, valore);
+        SendMessage(p, msg::GridValueChanged, g->model().TrovaRiga(78), 1);
+    }
+    void foto(QWidget* w, const QString& nome) {
+        w->resize(560, 620);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        QApplication::processEvents();
+        const QImage img = w->grab().toImage();
+        ASSERT_FALSE(img.isNull());
+        EXPECT_TRUE(img.save(QDir(screenshotFolder()).filePath(nome + QStringLiteral(".png"))));
+    }
+    static bool visibile(CUmidifVaporeView* p, int id) {
+        return p->Control(id) && !p->Control(id)->isHidden();
+    }
+
+    COffer o;
+    CUmidifVapore* s = nullptr;
+};
+
+TEST_F(UmidifVaporeViewTest, TheRegistrationPutsThePageInPlaceOfTheOptionGrid) {
+    CRegistroViste r;
+    RegistraViste_humidifiers(r);
+    std::unique_ptr<CPaginaSezione> p(r.CreaPagina(SezUmidifVapore));
+    EXPECT_NE(dynamic_cast<CUmidifVaporeView*>(p.get()), nullptr);
+}
+
+TEST_F(UmidifVaporeViewTest, EachVariantShowsItsControlGroup) {
+    CTabFormView::SetCartellaStrisce(stage("disegni/tabs"));
+    struct Caso {
+        int variante;
+        const char* nome;
+        std::vector<int> visibili, nascosti;
+    };
+    const Caso casi[] = {
+        {VaporePredisposizione, "provision", {1010, 1011, 1012, 1013, 1050}, {1080, 1032, 1033, 1014, 1015}},
+        {VaporeRete, "network", {1080, 1195, 1032, 1196, 1199, 1033}, {1014, 1015, 1016, 1017, 1274, 1203}},
+        {VaporeProduttore,
+         "producer",
+         {1080, 1195, 1032, 1196, 1198, 1202, 1015, 1197, 1014, 1200, 1016, 1201, 1017},
+         {1033, 1199, 1274, 1203}},
+        {VaporeAtomizzatore, "atomiser", {1080}, {1032, 1033, 1014, 1015, 1016, 1017}},
+    };
+    for (int dpi : {96, 144})
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(dpi));
+            ScopedRecordingNotifier rec;
+            CTabFormView v;
+            CUmidifVaporeView* p = pagina(v, dpi);
+            ASSERT_NE(p, nullptr);
+            variante(p, c.variante);
+            EXPECT_EQ(s->GetValoreAccessorio(78), c.variante);
+            for (int id : c.visibili)
+                EXPECT_TRUE(visibile(p, id)) << id;
+            for (int id : c.nascosti)
+                EXPECT_FALSE(visibile(p, id)) << id;
+            EXPECT_FALSE(p->Control(1014)->isEnabled()) << "the control kind follows the model";
+            foto(&v, QStringLiteral("steam-page-%1-%2").arg(QLatin1String(c.nome)).arg(dpi));
+        }
+}
+
+TEST_F(UmidifVaporeViewTest, TheAtomiserLocksItsSeparatorAndChamber) {
+    ScopedRecordingNotifier rec;
+    CTabFormView v;
+    CUmidifVaporeView* p = pagina(v, 96);
+    ASSERT_NE(p, nullptr);
+    variante(p, VaporeAtomizzatore);
+    EXPECT_EQ(s->GetValoreAccessorio(201), 560);
+    EXPECT_EQ(s->GetValoreAccessorio(269), 814);
+    EXPECT_EQ(s->TipoUmidificatore, 3);
+    variante(p, VaporeRete);
+    EXPECT_EQ(s->TipoUmidificatore, 1);
+}
+
+TEST_F(UmidifVaporeViewTest, WithoutAirFlowAHumidifierFallsBackToTheProvision) {
+    o.Portata = 0;
+    for (int scelta : {VaporeProduttore, VaporeRete}) {
+        SCOPED_TRACE(scelta);
+        CTabFormView v;
+        CUmidifVaporeView* p = pagina(v, 96);
+        ASSERT_NE(p, nullptr);
+        s->TempIngresso = 12;
+        s->UmRelIngresso = 40;
+        variante(p, scelta);
+        EXPECT_EQ(s->GetValoreAccessorio(78), VaporePredisposizione);
+        EXPECT_DOUBLE_EQ(s->TempIngresso, 30);
+        EXPECT_DOUBLE_EQ(s->UmRelIngresso, 10);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(p->Control(1010))->text(), QStringLiteral("30.00"));
+    }
+}
+
+TEST_F(UmidifVaporeViewTest, TheNetworkSelectionShowsTheIncreaseOfTheSteamTyped) {
+    CTabFormView v;
+    CUmidifVaporeView* p = pagina(v, 96);
+    ASSERT_NE(p, nullptr);
+    variante(p, VaporeRete);
+    auto* portata = qobject_cast<QLineEdit*>(p->Control(1032));
+    portata->setText(QStringLiteral("24"));
+    QTest::mouseClick(qobject_cast<QPushButton*>(p->Control(1080)), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(s->PortataVapore, 24);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(p->Control(1033))->text(), QStringLiteral("4.00"));
+    EXPECT_GT(s->NumeroLance, 0);
+    EXPECT_TRUE(s->CalcoloOk);
+    EXPECT_EQ(s->IdMessaggio, 10525);
+}
+
+TEST_F(UmidifVaporeViewTest, AGasSupplyTakesNoTreatedWater) {
+    ScopedRecordingNotifier rec;
+    CTabFormView v;
+    CUmidifVaporeView* p = pagina(v, 96);
+    ASSERT_NE(p, nullptr);
+    variante(p, VaporeProduttore);
+    auto* acqua = qobject_cast<QComboBox*>(p->Control(1017));
+    auto* alimentazione = qobject_cast<QComboBox*>(p->Control(1016));
+    acqua->setCurrentIndex(acqua->findData(1));
+    p->OnSelAcqua();
+    EXPECT_EQ(s->TipoAcqua, 1);
+    alimentazione->setCurrentIndex(alimentazione->findData(1));
+    p->OnSelAlimentazione();
+    EXPECT_EQ(s->TipoAlimentazione, 1);
+    EXPECT_EQ(s->TipoAcqua, 0);
+    EXPECT_EQ(acqua->currentData().toInt(), 0);
+}
+
+} // namespace
+} // namespace zantest
