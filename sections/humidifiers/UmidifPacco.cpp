@@ -63,7 +63,10 @@ int CUmidifPacco::ProfonditaPacco() const {
 }
 
 int CUmidifPacco::IdPacco() const {
-    const int v = GetValoreAccessorio(kOpzPacco);
+    return IdPacco(GetValoreAccessorio(kOpzPacco), GetValoreAccessorio(kOpzEsecuzione));
+}
+
+int CUmidifPacco::IdPacco(int v, int esecuzione) const {
     double id = 0;
     const auto it = ValoriAccessori.constFind(v);
     if (it != ValoriAccessori.constEnd() && it->idAccessorio == kOpzPacco) {
@@ -73,7 +76,7 @@ int CUmidifPacco::IdPacco() const {
             if (r.IDAccessorio == kOpzPacco && r.IDValAccessorio == v) id = r.VAL2;
     }
     if (!std::isfinite(id) || id <= 0) return 0;
-    return int(std::trunc(id)) + (GetValoreAccessorio(kOpzEsecuzione) == kEsecuzione2 ? 2 : 0);
+    return int(std::trunc(id)) + (esecuzione == kEsecuzione2 ? 2 : 0);
 }
 
 short CUmidifPacco::GetTipoPiega() const {
@@ -198,8 +201,11 @@ void CUmidifPacco::caricaPompa(bool conPompa) {
 void CUmidifPacco::UpdateImmagine(int optionId, int valueId) {
     mostraImmagine(GetValoreAccessorio(kOpzCircuito) == kConPompa ? QStringLiteral("pacco200pompa.emf")
                                                                   : QStringLiteral("paccoperdere.emf"));
+    // The grid calls this before it stores the new value: the row id takes
+    // the value given for the option that changes.
     if (optionId == kOpzPacco || optionId == kOpzEsecuzione) {
-        IdPerdite = IdPacco();
+        IdPerdite = optionId == kOpzPacco ? IdPacco(valueId, GetValoreAccessorio(kOpzEsecuzione))
+                                          : IdPacco(GetValoreAccessorio(kOpzPacco), valueId);
         if (Offerta) Offerta->UpdateVentViews(Posizione);
     }
     if (valueId == kConPompa) caricaPompa(true);

@@ -22,6 +22,8 @@ public:
     // The id of the pack's drop and attenuation rows: the second number of
     // option 118's value, plus 2 with option 216 = 639 (0 without a pack value).
     int IdPacco() const;
+    // The same for the values given (an option change not stored yet).
+    int IdPacco(int pacco, int esecuzione) const;
     // Fold count of the separator: 1 with option 249 = 774, else 3.
     short GetTipoPiega() const override; // 131
 

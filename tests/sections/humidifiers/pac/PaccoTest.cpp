@@ -208,5 +208,27 @@ TEST_F(Pacco, PumpDataFollowTheWaterCircuit) {
     EXPECT_EQ(p->DatoPompa2, 0);
 }
 
+// The option grid tells the section of a change before it stores the new
+// value: the pack's row id comes from the value given, not the stored one.
+TEST_F(Pacco, OptionChangeTakesTheRowIdOfTheNewValue) {
+    CUmidifPacco* p = pacco({{118, 308}});
+    ASSERT_NE(p, nullptr);
+    struct Caso {
+        const char* nome;
+        int opzione, valore, id;
+    };
+    const Caso casi[] = {
+        {"200 mm pack chosen, 100 mm still stored", 118, 309, 1820},
+        {"100 mm pack chosen again", 118, 308, 1810},
+        {"execution 639 chosen: the stored pack's row + 2", 216, 639, 1812},
+        {"another execution", 216, 638, 1810},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        p->UpdateImmagine(c.opzione, c.valore);
+        EXPECT_EQ(p->IdPerdite, c.id);
+    }
+}
+
 } // namespace
 } // namespace zantest
