@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/office/Worksheet.h"
 #include "platform/ui/MessageBus.h"
+#include "platform/ui/MessageCodes.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/humidifiers/UmidifAdiabatici.h"
 
@@ -197,8 +198,11 @@ bool CUmidifUgelli::IsValida() {
     if (GetConfigNumber(QStringLiteral("CHECKUMIDIFICAZIONEUGELLI")) == 1) {
         const bool cambiato = IdMessaggio != kTestoNonDisponibile;
         SetIdMessaggio(kTestoNonDisponibile);
-        if (cambiato && !(Offerta && (Offerta->InCaricamento || Offerta->NoRidisegno)))
-            SendMessage(1036u, 0, 0);
+        // A new warning redraws the unit view and reaches the section's view.
+        if (cambiato && !(Offerta && (Offerta->InCaricamento || Offerta->NoRidisegno))) {
+            SendMessage(msg::RefreshUnitView, 0, 0);
+            SendMessage(msg::SectionToView, 0, 0);
+        }
         return false;
     }
     if (!(Valida && CalcoloOk && CheckVelocita(false))) return false;

@@ -2,6 +2,8 @@
 // unit's passage, the fixed efficiencies and chamber, the brand check and
 // the other validity rules, the drops with and without splash guard, and
 // the bad passages (too low, no pump): refused with the section's warning.
+#include "platform/ui/MessageBus.h"
+#include "platform/ui/MessageCodes.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "tests/sections/humidifiers/pac/AdiabaticiFixture.h"
 
@@ -71,9 +73,23 @@ TEST_F(Ugelli, ValidityRules) {
     CUmidifUgelli* u = ugelli();
     ASSERT_NE(u, nullptr);
     EXPECT_TRUE(u->IsValida());
+    // The brand check's warning, when it changes, is told to the unit view
+    // (1036) and to the section's view (1041), once.
+    int unita = 0, vista = 0;
+    const Connection c1 = messageBus().listen(msg::RefreshUnitView, [&](unsigned, WParam, LParam) {
+        ++unita;
+        return LResult(1);
+    });
+    const Connection c2 = messageBus().listen(msg::SectionToView, [&](unsigned, WParam, LParam) {
+        ++vista;
+        return LResult(1);
+    });
     ::theConfigNumbers[kCheck] = 1;
     EXPECT_FALSE(u->IsValida()) << "the brand configuration's check";
     EXPECT_EQ(u->IdMessaggio, 157401);
+    EXPECT_FALSE(u->IsValida());
+    EXPECT_EQ(unita, 1);
+    EXPECT_EQ(vista, 1);
     EXPECT_EQ(u->GetLunghezza(), -1);
     EXPECT_EQ(u->GetPerditaCarico(0), -1);
     ::theConfigNumbers[kCheck] = 0;
