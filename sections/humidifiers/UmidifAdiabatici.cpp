@@ -130,6 +130,9 @@ bool RichiedeParaspruzzi(const CUmidifUgelli& s) {
 
 int AvvisoDopoRicalcolo(const CUmidificatore& s) {
     const auto* u = dynamic_cast<const CUmidifUgelli*>(&s);
+    // A refused nozzle sizing keeps its reason on the page.
+    if (u && (u->IdMessaggio == kTestoUgelliPassaggioBasso || u->IdMessaggio == kTestoUgelliSenzaPompa))
+        return u->IdMessaggio;
     return u && u->HasPompa() ? 103335 : -1;
 }
 

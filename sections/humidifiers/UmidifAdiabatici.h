@@ -56,8 +56,9 @@ bool IngressoDaTrattamento(CUmidificatore& s);
 // The nozzle section behind a heating coil or a junction needs its splash
 // guard (option 76 = 206): true when the page must switch it on.
 bool RichiedeParaspruzzi(const CUmidifUgelli& s);
-// The page's warning after a unit recalculation: 103335 (check the pump's
-// water pressure) for a nozzle section with pump, else none (-1).
+// The page's warning after a unit recalculation: the nozzle sizing's
+// warning when the sizing was refused (46101, 46102), else 103335 (check
+// the pump's water pressure) for a nozzle section with pump, else none (-1).
 int AvvisoDopoRicalcolo(const CUmidificatore& s);
 
 } // namespace zan

@@ -5,6 +5,7 @@
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/humidifiers/UmidifAdiabatici.h"
 #include "tests/sections/humidifiers/pac/AdiabaticiFixture.h"
 
 #include <cmath>
@@ -146,9 +147,19 @@ TEST_F(Ugelli, BadPassagesAreRefusedWithAMessage) {
         EXPECT_EQ(u->IdMessaggio, c.messaggio);
         EXPECT_TRUE(std::isfinite(u->Portata));
         EXPECT_FALSE(theTextTable.Text(c.messaggio).trimmed().isEmpty());
+        // The page's warning after the unit's recalculation keeps the reason.
+        EXPECT_EQ(AvvisoDopoRicalcolo(*u), c.messaggio);
     }
+    // A later sizing that succeeds clears the sizing's warning; the page
+    // then shows its pump notice.
     o_.SetGrandezza(true, QStringLiteral("050"), 2.5, 750, 1050, 9, 600, 940);
     EXPECT_TRUE(u->CalcManiglie(false));
+    EXPECT_EQ(u->IdMessaggio, -1);
+    EXPECT_EQ(AvvisoDopoRicalcolo(*u), 103335);
+    // Another warning of the section is not the sizing's to clear.
+    u->SetIdMessaggio(157401);
+    EXPECT_TRUE(u->CalcManiglie(false));
+    EXPECT_EQ(u->IdMessaggio, 157401);
 }
 
 } // namespace
