@@ -122,6 +122,20 @@ bool IngressoDaTrattamento(CUmidificatore& s) {
     return true;
 }
 
+bool UscitaDopoCaricamento(CUmidificatore& s) {
+    s.CalcoloOk = 0;
+    // An efficiency of 0 is one never calculated: it would give the inlet back.
+    const double r = s.RendimentoSaturazione;
+    if (!(std::isfinite(r) && r > 0) || !s.CalcUmidificazione(false)) {
+        qCInfo(lcUmidificatore) << "humidifier at position" << s.Posizione
+                                << ": loaded without an outlet (inlet" << s.TempIngresso << "°C"
+                                << s.UmRelIngresso << "%, efficiency" << r << ")";
+        return false;
+    }
+    s.CalcoloOk = 1;
+    return true;
+}
+
 bool RichiedeParaspruzzi(const CUmidifUgelli& s) {
     if (!s.Offerta) return false;
     const CBaseSect* prima = s.Offerta->GetSezionePrecedente(s.Posizione, 1);

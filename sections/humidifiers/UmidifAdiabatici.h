@@ -53,6 +53,11 @@ bool CalcolaUscitaAdiabatica(CUmidificatore& s);
 // only when the unit calculates its treatments; without, or when the outlet
 // cannot be made, the section stays not calculated. False then.
 bool IngressoDaTrattamento(CUmidificatore& s);
+// A loaded section's outlet, made again from its stored inlet with its
+// stored efficiency (the calculated flag is not stored): calculated when
+// the outlet can be made, else not, logged, the stored outlet kept. The
+// section's page makes it again at the unit's face velocity when it opens.
+bool UscitaDopoCaricamento(CUmidificatore& s);
 // The nozzle section behind a heating coil or a junction needs its splash
 // guard (option 76 = 206): true when the page must switch it on.
 bool RichiedeParaspruzzi(const CUmidifUgelli& s);

@@ -98,6 +98,13 @@ void CUmidifPacco::CalcolaUscita() {
     CalcolaUscitaAdiabatica(*this);
 }
 
+bool CUmidifPacco::LoadDatiUmidificazione(int idSezOfferta) {
+    CalcoloOk = 0;
+    if (!CUmidificatore::LoadDatiUmidificazione(idSezOfferta)) return false;
+    UscitaDopoCaricamento(*this);
+    return true;
+}
+
 // ---- Length, validity, drops, attenuation ---------------------------------------------------------
 
 int CUmidifPacco::GetLunghezza() {

@@ -166,6 +166,13 @@ void CUmidifUgelli::CalcolaUscita() {
     CalcolaUscitaAdiabatica(*this);
 }
 
+bool CUmidifUgelli::LoadDatiUmidificazione(int idSezOfferta) {
+    CalcoloOk = 0;
+    if (!CUmidificatore::LoadDatiUmidificazione(idSezOfferta)) return false;
+    UscitaDopoCaricamento(*this);
+    return true;
+}
+
 // ---- Length, validity, drops, attenuation ---------------------------------------------------------
 
 int CUmidifUgelli::GetLunghezza() {

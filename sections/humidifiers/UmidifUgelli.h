@@ -38,6 +38,9 @@ public:
 
     // The page's outlet command and option rules recalculate through this.
     void CalcolaUscita() override;
+    // The stored row, then the outlet again from the stored inlet and
+    // efficiency: the section comes back calculated when it gives one.
+    bool LoadDatiUmidificazione(int idSezOfferta) override;
 
     // ---- Overrides, in slot order -------------------------------------------------
     void LoadAttenuazione(double key = -1, double add = 0) override;                // 28

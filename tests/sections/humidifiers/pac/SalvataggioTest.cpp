@@ -1,7 +1,10 @@
 // A pack and a nozzle humidifier in the seven-section demo unit save and
 // load equal, valid or not: their options and the stored row of their form
 // (inlet and outlet state, efficiency, print flag); the nozzle set, which is
-// not stored, is sized again and comes out the same.
+// not stored, is sized again and comes out the same. A section whose stored
+// inlet and efficiency give an outlet comes back calculated (valid, with the
+// same outlet, length, drop and price); one whose inlet gives none (a
+// saturated inlet) comes back not valid.
 #include "foundation/util/Numbers.h"
 #include "offer/DemoUnit.h"
 #include "tests/sections/humidifiers/pac/AdiabaticiFixture.h"
@@ -54,14 +57,19 @@ TEST_F(Salvataggio, PackAndNozzleSectionsLoadEqualValidOrNot) {
         s->SetMacchina(unita_.IDMacchina);
         for (const auto& [opt, val] : c.opzioni)
             ASSERT_TRUE(s->SetValoreAccessorio(opt, val));
+        const double umIngresso = c.calcolata ? 18.25 : 100;
         s->TempIngresso = 22.5;
-        s->UmRelIngresso = 18.25;
+        s->UmRelIngresso = umIngresso;
         s->StampaTrattamenti = 1;
         s->RendimentoSaturazione = s->GetRendimentoSaturazione(unita_.GetVelocita(s->Posizione));
-        ASSERT_TRUE(s->CalcUmidificazione(false));
+        ASSERT_EQ(s->CalcUmidificazione(false), c.calcolata);
         s->CalcoloOk = c.calcolata ? 1 : 0;
         EXPECT_EQ(s->IsValida(), c.calcolata);
         const int lunghezza = s->GetLunghezza();
+        const double perdita = s->GetPerditaCarico(0);
+        s->CalcManiglie(false);
+        const std::int64_t prezzo = s->CalcPrezzo().Raw();
+        EXPECT_EQ(prezzo > 0, c.calcolata);
         ASSERT_TRUE(unita_.SaveOfferta());
 
         COffer letta;
@@ -75,15 +83,17 @@ TEST_F(Salvataggio, PackAndNozzleSectionsLoadEqualValidOrNot) {
         for (const auto& [opt, val] : c.opzioni)
             EXPECT_EQ(l->GetValoreAccessorio(opt), val) << opt;
         EXPECT_DOUBLE_EQ(l->TempIngresso, 22.5);
-        EXPECT_DOUBLE_EQ(l->UmRelIngresso, 18.25);
+        EXPECT_DOUBLE_EQ(l->UmRelIngresso, umIngresso);
         EXPECT_DOUBLE_EQ(l->TempUscita, s->TempUscita);
         EXPECT_DOUBLE_EQ(l->UmRelUscita, s->UmRelUscita);
         EXPECT_DOUBLE_EQ(l->RendimentoSaturazione, RoundTo(s->RendimentoSaturazione, 2));
         EXPECT_EQ(l->StampaTrattamenti, 1);
-        if (c.calcolata) {
-            l->CalcoloOk = 1;
-            EXPECT_EQ(l->GetLunghezza(), lunghezza);
-        }
+        EXPECT_EQ(l->CalcoloOk != 0, c.calcolata);
+        EXPECT_EQ(l->IsValida(), c.calcolata);
+        EXPECT_EQ(l->GetLunghezza(), lunghezza);
+        EXPECT_DOUBLE_EQ(l->GetPerditaCarico(0), perdita);
+        l->CalcManiglie(false);
+        EXPECT_EQ(l->CalcPrezzo().Raw(), prezzo);
         if (auto* u = dynamic_cast<CUmidifUgelli*>(l)) {
             auto* prima = dynamic_cast<CUmidifUgelli*>(s);
             ASSERT_TRUE(prima->CalcManiglie(false));
