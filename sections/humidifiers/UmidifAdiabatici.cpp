@@ -122,6 +122,20 @@ bool IngressoDaTrattamento(CUmidificatore& s) {
     return true;
 }
 
+bool UscitaDaTrattamento(CUmidificatore& s) {
+    if (!s.Offerta || !s.Offerta->CALCOLATRATTAMENTI) return true;
+    s.LeggiCondizioniIngresso();
+    s.CalcoloOk = 0;
+    if (!s.CalcUmidificazione(false)) {
+        qCWarning(lcUmidificatore) << "humidifier at position" << s.Posizione
+                                   << ": no outlet from the treatment's inlet" << s.TempIngresso << "°C"
+                                   << s.UmRelIngresso << "%";
+        return false;
+    }
+    s.CalcoloOk = 1;
+    return true;
+}
+
 bool UscitaDopoCaricamento(CUmidificatore& s) {
     s.CalcoloOk = 0;
     // An efficiency of 0 is one never calculated: it would give the inlet back.

@@ -53,6 +53,13 @@ bool CalcolaUscitaAdiabatica(CUmidificatore& s);
 // only when the unit calculates its treatments; without, or when the outlet
 // cannot be made, the section stays not calculated. False then.
 bool IngressoDaTrattamento(CUmidificatore& s);
+// The unit's treatment data changed (hint 1062): with the unit's treatment
+// calculation on, the inlet from the chain and the outlet at the efficiency
+// the section holds; calculated on success only, the outlet kept and false,
+// logged, otherwise. Without the unit's treatment calculation nothing
+// changes (true). The unit keeps no humidifier outlet of its own: a
+// following coil reads this outlet through IUmidificatoreTrattamento.
+bool UscitaDaTrattamento(CUmidificatore& s);
 // A loaded section's outlet, made again from its stored inlet with its
 // stored efficiency (the calculated flag is not stored): calculated when
 // the outlet can be made, else not, logged, the stored outlet kept. The

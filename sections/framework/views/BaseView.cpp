@@ -311,16 +311,26 @@ void CUmidificatoriView::DoDataExchange(bool salva) {
     m_stampa->setChecked(s->StampaTrattamenti != 0);
 }
 
-void CUmidificatoriView::OnCalcolaUscita() {
+void CUmidificatoriView::OnCalcolaUscita(bool dopoCaricamento) {
     if (!section) return;
     DoDataExchange(true);
     // The section's own outlet rule (CalcolaUscitaAdiabatica for the pack
     // and nozzle kinds), which leaves it calculated only on success.
     ServiziVista(section).CalcolaUscita();
     DoDataExchange(false);
-    if (auto* s = dynamic_cast<CUmidificatore*>(section); s && !s->CalcoloOk)
-        MessageBox(theTextTable.Text(30240));
+    if (auto* s = dynamic_cast<CUmidificatore*>(section); s && !s->CalcoloOk) {
+        // After a load the page says it in its message line (the section has
+        // logged it); the user's command gets the message box.
+        if (dopoCaricamento)
+            mostraSenzaUscita();
+        else
+            MessageBox(theTextTable.Text(30240));
+    }
     SendMessage(msg::RefreshUnitView);
+}
+
+void CUmidificatoriView::mostraSenzaUscita() {
+    m_label->setText(theTextTable.Text(30240));
 }
 
 void CUmidificatoriView::OnTrattamento() {
@@ -329,8 +339,9 @@ void CUmidificatoriView::OnTrattamento() {
     s->CalcoloOk = 0;
     if (s->Offerta && s->Offerta->CALCOLATRATTAMENTI) {
         DoDataExchange(true);
-        IngressoDaTrattamento(*s);
+        const bool ok = IngressoDaTrattamento(*s);
         DoDataExchange(false);
+        if (!ok) MessageBox(theTextTable.Text(30240));
     }
     SendMessage(msg::RefreshUnitView);
 }
@@ -348,7 +359,7 @@ void CUmidificatoriView::OnHint(long hint, CHintObj* payload) {
             m_griglia->SetValoreAccessorio(76, 206);
     switch (hint) {
     case hint::SectionsLoaded:
-        OnCalcolaUscita();
+        OnCalcolaUscita(true);
         break;
     case hint::BeforeRecalcOrSave:
     case hint::PricesRefreshed:
@@ -356,13 +367,13 @@ void CUmidificatoriView::OnHint(long hint, CHintObj* payload) {
     case hint::DesignConditionsChanged:
         DoDataExchange(true);
         break;
-    case hint::TreatmentData:
-        if (s->Offerta && s->Offerta->CALCOLATRATTAMENTI) {
-            s->LeggiCondizioniIngresso();
-            s->CalcUmidificazione(false);
-            DoDataExchange(false);
-        }
+    case hint::TreatmentData: {
+        if (!(s->Offerta && s->Offerta->CALCOLATRATTAMENTI)) break;
+        const bool ok = UscitaDaTrattamento(*s);
+        DoDataExchange(false);
+        if (!ok) mostraSenzaUscita();
         break;
+    }
     case hint::AirTreatment1061:
         DoDataExchange(false);
         break;

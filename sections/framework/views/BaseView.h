@@ -87,8 +87,10 @@ public:
     explicit CUmidificatoriView(QWidget* parent = nullptr);
     // Command 1080: the outlet conditions are recalculated; text 30240 when
     // they cannot be (the section then stays not calculated).
-    void OnCalcolaUscita();
-    // Button 1144: the inlet from the treatment chain, then the outlet.
+    // After a load (hint 5) a failure shows in the message line, not in a box.
+    void OnCalcolaUscita(bool dopoCaricamento = false);
+    // Button 1144: the inlet from the treatment chain, then the outlet;
+    // text 30240 when the outlet cannot be made.
     void OnTrattamento();
     void DoDataExchange(bool salva) override;
 
@@ -104,6 +106,8 @@ private:
     QPushButton* m_calcola;
     QPushButton* m_trattamento;
     QCheckBox* m_stampa;
+    // Text 30240 in the page's message line.
+    void mostraSenzaUscita();
 };
 
 // The controls page (dialog 132): its section is the controls section, the

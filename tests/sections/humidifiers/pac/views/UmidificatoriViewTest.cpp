@@ -196,5 +196,59 @@ TEST_F(UmidificatoriView, RecalculationHintSetsOrClearsThePumpWarning) {
     }
 }
 
+// The inlet taken from the treatment chain (button 1144, hint 1062) and the
+// outlet made again after a load (hint 5): the section counts as calculated
+// only when the outlet could be made; a failure says 30240, in a message box
+// for the button, in the page's message line for the hints.
+TEST_F(UmidificatoriView, ChainsInletAndReloadSayWhenNoOutletCanBeMade) {
+    struct Caso {
+        const char* nome;
+        double temperatura; // the unit's winter state, the chain's inlet
+        int comando;        // 1144: the button; else the hint
+        bool calcolata;
+        int scatole; // message boxes
+        bool inRiga; // 30240 in the message line
+    };
+    const Caso casi[] = {
+        {"button, an inlet at -12 C", -12, 1144, false, 1, false},
+        {"button, an inlet at 18 C", 18, 1144, true, 0, false},
+        {"treatment hint, an inlet at -12 C", -12, hint::TreatmentData, false, 0, true},
+        {"treatment hint, an inlet at 18 C", 18, hint::TreatmentData, true, 0, false},
+        {"after a load, an inlet at -12 C", -12, hint::SectionsLoaded, false, 0, true},
+        {"after a load, an inlet at 18 C", 18, hint::SectionsLoaded, true, 0, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        o.RemoveAllSezioni();
+        CUmidificatore* s = aggiungi(SezUmidifPacco, {{118, 308}});
+        ASSERT_NE(s, nullptr);
+        o.CALCOLATRATTAMENTI = 1;
+        o.TEMPINVMISCELA = c.temperatura;
+        o.UMINVMISCELA = 30;
+        CTabFormView v;
+        zan::CUmidificatoriView* p = pagina(v, s, 96);
+        ASSERT_NE(p, nullptr);
+        s->CalcoloOk = 1;
+        s->RendimentoSaturazione = 0.7;
+        if (c.comando == hint::SectionsLoaded) {
+            // The loaded section's inlet, on the page.
+            s->TempIngresso = c.temperatura;
+            s->UmRelIngresso = 30;
+            p->DoDataExchange(false);
+        }
+        ScopedRecordingNotifier avvisi;
+        if (c.comando == 1144)
+            QTest::mouseClick(qobject_cast<QWidget*>(p->Control(1144)), Qt::LeftButton);
+        else
+            p->OnUpdate(nullptr, c.comando, nullptr);
+        EXPECT_DOUBLE_EQ(s->TempIngresso, c.temperatura);
+        EXPECT_EQ(s->CalcoloOk != 0, c.calcolata);
+        EXPECT_EQ(int(avvisi->texts().size()), c.scatole);
+        for (const QString& t : avvisi->texts())
+            EXPECT_EQ(t, theTextTable.Text(30240));
+        EXPECT_EQ(qobject_cast<QLabel*>(p->Control(1149))->text() == theTextTable.Text(30240), c.inRiga);
+    }
+}
+
 } // namespace
 } // namespace zantest
