@@ -99,6 +99,18 @@ TEST_F(Disegno, PackAndNozzleSetsInTheModuleDrawing) {
         }
         for (short vista : {short(1), short(4)}) {
             const CadDrawing d = DisegnaVistaModuli(moduli, vista);
+            // Every block of the section in this view is drawn (the pump and
+            // nozzle blocks are made from their names).
+            int attesi = 0, disegnati = 0;
+            for (const infoPannelliSezione& m : moduli)
+                for (const infoDwg& b : m.Disegni)
+                    if (b.proprietario == owner && b.vista == vista) ++attesi;
+            for (const CadEntity& e : d.Entities())
+                if (e.tipo == CadKind::Insert &&
+                    (e.blocco == QLatin1String("POMPA_PE_L") || e.blocco == QLatin1String("POMPA_PE_P") ||
+                     e.blocco == QLatin1String("ugelli")))
+                    ++disegnati;
+            EXPECT_EQ(disegnati, attesi) << "view " << vista;
             const QString base =
                 QDir(out_).filePath(QStringLiteral("%1_vista%2").arg(QLatin1String(c.nome)).arg(vista));
             EXPECT_TRUE(SaveCadPng(d, base + QStringLiteral(".png"), QSize(1600, 800)));
