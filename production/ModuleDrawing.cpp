@@ -1,6 +1,7 @@
 #include "production/ModuleDrawing.h"
 
 #include "production/BlocchiFiltro.h"
+#include "production/BlocchiUmidificatore.h"
 #include "production/BlocchiVentilatore.h"
 
 #include <QtGlobal>
@@ -223,9 +224,10 @@ int InserisciDisegni(CadDrawing& d, infoPannelliSezione& m, short vista, double 
         infoDwg& e = lista[i];
         if (e.vista != vista) continue;
         auto ext = d.BlockExtents(e.blocco);
-        // The fan's and the filter cells' blocks are drawn from their names
-        // the first time one is asked for.
-        if (!ext && (DefinisciBloccoVentilatore(d, e.blocco) || DefinisciBloccoFiltro(d, e.blocco)))
+        // The fan's, the filter cells' and the humidifiers' blocks are drawn
+        // from their names the first time one is asked for.
+        if (!ext && (DefinisciBloccoVentilatore(d, e.blocco) || DefinisciBloccoFiltro(d, e.blocco) ||
+                     DefinisciBloccoUmidificatore(d, e.blocco)))
             ext = d.BlockExtents(e.blocco);
         if (!ext || !(ext->width() > 0) || !(ext->height() > 0)) {
             qWarning("Module drawing: block %s is not in the library", qPrintable(e.blocco));

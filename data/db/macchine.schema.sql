@@ -872,3 +872,43 @@ CREATE TABLE "SEZIONE PRODUTTORE" (
     "PATHNUMBER"   TEXT,     -- 8
     "POTENZAASS"   REAL      -- 9 absorbed power, kW
 );
+
+-- The evaporative pack (type 18) and spray-nozzle (type 19) humidifiers.
+-- UMIDIFICATORI_POMPA: the pumps the two kinds name by internal code
+-- ("EVPOMPA" the pack's recirculating pump, "POMPA<code>" a nozzle pump):
+-- description, power (kW), water flow (m3/h) and head (m), read by column.
+CREATE TABLE "UMIDIFICATORI_POMPA" (
+    "IDPOMPA"     INTEGER NOT NULL PRIMARY KEY, -- 1
+    "CodInterno"  TEXT NOT NULL UNIQUE COLLATE NOCASE, -- 2
+    "DESCRIZIONE" TEXT,  -- 3
+    "POTENZA"     REAL,  -- 4 kW
+    "PORTATA"     REAL,  -- 5 m3/h
+    "PREVALENZA"  REAL   -- 6 m
+);
+-- UMIDIFICATORI_UGELLI: the nozzle assemblies by internal code
+-- ("ASSUGELLO<size>"): spray per nozzle (l/h) and water pressure (bar).
+CREATE TABLE "UMIDIFICATORI_UGELLI" (
+    "IDUGELLO"    INTEGER NOT NULL PRIMARY KEY, -- 1
+    "CodInterno"  TEXT NOT NULL UNIQUE COLLATE NOCASE, -- 2
+    "PORTATA"     REAL,  -- 3 l/h per nozzle
+    "PRESSIONE"   REAL,  -- 4 bar
+    "DESCRIZIONE" TEXT   -- 5
+);
+-- POMPE: the nozzle pumps, chosen as the first row (by IDPOMPA) whose
+-- PORTATA (l/h) reaches the nozzle set's flow. Read by column: 1 id (the
+-- sizing's pipe and fitting rules know ids 1 to 4), 2 code (the tail of the
+-- price code "POMPA<code>"), 3 flow, 4 head, 5 and 6 texts, 7 outlet size,
+-- 8 ramp-feed size, 9 manifold size (inches, "1 1/4" style), 10 power, 11 a note.
+CREATE TABLE "POMPE" (
+    "IDPOMPA"     INTEGER NOT NULL PRIMARY KEY, -- 1
+    "CODICE"      TEXT NOT NULL, -- 2
+    "PORTATA"     REAL,  -- 3 l/h
+    "PREVALENZA"  REAL,  -- 4 m
+    "DESCRIZIONE" TEXT,  -- 5
+    "MOTORE"      TEXT,  -- 6
+    "MANDATA"     TEXT,  -- 7 outlet size
+    "RAMPE"       TEXT,  -- 8 ramp-feed size
+    "COLLETTORE"  TEXT,  -- 9 manifold size
+    "POTENZA"     REAL,  -- 10 kW
+    "NOTE"        TEXT   -- 11
+);

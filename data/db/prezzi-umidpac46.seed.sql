@@ -1,1 +1,71 @@
--- Demo catalogue rows of the humidifier sections (umidpac46).
+-- Demo catalogue rows of the humidifier sections (umidpac46): the article
+-- prices of the spray-nozzle humidifier (type 19) and the separator
+-- discounts of both adiabatic kinds.
+--
+-- Where the figures come from: our own estimates of list prices (euro,
+-- before discount) of the kind plumbing and pump suppliers publish. Pipes
+-- are priced per kg of galvanised pipe (the sizing gives the quantity in kg:
+-- metres times 1.42, 2.23 or 2.87 kg/m for 3/4", 1" and 1 1/4"); hoses per
+-- piece by material (ZN galvanised, ALL aluminium, INOX stainless fittings).
+
+INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA", "PESO", "VALORE1", "VALORE2", "DESCRIZIONE", "IDDESCRDB") VALUES
+    (4600001, 'GRP-01',   'GRIGPED',      68.00, 0, 9.5,  0, 0, 'Grigliato pedonabile per camera ugelli', 0),
+    (4600002, 'UGA-070',  'ASSUGELLO70',  14.50, 0, 0.15, 0, 0, 'Ugello 70 l/h con attacco', 0),
+    (4600003, 'UGA-210',  'ASSUGELLO210', 18.90, 0, 0.2,  0, 0, 'Ugello 210 l/h con attacco', 0),
+    (4600004, 'PMP-08',   'POMPAUG08',   420.00, 0, 9,    0, 0, 'Pompa centrifuga 0,8 m3/h', 0),
+    (4600005, 'PMP-20',   'POMPAUG20',   560.00, 0, 12,   0, 0, 'Pompa centrifuga 2 m3/h', 0),
+    (4600006, 'PMP-40',   'POMPAUG40',   740.00, 0, 16,   0, 0, 'Pompa centrifuga 4 m3/h', 0),
+    (4600007, 'PMP-180',  'POMPAUG180', 1980.00, 0, 38,   0, 0, 'Pompa multistadio 18 m3/h', 0),
+    (4600008, 'GAL-1',    'GALL1',        36.00, 0, 0.6,  0, 0, 'Valvola a galleggiante 1/2"', 0),
+    (4600009, 'GAL-2',    'GALL2',        52.00, 0, 0.9,  0, 0, 'Valvola a galleggiante 3/4"', 0),
+    (4600010, 'MZN-38',   'MANICZN38',     6.20, 0, 0.2,  0, 0, 'Manicotto zincato 3/8"', 0),
+    (4600011, 'MZN-34',   'MANICZN34',     7.40, 0, 0.25, 0, 0, 'Manicotto zincato 3/4"', 0),
+    (4600012, 'MZN-1',    'MANICZN1',      8.90, 0, 0.35, 0, 0, 'Manicotto zincato 1"', 0),
+    (4600013, 'MZN-114',  'MANICZN114',   11.30, 0, 0.5,  0, 0, 'Manicotto zincato 1 1/4"', 0),
+    (4600014, 'MAL-38',   'MANICALL38',    8.10, 0, 0.1,  0, 0, 'Manicotto in alluminio 3/8"', 0),
+    (4600015, 'MAL-34',   'MANICALL34',    9.60, 0, 0.12, 0, 0, 'Manicotto in alluminio 3/4"', 0),
+    (4600016, 'MAL-1',    'MANICALL1',    11.60, 0, 0.17, 0, 0, 'Manicotto in alluminio 1"', 0),
+    (4600017, 'MAL-114',  'MANICALL114',  14.70, 0, 0.24, 0, 0, 'Manicotto in alluminio 1 1/4"', 0),
+    (4600018, 'MIX-38',   'MANICINOX38',  12.40, 0, 0.2,  0, 0, 'Manicotto inox 3/8"', 0),
+    (4600019, 'MIX-34',   'MANICINOX34',  14.80, 0, 0.25, 0, 0, 'Manicotto inox 3/4"', 0),
+    (4600020, 'MIX-1',    'MANICINOX1',   17.80, 0, 0.35, 0, 0, 'Manicotto inox 1"', 0),
+    (4600021, 'MIX-114',  'MANICINOX114', 22.60, 0, 0.5,  0, 0, 'Manicotto inox 1 1/4"', 0),
+    (4600022, 'TUB-34',   'TUBO3/4',       4.10, 0, 1,    0, 0, 'Tubo zincato 3/4" (al kg)', 0),
+    (4600023, 'TUB-1',    'TUBO1',         4.00, 0, 1,    0, 0, 'Tubo zincato 1" (al kg)', 0),
+    (4600024, 'TUB-114',  'TUBO1 1/4',     3.90, 0, 1,    0, 0, 'Tubo zincato 1 1/4" (al kg)', 0);
+
+-- The fittings of the nozzle circuit, ACCRACCUGELLI0 to 25 (the sizing's
+-- fitting indexes): valves, unions, tees, elbows and caps by size.
+INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA", "PESO", "VALORE1", "VALORE2", "DESCRIZIONE", "IDDESCRDB") VALUES
+    (4600100, 'RAC-00', 'ACCRACCUGELLI0',  24.00, 0, 0.4,  0, 0, 'Valvola a sfera 1"', 0),
+    (4600101, 'RAC-01', 'ACCRACCUGELLI1',  31.00, 0, 0.6,  0, 0, 'Valvola a sfera 1 1/4"', 0),
+    (4600102, 'RAC-02', 'ACCRACCUGELLI2',  19.00, 0, 0.3,  0, 0, 'Filtro a Y 1"', 0),
+    (4600103, 'RAC-03', 'ACCRACCUGELLI3',  25.00, 0, 0.5,  0, 0, 'Filtro a Y 1 1/4"', 0),
+    (4600104, 'RAC-04', 'ACCRACCUGELLI4',   6.50, 0, 0.2,  0, 0, 'Bocchettone 1"', 0),
+    (4600105, 'RAC-05', 'ACCRACCUGELLI5',   8.20, 0, 0.3,  0, 0, 'Bocchettone 1 1/4"', 0),
+    (4600106, 'RAC-06', 'ACCRACCUGELLI6',  17.00, 0, 0.25, 0, 0, 'Valvola a sfera 3/4"', 0),
+    (4600107, 'RAC-07', 'ACCRACCUGELLI7',   3.10, 0, 0.1,  0, 0, 'Nipplo 3/4"', 0),
+    (4600108, 'RAC-08', 'ACCRACCUGELLI8',   3.80, 0, 0.15, 0, 0, 'Nipplo 1"', 0),
+    (4600109, 'RAC-09', 'ACCRACCUGELLI9',   4.20, 0, 0.15, 0, 0, 'Curva 3/4"', 0),
+    (4600110, 'RAC-10', 'ACCRACCUGELLI10',  5.30, 0, 0.2,  0, 0, 'Curva 1"', 0),
+    (4600111, 'RAC-11', 'ACCRACCUGELLI11',  7.10, 0, 0.3,  0, 0, 'Curva 1 1/4"', 0),
+    (4600112, 'RAC-12', 'ACCRACCUGELLI12',  2.40, 0, 0.05, 0, 0, 'Tappo 3/4"', 0),
+    (4600113, 'RAC-13', 'ACCRACCUGELLI13',  3.00, 0, 0.08, 0, 0, 'Tappo 1"', 0),
+    (4600114, 'RAC-14', 'ACCRACCUGELLI14',  4.60, 0, 0.15, 0, 0, 'Ti 3/4"', 0),
+    (4600115, 'RAC-15', 'ACCRACCUGELLI15',  5.90, 0, 0.2,  0, 0, 'Ti 1"', 0),
+    (4600116, 'RAC-16', 'ACCRACCUGELLI16',  6.80, 0, 0.3,  0, 0, 'Riduzione 1 1/4" - 1"', 0),
+    (4600117, 'RAC-17', 'ACCRACCUGELLI17',  7.90, 0, 0.35, 0, 0, 'Ti 1 1/4"', 0),
+    (4600118, 'RAC-18', 'ACCRACCUGELLI18',  3.60, 0, 0.1,  0, 0, 'Manicotto di testa rampa 3/4"', 0),
+    (4600119, 'RAC-19', 'ACCRACCUGELLI19',  4.40, 0, 0.15, 0, 0, 'Manicotto di testa rampa 1"', 0),
+    (4600120, 'RAC-20', 'ACCRACCUGELLI20',  5.20, 0, 0.15, 0, 0, 'Collettore di testa 3/4"', 0),
+    (4600121, 'RAC-21', 'ACCRACCUGELLI21',  6.30, 0, 0.2,  0, 0, 'Collettore di testa 1"', 0),
+    (4600122, 'RAC-22', 'ACCRACCUGELLI22',  7.70, 0, 0.3,  0, 0, 'Collettore di testa 1 1/4"', 0),
+    (4600123, 'RAC-23', 'ACCRACCUGELLI23',  2.90, 0, 0.1,  0, 0, 'Staffa di rampa 3/4"', 0),
+    (4600124, 'RAC-24', 'ACCRACCUGELLI24',  3.30, 0, 0.12, 0, 0, 'Staffa di rampa 1"', 0),
+    (4600125, 'RAC-25', 'ACCRACCUGELLI25',  3.90, 0, 0.15, 0, 0, 'Staffa di rampa 1 1/4"', 0);
+
+-- The adiabatic humidifiers' separator discounts (fractions): entries 13 to
+-- 16 by separator material (galvanised, aluminium, stainless, polypropylene,
+-- which has no price). Our own estimates of dealer terms, as the separator
+-- seed's. Entries 17 and 18 are not read by these two kinds.
+UPDATE "SCONTI" SET "SCONTO13" = 0.25, "SCONTO14" = 0.30, "SCONTO15" = 0.20, "SCONTO16" = 0;

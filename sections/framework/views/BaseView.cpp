@@ -3,17 +3,23 @@
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
+#include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
+#include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/PageRules.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/ViewServices.h"
 #include "sections/framework/views/SectionGridView.h"
+#include "sections/humidifiers/UmidifAdiabatici.h"
+#include "sections/humidifiers/UmidifUgelli.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -230,17 +236,154 @@ void CPlenumView::OnHint(long hint, CHintObj* payload) {
 // ---- Humidifiers -----------------------------------------------------------------------------
 
 CUmidificatoriView::CUmidificatoriView(QWidget* parent) : CBaseGrid(Dialogo::D310, parent) {
-    auto* calcola = aggiungi(1080, new QPushButton(QStringLiteral("Calcola"), this));
-    m_propri->addWidget(calcola, 0, Qt::AlignLeft);
-    connect(calcola, &QPushButton::clicked, this, [this] { OnCalcolaUscita(); });
+    auto* stato = new QGridLayout;
+    m_ingresso = aggiungi(1183, new QLabel(QStringLiteral("Condizioni di ingresso"), this));
+    m_uscita = aggiungi(1184, new QLabel(QStringLiteral("Condizioni di uscita"), this));
+    static const char* const unita[] = {"°C", "%", "°C", "%"};
+    for (int i = 0; i < 4; ++i) {
+        m_stato[i] = aggiungi(1010 + i, new QLineEdit(this));
+        m_stato[i]->setMaximumWidth(70);
+        stato->addWidget(m_stato[i], i / 2, 1 + (i % 2) * 2);
+        stato->addWidget(new QLabel(QString::fromUtf8(unita[i]), this), i / 2, 2 + (i % 2) * 2);
+    }
+    m_stato[2]->setEnabled(false);
+    m_stato[3]->setEnabled(false);
+    stato->addWidget(m_ingresso, 0, 0);
+    stato->addWidget(m_uscita, 1, 0);
+    m_trattamento = aggiungi(1144, new QPushButton(QStringLiteral("Tratt."), this));
+    m_calcola = aggiungi(1080, new QPushButton(QStringLiteral("Calcola"), this));
+    stato->addWidget(m_trattamento, 0, 5);
+    stato->addWidget(m_calcola, 1, 5);
+    stato->setColumnStretch(6, 1);
+    m_propri->addLayout(stato);
+    m_stampa = aggiungi(1211, new QCheckBox(QStringLiteral("Stampa trattamenti"), this));
+    m_stampa->hide();
+    m_propri->addWidget(m_stampa);
+    connect(m_calcola, &QPushButton::clicked, this, [this] { OnCalcolaUscita(); });
+    connect(m_trattamento, &QPushButton::clicked, this, [this] { OnTrattamento(); });
+    connect(m_stampa, &QCheckBox::clicked, this, [this] {
+        if (!section) return;
+        if (section->Offerta) section->Offerta->ResetPrezzo();
+        DoDataExchange(true);
+        SendMessage(msg::RefreshUnitView);
+        if (section->Offerta) section->Offerta->UpdateVentViews(section->Posizione);
+    });
 }
 
-void CUmidificatoriView::OnCalcolaUscita() {
-    if (section) ServiziVista(section).CalcolaUscita();
+void CUmidificatoriView::OnInitialUpdate() {
+    CBaseGrid::OnInitialUpdate();
+    const auto testo = [](QWidget* w, int id) {
+        const QString t = theTextTable.Text(id);
+        if (t.trimmed().isEmpty()) return;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            b->setText(t);
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(t);
+    };
+    testo(m_ingresso, 148141);
+    testo(m_uscita, 148142);
+    testo(m_stampa, 167680);
+    testo(m_calcola, 10450);
+    testo(m_trattamento, 148140);
+    DoDataExchange(false);
+}
+
+void CUmidificatoriView::DoDataExchange(bool salva) {
+    CBaseGrid::DoDataExchange(salva);
+    auto* s = dynamic_cast<CUmidificatore*>(section);
+    if (!s) return;
+    double* campi[4] = {&s->TempIngresso, &s->UmRelIngresso, &s->TempUscita, &s->UmRelUscita};
+    if (salva) {
+        // Only the inlet is typed; a field that is not a number keeps the
+        // section's value (and shows it again).
+        for (int i = 0; i < 2; ++i) {
+            bool ok = false;
+            const double v = QLocale().toDouble(m_stato[i]->text().trimmed(), &ok);
+            const double w = ok ? v : m_stato[i]->text().trimmed().toDouble(&ok);
+            if (ok && std::isfinite(w)) *campi[i] = w;
+        }
+        s->StampaTrattamenti = m_stampa->isChecked() ? 1 : 0;
+    }
+    // An outlet of 0 / 0 is one not calculated yet: the edits stay empty.
+    const bool senzaUscita = s->TempUscita == 0 && s->UmRelUscita == 0;
+    for (int i = 0; i < 4; ++i)
+        m_stato[i]->setText(i >= 2 && senzaUscita ? QString() : FormatNumber(*campi[i], 2));
+    m_stampa->setChecked(s->StampaTrattamenti != 0);
+}
+
+void CUmidificatoriView::OnCalcolaUscita(bool dopoCaricamento) {
+    if (!section) return;
+    DoDataExchange(true);
+    // The section's own outlet rule (CalcolaUscitaAdiabatica for the pack
+    // and nozzle kinds), which leaves it calculated only on success.
+    ServiziVista(section).CalcolaUscita();
+    DoDataExchange(false);
+    if (auto* s = dynamic_cast<CUmidificatore*>(section); s && !s->CalcoloOk) {
+        // After a load the page says it in its message line (the section has
+        // logged it); the user's command gets the message box.
+        if (dopoCaricamento)
+            mostraSenzaUscita();
+        else
+            MessageBox(theTextTable.Text(30240));
+    }
+    SendMessage(msg::RefreshUnitView);
+}
+
+void CUmidificatoriView::mostraSenzaUscita() {
+    m_label->setText(theTextTable.Text(30240));
+}
+
+void CUmidificatoriView::OnTrattamento() {
+    auto* s = dynamic_cast<CUmidificatore*>(section);
+    if (!s) return;
+    s->CalcoloOk = 0;
+    if (s->Offerta && s->Offerta->CALCOLATRATTAMENTI) {
+        DoDataExchange(true);
+        const bool ok = IngressoDaTrattamento(*s);
+        DoDataExchange(false);
+        if (!ok) MessageBox(theTextTable.Text(30240));
+    }
+    SendMessage(msg::RefreshUnitView);
 }
 
 int CUmidificatoriView::OnCambioAccessorio(int row, int) {
     return RegoleUmidificatore(section, *m_griglia, row);
+}
+
+void CUmidificatoriView::OnHint(long hint, CHintObj* payload) {
+    CBaseGrid::OnHint(hint, payload);
+    auto* s = dynamic_cast<CUmidificatore*>(section);
+    if (!s) return;
+    if (hint == hint::BeforeRecalcOrSave || hint == hint::PricesRefreshed || hint == 1067)
+        if (auto* u = dynamic_cast<CUmidifUgelli*>(s); u && RichiedeParaspruzzi(*u))
+            m_griglia->SetValoreAccessorio(76, 206);
+    switch (hint) {
+    case hint::SectionsLoaded:
+        OnCalcolaUscita(true);
+        break;
+    case hint::BeforeRecalcOrSave:
+    case hint::PricesRefreshed:
+    case 14:
+    case hint::DesignConditionsChanged:
+        DoDataExchange(true);
+        break;
+    case hint::TreatmentData: {
+        if (!(s->Offerta && s->Offerta->CALCOLATRATTAMENTI)) break;
+        const bool ok = UscitaDaTrattamento(*s);
+        DoDataExchange(false);
+        if (!ok) mostraSenzaUscita();
+        break;
+    }
+    case hint::AirTreatment1061:
+        DoDataExchange(false);
+        break;
+    case hint::UnitRecalculated:
+        s->SetIdMessaggio(AvvisoDopoRicalcolo(*s));
+        Aggiorna(0, true);
+        break;
+    default:
+        break;
+    }
 }
 
 // ---- Controls page --------------------------------------------------------------------------

@@ -75,17 +75,39 @@ protected:
     void OnHint(long hint, CHintObj* payload) override;
 };
 
-// The page of the pack and nozzle humidifiers (dialog 310): its own option
-// rules and the outlet calculation (command 1080).
+// The page of the pack and nozzle humidifiers (dialog 310): beside the
+// option grid the inlet (1010, 1011) and outlet (1012, 1013, read only) air
+// state, the outlet command (1080), the inlet from the treatment chain
+// (1144) and the print check box (1211, hidden). The calculations are the
+// section's (sections/humidifiers/UmidifAdiabatici.h); the page moves the
+// values and shows what came of them.
 class CUmidificatoriView : public CBaseGrid {
     Q_OBJECT
 public:
     explicit CUmidificatoriView(QWidget* parent = nullptr);
-    // Command 1080: the outlet conditions are recalculated.
-    void OnCalcolaUscita();
+    // Command 1080: the outlet conditions are recalculated; text 30240 when
+    // they cannot be (the section then stays not calculated).
+    // After a load (hint 5) a failure shows in the message line, not in a box.
+    void OnCalcolaUscita(bool dopoCaricamento = false);
+    // Button 1144: the inlet from the treatment chain, then the outlet;
+    // text 30240 when the outlet cannot be made.
+    void OnTrattamento();
+    void DoDataExchange(bool salva) override;
 
 protected:
+    void OnInitialUpdate() override;
     int OnCambioAccessorio(int row, int column) override;
+    void OnHint(long hint, CHintObj* payload) override;
+
+private:
+    QLabel* m_ingresso;
+    QLabel* m_uscita;
+    QLineEdit* m_stato[4]; // 1010..1013
+    QPushButton* m_calcola;
+    QPushButton* m_trattamento;
+    QCheckBox* m_stampa;
+    // Text 30240 in the page's message line.
+    void mostraSenzaUscita();
 };
 
 // The controls page (dialog 132): its section is the controls section, the

@@ -1,0 +1,149 @@
+// The price items, component rows, data-sheet values, short description
+// and worksheet cells of the pack and nozzle humidifiers in their variants
+// (a golden dump), and the items of a code without a price row.
+#include "foundation/grid/CoreGrid.h"
+#include "foundation/util/Numbers.h"
+#include "platform/db/Database.h"
+#include "platform/office/Worksheet.h"
+#include "sections/framework/SectionCatalogue.h"
+#include "tests/sections/humidifiers/pac/AdiabaticiFixture.h"
+
+#include <QTextStream>
+
+namespace zantest {
+namespace {
+
+using namespace zan;
+using PrezziTesti = AdiabaticiFixture;
+
+QStringList Righe(CCoreGrid& g, int da) {
+    QStringList out;
+    for (int r = da + 1; r <= g.GetRowCount(); ++r) {
+        QStringList celle;
+        for (int c = 1; c <= 40; ++c) {
+            const QString t = g.GetValueRowCol(r, c);
+            if (!t.isEmpty()) celle << QStringLiteral("%1=%2").arg(c).arg(t);
+        }
+        out << celle.join(QStringLiteral(" | "));
+    }
+    return out;
+}
+
+QString soldi(const COleCurrency& c) {
+    return c == priceInfo::PrezzoSconosciuto() ? QStringLiteral("unknown")
+                                               : QString::number(CurrencyToDouble(c), 'f', 2);
+}
+
+struct Variante {
+    const char* nome;
+    int tipo;
+    std::vector<std::pair<int, int>> opzioni;
+};
+
+void scrivi(QTextStream& t, CCoreGrid& g, CUmidificatore& s, const std::vector<int>& token,
+            const std::vector<const char*>& celle) {
+    const COleCurrency totale = s.CalcPrezzo();
+    t << "length " << s.GetLunghezza() << " mm, drop " << QString::number(s.GetPerditaCarico(0), 'f', 2)
+      << " Pa, price " << soldi(totale) << " (" << int(s.GetStatoPrezzo()) << ")\n";
+    for (const priceInfo& p : s.Prezzi)
+        t << "  item " << p.codicePrezzo << " [" << p.codice << "] x " << QString::number(p.quantita, 'f', 4)
+          << " at " << soldi(p.prezzoUnitario)
+          << (p.testo.isEmpty() ? QString() : QStringLiteral(": ") + p.testo) << "\n";
+    const int prima = g.GetRowCount();
+    s.FillDatiComponenti(&g);
+    for (const QString& r : Righe(g, prima))
+        t << "  row " << r << "\n";
+    for (int n : token) {
+        QString v;
+        s.GetDescrizioneTecnica(n, QStringLiteral("/v%1").arg(n), v);
+        t << "  value " << n << ": " << v << "\n";
+    }
+    QStringList breve;
+    s.GetDescrizioneBreve(breve);
+    t << "  short: " << breve.join(QStringLiteral(" / ")) << "\n";
+    Worksheet foglio;
+    s.OnCodiceDiBa(&foglio);
+    t << " ";
+    for (const char* cella : celle)
+        t << " " << cella << "=" << foglio.Cella(QString::fromLatin1(cella)).toString();
+    t << "\n";
+}
+
+TEST_F(PrezziTesti, PackAndNozzleVariantsGolden) {
+    const Variante varianti[] = {
+        {"pack 100 mm, to waste, galvanised single fold",
+         SezUmidifPacco,
+         {{118, 308}, {66, 179}, {68, 184}, {249, 774}}},
+        {"pack 200 mm, pump, aluminium triple fold",
+         SezUmidifPacco,
+         {{118, 309}, {66, 180}, {68, 185}, {249, 775}}},
+        {"pack 200 mm, stainless, make-up from the mains",
+         SezUmidifPacco,
+         {{118, 309}, {68, 186}, {70, 190}}},
+        {"pack 100 mm, polypropylene", SezUmidifPacco, {{118, 308}, {68, 187}, {249, 775}}},
+        {"nozzles to waste, galvanised", SezUmidifUgelli, {{71, 192}, {73, 197}}},
+        {"nozzles with pump, aluminium, splash guard, grating",
+         SezUmidifUgelli,
+         {{71, 193}, {73, 198}, {76, 206}, {77, 208}, {270, 2702}}},
+        {"nozzles with pump, polypropylene, splash guard",
+         SezUmidifUgelli,
+         {{71, 193}, {73, 200}, {76, 206}}},
+    };
+    QByteArray out;
+    QTextStream t(&out);
+    for (const Variante& v : varianti) {
+        SCOPED_TRACE(v.nome);
+        o_.RemoveAllSezioni();
+        auto* s = dynamic_cast<CUmidificatore*>(aggiungi(v.tipo, v.opzioni));
+        ASSERT_TRUE(s);
+        s->CalcoloOk = 1;
+        for (const auto& [opt, val] : v.opzioni)
+            s->UpdateImmagine(opt, val);
+        if (auto* u = dynamic_cast<CUmidifUgelli*>(s)) {
+            ASSERT_TRUE(u->CalcManiglie(false));
+        }
+        CCoreGrid g;
+        ASSERT_TRUE(
+            g.LoadLayout(stage(QStringLiteral("rpt")) + QLatin1Char('/'), QStringLiteral("empty.ogl")));
+        t << "== " << v.nome << "\n";
+        if (v.tipo == SezUmidifPacco)
+            scrivi(t, g, *s, {1, 2, 3, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17}, {"E23", "H24"});
+        else
+            scrivi(t, g, *s, {1, 2, 3, 6, 14, 15, 16, 17, 76}, {"L29"});
+        EXPECT_EQ(s->GetStatoPrezzo(), StatoPrezzo::Valido) << s->GetErrorePrezzo().toStdString();
+    }
+    t.flush();
+    EXPECT_FALSE(out.contains("nan"));
+    EXPECT_FALSE(out.contains("inf"));
+    EXPECT_TRUE(matchesGolden(out, QStringLiteral("tests/sections/humidifiers/pac/golden/prezzi_testi.txt")));
+}
+
+// A code the price list lacks gives its item the unknown price (the price
+// pipeline reports it); the other items keep theirs.
+TEST_F(PrezziTesti, AMissingPriceRowLeavesItsItemUnknown) {
+    {
+        db::Database rw;
+        ASSERT_TRUE(rw.open(path("prezzi.mdb"), db::Access::ReadWrite));
+        db::Statement st = rw.prepare(QStringLiteral("DELETE FROM PREZZI WHERE CODINTERNO = 'GALL1'"));
+        ASSERT_TRUE(st.isValid() && st.exec());
+    }
+    QString error;
+    ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+    CUmidifUgelli* u = ugelli({{71, 193}});
+    ASSERT_NE(u, nullptr);
+    ASSERT_TRUE(u->CalcManiglie(false));
+    u->BuildPrezzi();
+    bool trovato = false;
+    for (const priceInfo& p : u->Prezzi) {
+        if (p.codicePrezzo == QLatin1String("GALL1")) {
+            trovato = true;
+            EXPECT_EQ(p.prezzoUnitario, priceInfo::PrezzoSconosciuto());
+        } else if (p.codicePrezzo == QLatin1String("POMPAUG08")) {
+            EXPECT_GT(CurrencyToDouble(p.prezzoUnitario), 0);
+        }
+    }
+    EXPECT_TRUE(trovato);
+}
+
+} // namespace
+} // namespace zantest
