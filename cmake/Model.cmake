@@ -52,4 +52,6 @@ if(ZAN_MODEL_SOURCES)
   target_link_libraries(zan_model PUBLIC zan_platform_office)
   # The coils rate, select and price through the coil component.
   target_link_libraries(zan_model PUBLIC zan_components_coilcalc)
+  # The steam humidifier sizes its producers and atomisers through the humidifier maker's component.
+  target_link_libraries(zan_model PUBLIC zan_components_humidifier)
 endif()
