@@ -17,37 +17,39 @@ INSERT INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "Prin
 
 -- VAL2 of a pack value (option 118) is the row id of the pack in
 -- [PERDITE DI CARICO] and ATTENUAZIONI_SEZ; VAL1 of a chamber value
--- (option 270) is the nozzle chamber's length, mm.
+-- (option 270) is the nozzle chamber's length, mm. A value's text id is
+-- its own id, as elsewhere in the catalogue, except 198 and 208, which are
+-- option ids: their values' texts take 1190198 and 1190208.
 INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr", "CHECK", "Orderacc", "ABILITA", "DISABILITA",
                          "CODPREZZO", "TEMPO", "IDDESCRDB", "VAL1", "VAL2", "VAL3", "VISIBILE", "AI", "AO", "DI", "DO", "BUS") VALUES
     -- pack: 100 or 200 mm cellulose media
-    (118, 308, 0, 1180308, 1, 3, NULL, NULL, NULL, 0, NULL, 100, 1810, 0, 1, 0, 0, 0, 0, 0),
-    (118, 309, 0, 1180309, 1, 4, NULL, NULL, NULL, 0, NULL, 200, 1820, 0, 1, 0, 0, 0, 0, 0),
+    (118, 308, 0, 308, 1, 3, NULL, NULL, NULL, 0, NULL, 100, 1810, 0, 1, 0, 0, 0, 0, 0),
+    (118, 309, 0, 309, 1, 4, NULL, NULL, NULL, 0, NULL, 200, 1820, 0, 1, 0, 0, 0, 0, 0),
     -- pack: separator material
-    (68, 184, 1, 1180184, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (68, 185, 0, 1180185, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (68, 186, 0, 1180186, 1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (68, 187, 0, 1180187, 1, 4, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (68, 184, 1, 184, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (68, 185, 0, 185, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (68, 186, 0, 186, 1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (68, 187, 0, 187, 1, 4, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- pack: separator kind, single or triple fold
-    (249, 774, 0, 1180774, 1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (249, 775, 0, 1180775, 1, 4, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (249, 774, 0, 774, 1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (249, 775, 0, 775, 1, 4, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- nozzles: water supply, to waste or with pump
-    (71, 192, 1, 1190192, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (71, 193, 0, 1190193, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (71, 192, 1, 192, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (71, 193, 0, 193, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- nozzles: separator material
-    (73, 197, 1, 1190197, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (73, 197, 1, 197, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (73, 198, 0, 1190198, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (73, 199, 0, 1190199, 1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (73, 200, 0, 1190200, 1, 4, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (73, 199, 0, 199, 1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (73, 200, 0, 200, 1, 4, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- nozzles: splash guard (205 none, 206 fitted)
-    (76, 205, 1, 1190205, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (76, 206, 0, 1190206, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (76, 205, 1, 205, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (76, 206, 0, 206, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- nozzles: walkway grating (207 none, 208 fitted)
-    (77, 207, 1, 1190207, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (77, 207, 1, 207, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (77, 208, 0, 1190208, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- nozzles: spray chamber length
-    (270, 2701, 1, 1192701, 1, 1, NULL, NULL, NULL, 0, NULL, 900, 0, 0, 1, 0, 0, 0, 0, 0),
-    (270, 2702, 0, 1192702, 1, 2, NULL, NULL, NULL, 0, NULL, 1200, 0, 0, 1, 0, 0, 0, 0, 0);
+    (270, 2701, 1, 2701, 1, 1, NULL, NULL, NULL, 0, NULL, 900, 0, 0, 1, 0, 0, 0, 0, 0),
+    (270, 2702, 0, 2702, 1, 2, NULL, NULL, NULL, 0, NULL, 1200, 0, 0, 1, 0, 0, 0, 0, 0);
 
 -- Pressure drops, Pa, at 1, 1.5, 2, 2.5, 3, 3.5 and 6 m/s.
 -- Packs (1810 100 mm, 1820 200 mm): cross-fluted cellulose media (45/15
