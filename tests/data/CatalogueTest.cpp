@@ -172,19 +172,21 @@ QString present(const QString& field, zan::db::ColumnStatus status) {
 
 // The types whose rows serve the section pages: a direct-expansion coil
 // with its controls section (1), the mixing box with a recirculation
-// sub-section (7), the multizone section (15) and the pack humidifier (18),
-// with their options only, and the exhaust sub-section (28) and the
-// controls section (99), which exist only as pages of another section's tab
-// view. None goes into the demo unit: 28 and 99 are never a unit's section
-// on their own, and 1, 7, 15 and 18 have no length, labour or price rows in
-// the demo range.
+// sub-section (7), the multizone section (15), the pack humidifier (18) and
+// the spray-nozzle humidifier (19), with their options only, and the exhaust
+// sub-section (28) and the controls section (99), which exist only as pages
+// of another section's tab view. None goes into the demo unit: 28 and 99 are
+// never a unit's section on their own, 1, 7, 15 and 18 have no length,
+// labour or price rows in the demo range, and 19 is valid only once its
+// page has calculated its outlet.
 struct TipoPagina {
     int tipo, numAcc, idPerdite, len, regolazione;
 };
-constexpr std::array<TipoPagina, 6> kTipiPagine = {{{1, 1, 0, 500, 99},
+constexpr std::array<TipoPagina, 7> kTipiPagine = {{{1, 1, 0, 500, 99},
                                                     {7, 7, 6, 700, -1},
                                                     {15, 4, 0, 100, -1},
-                                                    {18, 3, 0, 600, -1},
+                                                    {18, 5, 0, 600, -1},
+                                                    {19, 5, 0, 1200, -1},
                                                     {28, 3, 0, 0, -1},
                                                     {99, 2, 0, 0, -1}}};
 const TipoPagina* tipoPagina(int tipo) {

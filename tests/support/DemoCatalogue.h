@@ -77,7 +77,7 @@ inline constexpr std::array<Type, 17> kTypes = {{
     {zan::SezVentilatore, 12, 0, 1000},
     {zan::SezPlenumVuoto, 3, 0, 300},
     {zan::SezCameraMiscela3, 7, 6, 1200},
-    {zan::SezUmidifVapore, 3, 17, 900},
+    {zan::SezUmidifVapore, 7, 17, 900},
     {zan::SezRecuperatoreStatico, 2, 22, 1000},
     {zan::SezGiunzione, 1, 0, 100},
     {zan::SezSilenziatore, 3, 201, 850}, // splitter length, material, execution; the 750 mm splitters' rows
@@ -90,10 +90,9 @@ struct TypeRowOnly {
     TipoSezione tipo;
     int len;
 };
-inline constexpr std::array<TypeRowOnly, 8> kTypesRowOnly = {{
+inline constexpr std::array<TypeRowOnly, 7> kTypesRowOnly = {{
     {zan::SezBatteriaCond, 300},
     {zan::SezBatteriaElettrica, 300},
-    {zan::SezUmidifUgelli, 1200},
     {zan::SezRecuperatoreRotativo, 600},
     {zan::SezIspezione, 500},
     {zan::SezBatteriaRecupero, 400},

@@ -12,6 +12,7 @@
 #include "sections/fans/VentMandata.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionKinds.h"
+#include "sections/humidifiers/Umidificatore.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/support/DemoCatalogue.h"
 
@@ -79,6 +80,21 @@ TEST_F(BaseSections, EveryKindIsValidForAMachineOfTheRange) {
             EXPECT_FALSE(s->IsValida());
             EXPECT_EQ(s->IdMessaggio,
                       GetConfigNumber(QStringLiteral("CHECKFILTROROTATIVO")) == 1 ? 157401 : 30060);
+            continue;
+        }
+        // The pack and nozzle humidifiers are valid once their page has
+        // calculated the outlet at the unit's face velocity, which a unit
+        // without a size and air flow does not have; the demo brand refuses
+        // the nozzle kind whatever its outlet.
+        if (t->tipo == SezUmidifPacco || t->tipo == SezUmidifUgelli) {
+            auto* u = dynamic_cast<CUmidificatore*>(s);
+            ASSERT_NE(u, nullptr);
+            EXPECT_FALSE(u->CalcoloOk);
+            EXPECT_FALSE(s->IsValida()) << "no outlet calculated";
+            if (t->tipo == SezUmidifUgelli &&
+                GetConfigNumber(QStringLiteral("CHECKUMIDIFICAZIONEUGELLI")) == 1) {
+                EXPECT_EQ(s->IdMessaggio, 157401);
+            }
             continue;
         }
         // A fan is valid once a fan is chosen for it, which the selection

@@ -45,6 +45,9 @@ const std::map<int, Propria> kTipiPropri = {
     {13, {"CFiltriAssoluti", "FiltroGenerico.ogl"}},
     {14, {"CFiltriRotativi", "FiltroRotativo.ogl"}},
     {15, {"CMultizonaSect", "multizona.ogl"}},
+    {17, {"CUmidifVapore", "umidifvapore.ogl"}},
+    {18, {"CUmidifPacco", "umidifpacco.ogl"}},
+    {19, {"CUmidifUgelli", "UmidifUgelli.ogl"}},
     {20, {"CSilenziatore", "Silenziatore.ogl"}},
     {21, {"CVentMandata", "ventilatore.ogl"}},
     {29, {"CBatteriaRecuperoSect", "BRecupero.ogl"}},
@@ -168,14 +171,16 @@ TEST(SectionKinds, TheThreeRecoveryQuestionsAreDistinct) {
 TEST(SectionKinds, AKindsCreatorReplacesTheBaseOneAndOnlyOnce) {
     CRegistroSezioni r;
     RegistraTutteLeSezioni(r);
-    EXPECT_STREQ(r.Crea(SezUmidifVapore)->GetRuntimeClass(), "CBaseSectGrid");
+    // The plate heat exchanger is still made as a base section.
+    EXPECT_STREQ(r.Crea(SezRecuperatoreStatico)->GetRuntimeClass(), "CBaseSect");
     auto silencer = [](const TrattiSezione&) -> std::unique_ptr<CBaseSect> {
         return std::make_unique<Silencer>();
     };
-    EXPECT_TRUE(r.Registra(SezUmidifVapore, silencer));
-    EXPECT_FALSE(r.Registra(SezUmidifVapore, silencer)) << "two kinds of one type";
-    EXPECT_STREQ(r.Crea(SezUmidifVapore)->GetRuntimeClass(), "Silencer");
-    EXPECT_FALSE(r.RegistraBase(SezUmidifVapore, silencer)) << "one base creator per type";
+    EXPECT_TRUE(r.Registra(SezRecuperatoreStatico, silencer));
+    EXPECT_FALSE(r.Registra(SezRecuperatoreStatico, silencer)) << "two kinds of one type";
+    EXPECT_STREQ(r.Crea(SezRecuperatoreStatico)->GetRuntimeClass(), "Silencer");
+    EXPECT_FALSE(r.RegistraBase(SezRecuperatoreStatico, silencer)) << "one base creator per type";
+    EXPECT_FALSE(r.Registra(SezUmidifVapore, silencer)) << "the steam humidifier's kind is registered";
     EXPECT_FALSE(r.Registra(27, silencer)) << "an id that names no kind";
     EXPECT_FALSE(r.Registra(SezGiunzione, nullptr));
     EXPECT_EQ(r.Crea(27), nullptr);
