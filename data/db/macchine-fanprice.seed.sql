@@ -588,7 +588,19 @@ INSERT INTO "TRASMISSIONI" ("IDTRASMISSIONE", "GRANDEZZA", "DIAMETRO", "POTMOTOR
 -- The TPF 710 of machine 17 behind the absolute filter (about 1020 rpm,
 -- 6.9 kW on the shaft): 11 kW, 140 on the motor to 190 on the fan.
     (65, 17, 710, 11, 4, 1100, 0, 'SPA 140/190 3 cinghie', 2309, 'BUS_2012-42', 2314, 'BUS_2517-40', 'SPA2800'),
-    (66, 17, 710, 11, 4, 1100, 1, 'SPA 140/190 3 cinghie', 2309, 'BUS_2012-42', 2314, 'BUS_2517-40', 'SPA3150');
+    (66, 17, 710, 11, 4, 1100, 1, 'SPA 140/190 3 cinghie', 2309, 'BUS_2012-42', 2314, 'BUS_2517-40', 'SPA3150'),
+-- The TPF 280 of machine 5 with its 1.1 kW motor a little faster than the
+-- 150/100 drive reaches: the twelve-section unit's supply fan, whose steam
+-- humidifier adds its droplet separator's drop (817 Pa at 2500 m3/h,
+-- 2310 rpm, under 1 kW on the shaft): 160 on the motor to 100 on the fan
+-- (2320 rpm).
+    (67, 5, 280, 1.1, 4, 2450, 0, 'SPZ 160/100 1 cinghia', 1117, 'BUS_2012-24', 1109, 'BUS_1610-20', 'SPZ1400'),
+    (68, 5, 280, 1.1, 4, 2450, 1, 'SPZ 160/100 1 cinghia', 1117, 'BUS_2012-24', 1109, 'BUS_1610-20', 'SPZ1600'),
+-- The TPF 500 of machine 13 with its 4 kW motor, likewise for that unit's
+-- supply fan (874 Pa at 10000 m3/h, 1402 rpm, just above the 100/118
+-- drive's 1400): 118 on the motor to 118 on the fan (1450 rpm).
+    (69, 13, 500, 4, 4, 1550, 0, 'SPA 118/118 2 cinghie', 2206, 'BUS_2012-28', 2206, 'BUS_2012-30', 'SPA2240'),
+    (70, 13, 500, 4, 4, 1550, 1, 'SPA 118/118 2 cinghie', 2206, 'BUS_2012-28', 2206, 'BUS_2012-30', 'SPA2500');
 
 -- The fan's sound corrections (octave bands 63 Hz to 8 kHz, dB), our own
 -- figures of the size published for the purpose:
