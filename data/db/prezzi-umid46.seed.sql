@@ -35,7 +35,7 @@ INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA",
     (4600911, 'TV22',      'TV22',           12.00, 8, 0.4, 0, 0, 'Tubo vapore DN 22, al metro', NULL),
     (4600912, 'TV40',      'TV40',           18.00, 8, 0.8, 0, 0, 'Tubo vapore DN 40, al metro', NULL);
 
--- [SCONTI] positions 13 to 18: separators of galvanised steel, aluminium,
--- stainless steel and polypropylene, steam producers, steam lances.
-UPDATE "SCONTI" SET "SCONTO13" = 0.30, "SCONTO14" = 0.30, "SCONTO15" = 0.25, "SCONTO16" = 0.20, "SCONTO17" = 0.35,
-                    "SCONTO18" = 0.30;
+-- [SCONTI] positions 17 and 18: steam producers, steam lances. Positions 13
+-- to 16, the droplet separators by material, are shared with the pack and
+-- nozzle humidifiers and set once, in the umidpac46 price rows.
+UPDATE "SCONTI" SET "SCONTO17" = 0.35, "SCONTO18" = 0.30;

@@ -66,8 +66,9 @@ INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA",
     (4620124, 'RAC-24', 'ACCRACCUGELLI24',  3.30, 0, 0.12, 0, 0, 'Staffa di rampa 1"', 0),
     (4620125, 'RAC-25', 'ACCRACCUGELLI25',  3.90, 0, 0.15, 0, 0, 'Staffa di rampa 1 1/4"', 0);
 
--- The adiabatic humidifiers' separator discounts (fractions): entries 13 to
--- 16 by separator material (galvanised, aluminium, stainless, polypropylene,
--- which has no price). Our own estimates of dealer terms, as the separator
--- seed's. Entries 17 and 18 are not read by these two kinds.
+-- The humidifiers' separator discounts (fractions), the steam kind's too:
+-- entries 13 to 16 by separator material (galvanised, aluminium, stainless,
+-- polypropylene, which has no price). Our own estimates of dealer terms, as
+-- the separator seed's. Entries 17 and 18 (steam producers and lances) are
+-- the umid46 rows'.
 UPDATE "SCONTI" SET "SCONTO13" = 0.25, "SCONTO14" = 0.30, "SCONTO15" = 0.20, "SCONTO16" = 0;
