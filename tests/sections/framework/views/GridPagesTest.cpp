@@ -105,7 +105,9 @@ TEST_F(GridPages, HumidifierPageRunsTheOutletCalculation) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Control(1099), nullptr) << "dialog 310";
     CSectionGridModel& m = griglia(*v)->model();
-    EXPECT_EQ(m.grid().rowCount(), 3);
+    // The water circuit, make-up water and separator (66, 70, 249), the pack
+    // (118) and the separator material (68).
+    EXPECT_EQ(m.grid().rowCount(), 5);
     // Option 66 to 190 while option 70 is 190 does not apply; 70 to 179 with 66 = 179 neither:
     // 66 = 179 (default) and the new value 190 on option 70 sets 70 to 191.
     griglia(*v)->SetValoreAccessorio(70, 190);
