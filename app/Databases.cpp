@@ -377,9 +377,12 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     out << "Mixing boxes and filters of the demo units (priced)\n";
     PrintCamereFiltriFormeDemo(1, out,
                                info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
-    out << "Silencers, plenums and controls of the demo units (priced)\n";
+    out << "Silencers, plenums, humidifiers and controls of the demo units (priced)\n";
     PrintAltreSezioniFormeDemo(1, out,
                                info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
+    out << "The twelve-section unit's steam humidifier in its variants (sized and priced)\n";
+    PrintUmidificatoriVariantiDemo(
+        1, out, info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
     // The unit's symbols, data sheets and module drawing, in the program
     // folder's "demo" folder.
     out << "Drawings and data sheets\n";

@@ -5,6 +5,9 @@
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
+#include "sections/humidifiers/UmidifPacco.h"
+#include "sections/humidifiers/UmidifUgelli.h"
+#include "sections/humidifiers/UmidifVapore.h"
 #include "sections/multizone/MultizonaSect.h"
 #include "sections/silencer/Silenziatore.h"
 
@@ -26,10 +29,53 @@ bool altraSezione(int tipo) {
     case SezGiunzione:
     case SezIspezione:
     case SezMultizona:
+    case SezUmidifVapore:
+    case SezUmidifPacco:
+    case SezUmidifUgelli:
         return true;
     default:
         return false;
     }
+}
+
+QString stato(double t, double ur) {
+    return FormatNumber(t, 1) + QStringLiteral(" C / ") + FormatNumber(ur, 1) + QStringLiteral(" %");
+}
+
+// A humidifier's figures: what it gives the air (steam or water), its inlet
+// and outlet, and the model or set it was sized with.
+void stampaUmidificatore(CUmidificatore& u, QTextStream& out) {
+    out << "    ";
+    if (auto* v = dynamic_cast<CUmidifVapore*>(&u)) {
+        switch (v->GetVariante()) {
+        case VaporeRete:
+            out << "network steam " << FormatNumber(v->PortataVapore, 2) << " kg/h, " << v->NumeroLance
+                << " lances of " << v->LunghezzaLancia << " mm";
+            break;
+        case VaporeProduttore:
+            out << "steam " << FormatNumber(v->PortataVapore, 2) << " kg/h from " << v->NumeroProduttori
+                << " x "
+                << (v->CodiceProduttore.isEmpty() ? QStringLiteral("no producer") : v->CodiceProduttore)
+                << ", " << FormatNumber(v->PotenzaAssorbita, 2) << " kW";
+            break;
+        case VaporeAtomizzatore:
+            out << "atomiser " << FormatNumber(v->PortataAtomizzatore, 2) << " kg/h, model "
+                << (v->ModelloAtomizzatore.isEmpty() ? QStringLiteral("none") : v->ModelloAtomizzatore);
+            break;
+        default:
+            // A provision gives the air nothing: no state to show.
+            out << "provision for a humidifier (no steam)\n";
+            return;
+        }
+    } else if (auto* n = dynamic_cast<CUmidifUgelli*>(&u)) {
+        out << "spray nozzles " << FormatNumber(n->Portata, 1) << " l/h, efficiency "
+            << FormatNumber(100 * n->RendimentoSaturazione, 0) << " %";
+    } else {
+        out << "evaporative pack, efficiency " << FormatNumber(100 * u.RendimentoSaturazione, 0) << " %";
+    }
+    out << "; increase " << FormatNumber(u.DeltaX, 2) << " g/kg, " << stato(u.TempIngresso, u.UmRelIngresso)
+        << " -> " << (u.CalcoloOk ? stato(u.TempUscita, u.UmRelUscita) : QStringLiteral("not calculated"))
+        << "\n";
 }
 
 } // namespace
@@ -43,6 +89,7 @@ void PrintAltreSezioniUnita(COffer& o, QTextStream& out) {
             << FormatNumber(s->GetPerditaCarico(0), 1) << " Pa, "
             << (s->GetStatoPrezzo() == StatoPrezzo::Valido ? euro(s->Prezzo) : QStringLiteral("not priced"))
             << "\n";
+        if (auto* u = dynamic_cast<CUmidificatore*>(s)) stampaUmidificatore(*u, out);
         if (auto* sil = dynamic_cast<CSilenziatore*>(s)) {
             out << "    splitters: " << sil->GetNSetti() << " x " << FormatNumber(sil->GetLargSetti(false), 0)
                 << " mm and 2 side x " << FormatNumber(sil->GetLargSetti(true), 0) << " mm, gap "
@@ -72,10 +119,58 @@ int PrintAltreSezioniFormeDemo(int sizeIndex, QTextStream& out,
         [](const COffer& o) {
             if (o.REGOLAZIONE) return true;
             for (CBaseSect* s : o.ListaSezioni)
-                if (s->IdSezione == SezSilenziatore || s->IdSezione == SezMultizona) return true;
+                if (s->IdSezione == SezSilenziatore || s->IdSezione == SezMultizona ||
+                    COffer::IsUmidificatore(s))
+                    return true;
             return false;
         },
         PrintAltreSezioniUnita);
+}
+
+int PrintUmidificatoriVariantiDemo(int sizeIndex, QTextStream& out,
+                                   std::shared_ptr<const IImpostazioniOfferta> impostazioni) {
+    int esito = 0;
+    for (const int variante : {int(VaporeRete), int(VaporeProduttore), int(VaporeAtomizzatore)}) {
+        COffer o(impostazioni);
+        o.TestMode = true;
+        QString why;
+        if (!BuildDemoUnitDodiciSezioni(o, sizeIndex, &why)) {
+            out << "twelve_sections: cannot be built: " << why << "\n";
+            return 1;
+        }
+        CUmidifVapore* v = nullptr;
+        for (CBaseSect* s : o.ListaSezioni)
+            if (auto* u = dynamic_cast<CUmidifVapore*>(s)) v = u;
+        if (!v || !v->SetValoreAccessorio(78, variante)) {
+            out << "twelve_sections: no steam humidifier of variant " << variante << "\n";
+            esito = 1;
+            continue;
+        }
+        // As the page sizes it: the inlet from upstream, the steam the
+        // increase asks for, then the selection (or the atomiser's sizing).
+        v->SetMacchina(o.IDMacchina);
+        v->DeltaX = 4;
+        v->LeggiCondizioniIngresso();
+        int avviso = 0;
+        if (variante == VaporeAtomizzatore) {
+            avviso = v->CalcolaUmidificazioneAtomizzatore() ? 0 : 30240;
+        } else {
+            v->PortataVapore = v->GetPortataRichiesta();
+            avviso = v->Seleziona();
+        }
+        o.LoadComponentiStruttura();
+        o.GetPrice(false, {}, true);
+        out << "  " << v->GetPosizione() << " " << v->GetNomeSezione(0) << ": " << v->GetLunghezza()
+            << " mm, " << FormatNumber(v->GetPeso(), 1) << " kg, drop "
+            << FormatNumber(v->GetPerditaCarico(0), 1) << " Pa, "
+            << (v->GetStatoPrezzo() == StatoPrezzo::Valido ? euro(v->Prezzo) : QStringLiteral("not priced"))
+            << (avviso == 30240 || avviso == 30170 ? QStringLiteral(" (not sized: %1)").arg(avviso)
+                                                   : QString())
+            << "\n";
+        stampaUmidificatore(*v, out);
+        if (!v->CalcoloOk) esito = 1;
+    }
+    return esito;
 }
 
 } // namespace zan
