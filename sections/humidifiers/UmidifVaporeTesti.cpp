@@ -70,7 +70,9 @@ void CUmidifVapore::GetDescrizioneBreve(QStringList& lines) {
 }
 
 void CUmidifVapore::GetEtichetta(int id, const QString& cell, QString& out) {
-    if (cell == QLatin1String("/d0") || cell == QLatin1String("/d1"))
+    // The position and the number (ids 0 and 1, "/d0" and "/d1", also
+    // behind a "/n" prefix) are the section's own; the rest are option texts.
+    if (cell == QLatin1String("/d0") || cell == QLatin1String("/d1") || id == 0 || id == 1)
         CBaseSect::GetEtichetta(id, cell, out);
     else
         GetTestoAccessorio(id, cell, out);
@@ -236,7 +238,9 @@ void CUmidifVapore::GetDescrizioneTecnica(int id, const QString& cell, QString& 
             out.clear();
         return;
     default:
-        out.clear();
+        // The figures every section has (position, length, size, weight,
+        // drop) for the data sheets that ask for them.
+        CBaseSect::GetDescrizioneTecnica(id, cell, out);
         return;
     }
 }
