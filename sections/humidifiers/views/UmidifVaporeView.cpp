@@ -382,7 +382,7 @@ int CUmidifVaporeView::OnCambioAccessorio(int row, int column) {
     const RigaAccessorio riga = LeggiRiga(*m_griglia, row);
     s->UpdateImmagine(riga.accessorio, riga.valore);
     if (riga.accessorio == 201 && s->Offerta) s->Offerta->UpdateVentViews(s->Posizione);
-    s->SetIdMessaggio(-1);
+    s->SetIdMessaggio(0);
     const int w = s->CambioAccessorio(*m_griglia, riga.accessorio, riga.valore);
     if (riga.accessorio == 78) {
         MostraGruppo();
