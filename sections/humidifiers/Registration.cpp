@@ -1,4 +1,5 @@
-// The humidifier sections: the steam humidifier (type 17).
+// The humidifier sections: the steam humidifier (type 17), the evaporative
+// pack (type 18) and the spray nozzles (type 19).
 #include "sections/framework/SectionKinds.h"
 #include "sections/humidifiers/UmidifPacco.h"
 #include "sections/humidifiers/UmidifUgelli.h"

@@ -10,6 +10,7 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <cmath>
 
 Q_DECLARE_LOGGING_CATEGORY(lcUmidificatore)
@@ -26,6 +27,19 @@ double PercentualePerditeUmidificatore(const COffer* o) {
     if (!o || o->PercentualiCorrezione.size() < 2) return 100;
     const double k = o->PercentualiCorrezione[1];
     return std::isfinite(k) ? k : 100;
+}
+
+double AttributoMaxBatterieUnita(const COffer* o) {
+    double m = 0;
+    if (!o) return m;
+    for (int i = 0; i < o->GetNumSezioni(); ++i) {
+        const CBaseSect* s = o->GetSezione(i);
+        if (s && COffer::IsBatteria(s, 1)) {
+            const double a = s->GetAttributoBatteria();
+            if (std::isfinite(a)) m = std::max(m, a);
+        }
+    }
+    return m;
 }
 
 MaterialeSeparatore MaterialePacco(int v) {

@@ -20,6 +20,11 @@ double DensitaSeparatore(const COffer* o);
 // percentages (the one the base drop rule applies), 100 when there is none.
 double PercentualePerditeUmidificatore(const COffer* o);
 
+// The largest coil attribute (GetAttributoBatteria) over the unit's coil
+// sections, selected or not: the side margin of the pack's and the nozzle
+// set's plan. 0 without coils.
+double AttributoMaxBatterieUnita(const COffer* o);
+
 // A separator material of the adiabatic kinds.
 struct MaterialeSeparatore {
     int codice = -1;          // price material 1, 2, 3; -1 none (polypropylene)

@@ -539,7 +539,7 @@ bool CUmidifPacco::BuildDisegnoModulo(infoPannelliSezione* module) {
     pacco(3, yb, yt);
     {
         const double B = u.GetBase1(Posizione);
-        double A = GetAttributoMaxBatterieValide();
+        double A = AttributoMaxBatterieUnita(Offerta);
         if (!(A > 0)) A = 100;
         const double pareti = u.GetSpessorePareti(-1);
         const double Q = P - pareti / 2 + A + 10;
@@ -570,9 +570,10 @@ bool CUmidifPacco::BuildDisegnoModulo(infoPannelliSezione* module) {
         blocco("POMPA_PE_P", 4, u.latoispezione == 1 ? P + 300 : u.GetBaseEsterna(Posizione) + P - 300);
         const short vista = u.latoispezione == 1 ? 1 : 3;
         const double xq = module->InizioSezione + 600;
-        module->OggettiCad.AddQuotaVerticale(xq, P, P + 200, 0, vista, owner, 0, QString(), -1);
+        // The pump's dimensions belong to the module (owner -1).
+        module->OggettiCad.AddQuotaVerticale(xq, P, P + 200, 0, vista, -1, 0, QString(), -1);
         module->OggettiCad.AddQuotaVerticale(xq, 2 * P + 200, u.GetAltezzaEsterna(Posizione) + P, 0, vista,
-                                             owner, 0, QString(), -1);
+                                             -1, 0, QString(), -1);
     }
     return CUmidificatore::BuildDisegnoModulo(module);
 }

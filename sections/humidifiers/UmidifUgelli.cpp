@@ -619,7 +619,7 @@ bool CUmidifUgelli::BuildDisegnoModulo(infoPannelliSezione* module) {
     for (int k = 1; k <= NRampe; ++k)
         ugello(1, double(DistRampe) * (k - 1) + DistRampe / 2.0 + yb);
     // Plan.
-    double A = GetAttributoMaxBatterieValide();
+    double A = AttributoMaxBatterieUnita(Offerta);
     if (A < 100) A = 100;
     const double B1 = u.GetBase1(Posizione);
     const double e = u.latoispezione == 1 ? A + P + 10 : u.GetBaseEsterna(Posizione) + P - A - 10 - B1;
@@ -642,7 +642,8 @@ bool CUmidifUgelli::BuildDisegnoModulo(infoPannelliSezione* module) {
         o.layer = layer;
         module->OggettiCad.Add(o);
     }
-    module->OggettiCad.AddRettangolo(-50, X2 + 75 - P + (primaBatteria ? P : 0), B1 + e, 35, 4, owner, 0,
+    // The feed pipe, from the passage's far edge out to -50.
+    module->OggettiCad.AddRettangolo(B1 + e, X2 + 75 - P + (primaBatteria ? P : 0), -50, 35, 4, owner, 0,
                                      layer, -1);
     // The pump frame.
     if (HasPompa()) {

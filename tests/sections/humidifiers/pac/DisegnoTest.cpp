@@ -11,6 +11,7 @@
 #include "production/BlocchiUmidificatore.h"
 #include "production/ModuleDrawing.h"
 #include "production/ModuleDrawingRecords.h"
+#include "sections/coils/BatteriaSect.h"
 #include "tests/offer/ScopedConfigNumbers.h"
 #include "tests/sections/humidifiers/pac/AdiabaticiFixture.h"
 
@@ -133,6 +134,65 @@ TEST_F(Disegno, ARecordOfAnotherViewCodeGetsNothing) {
         EXPECT_FALSE(s->BuildDisegnoModulo(&m));
         EXPECT_TRUE(m.OggettiCad.empty());
         EXPECT_TRUE(m.Disegni.empty());
+    }
+}
+
+// The plan's side margin takes the largest attribute of the unit's coil
+// sections, valid or not (a coil not selected yet keeps its attribute); the
+// pack pump's dimensions belong to the module (owner -1), not the section;
+// the nozzle section's feed pipe in the plan runs from the passage's far
+// edge (its first value) to -50.
+TEST_F(Disegno, PlanMarginPumpDimensionsAndFeedPipe) {
+    for (int tipo : {int(SezUmidifPacco), int(SezUmidifUgelli)}) {
+        SCOPED_TRACE(tipo);
+        o_.RemoveAllSezioni();
+        auto* batteria = dynamic_cast<CBatteriaSect*>(aggiungi(SezBatteriaCalda));
+        ASSERT_TRUE(batteria);
+        const std::pair<int, int> pompa = tipo == SezUmidifPacco ? std::pair{66, 180} : std::pair{71, 193};
+        auto* s = dynamic_cast<CUmidificatore*>(aggiungi(tipo, {pompa}));
+        ASSERT_TRUE(s);
+        s->CalcoloOk = 1;
+        s->CalcManiglie(false);
+        ASSERT_FALSE(batteria->IsValida()) << "a coil not selected";
+        // The first plan object's near edge, with the coil's attribute at 0
+        // (the margin's 100) and at 180.
+        const auto piano = [&](short quota) {
+            batteria->QuotaD = quota;
+            infoPannelliSezione m;
+            s->BuildDisegnoModulo(&m);
+            // The pack's hatch; the nozzle chamber's outline (2 P + 615 wide).
+            const double W = tipo == SezUmidifPacco ? 100 : 2 * o_.GetProfiloSerie(-1) + 615;
+            for (const infoOggettiCad& o : m.OggettiCad)
+                if (o.vista == 4 && o.proprietario == s->Posizione && o.X2 == W) return o.Y1;
+            return std::nan("");
+        };
+        EXPECT_DOUBLE_EQ(std::fabs(piano(180) - piano(0)), 80);
+        batteria->QuotaD = 0;
+        infoPannelliSezione m;
+        s->BuildDisegnoModulo(&m);
+        if (tipo == SezUmidifPacco) {
+            int quote = 0;
+            for (const infoOggettiCad& o : m.OggettiCad)
+                if (o.tipo == 6) {
+                    ++quote;
+                    EXPECT_EQ(o.proprietario, -1);
+                }
+            EXPECT_EQ(quote, 2);
+        } else {
+            // e: the near edge of the passage in the plan (the inner outline).
+            const double B1 = o_.GetBase1(s->Posizione), W = 2 * o_.GetProfiloSerie(-1) + 615;
+            double e = -1e9;
+            for (const infoOggettiCad& o : m.OggettiCad)
+                if (o.vista == 4 && o.tipo == 2 && o.X2 == W) e = std::max(e, o.Y1);
+            bool tubo = false;
+            for (const infoOggettiCad& o : m.OggettiCad)
+                if (o.vista == 4 && o.tipo == 2 && o.X2 == 35) {
+                    tubo = true;
+                    EXPECT_EQ(o.Y2, B1 + e);
+                    EXPECT_EQ(o.Y1, -50);
+                }
+            EXPECT_TRUE(tubo);
+        }
     }
 }
 
