@@ -378,7 +378,9 @@ void CUmidificatoriView::OnHint(long hint, CHintObj* payload) {
         DoDataExchange(false);
         break;
     case hint::UnitRecalculated:
-        s->SetIdMessaggio(AvvisoDopoRicalcolo(*s));
+        // No warning leaves the section without a message (0), as a unit
+        // recalculated without its views holds it.
+        s->SetIdMessaggio(std::max(0, AvvisoDopoRicalcolo(*s)));
         Aggiorna(0, true);
         break;
     default:

@@ -179,9 +179,11 @@ TEST_F(UmidificatoriView, RecalculationHintSetsOrClearsThePumpWarning) {
         std::vector<std::pair<int, int>> opzioni;
         int avviso;
     };
+    // Cleared is no message (0), as a unit recalculated without its views
+    // holds it.
     const Caso casi[] = {{SezUmidifUgelli, {{71, 193}}, 103335},
-                         {SezUmidifUgelli, {{71, 192}}, -1},
-                         {SezUmidifPacco, {{118, 308}}, -1}};
+                         {SezUmidifUgelli, {{71, 192}}, 0},
+                         {SezUmidifPacco, {{118, 308}}, 0}};
     for (const Caso& c : casi) {
         o.RemoveAllSezioni();
         CUmidificatore* s = aggiungi(c.tipo, c.opzioni);
