@@ -131,7 +131,10 @@ void CGiunzioneSect::GetEtichetta(int id, const QString& cell, QString& out) {
 void CGiunzioneSect::GetDescrizioneTecnica(int, const QString&, QString&) {}
 
 void CGiunzioneSect::BuildPrezzi() {
-    if (GetLineaProdotto() == 2) return;
+    if (GetLineaProdotto() == 2) {
+        Prezzi.clear();
+        return;
+    }
     TotaleLamiere = CalcLamierati();
     prezzoAccessori(*this);
 }
@@ -225,7 +228,6 @@ bool CIspezione::BuildDisegnoModulo(infoPannelliSezione* module) {
 }
 
 void CIspezione::BuildPrezzi() {
-    if (GetLineaProdotto() == 2) return;
     prezzoAccessori(*this);
 }
 

@@ -117,7 +117,7 @@ int CPlenum::GetLunghezzaVentilatore() {
     // 5.
     const int disposizione = fan->GetValoreAccessorio(opzvent::Disposizione);
     int L = 0;
-    if (disposizione == 176 || disposizione == 148) L = DimensionePlenum(*fan);
+    if (disposizione == 176 || disposizione == 148) L = LunghezzaDaDimensione(DimensionePlenum(*fan));
     // 6.
     CBaseSect* precedente = GetSezionePrecedente(1, false);
     CBaseSect* successiva = GetSezioneSuccessiva(1, false);
@@ -229,7 +229,7 @@ int CPlenum::lunghezzaTipo24() {
         if (A < panello && laterale && M->Serranda.H < o.GetAltezzaEsterna(Posizione)) A += 50;
         if (A > panello && laterale) A += profilo;
         const int D = DimensionePlenum(*fan);
-        const double lungo = D > 0 ? double((D + 150) / 50 * 50) : 0.0;
+        const double lungo = LunghezzaDaDimensione(D);
         double l = A < lungo ? lungo - A : 0.0;
         if (laterale && l > profilo) l -= profilo;
         L = std::isfinite(l) ? int(l) : 0;
@@ -335,6 +335,8 @@ bool CPlenum::BuildDisegnoModulo(infoPannelliSezione* module) {
 void CPlenum::BuildPrezzi() {
     Prezzi.clear();
     if (GetLineaProdotto() == 2 || !Offerta) return;
+    // An absent fan plenum has nothing to price.
+    if (TipoPlenum == 2 && Lunghezza <= 0) return;
     priceInfo p;
     p.prezzoUnitario = GetPrezzoAccessori(Offerta->Viteria);
     p.quantita = 1.0;
