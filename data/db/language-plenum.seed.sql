@@ -1,15 +1,15 @@
 -- Demo catalogue rows of the plenum, junction and inspection sections (types 16, 24, 25, 26).
 --
--- The lengths of option 210 and its name (text 210, which an earlier seed
--- gave a door lock, replaced here), the print texts of the plenum and the
+-- The lengths of option 210 and its name (texts 210, 881 and 882, which an
+-- earlier seed gave a door lock and its values, replaced here), the print texts of the plenum and the
 -- inspection section, and the warning of a plenum that no length fits.
 
 CREATE TEMP TABLE "P45" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
 
 INSERT INTO "P45" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (9, 210, 'Lunghezza plenum', 'Plenum length'),
-(9, 21001, '500 mm', '500 mm'),
-(9, 21002, '700 mm', '700 mm'),
+(9, 881, '500 mm', '500 mm'),
+(9, 882, '700 mm', '700 mm'),
 (9, 21010, '200 mm', '200 mm'),
 (9, 21011, '300 mm', '300 mm'),
 (9, 21012, '400 mm', '400 mm'),
@@ -26,6 +26,9 @@ INSERT INTO "P45" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (10, 45162, 'Nessuna lunghezza del plenum raggiunge i %1 mm richiesti dal ventilatore.',
  'No plenum length of the list reaches the %1 mm the fan needs.');
 
-INSERT OR REPLACE INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR") SELECT "IDGRUPPO", "IDDESCR", "IT" FROM "P45";
-INSERT OR REPLACE INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR") SELECT "IDGRUPPO", "IDDESCR", "EN" FROM "P45";
+-- Print texts from 100000 on carry their long form too.
+INSERT OR REPLACE INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
+    SELECT "IDGRUPPO", "IDDESCR", "IT", CASE WHEN "IDDESCR" >= 100000 THEN "IT" END FROM "P45";
+INSERT OR REPLACE INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1")
+    SELECT "IDGRUPPO", "IDDESCR", "EN", CASE WHEN "IDDESCR" >= 100000 THEN "EN" END FROM "P45";
 DROP TABLE "P45";

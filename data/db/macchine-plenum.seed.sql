@@ -2,11 +2,11 @@
 --
 -- Option 210 is the length of a type-16 plenum: the first number of each
 -- value (VAL1) is its length in mm. The two values an earlier seed gave the
--- option (881, 882) become the 500 mm and 700 mm lengths (UPDATE below) and
--- take texts of their own; the further lengths are new values.
+-- option (881, 882) become the 500 mm and 700 mm lengths (UPDATE below;
+-- their texts change with them); the further lengths are new values.
 
-UPDATE "ACCESSORI" SET "IDDescr" = 21001, "VAL1" = 500, "Orderacc" = 4 WHERE "IDAccessorio" = 210 AND "IDValAccessorio" = 881;
-UPDATE "ACCESSORI" SET "IDDescr" = 21002, "VAL1" = 700, "Orderacc" = 6, "Default" = 0
+UPDATE "ACCESSORI" SET "VAL1" = 500, "Orderacc" = 4 WHERE "IDAccessorio" = 210 AND "IDValAccessorio" = 881;
+UPDATE "ACCESSORI" SET "VAL1" = 700, "Orderacc" = 6, "Default" = 0
     WHERE "IDAccessorio" = 210 AND "IDValAccessorio" = 882;
 
 INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr", "CHECK", "Orderacc", "ABILITA", "DISABILITA",

@@ -38,10 +38,10 @@ QString TestoLunghezzaMancante(int richiesta) {
 QString NomeImmagine(const CPlenum& plenum) {
     if (plenum.TipoPlenum == 2 && GetLineaProdotto() != 2) {
         const CBaseSect* F = plenum.GetSezionePrecedente(1, true);
-        const int v =
+        const int disposizione =
             F && F->IdSezione == SezVentilatore ? F->GetValoreAccessorio(opzvent::Disposizione) : -1;
-        if (v == 176) return QStringLiteral("equil1.emf");
-        if (v == 148) return QStringLiteral("equil2.emf");
+        if (disposizione == 176) return QStringLiteral("equil1.emf");
+        if (disposizione == 148) return QStringLiteral("equil2.emf");
     }
     const int L = plenum.Lunghezza;
     if (L <= 200) return QStringLiteral("vuota200.emf");
