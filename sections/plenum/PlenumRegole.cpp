@@ -38,8 +38,8 @@ QString TestoLunghezzaMancante(int richiesta) {
 QString NomeImmagine(const CPlenum& plenum) {
     if (plenum.TipoPlenum == 2 && GetLineaProdotto() != 2) {
         const CBaseSect* F = plenum.GetSezionePrecedente(1, true);
-        const int disposizione =
-            F && F->IdSezione == SezVentilatore ? F->GetValoreAccessorio(opzvent::Disposizione) : -1;
+        const bool ventilatore = F && F->IdSezione == SezVentilatore;
+        const int disposizione = ventilatore ? F->GetValoreAccessorio(opzvent::Disposizione) : -1;
         if (disposizione == 176) return QStringLiteral("equil1.emf");
         if (disposizione == 148) return QStringLiteral("equil2.emf");
     }
