@@ -6,6 +6,7 @@
 #include "bench/support/BenchPaths.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "offer/Prezzi.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/plenum/Plenum.h"
@@ -20,16 +21,22 @@ using namespace zan;
 struct Mondo {
     zanbench::DemoCatalogue demo;
     bool ok = false;
+    QString perche;
     Mondo() {
         SetLineaProdotto(1);
+        perche = QStringLiteral("the demo catalogue cannot be built");
         if (!demo.ok) return;
+        perche = QStringLiteral("the plenum rows cannot be applied");
         // The plenum rows of the demo catalogue on the benchmark's copy.
         db::Database w;
         QFile f(zanbench::source(QStringLiteral("data/db/macchine-plenum.seed.sql")));
-        if (!f.open(QIODevice::ReadOnly) || !w.open(demo.path(QStringLiteral("macchine.mdb")), db::Access::ReadWrite) ||
+        if (!f.open(QIODevice::ReadOnly) ||
+            !w.open(demo.path(QStringLiteral("macchine.mdb")), db::Access::ReadWrite) ||
             !w.execScript(QString::fromUtf8(f.readAll())))
             return;
-        ok = theCatalogoSezioni().Carica(demo.macchine, demo.prezzi);
+        ok = theCatalogoSezioni().Carica(demo.macchine, demo.prezzi, &perche) &&
+             theTabelleAvvio().Carica(demo.avvio, 1);
+        if (ok) CPrezzi::SetDatabases(demo.prezzi, demo.macchine);
     }
 };
 Mondo& mondo() {
@@ -63,7 +70,7 @@ struct Unita {
 
 void BM_GetLunghezzaTipo16(benchmark::State& state) {
     if (!mondo().ok) {
-        state.SkipWithError("the demo catalogue cannot be built");
+        state.SkipWithError(qPrintable(mondo().perche));
         return;
     }
     Unita u;
@@ -84,7 +91,7 @@ BENCHMARK(BM_GetLunghezzaTipo16)->Unit(benchmark::kMicrosecond);
 
 void BM_CercaLunghezza(benchmark::State& state) {
     if (!mondo().ok) {
-        state.SkipWithError("the demo catalogue cannot be built");
+        state.SkipWithError(qPrintable(mondo().perche));
         return;
     }
     Unita u;

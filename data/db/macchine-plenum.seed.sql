@@ -9,7 +9,7 @@ UPDATE "ACCESSORI" SET "VAL1" = 500, "Orderacc" = 4 WHERE "IDAccessorio" = 210 A
 UPDATE "ACCESSORI" SET "VAL1" = 700, "Orderacc" = 6, "Default" = 0
     WHERE "IDAccessorio" = 210 AND "IDValAccessorio" = 882;
 
-INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr", "CHECK", "Orderacc", "ABILITA", "DISABILITA",
+INSERT OR REPLACE INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr", "CHECK", "Orderacc", "ABILITA", "DISABILITA",
                          "CODPREZZO", "TEMPO", "IDDESCRDB", "VAL1", "VAL2", "VAL3", "VISIBILE", "AI", "AO", "DI", "DO", "BUS") VALUES
     (210, 21010, 0, 21010, 1, 1, NULL, NULL, NULL, 0, NULL, 200,  0, 0, 1, 0, 0, 0, 0, 0),
     (210, 21011, 0, 21011, 1, 2, NULL, NULL, NULL, 0, NULL, 300,  0, 0, 1, 0, 0, 0, 0, 0),
@@ -33,7 +33,7 @@ INSERT OR IGNORE INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORD
 
 -- The inspection section's door frame strip: its sheet-metal part, so that
 -- it has a price and a weight.
-INSERT INTO "LAMIERATI" ("IDLAMIERATO", "IDSEZIONE", "TIPO", "NOME", "DESCRIZIONE", "F0", "F1", "F2", "F3",
+INSERT OR REPLACE INTO "LAMIERATI" ("IDLAMIERATO", "IDSEZIONE", "TIPO", "NOME", "DESCRIZIONE", "F0", "F1", "F2", "F3",
     "F4", "F5", "F6", "F7", "QUANTITA", "MATERIALE", "SPESSORE", "CONDIZIONE1") VALUES
     (16001, 26, 2, 'TELAIOPORTA', 'Inspection door frame strip', '=@ALT1@', '100', '20', '20', NULL, NULL, NULL, NULL, '2', '-1', -1, NULL);
 

@@ -163,7 +163,17 @@ int CPlenum::lunghezzaTipo16() {
                       Posizione, F);
             return L;
         }
-        SetValoreAccessorio(opzplenum::Lunghezza, v.valore);
+        // The value goes into the option map as the grid would put it, with
+        // no repaint asked: the length is computed while the unit draws too.
+        auto a = Accessori.find(opzplenum::Lunghezza);
+        const auto val = ValoriAccessori.constFind(v.valore);
+        if (a != Accessori.end() && val != ValoriAccessori.constEnd()) {
+            a->valore = v.valore;
+            a->prezzo = val->prezzo;
+            a->minuti = val->minuti;
+            a->idDescrDiBa = val->idDescrDiBa;
+            a->valoreExtra = val->val1;
+        }
         L = v.lunghezza;
         updateHints().UpdateAllViews(nullptr, hint::PlenumRefresh);
     }

@@ -37,6 +37,8 @@ protected:
         }
         QString error;
         ASSERT_TRUE(zan::theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+        // The start-up tables hold the sheet-metal parts: read again too.
+        ASSERT_TRUE(zan::theTabelleAvvio().Carica(avvio_, 1));
         offer_.SetDatabases(&offerte_, &offerte_, nullptr);
         offer_.TestMode = true;
         QString why;
