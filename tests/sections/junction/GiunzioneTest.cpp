@@ -49,6 +49,16 @@ TEST_F(Giunzione, JunctionLengthModulesAndPanelDivisions) {
     EXPECT_EQ(g->GetLunghezza(), 0);
 }
 
+TEST_F(Giunzione, DeletingAnExplicitJunctionOrInspectionTakesItOffTheUnitsLists) {
+    unita({10, 25, 26, 11});
+    offer_.GiunzioniExtra.push_back(sezione(1));
+    offer_.IspezioniExtra.push_back(sezione(2));
+    offer_.RemoveSezione(2);
+    offer_.RemoveSezione(1);
+    EXPECT_TRUE(offer_.GiunzioniExtra.empty());
+    EXPECT_TRUE(offer_.IspezioniExtra.empty());
+}
+
 TEST_F(Giunzione, JunctionPictureByNeighbours) {
     struct Caso {
         const char* nome;

@@ -190,6 +190,23 @@ TEST_F(Plenum, TheSuctionPlenumTellsTheViewsAndThePageLocksItsLength) {
     EXPECT_EQ(std::count(a.hint_.begin(), a.hint_.end(), hint::PlenumRefresh1123), 1);
 }
 
+TEST_F(Plenum, TheFanPlenumOnProductLine2IsAlways500Or1000) {
+    unita({10, 21, 16});
+    CPlenum* p = plenum(2);
+    struct Caso {
+        int D, linea1, linea2;
+    };
+    for (const Caso& c : {Caso{371, 500, 500}, Caso{600, 750, 1000}, Caso{0, 0, 500}}) {
+        SCOPED_TRACE(c.D);
+        ventilatore(1, c.D);
+        SetLineaProdotto(1);
+        EXPECT_EQ(p->GetLunghezzaVentilatore(), c.linea1);
+        SetLineaProdotto(2);
+        EXPECT_EQ(p->GetLunghezzaVentilatore(), c.linea2);
+    }
+    SetLineaProdotto(1);
+}
+
 TEST_F(Plenum, ModuleSplitRules) {
     unita({10, 16, 21, 24, 17});
     ventilatore(2, 371);
