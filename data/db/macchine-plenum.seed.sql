@@ -19,6 +19,21 @@ INSERT OR REPLACE INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default"
     (210, 21015, 0, 21015, 1, 8, NULL, NULL, NULL, 0, NULL, 1000, 0, 0, 1, 0, 0, 0, 0, 0),
     (210, 21016, 0, 21016, 1, 9, NULL, NULL, NULL, 0, NULL, 1200, 0, 0, 1, 0, 0, 0, 0, 0);
 
+-- The plenum's panel (162: 419 a special panel) and the inspection
+-- section's access panel (46: 104 a special one) and window (164: 424).
+INSERT OR IGNORE INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "PrintAlways", "tipo", "select", "visibile") VALUES
+    (16, 162, 6, 0, 0, 0, 1),
+    (26, 46, 2, 0, 0, 0, 1), (26, 164, 3, 0, 0, 0, 1);
+
+INSERT OR REPLACE INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr", "CHECK", "Orderacc", "ABILITA", "DISABILITA",
+                         "CODPREZZO", "TEMPO", "IDDESCRDB", "VAL1", "VAL2", "VAL3", "VISIBILE", "AI", "AO", "DI", "DO", "BUS") VALUES
+    (162, 418, 1, 418, 1, 1, NULL, NULL, NULL, 0,  NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (162, 419, 0, 419, 1, 2, NULL, NULL, NULL, 20, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (46,  103, 1, 103, 1, 1, NULL, NULL, NULL, 0,  NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (46,  104, 0, 104, 1, 2, NULL, NULL, NULL, 20, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (164, 423, 1, 423, 1, 1, NULL, NULL, NULL, 0,  NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (164, 424, 0, 424, 1, 2, NULL, NULL, NULL, 15, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0);
+
 -- A type-24 plenum carries the options of type 16, which its page shows:
 -- the model and the page read the same rows, and the rows a type-24
 -- plenum stored under its own options (850, 853) stay among them.

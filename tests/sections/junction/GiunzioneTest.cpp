@@ -132,6 +132,25 @@ TEST_F(Giunzione, InspectionLengthBesideItsNeighbours) {
                                        QStringLiteral("tests/sections/junction/golden/lunghezze.txt")));
 }
 
+TEST_F(Giunzione, InspectionPanelAndWindowOptions) {
+    unita({10, 26, 11});
+    CBaseSect* i = sezione(1);
+    auto testo = [i](int token) {
+        QString t;
+        i->GetDescrizioneTecnica(token, QString(), t);
+        return t;
+    };
+    EXPECT_FALSE(i->HasPannelloSpeciale(false));
+    EXPECT_EQ(testo(1), QStringLiteral(" "));
+    EXPECT_EQ(testo(3), QStringLiteral(" "));
+    ASSERT_TRUE(i->SetValoreAccessorio(opzispezione::Pannello, opzispezione::PannelloSpeciale));
+    ASSERT_TRUE(i->SetValoreAccessorio(opzispezione::Extra, 424));
+    EXPECT_TRUE(i->HasPannelloSpeciale(false));
+    EXPECT_EQ(testo(1), thePrintTextTable.Text(100100));
+    EXPECT_EQ(testo(3), thePrintTextTable.Text(12900));
+    EXPECT_FALSE(testo(3).trimmed().isEmpty());
+}
+
 TEST_F(Giunzione, PriceItemsAndGridRows) {
     unita({10, 25, 26, 11});
     const QString text = voci(*sezione(1)) + voci(*sezione(2));

@@ -207,6 +207,20 @@ TEST_F(Plenum, TheFanPlenumOnProductLine2IsAlways500Or1000) {
     SetLineaProdotto(1);
 }
 
+TEST_F(Plenum, TheSpecialPanelOption) {
+    unita({10, 16, 24});
+    for (CPlenum* p : {plenum(1), plenum(2)}) {
+        SCOPED_TRACE(p->IdSezione);
+        EXPECT_FALSE(p->HasPannelloSpeciale(false));
+        ASSERT_TRUE(p->SetValoreAccessorio(opzplenum::Pannello, opzplenum::PannelloSpeciale));
+        EXPECT_TRUE(p->HasPannelloSpeciale(false));
+        QString t;
+        p->GetDescrizioneTecnica(3, QString(), t);
+        EXPECT_EQ(t, thePrintTextTable.Text(12030));
+        EXPECT_FALSE(t.trimmed().isEmpty());
+    }
+}
+
 TEST_F(Plenum, ModuleSplitRules) {
     unita({10, 16, 21, 24, 17});
     ventilatore(2, 371);
