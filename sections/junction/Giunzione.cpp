@@ -31,13 +31,17 @@ void nome(CBaseSect& s, int testo) {
     if (!n.trimmed().isEmpty()) s.NomeSezione = n;
 }
 
-// The machine given to a small section: its times, its sheet-metal parts.
+// The machine given to a small section: its times, its sheet-metal parts,
+// and its length at once (its neighbours read the stored length before
+// they ask for it: an absolute filter looks for its inspection section so).
 void macchina(CBaseSect& s, int machineId) {
     if (machineId == s.IdMacchinaDati && s.Valida) return;
     s.IdMacchinaDati = machineId;
+    if (const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(s.IdSezione)) s.Lunghezza = cfg->LEN;
     s.AddTempi(-1);
     if (s.Offerta) s.Offerta->LoadLamierati(&s, -1, true, QString(), nullptr);
     s.Valida = 1;
+    s.GetLunghezza();
 }
 
 // The one price item of a small section: its accessories and doors at the
