@@ -1,0 +1,330 @@
+// The plenum's lengths beside fans, junctions and mixing boxes, the
+// automatic choice of option 210, its failure when no length fits, the
+// SEZIONE_PLENUM row, its variables, price item and grid rows.
+#include "platform/ui/Hints.h"
+#include "platform/ui/MessageCodes.h"
+#include "tests/sections/plenum/PlenumFixture.h"
+
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace zan {
+namespace {
+
+using zantest::PlenumFixture;
+
+class Plenum : public PlenumFixture {};
+
+// Collects the hints sent to every view.
+class Ascolto : public CHintObserver {
+public:
+    Ascolto() : c_(updateHints().attach(this)) {}
+    void OnUpdate(CHintObserver*, long hint, CHintObj*) override { hint_.push_back(hint); }
+    std::vector<long> hint_;
+
+private:
+    Connection c_;
+};
+
+TEST_F(Plenum, TheFactoryMakesBothTypesOfOneClass) {
+    unita({16, 24});
+    ASSERT_TRUE(plenum(0) && plenum(1));
+    EXPECT_EQ(plenum(0)->TipoPlenum, 1);
+    EXPECT_EQ(plenum(0)->IdSezione, 16);
+    EXPECT_EQ(plenum(1)->TipoPlenum, 2);
+    EXPECT_EQ(plenum(1)->IdSezione, 24);
+    EXPECT_EQ(TipoPlenumDi(plenum(0)), 1);
+    EXPECT_EQ(TipoPlenumDi(plenum(1)), 2);
+    // Both carry the options of type 16, option 210 among them.
+    EXPECT_NE(plenum(1)->GetValoreAccessorio(opzplenum::Lunghezza), -1);
+    EXPECT_EQ(plenum(0)->GetLunghezzaOpzione(), 500);
+}
+
+// One neighbour case: the unit's types, the fan's figures, whether the
+// plenum is the fan's suction plenum, and what the plenum becomes.
+struct Caso {
+    const char* nome;
+    std::vector<int> tipi;
+    int fan, pl;
+    int D, disposizione, gemellare, genere;
+    bool aspirazione;
+    int lunghezza; // -1: not valid; -2: D + profile; -3: the fan's D
+    int opzione;   // option-210 length after the call (0: not tested)
+};
+
+TEST_F(Plenum, LengthBesideItsNeighbours) {
+    const std::vector<Caso> casi = {
+        // type 16 after a fan: the fan's plenum, lengthened to a list value
+        {"16 after a fan, D 371: (371 + 150) down to 50 = 500",
+         {10, 21, 16},
+         1,
+         2,
+         371,
+         176,
+         583,
+         146,
+         false,
+         500,
+         500},
+        {"16 after a fan, D 560: 700 chosen", {10, 21, 16}, 1, 2, 560, 176, 583, 146, false, 700, 700},
+        {"16 after a fan, arrangement 148", {10, 21, 16}, 1, 2, 560, 148, 583, 146, false, 700, 700},
+        {"16 after a fan, D 0: no fan plenum", {10, 21, 16}, 1, 2, 0, 176, 583, 146, false, 500, 500},
+        {"16 after a fan, arrangement 149: none", {10, 21, 16}, 1, 2, 900, 149, 583, 146, false, 500, 500},
+        {"16 after a plug fan: none", {10, 21, 16}, 1, 2, 900, 176, 583, 478, false, 500, 500},
+        {"16 after a fan, D 1000: 1200 chosen", {10, 21, 16}, 1, 2, 1000, 176, 583, 146, false, 1200, 1200},
+        {"16 after a fan, D 1400: no length fits", {10, 21, 16}, 1, 2, 1400, 176, 583, 146, false, -1, 500},
+        {"16 past a junction after a fan", {10, 21, 25, 16}, 1, 3, 560, 176, 583, 146, false, 700, 700},
+        {"16 past an empty plenum after a fan", {10, 21, 24, 16}, 1, 3, 560, 176, 583, 146, false, 700, 700},
+        // type 16 on the fan's suction side
+        {"16 before a single fan: its plenum + profile", {10, 16, 21}, 2, 1, 371, 176, 583, 146, true, -2, 0},
+        {"16 before a twin fan: the fan's stored length",
+         {10, 16, 21},
+         2,
+         1,
+         420,
+         176,
+         581,
+         146,
+         true,
+         -3,
+         0},
+        {"16 before a filter: the option's length", {10, 16, 11}, 0, 1, 0, 176, 583, 146, true, 500, 0},
+        // type 24, the fan's own plenum
+        {"24 between a fan and a filter", {10, 21, 24, 11}, 1, 2, 371, 176, 583, 146, false, 500, 0},
+        {"24 as the last section", {10, 21, 24}, 1, 2, 371, 176, 583, 146, false, 0, 0},
+        {"24 before a two-damper box", {10, 21, 24, 7}, 1, 2, 371, 176, 583, 146, false, 0, 0},
+        {"24 before a plenum", {10, 21, 24, 16}, 1, 2, 371, 176, 583, 146, false, 0, 0},
+        {"24 before a junction and a plenum", {10, 21, 24, 25, 16}, 1, 2, 371, 176, 583, 146, false, 0, 0},
+        {"24 before a junction and a filter", {10, 21, 24, 25, 11}, 1, 2, 371, 176, 583, 146, false, 500, 0},
+        {"24 after a plug fan", {10, 21, 24, 11}, 1, 2, 371, 176, 583, 478, false, 0, 0},
+        {"24 after a filter", {10, 11, 24, 11}, 0, 2, 0, 176, 583, 146, false, 0, 0},
+        {"24 after twin fans: their discharge length",
+         {10, 21, 24, 11},
+         1,
+         2,
+         420,
+         176,
+         581,
+         146,
+         false,
+         -3,
+         0},
+        {"24 after twin fans, last: none", {10, 21, 24}, 1, 2, 420, 176, 581, 146, false, 0, 0},
+    };
+    QString text;
+    QTextStream out(&text);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        while (offer_.GetNumSezioni() > 0)
+            offer_.RemoveSezione(0);
+        for (int t : c.tipi)
+            offer_.AddSezione(unsigned(t), -1)->CaricaAccessoriCatalogo();
+        offer_.UpdatePosizioniSezioni(false);
+        for (CBaseSect* s : offer_.ListaSezioni)
+            s->SetMacchina(offer_.IDMacchina);
+        if (sezione(c.fan)->IdSezione == SezVentilatore)
+            ventilatore(c.fan, c.D, c.disposizione, c.gemellare, c.genere);
+        CPlenum* p = plenum(c.pl);
+        ASSERT_TRUE(p);
+        p->Aspirazione = c.aspirazione ? 1 : 0;
+        const int L = p->GetLunghezza();
+        int atteso = c.lunghezza;
+        if (atteso == -2) atteso = 500 + int(profilo());
+        if (atteso == -3) atteso = c.D;
+        EXPECT_EQ(L, atteso);
+        EXPECT_EQ(p->IsValida(), atteso != -1);
+        if (c.opzione) {
+            EXPECT_EQ(p->GetLunghezzaOpzione(), c.opzione);
+        }
+        EXPECT_EQ(p->GetLunghezza(), L) << "the same length at every call";
+        out << c.nome << ": " << L << (p->IsValida() ? "" : " not valid") << "; option 210 "
+            << p->GetLunghezzaOpzione() << " mm\n";
+    }
+    out.flush();
+    EXPECT_TRUE(
+        zantest::matchesGolden(text.toUtf8(), QStringLiteral("tests/sections/plenum/golden/lunghezze.txt")));
+}
+
+TEST_F(Plenum, TheAutomaticChoiceOnlyLengthensAndTellsTheViews) {
+    unita({10, 21, 16});
+    ventilatore(1, 371);
+    CPlenum* p = plenum(2);
+    ASSERT_TRUE(p->SetValoreAccessorio(opzplenum::Lunghezza, 21014)); // 800 mm
+    Ascolto a;
+    EXPECT_EQ(p->GetLunghezza(), 800) << "the fan needs 500: the longer choice stays";
+    EXPECT_TRUE(a.hint_.empty());
+    ventilatore(1, 900); // needs 1050
+    EXPECT_EQ(p->GetLunghezza(), 1200);
+    EXPECT_EQ(p->GetValoreAccessorio(opzplenum::Lunghezza), 21016);
+    EXPECT_EQ(std::count(a.hint_.begin(), a.hint_.end(), hint::PlenumRefresh), 1);
+}
+
+TEST_F(Plenum, NoLengthLongEnoughFailsTheSectionAndKeepsItsChoice) {
+    unita({10, 21, 16});
+    ventilatore(1, 1400); // needs 1550, the list ends at 1200
+    CPlenum* p = plenum(2);
+    ASSERT_TRUE(p->SetValoreAccessorio(opzplenum::Lunghezza, 21013)); // 600 mm
+    EXPECT_EQ(p->GetLunghezza(), -1);
+    EXPECT_FALSE(p->IsValida());
+    EXPECT_EQ(p->GetValoreAccessorio(opzplenum::Lunghezza), 21013);
+    EXPECT_EQ(p->Lunghezza, 500) << "the length the machine gave stays";
+    EXPECT_TRUE(p->TestoInfo.contains(QStringLiteral("1550"))) << p->TestoInfo.toStdString();
+    // The price and weight of an invalid section are none.
+    EXPECT_EQ(p->GetPeso(), 0.0);
+    // The fan asks for less again: the plenum is valid again.
+    ventilatore(1, 560);
+    EXPECT_EQ(p->GetLunghezza(), 700);
+    EXPECT_TRUE(p->IsValida());
+    EXPECT_TRUE(p->TestoInfo.isEmpty());
+}
+
+TEST_F(Plenum, TheSuctionPlenumTellsTheViewsAndThePageLocksItsLength) {
+    unita({10, 16, 21});
+    ventilatore(2, 371);
+    CPlenum* p = plenum(1);
+    EXPECT_FALSE(ServiziVista(p).GetFlagIspezione());
+    p->Aspirazione = 1;
+    Ascolto a;
+    p->GetLunghezza();
+    EXPECT_TRUE(ServiziVista(p).GetFlagIspezione());
+    EXPECT_EQ(std::count(a.hint_.begin(), a.hint_.end(), hint::PlenumRefresh1123), 1);
+}
+
+TEST_F(Plenum, TheFanPlenumOnProductLine2IsAlways500Or1000) {
+    unita({10, 21, 16});
+    CPlenum* p = plenum(2);
+    struct Caso {
+        int D, linea1, linea2;
+    };
+    for (const Caso& c : {Caso{371, 500, 500}, Caso{600, 750, 1000}, Caso{0, 0, 500}}) {
+        SCOPED_TRACE(c.D);
+        ventilatore(1, c.D);
+        SetLineaProdotto(1);
+        EXPECT_EQ(p->GetLunghezzaVentilatore(), c.linea1);
+        SetLineaProdotto(2);
+        EXPECT_EQ(p->GetLunghezzaVentilatore(), c.linea2);
+    }
+    SetLineaProdotto(1);
+}
+
+TEST_F(Plenum, TheSpecialPanelOption) {
+    unita({10, 16, 24});
+    for (CPlenum* p : {plenum(1), plenum(2)}) {
+        SCOPED_TRACE(p->IdSezione);
+        EXPECT_FALSE(p->HasPannelloSpeciale(false));
+        ASSERT_TRUE(p->SetValoreAccessorio(opzplenum::Pannello, opzplenum::PannelloSpeciale));
+        EXPECT_TRUE(p->HasPannelloSpeciale(false));
+        QString t;
+        p->GetDescrizioneTecnica(3, QString(), t);
+        EXPECT_EQ(t, thePrintTextTable.Text(12030));
+        EXPECT_FALSE(t.trimmed().isEmpty());
+    }
+}
+
+TEST_F(Plenum, ModuleSplitRules) {
+    unita({10, 16, 21, 24, 17});
+    ventilatore(2, 371);
+    const double massimo = plenum(1)->GetLunghezzaMaxModulo();
+    plenum(1)->Aspirazione = 1;
+    EXPECT_TRUE(plenum(1)->CanSplitModulo(100, 1)) << "a suction plenum";
+    CPlenum* p24 = plenum(3);
+    EXPECT_FALSE(p24->CanSplitModulo(massimo + 1, 1)) << "before a humidifier, only for reason 10";
+    EXPECT_TRUE(p24->CanSplitModulo(massimo + 1, 10));
+    EXPECT_FALSE(p24->CanSplitModulo(massimo - 1, 10));
+}
+
+TEST_F(Plenum, Variables) {
+    unita({10, 16, 21, 24, 11});
+    ventilatore(2, 371);
+    sezione(2)->TipoVentilatore = 1;
+    CPlenum* p16 = plenum(1);
+    CPlenum* p24 = plenum(3);
+    p16->Aspirazione = 1;
+    p24->GetLunghezza();
+    struct V {
+        CPlenum* p;
+        const char* nome;
+        double atteso;
+    };
+    for (const V& v : std::vector<V>{{p16, "PLENUMCALMA", 1},
+                                     {p16, "SEZSUCC", -1},
+                                     {p16, "sezsuccric", -1},
+                                     {p16, "ISVENTCENTRIFUGOSUCC", 1},
+                                     {p16, "ISVENTCENTRIFUGO", 0},
+                                     {p24, "SEZSUCC", 11},
+                                     {p24, "ISVENTCENTRIFUGO", 1},
+                                     {p24, "ADDGIROOMEGA", 1},
+                                     {p24, "SEZSUCCRIC", 0},
+                                     {p24, "SEZSUCCREC50", 0},
+                                     {p24, "PLENUMCALMA", 0}}) {
+        SCOPED_TRACE(v.nome);
+        EXPECT_EQ(v.p->GetVariabile(QString::fromLatin1(v.nome)), v.atteso);
+    }
+    dynamic_cast<CVentMandata*>(sezione(2))->numDoppio = 2;
+    EXPECT_EQ(p16->GetVariabile(QStringLiteral("PLENUMCALMA")), 0) << "twin fans";
+    // The fan reads the plenum's kind.
+    EXPECT_EQ(sezione(2)->GetVariabile(QStringLiteral("PLENUMCALMA")), 0);
+}
+
+TEST_F(Plenum, AspirazioneIsSavedAndLoadedAndAMissingRowLoadsNone) {
+    unita({10, 16, 21, 16});
+    ventilatore(2, 1400);
+    plenum(1)->Aspirazione = 1;
+    plenum(3)->GetLunghezza(); // not valid: no length fits
+    ASSERT_FALSE(plenum(3)->IsValida());
+    ASSERT_TRUE(offer_.SaveOfferta());
+    {
+        zan::db::Database db = offersDb();
+        zan::db::Statement st = db.prepare(
+            QStringLiteral("SELECT COUNT(*), SUM(Aspirazione) FROM SEZIONE_PLENUM WHERE IDOFFERRIGHE = ?"));
+        ASSERT_TRUE(st.bindAll({offer_.IDOfferRighe}) && st.next());
+        EXPECT_EQ(st.toInt(1), 2) << "a row for each plenum, the invalid one too";
+        EXPECT_EQ(st.toInt(2), 1);
+    }
+    auto aperta = [this] {
+        auto o = std::make_unique<COffer>();
+        o->SetDatabases(&offerte_, &offerte_, nullptr);
+        o->TestMode = true;
+        EXPECT_TRUE(o->LoadOfferta(offer_.IDOffer, offer_.IDOfferRighe, true));
+        EXPECT_TRUE(o->LoadSezioniRiga());
+        return o;
+    };
+    auto letta = aperta();
+    ASSERT_EQ(letta->GetNumSezioni(), 4);
+    auto* a = dynamic_cast<CPlenum*>(letta->GetSezione(1));
+    auto* b = dynamic_cast<CPlenum*>(letta->GetSezione(3));
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->Aspirazione, 1);
+    EXPECT_EQ(b->Aspirazione, 0);
+    EXPECT_EQ(b->GetValoreAccessorio(opzplenum::Lunghezza),
+              plenum(3)->GetValoreAccessorio(opzplenum::Lunghezza));
+    // An older row set without the plenum rows: no suction plenum.
+    ASSERT_TRUE(offersDb().exec(QStringLiteral("DELETE FROM SEZIONE_PLENUM WHERE IDOFFERRIGHE = ?"),
+                                {offer_.IDOfferRighe}));
+    auto senza = aperta();
+    ASSERT_EQ(senza->GetNumSezioni(), 4);
+    EXPECT_EQ(dynamic_cast<CPlenum*>(senza->GetSezione(1))->Aspirazione, 0);
+}
+
+TEST_F(Plenum, PriceItemAndGridRows) {
+    unita({10, 21, 24, 11, 21, 16});
+    ventilatore(1, 371);
+    ventilatore(4, 560);
+    QString text;
+    for (int i : {2, 5}) {
+        text += voci(*plenum(i));
+        EXPECT_GT(CurrencyToDouble(plenum(i)->CalcPrezzo(false)), 0) << i;
+    }
+    EXPECT_TRUE(
+        zantest::matchesGolden(text.toUtf8(), QStringLiteral("tests/sections/plenum/golden/prezzi.txt")));
+    // An absent fan plenum costs nothing.
+    CPlenum* p24 = plenum(2);
+    p24->Accessori[51].valore = 0;
+    dynamic_cast<CVentMandata*>(sezione(1))->Accessori[51].valore = opzvent::PlugFan;
+    ASSERT_EQ(p24->GetLunghezza(), 0);
+    EXPECT_EQ(p24->CalcPrezzo(false), COleCurrency());
+    EXPECT_TRUE(p24->Prezzi.empty());
+}
+
+} // namespace
+} // namespace zan
