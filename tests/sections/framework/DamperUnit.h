@@ -5,21 +5,25 @@
 #include "sections/coils/BatteriaSect.h"
 #include "sections/filters/Filtri.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/junction/Giunzione.h"
 #include "sections/mixing/CamereMiscela.h"
+#include "sections/plenum/Plenum.h"
 #include "tests/support/DemoCatalogue.h"
 
 namespace zantest {
 
-// The framework's rules on a section of a coil's, a mixing box's or a
-// filter's type are the base section's: the tests of the framework put a
-// base section of the type in place of the water coil, the damper box or the
-// filter the factory makes.
+// The framework's rules on a section of a coil's, a mixing box's, a
+// filter's, a plenum's, a junction's or an inspection section's type are the
+// base section's: the tests of the framework put a base section of the type
+// in place of the section the factory makes.
 inline zan::CBaseSect* SezioneBase(zan::COffer& o, zan::CBaseSect* s) {
     zan::CBaseSect* b = nullptr;
     if (dynamic_cast<zan::CBatteriaSect*>(s)) {
         b = new zan::CBaseSect;
         b->IdSezione = s->IdSezione;
-    } else if (dynamic_cast<zan::CCamereMiscela*>(s) || dynamic_cast<zan::CFiltri*>(s)) {
+    } else if (dynamic_cast<zan::CCamereMiscela*>(s) || dynamic_cast<zan::CFiltri*>(s) ||
+               dynamic_cast<zan::CPlenum*>(s) || dynamic_cast<zan::CGiunzioneSect*>(s) ||
+               dynamic_cast<zan::CIspezione*>(s)) {
         b = new zan::CBaseSectGrid(s->IdSezione);
         b->CaricaImmagine(zan::NomeImmagineBase(s->IdSezione));
     } else {
