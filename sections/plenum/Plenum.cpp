@@ -49,7 +49,7 @@ CPlenum::CPlenum() : CBaseSectGrid(SezPlenumVuoto) {
     if (!nome.trimmed().isEmpty()) NomeSezione = nome;
     PercLarghezzaSimbolo = 40;
     Prezzi.resize(1);
-    NomeFileGriglia = QStringLiteral("Plenum.ogl");
+    NomeFileGriglia = QStringLiteral("plenum.ogl");
     CaricaImmagine(QStringLiteral("vuota.emf"));
 }
 
