@@ -132,7 +132,11 @@ void CGiunzioneSect::GetEtichetta(int id, const QString& cell, QString& out) {
     CBaseSect::GetEtichetta(id, cell, out);
 }
 
-void CGiunzioneSect::GetDescrizioneTecnica(int, const QString&, QString&) {}
+// The junction's own tokens write nothing; the figures every data sheet
+// gives (length, size, weight, drop) are the base's.
+void CGiunzioneSect::GetDescrizioneTecnica(int id, const QString& cell, QString& out) {
+    if (id >= kPrimaFiguraScheda) CBaseSectGrid::GetDescrizioneTecnica(id, cell, out);
+}
 
 void CGiunzioneSect::BuildPrezzi() {
     if (GetLineaProdotto() == 2) {
@@ -247,7 +251,7 @@ void CIspezione::GetEtichetta(int id, const QString& cell, QString& out) {
     CBaseSect::GetEtichetta(id, cell, out);
 }
 
-void CIspezione::GetDescrizioneTecnica(int id, const QString&, QString& out) {
+void CIspezione::GetDescrizioneTecnica(int id, const QString& cell, QString& out) {
     out = QStringLiteral(" ");
     switch (id) {
     case 1:
@@ -265,6 +269,8 @@ void CIspezione::GetDescrizioneTecnica(int id, const QString&, QString& out) {
         if (GetValoreAccessorio(opzispezione::Extra) == 424) out = P(12900);
         break;
     default:
+        // The figures every data sheet gives (length, size, weight, drop).
+        if (id >= kPrimaFiguraScheda) CBaseSectGrid::GetDescrizioneTecnica(id, cell, out);
         break;
     }
 }

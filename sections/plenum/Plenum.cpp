@@ -364,7 +364,7 @@ void CPlenum::GetDescrizioneBreve(QStringList& lines) {
     if (IsValida() && Lunghezza > 0) lines.append(P(102320));
 }
 
-void CPlenum::GetDescrizioneTecnica(int id, const QString&, QString& out) {
+void CPlenum::GetDescrizioneTecnica(int id, const QString& cell, QString& out) {
     out = QStringLiteral(" ");
     switch (id) {
     case 1:
@@ -385,6 +385,8 @@ void CPlenum::GetDescrizioneTecnica(int id, const QString&, QString& out) {
         out = TipoPlenum == 2 ? P(IdDescrizione) : P(100950);
         break;
     default:
+        // The figures every data sheet gives (length, size, weight, drop).
+        if (id >= kPrimaFiguraScheda) CBaseSectGrid::GetDescrizioneTecnica(id, cell, out);
         break;
     }
 }

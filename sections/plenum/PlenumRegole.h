@@ -34,4 +34,9 @@ QString NomeImmagine(const CPlenum& plenum);
 // and "€ " and the price in column 18.
 void RigaLamiere(CCoreGrid& grid, double totaleLamiere, const COleCurrency& prezzo);
 
+// The first of the data-sheet figure tokens every section answers (70000
+// the length, then size, weight and drop): the kinds' own description
+// tokens lie below it and leave these to the base.
+inline constexpr int kPrimaFiguraScheda = 70000;
+
 } // namespace zan

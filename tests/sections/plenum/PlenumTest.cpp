@@ -306,6 +306,27 @@ TEST_F(Plenum, AspirazioneIsSavedAndLoadedAndAMissingRowLoadsNone) {
     EXPECT_EQ(dynamic_cast<CPlenum*>(senza->GetSezione(1))->Aspirazione, 0);
 }
 
+// The data sheet's figure rows (length, size, weight, drop) are the base's
+// for the plenums, the junction and the inspection section: their own
+// description tokens do not blank them.
+TEST_F(Plenum, TheDataSheetFiguresOfThePlenumsJunctionAndInspection) {
+    unita({10, 21, 24, 11, 25, 26, 16});
+    ventilatore(1, 371);
+    for (int i : {2, 4, 5, 6}) {
+        CBaseSect& s = *sezione(i);
+        SCOPED_TRACE(s.IdSezione);
+        ASSERT_GT(s.GetLunghezza(), 0);
+        QString out = QStringLiteral("x");
+        s.GetDescrizioneTecnica(70000, QString(), out);
+        EXPECT_EQ(out, QStringLiteral("%1 mm").arg(s.GetLunghezza()));
+        s.GetDescrizioneTecnica(70010, QString(), out);
+        EXPECT_TRUE(out.endsWith(QLatin1String(" mm")) && out.contains(QLatin1String(" x ")))
+            << qPrintable(out);
+        s.GetDescrizioneTecnica(70060, QString(), out);
+        EXPECT_TRUE(out.endsWith(QLatin1String(" Pa"))) << qPrintable(out);
+    }
+}
+
 TEST_F(Plenum, PriceItemAndGridRows) {
     unita({10, 21, 24, 11, 21, 16});
     ventilatore(1, 371);
