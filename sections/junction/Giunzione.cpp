@@ -232,6 +232,12 @@ void CIspezione::BuildComponentiStruttura(infoPannelliSezione* module) {
 }
 
 bool CIspezione::BuildDisegnoModulo(infoPannelliSezione* module) {
+    if (module && Offerta) {
+        // The drain pans of a unit that draws them, then its door.
+        if (Offerta->ESECUZIONE == 1)
+            BuildBacinelle(module, Lunghezza - (HasDivisionePannelli(2) != 0 ? GetProfiloUnita() : 0), this);
+        AddOggettiModulo(module, -2, false);
+    }
     return CBaseSectGrid::BuildDisegnoModulo(module);
 }
 

@@ -337,6 +337,12 @@ void CPlenum::BuildComponentiStruttura(infoPannelliSezione* module) {
 
 bool CPlenum::BuildDisegnoModulo(infoPannelliSezione* module) {
     if (TipoPlenum == 2 && Lunghezza == 0) return false;
+    if (module && Offerta) {
+        // Its doors, then the drain pans of a unit that draws them.
+        AddOggettiModulo(module, -2, false);
+        if (Offerta->ESECUZIONE == 1)
+            BuildBacinelle(module, Lunghezza - (HasDivisionePannelli(2) != 0 ? GetProfiloUnita() : 0), this);
+    }
     return CBaseSectGrid::BuildDisegnoModulo(module);
 }
 
