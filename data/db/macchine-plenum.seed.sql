@@ -36,8 +36,10 @@ INSERT OR REPLACE INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default"
 
 -- A type-24 plenum carries the options of type 16, which its page shows:
 -- the model and the page read the same rows, and the rows a type-24
--- plenum stored under its own options (850, 853) stay among them.
-INSERT OR IGNORE INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "PrintAlways", "tipo", "select", "visibile")
+-- plenum stored under its own options (850, 853) stay among them. The
+-- earlier seed's rows of type 24 take type 16's order and flags (REPLACE):
+-- its option 210 at order 3 beside 856 gave the grid two rows of order 3.
+INSERT OR REPLACE INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "PrintAlways", "tipo", "select", "visibile")
     SELECT 24, "IDAccessorio", "ORDER", "PrintAlways", "tipo", "select", "visibile"
     FROM "ACCESSORI_PER_SEZIONE" WHERE "IDSezione" = 16;
 
