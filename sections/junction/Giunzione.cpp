@@ -221,7 +221,17 @@ bool CIspezione::HasPannelloSpeciale(bool) const {
 }
 
 double CIspezione::GetQuotaPorta(infoPannelliSezione* module) {
-    return CBaseSectGrid::GetQuotaPorta(module);
+    if (!Offerta || !module) return QuotaPorta;
+    const double profilo = GetProfiloUnita();
+    // A position kept from before.
+    if (!QuotaCustom) return QuotaPorta + profilo;
+    // After the module start's profile, the own division's and, at the
+    // start of a module, its end profile.
+    double x = module->InizioSezione + profilo;
+    if (HasDivisionePannelli(1) != 0) x += profilo;
+    if (IsInizioModulo()) x += profilo;
+    QuotaPorta = x - profilo;
+    return x;
 }
 
 void CIspezione::BuildComponentiStruttura(infoPannelliSezione* module) {

@@ -132,6 +132,25 @@ TEST_F(Giunzione, InspectionLengthBesideItsNeighbours) {
                                        QStringLiteral("tests/sections/junction/golden/lunghezze.txt")));
 }
 
+// The inspection door's position in its module: after the module start's
+// profile, one more at the start of a module (behind a junction) and one
+// for its own division; a position kept from before is answered with the
+// profile. The position less the profile is kept.
+TEST_F(Giunzione, InspectionDoorPosition) {
+    unita({25, 26, 11});
+    CBaseSect& i = *sezione(1);
+    ASSERT_TRUE(i.IsInizioModulo());
+    const double p = profilo(), divisione = i.HasDivisionePannelli(1) != 0 ? p : 0;
+    infoPannelliSezione m;
+    m.InizioSezione = 1000;
+    i.QuotaCustom = 1;
+    EXPECT_DOUBLE_EQ(i.GetQuotaPorta(&m), 1000 + p + divisione + p);
+    EXPECT_DOUBLE_EQ(i.QuotaPorta, 1000 + divisione + p);
+    i.QuotaCustom = 0;
+    i.QuotaPorta = 300;
+    EXPECT_DOUBLE_EQ(i.GetQuotaPorta(&m), 300 + p);
+}
+
 TEST_F(Giunzione, InspectionPanelAndWindowOptions) {
     unita({10, 26, 11});
     CBaseSect* i = sezione(1);
