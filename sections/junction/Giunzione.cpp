@@ -210,8 +210,18 @@ int CIspezione::GetLunghezza() {
             L = std::max(L, 500);
         }
     }
-    // 6. The allowance at the downstream end.
-    if (HasDivisionePannelli(2) != 0) L += int(GetProfiloUnita());
+    // 6. The allowance at the downstream end: on the fan's side of a
+    //    horizontal unit, inside its run, a profile save before an empty
+    //    mixing box that closes its deck, at a module's end or on a section
+    //    alone; elsewhere where its own panel division follows.
+    const int profilo = int(GetProfiloUnita());
+    if (FlagLivello == 0 || Offerta->Verticale || IsUltimaSezione()) {
+        if (HasDivisionePannelli(2) != 0) L += profilo;
+    } else {
+        const bool miscelaVuotaFinale =
+            isTipo(dopo, SezCameraMiscela) && dopo->Lunghezza == 0 && dopo->IsUltimaSezione();
+        if (!(miscelaVuotaFinale || IsFineModulo() || IsSezioneIsolata())) L += profilo;
+    }
     Lunghezza = L;
     return Lunghezza;
 }

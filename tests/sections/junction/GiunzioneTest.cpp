@@ -132,6 +132,35 @@ TEST_F(Giunzione, InspectionLengthBesideItsNeighbours) {
                                        QStringLiteral("tests/sections/junction/golden/lunghezze.txt")));
 }
 
+// The downstream allowance of an inspection section on the fan's side of a
+// horizontal unit: a profile inside its run whatever its own division, none
+// at a module's end; off the fan's side only where its own panel division
+// follows.
+TEST_F(Giunzione, InspectionAllowanceOnTheFansSide) {
+    const int p = int(profilo());
+    {
+        SCOPED_TRACE("on the fan's side, inside its run");
+        unita({10, 26, 11});
+        sezione(1)->FlagLivello = 1;
+        EXPECT_EQ(sezione(1)->GetLunghezza(), 500 + p);
+    }
+    {
+        SCOPED_TRACE("on the fan's side, at a module's end");
+        unita({10, 26, 11});
+        offer_.ListaDivisioni = {1};
+        sezione(1)->FlagLivello = 1;
+        EXPECT_EQ(sezione(1)->GetLunghezza(), 500);
+        offer_.ListaDivisioni.clear();
+    }
+    {
+        SCOPED_TRACE("off the fan's side: the own division's profile");
+        unita({10, 26, 11});
+        CBaseSect& i = *sezione(1);
+        i.FlagLivello = 0;
+        EXPECT_EQ(i.GetLunghezza(), 500 + (i.HasDivisionePannelli(2) != 0 ? p : 0));
+    }
+}
+
 // The inspection door's position in its module: after the module start's
 // profile, one more at the start of a module (behind a junction) and one
 // for its own division; a position kept from before is answered with the
