@@ -318,7 +318,17 @@ double CPlenum::GetQuotaPortaVentilatore() {
 }
 
 double CPlenum::GetQuotaPorta(infoPannelliSezione* module) {
-    return CBaseSectGrid::GetQuotaPorta(module);
+    const double base = CBaseSectGrid::GetQuotaPorta(module);
+    // A type-16 plenum longer than 600 mm with its door: the door at the
+    // downstream end, past the module start's profile (and the end profile
+    // of a module that ends here), kept as its position.
+    if (!module || !Offerta || TipoPlenum != 1 || Lunghezza <= 600 || !QuotaCustom || !IsPortaRichiesta(true))
+        return base;
+    const double profilo = GetProfiloUnita();
+    double x = GetQuotaPortaVentilatore() + module->InizioSezione + profilo;
+    if (IsFineModulo()) x += profilo;
+    QuotaPorta = x;
+    return x;
 }
 
 bool CPlenum::HasPannelloSpeciale(bool) const {

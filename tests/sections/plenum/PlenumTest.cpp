@@ -306,6 +306,35 @@ TEST_F(Plenum, AspirazioneIsSavedAndLoadedAndAMissingRowLoadsNone) {
     EXPECT_EQ(dynamic_cast<CPlenum*>(senza->GetSezione(1))->Aspirazione, 0);
 }
 
+// The door of a type-16 plenum longer than 600 mm that needs one (the
+// section before it has its door on side 3) stands at the plenum's
+// downstream end: the plenum less its door and a profile, past the module
+// start's profile; one more profile where its module ends. Kept as its
+// position. A shorter plenum takes the base's position.
+TEST_F(Plenum, TheDoorOfALongPlenumStandsAtItsDownstreamEnd) {
+    unita({10, 16, 11});
+    CPlenum& p = *plenum(1);
+    sezione(0)->CodicePorta = 3;
+    ASSERT_TRUE(p.SetValoreAccessorio(opzplenum::Lunghezza, 882)); // 700 mm
+    ASSERT_EQ(p.GetLunghezza(), 700);
+    ASSERT_TRUE(p.IsPortaRichiesta(true));
+    const double pr = profilo();
+    p.LarghezzaPorta = 400;
+    p.QuotaCustom = 1;
+    infoPannelliSezione m;
+    m.InizioSezione = 1000;
+    EXPECT_DOUBLE_EQ(p.GetQuotaPorta(&m), (700 - 400 - pr) + 1000 + pr);
+    EXPECT_DOUBLE_EQ(p.QuotaPorta, (700 - 400 - pr) + 1000 + pr);
+    offer_.ListaDivisioni = {1};
+    EXPECT_DOUBLE_EQ(p.GetQuotaPorta(&m), (700 - 400 - pr) + 1000 + 2 * pr) << "its module ends here";
+    offer_.ListaDivisioni.clear();
+    // 500 mm: the base's position.
+    ASSERT_TRUE(p.SetValoreAccessorio(opzplenum::Lunghezza, 881));
+    ASSERT_EQ(p.GetLunghezza(), 500);
+    const double x = p.GetQuotaPorta(&m);
+    EXPECT_DOUBLE_EQ(x, p.CBaseSectGrid::GetQuotaPorta(&m));
+}
+
 // The data sheet's figure rows (length, size, weight, drop) are the base's
 // for the plenums, the junction and the inspection section: their own
 // description tokens do not blank them.
