@@ -248,11 +248,12 @@ bool COffer::saveSezioni(CDBCmdBase& cmd) {
         const int key = inserisci(*s, i);
         if (key == -1) return false;
         if (!s->SaveSezione(IDOfferRighe, key, i, cmd)) return false;
-        if (REGOLAZIONE && s->Gemella && s->Gemella->IdSezione != -1 &&
-            !s->Gemella->SaveSezione(IDOfferRighe, key, i, cmd))
+        // The controls options are saved with the unit's controls off too, so
+        // that switching them off and on again loses none.
+        if (s->Gemella && s->Gemella->IdSezione != -1 && !s->Gemella->SaveSezione(IDOfferRighe, key, i, cmd))
             return false;
     }
-    if (REGOLAZIONE && RegolazioneExtra) {
+    if (RegolazioneExtra) {
         const int key = inserisci(*RegolazioneExtra, n);
         if (key == -1 || !RegolazioneExtra->SaveSezione(IDOfferRighe, key, 0, cmd)) return false;
     }

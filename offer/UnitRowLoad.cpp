@@ -295,8 +295,9 @@ bool COffer::CaricaSezioniUnita(CDBCmdBase& cmd, IWaitProgress* wait, ISeguitoCa
         saltaPassate(-1);
         const db::Recordset::Bookmark inizio = accessori.bookmark();
         bool ok = s.LoadSezione(accessori, IDOffer, key);
-        // The controls twin keeps its options under its section's row.
-        if (REGOLAZIONE && s.Gemella && s.Gemella->IdSezione != -1) {
+        // The controls twin keeps its options under its section's row, with
+        // the unit's controls on or off.
+        if (s.Gemella && s.Gemella->IdSezione != -1) {
             if (inizio != db::Recordset::kNoBookmark) accessori.setBookmark(inizio);
             s.Gemella->IdSezOfferta = key;
             ok = s.Gemella->LoadSezione(accessori, IDOffer, key) && ok;
@@ -324,7 +325,7 @@ bool COffer::CaricaSezioniUnita(CDBCmdBase& cmd, IWaitProgress* wait, ISeguitoCa
         } else if (r.crea != 0) {
             // A linked row: its section makes it.
         } else if (r.idSezione == SezRegolazioneExtra) {
-            if (REGOLAZIONE && RegolazioneExtra) {
+            if (RegolazioneExtra) {
                 RegolazioneExtra->IdSezOfferta = r.idSezOfferta;
                 if (!caricaOpzioni(*RegolazioneExtra, r.idSezOfferta)) riuscito = false;
             }

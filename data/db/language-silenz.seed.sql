@@ -37,6 +37,8 @@ INSERT INTO "SIL45" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (20, 103880, 'Setti fonoassorbenti lunghi 900 mm', 'Sound-absorbing splitters 900 mm long'),
 (20, 103890, 'Setti fonoassorbenti lunghi 1500 mm', 'Sound-absorbing splitters 1500 mm long'),
 (20, 148040, 'Perdita di carico (V1) Pa', 'Pressure drop (V1) Pa'),
+(20, 71010, 'Banda d''ottava [Hz]', 'Octave band [Hz]'),
+(20, 71020, 'Attenuazione [dB]', 'Insertion loss [dB]'),
 (20, 20390, 'Silenziatore: la larghezza utile non basta per un pacco di setti', 'Silencer: the usable width holds no splitter pack'),
 (20, 20391, 'Silenziatore: la lunghezza dei setti scelta non ha le sue misure nel catalogo', 'Silencer: the chosen splitter length has no sizes in the catalogue');
 

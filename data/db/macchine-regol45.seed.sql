@@ -1,12 +1,11 @@
 -- Demo catalogue rows of the controls companion and the unit's extra controls accessories: wiring, cables and printed accessory rows.
 --
--- The bag filter (11), the fan (21), the rotary wheel (23) and the
--- run-around coil (29) carry the controls companion of type 99, as the
--- direct-expansion coil (1) does already (these rows of [SEZIONI] change
--- from the earlier seeds on purpose). The water coils' wiring rows below
--- wait for their companions: their tab view does not take a controls page
--- yet.
-UPDATE "SEZIONI" SET "IDSEZREGOLAZIONE" = 99 WHERE "IDSEZIONE" IN (11, 21, 23, 29);
+-- The water cooling and heating coils (3, 4), the bag filter (11), the fan
+-- (21), the rotary wheel (23) and the run-around coil (29) carry the
+-- controls companion of type 99, as the direct-expansion coil (1) does
+-- already (these rows of [SEZIONI] change from the earlier seeds on
+-- purpose); their views show its controls page.
+UPDATE "SEZIONI" SET "IDSEZREGOLAZIONE" = 99 WHERE "IDSEZIONE" IN (3, 4, 11, 21, 23, 29);
 
 -- The report row of a chosen controls value: VAL1 is its print text (the
 -- values of options 242 and 245 of the earlier seed, changed on purpose).

@@ -27,9 +27,18 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
     (85, 923, 0, 923,   1, 2, NULL, NULL, NULL, 25, NULL,    0,   0, 0, 1, 0, 0, 0, 0, 0),
     (85, 255, 0, 255,   1, 3, NULL, NULL, NULL, 0,  NULL,    0,   0, 0, 1, 0, 0, 0, 0, 0);
 
+-- Product line 2's own catalogue (the one whose only series is JOV): a
+-- line-2 silencer has one attenuation and drop row, 204, which a new
+-- section takes; every splitter length names it too, so that a reloaded
+-- silencer (which takes the row its length names) attenuates as it did.
+UPDATE "ACCESSORI" SET "VAL2" = 204
+ WHERE "IDAccessorio" = 83 AND "IDValAccessorio" IN (224, 225, 226)
+   AND EXISTS (SELECT 1 FROM "SERIE MACCHINE" WHERE "SIGLA" = 'JOV')
+   AND NOT EXISTS (SELECT 1 FROM "SERIE MACCHINE" WHERE "SIGLA" <> 'JOV');
+
 -- Insertion loss (dB, octave bands 63 Hz to 8 kHz) of a splitter pack,
 -- rows 201 (750 mm), 202 (900 mm), 203 (1500 mm) and 204 (product line 2,
--- 900 mm). Our own table for splitters 200 mm thick (mineral wool of
+-- any length: the 900 mm figures). Our own table for splitters 200 mm thick (mineral wool of
 -- 70 kg/m3 behind a perforated face) with air gaps of 100 mm (free area
 -- about 1/3). Model: loss per metre of splitter by band, 5, 9, 17, 30, 40,
 -- 38, 27, 19 dB/m, rising with frequency while the wool's absorption grows

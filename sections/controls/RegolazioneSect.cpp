@@ -305,17 +305,21 @@ int CRegolazioneSect::CalcoloCavi(CBaseSect& S, const infoPannelliSezione& M,
     const double x0 = M.PosX;
     const bool sopra = M.OnTopModulo != 0;
     const double Mw = M.BaseModulo;
-    const double xs = std::trunc(S.InizioNelModulo);
+    // The section's start in its module, as the module split stored it from
+    // the module's running length; product line 2 takes it in whole mm.
+    const double xs = GetLineaProdotto() == 2 ? std::trunc(S.InizioNelModulo) : S.InizioNelModulo;
     const double x0p = x0 + 2 * P;
 
-    // A section on the upper deck between the deck change and the return
-    // split stands directly before S.
+    // A section on the upper deck between the unit's two deck-change
+    // positions (the last return-line positions of the lower and of the
+    // upper deck) stands directly before S.
     auto precedenteSopra = [&]() {
         const CBaseSect* prima = S.GetSezionePrecedente(1, false);
         if (!prima || !prima->OnTop) return false;
-        const int i = prima->Posizione - 1;
-        const int a = std::min(o.PosCambioPiano, o.PosRipresa), b = std::max(o.PosCambioPiano, o.PosRipresa);
-        return a != -1 && i >= a && i <= b;
+        const int a = o.GetUltimaPosRipresaSotto(), b = o.GetUltimaPosRipresaSopra();
+        if (a == -1 || b == -1) return false;
+        const int p = prima->Posizione;
+        return p >= std::min(a, b) && p <= std::max(a, b);
     };
 
     // The run from the upper deck beyond a return split passes the technical
@@ -367,7 +371,9 @@ int CRegolazioneSect::CalcoloCavi(CBaseSect& S, const infoPannelliSezione& M,
             if (lato) Y = Lr - Y;
             d = std::abs(x - Mw / 2) + Y;
         }
-        if (o.Verticale && divisa && !M.IsVanoTecnico) {
+        // A stacked unit with a return split measures every run again, the
+        // compartment module's too.
+        if (o.Verticale && divisa) {
             double Y = y + xs;
             if (sopra) {
                 d = std::abs(x - Mw / 2) + Y + vtBase / 2 + (lato ? sottoDopo : 0.0);

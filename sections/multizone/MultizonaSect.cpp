@@ -139,6 +139,7 @@ CMultizonaSect::CMultizonaSect() {
     NPartenze = 2;
     BatteriaCaldo.SetTipoBatteria(SezBatteriaCalda);
     BatteriaFreddo.SetTipoBatteria(SezBatteriaFredda);
+    EstensioneSopra = QuotaAltezzaSimbolo(false, false);
     CaricaImmagine(QStringLiteral("multizona2.emf"));
 }
 
@@ -171,8 +172,8 @@ void CMultizonaSect::SincronizzaBatterie() {
 
 void CMultizonaSect::SetMacchina(int machineId) {
     if (machineId == IdMacchinaDati && Valida) return;
-    // The type row's length and times; the section is valid only with its MULTIZONA row.
-    CBaseSect::SetMacchina(machineId);
+    // The section's size comes from its MULTIZONA row alone (no type row
+    // length, no labour rows of its own): valid only with that row.
     IdMacchinaDati = machineId;
     SincronizzaBatterie();
     for (CBatteriaSect* b : Batterie())
@@ -182,14 +183,15 @@ void CMultizonaSect::SetMacchina(int machineId) {
     if (LeggiRigaMultizona(machineId, riga, &perche)) {
         DatiMultizona.assign(riga.valori.begin(), riga.valori.end());
         DatoMultizona7 = riga.settimo;
-        if (theCatalogoSezioni().GetCfgSezione(IdSezione)) Valida = 1;
+        Valida = 1;
     } else {
         qCWarning(lcMultizona) << "multizone section at" << Posizione << ":" << perche;
         DatiMultizona.assign(6, 0);
         DatoMultizona7 = 0;
         Valida = 0;
     }
-    // The heating coils have the face the table gives them, not the unit's.
+    // The heating coils have the face the table gives them, not the unit's;
+    // a coil whose face changes loses its rows, as it does on the unit's face.
     for (CBatteriaSect* b :
          {static_cast<CBatteriaSect*>(&BatteriaCaldo), static_cast<CBatteriaSect*>(&BatteriaCond)}) {
         const short base = short(DatiMultizona[0]), alt = short(DatiMultizona[1]);
@@ -247,10 +249,10 @@ double CMultizonaSect::GetPerditaCarico(int mode) {
 // ---- Options and pictures -------------------------------------------------------------------
 
 void CMultizonaSect::UpdateImmagine(int optionId, int valueId) {
-    if (optionId == opzmz::Disposizione) {
-        FlagRidisegno = true;
-        if (Offerta) Offerta->ResetPrezzo();
-    }
+    // The flag tells the option grid whether the change it handles is one
+    // of layout (every view redrawn); another option's change clears it.
+    FlagRidisegno = optionId == opzmz::Disposizione;
+    if (FlagRidisegno && Offerta) Offerta->ResetPrezzo();
     CBaseSect::UpdateImmagine(optionId, valueId);
 }
 
@@ -261,14 +263,19 @@ QString CMultizonaSect::NomeSimbolo() {
     return {};
 }
 
+double CMultizonaSect::QuotaAltezzaSimbolo(bool verticale, bool ridotta) {
+    if (ridotta) return verticale ? 18.5 : 37.7;
+    return verticale ? 63.0 : 75.0;
+}
+
 int CMultizonaSect::DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) {
     const QString nome = NomeSimbolo();
     if (!nome.isEmpty() && nome != m_simbolo) {
         CaricaImmagine(nome);
         m_simbolo = nome;
     }
-    const bool verticale = Offerta && Offerta->Verticale;
-    m_quotaAltezza = verticale ? 63.0 : 75.0;
+    EstensioneSopra =
+        QuotaAltezzaSimbolo(Offerta && Offerta->Verticale, Offerta && Offerta->DisegnoVersoSinistra);
     return CBaseSect::DrawSimbolo(dc, l, t, r, b, draw);
 }
 
@@ -455,16 +462,18 @@ bool RigaCollegata(CDBCmdBase* cmd, int proprietario, int chiave, int tipo) {
 } // namespace
 
 bool CMultizonaSect::LoadSezione(db::Recordset& rowset, int ignored, int sectionRowId) {
+    // Once the options are read the section is loaded: a row of its own or
+    // of a coil that cannot be read is logged and leaves the outlets or that
+    // coil as they were.
     if (!CBaseSect::LoadSezione(rowset, ignored, sectionRowId)) return false;
     CDBCmdBase* cmd = Offerta ? Offerta->GetConnessione() : nullptr;
     const int partenze = NPartenze;
     QString perche;
     const KindLoad esito = TabellaRiga().load(cmd, *this, sectionRowId, &perche);
-    bool ok = true;
     if (esito == KindLoad::Failed) {
         NPartenze = partenze;
-        qCWarning(lcMultizona) << "multizone row" << sectionRowId << "not read:" << perche;
-        ok = false;
+        qCWarning(lcMultizona) << "multizone row" << sectionRowId << "not read:" << perche << "; outlets"
+                               << NPartenze;
     } else if (esito == KindLoad::NoRow) {
         qCWarning(lcMultizona) << "multizone row" << sectionRowId << ":" << perche << "; outlets"
                                << NPartenze;
@@ -482,9 +491,11 @@ bool CMultizonaSect::LoadSezione(db::Recordset& rowset, int ignored, int section
                                    << "; the coil keeps its defaults";
             continue;
         }
-        if (!b->LoadSezione(rowset, ignored, chiave)) ok = false;
+        if (!b->LoadSezione(rowset, ignored, chiave))
+            qCWarning(lcMultizona) << "multizone row" << sectionRowId << ": the coil of type" << b->IdSezione
+                                   << "at section row" << chiave << "is not read whole";
     }
-    return ok;
+    return true;
 }
 
 } // namespace zan

@@ -109,8 +109,11 @@ public:
     // The picture the symbol draws ("multizona2.emf", "multizona21.emf",
     // "multizona3.emf", "multizona31.emf"); empty for another layout value.
     QString NomeSimbolo();
-    // The symbol's height share for the unit drawing (75, 63 for a vertical unit).
-    double QuotaAltezzaSimbolo() const { return m_quotaAltezza; }
+    // How far the symbol rises above the casing in the unit drawing (the
+    // zone outlets on top), px: 75, 63 for a vertical unit; 37.7 and 18.5
+    // for the sections the drawing lays out right to left, in the half-height
+    // row. The base drawing reads it as the symbol's upper extension.
+    static double QuotaAltezzaSimbolo(bool verticale, bool ridotta);
 
     // ---- IServiziVista: a change of layout redraws every view --------------------------
     bool GetFlagRidisegno() const override { return FlagRidisegno; }
@@ -130,15 +133,14 @@ public:
     // The window that shows the section (its tab view, set by the view);
     // a destroyed one answers nothing.
     CMessageTarget* VistaMultizona = nullptr;
-    // Set by a change of layout: the option grid then tells every view that
-    // the section changed (hint 2).
+    // Set by a change of layout, cleared by another option's change: the
+    // option grid then tells every view that the section changed (hint 2).
     bool FlagRidisegno = false;
 
 private:
     // The embedded coils take this section's position, unit and catalogue options.
     void SincronizzaBatterie();
 
-    double m_quotaAltezza = 75.0;
     QString m_simbolo = QStringLiteral("multizona2.emf"); // the picture loaded
 };
 

@@ -78,6 +78,9 @@ bool CSilenziatore::CalcSetti() {
         qCWarning(lcSilenziatore) << "silencer at position" << Posizione << ": usable width" << W
                                   << "mm and height" << AltSetti << "mm hold no splitter pack";
         SetIdMessaggio(kTestoLarghezzaInsufficiente);
+    } else if (IdMessaggio == kTestoLarghezzaInsufficiente) {
+        // The layout fits now: its warning no longer holds.
+        SetIdMessaggio(0);
     }
     return m_layoutValido;
 }
@@ -107,16 +110,13 @@ NumeriLunghezzaSetti CSilenziatore::NumeriLunghezza(int valueId) const {
     return n;
 }
 
-namespace {
-// The chosen value of option 83, else the catalogue's default (-1 none).
-int valoreLunghezza(const CSilenziatore& s) {
-    const int v = s.GetValoreAccessorio(kOpzLunghezza);
+int CSilenziatore::ValoreLunghezza() const {
+    const int v = GetValoreAccessorio(kOpzLunghezza);
     if (v >= 0) return v;
     for (const infoCatalogoAccessorio& r : theCatalogoSezioni().GetAccessori(SezSilenziatore))
         if (r.IDAccessorio == kOpzLunghezza && r.Default) return r.IDValAccessorio;
     return -1;
 }
-} // namespace
 
 int CSilenziatore::CodiceLunghezza(bool zeroAltrimenti) const {
     switch (GetValoreAccessorio(kOpzLunghezza)) {
@@ -165,8 +165,11 @@ void CSilenziatore::LoadAttenuazione(double, double) {
 }
 
 void CSilenziatore::UpdateImmagine(int optionId, int valueId) {
+    // Only a loaded splitter length is copied here. No repaint: the grid
+    // calls this before it stores the value, so the unit view and the pane's
+    // caption would show the old length; the page repaints once it has
+    // copied the new one.
     if (optionId == kOpzLunghezza && Offerta && Offerta->InCaricamento) ApplicaLunghezzaSetti(valueId);
-    CBaseSectGrid::UpdateImmagine(optionId, valueId);
 }
 
 bool CSilenziatore::IsPesoValido() {
@@ -202,8 +205,7 @@ void CSilenziatore::SetMacchina(int machineId) {
     Valida = 1;
     // The length field follows the chosen splitter length from the start, so
     // that the neighbours' rules never take a new silencer for one of length 0.
-    if (const NumeriLunghezzaSetti n = NumeriLunghezza(valoreLunghezza(*this)); n.valido)
-        Lunghezza = n.lunghezza;
+    if (const NumeriLunghezzaSetti n = NumeriLunghezza(ValoreLunghezza()); n.valido) Lunghezza = n.lunghezza;
     DiffSil = 0;
     const db::Database& macchine = theCatalogoSezioni().Macchine();
     if (macchine.isOpen()) {
@@ -225,7 +227,7 @@ int CSilenziatore::GetLunghezza() {
 
 int CSilenziatore::CalcolaLunghezza() {
     // 3. The splitter length of option 83.
-    const NumeriLunghezzaSetti n = NumeriLunghezza(valoreLunghezza(*this));
+    const NumeriLunghezzaSetti n = NumeriLunghezza(ValoreLunghezza());
     int L = n.lunghezza;
     if (GetLineaProdotto() == 2 || !Offerta) return L;
     // 4.
@@ -257,10 +259,11 @@ int CSilenziatore::CalcolaLunghezza() {
 bool CSilenziatore::IsValida() {
     if (!CBaseSectGrid::IsValida()) return false;
     // A splitter length without its numbers gives no length, drop or attenuation.
-    if (!NumeriLunghezza(valoreLunghezza(*this)).valido) {
+    if (!NumeriLunghezza(ValoreLunghezza()).valido) {
         SetIdMessaggio(kTestoLunghezzaSenzaMisure);
         return false;
     }
+    if (IdMessaggio == kTestoLunghezzaSenzaMisure) SetIdMessaggio(0);
     return true;
 }
 

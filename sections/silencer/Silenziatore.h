@@ -52,6 +52,9 @@ public:
     bool CalcSetti();
     // Whether the last layout fitted the width (true until one is made).
     bool IsLayoutValido() const { return m_layoutValido; }
+    // The chosen value of option 83, else the catalogue's default (-1 none):
+    // the value whose numbers give the length and the splitter line.
+    int ValoreLunghezza() const;
     // The numbers of a value of option 83 (its catalogue record).
     NumeriLunghezzaSetti NumeriLunghezza(int valueId) const;
     // The splitter length code of option 83: 750, 900 or 1500 (any other

@@ -114,7 +114,7 @@ void CSilenziatore::BuildPrezzi() {
 // ---- Texts --------------------------------------------------------------------------------
 
 QString CSilenziatore::RigaSetti() const {
-    int L = NumeriLunghezza(GetValoreAccessorio(83)).lunghezza;
+    int L = NumeriLunghezza(ValoreLunghezza()).lunghezza;
     if (GetLineaProdotto() == 2) L -= 200;
     if (LargSetti1 == 200)
         return QString::asprintf("N°%d %dX%dX%d", NSetti + 2, L, intero(AltSetti), intero(LargSetti1));
@@ -180,8 +180,9 @@ void CSilenziatore::FillDatiComponenti(CCoreGrid* grid) {
     size_t accessori = 0;
     if ((e == kConRete || e == kLavabili) && Prezzi.size() >= 2) {
         const int m = GetValoreAccessorio(kOpzMateriale);
-        const QString materiale = m == kAlluminio ? T(70970) : m == kZincato ? T(70980) : QString();
-        r.Testo(3, materiale + QStringLiteral(" ") + T(e == kLavabili ? 71000 : 70990));
+        // The material and execution are print texts (one printed phrase).
+        const QString materiale = m == kAlluminio ? P(70970) : m == kZincato ? P(70980) : QString();
+        r.Testo(3, materiale + QStringLiteral(" ") + P(e == kLavabili ? 71000 : 70990));
         if (LargSetti1 == 200) {
             r.Testo(18, euro(per(Prezzi[0].prezzoUnitario, NSetti + 2)));
         } else {
@@ -200,7 +201,9 @@ void CSilenziatore::FillDatiComponenti(CCoreGrid* grid) {
 void CSilenziatore::OnCodiceDiBa(Worksheet* foglio) {
     if (!foglio) return;
     const double codice = CodiceLunghezza(true);
-    // The split index is 0-based: the sections up to the splitting one stand on the return side.
+    // The split index is 0-based: the sections up to the splitting one stand
+    // on the return side. The section at the index is the splitting recovery
+    // itself, so for a silencer this is the unit's own return-side test.
     const bool ripresa = Offerta && Offerta->PosRipresa >= 0 && Posizione - 1 <= Offerta->PosRipresa;
     if (ripresa) {
         foglio->SetCella(QStringLiteral("I33"), codice);
@@ -222,7 +225,9 @@ void CSilenziatore::OnCodiceDiBa(Worksheet* foglio) {
 // ---- Symbol and module drawing -------------------------------------------------------------
 
 int CSilenziatore::DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) {
-    if (!Immagine) CaricaImmagine(QStringLiteral("sl.emf"));
+    // The symbol is always the silencer's picture, whatever the section
+    // holds (the picture keeps a file it already holds without reading it).
+    CaricaImmagine(QStringLiteral("sl.emf"));
     return CBaseSectGrid::DrawSimbolo(dc, l, t, r, b, draw);
 }
 
@@ -312,7 +317,10 @@ bool CSilenziatore::BuildDisegnoModulo(infoPannelliSezione* module) {
                                              -1);
         fondo = bottom;
     }
-    // 9. The last gap, down to the first side splitter.
+    // 9. The last gap, down to the first side splitter. Without a central
+    // splitter it starts at the second side splitter's bottom, so that it
+    // measures the gap the drawing shows (a point 200 mm below that
+    // splitter's top would lie inside the gap by 200 mm less its width).
     module->OggettiCad.AddQuotaVerticale(xR, s1b, s1b + RoundTo(fondo - s1b, 0), 0, 4, owner, 0, layer, -1);
     // 10.
     return CBaseSectGrid::BuildDisegnoModulo(module);

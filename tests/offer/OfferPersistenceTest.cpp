@@ -134,7 +134,9 @@ TEST_F(OfferDb, SavingAgainKeepsTheUnitRowItsOtherColumnsAndChildRows) {
         1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_PANNELLI WHERE IDOFFERRIGHE = ?"), {key}),
               1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI")), 5);
+    // The unit's sections and its extra controls section, stored whether the
+    // controls are on or off.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI")), 6);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM EXTRA_PREZZI WHERE IDOFFERTA = ?"), {key}), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM [OFFERTE GLOSSARIO] WHERE IDSEZOFFERTA = ?"), {key}),
               1);
@@ -200,7 +202,7 @@ TEST_F(OfferDb, ARefusedWriteLeavesTheStoredUnitAsItWas) {
     for (size_t i = 0; i < keys.size(); ++i)
         EXPECT_EQ(offer_.ListaSezioni[i]->IdSezOfferta, keys[i]);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_ACCESSORI")), rows);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ?"), {key}), 6);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTA_SEZIONI WHERE IDOfferRighe = ?"), {key}), 7);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OFFERTE WHERE CLIENTE = 'Changed'")), 0);
     {
         db::Database db = offersDb();

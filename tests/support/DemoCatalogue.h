@@ -103,8 +103,9 @@ inline constexpr std::array<TypeRowOnly, 7> kTypesRowOnly = {{
 // The controls type of the companions of the demo range, and the types
 // whose sections carry one (the others carry none).
 inline constexpr int kTipoRegolazione = 99;
-inline constexpr std::array<TipoSezione, 4> kTipiConRegolazione = {
-    zan::SezFiltroTasca, zan::SezVentilatore, zan::SezRecuperatoreRotativo, zan::SezBatteriaRecupero};
+inline constexpr std::array<TipoSezione, 6> kTipiConRegolazione = {
+    zan::SezBatteriaFredda, zan::SezBatteriaCalda,        zan::SezFiltroTasca,
+    zan::SezVentilatore,    zan::SezRecuperatoreRotativo, zan::SezBatteriaRecupero};
 // The controls type a type's row names; -1 none.
 inline constexpr int RegolazioneDi(int tipo) {
     for (TipoSezione t : kTipiConRegolazione)

@@ -86,14 +86,27 @@ bool CBatteriaTabView::InitialUpdate(CBaseSect* s, COffer* doc) {
     return true;
 }
 
+int CBatteriaTabView::IndiceVerifica() const {
+    // The pages after the coil page: the check page and, for a coil with a
+    // controls companion, the controls page the main window adds.
+    for (int i = 1; i < GetNumViste(); ++i)
+        if (CPaginaSezione* p = GetVista(i); p && !p->IsPaginaRegolazione()) return i;
+    return -1;
+}
+
+CPaginaSezione* CBatteriaTabView::PaginaVerifica() const {
+    return GetVista(IndiceVerifica());
+}
+
 void CBatteriaTabView::AggiornaTitoli() {
-    if (GetNumViste() < 2) return;
+    const int verifica = IndiceVerifica();
+    if (verifica == -1) return;
     const bool post = documento && documento->CALCOLOPOST;
-    SetLabel(1, theTextTable.Text(post ? 99310 : 99300).trimmed());
+    SetLabel(verifica, theTextTable.Text(post ? 99310 : 99300).trimmed());
 }
 
 void CBatteriaTabView::VerificaPagine() {
-    if (GetNumViste() != 1 || !creaVerifica()) return;
+    if (!GetVista(0) || IndiceVerifica() != -1 || !creaVerifica()) return;
     if (!aggiungiVerifica(10238))
         avvisa("Unable to create tabview");
     else
@@ -114,7 +127,7 @@ LResult CBatteriaTabView::OnMessage(unsigned code, WParam wParam, LParam lParam)
         if (CPaginaSezione* p = GetVista(0)) SendMessage(p, msg::ViewHidden, wParam, lParam);
         return -1;
     case msg::TabPageLeave:
-        if (CPaginaSezione* p = GetVista(1)) SendMessage(p, msg::ViewHidden, wParam, lParam);
+        if (CPaginaSezione* p = PaginaVerifica()) SendMessage(p, msg::ViewHidden, wParam, lParam);
         return -1;
     case msg::SectionCaption:
         CBaseView::GetTestoRiepilogo(reinterpret_cast<QWidget*>(wParam), section);

@@ -31,6 +31,10 @@ public:
     void VerificaPagine();
 
     CBatteriaBaseView* PaginaBatteria() const;
+    // The check page, found by its kind among the pages after the coil page
+    // (a controls page may stand among them); -1 and null without one.
+    int IndiceVerifica() const;
+    CPaginaSezione* PaginaVerifica() const;
     LResult OnMessage(unsigned code, WParam wParam, LParam lParam) override;
 
 private:

@@ -55,7 +55,7 @@ public:
     bool InitialUpdate(CBaseSect* section, COffer* doc) override;
     // Pages 0, 1 and 2 in the same direction.
     void DoDataExchange(bool salva);
-    // 1035: to every page, -1; 1041: (0, 1) to the first page.
+    // 1035: to every window inside the view, -1; 1041: (0, 1) to the first page.
     LResult OnMessage(unsigned code, WParam wParam, LParam lParam) override;
 
     // Makes a page (the multizone's pages by default; tests replace it to

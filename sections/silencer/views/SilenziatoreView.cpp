@@ -1,6 +1,8 @@
 #include "sections/silencer/views/SilenziatoreView.h"
 
 #include "offer/Offer.h"
+#include "platform/ui/MessageBus.h"
+#include "platform/ui/MessageCodes.h"
 #include "sections/framework/PageRules.h"
 #include "sections/framework/views/SectionGridView.h"
 #include "sections/silencer/Silenziatore.h"
@@ -21,6 +23,8 @@ int CSilenziatoreView::OnCambioAccessorio(int row, int column) {
         if (auto* silenziatore = dynamic_cast<CSilenziatore*>(section))
             silenziatore->ApplicaLunghezzaSetti(riga.valore);
         if (unita && section) unita->UpdateVentViews(section->Posizione);
+        // The unit view and the pane's caption show the new length too.
+        SendMessage(msg::RefreshUnitView);
     }
     // 4. The controls from the data.
     DoDataExchange(false);

@@ -20,6 +20,7 @@
 
 #include <QTextStream>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace zan;
@@ -87,7 +88,7 @@ TEST_F(Regolazione, TheFactoryMakesTheCompanionWithItsHostAndTheResetTheExtraAcc
         bool compagna;
     };
     for (const Caso& c :
-         {Caso{SezBatteriaFredda, false}, Caso{SezBatteriaCalda, false}, Caso{SezFiltroTasca, true},
+         {Caso{SezBatteriaFredda, true}, Caso{SezBatteriaCalda, true}, Caso{SezFiltroTasca, true},
           Caso{SezVentilatore, true}, Caso{SezFiltroCella, false}, Caso{SezPlenum, false}}) {
         SCOPED_TRACE(int(c.tipo));
         CBaseSect* s = o.AddSezione(unsigned(c.tipo), -1);
@@ -147,7 +148,7 @@ TEST_F(Regolazione, CableRunsOfATableOfCases) {
         if (s->IdSezione == SezVentilatore) ospite = s;
     ASSERT_NE(Compagna(ospite), nullptr);
     CRegolazioneSect& g = *Compagna(ospite);
-    ospite->InizioNelModulo = 200.7; // truncated to 200
+    ospite->InizioNelModulo = 200.7; // whole mm on product line 2 only
     infoPannelliSezione M;
     M.BaseModulo = 1000;
     const double Lu = o.CalcLunghezzaMacchina();
@@ -162,6 +163,7 @@ TEST_F(Regolazione, CableRunsOfATableOfCases) {
         int runs;
         double metri;
         const char* codice;
+        int linea = 1; // the product line
     };
     const double dritto = (400 + 450 + 500 - 300) / 1000.0;
     const Caso casi[] = {
@@ -180,6 +182,10 @@ TEST_F(Regolazione, CableRunsOfATableOfCases) {
         {"condition not met", QStringLiteral("@ACCRG245@=746"), 500, -1, -1, 745, 0, 0, ""},
         {"condition that does not evaluate", QStringLiteral("@ACCRG245"), 500, -1, -1, 745, 0, 0, ""},
         {"a run beyond every band", {}, 40000, -1, -1, 745, 1, (400 + 450 + 40000 - 300) / 1000.0, "-1"},
+        // 30000.7 mm: past the band's 30000 on product line 1, within it
+        // on product line 2, where the start in the module is whole mm.
+        {"the section's start kept whole", {}, 29450, -1, -1, 745, 1, 30.0, "-1"},
+        {"the section's start in whole mm", {}, 29450, -1, -1, 745, 1, 30.0, "CAVOREG", 2},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -198,7 +204,9 @@ TEST_F(Regolazione, CableRunsOfATableOfCases) {
         w.descrizione1 = QStringLiteral("Valve actuator");
         g.Cablaggi = {w};
         std::vector<opzioniQuadroCavi> lista;
+        SetLineaProdotto(c.linea);
         EXPECT_EQ(g.CalcoloCavi(*ospite, M, lista), c.runs);
+        SetLineaProdotto(1);
         ASSERT_EQ(int(lista.size()), c.runs);
         if (!c.runs) continue;
         EXPECT_DOUBLE_EQ(lista[0].quantita, c.metri);
@@ -250,6 +258,136 @@ TEST_F(Regolazione, ARunPastAMissingCompartmentModuleRunsAlongTheCasing) {
     ASSERT_EQ(g.CalcoloCavi(*fan, sopra, lista), 1);
     EXPECT_DOUBLE_EQ(lista[0].quantita, 0.4) << "|100 - 500| + 0 + no compartment width";
     EXPECT_TRUE(std::isfinite(lista[0].quantita));
+}
+
+// A host that answers one unit variable with a value of its own (a
+// fractional extra length), every other name as a section does.
+class OspiteConVariabile : public CBaseSectGrid {
+public:
+    OspiteConVariabile(QString nome, double valore)
+        : CBaseSectGrid(SezFiltroCella), nome_(std::move(nome)), valore_(valore) {}
+    double GetVariabile(const QString& name) override {
+        return name == nome_ ? valore_ : CBaseSectGrid::GetVariabile(name);
+    }
+
+private:
+    QString nome_;
+    double valore_;
+};
+
+// The runs by where the section stands, on the twelve-section recovery
+// unit (the plate exchanger at the return split): the return line on the
+// upper deck of a unit that is not stacked (with and without a section on
+// that deck before the host), a technical-compartment module (beyond and
+// within half the unit's height), and a stacked unit's recomputed runs on
+// each deck and in its compartment module. One wiring option: y 2000,
+// x 100, no start offset or extra length; the host 200 mm inside a module
+// 1000 wide; the compartment module from 4000, 600 wide.
+TEST_F(Regolazione, CableRunsByWhereTheSectionStands) {
+    COffer o;
+    QString why;
+    ASSERT_TRUE(BuildDemoUnitDodiciSezioni(o, int(demo::kTaglioUnitaDemo), &why)) << why.toStdString();
+    o.REGOLAZIONE = 1;
+    ASSERT_EQ(o.ListaSezioni[3]->IdSezione, SezRecuperatoreStatico);
+    CBaseSect* plenum = o.ListaSezioni[0];
+    CBaseSect* filtro = o.ListaSezioni[1];
+    CBaseSect* fan = o.ListaSezioni[2];
+    ASSERT_EQ(fan->IdSezione, SezVentilatore);
+    ASSERT_NE(Compagna(fan), nullptr);
+    CRegolazioneSect& g = *Compagna(fan);
+    opzioniCablaggioSez w;
+    w.tipoCavo = 1;
+    w.y = 2000;
+    w.x = 100;
+    g.Cablaggi = {w};
+    infoPannelliSezione vano;
+    vano.IsVanoTecnico = 1;
+    vano.PosX = 4000;
+    vano.BaseModulo = 600;
+    for (infoPannelliSezione& m : o.Moduli)
+        m.IsVanoTecnico = 0;
+    o.Moduli.push_back(vano);
+
+    // The unit's layout: stacked, or the return line on the upper deck with
+    // the plenum left on the lower deck.
+    auto disponi = [&](bool verticale) {
+        o.Verticale = verticale;
+        plenum->OnTop = 0;
+        filtro->OnTop = fan->OnTop = verticale ? 0 : 1;
+        o.UpdatePosizioniSezioni(false);
+        o.CalcLunghezzaMacchina();
+        o.CalcAltezzaMacchina();
+    };
+    struct Caso {
+        const char* nome;
+        bool verticale;
+        CBaseSect* ospite;
+        bool sopra, vanoTecnico;
+        double x;
+        // The run in mm from the unit's figures: P, the lower and upper deck
+        // lengths before the split, the lower deck's after it, half the
+        // unit's height and the run along the unit (Lr).
+        std::function<double(double P, double sottoPrima, double sopraPrima, double D)> mm;
+    };
+    const double y = 2000, xs = 200, Mw = 1000;
+    const Caso casi[] = {
+        {"upper deck, the section before it on the upper deck", false, fan, true, false, 100,
+         [&](double P, double sottoPrima, double sopraPrima, double) {
+             const double G0 = std::max(sottoPrima, sopraPrima);
+             const double G = y + xs - (4000 + 2 * P + G0);
+             return std::abs(100 - Mw / 2) + G + (4000 + 2 * P) + 600 / 2 + sottoPrima;
+         }},
+        {"upper deck, first on its deck", false, filtro, true, false, 100,
+         [&](double P, double sottoPrima, double sopraPrima, double) {
+             const double G0 = std::max(sottoPrima, sopraPrima);
+             const double G = G0 - (y + xs);
+             return std::abs(100 - Mw / 2) + G + (4000 + 2 * P) + 600 / 2 + sottoPrima;
+         }},
+        {"compartment module, beyond half the height", false, fan, false, true, -1,
+         [&](double P, double sottoPrima, double, double D) {
+             const double x0p = 2 * P, E = D / 2, x = D + 100;
+             return std::abs(y - x0p / 2) + x0p / 2 + D + sottoPrima + (E < x - D ? x - E : E - (x - D));
+         }},
+        {"compartment module, within half the height", false, fan, false, true, 100,
+         [&](double, double, double, double D) { return std::abs(100 - D / 2) + y + xs; }},
+        {"stacked, upper deck", true, fan, true, false, 100,
+         [&](double, double, double, double) { return std::abs(100 - Mw / 2) + y + xs + 600 / 2; }},
+        {"stacked, lower deck", true, fan, false, false, 100,
+         [&](double, double, double, double) { return std::abs(100 - Mw / 2) + y + xs; }},
+        {"stacked, the compartment module recomputed too", true, fan, false, true, 100,
+         [&](double, double, double, double) { return std::abs(100 - Mw / 2) + y + xs; }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        disponi(c.verticale);
+        ASSERT_NE(o.PosRipresa, -1);
+        const double P = o.GetProfiloSerie(-1), D = o.AltezzaMacchina / 2.0;
+        ASSERT_GT(D, 0);
+        c.ospite->InizioNelModulo = xs;
+        infoPannelliSezione M;
+        M.OnTopModulo = c.sopra ? 1 : 0;
+        M.IsVanoTecnico = c.vanoTecnico ? 1 : 0;
+        M.BaseModulo = Mw;
+        g.Cablaggi[0].x = c.x < 0 ? D + 100 : c.x;
+        std::vector<opzioniQuadroCavi> lista;
+        ASSERT_EQ(g.CalcoloCavi(*c.ospite, M, lista), 1);
+        const double atteso = c.mm(P, o.GetLunghezzaParte(2), o.GetLunghezzaParte(0), D);
+        EXPECT_GT(atteso, 0);
+        EXPECT_DOUBLE_EQ(lista[0].quantita, RoundTo(atteso / 1000, 2));
+    }
+
+    // REGOPT7 = 1.5 adds 1500 mm to the run; a unit without the option adds nothing.
+    disponi(true);
+    infoPannelliSezione M;
+    M.BaseModulo = Mw;
+    std::vector<opzioniQuadroCavi> senza, con;
+    ASSERT_EQ(g.CalcoloCavi(*fan, M, senza), 1);
+    OspiteConVariabile ospite(QStringLiteral("REGOPT7"), 1.5);
+    ospite.Offerta = &o;
+    g.Ospite = &ospite;
+    ASSERT_EQ(g.CalcoloCavi(*fan, M, con), 1);
+    g.Ospite = fan;
+    EXPECT_DOUBLE_EQ(con[0].quantita - senza[0].quantita, 1.5);
 }
 
 // The twelve-section demo unit with controls, priced headless: its
@@ -352,44 +490,60 @@ TEST_F(Regolazione, TheWiringOptionsAreThoseOfTheMachineAndTheHostType) {
     EXPECT_TRUE(g.Cablaggi.empty()) << "no wiring for an unknown size";
 }
 
-// A unit with controls saves and loads its companions' and its extra
-// accessories' options equal; the loaded companions have their wiring.
-TEST_F(Regolazione, AUnitWithControlsSavesAndLoadsItsControlsOptionsEqual) {
-    COffer o;
-    o.SetDatabases(&offerte_, nullptr, nullptr);
-    o.TestMode = true;
-    QString why;
-    ASSERT_TRUE(BuildDemoUnit(o, int(demo::kTaglioUnitaDemo), 7, &why)) << why.toStdString();
-    o.REGOLAZIONE = 1;
-    OpzioneUnita(o, 1, 1);                   // a unit with controls keeps its controls options
-    std::vector<std::pair<int, int>> attese; // (position, value of option 242)
-    for (CBaseSect* s : o.ListaSezioni)
-        if (CRegolazioneSect* g = Compagna(s)) {
-            const int v = s->IdSezione == SezVentilatore ? 737 : 736;
-            ASSERT_TRUE(g->SetValoreAccessorio(242, v));
-            attese.push_back({s->Posizione, v});
-        }
-    ASSERT_EQ(attese.size(), 2u) << "the bag filter's and the fan's";
-    ASSERT_TRUE(o.RegolazioneExtra->CaricaAccessoriCatalogo());
-    ASSERT_TRUE(o.RegolazioneExtra->SetValoreAccessorio(245, 746, 2));
-    ASSERT_TRUE(o.SaveOfferta());
+// A unit saves and loads its companions' and its extra accessories'
+// options equal, with its controls on or off (a unit whose controls are
+// switched off keeps the accessories chosen for them), through the unit
+// load and the window's load; the loaded companions have their wiring.
+TEST_F(Regolazione, AUnitSavesAndLoadsItsControlsOptionsEqualWithOrWithoutControls) {
+    struct Caso {
+        const char* nome;
+        int regolazione;
+        bool finestra; // loaded as the window loads it (CaricaSezioniUnita)
+    };
+    for (const Caso& c :
+         {Caso{"controls on", 1, false}, Caso{"controls off", 0, false},
+          Caso{"controls on, window load", 1, true}, Caso{"controls off, window load", 0, true}}) {
+        SCOPED_TRACE(c.nome);
+        COffer o;
+        o.SetDatabases(&offerte_, nullptr, nullptr);
+        o.TestMode = true;
+        QString why;
+        ASSERT_TRUE(BuildDemoUnit(o, int(demo::kTaglioUnitaDemo), 7, &why)) << why.toStdString();
+        o.REGOLAZIONE = 1;
+        OpzioneUnita(o, 1, 1);                   // a unit with controls keeps its controls options
+        std::vector<std::pair<int, int>> attese; // (position, value of option 242)
+        for (CBaseSect* s : o.ListaSezioni)
+            if (CRegolazioneSect* g = Compagna(s)) {
+                const int v = s->IdSezione == SezVentilatore ? 737 : 736;
+                ASSERT_TRUE(g->SetValoreAccessorio(242, v));
+                attese.push_back({s->Posizione, v});
+            }
+        ASSERT_EQ(attese.size(), 3u) << "the bag filter's, the cooling coil's and the fan's";
+        ASSERT_TRUE(o.RegolazioneExtra->CaricaAccessoriCatalogo());
+        ASSERT_TRUE(o.RegolazioneExtra->SetValoreAccessorio(245, 746, 2));
+        o.REGOLAZIONE = c.regolazione;
+        ASSERT_TRUE(o.SaveOfferta());
 
-    COffer l;
-    l.SetDatabases(&offerte_, nullptr, nullptr);
-    l.TestMode = true;
-    ASSERT_TRUE(l.LoadOfferta(o.IDOffer, -1, true));
-    ASSERT_TRUE(l.LoadSezioniRiga());
-    EXPECT_EQ(l.REGOLAZIONE, 1);
-    std::vector<std::pair<int, int>> lette;
-    for (CBaseSect* s : l.ListaSezioni)
-        if (CRegolazioneSect* g = Compagna(s)) {
-            lette.push_back({s->Posizione, g->GetValoreAccessorio(242)});
-            EXPECT_EQ(g->Ospite, s);
-            EXPECT_FALSE(g->Cablaggi.empty()) << "the wiring options are loaded with the options";
-        }
-    EXPECT_EQ(lette, attese);
-    EXPECT_EQ(l.RegolazioneExtra->GetValoreAccessorio(245), 746);
-    EXPECT_EQ(l.RegolazioneExtra->Accessori[245].quantita, 2.0);
+        COffer l;
+        l.SetDatabases(&offerte_, nullptr, nullptr);
+        l.TestMode = true;
+        ASSERT_TRUE(l.LoadOfferta(o.IDOffer, -1, true));
+        if (c.finestra)
+            ASSERT_TRUE(l.CaricaSezioniUnita(offerte_));
+        else
+            ASSERT_TRUE(l.LoadSezioniRiga());
+        EXPECT_EQ(l.REGOLAZIONE, c.regolazione);
+        std::vector<std::pair<int, int>> lette;
+        for (CBaseSect* s : l.ListaSezioni)
+            if (CRegolazioneSect* g = Compagna(s)) {
+                lette.push_back({s->Posizione, g->GetValoreAccessorio(242)});
+                EXPECT_EQ(g->Ospite, s);
+                EXPECT_FALSE(g->Cablaggi.empty()) << "the wiring options are loaded with the options";
+            }
+        EXPECT_EQ(lette, attese);
+        EXPECT_EQ(l.RegolazioneExtra->GetValoreAccessorio(245), 746);
+        EXPECT_EQ(l.RegolazioneExtra->Accessori[245].quantita, 2.0);
+    }
 }
 
 TEST_F(Regolazione, TheExtraAccessoriesConvertTheOldValueOnLoad) {
@@ -427,6 +581,13 @@ TEST_F(Regolazione, TheExtraAccessoriesConvertTheOldValueOnLoad) {
         EXPECT_EQ(extra.Accessori[256].prezzo, QStringLiteral("P%1").arg(c.atteso256));
         EXPECT_EQ(extra.Accessori[254].valoreExtra, c.atteso254 * 10);
     }
+    // A stored row that does not fit is skipped and fails the load, so that
+    // the unit is reported as not fully loaded; the option keeps its default.
+    db::Recordset rs =
+        db::Recordset::fromRows({"IDAccessorio", "IDValAccessorio", "IDSezOfferta", "QtyAccessorio"},
+                                {{qint64(256), qint64(99999999999), qint64(40), 1.0}});
+    EXPECT_FALSE(extra.LoadSezione(rs, 0, 40));
+    EXPECT_EQ(extra.GetValoreAccessorio(256), 788);
     EXPECT_TRUE(extra.IsValida());
     QString testo;
     extra.GetDescrizioneTecnica(70000, QString(), testo);

@@ -137,27 +137,29 @@ TEST_F(MultizonaFixture, ALoadedSectionIsPricedAsSavedOnceItsCoilsAreCalculatedA
     EXPECT_EQ(l->BatteriaFreddo.Sigla, m->BatteriaFreddo.Sigla);
 }
 
-// Rows that are missing or do not fit, on load: no SEZIONE_MULTIZONA row
-// keeps the two outlets (the load goes on); a stored number that does not
-// fit fails the load, the outlets as they were; a linked row that is not
-// the coil's leaves the coil at its defaults.
+// Rows that are missing or do not fit, on load: once the section's
+// options are read it is loaded; no SEZIONE_MULTIZONA row, or a stored
+// number that does not fit, keeps the outlets as they were; a linked row
+// that is not the coil's, or a coil row that does not fit, leaves that coil
+// at its defaults and reads the others.
 TEST_F(MultizonaRighe, MissingAndUnfitRowsOnLoad) {
     struct Caso {
         const char* nome;
         const char* danno; // ? the multizone's key
-        bool caricata;
         int partenze;
-        bool batteriaCaldaLetta;
+        bool batteriaCaldaLetta, batteriaFreddaLetta;
     } casi[] = {
-        {"no row", "DELETE FROM SEZIONE_MULTIZONA WHERE IDSEZOFFERTA = ?", true, 2, true},
-        {"a null count", "UPDATE SEZIONE_MULTIZONA SET NPARTENZE = NULL WHERE IDSEZOFFERTA = ?", true, 2,
+        {"no row", "DELETE FROM SEZIONE_MULTIZONA WHERE IDSEZOFFERTA = ?", 2, true, true},
+        {"a null count", "UPDATE SEZIONE_MULTIZONA SET NPARTENZE = NULL WHERE IDSEZOFFERTA = ?", 2, true,
          true},
-        {"a negative count", "UPDATE SEZIONE_MULTIZONA SET NPARTENZE = -3 WHERE IDSEZOFFERTA = ?", false, 2,
+        {"a negative count", "UPDATE SEZIONE_MULTIZONA SET NPARTENZE = -3 WHERE IDSEZOFFERTA = ?", 2, true,
          true},
         {"a count too large", "UPDATE SEZIONE_MULTIZONA SET NPARTENZE = 99999999999 WHERE IDSEZOFFERTA = ?",
-         false, 2, true},
+         2, true, true},
         {"the heating coil's row of another type",
-         "UPDATE OFFERTA_SEZIONI SET IDSezione = 9 WHERE IDSezOfferta = ? + 1", true, 4, false},
+         "UPDATE OFFERTA_SEZIONI SET IDSezione = 9 WHERE IDSezOfferta = ? + 1", 4, false, true},
+        {"the cooling coil's row does not fit",
+         "UPDATE SEZIONE_BATTERIE SET Ranghi = 99999999999 WHERE IDSEZOFFERTA = ? + 2", 4, true, false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -168,12 +170,13 @@ TEST_F(MultizonaRighe, MissingAndUnfitRowsOnLoad) {
         letta->SetDatabases(&offerte_, &template_, &test_);
         letta->TestMode = true;
         ASSERT_TRUE(letta->LoadOfferta(offer_.IDOffer, offer_.IDOfferRighe, true));
-        EXPECT_EQ(letta->LoadSezioniRiga(), c.caricata);
+        EXPECT_TRUE(letta->LoadSezioniRiga());
         CMultizonaSect* l = multizona(*letta);
         ASSERT_TRUE(l);
         EXPECT_EQ(l->NPartenze, c.partenze);
         EXPECT_EQ(l->BatteriaCaldo.Tgin == m_->BatteriaCaldo.Tgin, c.batteriaCaldaLetta);
-        EXPECT_EQ(l->BatteriaFreddo.Tgin, m_->BatteriaFreddo.Tgin) << "the other coils are read";
+        EXPECT_EQ(l->BatteriaFreddo.Tgin == m_->BatteriaFreddo.Tgin, c.batteriaFreddaLetta);
+        EXPECT_EQ(l->BatteriaCond.Tgin, m_->BatteriaCond.Tgin) << "the other coils are read";
     }
 }
 

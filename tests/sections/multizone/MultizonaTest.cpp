@@ -77,6 +77,29 @@ TEST_F(Multizona, TheMachineRowSizesTheSectionAndTheHeatingCoils) {
     EXPECT_EQ(m_->IdMessaggio, 0);
 }
 
+// The machine change reads the MULTIZONA row alone: a type row length and
+// labour rows of type 15 in the catalogue give the section neither; a
+// heating coil whose face the row changes loses its rows.
+TEST_F(Multizona, TheMachineChangeReadsTheMultizoneRowAlone) {
+    ASSERT_TRUE(exec(QStringLiteral("UPDATE SEZIONI SET LEN = 555 WHERE IDSEZIONE = 15"), {},
+                     QStringLiteral("macchine.mdb")));
+    ASSERT_TRUE(
+        exec(QStringLiteral("INSERT INTO \"TEMPI MANODOPERA\" (IDSEZIONE, FASE, TEMPO, CONDIZIONE, ORDINE, "
+                            "DESCRIZIONE) VALUES (15, 4, '=30', NULL, 1, 'Zone dampers')"),
+             {}, QStringLiteral("macchine.mdb")));
+    QString error;
+    theCatalogoSezioni().Svuota();
+    ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+    ASSERT_EQ(theCatalogoSezioni().GetCfgSezione(SezMultizona)->LEN, 555);
+    batterieValide();
+    m_->SetMacchina(demo::kMacchina025);
+    EXPECT_TRUE(m_->Valida);
+    EXPECT_EQ(m_->Lunghezza, 100) << "the section's own length, not the type row's";
+    EXPECT_TRUE(m_->Tempi.empty()) << "no labour rows of its own";
+    EXPECT_EQ(m_->GetLunghezza(), 700);
+    EXPECT_EQ(m_->BatteriaCaldo.Ranghi, 0) << "the heating coil's face changed";
+}
+
 // The symbol by layout and the cooling coil's droplet separator; only a
 // change of layout redraws every view and resets the unit's list price.
 TEST_F(Multizona, TheLayoutChoosesTheSymbolAndRedrawsTheViews) {
@@ -108,6 +131,34 @@ TEST_F(Multizona, TheLayoutChoosesTheSymbolAndRedrawsTheViews) {
     m_->UpdateImmagine(opzmz::Disposizione, opzmz::TreZone);
     EXPECT_TRUE(m_->GetFlagRidisegno());
     EXPECT_EQ(offer_.PREZZO_LISTINO, COleCurrency());
+    m_->UpdateImmagine(opzmz::Esecuzione, opzmz::EsecuzioneSpeciale);
+    EXPECT_FALSE(m_->GetFlagRidisegno()) << "a later change of another option redraws no other view";
+}
+
+// The symbol rises above the casing by its share of the drawing: 75 px,
+// 63 in a vertical unit, 37.7 and 18.5 for a section the drawing lays out
+// right to left; the unit drawing makes room for it (GetSpessoreExtra).
+TEST_F(Multizona, TheSymbolRisesAboveTheCasingByItsShare) {
+    struct Caso {
+        bool verticale, versoSinistra;
+        int alto, spessore;
+    } casi[] = {{false, false, 200 - 75, 75},
+                {true, false, 200 - 63, 63},
+                {false, true, 162, 37}, // trunc(200 - 37.7)
+                {true, true, 181, 18}};
+    EXPECT_EQ(m_->GetSpessoreExtra(), 75) << "from the start";
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.verticale << c.versoSinistra);
+        offer_.Verticale = c.verticale;
+        offer_.DisegnoVersoSinistra = c.versoSinistra;
+        const int w = m_->DrawSimbolo(nullptr, 500, 200, 0, 300, false);
+        EXPECT_GT(w, 0);
+        EXPECT_EQ(m_->RettSimbolo.top(), c.alto);
+        EXPECT_EQ(m_->RettSimbolo.bottom(), 300);
+        EXPECT_EQ(m_->GetSpessoreExtra(), c.spessore);
+    }
+    offer_.Verticale = false;
+    offer_.DisegnoVersoSinistra = false;
 }
 
 // On product line 2 the section takes the base length (its type row and

@@ -4,6 +4,7 @@
 // executive layer, nothing for a record of another view code. The drawing of
 // each view is saved as PNG and DXF ("silencer-drawings/") for the eye and
 // its objects dumped for the golden file.
+#include "foundation/pictures/EMF.h"
 #include "platform/cad/CadDxf.h"
 #include "platform/cad/CadRenderer.h"
 #include "platform/gdi/DeviceContext.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QTextStream>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace zantest {
@@ -156,14 +158,16 @@ TEST_F(SilenziatoreDisegno, ARecordOfAnotherViewCodeGetsNothing) {
 TEST_F(SilenziatoreDisegno, TheSymbolLoadsItsPictureAndDraws) {
     CSilenziatore* s = silenziatore();
     ASSERT_TRUE(s);
-    QImage img(200, 200, QImage::Format_ARGB32);
-    img.fill(Qt::white);
-    {
+    const auto disegna = [&] {
+        QImage img(200, 200, QImage::Format_ARGB32);
+        img.fill(Qt::white);
         QPainter p(&img);
         CDC dc(&p, DcKind::Image, 96);
         const int w = s->DrawSimbolo(&dc, 10, 20, 190, 180, true);
         EXPECT_GT(w, 0);
-    }
+        return img;
+    };
+    const QImage img = disegna();
     ASSERT_TRUE(s->Immagine);
     EXPECT_TRUE(img.save(QDir(out_).filePath(QStringLiteral("symbol.png"))));
     int scuri = 0;
@@ -171,6 +175,21 @@ TEST_F(SilenziatoreDisegno, TheSymbolLoadsItsPictureAndDraws) {
         for (int x = 0; x < img.width(); ++x)
             if (qGray(img.pixel(x, y)) < 128) ++scuri;
     EXPECT_GT(scuri, 50) << "the symbol draws";
+
+    // Whatever picture the section holds, the symbol is the silencer's.
+    struct Caso {
+        const char* nome;
+        std::function<void()> prima;
+    };
+    const Caso casi[] = {
+        {"another picture", [&] { s->CaricaImmagine(QStringLiteral("Vent1A.svg")); }},
+        {"an empty picture, as a failed load leaves it", [&] { s->Immagine = std::make_shared<CEMF>(); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        c.prima();
+        EXPECT_TRUE(disegna() == img);
+    }
 }
 
 } // namespace

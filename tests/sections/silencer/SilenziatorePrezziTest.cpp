@@ -4,10 +4,13 @@
 // holds no pack, and the tender text's length placeholder.
 #include "foundation/grid/CoreGrid.h"
 #include "foundation/util/Numbers.h"
+#include "platform/grid/GridPrinter.h"
 #include "platform/office/Worksheet.h"
 #include "sections/framework/OfferDocument.h"
 #include "tests/sections/silencer/SilenziatoreFixture.h"
 
+#include <QDir>
+#include <QImage>
 #include <QTextStream>
 #include <map>
 
@@ -111,24 +114,85 @@ TEST_F(SilenziatorePrezzi, ItemsRowsAndTextsOfEachMaterialAndExecution) {
     EXPECT_TRUE(matchesGolden(out, QStringLiteral("tests/sections/silencer/golden/prezzi_testi.txt")));
 }
 
-TEST_F(SilenziatorePrezzi, TheDataSheetShowsTheSplittersAndTheDrop) {
+TEST_F(SilenziatorePrezzi, TheComponentRowsTakeTheirMaterialAndExecutionFromThePrintTexts) {
+    // Italian on the screen, English in print: the splitter length stays a
+    // screen text, the material and execution phrase is printed.
+    ASSERT_TRUE(theTextTable.Open(QStringLiteral("Italiano"), 0));
+    struct Caso {
+        int materiale, esecuzione;
+        const char* riga;
+    };
+    const Caso casi[] = {
+        {228, 256, "Aluminium splitters mesh and fleece faced"},
+        {227, 923, "Galvanised-steel splitters washable, film faced"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.riga);
+        o_.RemoveAllSezioni();
+        CSilenziatore* s = silenziatore({{83, 225}, {84, c.materiale}, {85, c.esecuzione}});
+        ASSERT_TRUE(s);
+        s->CalcPrezzo();
+        CCoreGrid g;
+        ASSERT_TRUE(
+            g.LoadLayout(stage(QStringLiteral("rpt")) + QLatin1Char('/'), QStringLiteral("empty.ogl")));
+        const int prima = g.GetRowCount();
+        s->FillDatiComponenti(&g);
+        EXPECT_EQ(g.GetValueRowCol(prima + 1, 3).toStdString(), theTextTable.Text(70940).toStdString());
+        EXPECT_NE(theTextTable.Text(70940), thePrintTextTable.Text(70940)) << "two languages";
+        EXPECT_EQ(g.GetValueRowCol(prima + 3, 3).toStdString(), c.riga);
+    }
+}
+
+TEST_F(SilenziatorePrezzi, TheDataSheetShowsTheSplittersTheDropAndTheInsertionLoss) {
     CSilenziatore* s = silenziatore({{83, 225}, {84, 228}, {85, 923}});
     ASSERT_TRUE(s);
     s->ApplicaLunghezzaSetti(225);
-    s->CalcSetti();
+    s->CalcPrezzo(); // the layout and the weight, as a recalculation leaves them
+    s->LoadAttenuazione();
+    QStringList celle{QStringLiteral("1=Insertion loss [dB]")};
+    for (size_t b = 0; b < 8; ++b)
+        celle << QStringLiteral("%1=%2").arg(17 + 3 * int(b)).arg(s->Attenuazioni[b], 0, 'f', 0);
+    const QString bande = celle.join(QStringLiteral(" | "));
+    // The sheet of each report folder (product line 2 reads its own).
+    QByteArray out;
+    QTextStream t(&out);
     const QString prima = theCartellaReport();
-    theCartellaReport() = stage(QStringLiteral("rpt")) + QLatin1Char('/');
-    ASSERT_TRUE(s->LoadGriglia());
-    s->FillGriglia(nullptr);
+    for (const char* cartella : {"rpt", "rpt/Jov"}) {
+        SCOPED_TRACE(cartella);
+        theCartellaReport() = stage(QString::fromLatin1(cartella)) + QLatin1Char('/');
+        s->Griglia.reset();
+        ASSERT_TRUE(s->LoadGriglia());
+        s->FillGriglia(nullptr);
+        ASSERT_TRUE(s->Griglia);
+        const QStringList righe = Righe(*s->Griglia, 0);
+        const QString tutto = righe.join(QLatin1Char('\n'));
+        EXPECT_TRUE(tutto.contains(QStringLiteral("1000 mm"))) << tutto.toStdString();
+        EXPECT_TRUE(tutto.contains(QStringLiteral("N°2 900X600X100 + N°2 900X600X200")))
+            << tutto.toStdString();
+        EXPECT_TRUE(tutto.contains(QStringLiteral("Aluminium splitters, washable, film faced")))
+            << tutto.toStdString();
+        EXPECT_TRUE(tutto.contains(QStringLiteral("Pressure drop"))) << tutto.toStdString();
+        EXPECT_FALSE(tutto.contains(QStringLiteral("nan"))) << tutto.toStdString();
+        // The eight bands under their frequencies, with their label.
+        EXPECT_TRUE(
+            tutto.contains(QStringLiteral("63 | 20=125 | 23=250 | 26=500 | 29=1000 | 32=2000 | 35=4000 | "
+                                          "38=8000")))
+            << tutto.toStdString();
+        EXPECT_TRUE(righe.contains(bande)) << bande.toStdString() << "\n" << tutto.toStdString();
+        // For the eye: the sheet as printed.
+        grid::GridPrinter stampa(*s->Griglia->GetParam());
+        const QImage pagina = stampa.RenderPage(0, 96);
+        ASSERT_FALSE(pagina.isNull());
+        QDir().mkpath(QStringLiteral("silencer-drawings"));
+        EXPECT_TRUE(pagina.save(QStringLiteral("silencer-drawings/datasheet-%1.png")
+                                    .arg(QString::fromLatin1(cartella).replace(u'/', u'-'))));
+        t << "== " << cartella << "\n";
+        for (const QString& r : righe)
+            t << "  " << r << "\n";
+    }
     theCartellaReport() = prima;
-    ASSERT_TRUE(s->Griglia);
-    const QString tutto = Righe(*s->Griglia, 0).join(QLatin1Char('\n'));
-    EXPECT_TRUE(tutto.contains(QStringLiteral("1000 mm"))) << tutto.toStdString();
-    EXPECT_TRUE(tutto.contains(QStringLiteral("N°2 900X600X100 + N°2 900X600X200"))) << tutto.toStdString();
-    EXPECT_TRUE(tutto.contains(QStringLiteral("Aluminium splitters, washable, film faced")))
-        << tutto.toStdString();
-    EXPECT_TRUE(tutto.contains(QStringLiteral("Pressure drop"))) << tutto.toStdString();
-    EXPECT_FALSE(tutto.contains(QStringLiteral("nan"))) << tutto.toStdString();
+    t.flush();
+    EXPECT_TRUE(matchesGolden(out, QStringLiteral("tests/sections/silencer/golden/scheda_dati.txt")));
 }
 
 TEST_F(SilenziatorePrezzi, AWidthThatHoldsNoPackLeavesTheSplittersUnpriced) {

@@ -6,6 +6,10 @@
 #include "tests/sections/silencer/SilenziatoreFixture.h"
 
 #include "foundation/util/Numbers.h"
+#include "platform/db/Database.h"
+#include "platform/ui/MessageBus.h"
+#include "platform/ui/MessageCodes.h"
+#include "sections/framework/SectionCatalogue.h"
 
 #include <QTextStream>
 
@@ -30,6 +34,7 @@ TEST_F(Silenziatore, TheSplitterPackFollowsTheUsableWidth) {
         {500, 100, 0, 100, true},    // below 600: no central splitter, no second pass
         {300, 100, 0, 100, true},    // two side splitters and one gap just fit
         {250, 100, 0, 100, false},   // too narrow for the side splitters and a gap
+        {956, 100, 2, 118.67, true}, // a later layout that fits clears the warning
     };
     CSilenziatore* s = silenziatore();
     ASSERT_TRUE(s);
@@ -43,9 +48,10 @@ TEST_F(Silenziatore, TheSplitterPackFollowsTheUsableWidth) {
         EXPECT_DOUBLE_EQ(s->GetLargSetti(false), 200);
         EXPECT_EQ(s->GetNSetti(), c.n);
         EXPECT_NEAR(s->GetDistanzaSetti(), c.gap, 0.05);
-        if (!c.valido) {
+        if (!c.valido)
             EXPECT_EQ(s->IdMessaggio, 20390) << "the warning the page shows";
-        }
+        else
+            EXPECT_NE(s->IdMessaggio, 20390);
     }
 }
 
@@ -171,6 +177,19 @@ TEST_F(Silenziatore, TheSplitterLengthOptionCarriesTheLengthAndTheAttenuationRow
     EXPECT_EQ(s->Attenuazioni, (std::array<double, 8>{8, 14, 26, 45, 50, 50, 40, 28}));
 }
 
+TEST_F(Silenziatore, WithoutAChosenSplitterLengthTheCatalogueDefaultGivesLengthAndSplitterLine) {
+    CSilenziatore* s = silenziatore({{85, 256}});
+    ASSERT_TRUE(s);
+    s->Accessori.remove(83);
+    ASSERT_EQ(s->GetValoreAccessorio(83), -1);
+    s->CalcSetti();
+    EXPECT_TRUE(s->IsValida());
+    EXPECT_EQ(s->GetLunghezza(), 850) << "the default 750 mm splitters";
+    QString riga;
+    s->GetDescrizioneTecnica(1, QStringLiteral("/v1"), riga);
+    EXPECT_TRUE(riga.contains(QStringLiteral("N°2 750X600X100 + N°2 750X600X200"))) << riga.toStdString();
+}
+
 TEST_F(Silenziatore, AValueWithoutItsNumbersMakesTheSectionInvalidAndChangesNothing) {
     struct Caso {
         const char* nome;
@@ -196,14 +215,27 @@ TEST_F(Silenziatore, AValueWithoutItsNumbersMakesTheSectionInvalidAndChangesNoth
         EXPECT_EQ(s->GetLunghezza(), -1);
         EXPECT_EQ(s->GetPerditaCarico(0), -1);
         EXPECT_EQ(s->IdMessaggio, 20391);
+        // A value with its numbers again: valid, the warning gone.
+        s->Accessori[83].valore = 225;
+        EXPECT_TRUE(s->IsValida());
+        EXPECT_EQ(s->IdMessaggio, 0);
     }
 }
 
 TEST_F(Silenziatore, ALoadedSplitterLengthIsCopiedOnlyWhileTheUnitLoads) {
     CSilenziatore* s = silenziatore();
     ASSERT_TRUE(s);
+    // An option change asks for no repaint: it comes before the grid stores
+    // the value, so the pane would show the old length (the page repaints).
+    int ridisegni = 0;
+    Connection c = messageBus().listen(msg::RefreshUnitView, [&](unsigned, WParam, LParam) {
+        ++ridisegni;
+        return 1;
+    });
     s->Accessori[83].valore = 226;
     s->UpdateImmagine(83, 226);
+    s->UpdateImmagine(84, 228);
+    EXPECT_EQ(ridisegni, 0);
     EXPECT_EQ(s->IdPerdite, 201) << "outside the load the view copies it";
     o_.InCaricamento = true;
     s->UpdateImmagine(84, 228);
@@ -289,6 +321,32 @@ TEST_F(Silenziatore, LineTwoTakesTheSplitterPackOfItsSize) {
     EXPECT_EQ(s->GetLunghezza(), 750) << "the splitter length alone";
     s->BuildPrezzi();
     EXPECT_TRUE(s->Prezzi.empty());
+}
+
+TEST_F(Silenziatore, LineTwosCatalogueKeepsItsAttenuationRowThroughAReload) {
+    // Line 2's own catalogue: every splitter length names line 2's row, so a
+    // reloaded silencer attenuates as the new one did.
+    db::Database macchine, prezzi;
+    ASSERT_TRUE(macchine.open(stage(QStringLiteral("archivi/macchine-Jov.mdb")), db::Access::ReadOnly));
+    ASSERT_TRUE(prezzi.open(stage(QStringLiteral("archivi/prezzi-Jov.mdb")), db::Access::ReadOnly));
+    QString error;
+    ASSERT_TRUE(theCatalogoSezioni().Carica(macchine, prezzi, &error)) << error.toStdString();
+    SetLineaProdotto(2);
+    CSilenziatore* s = silenziatore();
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->IdPerdite, 204);
+    s->LoadAttenuazione();
+    const auto nuovo = s->Attenuazioni;
+    EXPECT_GT(nuovo[4], 0) << "line 2's row is in its catalogue";
+    for (int valore : {224, 225, 226}) {
+        SCOPED_TRACE(valore);
+        o_.InCaricamento = true;
+        s->UpdateImmagine(83, valore);
+        o_.InCaricamento = false;
+        EXPECT_EQ(s->IdPerdite, 204);
+        s->LoadAttenuazione();
+        EXPECT_EQ(s->Attenuazioni, nuovo);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // the frame first opens with, and the pictures a sales engineer looks at
 // (written to the folder ZAN_SCREENSHOTS names).
 #include "foundation/text/Language.h"
+#include "platform/ui/Hints.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
@@ -11,6 +12,7 @@
 #include "sections/coils/views/BatteriaBaseView.h"
 #include "sections/coils/views/BatteriaTabView.h"
 #include "sections/coils/views/BatteriaVerificaPage.h"
+#include "sections/framework/views/BaseView.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/views/MainFrame.h"
@@ -138,7 +140,7 @@ TEST_F(CoilPages, CoolingCoilOpensItsTabViewWithCoilAndCheckPages) {
     ASSERT_NE(v, nullptr) << said().toStdString();
     auto* tab = dynamic_cast<CBatteriaTabView*>(v);
     ASSERT_NE(tab, nullptr);
-    ASSERT_EQ(v->GetNumViste(), 2);
+    ASSERT_EQ(v->GetNumViste(), 3) << "the coil page, the check page and the controls page";
     EXPECT_EQ(v->GetLabel(0), ::theTextTable.Text(10220).trimmed());
     EXPECT_EQ(v->GetLabel(1), ::theTextTable.Text(99310).trimmed()) << "before the first refill";
     EXPECT_EQ(v->GetTabAttiva(), 0);
@@ -178,19 +180,84 @@ TEST_F(CoilPages, ACheckPageThatCannotBeMadeIsTriedAgainOnEveryRefill) {
     CBatteriaTabView::SetCreaPaginaVerifica([]() -> CPaginaSezione* { return nullptr; });
     CTabFormView* v = aggiungi(SezBatteriaFredda);
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(v->GetNumViste(), 1);
+    EXPECT_EQ(v->GetNumViste(), 2) << "the coil page and the controls page";
     EXPECT_TRUE(said().contains(QStringLiteral("Unable to create tabview 2"))) << said().toStdString();
     CBatteriaTabView::SetCreaPaginaVerifica([] { return new PaginaVerificaProva; });
     SendMessage(v, msg::FillView);
-    ASSERT_EQ(v->GetNumViste(), 2);
-    EXPECT_EQ(v->GetLabel(1), ::theTextTable.Text(10238).trimmed());
+    ASSERT_EQ(v->GetNumViste(), 3);
+    EXPECT_EQ(v->GetLabel(2), ::theTextTable.Text(10238).trimmed()) << "after the controls page";
+}
+
+// A water coil with the controls companion the unit's factory makes: its
+// tab view shows the controls page on the companion after its own pages,
+// the check page keeps its place and caption, and a check page made on a
+// later refill joins a view that already has the controls page. The
+// controls page shows the coil's valve texts once the unit has controls.
+TEST_F(CoilPages, AWaterCoilsViewShowsItsControlsPageOnTheRealCompanion) {
+    struct Caso {
+        int tipo;
+        bool verificaSubito; // the check page can be made when the view opens
+        int controlli;       // the controls page's index once every page is made
+        const char* foto;
+    };
+    for (const Caso& c : {Caso{SezBatteriaFredda, true, 2, "coil-cooling-controls"},
+                          Caso{SezBatteriaFredda, false, 1, nullptr},
+                          Caso{SezBatteriaCalda, true, 1, "coil-heating-controls"}}) {
+        SCOPED_TRACE(testing::Message() << c.tipo << (c.verificaSubito ? "" : ", check page made later"));
+        offer().REGOLAZIONE = 1;
+        if (!c.verificaSubito)
+            CBatteriaTabView::SetCreaPaginaVerifica([]() -> CPaginaSezione* { return nullptr; });
+        CTabFormView* v = aggiungi(c.tipo);
+        ASSERT_NE(v, nullptr) << said().toStdString();
+        CBaseSect* s = offer().GetSezione(offer().GetNumSezioni() - 1);
+        ASSERT_NE(s->Gemella, nullptr) << "the factory made the companion";
+        const int pagine = c.tipo == SezBatteriaFredda ? 3 : 2;
+        ASSERT_EQ(v->GetNumViste(), c.verificaSubito ? pagine : pagine - 1);
+        auto* controlli = dynamic_cast<CRegolazioneTabView*>(v->GetVista(c.controlli));
+        ASSERT_NE(controlli, nullptr);
+        EXPECT_EQ(controlli->section, s->Gemella.get());
+        EXPECT_EQ(v->GetLabel(c.controlli), ::theTextTable.Text(29900));
+        auto* tab = dynamic_cast<CBatteriaTabView*>(v);
+        EXPECT_EQ(tab != nullptr, c.tipo == SezBatteriaFredda);
+        if (tab) {
+            if (!c.verificaSubito) {
+                EXPECT_EQ(tab->IndiceVerifica(), -1) << "the controls page is no check page";
+                CBatteriaTabView::SetCreaPaginaVerifica([] { return new PaginaVerificaProva; });
+            }
+            offer().CALCOLOPOST = 0;
+            SendMessage(v, msg::FillView);
+            ASSERT_EQ(v->GetNumViste(), pagine) << "the missing check page is made on the refill";
+            const int verifica = c.verificaSubito ? 1 : 2;
+            EXPECT_EQ(tab->IndiceVerifica(), verifica);
+            EXPECT_NE(dynamic_cast<PaginaVerificaProva*>(v->GetVista(verifica)), nullptr);
+            EXPECT_EQ(v->GetLabel(verifica), ::theTextTable.Text(c.verificaSubito ? 99300 : 10238).trimmed());
+            EXPECT_EQ(v->GetLabel(c.controlli), ::theTextTable.Text(29900))
+                << "the controls page keeps its caption";
+            auto* check = static_cast<PaginaVerificaProva*>(v->GetVista(verifica));
+            check->ricevuti.clear();
+            SendMessage(v, msg::TabPageLeave);
+            EXPECT_EQ(check->ricevuti, std::vector<unsigned>{msg::ViewHidden});
+        }
+        auto* coil = dynamic_cast<CBatteriaSect*>(s);
+        ASSERT_NE(coil, nullptr);
+        coil->TestoValvola = QStringLiteral("Valve VX 3-way DN 25");
+        coil->TestoPerditaValvola = QStringLiteral("Valve pressure drop 12.5 kPa");
+        updateHints().UpdateAllViews(nullptr, hint::ControlsChanged);
+        EXPECT_FALSE(controlli->Control(1083)->isHidden());
+        EXPECT_EQ(qobject_cast<QLabel*>(controlli->Control(1083))->text(), coil->TestoValvola);
+        EXPECT_EQ(qobject_cast<QLabel*>(controlli->Control(1084))->text(), coil->TestoPerditaValvola);
+        if (c.foto) {
+            v->SetTabAttiva(c.controlli);
+            foto(QString::fromLatin1(c.foto));
+        }
+    }
 }
 
 TEST_F(CoilPages, HeatingCoilShowsItsCoilPageWithSmoothTubes) {
     CTabFormView* v = aggiungi(SezBatteriaCalda);
     ASSERT_NE(v, nullptr) << said().toStdString();
     EXPECT_EQ(dynamic_cast<CBatteriaTabView*>(v), nullptr) << "a plain tab view";
-    ASSERT_EQ(v->GetNumViste(), 1);
+    ASSERT_EQ(v->GetNumViste(), 2) << "the coil page and the controls page";
     EXPECT_EQ(v->GetLabel(0), offer().GetSezione(offer().GetNumSezioni() - 1)->GetNomeSezione(0));
     EXPECT_TRUE(frame->m_wndWorkspace->windowTitle().startsWith(::theTextTable.Text(10230).trimmed()))
         << "the caption names the coil";

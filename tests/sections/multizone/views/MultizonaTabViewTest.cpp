@@ -48,6 +48,17 @@ public:
     std::vector<std::tuple<unsigned, WParam, LParam>> ricevuti;
 };
 
+// A window inside a page that keeps the messages it receives.
+class FinestraRegistrata : public QWidget, public CMessageTarget {
+public:
+    explicit FinestraRegistrata(QWidget* parent) : QWidget(parent) {}
+    LResult OnMessage(unsigned code, WParam wParam, LParam lParam) override {
+        ricevuti.emplace_back(code, wParam, lParam);
+        return 0;
+    }
+    std::vector<std::tuple<unsigned, WParam, LParam>> ricevuti;
+};
+
 class MultizonaPagine : public zantest::ShownFrameFixture {
 protected:
     void SetUp() override {
@@ -204,9 +215,9 @@ TEST_F(MultizonaPagine, APageThatCannotBeMadeEndsTheSetUp) {
     }
 }
 
-// The tab view's own messages: 1035 to every page (-1), 1041 as (0, 1) to
-// the first page; and the section tab container's: 1041 and 1049 to the
-// first page with their arguments, 0 without pages.
+// The tab view's own messages: 1035 to every window inside it, the pages
+// and the windows on them (-1), 1041 as (0, 1) to the first page; and the section tab container's: 1041 and
+// 1049 to the first page with their arguments, 0 without pages.
 TEST_F(MultizonaPagine, TheTabViewsForwardTheSectionViewMessagesToTheFirstPage) {
     CMultizonaSect m;
     CMultizonaTabView v;
@@ -219,9 +230,13 @@ TEST_F(MultizonaPagine, TheTabViewsForwardTheSectionViewMessagesToTheFirstPage) 
     ASSERT_EQ(pagine.size(), 5u);
     for (PaginaRegistrata* p : pagine)
         p->ricevuti.clear();
+    auto* figlia = new FinestraRegistrata(pagine[2]);
+    auto* nipote = new FinestraRegistrata(new QWidget(pagine[4]));
     EXPECT_EQ(SendMessage(&v, msg::FillView, 0, 9), -1);
     for (PaginaRegistrata* p : pagine)
         EXPECT_EQ(p->ricevuti, (std::vector<std::tuple<unsigned, WParam, LParam>>{{msg::FillView, 0, 0}}));
+    for (FinestraRegistrata* f : {figlia, nipote})
+        EXPECT_EQ(f->ricevuti, (std::vector<std::tuple<unsigned, WParam, LParam>>{{msg::FillView, 0, 0}}));
     pagine[0]->ricevuti.clear();
     SendMessage(&v, msg::SectionToView, 5, 0);
     EXPECT_EQ(pagine[0]->ricevuti,

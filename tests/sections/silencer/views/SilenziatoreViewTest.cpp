@@ -7,7 +7,9 @@
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
 #include "platform/ui/Hints.h"
+#include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
+#include "sections/framework/views/BaseView.h"
 #include "sections/framework/views/SectionGridView.h"
 #include "sections/framework/views/SectionViewFactory.h"
 #include "sections/silencer/Silenziatore.h"
@@ -127,10 +129,19 @@ TEST_F(SilenziatoreView, ANewSplitterLengthShowsAtOnceAndResetsThePrice) {
         EXPECT_EQ(ascolto.ventilatori, 0);
         EXPECT_EQ(lunghezza->text(), QStringLiteral("850"));
 
-        // The 1500 mm splitters: their length and rows at once, the fan views told.
+        // The 1500 mm splitters: their length and rows at once, the fan views
+        // told, and the pane's caption (rewritten on each repaint) follows.
+        QStringList didascalie;
+        Connection c = messageBus().listen(msg::RefreshUnitView, [&](unsigned, WParam, LParam) {
+            didascalie << TestoRiepilogo(s);
+            return 1;
+        });
         o.PREZZO_LISTINO = DoubleToCurrency(1000);
         g->SetValoreAccessorio(83, 226);
         SendMessage(p, msg::GridValueChanged, g->model().TrovaRiga(83), 1);
+        ASSERT_FALSE(didascalie.isEmpty()) << "the pane is repainted";
+        EXPECT_TRUE(didascalie.last().contains(QStringLiteral(" 1600 mm")))
+            << didascalie.last().toStdString();
         EXPECT_EQ(s->GetValoreAccessorio(83), 226);
         EXPECT_EQ(s->IdPerdite, 203);
         EXPECT_EQ(s->Lunghezza, 1600) << "the field keeps the section's length";
