@@ -101,12 +101,12 @@ CPlenum::ValoreLunghezza CPlenum::CercaLunghezza(int minimo) const {
 
 int CPlenum::GetLunghezzaVentilatore() {
     if (!Offerta) return 0;
-    // 1. The fan: after the plenum on its suction side, else before it.
-    auto vicina = [this](int n) {
-        return Aspirazione ? GetSezioneSuccessiva(n, true) : GetSezionePrecedente(n, true);
-    };
-    CBaseSect* F = vicina(1);
-    if (TipoPlenum == 1 && isTipo(F, SezPlenumVuoto)) F = vicina(2);
+    // 1. The fan: after the plenum on its suction side, else before it; a
+    //    type-16 plenum looks past a fan plenum there (and a junction on
+    //    either side of it).
+    CBaseSect* F = Aspirazione ? GetSezioneSuccessiva(1, true) : GetSezionePrecedente(1, true);
+    if (TipoPlenum == 1 && isTipo(F, SezPlenumVuoto))
+        F = Aspirazione ? F->GetSezioneSuccessiva(1, true) : F->GetSezionePrecedente(1, true);
     // 2.
     auto* fan = dynamic_cast<CVentMandata*>(F);
     if (!fan || fan->GetValoreAccessorio(opzvent::GenereVentilatore) == opzvent::PlugFan) return 0;
@@ -448,7 +448,7 @@ double CPlenum::GetVariabile(const QString& name) {
     auto vicina = [this](bool dopoLato) {
         CBaseSect* s = dopoLato ? GetSezioneSuccessiva(1, true) : GetSezionePrecedente(1, true);
         if (TipoPlenum == 1 && isTipo(s, SezPlenumVuoto) && s->Lunghezza == 0)
-            s = dopoLato ? GetSezioneSuccessiva(2, true) : GetSezionePrecedente(2, true);
+            s = dopoLato ? s->GetSezioneSuccessiva(1, true) : s->GetSezionePrecedente(1, true);
         return s;
     };
     if (is("ADDGIROOMEGA")) {

@@ -75,6 +75,28 @@ TEST_F(Plenum, LengthBesideItsNeighbours) {
         {"16 after a fan, D 1400: no length fits", {10, 21, 16}, 1, 2, 1400, 176, 583, 146, false, -1, 500},
         {"16 past a junction after a fan", {10, 21, 25, 16}, 1, 3, 560, 176, 583, 146, false, 700, 700},
         {"16 past an empty plenum after a fan", {10, 21, 24, 16}, 1, 3, 560, 176, 583, 146, false, 700, 700},
+        {"16 past a junction and an empty plenum after a fan",
+         {10, 21, 24, 25, 16},
+         1,
+         4,
+         560,
+         176,
+         583,
+         146,
+         false,
+         700,
+         700},
+        {"16 past an empty plenum and a junction after a fan",
+         {10, 21, 25, 24, 16},
+         1,
+         4,
+         560,
+         176,
+         583,
+         146,
+         false,
+         700,
+         700},
         // type 16 on the fan's suction side
         {"16 before a single fan: its plenum + profile", {10, 16, 21}, 2, 1, 371, 176, 583, 146, true, -2, 0},
         {"16 before a twin fan: the fan's stored length",
@@ -264,6 +286,12 @@ TEST_F(Plenum, Variables) {
     EXPECT_EQ(p16->GetVariabile(QStringLiteral("PLENUMCALMA")), 0) << "twin fans";
     // The fan reads the plenum's kind.
     EXPECT_EQ(sezione(2)->GetVariabile(QStringLiteral("PLENUMCALMA")), 0);
+    // A type-16 plenum finds the fan past an empty fan plenum and a junction.
+    unita({10, 21, 24, 25, 16});
+    ventilatore(1, 371);
+    sezione(1)->TipoVentilatore = 1;
+    ASSERT_EQ(plenum(2)->GetLunghezza(), 0);
+    EXPECT_EQ(plenum(4)->GetVariabile(QStringLiteral("ISVENTCENTRIFUGO")), 1);
 }
 
 TEST_F(Plenum, AspirazioneIsSavedAndLoadedAndAMissingRowLoadsNone) {
