@@ -157,8 +157,7 @@ int CPlenum::lunghezzaTipo16() {
         const ValoreLunghezza v = CercaLunghezza(F);
         if (v.valore == -1) {
             // No value is long enough: the plenum fails, as it stands.
-            LunghezzaMancante = true;
-            SetTestoInfo(TestoLunghezzaMancante(F));
+            segnalaMancante(F);
             qCWarning(lcPlenum, "plenum at %d: no length of option 210 reaches the %d mm the fan needs",
                       Posizione, F);
             return L;
@@ -252,9 +251,24 @@ int CPlenum::lunghezzaTipo24() {
     return L;
 }
 
-int CPlenum::GetLunghezza() {
-    if (Offerta && Offerta->LunghezzeCustom) return int(LunghezzaCustom);
+void CPlenum::segnalaMancante(int richiesta) {
+    LunghezzaMancante = true;
+    testoMancante_ = TestoLunghezzaMancante(richiesta);
+    SetTestoInfo(testoMancante_);
+}
+
+void CPlenum::azzeraMancante() {
     LunghezzaMancante = false;
+    // Only the plenum's own warning goes: another check's text stays.
+    if (!testoMancante_.isEmpty() && TestoInfo == testoMancante_) SetTestoInfo(QString());
+    testoMancante_.clear();
+}
+
+int CPlenum::GetLunghezza() {
+    // A failure of an earlier call holds no longer: every call decides anew
+    // (a custom length needs no option value at all).
+    azzeraMancante();
+    if (Offerta && Offerta->LunghezzeCustom) return int(LunghezzaCustom);
     if (!Valida) return -1;
     if (!Offerta) return Lunghezza;
     if (GetLineaProdotto() == 2) {
@@ -272,7 +286,6 @@ int CPlenum::GetLunghezza() {
     }
     const int L = TipoPlenum == 1 ? lunghezzaTipo16() : lunghezzaTipo24();
     if (LunghezzaMancante) return -1;
-    SetTestoInfo(QString());
     Lunghezza = L;
     return Lunghezza;
 }

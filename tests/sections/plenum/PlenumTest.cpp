@@ -200,6 +200,28 @@ TEST_F(Plenum, NoLengthLongEnoughFailsTheSectionAndKeepsItsChoice) {
     EXPECT_TRUE(p->TestoInfo.isEmpty());
 }
 
+// The plenum clears only its own warning; in custom-length mode it takes
+// the custom length and a failure of before no longer holds.
+TEST_F(Plenum, TheMissingLengthWarningIsItsOwnAndCustomLengthsClearIt) {
+    unita({10, 21, 16});
+    CPlenum* p = plenum(2);
+    const QString altro = QStringLiteral("a warning of another check");
+    p->SetTestoInfo(altro);
+    ventilatore(1, 560);
+    EXPECT_EQ(p->GetLunghezza(), 700);
+    EXPECT_EQ(p->TestoInfo.toStdString(), altro.toStdString()) << "another warning stays";
+    ventilatore(1, 1400);
+    EXPECT_EQ(p->GetLunghezza(), -1);
+    ASSERT_FALSE(p->IsValida());
+    offer_.LunghezzeCustom = true;
+    p->LunghezzaCustom = 900;
+    EXPECT_EQ(p->GetLunghezza(), 900);
+    EXPECT_TRUE(p->IsValida()) << "a custom length needs no option value";
+    EXPECT_TRUE(p->TestoInfo.isEmpty()) << p->TestoInfo.toStdString();
+    offer_.LunghezzeCustom = false;
+    EXPECT_EQ(p->GetLunghezza(), -1) << "the fan still needs more than the list";
+}
+
 TEST_F(Plenum, TheSuctionPlenumTellsTheViewsAndThePageLocksItsLength) {
     unita({10, 16, 21});
     ventilatore(2, 371);
