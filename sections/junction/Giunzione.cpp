@@ -210,8 +210,18 @@ int CIspezione::GetLunghezza() {
             L = std::max(L, 500);
         }
     }
-    // 6. The allowance at the downstream end.
-    if (HasDivisionePannelli(2) != 0) L += int(GetProfiloUnita());
+    // 6. The allowance at the downstream end: on the fan's side of a
+    //    horizontal unit, inside its run, a profile unless an empty
+    //    three-way box ends the deck next or the section ends its module;
+    //    elsewhere a profile where a panel division follows.
+    const int profilo = int(GetProfiloUnita());
+    if (FlagLivello != 0 && !Offerta->Verticale && !IsUltimaSezione()) {
+        const bool miscelaVuotaFinale =
+            isTipo(dopo, SezCameraMiscela) && dopo->Lunghezza == 0 && dopo->IsUltimaSezione();
+        if (!(miscelaVuotaFinale || IsFineModulo() || IsSezioneIsolata())) L += profilo;
+    } else if (HasDivisionePannelli(2) != 0) {
+        L += profilo;
+    }
     Lunghezza = L;
     return Lunghezza;
 }

@@ -132,6 +132,51 @@ TEST_F(Giunzione, InspectionLengthBesideItsNeighbours) {
                                        QStringLiteral("tests/sections/junction/golden/lunghezze.txt")));
 }
 
+// The downstream allowance on the fan's side of a horizontal unit: a
+// profile inside the run whatever the panel division, none before an empty
+// three-way box that ends the deck or at a module end.
+TEST_F(Giunzione, InspectionAllowanceOnTheFansSide) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> tipi;
+        bool latoVentilatore, verticale, fineModulo;
+        int lunghezza; // -1: 500 + the profile where a panel division follows
+    };
+    const int P = int(profilo());
+    const std::vector<Caso> casi = {
+        {"fan's side, inside the run", {10, 26, 11, 11}, true, false, false, 500 + P},
+        {"fan's side, before an empty box ending the deck", {10, 26, 6}, true, false, false, 500},
+        {"fan's side, at a module end", {10, 26, 11, 11}, true, false, true, 500},
+        {"fan's side of a vertical unit", {10, 26, 11, 11}, true, true, false, -1},
+        {"off the fan's side", {10, 26, 11, 11}, false, false, false, -1},
+        {"fan's side, last on its deck", {10, 11, 26}, true, false, false, -1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        while (offer_.GetNumSezioni() > 0)
+            offer_.RemoveSezione(0);
+        for (int t : c.tipi)
+            offer_.AddSezione(unsigned(t), -1)->CaricaAccessoriCatalogo();
+        offer_.Verticale = c.verticale;
+        offer_.UpdatePosizioniSezioni(false);
+        for (CBaseSect* s : offer_.ListaSezioni)
+            s->SetMacchina(offer_.IDMacchina);
+        CBaseSect* i = nullptr;
+        for (CBaseSect* s : offer_.ListaSezioni)
+            if (s->IdSezione == SezIspezione) i = s;
+        ASSERT_TRUE(i);
+        for (CBaseSect* s : offer_.ListaSezioni)
+            if (s->IdSezione == SezCameraMiscela) s->Lunghezza = 0;
+        offer_.ListaDivisioni.clear();
+        if (c.fineModulo) offer_.ListaDivisioni.push_back(i->Posizione - 1);
+        i->FlagLivello = c.latoVentilatore ? 1 : 0;
+        const int atteso = c.lunghezza >= 0 ? c.lunghezza : 500 + (i->HasDivisionePannelli(2) != 0 ? P : 0);
+        EXPECT_EQ(i->GetLunghezza(), atteso);
+    }
+    offer_.Verticale = false;
+    offer_.ListaDivisioni.clear();
+}
+
 TEST_F(Giunzione, InspectionPanelAndWindowOptions) {
     unita({10, 26, 11});
     CBaseSect* i = sezione(1);
