@@ -231,11 +231,26 @@ bool CIspezione::HasPannelloSpeciale(bool) const {
 }
 
 double CIspezione::GetQuotaPorta(infoPannelliSezione* module) {
-    return CBaseSectGrid::GetQuotaPorta(module);
+    // Without the door-position flag, or without a module, the base answers
+    // from the kept position.
+    if (!Offerta || !module || !QuotaCustom) return CBaseSectGrid::GetQuotaPorta(module);
+    // The door after the profile of the module start, one more for its own
+    // division and one more at the start of a module; kept less a profile.
+    const double profilo = GetProfiloUnita();
+    double r = module->InizioSezione + profilo;
+    if (HasDivisionePannelli(1) != 0) r += profilo;
+    if (IsInizioModulo()) r += profilo;
+    QuotaPorta = r - profilo;
+    return r;
 }
 
 void CIspezione::BuildComponentiStruttura(infoPannelliSezione* module) {
-    if (!IsValida()) return;
+    if (!module || !IsValida()) return;
+    // Only the ordinary slot of the split takes the section.
+    if (module->TipoModulo > 0) {
+        module->Valido = 0;
+        return;
+    }
     const double profilo = GetProfiloUnita();
     LarghezzaPorta = Lunghezza - (HasDivisionePannelli(2) != 0 ? profilo : 0);
     CBaseSectGrid::BuildComponentiStruttura(module);

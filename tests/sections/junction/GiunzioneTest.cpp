@@ -177,6 +177,60 @@ TEST_F(Giunzione, InspectionAllowanceOnTheFansSide) {
     offer_.ListaDivisioni.clear();
 }
 
+// The door position in the module: after the profile of the module start,
+// one more for its own division and one more at the start of a module; a
+// position kept from before when the door-position flag is clear.
+TEST_F(Giunzione, InspectionDoorPosition) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> tipi;
+        int ispezione;
+    };
+    const double P = profilo();
+    for (const Caso& c :
+         {Caso{"first of its module", {26, 11, 11}, 0}, Caso{"inside its module", {10, 26, 11}, 1}}) {
+        SCOPED_TRACE(c.nome);
+        while (offer_.GetNumSezioni() > 0)
+            offer_.RemoveSezione(0);
+        for (int t : c.tipi)
+            offer_.AddSezione(unsigned(t), -1)->CaricaAccessoriCatalogo();
+        offer_.UpdatePosizioniSezioni(false);
+        for (CBaseSect* s : offer_.ListaSezioni)
+            s->SetMacchina(offer_.IDMacchina);
+        CBaseSect* i = sezione(c.ispezione);
+        infoPannelliSezione module;
+        module.InizioSezione = 1000;
+        i->QuotaCustom = 1;
+        const double atteso =
+            1000 + P + (i->HasDivisionePannelli(1) != 0 ? P : 0) + (i->IsInizioModulo() ? P : 0);
+        EXPECT_EQ(i->GetQuotaPorta(&module), atteso);
+        EXPECT_EQ(i->QuotaPorta, atteso - P) << "kept less one profile";
+        i->QuotaCustom = 0;
+        i->QuotaPorta = 250;
+        EXPECT_EQ(i->GetQuotaPorta(&module), 250 + P) << "the kept position";
+    }
+}
+
+// Only the ordinary module slot takes the inspection section: there its door
+// spans the section; another slot is left without it.
+TEST_F(Giunzione, InspectionStructureOnlyInTheOrdinarySlot) {
+    unita({10, 26, 11});
+    CBaseSect* i = sezione(1);
+    ASSERT_GT(i->GetLunghezza(), 0);
+    for (const int slot : {1, 2}) {
+        SCOPED_TRACE(slot);
+        infoPannelliSezione module;
+        module.TipoModulo = slot;
+        i->LarghezzaPorta = 123;
+        i->BuildComponentiStruttura(&module);
+        EXPECT_EQ(module.Valido, 0);
+        EXPECT_EQ(i->LarghezzaPorta, 123) << "no door set for another slot";
+    }
+    infoPannelliSezione module;
+    i->BuildComponentiStruttura(&module);
+    EXPECT_EQ(i->LarghezzaPorta, i->Lunghezza - (i->HasDivisionePannelli(2) != 0 ? profilo() : 0));
+}
+
 TEST_F(Giunzione, InspectionPanelAndWindowOptions) {
     unita({10, 26, 11});
     CBaseSect* i = sezione(1);
