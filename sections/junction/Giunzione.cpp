@@ -257,6 +257,15 @@ void CIspezione::BuildComponentiStruttura(infoPannelliSezione* module) {
 }
 
 bool CIspezione::BuildDisegnoModulo(infoPannelliSezione* module) {
+    if (module && Offerta) {
+        // The drain pans of the wet execution (short of the division profile
+        // at its downstream end), then the door leaf.
+        if (Offerta->ESECUZIONE == 1) {
+            const double L = Lunghezza > 0 ? Lunghezza : 0;
+            BuildBacinelle(module, HasDivisionePannelli(2) != 0 ? L - GetProfiloUnita() : L, this);
+        }
+        AddOggettiModulo(module, -2, false);
+    }
     return CBaseSectGrid::BuildDisegnoModulo(module);
 }
 

@@ -350,6 +350,15 @@ void CPlenum::BuildComponentiStruttura(infoPannelliSezione* module) {
 
 bool CPlenum::BuildDisegnoModulo(infoPannelliSezione* module) {
     if (TipoPlenum == 2 && Lunghezza == 0) return false;
+    if (module && Offerta) {
+        // The door leaf, then the drain pans of the wet execution (short of
+        // the division profile at its downstream end).
+        AddOggettiModulo(module, -2, false);
+        if (Offerta->ESECUZIONE == 1) {
+            const double L = Lunghezza > 0 ? Lunghezza : 0;
+            BuildBacinelle(module, HasDivisionePannelli(2) != 0 ? L - GetProfiloUnita() : L, this);
+        }
+    }
     return CBaseSectGrid::BuildDisegnoModulo(module);
 }
 

@@ -377,6 +377,33 @@ TEST_F(Plenum, TheDataSheetFiguresOfThePlenumsJunctionAndInspection) {
     }
 }
 
+// The production drawing of a plenum and of an inspection section: their
+// door leaf and, in the wet execution, their drain pans.
+TEST_F(Plenum, TheDrawingOfThePlenumAndInspectionHasItsDoorAndDrainPans) {
+    unita({10, 16, 11, 26, 11});
+    plenum(1)->PortaExtra = 1; // a door drawn whatever its neighbours
+    plenum(1)->LarghezzaPorta = 400;
+    for (int i : {1, 3}) {
+        CBaseSect& s = *sezione(i);
+        SCOPED_TRACE(s.IdSezione);
+        ASSERT_GT(s.GetLunghezza(), 0);
+        s.TipoBacinella = 1;
+        auto oggetti = [&](int esecuzione) {
+            offer_.ESECUZIONE = esecuzione;
+            infoPannelliSezione module;
+            module.InizioSezione = 500;
+            s.BuildComponentiStruttura(&module);
+            s.BuildDisegnoModulo(&module);
+            return std::count_if(module.OggettiCad.begin(), module.OggettiCad.end(),
+                                 [&](const infoOggettiCad& o) { return o.proprietario == s.Posizione; });
+        };
+        const auto secco = oggetti(0);
+        EXPECT_GT(secco, 0) << "the door leaf";
+        EXPECT_GT(oggetti(1), secco) << "the drain pans of the wet execution";
+    }
+    offer_.ESECUZIONE = 0;
+}
+
 TEST_F(Plenum, PriceItemAndGridRows) {
     unita({10, 21, 24, 11, 21, 16});
     ventilatore(1, 371);
