@@ -331,7 +331,17 @@ double CPlenum::GetQuotaPortaVentilatore() {
 }
 
 double CPlenum::GetQuotaPorta(infoPannelliSezione* module) {
-    return CBaseSectGrid::GetQuotaPorta(module);
+    const double base = CBaseSectGrid::GetQuotaPorta(module);
+    if (!Offerta || !module || !QuotaCustom || TipoPlenum != 1 || Lunghezza <= 600 || !IsPortaRichiesta(true))
+        return base;
+    // A long plenum with a door: the door at its downstream end, one profile
+    // further at the end of a module. Kept as the base keeps it, less the
+    // profile, so that a kept position answers the same place.
+    const double profilo = GetProfiloUnita();
+    double r = GetQuotaPortaVentilatore() + module->InizioSezione + profilo;
+    if (IsFineModulo()) r += profilo;
+    QuotaPorta = r - profilo;
+    return r;
 }
 
 bool CPlenum::HasPannelloSpeciale(bool) const {

@@ -265,6 +265,39 @@ TEST_F(Plenum, TheSpecialPanelOption) {
     }
 }
 
+// A type-16 plenum longer than 600 mm that needs a door puts it at its
+// downstream end, one profile further at the end of a module; it keeps the
+// position as the base does (less a profile). Otherwise the base's place.
+TEST_F(Plenum, TheDoorOfALongPlenumSitsAtItsEnd) {
+    unita({10, 16, 11, 11});
+    CPlenum* p = plenum(1);
+    ASSERT_TRUE(p->SetValoreAccessorio(opzplenum::Lunghezza, 21014)); // 800 mm
+    ASSERT_EQ(p->GetLunghezza(), 800);
+    sezione(2)->CodicePorta = 2;
+    ASSERT_TRUE(p->IsPortaRichiesta(true));
+    const double P = profilo();
+    p->LarghezzaPorta = 400;
+    p->QuotaCustom = 1;
+    for (const bool fine : {false, true}) {
+        SCOPED_TRACE(fine);
+        offer_.ListaDivisioni.clear();
+        if (fine) offer_.ListaDivisioni.push_back(p->Posizione - 1);
+        infoPannelliSezione module;
+        module.InizioSezione = 1000;
+        const double atteso = (800 - 400 - P) + 1000 + P + (fine ? P : 0);
+        EXPECT_EQ(p->GetQuotaPortaVentilatore(), 800 - 400 - P);
+        EXPECT_EQ(p->GetQuotaPorta(&module), atteso);
+        EXPECT_EQ(p->QuotaPorta, atteso - P);
+    }
+    offer_.ListaDivisioni.clear();
+    // 600 mm or shorter: the base's place after the module start.
+    ASSERT_TRUE(p->SetValoreAccessorio(opzplenum::Lunghezza, 21013)); // 600 mm
+    ASSERT_EQ(p->GetLunghezza(), 600);
+    infoPannelliSezione module;
+    module.InizioSezione = 1000;
+    EXPECT_LT(p->GetQuotaPorta(&module), 1000 + 3 * P);
+}
+
 TEST_F(Plenum, ModuleSplitRules) {
     unita({10, 16, 21, 24, 17});
     ventilatore(2, 371);
