@@ -1,5 +1,6 @@
 #include "sections/plenum/Plenum.h"
 
+#include "casing/ModuleRecords.h"
 #include "foundation/grid/CoreGrid.h"
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
@@ -353,8 +354,52 @@ int CPlenum::BuildPannelli(infoPannelliSezione* module) {
     return CBaseSectGrid::BuildPannelli(module);
 }
 
+bool CPlenum::allargaPerVentilatore(infoPannelliSezione& module, CBaseSect* vicina) {
+    auto* fan = dynamic_cast<CVentMandata*>(vicina);
+    // Only the two-fan arrangements (numDoppio 1 and 2) widen the casing.
+    if (!fan || !(fan->numDoppio == 1 || fan->numDoppio == 2) || fan->IsLarghezzaDoppioEccessiva())
+        return false;
+    double Y = 0;
+    fan->GetQuotaVentilatore(&Y);
+    const COffer& o = *Offerta;
+    if (!std::isfinite(Y) || !(Y > o.GetBaseConPareti(Posizione))) return false;
+    const double profilo = GetProfiloUnita();
+    const double B = o.GetBaseEsterna(Posizione);
+    // The end wall on the fans' side: the upstream one of a vertical unit
+    // whose fans stand on the upper deck, else the downstream one.
+    const int lato = o.Verticale && fan->OnTop ? 0 : 2;
+    module.BaseModulo = Y - 2 * profilo;
+    module.LatiChiusi[lato] = 1;
+    // An upright at each edge of the narrower casing in that wall (the far
+    // one not at a deck change, where the wall goes on to the other deck).
+    auto montante = [&](double x) {
+        infoOmega m;
+        m.POSXOMEGA = x;
+        m.LUNGHEZZA = o.GetAltezzaEsterna(Posizione);
+        m.ORIZZONTALE = false;
+        m.SECTIONNO = short(Posizione);
+        module.Pareti[size_t(lato)].Omega.FindOrAdd(m);
+    };
+    const double x1 = (Y - B) / 2 - profilo;
+    montante(x1);
+    if (!IsSezioneCambioPiano()) montante(x1 + B + profilo);
+    return true;
+}
+
 void CPlenum::BuildComponentiStruttura(infoPannelliSezione* module) {
-    if (!IsValida() || Lunghezza <= 20) return;
+    if (!module || !Offerta || !IsValida() || Lunghezza <= 20) return;
+    // The fans before a fan plenum, or after a suction plenum, wider than
+    // the casing: the plenum takes their width.
+    bool allargato = false;
+    if (TipoPlenum == 2) allargato = allargaPerVentilatore(*module, prima());
+    if (Aspirazione && allargaPerVentilatore(*module, dopo())) allargato = true;
+    if (module->TipoModulo >= 1) {
+        // Another slot of the split: the widened plenum goes with its fans;
+        // otherwise it takes no part, as the base decides for a section
+        // without a casing width of its own.
+        if (!allargato) module->Valido = 0;
+        return;
+    }
     CBaseSectGrid::BuildComponentiStruttura(module);
 }
 

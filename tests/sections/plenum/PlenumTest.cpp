@@ -298,6 +298,72 @@ TEST_F(Plenum, TheDoorOfALongPlenumSitsAtItsEnd) {
     EXPECT_LT(p->GetQuotaPorta(&module), 1000 + 3 * P);
 }
 
+// A plenum beside twin fans wider than the casing takes the fans' width:
+// the module widens, its end wall on the fans' side is closed and carries an
+// upright at each edge of the narrower casing.
+TEST_F(Plenum, BesideFansWiderThanTheCasingTheModuleWidens) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> tipi;
+        int fan, pl;
+        bool aspirazione, verticale, sopra, largo;
+        int lato; // -1: not widened
+        int slot = 0;
+    };
+    const std::vector<Caso> casi = {
+        {"fan plenum after wide twin fans", {10, 21, 24, 11}, 1, 2, false, false, false, true, 2},
+        {"the same in another module slot", {10, 21, 24, 11}, 1, 2, false, false, false, true, 2, 1},
+        {"fan plenum of a vertical unit, fans on top", {10, 21, 24, 11}, 1, 2, false, true, true, true, 0},
+        {"suction plenum before wide twin fans", {10, 16, 21, 11}, 2, 1, true, false, false, true, 2},
+        {"fan plenum after narrow fans", {10, 21, 24, 11}, 1, 2, false, false, false, false, -1},
+        {"type 16 after wide twin fans", {10, 21, 16, 11}, 1, 2, false, false, false, true, -1},
+    };
+    const double P = profilo();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        while (offer_.GetNumSezioni() > 0)
+            offer_.RemoveSezione(0);
+        for (int t : c.tipi)
+            offer_.AddSezione(unsigned(t), -1)->CaricaAccessoriCatalogo();
+        offer_.Verticale = c.verticale;
+        offer_.UpdatePosizioniSezioni(false);
+        for (CBaseSect* s : offer_.ListaSezioni)
+            s->SetMacchina(offer_.IDMacchina);
+        CVentMandata* f = ventilatore(c.fan, 420, 176, 581);
+        ASSERT_TRUE(f);
+        f->numDoppio = 2;
+        for (CBaseSect* s : offer_.ListaSezioni)
+            s->OnTop = c.sopra;
+        f->datiFunzionamento.SetDiametro(c.largo ? 900 : 100);
+        CPlenum* p = plenum(c.pl);
+        p->Aspirazione = c.aspirazione ? 1 : 0;
+        ASSERT_GT(p->GetLunghezza(), 20);
+        double Y = 0;
+        f->GetQuotaVentilatore(&Y);
+        const double B = offer_.GetBaseEsterna(p->Posizione);
+        ASSERT_EQ(Y > offer_.GetBaseConPareti(p->Posizione), c.largo);
+        infoPannelliSezione module;
+        module.TipoModulo = c.slot;
+        p->BuildComponentiStruttura(&module);
+        if (c.lato < 0) {
+            EXPECT_EQ(module.BaseModulo, 0) << "the width of the unit";
+            continue;
+        }
+        EXPECT_EQ(module.BaseModulo, Y - 2 * P);
+        EXPECT_EQ(module.LatiChiusi[c.lato], 1);
+        EXPECT_EQ(module.Valido, 1) << "the widened module takes part in its slot";
+        std::vector<double> montanti;
+        const auto& omega = module.Pareti[size_t(c.lato)].Omega;
+        for (int k = 0; k < omega.GetSize(); ++k)
+            if (!omega[k].ORIZZONTALE && omega[k].SECTIONNO == p->Posizione)
+                montanti.push_back(omega[k].POSXOMEGA);
+        const double x1 = (Y - B) / 2 - P;
+        EXPECT_NE(std::find(montanti.begin(), montanti.end(), x1), montanti.end());
+        EXPECT_NE(std::find(montanti.begin(), montanti.end(), x1 + B + P), montanti.end());
+    }
+    offer_.Verticale = false;
+}
+
 TEST_F(Plenum, ModuleSplitRules) {
     unita({10, 16, 21, 24, 17});
     ventilatore(2, 371);
