@@ -351,7 +351,25 @@ bool CPlenum::HasPannelloSpeciale(bool) const {
 
 int CPlenum::BuildPannelli(infoPannelliSezione* module) {
     if (!IsValida()) return 0;
-    return CBaseSectGrid::BuildPannelli(module);
+    const int n = CBaseSectGrid::BuildPannelli(module);
+    if (!module || !Offerta || !(module->BaseModulo > Offerta->GetBaseEsterna(Posizione))) return n;
+    // A module wider than the casing (beside wide twin fans): the panel of
+    // the end wall that closes the casing's own section is marked. The
+    // downstream wall, or the upstream one, by the side of the fans.
+    const bool V = Offerta->Verticale;
+    const CBaseSect* d = dopo(); // a junction skipped
+    const CBaseSect* p = GetSezionePrecedente(1, false);
+    const bool aValle =
+        (Aspirazione && V && d && d->FlagLivello != 0) || (!Aspirazione && !(V && p && p->FlagLivello != 0));
+    infoPareteSezione* parete = module->GetParete(aValle ? 2 : 0);
+    if (!parete) return n;
+    const double B = Offerta->GetBaseEsterna(Posizione), H = Offerta->GetAltezzaEsterna(Posizione);
+    for (svilPann& pannello : parete->Sviluppi)
+        if ((pannello.lucex == B && pannello.lucey == H) || (pannello.lucex == H && pannello.lucey == B)) {
+            pannello.marcato = 1;
+            break;
+        }
+    return n;
 }
 
 bool CPlenum::allargaPerVentilatore(infoPannelliSezione& module, CBaseSect* vicina) {

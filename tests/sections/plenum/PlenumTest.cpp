@@ -364,6 +364,64 @@ TEST_F(Plenum, BesideFansWiderThanTheCasingTheModuleWidens) {
     offer_.Verticale = false;
 }
 
+// In a module wider than the casing the plenum marks the panel of its end
+// wall that closes the casing's own section (outer width x height): the
+// downstream wall, or the upstream one on the suction side of the fans
+// unless they stand after it in a vertical unit.
+TEST_F(Plenum, InAWidenedModuleThePanelOfTheCasingIsMarked) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> tipi;
+        int pl;
+        bool aspirazione, verticale, flagVicina, largo;
+        int lato; // -1: none marked
+    };
+    const std::vector<Caso> casi = {
+        {"fan plenum", {10, 21, 24, 11}, 2, false, false, false, true, 2},
+        {"fan plenum, vertical, after the fan's side", {10, 21, 24, 11}, 2, false, true, true, true, 0},
+        {"fan plenum, vertical", {10, 21, 24, 11}, 2, false, true, false, true, 2},
+        {"suction plenum", {10, 16, 21, 11}, 1, true, false, false, true, 0},
+        {"suction plenum, vertical, before the fan's side", {10, 16, 21, 11}, 1, true, true, true, true, 2},
+        {"a module of the casing's width", {10, 21, 24, 11}, 2, false, false, false, false, -1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        while (offer_.GetNumSezioni() > 0)
+            offer_.RemoveSezione(0);
+        for (int t : c.tipi)
+            offer_.AddSezione(unsigned(t), -1)->CaricaAccessoriCatalogo();
+        offer_.Verticale = c.verticale;
+        offer_.UpdatePosizioniSezioni(false);
+        for (CBaseSect* s : offer_.ListaSezioni)
+            s->SetMacchina(offer_.IDMacchina);
+        ventilatore(c.aspirazione ? c.pl + 1 : c.pl - 1, 420, 176, 581);
+        CPlenum* p = plenum(c.pl);
+        p->Aspirazione = c.aspirazione ? 1 : 0;
+        ASSERT_GT(p->GetLunghezza(), 0);
+        sezione(c.aspirazione ? c.pl + 1 : c.pl - 1)->FlagLivello = c.flagVicina ? 1 : 0;
+        const double B = offer_.GetBaseEsterna(p->Posizione), H = offer_.GetAltezzaEsterna(p->Posizione);
+        infoPannelliSezione module;
+        module.BaseModulo = c.largo ? B + 400 : B;
+        for (int w : {0, 2}) {
+            svilPann altro, casing;
+            altro.lucex = 200;
+            altro.lucey = H;
+            casing.lucex = H; // either way round
+            casing.lucey = B;
+            module.Pareti[size_t(w)].Sviluppi = {altro, casing, casing};
+        }
+        p->BuildPannelli(&module);
+        for (int w : {0, 2}) {
+            SCOPED_TRACE(w);
+            const auto& v = module.Pareti[size_t(w)].Sviluppi;
+            EXPECT_EQ(v[0].marcato, 0);
+            EXPECT_EQ(v[1].marcato, w == c.lato ? 1 : 0);
+            EXPECT_EQ(v[2].marcato, 0) << "one panel only";
+        }
+    }
+    offer_.Verticale = false;
+}
+
 TEST_F(Plenum, ModuleSplitRules) {
     unita({10, 16, 21, 24, 17});
     ventilatore(2, 371);
