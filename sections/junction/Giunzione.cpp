@@ -108,7 +108,8 @@ QString CGiunzioneSect::Immagine() const {
     if (isTipo(prima, SezCameraMiscela3) && o.Verticale)
         return prima->OnTop ? QString() : QStringLiteral("chiude.emf");
     if (isRecupero(prima)) return {};
-    // 3.
+    // 3. The unit's first deck change is PosCambioPiano (its first
+    //    return-split section), the second PosRipresa (its last one).
     const int indice = Posizione - 1;
     if (dopo && dopo->OnTop && o.PosRipresa != -1 && indice == o.PosRipresa + 1) return {};
     if (prima && prima->OnTop && o.PosCambioPiano != -1 && indice == o.PosCambioPiano + 1) return {};

@@ -525,10 +525,11 @@ bool CPlenum::latoVariabili() const {
     const COffer& o = *Offerta;
     const CBaseSect* split = o.PosRipresa >= 0 ? o.GetSezione(o.PosRipresa) : nullptr;
     bool lato = false;
+    // The unit's first deck change is PosCambioPiano (its first return-split
+    // section), the second PosRipresa (its last one).
     if (OnTop) {
         lato = isTipo(split, SezRecuperatoreRotativo) ||
-               (isTipo(split, SezRecuperatoreStatico) && o.PosCambioPiano != -1 &&
-                Posizione - 1 > o.PosCambioPiano);
+               (isTipo(split, SezRecuperatoreStatico) && o.PosRipresa != -1 && Posizione - 1 > o.PosRipresa);
     }
     if (o.Verticale && split && split->Posizione >= Posizione) lato = true;
     return lato;

@@ -465,6 +465,17 @@ TEST_F(Plenum, Variables) {
     EXPECT_EQ(p16->GetVariabile(QStringLiteral("PLENUMCALMA")), 0) << "twin fans";
     // The fan reads the plenum's kind.
     EXPECT_EQ(sezione(2)->GetVariabile(QStringLiteral("PLENUMCALMA")), 0);
+    // On the upper deck a static recovery at the return split turns the
+    // tested side only for a plenum beyond the second deck change (the last
+    // return-split section), not the first.
+    unita({8, 21, 16, 22});
+    for (CBaseSect* s : offer_.ListaSezioni)
+        s->OnTop = 1;
+    sezione(1)->TipoVentilatore = 1;
+    offer_.PosCambioPiano = 0;
+    ASSERT_EQ(offer_.PosRipresa, 3);
+    EXPECT_EQ(plenum(2)->GetVariabile(QStringLiteral("ISVENTCENTRIFUGO")), 1) << "the fan before it";
+    offer_.PosCambioPiano = -1;
     // A type-16 plenum finds the fan past an empty fan plenum and a junction.
     unita({10, 21, 24, 25, 16});
     ventilatore(1, 371);
