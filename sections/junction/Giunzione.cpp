@@ -293,6 +293,8 @@ void CIspezione::GetDescrizioneTecnica(int id, const QString& cell, QString& out
         if (GetValoreAccessorio(opzispezione::Pannello) == opzispezione::PannelloSpeciale) out = P(100100);
         break;
     case 2: {
+        // An option the section does not carry (-1) has no value to describe:
+        // nothing, rather than the text of a choice never made.
         const int v = GetValoreAccessorio(opzispezione::Celle);
         if (v == 421)
             out = P(102440);

@@ -466,6 +466,8 @@ void CPlenum::GetDescrizioneTecnica(int id, const QString& cell, QString& out) {
         out = P(90900).replace(QStringLiteral("(V1)"), QString::number(Lunghezza));
         break;
     case 2: {
+        // An option the section does not carry (-1) has no value to describe:
+        // nothing, rather than the text of a choice never made.
         const int v = GetValoreAccessorio(opzplenum::Finitura);
         if (v == 416)
             out = P(102440);
