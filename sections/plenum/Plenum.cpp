@@ -119,13 +119,14 @@ int CPlenum::GetLunghezzaVentilatore() {
     const int disposizione = fan->GetValoreAccessorio(opzvent::Disposizione);
     int L = 0;
     if (disposizione == 176 || disposizione == 148) L = LunghezzaDaDimensione(DimensionePlenum(*fan));
-    // 6.
+    // 6. Only a plenum the fan needs is raised to 500 mm: a fan that needs
+    //    none (another arrangement, no plenum dimension) keeps 0, not 500.
     CBaseSect* precedente = GetSezionePrecedente(1, false);
     CBaseSect* successiva = GetSezioneSuccessiva(1, false);
     if (L > 0 && ((precedente && precedente->CodicePorta == 2) ||
                   (isTipo(precedente, SezGiunzione) && isTipo(successiva, SezGiunzione))))
         L = std::max(L, 500);
-    // 7.
+    // 7. The same: a plenum of 0 stays 0 beside the wheel.
     CBaseSect* recupero = GetSezionePrecedente(1, true);
     if (L > 0 && isTipo(recupero, SezRecuperatoreRotativo) && Offerta->Verticale) {
         if (recupero->GetValoreAccessorio(121) == 316)
@@ -244,7 +245,8 @@ int CPlenum::lunghezzaTipo24() {
         if (laterale && l > profilo) l -= profilo;
         L = std::isfinite(l) ? int(l) : 0;
     }
-    // 4.
+    // 4. An absent fan plenum takes no division profile: 40 mm would make
+    //    it present.
     if (L > 0) {
         NomeFileGriglia = QStringLiteral("plenum.ogl");
         if (HasDivisionePannelli(2) != 0) L += int(GetProfiloUnita());
@@ -586,6 +588,8 @@ double CPlenum::GetVariabile(const QString& name) {
         auto* fan = dynamic_cast<CVentMandata*>(dopo());
         if (!dopo()) return 0;
         if (!fan) return 1;
+        // The fan's arrangement: 0 one fan, 1 two fans, 2 twin fans; the
+        // two-fan arrangements need no settling plenum.
         return fan->numDoppio == 1 || fan->numDoppio == 2 ? 0 : 1;
     }
     return CBaseSectGrid::GetVariabile(name);

@@ -251,6 +251,22 @@ TEST_F(Plenum, TheFanPlenumOnProductLine2IsAlways500Or1000) {
     SetLineaProdotto(1);
 }
 
+// The 500 mm minimum beside a door or between junctions raises only a
+// plenum the fan needs: a fan that needs none still gives none.
+TEST_F(Plenum, TheMinimumBesideADoorRaisesOnlyANeededPlenum) {
+    unita({10, 21, 16});
+    CPlenum* p = plenum(2);
+    sezione(1)->CodicePorta = 2;
+    struct Caso {
+        int D, disposizione, lunghezza;
+    };
+    for (const Caso& c : {Caso{300, 176, 500}, Caso{0, 176, 0}, Caso{300, 149, 0}}) {
+        SCOPED_TRACE(c.D * 1000 + c.disposizione);
+        ventilatore(1, c.D, c.disposizione);
+        EXPECT_EQ(p->GetLunghezzaVentilatore(), c.lunghezza);
+    }
+}
+
 TEST_F(Plenum, TheSpecialPanelOption) {
     unita({10, 16, 24});
     for (CPlenum* p : {plenum(1), plenum(2)}) {
