@@ -108,7 +108,8 @@ QString CGiunzioneSect::Immagine() const {
     if (isTipo(prima, SezCameraMiscela3) && o.Verticale)
         return prima->OnTop ? QString() : QStringLiteral("chiude.emf");
     if (isRecupero(prima)) return {};
-    // 3.
+    // 3. The unit's first deck change is PosCambioPiano (its first
+    //    return-split section), the second PosRipresa (its last one).
     const int indice = Posizione - 1;
     if (dopo && dopo->OnTop && o.PosRipresa != -1 && indice == o.PosRipresa + 1) return {};
     if (prima && prima->OnTop && o.PosCambioPiano != -1 && indice == o.PosCambioPiano + 1) return {};
@@ -211,16 +212,16 @@ int CIspezione::GetLunghezza() {
         }
     }
     // 6. The allowance at the downstream end: on the fan's side of a
-    //    horizontal unit, inside its run, a profile save before an empty
-    //    mixing box that closes its deck, at a module's end or on a section
-    //    alone; elsewhere where its own panel division follows.
+    //    horizontal unit, inside its run, a profile unless an empty
+    //    three-way box ends the deck next or the section ends its module;
+    //    elsewhere a profile where a panel division follows.
     const int profilo = int(GetProfiloUnita());
-    if (FlagLivello == 0 || Offerta->Verticale || IsUltimaSezione()) {
-        if (HasDivisionePannelli(2) != 0) L += profilo;
-    } else {
+    if (FlagLivello != 0 && !Offerta->Verticale && !IsUltimaSezione()) {
         const bool miscelaVuotaFinale =
             isTipo(dopo, SezCameraMiscela) && dopo->Lunghezza == 0 && dopo->IsUltimaSezione();
         if (!(miscelaVuotaFinale || IsFineModulo() || IsSezioneIsolata())) L += profilo;
+    } else if (HasDivisionePannelli(2) != 0) {
+        L += profilo;
     }
     Lunghezza = L;
     return Lunghezza;
@@ -231,21 +232,26 @@ bool CIspezione::HasPannelloSpeciale(bool) const {
 }
 
 double CIspezione::GetQuotaPorta(infoPannelliSezione* module) {
-    if (!Offerta || !module) return QuotaPorta;
+    // Without the door-position flag, or without a module, the base answers
+    // from the kept position.
+    if (!Offerta || !module || !QuotaCustom) return CBaseSectGrid::GetQuotaPorta(module);
+    // The door after the profile of the module start, one more for its own
+    // division and one more at the start of a module; kept less a profile.
     const double profilo = GetProfiloUnita();
-    // A position kept from before.
-    if (!QuotaCustom) return QuotaPorta + profilo;
-    // After the module start's profile, the own division's and, at the
-    // start of a module, its end profile.
-    double x = module->InizioSezione + profilo;
-    if (HasDivisionePannelli(1) != 0) x += profilo;
-    if (IsInizioModulo()) x += profilo;
-    QuotaPorta = x - profilo;
-    return x;
+    double r = module->InizioSezione + profilo;
+    if (HasDivisionePannelli(1) != 0) r += profilo;
+    if (IsInizioModulo()) r += profilo;
+    QuotaPorta = r - profilo;
+    return r;
 }
 
 void CIspezione::BuildComponentiStruttura(infoPannelliSezione* module) {
-    if (!IsValida()) return;
+    if (!module || !IsValida()) return;
+    // Only the ordinary slot of the split takes the section.
+    if (module->TipoModulo > 0) {
+        module->Valido = 0;
+        return;
+    }
     const double profilo = GetProfiloUnita();
     LarghezzaPorta = Lunghezza - (HasDivisionePannelli(2) != 0 ? profilo : 0);
     CBaseSectGrid::BuildComponentiStruttura(module);
@@ -253,9 +259,12 @@ void CIspezione::BuildComponentiStruttura(infoPannelliSezione* module) {
 
 bool CIspezione::BuildDisegnoModulo(infoPannelliSezione* module) {
     if (module && Offerta) {
-        // The drain pans of a unit that draws them, then its door.
-        if (Offerta->ESECUZIONE == 1)
-            BuildBacinelle(module, Lunghezza - (HasDivisionePannelli(2) != 0 ? GetProfiloUnita() : 0), this);
+        // The drain pans of the wet execution (short of the division profile
+        // at its downstream end), then the door leaf.
+        if (Offerta->ESECUZIONE == 1) {
+            const double L = Lunghezza > 0 ? Lunghezza : 0;
+            BuildBacinelle(module, HasDivisionePannelli(2) != 0 ? L - GetProfiloUnita() : L, this);
+        }
         AddOggettiModulo(module, -2, false);
     }
     return CBaseSectGrid::BuildDisegnoModulo(module);
@@ -284,6 +293,8 @@ void CIspezione::GetDescrizioneTecnica(int id, const QString& cell, QString& out
         if (GetValoreAccessorio(opzispezione::Pannello) == opzispezione::PannelloSpeciale) out = P(100100);
         break;
     case 2: {
+        // An option the section does not carry (-1) has no value to describe:
+        // nothing, rather than the text of a choice never made.
         const int v = GetValoreAccessorio(opzispezione::Celle);
         if (v == 421)
             out = P(102440);

@@ -1,5 +1,6 @@
 #include "sections/plenum/Plenum.h"
 
+#include "casing/ModuleRecords.h"
 #include "foundation/grid/CoreGrid.h"
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
@@ -101,12 +102,12 @@ CPlenum::ValoreLunghezza CPlenum::CercaLunghezza(int minimo) const {
 
 int CPlenum::GetLunghezzaVentilatore() {
     if (!Offerta) return 0;
-    // 1. The fan: after the plenum on its suction side, else before it.
-    auto vicina = [this](int n) {
-        return Aspirazione ? GetSezioneSuccessiva(n, true) : GetSezionePrecedente(n, true);
-    };
-    CBaseSect* F = vicina(1);
-    if (TipoPlenum == 1 && isTipo(F, SezPlenumVuoto)) F = vicina(2);
+    // 1. The fan: after the plenum on its suction side, else before it; a
+    //    type-16 plenum looks past a fan plenum there (and a junction on
+    //    either side of it).
+    CBaseSect* F = Aspirazione ? GetSezioneSuccessiva(1, true) : GetSezionePrecedente(1, true);
+    if (TipoPlenum == 1 && isTipo(F, SezPlenumVuoto))
+        F = Aspirazione ? F->GetSezioneSuccessiva(1, true) : F->GetSezionePrecedente(1, true);
     // 2.
     auto* fan = dynamic_cast<CVentMandata*>(F);
     if (!fan || fan->GetValoreAccessorio(opzvent::GenereVentilatore) == opzvent::PlugFan) return 0;
@@ -118,13 +119,14 @@ int CPlenum::GetLunghezzaVentilatore() {
     const int disposizione = fan->GetValoreAccessorio(opzvent::Disposizione);
     int L = 0;
     if (disposizione == 176 || disposizione == 148) L = LunghezzaDaDimensione(DimensionePlenum(*fan));
-    // 6.
+    // 6. Only a plenum the fan needs is raised to 500 mm: a fan that needs
+    //    none (another arrangement, no plenum dimension) keeps 0, not 500.
     CBaseSect* precedente = GetSezionePrecedente(1, false);
     CBaseSect* successiva = GetSezioneSuccessiva(1, false);
     if (L > 0 && ((precedente && precedente->CodicePorta == 2) ||
                   (isTipo(precedente, SezGiunzione) && isTipo(successiva, SezGiunzione))))
         L = std::max(L, 500);
-    // 7.
+    // 7. The same: a plenum of 0 stays 0 beside the wheel.
     CBaseSect* recupero = GetSezionePrecedente(1, true);
     if (L > 0 && isTipo(recupero, SezRecuperatoreRotativo) && Offerta->Verticale) {
         if (recupero->GetValoreAccessorio(121) == 316)
@@ -157,8 +159,7 @@ int CPlenum::lunghezzaTipo16() {
         const ValoreLunghezza v = CercaLunghezza(F);
         if (v.valore == -1) {
             // No value is long enough: the plenum fails, as it stands.
-            LunghezzaMancante = true;
-            SetTestoInfo(TestoLunghezzaMancante(F));
+            segnalaMancante(F);
             qCWarning(lcPlenum, "plenum at %d: no length of option 210 reaches the %d mm the fan needs",
                       Posizione, F);
             return L;
@@ -244,7 +245,8 @@ int CPlenum::lunghezzaTipo24() {
         if (laterale && l > profilo) l -= profilo;
         L = std::isfinite(l) ? int(l) : 0;
     }
-    // 4.
+    // 4. An absent fan plenum takes no division profile: 40 mm would make
+    //    it present.
     if (L > 0) {
         NomeFileGriglia = QStringLiteral("plenum.ogl");
         if (HasDivisionePannelli(2) != 0) L += int(GetProfiloUnita());
@@ -252,9 +254,24 @@ int CPlenum::lunghezzaTipo24() {
     return L;
 }
 
-int CPlenum::GetLunghezza() {
-    if (Offerta && Offerta->LunghezzeCustom) return int(LunghezzaCustom);
+void CPlenum::segnalaMancante(int richiesta) {
+    LunghezzaMancante = true;
+    testoMancante_ = TestoLunghezzaMancante(richiesta);
+    SetTestoInfo(testoMancante_);
+}
+
+void CPlenum::azzeraMancante() {
     LunghezzaMancante = false;
+    // Only the plenum's own warning goes: another check's text stays.
+    if (!testoMancante_.isEmpty() && TestoInfo == testoMancante_) SetTestoInfo(QString());
+    testoMancante_.clear();
+}
+
+int CPlenum::GetLunghezza() {
+    // A failure of an earlier call holds no longer: every call decides anew
+    // (a custom length needs no option value at all).
+    azzeraMancante();
+    if (Offerta && Offerta->LunghezzeCustom) return int(LunghezzaCustom);
     if (!Valida) return -1;
     if (!Offerta) return Lunghezza;
     if (GetLineaProdotto() == 2) {
@@ -272,7 +289,6 @@ int CPlenum::GetLunghezza() {
     }
     const int L = TipoPlenum == 1 ? lunghezzaTipo16() : lunghezzaTipo24();
     if (LunghezzaMancante) return -1;
-    SetTestoInfo(QString());
     Lunghezza = L;
     return Lunghezza;
 }
@@ -319,16 +335,16 @@ double CPlenum::GetQuotaPortaVentilatore() {
 
 double CPlenum::GetQuotaPorta(infoPannelliSezione* module) {
     const double base = CBaseSectGrid::GetQuotaPorta(module);
-    // A type-16 plenum longer than 600 mm with its door: the door at the
-    // downstream end, past the module start's profile (and the end profile
-    // of a module that ends here), kept as its position.
-    if (!module || !Offerta || TipoPlenum != 1 || Lunghezza <= 600 || !QuotaCustom || !IsPortaRichiesta(true))
+    if (!Offerta || !module || !QuotaCustom || TipoPlenum != 1 || Lunghezza <= 600 || !IsPortaRichiesta(true))
         return base;
+    // A long plenum with a door: the door at its downstream end, one profile
+    // further at the end of a module. Kept as the base keeps it, less the
+    // profile, so that a kept position answers the same place.
     const double profilo = GetProfiloUnita();
-    double x = GetQuotaPortaVentilatore() + module->InizioSezione + profilo;
-    if (IsFineModulo()) x += profilo;
-    QuotaPorta = x;
-    return x;
+    double r = GetQuotaPortaVentilatore() + module->InizioSezione + profilo;
+    if (IsFineModulo()) r += profilo;
+    QuotaPorta = r - profilo;
+    return r;
 }
 
 bool CPlenum::HasPannelloSpeciale(bool) const {
@@ -337,21 +353,86 @@ bool CPlenum::HasPannelloSpeciale(bool) const {
 
 int CPlenum::BuildPannelli(infoPannelliSezione* module) {
     if (!IsValida()) return 0;
-    return CBaseSectGrid::BuildPannelli(module);
+    const int n = CBaseSectGrid::BuildPannelli(module);
+    if (!module || !Offerta || !(module->BaseModulo > Offerta->GetBaseEsterna(Posizione))) return n;
+    // A module wider than the casing (beside wide twin fans): the panel of
+    // the end wall that closes the casing's own section is marked. The
+    // downstream wall, or the upstream one, by the side of the fans.
+    const bool V = Offerta->Verticale;
+    const CBaseSect* d = dopo(); // a junction skipped
+    const CBaseSect* p = GetSezionePrecedente(1, false);
+    const bool aValle =
+        (Aspirazione && V && d && d->FlagLivello != 0) || (!Aspirazione && !(V && p && p->FlagLivello != 0));
+    infoPareteSezione* parete = module->GetParete(aValle ? 2 : 0);
+    if (!parete) return n;
+    const double B = Offerta->GetBaseEsterna(Posizione), H = Offerta->GetAltezzaEsterna(Posizione);
+    for (svilPann& pannello : parete->Sviluppi)
+        if ((pannello.lucex == B && pannello.lucey == H) || (pannello.lucex == H && pannello.lucey == B)) {
+            pannello.marcato = 1;
+            break;
+        }
+    return n;
+}
+
+bool CPlenum::allargaPerVentilatore(infoPannelliSezione& module, CBaseSect* vicina) {
+    auto* fan = dynamic_cast<CVentMandata*>(vicina);
+    // Only the two-fan arrangements (numDoppio 1 and 2) widen the casing.
+    if (!fan || !(fan->numDoppio == 1 || fan->numDoppio == 2) || fan->IsLarghezzaDoppioEccessiva())
+        return false;
+    double Y = 0;
+    fan->GetQuotaVentilatore(&Y);
+    const COffer& o = *Offerta;
+    if (!std::isfinite(Y) || !(Y > o.GetBaseConPareti(Posizione))) return false;
+    const double profilo = GetProfiloUnita();
+    const double B = o.GetBaseEsterna(Posizione);
+    // The end wall on the fans' side: the upstream one of a vertical unit
+    // whose fans stand on the upper deck, else the downstream one.
+    const int lato = o.Verticale && fan->OnTop ? 0 : 2;
+    module.BaseModulo = Y - 2 * profilo;
+    module.LatiChiusi[lato] = 1;
+    // An upright at each edge of the narrower casing in that wall (the far
+    // one not at a deck change, where the wall goes on to the other deck).
+    auto montante = [&](double x) {
+        infoOmega m;
+        m.POSXOMEGA = x;
+        m.LUNGHEZZA = o.GetAltezzaEsterna(Posizione);
+        m.ORIZZONTALE = false;
+        m.SECTIONNO = short(Posizione);
+        module.Pareti[size_t(lato)].Omega.FindOrAdd(m);
+    };
+    const double x1 = (Y - B) / 2 - profilo;
+    montante(x1);
+    if (!IsSezioneCambioPiano()) montante(x1 + B + profilo);
+    return true;
 }
 
 void CPlenum::BuildComponentiStruttura(infoPannelliSezione* module) {
-    if (!IsValida() || Lunghezza <= 20) return;
+    if (!module || !Offerta || !IsValida() || Lunghezza <= 20) return;
+    // The fans before a fan plenum, or after a suction plenum, wider than
+    // the casing: the plenum takes their width.
+    bool allargato = false;
+    if (TipoPlenum == 2) allargato = allargaPerVentilatore(*module, prima());
+    if (Aspirazione && allargaPerVentilatore(*module, dopo())) allargato = true;
+    if (module->TipoModulo >= 1) {
+        // Another slot of the split: the widened plenum goes with its fans;
+        // otherwise it takes no part, as the base decides for a section
+        // without a casing width of its own.
+        if (!allargato) module->Valido = 0;
+        return;
+    }
     CBaseSectGrid::BuildComponentiStruttura(module);
 }
 
 bool CPlenum::BuildDisegnoModulo(infoPannelliSezione* module) {
     if (TipoPlenum == 2 && Lunghezza == 0) return false;
     if (module && Offerta) {
-        // Its doors, then the drain pans of a unit that draws them.
+        // The door leaf, then the drain pans of the wet execution (short of
+        // the division profile at its downstream end).
         AddOggettiModulo(module, -2, false);
-        if (Offerta->ESECUZIONE == 1)
-            BuildBacinelle(module, Lunghezza - (HasDivisionePannelli(2) != 0 ? GetProfiloUnita() : 0), this);
+        if (Offerta->ESECUZIONE == 1) {
+            const double L = Lunghezza > 0 ? Lunghezza : 0;
+            BuildBacinelle(module, HasDivisionePannelli(2) != 0 ? L - GetProfiloUnita() : L, this);
+        }
     }
     return CBaseSectGrid::BuildDisegnoModulo(module);
 }
@@ -387,6 +468,8 @@ void CPlenum::GetDescrizioneTecnica(int id, const QString& cell, QString& out) {
         out = P(90900).replace(QStringLiteral("(V1)"), QString::number(Lunghezza));
         break;
     case 2: {
+        // An option the section does not carry (-1) has no value to describe:
+        // nothing, rather than the text of a choice never made.
         const int v = GetValoreAccessorio(opzplenum::Finitura);
         if (v == 416)
             out = P(102440);
@@ -446,10 +529,11 @@ bool CPlenum::latoVariabili() const {
     const COffer& o = *Offerta;
     const CBaseSect* split = o.PosRipresa >= 0 ? o.GetSezione(o.PosRipresa) : nullptr;
     bool lato = false;
+    // The unit's first deck change is PosCambioPiano (its first return-split
+    // section), the second PosRipresa (its last one).
     if (OnTop) {
         lato = isTipo(split, SezRecuperatoreRotativo) ||
-               (isTipo(split, SezRecuperatoreStatico) && o.PosCambioPiano != -1 &&
-                Posizione - 1 > o.PosCambioPiano);
+               (isTipo(split, SezRecuperatoreStatico) && o.PosRipresa != -1 && Posizione - 1 > o.PosRipresa);
     }
     if (o.Verticale && split && split->Posizione >= Posizione) lato = true;
     return lato;
@@ -464,7 +548,7 @@ double CPlenum::GetVariabile(const QString& name) {
     auto vicina = [this](bool dopoLato) {
         CBaseSect* s = dopoLato ? GetSezioneSuccessiva(1, true) : GetSezionePrecedente(1, true);
         if (TipoPlenum == 1 && isTipo(s, SezPlenumVuoto) && s->Lunghezza == 0)
-            s = dopoLato ? GetSezioneSuccessiva(2, true) : GetSezionePrecedente(2, true);
+            s = dopoLato ? s->GetSezioneSuccessiva(1, true) : s->GetSezionePrecedente(1, true);
         return s;
     };
     if (is("ADDGIROOMEGA")) {
@@ -504,6 +588,8 @@ double CPlenum::GetVariabile(const QString& name) {
         auto* fan = dynamic_cast<CVentMandata*>(dopo());
         if (!dopo()) return 0;
         if (!fan) return 1;
+        // The fan's arrangement: 0 one fan, 1 two fans, 2 twin fans; the
+        // two-fan arrangements need no settling plenum.
         return fan->numDoppio == 1 || fan->numDoppio == 2 ? 0 : 1;
     }
     return CBaseSectGrid::GetVariabile(name);

@@ -91,6 +91,13 @@ private:
     CBaseSect* prima() const { return GetSezionePrecedente(1, true); }
     CBaseSect* dopo() const { return GetSezioneSuccessiva(1, true); }
     bool latoVariabili() const;
+    // Widens the module to the fans of `vicina` when they are twin fans wider
+    // than the casing; true when it did.
+    bool allargaPerVentilatore(infoPannelliSezione& module, CBaseSect* vicina);
+    // The missing-length failure and its warning text, set and cleared.
+    void segnalaMancante(int richiesta);
+    void azzeraMancante();
+    QString testoMancante_; // the warning this plenum set, empty when none
 };
 
 // The plenum kind value of a section (1 a type-16 plenum, 2 a type-24 one,

@@ -132,52 +132,103 @@ TEST_F(Giunzione, InspectionLengthBesideItsNeighbours) {
                                        QStringLiteral("tests/sections/junction/golden/lunghezze.txt")));
 }
 
-// The downstream allowance of an inspection section on the fan's side of a
-// horizontal unit: a profile inside its run whatever its own division, none
-// at a module's end; off the fan's side only where its own panel division
-// follows.
+// The downstream allowance on the fan's side of a horizontal unit: a
+// profile inside the run whatever the panel division, none before an empty
+// three-way box that ends the deck or at a module end.
 TEST_F(Giunzione, InspectionAllowanceOnTheFansSide) {
-    const int p = int(profilo());
-    {
-        SCOPED_TRACE("on the fan's side, inside its run");
-        unita({10, 26, 11});
-        sezione(1)->FlagLivello = 1;
-        EXPECT_EQ(sezione(1)->GetLunghezza(), 500 + p);
-    }
-    {
-        SCOPED_TRACE("on the fan's side, at a module's end");
-        unita({10, 26, 11});
-        offer_.ListaDivisioni = {1};
-        sezione(1)->FlagLivello = 1;
-        EXPECT_EQ(sezione(1)->GetLunghezza(), 500);
+    struct Caso {
+        const char* nome;
+        std::vector<int> tipi;
+        bool latoVentilatore, verticale, fineModulo;
+        int lunghezza; // -1: 500 + the profile where a panel division follows
+    };
+    const int P = int(profilo());
+    const std::vector<Caso> casi = {
+        {"fan's side, inside the run", {10, 26, 11, 11}, true, false, false, 500 + P},
+        {"fan's side, before an empty box ending the deck", {10, 26, 6}, true, false, false, 500},
+        {"fan's side, at a module end", {10, 26, 11, 11}, true, false, true, 500},
+        {"fan's side of a vertical unit", {10, 26, 11, 11}, true, true, false, -1},
+        {"off the fan's side", {10, 26, 11, 11}, false, false, false, -1},
+        {"fan's side, last on its deck", {10, 11, 26}, true, false, false, -1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        while (offer_.GetNumSezioni() > 0)
+            offer_.RemoveSezione(0);
+        for (int t : c.tipi)
+            offer_.AddSezione(unsigned(t), -1)->CaricaAccessoriCatalogo();
+        offer_.Verticale = c.verticale;
+        offer_.UpdatePosizioniSezioni(false);
+        for (CBaseSect* s : offer_.ListaSezioni)
+            s->SetMacchina(offer_.IDMacchina);
+        CBaseSect* i = nullptr;
+        for (CBaseSect* s : offer_.ListaSezioni)
+            if (s->IdSezione == SezIspezione) i = s;
+        ASSERT_TRUE(i);
+        for (CBaseSect* s : offer_.ListaSezioni)
+            if (s->IdSezione == SezCameraMiscela) s->Lunghezza = 0;
         offer_.ListaDivisioni.clear();
+        if (c.fineModulo) offer_.ListaDivisioni.push_back(i->Posizione - 1);
+        i->FlagLivello = c.latoVentilatore ? 1 : 0;
+        const int atteso = c.lunghezza >= 0 ? c.lunghezza : 500 + (i->HasDivisionePannelli(2) != 0 ? P : 0);
+        EXPECT_EQ(i->GetLunghezza(), atteso);
     }
-    {
-        SCOPED_TRACE("off the fan's side: the own division's profile");
-        unita({10, 26, 11});
-        CBaseSect& i = *sezione(1);
-        i.FlagLivello = 0;
-        EXPECT_EQ(i.GetLunghezza(), 500 + (i.HasDivisionePannelli(2) != 0 ? p : 0));
+    offer_.Verticale = false;
+    offer_.ListaDivisioni.clear();
+}
+
+// The door position in the module: after the profile of the module start,
+// one more for its own division and one more at the start of a module; a
+// position kept from before when the door-position flag is clear.
+TEST_F(Giunzione, InspectionDoorPosition) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> tipi;
+        int ispezione;
+    };
+    const double P = profilo();
+    for (const Caso& c :
+         {Caso{"first of its module", {26, 11, 11}, 0}, Caso{"inside its module", {10, 26, 11}, 1}}) {
+        SCOPED_TRACE(c.nome);
+        while (offer_.GetNumSezioni() > 0)
+            offer_.RemoveSezione(0);
+        for (int t : c.tipi)
+            offer_.AddSezione(unsigned(t), -1)->CaricaAccessoriCatalogo();
+        offer_.UpdatePosizioniSezioni(false);
+        for (CBaseSect* s : offer_.ListaSezioni)
+            s->SetMacchina(offer_.IDMacchina);
+        CBaseSect* i = sezione(c.ispezione);
+        infoPannelliSezione module;
+        module.InizioSezione = 1000;
+        i->QuotaCustom = 1;
+        const double atteso =
+            1000 + P + (i->HasDivisionePannelli(1) != 0 ? P : 0) + (i->IsInizioModulo() ? P : 0);
+        EXPECT_EQ(i->GetQuotaPorta(&module), atteso);
+        EXPECT_EQ(i->QuotaPorta, atteso - P) << "kept less one profile";
+        i->QuotaCustom = 0;
+        i->QuotaPorta = 250;
+        EXPECT_EQ(i->GetQuotaPorta(&module), 250 + P) << "the kept position";
     }
 }
 
-// The inspection door's position in its module: after the module start's
-// profile, one more at the start of a module (behind a junction) and one
-// for its own division; a position kept from before is answered with the
-// profile. The position less the profile is kept.
-TEST_F(Giunzione, InspectionDoorPosition) {
-    unita({25, 26, 11});
-    CBaseSect& i = *sezione(1);
-    ASSERT_TRUE(i.IsInizioModulo());
-    const double p = profilo(), divisione = i.HasDivisionePannelli(1) != 0 ? p : 0;
-    infoPannelliSezione m;
-    m.InizioSezione = 1000;
-    i.QuotaCustom = 1;
-    EXPECT_DOUBLE_EQ(i.GetQuotaPorta(&m), 1000 + p + divisione + p);
-    EXPECT_DOUBLE_EQ(i.QuotaPorta, 1000 + divisione + p);
-    i.QuotaCustom = 0;
-    i.QuotaPorta = 300;
-    EXPECT_DOUBLE_EQ(i.GetQuotaPorta(&m), 300 + p);
+// Only the ordinary module slot takes the inspection section: there its door
+// spans the section; another slot is left without it.
+TEST_F(Giunzione, InspectionStructureOnlyInTheOrdinarySlot) {
+    unita({10, 26, 11});
+    CBaseSect* i = sezione(1);
+    ASSERT_GT(i->GetLunghezza(), 0);
+    for (const int slot : {1, 2}) {
+        SCOPED_TRACE(slot);
+        infoPannelliSezione module;
+        module.TipoModulo = slot;
+        i->LarghezzaPorta = 123;
+        i->BuildComponentiStruttura(&module);
+        EXPECT_EQ(module.Valido, 0);
+        EXPECT_EQ(i->LarghezzaPorta, 123) << "no door set for another slot";
+    }
+    infoPannelliSezione module;
+    i->BuildComponentiStruttura(&module);
+    EXPECT_EQ(i->LarghezzaPorta, i->Lunghezza - (i->HasDivisionePannelli(2) != 0 ? profilo() : 0));
 }
 
 TEST_F(Giunzione, InspectionPanelAndWindowOptions) {

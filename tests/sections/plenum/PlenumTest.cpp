@@ -75,6 +75,28 @@ TEST_F(Plenum, LengthBesideItsNeighbours) {
         {"16 after a fan, D 1400: no length fits", {10, 21, 16}, 1, 2, 1400, 176, 583, 146, false, -1, 500},
         {"16 past a junction after a fan", {10, 21, 25, 16}, 1, 3, 560, 176, 583, 146, false, 700, 700},
         {"16 past an empty plenum after a fan", {10, 21, 24, 16}, 1, 3, 560, 176, 583, 146, false, 700, 700},
+        {"16 past a junction and an empty plenum after a fan",
+         {10, 21, 24, 25, 16},
+         1,
+         4,
+         560,
+         176,
+         583,
+         146,
+         false,
+         700,
+         700},
+        {"16 past an empty plenum and a junction after a fan",
+         {10, 21, 25, 24, 16},
+         1,
+         4,
+         560,
+         176,
+         583,
+         146,
+         false,
+         700,
+         700},
         // type 16 on the fan's suction side
         {"16 before a single fan: its plenum + profile", {10, 16, 21}, 2, 1, 371, 176, 583, 146, true, -2, 0},
         {"16 before a twin fan: the fan's stored length",
@@ -178,6 +200,28 @@ TEST_F(Plenum, NoLengthLongEnoughFailsTheSectionAndKeepsItsChoice) {
     EXPECT_TRUE(p->TestoInfo.isEmpty());
 }
 
+// The plenum clears only its own warning; in custom-length mode it takes
+// the custom length and a failure of before no longer holds.
+TEST_F(Plenum, TheMissingLengthWarningIsItsOwnAndCustomLengthsClearIt) {
+    unita({10, 21, 16});
+    CPlenum* p = plenum(2);
+    const QString altro = QStringLiteral("a warning of another check");
+    p->SetTestoInfo(altro);
+    ventilatore(1, 560);
+    EXPECT_EQ(p->GetLunghezza(), 700);
+    EXPECT_EQ(p->TestoInfo.toStdString(), altro.toStdString()) << "another warning stays";
+    ventilatore(1, 1400);
+    EXPECT_EQ(p->GetLunghezza(), -1);
+    ASSERT_FALSE(p->IsValida());
+    offer_.LunghezzeCustom = true;
+    p->LunghezzaCustom = 900;
+    EXPECT_EQ(p->GetLunghezza(), 900);
+    EXPECT_TRUE(p->IsValida()) << "a custom length needs no option value";
+    EXPECT_TRUE(p->TestoInfo.isEmpty()) << p->TestoInfo.toStdString();
+    offer_.LunghezzeCustom = false;
+    EXPECT_EQ(p->GetLunghezza(), -1) << "the fan still needs more than the list";
+}
+
 TEST_F(Plenum, TheSuctionPlenumTellsTheViewsAndThePageLocksItsLength) {
     unita({10, 16, 21});
     ventilatore(2, 371);
@@ -207,6 +251,22 @@ TEST_F(Plenum, TheFanPlenumOnProductLine2IsAlways500Or1000) {
     SetLineaProdotto(1);
 }
 
+// The 500 mm minimum beside a door or between junctions raises only a
+// plenum the fan needs: a fan that needs none still gives none.
+TEST_F(Plenum, TheMinimumBesideADoorRaisesOnlyANeededPlenum) {
+    unita({10, 21, 16});
+    CPlenum* p = plenum(2);
+    sezione(1)->CodicePorta = 2;
+    struct Caso {
+        int D, disposizione, lunghezza;
+    };
+    for (const Caso& c : {Caso{300, 176, 500}, Caso{0, 176, 0}, Caso{300, 149, 0}}) {
+        SCOPED_TRACE(c.D * 1000 + c.disposizione);
+        ventilatore(1, c.D, c.disposizione);
+        EXPECT_EQ(p->GetLunghezzaVentilatore(), c.lunghezza);
+    }
+}
+
 TEST_F(Plenum, TheSpecialPanelOption) {
     unita({10, 16, 24});
     for (CPlenum* p : {plenum(1), plenum(2)}) {
@@ -219,6 +279,163 @@ TEST_F(Plenum, TheSpecialPanelOption) {
         EXPECT_EQ(t, thePrintTextTable.Text(12030));
         EXPECT_FALSE(t.trimmed().isEmpty());
     }
+}
+
+// A type-16 plenum longer than 600 mm that needs a door puts it at its
+// downstream end, one profile further at the end of a module; it keeps the
+// position as the base does (less a profile). Otherwise the base's place.
+TEST_F(Plenum, TheDoorOfALongPlenumSitsAtItsEnd) {
+    unita({10, 16, 11, 11});
+    CPlenum* p = plenum(1);
+    ASSERT_TRUE(p->SetValoreAccessorio(opzplenum::Lunghezza, 21014)); // 800 mm
+    ASSERT_EQ(p->GetLunghezza(), 800);
+    sezione(2)->CodicePorta = 2;
+    ASSERT_TRUE(p->IsPortaRichiesta(true));
+    const double P = profilo();
+    p->LarghezzaPorta = 400;
+    p->QuotaCustom = 1;
+    for (const bool fine : {false, true}) {
+        SCOPED_TRACE(fine);
+        offer_.ListaDivisioni.clear();
+        if (fine) offer_.ListaDivisioni.push_back(p->Posizione - 1);
+        infoPannelliSezione module;
+        module.InizioSezione = 1000;
+        const double atteso = (800 - 400 - P) + 1000 + P + (fine ? P : 0);
+        EXPECT_EQ(p->GetQuotaPortaVentilatore(), 800 - 400 - P);
+        EXPECT_EQ(p->GetQuotaPorta(&module), atteso);
+        EXPECT_EQ(p->QuotaPorta, atteso - P);
+    }
+    offer_.ListaDivisioni.clear();
+    // 600 mm or shorter: the base's place after the module start.
+    ASSERT_TRUE(p->SetValoreAccessorio(opzplenum::Lunghezza, 21013)); // 600 mm
+    ASSERT_EQ(p->GetLunghezza(), 600);
+    infoPannelliSezione module;
+    module.InizioSezione = 1000;
+    EXPECT_LT(p->GetQuotaPorta(&module), 1000 + 3 * P);
+}
+
+// A plenum beside twin fans wider than the casing takes the fans' width:
+// the module widens, its end wall on the fans' side is closed and carries an
+// upright at each edge of the narrower casing.
+TEST_F(Plenum, BesideFansWiderThanTheCasingTheModuleWidens) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> tipi;
+        int fan, pl;
+        bool aspirazione, verticale, sopra, largo;
+        int lato; // -1: not widened
+        int slot = 0;
+    };
+    const std::vector<Caso> casi = {
+        {"fan plenum after wide twin fans", {10, 21, 24, 11}, 1, 2, false, false, false, true, 2},
+        {"the same in another module slot", {10, 21, 24, 11}, 1, 2, false, false, false, true, 2, 1},
+        {"fan plenum of a vertical unit, fans on top", {10, 21, 24, 11}, 1, 2, false, true, true, true, 0},
+        {"suction plenum before wide twin fans", {10, 16, 21, 11}, 2, 1, true, false, false, true, 2},
+        {"fan plenum after narrow fans", {10, 21, 24, 11}, 1, 2, false, false, false, false, -1},
+        {"type 16 after wide twin fans", {10, 21, 16, 11}, 1, 2, false, false, false, true, -1},
+    };
+    const double P = profilo();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        while (offer_.GetNumSezioni() > 0)
+            offer_.RemoveSezione(0);
+        for (int t : c.tipi)
+            offer_.AddSezione(unsigned(t), -1)->CaricaAccessoriCatalogo();
+        offer_.Verticale = c.verticale;
+        offer_.UpdatePosizioniSezioni(false);
+        for (CBaseSect* s : offer_.ListaSezioni)
+            s->SetMacchina(offer_.IDMacchina);
+        CVentMandata* f = ventilatore(c.fan, 420, 176, 581);
+        ASSERT_TRUE(f);
+        f->numDoppio = 2;
+        for (CBaseSect* s : offer_.ListaSezioni)
+            s->OnTop = c.sopra;
+        f->datiFunzionamento.SetDiametro(c.largo ? 900 : 100);
+        CPlenum* p = plenum(c.pl);
+        p->Aspirazione = c.aspirazione ? 1 : 0;
+        ASSERT_GT(p->GetLunghezza(), 20);
+        double Y = 0;
+        f->GetQuotaVentilatore(&Y);
+        const double B = offer_.GetBaseEsterna(p->Posizione);
+        ASSERT_EQ(Y > offer_.GetBaseConPareti(p->Posizione), c.largo);
+        infoPannelliSezione module;
+        module.TipoModulo = c.slot;
+        p->BuildComponentiStruttura(&module);
+        if (c.lato < 0) {
+            EXPECT_EQ(module.BaseModulo, 0) << "the width of the unit";
+            continue;
+        }
+        EXPECT_EQ(module.BaseModulo, Y - 2 * P);
+        EXPECT_EQ(module.LatiChiusi[c.lato], 1);
+        EXPECT_EQ(module.Valido, 1) << "the widened module takes part in its slot";
+        std::vector<double> montanti;
+        const auto& omega = module.Pareti[size_t(c.lato)].Omega;
+        for (int k = 0; k < omega.GetSize(); ++k)
+            if (!omega[k].ORIZZONTALE && omega[k].SECTIONNO == p->Posizione)
+                montanti.push_back(omega[k].POSXOMEGA);
+        const double x1 = (Y - B) / 2 - P;
+        EXPECT_NE(std::find(montanti.begin(), montanti.end(), x1), montanti.end());
+        EXPECT_NE(std::find(montanti.begin(), montanti.end(), x1 + B + P), montanti.end());
+    }
+    offer_.Verticale = false;
+}
+
+// In a module wider than the casing the plenum marks the panel of its end
+// wall that closes the casing's own section (outer width x height): the
+// downstream wall, or the upstream one on the suction side of the fans
+// unless they stand after it in a vertical unit.
+TEST_F(Plenum, InAWidenedModuleThePanelOfTheCasingIsMarked) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> tipi;
+        int pl;
+        bool aspirazione, verticale, flagVicina, largo;
+        int lato; // -1: none marked
+    };
+    const std::vector<Caso> casi = {
+        {"fan plenum", {10, 21, 24, 11}, 2, false, false, false, true, 2},
+        {"fan plenum, vertical, after the fan's side", {10, 21, 24, 11}, 2, false, true, true, true, 0},
+        {"fan plenum, vertical", {10, 21, 24, 11}, 2, false, true, false, true, 2},
+        {"suction plenum", {10, 16, 21, 11}, 1, true, false, false, true, 0},
+        {"suction plenum, vertical, before the fan's side", {10, 16, 21, 11}, 1, true, true, true, true, 2},
+        {"a module of the casing's width", {10, 21, 24, 11}, 2, false, false, false, false, -1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        while (offer_.GetNumSezioni() > 0)
+            offer_.RemoveSezione(0);
+        for (int t : c.tipi)
+            offer_.AddSezione(unsigned(t), -1)->CaricaAccessoriCatalogo();
+        offer_.Verticale = c.verticale;
+        offer_.UpdatePosizioniSezioni(false);
+        for (CBaseSect* s : offer_.ListaSezioni)
+            s->SetMacchina(offer_.IDMacchina);
+        ventilatore(c.aspirazione ? c.pl + 1 : c.pl - 1, 420, 176, 581);
+        CPlenum* p = plenum(c.pl);
+        p->Aspirazione = c.aspirazione ? 1 : 0;
+        ASSERT_GT(p->GetLunghezza(), 0);
+        sezione(c.aspirazione ? c.pl + 1 : c.pl - 1)->FlagLivello = c.flagVicina ? 1 : 0;
+        const double B = offer_.GetBaseEsterna(p->Posizione), H = offer_.GetAltezzaEsterna(p->Posizione);
+        infoPannelliSezione module;
+        module.BaseModulo = c.largo ? B + 400 : B;
+        for (int w : {0, 2}) {
+            svilPann altro, casing;
+            altro.lucex = 200;
+            altro.lucey = H;
+            casing.lucex = H; // either way round
+            casing.lucey = B;
+            module.Pareti[size_t(w)].Sviluppi = {altro, casing, casing};
+        }
+        p->BuildPannelli(&module);
+        for (int w : {0, 2}) {
+            SCOPED_TRACE(w);
+            const auto& v = module.Pareti[size_t(w)].Sviluppi;
+            EXPECT_EQ(v[0].marcato, 0);
+            EXPECT_EQ(v[1].marcato, w == c.lato ? 1 : 0);
+            EXPECT_EQ(v[2].marcato, 0) << "one panel only";
+        }
+    }
+    offer_.Verticale = false;
 }
 
 TEST_F(Plenum, ModuleSplitRules) {
@@ -264,6 +481,23 @@ TEST_F(Plenum, Variables) {
     EXPECT_EQ(p16->GetVariabile(QStringLiteral("PLENUMCALMA")), 0) << "twin fans";
     // The fan reads the plenum's kind.
     EXPECT_EQ(sezione(2)->GetVariabile(QStringLiteral("PLENUMCALMA")), 0);
+    // On the upper deck a static recovery at the return split turns the
+    // tested side only for a plenum beyond the second deck change (the last
+    // return-split section), not the first.
+    unita({8, 21, 16, 22});
+    for (CBaseSect* s : offer_.ListaSezioni)
+        s->OnTop = 1;
+    sezione(1)->TipoVentilatore = 1;
+    offer_.PosCambioPiano = 0;
+    ASSERT_EQ(offer_.PosRipresa, 3);
+    EXPECT_EQ(plenum(2)->GetVariabile(QStringLiteral("ISVENTCENTRIFUGO")), 1) << "the fan before it";
+    offer_.PosCambioPiano = -1;
+    // A type-16 plenum finds the fan past an empty fan plenum and a junction.
+    unita({10, 21, 24, 25, 16});
+    ventilatore(1, 371);
+    sezione(1)->TipoVentilatore = 1;
+    ASSERT_EQ(plenum(2)->GetLunghezza(), 0);
+    EXPECT_EQ(plenum(4)->GetVariabile(QStringLiteral("ISVENTCENTRIFUGO")), 1);
 }
 
 TEST_F(Plenum, AspirazioneIsSavedAndLoadedAndAMissingRowLoadsNone) {
@@ -306,35 +540,6 @@ TEST_F(Plenum, AspirazioneIsSavedAndLoadedAndAMissingRowLoadsNone) {
     EXPECT_EQ(dynamic_cast<CPlenum*>(senza->GetSezione(1))->Aspirazione, 0);
 }
 
-// The door of a type-16 plenum longer than 600 mm that needs one (the
-// section before it has its door on side 3) stands at the plenum's
-// downstream end: the plenum less its door and a profile, past the module
-// start's profile; one more profile where its module ends. Kept as its
-// position. A shorter plenum takes the base's position.
-TEST_F(Plenum, TheDoorOfALongPlenumStandsAtItsDownstreamEnd) {
-    unita({10, 16, 11});
-    CPlenum& p = *plenum(1);
-    sezione(0)->CodicePorta = 3;
-    ASSERT_TRUE(p.SetValoreAccessorio(opzplenum::Lunghezza, 882)); // 700 mm
-    ASSERT_EQ(p.GetLunghezza(), 700);
-    ASSERT_TRUE(p.IsPortaRichiesta(true));
-    const double pr = profilo();
-    p.LarghezzaPorta = 400;
-    p.QuotaCustom = 1;
-    infoPannelliSezione m;
-    m.InizioSezione = 1000;
-    EXPECT_DOUBLE_EQ(p.GetQuotaPorta(&m), (700 - 400 - pr) + 1000 + pr);
-    EXPECT_DOUBLE_EQ(p.QuotaPorta, (700 - 400 - pr) + 1000 + pr);
-    offer_.ListaDivisioni = {1};
-    EXPECT_DOUBLE_EQ(p.GetQuotaPorta(&m), (700 - 400 - pr) + 1000 + 2 * pr) << "its module ends here";
-    offer_.ListaDivisioni.clear();
-    // 500 mm: the base's position.
-    ASSERT_TRUE(p.SetValoreAccessorio(opzplenum::Lunghezza, 881));
-    ASSERT_EQ(p.GetLunghezza(), 500);
-    const double x = p.GetQuotaPorta(&m);
-    EXPECT_DOUBLE_EQ(x, p.CBaseSectGrid::GetQuotaPorta(&m));
-}
-
 // The data sheet's figure rows (length, size, weight, drop) are the base's
 // for the plenums, the junction and the inspection section: their own
 // description tokens do not blank them.
@@ -354,6 +559,33 @@ TEST_F(Plenum, TheDataSheetFiguresOfThePlenumsJunctionAndInspection) {
         s.GetDescrizioneTecnica(70060, QString(), out);
         EXPECT_TRUE(out.endsWith(QLatin1String(" Pa"))) << qPrintable(out);
     }
+}
+
+// The production drawing of a plenum and of an inspection section: their
+// door leaf and, in the wet execution, their drain pans.
+TEST_F(Plenum, TheDrawingOfThePlenumAndInspectionHasItsDoorAndDrainPans) {
+    unita({10, 16, 11, 26, 11});
+    plenum(1)->PortaExtra = 1; // a door drawn whatever its neighbours
+    plenum(1)->LarghezzaPorta = 400;
+    for (int i : {1, 3}) {
+        CBaseSect& s = *sezione(i);
+        SCOPED_TRACE(s.IdSezione);
+        ASSERT_GT(s.GetLunghezza(), 0);
+        s.TipoBacinella = 1;
+        auto oggetti = [&](int esecuzione) {
+            offer_.ESECUZIONE = esecuzione;
+            infoPannelliSezione module;
+            module.InizioSezione = 500;
+            s.BuildComponentiStruttura(&module);
+            s.BuildDisegnoModulo(&module);
+            return std::count_if(module.OggettiCad.begin(), module.OggettiCad.end(),
+                                 [&](const infoOggettiCad& o) { return o.proprietario == s.Posizione; });
+        };
+        const auto secco = oggetti(0);
+        EXPECT_GT(secco, 0) << "the door leaf";
+        EXPECT_GT(oggetti(1), secco) << "the drain pans of the wet execution";
+    }
+    offer_.ESECUZIONE = 0;
 }
 
 TEST_F(Plenum, PriceItemAndGridRows) {
