@@ -107,13 +107,7 @@ TEST_F(Giunzione, InspectionLengthBesideItsNeighbours) {
     QString text;
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        while (offer_.GetNumSezioni() > 0)
-            offer_.RemoveSezione(0);
-        for (int t : c.tipi)
-            offer_.AddSezione(unsigned(t), -1)->CaricaAccessoriCatalogo();
-        offer_.UpdatePosizioniSezioni(false);
-        for (CBaseSect* s : offer_.ListaSezioni)
-            s->SetMacchina(offer_.IDMacchina);
+        unita(c.tipi);
         if (c.fan >= 0) ventilatore(c.fan, c.D, 176, 583, c.genere);
         CBaseSect* i = sezione(c.ispezione);
         ASSERT_TRUE(i->SetValoreAccessorio(opzispezione::Carboni, c.opzione17));
@@ -153,14 +147,7 @@ TEST_F(Giunzione, InspectionAllowanceOnTheFansSide) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        while (offer_.GetNumSezioni() > 0)
-            offer_.RemoveSezione(0);
-        for (int t : c.tipi)
-            offer_.AddSezione(unsigned(t), -1)->CaricaAccessoriCatalogo();
-        offer_.Verticale = c.verticale;
-        offer_.UpdatePosizioniSezioni(false);
-        for (CBaseSect* s : offer_.ListaSezioni)
-            s->SetMacchina(offer_.IDMacchina);
+        unita(c.tipi, c.verticale);
         CBaseSect* i = nullptr;
         for (CBaseSect* s : offer_.ListaSezioni)
             if (s->IdSezione == SezIspezione) i = s;
@@ -190,13 +177,7 @@ TEST_F(Giunzione, InspectionDoorPosition) {
     for (const Caso& c :
          {Caso{"first of its module", {26, 11, 11}, 0}, Caso{"inside its module", {10, 26, 11}, 1}}) {
         SCOPED_TRACE(c.nome);
-        while (offer_.GetNumSezioni() > 0)
-            offer_.RemoveSezione(0);
-        for (int t : c.tipi)
-            offer_.AddSezione(unsigned(t), -1)->CaricaAccessoriCatalogo();
-        offer_.UpdatePosizioniSezioni(false);
-        for (CBaseSect* s : offer_.ListaSezioni)
-            s->SetMacchina(offer_.IDMacchina);
+        unita(c.tipi);
         CBaseSect* i = sezione(c.ispezione);
         infoPannelliSezione module;
         module.InizioSezione = 1000;

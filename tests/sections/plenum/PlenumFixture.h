@@ -13,6 +13,8 @@
 #include "sections/plenum/Plenum.h"
 #include "tests/sections/TestiInglesi.h"
 #include "tests/support/DemoCatalogue.h"
+#include <optional>
+#include <vector>
 
 #include <QTextStream>
 #include <initializer_list>
@@ -46,7 +48,7 @@ protected:
     }
 
     // The unit made again of sections of these types, in order.
-    void unita(std::initializer_list<int> tipi) {
+    void unita(const std::vector<int>& tipi, std::optional<bool> verticale = std::nullopt) {
         while (offer_.GetNumSezioni() > 0)
             offer_.RemoveSezione(0);
         for (int t : tipi) {
@@ -54,6 +56,7 @@ protected:
             ASSERT_TRUE(s) << t;
             s->CaricaAccessoriCatalogo();
         }
+        if (verticale) offer_.Verticale = *verticale;
         offer_.UpdatePosizioniSezioni(false);
         for (zan::CBaseSect* s : offer_.ListaSezioni)
             s->SetMacchina(offer_.IDMacchina);

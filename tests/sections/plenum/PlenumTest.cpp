@@ -137,13 +137,7 @@ TEST_F(Plenum, LengthBesideItsNeighbours) {
     QTextStream out(&text);
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        while (offer_.GetNumSezioni() > 0)
-            offer_.RemoveSezione(0);
-        for (int t : c.tipi)
-            offer_.AddSezione(unsigned(t), -1)->CaricaAccessoriCatalogo();
-        offer_.UpdatePosizioniSezioni(false);
-        for (CBaseSect* s : offer_.ListaSezioni)
-            s->SetMacchina(offer_.IDMacchina);
+        unita(c.tipi);
         if (sezione(c.fan)->IdSezione == SezVentilatore)
             ventilatore(c.fan, c.D, c.disposizione, c.gemellare, c.genere);
         CPlenum* p = plenum(c.pl);
@@ -337,14 +331,7 @@ TEST_F(Plenum, BesideFansWiderThanTheCasingTheModuleWidens) {
     const double P = profilo();
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        while (offer_.GetNumSezioni() > 0)
-            offer_.RemoveSezione(0);
-        for (int t : c.tipi)
-            offer_.AddSezione(unsigned(t), -1)->CaricaAccessoriCatalogo();
-        offer_.Verticale = c.verticale;
-        offer_.UpdatePosizioniSezioni(false);
-        for (CBaseSect* s : offer_.ListaSezioni)
-            s->SetMacchina(offer_.IDMacchina);
+        unita(c.tipi, c.verticale);
         CVentMandata* f = ventilatore(c.fan, 420, 176, 581);
         ASSERT_TRUE(f);
         f->numDoppio = 2;
@@ -402,14 +389,7 @@ TEST_F(Plenum, InAWidenedModuleThePanelOfTheCasingIsMarked) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        while (offer_.GetNumSezioni() > 0)
-            offer_.RemoveSezione(0);
-        for (int t : c.tipi)
-            offer_.AddSezione(unsigned(t), -1)->CaricaAccessoriCatalogo();
-        offer_.Verticale = c.verticale;
-        offer_.UpdatePosizioniSezioni(false);
-        for (CBaseSect* s : offer_.ListaSezioni)
-            s->SetMacchina(offer_.IDMacchina);
+        unita(c.tipi, c.verticale);
         ventilatore(c.aspirazione ? c.pl + 1 : c.pl - 1, 420, 176, 581);
         CPlenum* p = plenum(c.pl);
         p->Aspirazione = c.aspirazione ? 1 : 0;
