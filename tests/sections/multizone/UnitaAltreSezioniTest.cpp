@@ -59,17 +59,9 @@ TEST_F(UnitaAltreSezioni, EveryKindSavesAndLoadsEqualFromEachDatabase) {
     primo->Valida = 0;
     offer_.UpdatePosizioniSezioni(false);
 
-    struct Caso {
-        const char* nome;
-        bool modello, prova;
-    } casi[] = {{"offers", false, false}, {"template", true, false}, {"test unit", false, true}};
-    for (const Caso& c : casi) {
+    for (const CasoDatabase& c : kDatabasi) {
         SCOPED_TRACE(c.nome);
-        offer_.ModoTemplate = c.modello;
-        offer_.DatabaseTest = c.prova;
-        offer_.NuovaOfferta = true;
-        offer_.NuovaRiga = true;
-        offer_.IDOffer = -1;
+        nuovaNelDatabase(c);
         ASSERT_TRUE(offer_.SaveOfferta());
         std::unique_ptr<COffer> letta = riapri();
         ASSERT_EQ(letta->GetNumSezioni(), offer_.GetNumSezioni());
