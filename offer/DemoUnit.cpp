@@ -64,7 +64,7 @@ struct DemoKind {
 };
 const std::vector<DemoKind>& demoKinds() {
     static const std::vector<DemoKind> kinds = {
-        {SezPlenumVuoto, {{850, 852}}},         // empty plenum with an inspection door
+        {SezPlenum, {{850, 852}}},              // inlet plenum with an inspection door
         {SezCameraMiscela, {{22, 53}}},         // mixing box, damper with a protection grille
         {SezFiltroCella, {{127, 677}}},         // panel filter G4 with a manometer
         {SezFiltroTasca, {{6, 494}, {3, 436}}}, // bag filter F9 with pre-filter
@@ -82,7 +82,7 @@ const DemoKind kRecuperatore{SezRecuperatoreStatico, {{867, 869}}}; // plate exc
 const DemoKind kGiunzione{SezGiunzione, {}};                        // junction between two modules
 const DemoKind kBatteriaCalda{SezBatteriaCalda, {}};                // heating coil
 const DemoKind kFiltroCella{SezFiltroCella, {}};                    // panel filter G4
-const DemoKind kPlenumVuoto{SezPlenumVuoto, {}};                    // empty plenum
+const DemoKind kPlenumIngresso{SezPlenum, {}};                      // inlet plenum
 const DemoKind kVentilatore{SezVentilatore, {}};                    // fan
 const DemoKind kBatteriaVapore{SezBatteriaCond, {}, [](CBaseSect& s) {
                                    // steam at 2 bar absolute, the page's one geometry
@@ -151,9 +151,12 @@ struct DemoPosto {
 };
 
 // The kind of the single-deck unit of the type, nullptr for another type.
+// The last one of the type: the inlet and the outlet plenum share a type,
+// and the units ask for the outlet one.
 const DemoKind* kindDi(int tipo) {
-    for (const DemoKind& k : demoKinds())
-        if (k.tipo == tipo) return &k;
+    const auto& kinds = demoKinds();
+    for (auto k = kinds.rbegin(); k != kinds.rend(); ++k)
+        if (k->tipo == tipo) return &*k;
     return nullptr;
 }
 
@@ -304,7 +307,7 @@ bool BuildDemoUnit(COffer& o, int sizeIndex, int sections, QString* error) {
 
 bool BuildDemoUnitSovrapposta(COffer& o, int sizeIndex, QString* error) {
     return costruisci(o, sizeIndex, error,
-                      {{&kPlenumVuoto},
+                      {{&kPlenumIngresso},
                        {&kFiltroCella},
                        {&kVentilatore},
                        {&kMiscelaRipresa},
@@ -317,7 +320,7 @@ bool BuildDemoUnitSovrapposta(COffer& o, int sizeIndex, QString* error) {
 
 bool BuildDemoUnitRipresaSopra(COffer& o, int sizeIndex, QString* error) {
     return costruisci(o, sizeIndex, error,
-                      {{&kPlenumVuoto, true},
+                      {{&kPlenumIngresso, true},
                        {&kFiltroCella, true},
                        {&kVentilatore, true},
                        {&kMiscelaRipresa},
@@ -348,7 +351,7 @@ bool BuildDemoUnitVanoTecnico(COffer& o, int sizeIndex, QString* error) {
 
 bool BuildDemoUnitDodiciSezioni(COffer& o, int sizeIndex, QString* error) {
     return costruisci(o, sizeIndex, error,
-                      {{&kPlenumVuoto},
+                      {{&kPlenumIngresso},
                        {&kFiltroCella},
                        {&kVentilatore},
                        {&kRecuperatore},
@@ -368,7 +371,7 @@ bool BuildDemoUnitBatterie(COffer& o, int sizeIndex, QString* error) {
     // rate alone: steam preheating, direct expansion, electric reheating.
     return costruisci(
         o, sizeIndex, error,
-        {{&kPlenumVuoto},
+        {{&kPlenumIngresso},
          {&kFiltroCella},
          {&kBatteriaVapore},
          {&kBatteriaEvap},
@@ -386,7 +389,7 @@ bool BuildDemoUnitBatterie(COffer& o, int sizeIndex, QString* error) {
 
 bool BuildDemoUnitRecupero(COffer& o, int sizeIndex, QString* error) {
     return costruisci(o, sizeIndex, error,
-                      {{&kPlenumVuoto},
+                      {{&kPlenumIngresso},
                        {&kFiltroCella},
                        {&kRecuperoRipresa},
                        {&kVentilatore},
@@ -416,7 +419,7 @@ bool BuildDemoUnitMiscela(COffer& o, int sizeIndex, QString* error) {
 
 bool BuildDemoUnitTreSerrande(COffer& o, int sizeIndex, QString* error) {
     return costruisci(o, sizeIndex, error,
-                      {{&kPlenumVuoto},
+                      {{&kPlenumIngresso},
                        {&kFiltroCarbone},
                        {&kVentilatore},
                        {&kMiscela3},
@@ -434,7 +437,7 @@ bool BuildDemoUnitSilenziatoreRegolazione(COffer& o, int sizeIndex, QString* err
     // controls package: each section's companion wires it to the panel.
     static const DemoKind kSilenziatore{SezSilenziatore, {{83, 225}}};
     return costruisci(o, sizeIndex, error,
-                      {{&kPlenumVuoto},
+                      {{&kPlenumIngresso},
                        {kindDi(SezFiltroCella)},
                        {kindDi(SezFiltroTasca)},
                        {&kBatteriaCalda},

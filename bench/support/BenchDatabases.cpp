@@ -43,70 +43,72 @@ QString LegaLibrerieVentilatori() {
 }
 
 DemoCatalogue::DemoCatalogue() {
-    ok =
-        dir.isValid() &&
-        BuildDatabase(path(QStringLiteral("macchine.mdb")),
-                      {QStringLiteral("data/db/macchine.schema.sql"),
-                       QStringLiteral("data/db/macchine.seed.sql"),
-                       QStringLiteral("data/db/macchine-tempi.seed.sql"),
-                       QStringLiteral("data/db/macchine-lamiere.seed.sql"),
-                       QStringLiteral("data/db/macchine-regolazione.seed.sql"),
-                       QStringLiteral("data/db/macchine-erp.seed.sql"),
-                       QStringLiteral("data/db/macchine-rumore.seed.sql"),
-                       QStringLiteral("data/db/macchine-griglia17.seed.sql"),
-                       QStringLiteral("data/db/macchine-viste17.seed.sql"),
-                       QStringLiteral("data/db/macchine-avvio18.seed.sql"),
-                       QStringLiteral("data/db/macchine-versioni18.seed.sql"),
-                       QStringLiteral("data/db/macchine-dialogs20.seed.sql"),
-                       QStringLiteral("data/db/macchine-wizard20.seed.sql"),
-                       QStringLiteral("data/db/macchine-report21.seed.sql"),
-                       QStringLiteral("data/db/macchine-dialogs22a.seed.sql"),
-                       QStringLiteral("data/db/macchine-decks37.seed.sql"),
-                       QStringLiteral("data/db/macchine-coilgeom38.seed.sql"),
-                       QStringLiteral("data/db/macchine-calc39.seed.sql"),
-                       QStringLiteral("data/db/macchine-steam40.seed.sql"),
-                       QStringLiteral("data/db/macchine-dx40.seed.sql"),
-                       QStringLiteral("data/db/macchine-heater40.seed.sql"),
-                       QStringLiteral("data/db/macchine-rec41.seed.sql"),
-                       QStringLiteral("data/db/macchine-fancore.seed.sql"),
-                       QStringLiteral("data/db/macchine-fanprice.seed.sql"),
-                       QStringLiteral("data/db/macchine-fangeom.seed.sql"),
-                       QStringLiteral("data/db/macchine-fanricerca.seed.sql"),
-                       QStringLiteral("data/db/macchine-fangriglia.seed.sql"),
-                       QStringLiteral("data/db/macchine-fanmotori.seed.sql"),
-                       QStringLiteral("data/db/macchine-fanziehl.seed.sql"),
-                       QStringLiteral("data/db/macchine-camere.seed.sql"),
-                       QStringLiteral("data/db/macchine-camdis.seed.sql"),
-                       QStringLiteral("data/db/macchine-camprezzi.seed.sql"),
-                       QStringLiteral("data/db/macchine-filtri.seed.sql"),
-                       QStringLiteral("data/db/macchine-filtritipi.seed.sql")}) &&
-        BuildDatabase(path(QStringLiteral("prezzi.mdb")),
-                      {QStringLiteral("data/db/prezzi.schema.sql"), QStringLiteral("data/db/prezzi.seed.sql"),
-                       QStringLiteral("data/db/prezzi-lamiere.seed.sql"),
-                       QStringLiteral("data/db/prezzi-separatori.seed.sql"),
-                       QStringLiteral("data/db/prezzi-regolazione.seed.sql"),
-                       QStringLiteral("data/db/prezzi-moltiplicatori.seed.sql"),
-                       QStringLiteral("data/db/prezzi-voci16.seed.sql"),
-                       QStringLiteral("data/db/prezzi-avvio18.seed.sql"),
-                       QStringLiteral("data/db/prezzi-versioni18.seed.sql"),
-                       QStringLiteral("data/db/prezzi-fancore.seed.sql"),
-                       QStringLiteral("data/db/prezzi-fancad.seed.sql"),
-                       QStringLiteral("data/db/prezzi-fanprice.seed.sql"),
-                       QStringLiteral("data/db/prezzi-fangriglia.seed.sql"),
-                       QStringLiteral("data/db/prezzi-fanmotori.seed.sql"),
-                       QStringLiteral("data/db/prezzi-camere.seed.sql"),
-                       QStringLiteral("data/db/prezzi-camdis.seed.sql"),
-                       QStringLiteral("data/db/prezzi-camprezzi.seed.sql"),
-                       QStringLiteral("data/db/prezzi-filtri.seed.sql"),
-                       QStringLiteral("data/db/prezzi-filtritipi.seed.sql")}) &&
-        macchine.open(path(QStringLiteral("macchine.mdb"))) &&
-        prezzi.open(path(QStringLiteral("prezzi.mdb"))) &&
-        zan::theCatalogoSezioni().Carica(macchine, prezzi) && LegaLibrerieVentilatori().isEmpty() &&
-        avvio.macchine.open(path(QStringLiteral("macchine.mdb")), zan::db::Access::ReadOnly) &&
-        avvio.macchineJov.open(path(QStringLiteral("macchine.mdb")), zan::db::Access::ReadOnly) &&
-        avvio.prezzi.open(path(QStringLiteral("prezzi.mdb")), zan::db::Access::ReadOnly) &&
-        avvio.prezziJov.open(path(QStringLiteral("prezzi.mdb")), zan::db::Access::ReadOnly) &&
-        zan::theTabelleAvvio().Carica(avvio, 1);
+    ok = dir.isValid() &&
+         BuildDatabase(path(QStringLiteral("macchine.mdb")),
+                       {QStringLiteral("data/db/macchine.schema.sql"),
+                        QStringLiteral("data/db/macchine.seed.sql"),
+                        QStringLiteral("data/db/macchine-tempi.seed.sql"),
+                        QStringLiteral("data/db/macchine-lamiere.seed.sql"),
+                        QStringLiteral("data/db/macchine-regolazione.seed.sql"),
+                        QStringLiteral("data/db/macchine-erp.seed.sql"),
+                        QStringLiteral("data/db/macchine-rumore.seed.sql"),
+                        QStringLiteral("data/db/macchine-griglia17.seed.sql"),
+                        QStringLiteral("data/db/macchine-viste17.seed.sql"),
+                        QStringLiteral("data/db/macchine-avvio18.seed.sql"),
+                        QStringLiteral("data/db/macchine-versioni18.seed.sql"),
+                        QStringLiteral("data/db/macchine-dialogs20.seed.sql"),
+                        QStringLiteral("data/db/macchine-wizard20.seed.sql"),
+                        QStringLiteral("data/db/macchine-report21.seed.sql"),
+                        QStringLiteral("data/db/macchine-dialogs22a.seed.sql"),
+                        QStringLiteral("data/db/macchine-decks37.seed.sql"),
+                        QStringLiteral("data/db/macchine-coilgeom38.seed.sql"),
+                        QStringLiteral("data/db/macchine-calc39.seed.sql"),
+                        QStringLiteral("data/db/macchine-steam40.seed.sql"),
+                        QStringLiteral("data/db/macchine-dx40.seed.sql"),
+                        QStringLiteral("data/db/macchine-heater40.seed.sql"),
+                        QStringLiteral("data/db/macchine-rec41.seed.sql"),
+                        QStringLiteral("data/db/macchine-fancore.seed.sql"),
+                        QStringLiteral("data/db/macchine-fanprice.seed.sql"),
+                        QStringLiteral("data/db/macchine-fangeom.seed.sql"),
+                        QStringLiteral("data/db/macchine-fanricerca.seed.sql"),
+                        QStringLiteral("data/db/macchine-fangriglia.seed.sql"),
+                        QStringLiteral("data/db/macchine-fanmotori.seed.sql"),
+                        QStringLiteral("data/db/macchine-fanziehl.seed.sql"),
+                        QStringLiteral("data/db/macchine-camere.seed.sql"),
+                        QStringLiteral("data/db/macchine-camdis.seed.sql"),
+                        QStringLiteral("data/db/macchine-camprezzi.seed.sql"),
+                        QStringLiteral("data/db/macchine-filtri.seed.sql"),
+                        QStringLiteral("data/db/macchine-filtritipi.seed.sql"),
+                        QStringLiteral("data/db/macchine-plenum.seed.sql")}) &&
+         BuildDatabase(path(QStringLiteral("prezzi.mdb")),
+                       {QStringLiteral("data/db/prezzi.schema.sql"),
+                        QStringLiteral("data/db/prezzi.seed.sql"),
+                        QStringLiteral("data/db/prezzi-lamiere.seed.sql"),
+                        QStringLiteral("data/db/prezzi-separatori.seed.sql"),
+                        QStringLiteral("data/db/prezzi-regolazione.seed.sql"),
+                        QStringLiteral("data/db/prezzi-moltiplicatori.seed.sql"),
+                        QStringLiteral("data/db/prezzi-voci16.seed.sql"),
+                        QStringLiteral("data/db/prezzi-avvio18.seed.sql"),
+                        QStringLiteral("data/db/prezzi-versioni18.seed.sql"),
+                        QStringLiteral("data/db/prezzi-fancore.seed.sql"),
+                        QStringLiteral("data/db/prezzi-fancad.seed.sql"),
+                        QStringLiteral("data/db/prezzi-fanprice.seed.sql"),
+                        QStringLiteral("data/db/prezzi-fangriglia.seed.sql"),
+                        QStringLiteral("data/db/prezzi-fanmotori.seed.sql"),
+                        QStringLiteral("data/db/prezzi-camere.seed.sql"),
+                        QStringLiteral("data/db/prezzi-camdis.seed.sql"),
+                        QStringLiteral("data/db/prezzi-camprezzi.seed.sql"),
+                        QStringLiteral("data/db/prezzi-filtri.seed.sql"),
+                        QStringLiteral("data/db/prezzi-filtritipi.seed.sql"),
+                        QStringLiteral("data/db/prezzi-plenum.seed.sql")}) &&
+         macchine.open(path(QStringLiteral("macchine.mdb"))) &&
+         prezzi.open(path(QStringLiteral("prezzi.mdb"))) &&
+         zan::theCatalogoSezioni().Carica(macchine, prezzi) && LegaLibrerieVentilatori().isEmpty() &&
+         avvio.macchine.open(path(QStringLiteral("macchine.mdb")), zan::db::Access::ReadOnly) &&
+         avvio.macchineJov.open(path(QStringLiteral("macchine.mdb")), zan::db::Access::ReadOnly) &&
+         avvio.prezzi.open(path(QStringLiteral("prezzi.mdb")), zan::db::Access::ReadOnly) &&
+         avvio.prezziJov.open(path(QStringLiteral("prezzi.mdb")), zan::db::Access::ReadOnly) &&
+         zan::theTabelleAvvio().Carica(avvio, 1);
 }
 
 QString DemoCatalogue::path(const QString& file) const {

@@ -3,7 +3,7 @@
 -- and row counts; a change here changes that header with it.
 --
 -- Unit row 57 is the demo unit of size ZHA 050 on the demo catalogue
--- (offer/DemoUnit.h, seven sections: empty plenum, mixing box, panel filter,
+-- (offer/DemoUnit.h, seven sections: inlet plenum, mixing box, panel filter,
 -- bag filter, cooling coil, fan, plenum), stored as the program stores it,
 -- with controls options; the program loads it. Unit row 58 holds a section
 -- of every other kind that has a table of its own (a multizone section with
@@ -111,7 +111,7 @@ INSERT INTO "OFFERTE_RIGHE" (
 -- linked rows at its position.
 INSERT INTO "OFFERTA_SEZIONI" ("IDSezOfferta", "IDOfferRighe", "IDSezione", "Posizione", "Crea", "MoveOnTop",
                                "IsRecAdiabatico", "NOEUROVENT") VALUES
-    (301, 57, 24, 0, 0, 0, 0, 0),  -- empty plenum
+    (301, 57, 16, 0, 0, 0, 0, 0),  -- inlet plenum
     (302, 57, 6,  1, 0, 0, 0, 0),  -- mixing box
     (303, 57, 10, 2, 0, 0, 0, 0),  -- panel filter
     (304, 57, 11, 3, 0, 0, 0, 0),  -- bag filter
@@ -217,6 +217,7 @@ INSERT INTO "SEZIONE_VENTILATORI" ("ID", "IDOFFERRIGHE", "IDSEZOFFERTA",
 INSERT INTO "SEZIONE_VENTILATORI" ("ID", "IDOFFERRIGHE", "IDSEZOFFERTA") VALUES (2402, 58, 323);
 INSERT INTO "SEZIONE_BATTERIERECUPERO" ("ID", "IDOFFER", "IDSEZOFFERTA") VALUES (2501, 58, 314);
 INSERT INTO "SEZIONE_PLENUM" ("ID", "IDOFFERRIGHE", "IDSEZOFFERTA") VALUES
+    (2600, 57, 301),
     (2601, 57, 307),
     (2603, 58, 325);
 INSERT INTO "SEZIONE_RECRIGENERATIVO" ("ID", "IDOFFER", "IDSEZOFFERTA") VALUES (2701, 58, 313);

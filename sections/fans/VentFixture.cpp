@@ -97,12 +97,28 @@ bool SelezionaVentilatore(CVentMandata& s, QString* why) {
     // The section's series chosen in the page's list, which its first
     // showing fills with the maker's series.
     sel.controlli.serie.SelezionaDato(serie);
-    sel.OnCalcola();
-    // A row whose fan finds no motor or drive: the next rows ticked in turn,
-    // as the user would (a loading unit keeps the stored fan's row).
-    if (!(s.Offerta && s.Offerta->InCaricamento))
-        for (int r = 2; !s.IsVentilatoreScelto() && r <= sel.griglia.rowCount(); ++r)
-            sel.OnClickGriglia(r, 1);
+    const bool caricamento = s.Offerta && s.Offerta->InCaricamento;
+    const int riga = s.rigaselezionata;
+    for (int volta = 0; volta < 2; ++volta) {
+        // The second maker's own motor refused for every fan: that maker
+        // sizes it on the fan's power with the margin, the selection checks
+        // it against that power raised by the unit's certified-performance
+        // correction, so a motor within that correction of its step is
+        // refused. The user then raises the margin and runs the selection
+        // again, and so does the demo, once, by 5 %.
+        if (volta == 1) {
+            if (caricamento || s.IsVentilatoreScelto() || sel.risultati.empty() || s.ditta != 3) break;
+            s.incrpotenza += 5;
+            s.rigaselezionata = riga;
+            sel.MostraValori();
+        }
+        sel.OnCalcola();
+        // A row whose fan finds no motor or drive: the next rows ticked in
+        // turn, as the user would (a loading unit keeps the stored fan's row).
+        if (!caricamento)
+            for (int r = 2; !s.IsVentilatoreScelto() && r <= sel.griglia.rowCount(); ++r)
+                sel.OnClickGriglia(r, 1);
+    }
     // A run that lists no fan leaves the section's earlier fan in place: no
     // fan is chosen by it.
     if (!sel.risultati.empty() && s.IsVentilatoreScelto()) return true;

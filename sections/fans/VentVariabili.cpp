@@ -7,6 +7,7 @@
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
 #include "sections/framework/StartupTables.h"
+#include "sections/plenum/Plenum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,11 +20,9 @@ bool is(const QString& name, const char* what) {
     return name.compare(QLatin1String(what), Qt::CaseInsensitive) == 0;
 }
 
-// The kind value of a plenum section (2 counts for the jet breaker). The
-// plenum sections are base sections so far and carry no kind: 0.
+// The kind value of a plenum section (2 counts for the jet breaker).
 int tipoPlenum(const CBaseSect* s) {
-    (void)s;
-    return 0;
+    return TipoPlenumDi(s);
 }
 
 // The scale of the analogue manometer or pressure gauge for the fan's total pressure.

@@ -163,7 +163,10 @@ TEST_F(DemoUnitShapes, EachUnitHasItsShape) {
         for (CBaseSect* s : o.ListaSezioni) {
             giunzioni += s->IdSezione == SezGiunzione ? 1 : 0;
             EXPECT_TRUE(s->Valida) << s->IdSezione;
-            EXPECT_GE(s->GetLunghezza(), demo::kLenMin) << s->IdSezione;
+            EXPECT_GE(s->GetLunghezza(), demo::LenMinDi(s->IdSezione)) << s->IdSezione;
+            if (s->IdSezione == SezGiunzione) {
+                EXPECT_EQ(s->GetLunghezza(), demo::kLenGiunzione);
+            }
         }
         EXPECT_EQ(giunzioni, c.giunzioni);
         if (c.tipoRipresa != 0) {

@@ -173,20 +173,23 @@ QString present(const QString& field, zan::db::ColumnStatus status) {
 // The types whose rows serve the section pages: a direct-expansion coil
 // with its controls section (1), the mixing box with a recirculation
 // sub-section (7), the multizone section (15), the pack humidifier (18) and
-// the spray-nozzle humidifier (19), with their options only, and the exhaust
-// sub-section (28) and the controls section (99), which exist only as pages
-// of another section's tab view. None goes into the demo unit: 28 and 99 are
-// never a unit's section on their own, 1, 7, 15 and 18 have no length,
-// labour or price rows in the demo range, and 19 is valid only once its
-// page has calculated its outlet.
+// the spray-nozzle humidifier (19) and the inspection section (26, its
+// door, panel and carbon-kind options), with their options only, and the
+// exhaust sub-section (28) and the controls section (99), which exist only as
+// pages of another section's tab view. None goes into the demo unit: 28 and
+// 99 are never a unit's section on their own, 1, 7, 15 and 18 have no
+// length, labour or price rows in the demo range, 19 is valid only once its
+// page has calculated its outlet, and the inspection section's length is its
+// own rule's.
 struct TipoPagina {
     int tipo, numAcc, idPerdite, len, regolazione;
 };
-constexpr std::array<TipoPagina, 7> kTipiPagine = {{{1, 1, 0, 500, 99},
+constexpr std::array<TipoPagina, 8> kTipiPagine = {{{1, 1, 0, 500, 99},
                                                     {7, 7, 6, 700, -1},
                                                     {15, 4, 0, 100, -1},
                                                     {18, 5, 0, 600, -1},
                                                     {19, 5, 0, 1200, -1},
+                                                    {26, 3, 0, 500, -1},
                                                     {28, 3, 0, 0, -1},
                                                     {99, 2, 0, 0, -1}}};
 const TipoPagina* tipoPagina(int tipo) {
@@ -1194,7 +1197,8 @@ TEST_P(Catalogue, EverySheetMetalPartEvaluatesAndFitsForEverySize) {
 
 // The length of every type for every size as the section computes it; the
 // rows of a type begin with one that replaces, so the length is never the
-// sum of whatever was there before; it lies between 100 mm and the longest
+// sum of whatever was there before; it lies between 100 mm (a junction's
+// 80 mm, none on product line 2; an absent fan plenum's 0) and the longest
 // transport module.
 TEST_P(Catalogue, EveryTypeHasALengthForEverySize) {
     for (size_t size = 0; size < demo::kSizes.size(); ++size) {
@@ -1227,7 +1231,7 @@ TEST_P(Catalogue, EveryTypeHasALengthForEverySize) {
             }
             lenRows.bind(nullptr);
             EXPECT_FALSE(first) << "no length row";
-            EXPECT_GE(s->GetLunghezza(), demo::kLenMin);
+            EXPECT_GE(s->GetLunghezza(), demo::LenMinDi(t.tipo, zan::GetLineaProdotto() == 2));
             EXPECT_LE(s->GetLunghezza(), demo::kLenMax);
             // The JSON export of the section: its type and its length, whole numbers.
             ASSERT_GE(s->BuildJson(1), demo::kJsonValoriPerTipo);

@@ -100,7 +100,7 @@ const std::map<QString, std::set<int>> kTipiTabella = {
     {"SEZIONE_UMIDVAPORE", {zan::SezUmidifVapore}},
     {"SEZIONE_VENTILATORI", {zan::SezVentilatore}},
     {"SEZIONE_BATTERIERECUPERO", {zan::SezBatteriaRecupero}},
-    {"SEZIONE_PLENUM", {zan::SezPlenum}},
+    {"SEZIONE_PLENUM", {zan::SezPlenum, zan::SezPlenumVuoto}},
     {"SEZIONE_RECRIGENERATIVO", {zan::SezRecuperatoreRigenerativo}},
 };
 

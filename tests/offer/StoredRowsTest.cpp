@@ -207,10 +207,15 @@ TEST_F(StoredRows, ASizeWhosePassageDoesNotFitIsNoSize) {
 TEST_F(StoredRows, CatalogueNumbersASectionReadsThatDoNotFitFailItsReads) {
     ASSERT_TRUE(BuildDemoUnit(offer_, zantest::demo::kTaglio025, 5));
     CBaseSect* s = offer_.GetSezione(0);
-    ASSERT_EQ(s->IdSezione, SezPlenumVuoto);
+    ASSERT_EQ(s->IdSezione, SezPlenum) << "the inlet plenum";
     infoPannelliSezione m;
     ASSERT_EQ(s->BuildJson(1), zantest::demo::kJsonValoriPerTipo);
     ASSERT_EQ(s->LoadProprietaBim(&m), 0);
+    // The profiles the plenum's own division rows place (its inspection door's).
+    infoPannelliSezione prima;
+    prima.LunghezzaInterna = 100;
+    s->BuildComponentiStruttura(&prima);
+    const int parete0 = prima.Pareti[0].Omega.GetSize(), parete1 = prima.Pareti[1].Omega.GetSize();
     {
         db::Database db;
         ASSERT_TRUE(db.open(path("macchine.mdb"), db::Access::ReadWrite));
@@ -219,7 +224,7 @@ TEST_F(StoredRows, CatalogueNumbersASectionReadsThatDoNotFitFailItsReads) {
         ASSERT_TRUE(db.exec(
             QStringLiteral("INSERT INTO [INFO DIVISIONI PANNELLI] (IDSEZIONE, TIPO, VALORE, [ORDER]) VALUES "
                            "(?, 1, '=10000000000*10000000000', 1), (?, 2, '=150', 2)"),
-            {SezPlenumVuoto, SezPlenumVuoto}));
+            {SezPlenum, SezPlenum}));
     }
     EXPECT_EQ(s->BuildJson(1), -1);
     EXPECT_EQ(s->LoadProprietaBim(&m), -1);
@@ -232,8 +237,8 @@ TEST_F(StoredRows, CatalogueNumbersASectionReadsThatDoNotFitFailItsReads) {
     infoPannelliSezione module;
     module.LunghezzaInterna = 100;
     s->BuildComponentiStruttura(&module);
-    EXPECT_EQ(module.Pareti[0].Omega.GetSize(), 0);
-    ASSERT_EQ(module.Pareti[1].Omega.GetSize(), 1);
+    EXPECT_EQ(module.Pareti[0].Omega.GetSize(), parete0);
+    ASSERT_EQ(module.Pareti[1].Omega.GetSize(), parete1 + 1);
 }
 
 // An option left at its catalogue default but given a quantity other than

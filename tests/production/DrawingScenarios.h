@@ -96,7 +96,7 @@ inline void FinisciUnita(zan::COffer& o, bool verticale) {
 inline bool MiscelaCon(zan::COffer& o, int posto, int tipo) {
     o.TestMode = true;
     SizeDamperUnit(o);
-    AggiungiSezione(o, zan::SezPlenumVuoto, {{850, 852}});
+    AggiungiSezione(o, zan::SezPlenum, {{850, 852}});
     AggiungiSezione(o, zan::SezCameraMiscela, {{26, posto}, {21, tipo}, {22, 53}});
     AggiungiSezione(o, zan::SezFiltroCella);
     FinisciUnita(o, false);
@@ -131,7 +131,7 @@ inline std::vector<ScenarioDisegno> ScenariDisegno() {
     v.push_back({"mixing box after a junction", [](COffer& o) {
                      o.TestMode = true;
                      SizeDamperUnit(o);
-                     AggiungiSezione(o, SezPlenumVuoto, {{850, 852}});
+                     AggiungiSezione(o, SezPlenum, {{850, 852}});
                      // The demo catalogue has no junction row: a junction of fixed length.
                      auto giunzione = std::make_unique<Fissa>(SezGiunzione, 100);
                      giunzione->Offerta = &o;
@@ -146,7 +146,7 @@ inline std::vector<ScenarioDisegno> ScenariDisegno() {
     v.push_back({"stacked, return split and upper deck", [](COffer& o) {
                      o.TestMode = true;
                      SizeDamperUnit(o);
-                     AggiungiSezione(o, SezPlenumVuoto, {{850, 852}}, true);
+                     AggiungiSezione(o, SezPlenum, {{850, 852}}, true);
                      AggiungiSezione(o, SezFiltroCella, {}, true);
                      // The demo catalogue has no three-damper box row: one of fixed size.
                      auto miscela = std::make_unique<Fissa>(SezCameraMiscela3, 900, 800);

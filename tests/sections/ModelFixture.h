@@ -67,8 +67,8 @@ protected:
                            "data/db/macchine-fanziehl.seed.sql",    "data/db/macchine-camere.seed.sql",
                            "data/db/macchine-camdis.seed.sql",      "data/db/macchine-camprezzi.seed.sql",
                            "data/db/macchine-filtri.seed.sql",      "data/db/macchine-filtritipi.seed.sql",
-                           "data/db/macchine-silenz.seed.sql",      "data/db/macchine-umid46.seed.sql",
-                           "data/db/macchine-umidpac46.seed.sql"},
+                           "data/db/macchine-silenz.seed.sql",      "data/db/macchine-plenum.seed.sql",
+                           "data/db/macchine-umid46.seed.sql",      "data/db/macchine-umidpac46.seed.sql"},
                           &error))
             << error.toStdString();
         ASSERT_TRUE(
@@ -82,8 +82,8 @@ protected:
                            "data/db/prezzi-fanmotori.seed.sql",   "data/db/prezzi-camere.seed.sql",
                            "data/db/prezzi-camdis.seed.sql",      "data/db/prezzi-camprezzi.seed.sql",
                            "data/db/prezzi-filtri.seed.sql",      "data/db/prezzi-filtritipi.seed.sql",
-                           "data/db/prezzi-silenz.seed.sql",      "data/db/prezzi-umid46.seed.sql",
-                           "data/db/prezzi-umidpac46.seed.sql"},
+                           "data/db/prezzi-silenz.seed.sql",      "data/db/prezzi-plenum.seed.sql",
+                           "data/db/prezzi-umid46.seed.sql",      "data/db/prezzi-umidpac46.seed.sql"},
                           &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("offerte.mdb"),

@@ -73,9 +73,9 @@ inline constexpr std::array<Type, 17> kTypes = {{
     {zan::SezFiltroCellaTasca, 6, 140, 900},
     {zan::SezFiltroAssoluto, 4, 143, 600},
     {zan::SezFiltroRotativo, 2, 146, 600},
-    {zan::SezPlenum, 5, 16, 500},
+    {zan::SezPlenum, 6, 16, 500},
     {zan::SezVentilatore, 12, 0, 1000},
-    {zan::SezPlenumVuoto, 3, 0, 300},
+    {zan::SezPlenumVuoto, 6, 0, 300}, // the options of type 16, which its page shows
     {zan::SezCameraMiscela3, 7, 6, 1200},
     {zan::SezUmidifVapore, 7, 17, 900},
     {zan::SezRecuperatoreStatico, 2, 22, 1000},
@@ -94,7 +94,6 @@ inline constexpr std::array<TypeRowOnly, 7> kTypesRowOnly = {{
     {zan::SezBatteriaCond, 300},
     {zan::SezBatteriaElettrica, 300},
     {zan::SezRecuperatoreRotativo, 600},
-    {zan::SezIspezione, 500},
     {zan::SezBatteriaRecupero, 400},
     {zan::SezRecuperatoreRigenerativo, 1000},
 }};
@@ -127,6 +126,14 @@ inline constexpr std::array<std::pair<int, int>, 4> kLenVentilatore = {
     {{kMacchina025, 800}, {kMacchina050, 1000}, {kMacchina100, 1200}, {kMacchina200, 1600}}};
 // A section is never shorter than this nor longer than the longest transport module.
 inline constexpr double kLenMin = 100, kLenMax = 2400;
+// Save two kinds: the junction is two profile sizes long (80 mm with the
+// range's 40 mm profile; none on product line 2), and a fan plenum (type 24)
+// that the layout around it does not need is absent, 0 mm.
+inline constexpr double kLenGiunzione = 80;
+inline constexpr double LenMinDi(int tipo, bool linea2 = false) {
+    if (tipo == zan::SezGiunzione) return linea2 ? 0 : kLenGiunzione;
+    return tipo == zan::SezPlenumVuoto ? 0 : kLenMin;
+}
 
 // ---- Options and their values (ACCESSORI, ACCESSORI_PER_SEZIONE) ----
 
@@ -511,7 +518,7 @@ inline constexpr std::array<Righe, 21> kRighe = {{
     {"SEZIONE_UMIDVAPORE", "IDOFFER", 0, 1},
     {"SEZIONE_VENTILATORI", "IDOFFERRIGHE", 1, 1},
     {"SEZIONE_BATTERIERECUPERO", "IDOFFER", 0, 1},
-    {"SEZIONE_PLENUM", "IDOFFERRIGHE", 1, 1},
+    {"SEZIONE_PLENUM", "IDOFFERRIGHE", 2, 1},
     {"OFFERTE_REGOLAZIONE", "IDOFFERRIGHE", 2, 0},
     {"SEZIONE_RECRIGENERATIVO", "IDOFFER", 0, 1},
 }};

@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace zan {
@@ -229,6 +230,15 @@ int CPlenumView::OnCambioAccessorio(int row, int column) {
 }
 
 void CPlenumView::OnHint(long hint, CHintObj* payload) {
+    // The plenums send their hints to every view while their lengths are
+    // computed, also while the unit's check edits the list: a page whose
+    // plenum has already left the unit (its view not removed yet) has
+    // nothing to refresh.
+    const bool plenum = hint == hint::PlenumRefresh || hint == hint::PlenumRefresh1123;
+    if (plenum && documento &&
+        std::find(documento->ListaSezioni.begin(), documento->ListaSezioni.end(), section) ==
+            documento->ListaSezioni.end())
+        return;
     CBaseGrid::OnHint(hint, payload);
     AggiornaPlenum(section, *m_griglia, hint);
 }

@@ -63,7 +63,7 @@ void Calcolata(CBatteriaSect& b, short ranghi, short spessore, double pacco, sho
 bool UnitaBatterie(COffer& o) {
     o.TestMode = true;
     zantest::SizeDamperUnit(o);
-    if (!zantest::AggiungiSezione(o, SezPlenumVuoto, {{850, 852}})) return false;
+    if (!zantest::AggiungiSezione(o, SezPlenum, {{850, 852}})) return false;
     for (const auto& [tipo, separatore] : {std::pair{Cool, 1}, std::pair{Heat, 0}}) {
         auto b = zantest::NuovaBatteria(o, tipo, 0, separatore);
         b->SetMacchina(o.IDMacchina);

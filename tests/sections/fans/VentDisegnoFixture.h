@@ -79,7 +79,7 @@ inline zan::CVentMandata* UnitaVentilatore(zan::COffer& o, int n, const OpzioniV
         return v && ScegliVentilatore(*v, n, opzioni);
     };
     if (fanPrima && !ventilatore()) return nullptr;
-    AggiungiSezione(o, zan::SezPlenumVuoto, {{850, 852}});
+    AggiungiSezione(o, zan::SezPlenum, {{850, 852}});
     AggiungiSezione(o, zan::SezFiltroCella);
     if (!fanPrima && !ventilatore()) return nullptr;
     FinisciUnita(o, false);

@@ -30,10 +30,38 @@ TEST_F(VentFixtureTest, EveryDemoFanIsChosenAndPriced) {
     }
 }
 
+// The second maker's own motor is checked against the fan's power raised by
+// the unit's certified-performance correction, which the maker's sizing does
+// not know: the return fan of the stacked unit in the 20000 m3/h size (a
+// ZP 710 at 256 Pa) is refused its 4 kW motor at the 15 % margin, and the
+// demo, as the user does, raises the margin and selects again. Every fan of
+// the stacked unit at every size ends with a motor the check keeps.
+TEST_F(VentFixtureTest, TheSecondMakersMotorRefusedAtTheMarginIsSelectedAgainAtAHigherOne) {
+    for (int taglia = 0; taglia < 4; ++taglia) {
+        SCOPED_TRACE(taglia);
+        COffer o;
+        o.TestMode = true;
+        QString why;
+        ASSERT_TRUE(BuildDemoUnitSovrapposta(o, taglia, &why)) << why.toStdString();
+        for (CBaseSect* sez : o.ListaSezioni) {
+            auto* v = dynamic_cast<CVentMandata*>(sez);
+            if (!v) continue;
+            ASSERT_TRUE(v->IsVentilatoreScelto());
+            if (v->ditta != 3 || v->SERIEVENTILATORE == 2) continue;
+            const double richiesta = (1 + v->incrpotenza / 100) * v->datiFunzionamento.kwfunz();
+            EXPECT_GT(v->motore.kw, richiesta) << v->datiFunzionamento.NomVent().toStdString();
+            if (taglia == 3) {
+                EXPECT_EQ(v->incrpotenza, 20) << "raised once from 15 %";
+                EXPECT_DOUBLE_EQ(v->motore.kw, 5.5);
+            }
+        }
+    }
+}
+
 // A demo fan the selection cannot choose says why with the duty it searched
 // for, or why it searched for none: the second maker's wall of four EC plug
 // fans finds none in the 5000 m3/h size (1250 m3/h a fan lies left of the
-// smallest one's range at 716 Pa, and a wall of two rows does not fit its
+// smallest one's range at 718 Pa, and a wall of two rows does not fit its
 // height), and the fan chosen before does not stay as if chosen.
 TEST_F(VentFixtureTest, AFanNotChosenSaysWhyWithItsDuty) {
     struct Caso {
@@ -44,7 +72,7 @@ TEST_F(VentFixtureTest, AFanNotChosenSaysWhyWithItsDuty) {
         const char* perche;
     } casi[] = {
         {"a wall of four in the 5000 m3/h size", 1, "ZP 450 wall of 4", -1,
-         "the selection finds no fan for 5000 m3/h at 716 Pa"},
+         "the selection finds no fan for 5000 m3/h at 718 Pa"},
         {"no air flow", 1, "THLZ 355 housed", 0,
          "the selection searches for no fan at 0 m3/h: the fan has no air flow"},
     };
@@ -67,7 +95,7 @@ TEST_F(VentFixtureTest, AFanNotChosenSaysWhyWithItsDuty) {
         if (c.portata >= 0) o.Portata = c.portata;
         why.clear();
         EXPECT_FALSE(ApplicaVentDemo(*v, n, &why));
-        EXPECT_EQ(why, QLatin1String(c.perche));
+        EXPECT_EQ(why, QLatin1String(c.perche)) << why.toStdString();
         EXPECT_FALSE(v->IsVentilatoreScelto());
         EXPECT_EQ(v->rigaselezionata, -1);
     }

@@ -237,7 +237,8 @@ TEST_F(VentSimbolo, WidthGrowsByTheOverlaysBeyondTheSymbol) {
 // The symbols of units where the fan stands first and last of its run, on
 // the upper deck, in the return part of a stacked unit and in a unit whose
 // lines stand side by side; housed fans of 148 with damper and joint, and
-// plug fans.
+// plug fans. The plenums between them are plenums the user inserts (a fan
+// plenum in those places is absent and draws nothing).
 TEST_F(VentSimbolo, UnitDrawingsWithTheFanInEveryPlace) {
     const QString keep = qEnvironmentVariable("ZAN_SCREENSHOTS");
     struct Scenario {
@@ -248,10 +249,10 @@ TEST_F(VentSimbolo, UnitDrawingsWithTheFanInEveryPlace) {
         bool verticale;
         int sovrapposta; // side-by-side index (-1 none)
     } scenari[] = {
-        {"fan-first", {21, SezFiltroCella, SezBatteriaFredda, SezPlenumVuoto}, -1, -1, false, -1},
-        {"fan-last", {SezPlenumVuoto, SezFiltroCella, SezBatteriaFredda, 21}, -1, -1, false, -1},
+        {"fan-first", {21, SezFiltroCella, SezBatteriaFredda, SezPlenum}, -1, -1, false, -1},
+        {"fan-last", {SezPlenum, SezFiltroCella, SezBatteriaFredda, 21}, -1, -1, false, -1},
         {"fan-upper-deck",
-         {SezFiltroCella, SezBatteriaFredda, SezPlenumVuoto, 21, SezFiltroCella},
+         {SezFiltroCella, SezBatteriaFredda, SezPlenum, 21, SezFiltroCella},
          3,
          -1,
          false,
@@ -262,7 +263,7 @@ TEST_F(VentSimbolo, UnitDrawingsWithTheFanInEveryPlace) {
          2,
          true,
          -1},
-        {"fan-side-by-side", {SezFiltroCella, 21, SezPlenumVuoto, SezFiltroCella, 21}, -1, -1, false, 2},
+        {"fan-side-by-side", {SezFiltroCella, 21, SezPlenum, SezFiltroCella, 21}, -1, -1, false, 2},
     };
     for (const Scenario& sc : scenari) {
         SCOPED_TRACE(sc.nome);

@@ -6,23 +6,26 @@
 #include "sections/filters/Filtri.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/humidifiers/Umidificatore.h"
+#include "sections/junction/Giunzione.h"
 #include "sections/mixing/CamereMiscela.h"
+#include "sections/plenum/Plenum.h"
 #include "tests/support/DemoCatalogue.h"
 
 namespace zantest {
 
 // The framework's rules on a section of a coil's, a mixing box's, a
-// filter's or a humidifier's type are the base section's: the tests of the
-// framework put a base section of the type in place of the water coil, the
-// damper box, the filter or the humidifier the factory makes (a humidifier
-// kind has its own length and door, and is valid once calculated).
+// filter's, a humidifier's, a plenum's, a junction's or an inspection
+// section's type are the base section's: the tests of the framework put a
+// base section of the type in place of the section the factory makes (a
+// humidifier kind has its own length and door, and is valid once calculated).
 inline zan::CBaseSect* SezioneBase(zan::COffer& o, zan::CBaseSect* s) {
     zan::CBaseSect* b = nullptr;
     if (dynamic_cast<zan::CBatteriaSect*>(s)) {
         b = new zan::CBaseSect;
         b->IdSezione = s->IdSezione;
     } else if (dynamic_cast<zan::CCamereMiscela*>(s) || dynamic_cast<zan::CFiltri*>(s) ||
-               dynamic_cast<zan::CUmidificatore*>(s)) {
+               dynamic_cast<zan::CUmidificatore*>(s) || dynamic_cast<zan::CPlenum*>(s) ||
+               dynamic_cast<zan::CGiunzioneSect*>(s) || dynamic_cast<zan::CIspezione*>(s)) {
         b = new zan::CBaseSectGrid(s->IdSezione);
         b->CaricaImmagine(zan::NomeImmagineBase(s->IdSezione));
     } else {

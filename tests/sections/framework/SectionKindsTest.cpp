@@ -45,11 +45,15 @@ const std::map<int, Propria> kTipiPropri = {
     {13, {"CFiltriAssoluti", "FiltroGenerico.ogl"}},
     {14, {"CFiltriRotativi", "FiltroRotativo.ogl"}},
     {15, {"CMultizonaSect", "multizona.ogl"}},
+    {16, {"CPlenum", "plenum.ogl"}},
     {17, {"CUmidifVapore", "umidifvapore.ogl"}},
     {18, {"CUmidifPacco", "umidifpacco.ogl"}},
     {19, {"CUmidifUgelli", "UmidifUgelli.ogl"}},
     {20, {"CSilenziatore", "Silenziatore.ogl"}},
     {21, {"CVentMandata", "ventilatore.ogl"}},
+    {24, {"CPlenum", "plenum.ogl"}},
+    {25, {"CGiunzioneSect", "Giunzione.ogl"}},
+    {26, {"CIspezione", "Ispezione.ogl"}},
     {29, {"CBatteriaRecuperoSect", "BRecupero.ogl"}},
 };
 

@@ -517,7 +517,7 @@ TEST_P(CamereGolden, ModuleRecordsOfTheBoxHoldAndAreDrawn) {
     COffer o;
     o.TestMode = true;
     zantest::SizeDamperUnit(o);
-    zantest::AggiungiSezione(o, SezPlenumVuoto, {{850, 852}});
+    zantest::AggiungiSezione(o, SezPlenum, {{850, 852}});
     auto* box = dynamic_cast<CCamereMiscela*>(zantest::AggiungiSezione(o, s.tipo, s.opzioni));
     ASSERT_TRUE(box);
     if (CCamereMiscela* c3 = box->GetCamera(3)) {

@@ -96,6 +96,22 @@ protected:
         d.open(path(db), zan::db::Access::ReadWrite);
         return d.exec(sql, params);
     }
+    // The three offers databases a unit is saved to: the offers, the
+    // template and the test database.
+    struct CasoDatabase {
+        const char* nome;
+        bool modello, prova;
+    };
+    static constexpr CasoDatabase kDatabasi[] = {
+        {"offers", false, false}, {"template", true, false}, {"test unit", false, true}};
+    // The offer saved next as a new offer and unit to the case's database.
+    void nuovaNelDatabase(const CasoDatabase& c) {
+        offer_.ModoTemplate = c.modello;
+        offer_.DatabaseTest = c.prova;
+        offer_.NuovaOfferta = true;
+        offer_.NuovaRiga = true;
+        offer_.IDOffer = -1;
+    }
     // The offer's unit loaded again into a fresh offer with the same
     // database choice (template or test unit).
     std::unique_ptr<zan::COffer> riapri() {

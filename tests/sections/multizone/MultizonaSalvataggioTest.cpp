@@ -63,17 +63,9 @@ void StessaMultizona(CMultizonaSect& letta, CMultizonaSect& salvata) {
 // databases: the row, the coils at the four keys that follow (types 4, 3,
 // 2, 1, Crea 1, at the section's position) and the figures come back.
 TEST_F(MultizonaRighe, TheSectionAndItsCoilsSaveAndLoadEqualFromEachDatabase) {
-    struct Caso {
-        const char* nome;
-        bool modello, prova;
-    } casi[] = {{"offers", false, false}, {"template", true, false}, {"test unit", false, true}};
-    for (const Caso& c : casi) {
+    for (const CasoDatabase& c : kDatabasi) {
         SCOPED_TRACE(c.nome);
-        offer_.ModoTemplate = c.modello;
-        offer_.DatabaseTest = c.prova;
-        offer_.NuovaOfferta = true;
-        offer_.NuovaRiga = true;
-        offer_.IDOffer = -1;
+        nuovaNelDatabase(c);
         for (int giro = 0; giro < 2; ++giro) {
             SCOPED_TRACE(giro);
             ASSERT_TRUE(offer_.SaveOfferta());

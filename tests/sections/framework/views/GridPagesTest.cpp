@@ -65,7 +65,7 @@ TEST_F(GridPages, PlenumOfType24ShowsTheRowsOfType16WithTheLockLocked) {
         ASSERT_NE(v, nullptr);
         ASSERT_NE(dynamic_cast<CPlenumView*>(v->GetVista(0)), nullptr);
         CSectionGridModel& m = griglia(*v)->model();
-        EXPECT_EQ(m.grid().rowCount(), 5) << "the options of type 16";
+        EXPECT_EQ(m.grid().rowCount(), 6) << "the options of type 16";
         EXPECT_EQ(plenum.IdSezione, tipo) << "type restored";
         const int riga = m.TrovaRiga(210);
         ASSERT_GT(riga, 0);
