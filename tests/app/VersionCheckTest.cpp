@@ -395,6 +395,11 @@ TEST_F(VersionFixture, AnOffersDatabaseOfTheLastReleaseGainsTheColumnsOfTheNewSe
         QStringLiteral("\"IDSEZOFFERTA\" INTEGER,  -- 3\n    \"NPARTENZE\"    INTEGER   -- 4 zone outlets");
     ASSERT_TRUE(old.contains(outlets));
     old.replace(outlets, QStringLiteral("\"IDSEZOFFERTA\" INTEGER   -- 3"));
+    const QString suction = QStringLiteral(
+        "\"IDSEZOFFERTA\" INTEGER,  -- 3\n    \"Aspirazione\"  INTEGER DEFAULT 0 -- 4 boolean: the suction "
+        "plenum of the fan after it");
+    ASSERT_TRUE(old.contains(suction));
+    old.replace(suction, QStringLiteral("\"IDSEZOFFERTA\" INTEGER   -- 3"));
     Build(QStringLiteral("0.1.1.0"));
     CloseAll();
     QFile::remove(Archive("offerte.mdb"));
@@ -415,6 +420,7 @@ TEST_F(VersionFixture, AnOffersDatabaseOfTheLastReleaseGainsTheColumnsOfTheNewSe
     db::Database updated;
     ASSERT_TRUE(updated.open(Archive("offerte.mdb"), db::Access::ReadOnly));
     EXPECT_TRUE(updated.hasColumn("SEZIONE_MULTIZONA", "NPARTENZE"));
+    EXPECT_TRUE(updated.hasColumn("SEZIONE_PLENUM", "Aspirazione"));
     db::Statement st =
         updated.prepare(QStringLiteral("SELECT IDOFFERRIGHE, IDSEZOFFERTA FROM SEZIONE_MULTIZONA"));
     ASSERT_TRUE(st.isValid() && st.next());
