@@ -68,7 +68,8 @@ protected:
                            "data/db/macchine-camdis.seed.sql",      "data/db/macchine-camprezzi.seed.sql",
                            "data/db/macchine-filtri.seed.sql",      "data/db/macchine-filtritipi.seed.sql",
                            "data/db/macchine-silenz.seed.sql",      "data/db/macchine-plenum.seed.sql",
-                           "data/db/macchine-umid46.seed.sql",      "data/db/macchine-umidpac46.seed.sql"},
+                           "data/db/macchine-umid46.seed.sql",      "data/db/macchine-umidpac46.seed.sql",
+                           "data/db/macchine-standin46.seed.sql"},
                           &error))
             << error.toStdString();
         ASSERT_TRUE(
@@ -83,7 +84,8 @@ protected:
                            "data/db/prezzi-camdis.seed.sql",      "data/db/prezzi-camprezzi.seed.sql",
                            "data/db/prezzi-filtri.seed.sql",      "data/db/prezzi-filtritipi.seed.sql",
                            "data/db/prezzi-silenz.seed.sql",      "data/db/prezzi-plenum.seed.sql",
-                           "data/db/prezzi-umid46.seed.sql",      "data/db/prezzi-umidpac46.seed.sql"},
+                           "data/db/prezzi-umid46.seed.sql",      "data/db/prezzi-umidpac46.seed.sql",
+                           "data/db/prezzi-standin46.seed.sql"},
                           &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("offerte.mdb"),

@@ -1,0 +1,1 @@
+-- Texts of the steam humidifier's selection and prices (umidsel46).

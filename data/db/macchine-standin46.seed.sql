@@ -1,0 +1,2 @@
+-- Demo catalogue rows of the humidifier maker's stand-in component (standin46):
+-- the rows of every model, lance, hose and fitting code it answers.
