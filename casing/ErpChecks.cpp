@@ -46,10 +46,6 @@ int annoDati(const CBaseSect* s) {
 const CBaseSect* sezioneDivisione(const COffer& o) {
     return o.PosRipresa >= 0 ? o.GetSezione(o.PosRipresa) : nullptr;
 }
-double finito(double x) {
-    return std::isfinite(x) ? x : 0;
-}
-
 // The numbers of one Ecodesign tier.
 struct Livello {
     double minScambiatore, minBatterie; // minimum recovery efficiencies, %
@@ -137,8 +133,8 @@ double perditaFiltroRiferimento(COffer* offerta, int tipo, int macchina, int pos
     banco->CalcBancoFiltrante();
     const double area = banco->GetAreaFiltrante();
     if (!(area > 0)) return 0;
-    const double v = finito(banco->GetPortataCalcolo() / area / 3600.0);
-    return finito(filtro->GetPerditaCaricoTabella(idPerdite, v, 0));
+    const double v = FinitoOZero(banco->GetPortataCalcolo() / area / 3600.0);
+    return FinitoOZero(filtro->GetPerditaCaricoTabella(idPerdite, v, 0));
 }
 
 // The reference filter of each side: a bag filter on the supply machine, a
@@ -200,22 +196,22 @@ double COffer::CalcolaDatiErP(double a, double b) {
         if (!s || !s->IsValida()) continue;
         if (isScambiatore(s)) {
             if (const auto* rec = dynamic_cast<const IRecuperatoreErP*>(s)) {
-                d[3] = finito(rec->GetPerditaCaricoErP(2, 0));
-                d[2] = finito(rec->GetPerditaCaricoErP(3, 0));
-                EfficienzaRecuperoMandata = std::max(0.0, finito(rec->GetEfficienzaLato(0)));
-                EfficienzaRecuperoRipresa = std::max(0.0, finito(rec->GetEfficienzaLato(1)));
+                d[3] = FinitoOZero(rec->GetPerditaCaricoErP(2, 0));
+                d[2] = FinitoOZero(rec->GetPerditaCaricoErP(3, 0));
+                EfficienzaRecuperoMandata = std::max(0.0, FinitoOZero(rec->GetEfficienzaLato(0)));
+                EfficienzaRecuperoRipresa = std::max(0.0, FinitoOZero(rec->GetEfficienzaLato(1)));
             }
             break;
         }
         if (s->IsRecuperoCalore() && r == 1) {
             const double mandata = s->GetPerditaRecuperoLato(0), ripresa = s->GetPerditaRecuperoLato(1);
-            if (mandata > 0) d[3] = finito(mandata);
-            if (ripresa > 0) d[2] = finito(ripresa);
+            if (mandata > 0) d[3] = FinitoOZero(mandata);
+            if (ripresa > 0) d[2] = FinitoOZero(ripresa);
             if (const auto* coppia = dynamic_cast<const IBatteriaRecuperoErP*>(s)) {
                 if (EfficienzaRecuperoMandata <= 0)
-                    EfficienzaRecuperoMandata = std::max(0.0, finito(coppia->GetEfficienzaLato(0)));
+                    EfficienzaRecuperoMandata = std::max(0.0, FinitoOZero(coppia->GetEfficienzaLato(0)));
                 if (EfficienzaRecuperoRipresa <= 0)
-                    EfficienzaRecuperoRipresa = std::max(0.0, finito(coppia->GetEfficienzaLato(1)));
+                    EfficienzaRecuperoRipresa = std::max(0.0, FinitoOZero(coppia->GetEfficienzaLato(1)));
             }
         }
     }
@@ -228,7 +224,7 @@ double COffer::CalcolaDatiErP(double a, double b) {
         CBaseSect* s = GetSezione(i);
         const auto* h = dynamic_cast<const IRiscaldamentoErP*>(s);
         if (!h || !s->IsValida()) continue;
-        const double p = finito(h->GetPotenzaRiscaldamento());
+        const double p = FinitoOZero(h->GetPotenzaRiscaldamento());
         if (p <= 0) continue;
         (PosRipresa != -1 && i < PosRipresa ? PotenzaRiscaldamentoRipresa : PotenzaRiscaldamentoMandata) += p;
     }
@@ -248,17 +244,17 @@ double COffer::CalcolaDatiErP(double a, double b) {
             const double pt = f ? f->GetPressioneTotale() : 0;
             const double somma = f ? f->GetPressioneParte1() + f->GetPressioneParte2() : 0;
             if (P > 0) {
-                d[5] = finito(qMandata * pt / (P * 1000));
+                d[5] = FinitoOZero(qMandata * pt / (P * 1000));
                 d[6] = P;
                 d[7] = somma;
             }
             if (combina && P + potenzaRipresa > 0) {
                 // The return fan works through the supply fan: one system.
-                d[5] = finito((pt + d[11]) * qMandata / ((P + potenzaRipresa) * 1000));
+                d[5] = FinitoOZero((pt + d[11]) * qMandata / ((P + potenzaRipresa) * 1000));
                 d[6] = P + potenzaRipresa;
                 d[7] = somma + d[11];
             }
-            if (d[5] > 0) d[0] = finito(d[4] / d[5]);
+            if (d[5] > 0) d[0] = FinitoOZero(d[4] / d[5]);
         } else if (isVentilatore(s) && s->IsValida()) {
             if (b <= 0 && !ripresaCalcolata) {
                 b = GetPerditaFiltroRipresaErP();
@@ -273,8 +269,8 @@ double COffer::CalcolaDatiErP(double a, double b) {
             const double pt = f ? f->GetPressioneTotale() : 0;
             d[1] = 9999;
             if (potenzaRipresa > 0) {
-                d[9] = finito(qRipresa * pt / (potenzaRipresa * 1000));
-                if (d[9] > 0) d[1] = finito(d[8] / d[9]);
+                d[9] = FinitoOZero(qRipresa * pt / (potenzaRipresa * 1000));
+                if (d[9] > 0) d[1] = FinitoOZero(d[8] / d[9]);
             }
             d[10] = potenzaRipresa;
             d[11] = f ? f->GetPressioneParte1() + f->GetPressioneParte2() : 0;
@@ -366,7 +362,7 @@ short OffertaRumoreEnergia::CheckRendimentoVentilatoreErP(CBaseSect* fan) {
         if (kd > 0) e *= kd;
     }
     RendimentoTargetErP = target2018;
-    RendimentoVentilatoreErP = finito(e);
+    RendimentoVentilatoreErP = FinitoOZero(e);
     if (RendimentoVentilatoreErP >= target2018) return 2;
     return RendimentoVentilatoreErP >= target2016 ? 1 : 0;
 }
@@ -463,7 +459,7 @@ double COffer::CalcolaSFP(int kind, int position) {
         }
         const double W = RoundTo(kind < 2 ? f->GetPotenzaSFP2() : f->GetPotenzaSFP1(), 2);
         if (position >= 0 && propria && inPosizione && f->GetPortataVentilatore() > 0)
-            return finito(W / (f->GetPortataVentilatore() / 3600.0));
+            return FinitoOZero(W / (f->GetPortataVentilatore() / 3600.0));
         if (W <= 0) return 0;
         somma += W;
         sommaCorretta += W * r * c;
@@ -472,8 +468,8 @@ double COffer::CalcolaSFP(int kind, int position) {
     double portata = Portata;
     if (kind == 4) portata = std::max<double>(Portata, Portatarip);
     const bool piana = kind == 0 || kind == 2 || kind == 3 || kind == 4;
-    if (piana) return portata > 0 ? finito(somma / (portata / 3600.0)) : 0;
-    return Portata > 0 ? finito(sommaCorretta / (Portata / 3600.0)) : 0;
+    if (piana) return portata > 0 ? FinitoOZero(somma / (portata / 3600.0)) : 0;
+    return Portata > 0 ? FinitoOZero(sommaCorretta / (Portata / 3600.0)) : 0;
 }
 
 } // namespace zan

@@ -10,7 +10,15 @@
 #include <QLocale>
 #include <QString>
 
+#include <cmath>
+
 namespace zan {
+
+// x, or 0 where x is NaN or infinite: a figure that reaches a text, a grid or
+// a price is always a number.
+inline double FinitoOZero(double x) {
+    return std::isfinite(x) ? x : 0.0;
+}
 
 // Rounds x to n decimals (n < 0 counts as 0). The result is the double
 // nearest to the n-decimal number nearest to the exact binary value of x, so

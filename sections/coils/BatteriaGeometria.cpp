@@ -33,12 +33,6 @@ bool isBattOUmidNonElettrica(const CBaseSect* s) {
     return isBattOUmid(s) && s->IdSezione != SezBatteriaElettrica;
 }
 
-// A length that is a number: NaN or infinity reads as 0, so that no length
-// of the rule is ever not a number.
-double finito(double v) {
-    return std::isfinite(v) ? v : 0.0;
-}
-
 // A figure of a text to the nearest whole number, within the range of an int.
 long long intero(double v) {
     return std::llround(std::clamp(v, -2.0e9, 2.0e9));
@@ -107,7 +101,7 @@ int CBatteriaSect::GetLunghezza() {
         }
     }
     // 8. To the nearest 10 mm; the separator itself after a cooling coil.
-    L = std::trunc(std::round(finito(L) / 10.0) * 10.0);
+    L = std::trunc(std::round(FinitoOZero(L) / 10.0) * 10.0);
     if (raffreddamento && Separatore != 0) L += S;
     // 9. The profile towards a section two places before that has no
     // division of its own (a fan section has one).
@@ -151,7 +145,7 @@ int CBatteriaSect::GetLunghezza() {
     Lunghezza = int(L);
     // 12. The spacer: at least 100 mm where a heating coil meets another
     // coil or a pack or nozzle humidifier.
-    double E = finito(LENDISTANZIALE);
+    double E = FinitoOZero(LENDISTANZIALE);
     if (IsRiscaldamento() && IdSezione != SezBatteriaRecupero) {
         CBaseSect* vicina = (!(u && u->Verticale) && FlagLivello != 0) ? GetSezionePrecedente(1, false) : N;
         if (vicina && (COffer::IsBatteria(vicina, 1) || vicina->IdSezione == SezUmidifPacco ||
@@ -187,16 +181,16 @@ double CBatteriaSect::GetPerditaCarico(int mode) {
         const auto& lista = Offerta->PercentualiCorrezione;
         f = lista.size() > 1 ? lista[1] : lista[0];
     }
-    if (!IsRaffreddamento()) return finito(DpAir * f / 100);
+    if (!IsRaffreddamento()) return FinitoOZero(DpAir * f / 100);
     PerditaSeparatore = 0;
     if (Separatore != 0 && Offerta) {
         const double v = Offerta->GetVelocitaSeparatore(this);
         const int riga = GetTipoPiega() == 3 ? kSeparatorePiegaTripla : kSeparatorePiegaSingola;
         const double d = GetPerditaCaricoTabella(riga, v, mode);
         const double densita = RoundTo(Offerta->PressioneAria / 84134.05, 3);
-        PerditaSeparatore = finito(d / 1.204 * densita);
+        PerditaSeparatore = FinitoOZero(d / 1.204 * densita);
     }
-    return finito((DpAir + PerditaSeparatore) * f / 100);
+    return FinitoOZero((DpAir + PerditaSeparatore) * f / 100);
 }
 
 void CBatteriaSect::LoadAttenuazione(double key, double add) {
@@ -209,7 +203,7 @@ void CBatteriaSect::LoadAttenuazione(double key, double add) {
         rs.HasRow();
     if (riga) {
         for (int j = 0; j < 8; ++j) {
-            const double v = finito(rs.GetDouble(3 + j));
+            const double v = FinitoOZero(rs.GetDouble(3 + j));
             Attenuazioni[size_t(j)] = add == 0 ? v : Attenuazioni[size_t(j)] + v;
         }
     } else if (add == 0) {
@@ -225,7 +219,7 @@ int CBatteriaSect::GetAttributoMaxBatterie() {
     if (!Offerta || Offerta->DimensioniFisse) return 0;
     double massimo = 0;
     for (CBaseSect* s : Offerta->Sezioni())
-        if (COffer::IsBatteria(s, 0)) massimo = std::max(massimo, finito(s->GetAttributoBatteria()));
+        if (COffer::IsBatteria(s, 0)) massimo = std::max(massimo, FinitoOZero(s->GetAttributoBatteria()));
     if (IdSezione == SezBatteriaElettrica) massimo = std::max(massimo, 100.0);
     QuotaD = short(massimo);
     if (IdSezione == SezBatteriaElettrica) QuotaD2 = QuotaD;
@@ -288,8 +282,8 @@ double CBatteriaSect::SpessoreMinimoAttacchi(double minimo, double pacco, double
     } else if (oltre != tabella.begin()) {
         f = std::prev(oltre)->DMIN;
     }
-    const double spessore = std::trunc((2 * f + e + finito(pacco)) / 10) * 10;
-    return std::max(finito(minimo), spessore);
+    const double spessore = std::trunc((2 * f + e + FinitoOZero(pacco)) / 10) * 10;
+    return std::max(FinitoOZero(minimo), spessore);
 }
 
 double CBatteriaSect::CalcolaSpessore(double minimo, double pacco, const QString& ingresso,

@@ -4,6 +4,7 @@
 // A fan that is not chosen gives no year and no power, so the unit counts
 // no SFP and no ErP tier for it; no figure is ever NaN.
 #include "sections/fans/VentErP.h"
+#include "foundation/util/Numbers.h"
 
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
@@ -15,10 +16,6 @@ namespace zan {
 
 namespace {
 
-double finito(double x) {
-    return std::isfinite(x) ? x : 0;
-}
-
 // A motor, drive or inverter efficiency of the motor record as a factor:
 // 0 (none given) counts as 100 %.
 double fattore(double rendimento) {
@@ -28,13 +25,13 @@ double fattore(double rendimento) {
 } // namespace
 
 double CVentMandata::GetPressioneTotale() const {
-    return finito(pressioneTotale);
+    return FinitoOZero(pressioneTotale);
 }
 
 // The fan pressure of the unit's ErP record: the useful static pressure
 // asked of the fan plus the extra pressure (PRESSSTA + PRESSAGG).
 double CVentMandata::GetPressioneParte1() const {
-    return finito(staticautile);
+    return FinitoOZero(staticautile);
 }
 double CVentMandata::GetPressioneParte2() const {
     return extrapress;
@@ -47,25 +44,25 @@ int CVentMandata::GetAnnoDati() const {
 // The filter drops of the fan's line with clean and with mean filters: the
 // SFP figures take the share of the pressure without them.
 double CVentMandata::GetPressioneSFP1() const {
-    return finito(perditaFiltriPuliti);
+    return FinitoOZero(perditaFiltriPuliti);
 }
 double CVentMandata::GetPressioneSFP2() const {
-    return finito(perditaFiltriMedi);
+    return FinitoOZero(perditaFiltriMedi);
 }
 
 // The input powers (kW) at the pressure asked (mean filters) and with clean
 // filters; a power in kW over a flow in m3/s is an SFP in W/(l/s).
 double CVentMandata::GetPotenzaSFP1() const {
-    return IsVentilatoreScelto() ? finito(GetPotenzaAssorbita()) : 0;
+    return IsVentilatoreScelto() ? FinitoOZero(GetPotenzaAssorbita()) : 0;
 }
 double CVentMandata::GetPotenzaSFP2() const {
-    return IsVentilatoreScelto() ? finito(potenzaFiltriPuliti) : 0;
+    return IsVentilatoreScelto() ? FinitoOZero(potenzaFiltriPuliti) : 0;
 }
 
 // The air flow at the fan's position (m3/h): both fans of a twin pair, the
 // whole of a fan wall, as the input powers are.
 double CVentMandata::GetPortataVentilatore() const {
-    return finito(portata);
+    return FinitoOZero(portata);
 }
 
 // The efficiency check: motor (k1), drive (k2) and inverter (kd) efficiency,

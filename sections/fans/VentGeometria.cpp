@@ -92,10 +92,6 @@ using namespace ventgeom;
 
 namespace {
 
-double finito(double v) {
-    return std::isfinite(v) ? v : 0.0;
-}
-
 int profilo(const COffer* o) {
     return o ? o->GetProfiloSerie(-1) : 0;
 }
@@ -116,7 +112,7 @@ bool plenumPrimaConFlag(const CBaseSect* fan) {
 // ---- Length ---------------------------------------------------------------------------
 
 int CVentMandata::GetLunghezza() {
-    if (Offerta && Offerta->LunghezzeCustom) return int(finito(GetLunghezzaCustom()));
+    if (Offerta && Offerta->LunghezzeCustom) return int(FinitoOZero(GetLunghezzaCustom()));
     if (!IsValida()) return -1;
     lunghezzaExtra = 0;
     if (GetLineaProdotto() == 2) return CBaseSect::GetLunghezza();
@@ -130,10 +126,10 @@ int CVentMandata::GetLunghezza() {
         if (ditta == 3 && SERIEVENTILATORE == 2 && !PMBLUE) {
             L = LunghezzaBaseEC(diametro);
         } else if (ditta == 3) {
-            L = int(std::trunc(finito(datiFunzionamento.LunghezzaInstallazione()) + 200));
+            L = int(std::trunc(FinitoOZero(datiFunzionamento.LunghezzaInstallazione()) + 200));
         } else {
             const double m = double(motore.ingombroMotore) - motore.lunghezzaMotore + quotaBoccaAlta + 250;
-            L = int(std::trunc(std::max(double(LunghezzaBasePlug(D) + 250), finito(m))));
+            L = int(std::trunc(std::max(double(LunghezzaBasePlug(D) + 250), FinitoOZero(m))));
         }
         L = ArrotondaDecina(L) + quotaPiastra;
         if (quotaPiastra > 0) L = ArrotondaDecina(L);
@@ -141,7 +137,7 @@ int CVentMandata::GetLunghezza() {
     } else {
         const int h = motore.larghezzaSlitta;
         if (v52 == 148 || v52 == 176)
-            L = int(std::trunc(quotaBocca + 50 + finito(quotaSerranda) + h));
+            L = int(std::trunc(quotaBocca + 50 + FinitoOZero(quotaSerranda) + h));
         else if (v52 == 149 || v52 == 150)
             L = h + 130 + quotaBoccaAlta;
         const int v208 = GetValoreAccessorio(opzvent::MotoriPerVentilatore);
@@ -156,9 +152,9 @@ int CVentMandata::GetLunghezza() {
                 double B =
                     v52 == 148 ? quotaBocca + D / 2.0 + offsetBocca + 150 : quotaBoccaAlta + D / 2.0 + 100;
                 B = std::max(B, 2.0 * h + 200);
-                L = int(std::lround(finito(std::max(A, B))));
+                L = int(std::lround(FinitoOZero(std::max(A, B))));
             } else if (v52 == 148 || v52 == 176) {
-                L = int(std::trunc(D / 2 + quotaBocca + finito(quotaSerranda) + 10));
+                L = int(std::trunc(D / 2 + quotaBocca + FinitoOZero(quotaSerranda) + 10));
             } else {
                 L = D / 2 + quotaBoccaAlta + 80;
             }
@@ -222,7 +218,7 @@ int CVentMandata::GetPercentualeExtra() const {
         if (w.righe <= 0 || w.colonne <= 0) return 0;
         N = D * w.agMin * w.righe;
     } else {
-        N = std::max(double(quotaBoccaAlta + 10), finito(quotaSerranda) - 50 + quotaBocca) + H0 + 50;
+        N = std::max(double(quotaBoccaAlta + 10), FinitoOZero(quotaSerranda) - 50 + quotaBocca) + H0 + 50;
     }
     double A = o.GetAlt1(Posizione) + 320;
     if (Posizione == 1 && o.GetNumSezioni() == 2) A = std::max(530.0, A);
@@ -294,7 +290,7 @@ bool CVentMandata::GetQuotaVentilatore(double* larghezza) const {
             if (massimo <= 0 || W - p < massimo) W -= p;
         }
     }
-    W = finito(W);
+    W = FinitoOZero(W);
     const double arrotondato = std::round(W / 10) * 10;
     W = W / 10 > std::round(W / 10) ? arrotondato + 10 : arrotondato;
     const double B = o.GetBaseConPareti(Posizione);
@@ -499,7 +495,7 @@ CVentMandata::LayoutFanWall CVentMandata::CalcolaFanWall(int n, double D, infoFu
         if (rs.isOpen() && rs.fieldNumber(QStringLiteral("CodInterno")) > 0 &&
             rs.fieldNumber(QStringLiteral("DISTANZA")) > 0 &&
             rs.setFilter(db::Criterion::eq(QStringLiteral("CodInterno"), modello)) && rs.hasRow()) {
-            g = finito(rs.toDouble(rs.fieldNumber(QStringLiteral("DISTANZA"))));
+            g = FinitoOZero(rs.toDouble(rs.fieldNumber(QStringLiteral("DISTANZA"))));
             record.SetDistanzaFanWall(g);
         }
     }
@@ -588,7 +584,7 @@ bool CVentMandata::LoadSerrandaPremente(double diametroVentilatore) {
             theCatalogoSezioni().Macchine(),
             QStringLiteral("SELECT DIMSERRANDA, NRSER FROM [SERRANDA PREMENTE VENTILATORI] WHERE DITTA = ? "
                            "AND SERIE = ? AND TIPOVENT = ? AND DIAMETRO = ?"),
-            {int(ditta), serie, GetTipoVentInfo(), std::round(finito(diametroVentilatore))}) &&
+            {int(ditta), serie, GetTipoVentInfo(), std::round(FinitoOZero(diametroVentilatore))}) &&
         rs.hasRow();
     if (!trovato) {
         if (!(Offerta && Offerta->TestMode))
@@ -681,7 +677,7 @@ double CVentMandata::GetQuotaAsse() const {
         if (ditta == 3) {
             if (SERIEVENTILATORE == 2 && !PMBLUE)
                 return p + (Offerta ? Offerta->GetAltezzaEsterna(Posizione) : 0) / 2.0 - larghezzaBocca / 2.0;
-            return g + finito(datiFunzionamento.AsseCatalogo()) - larghezzaBocca / 2.0;
+            return g + FinitoOZero(datiFunzionamento.AsseCatalogo()) - larghezzaBocca / 2.0;
         }
         return quotaBocca + g - (larghezzaBocca - 30) / 2.0;
     }

@@ -23,10 +23,6 @@ constexpr int kDiBaPlugFan = 112, kDiBaPlugFanZiehl = 106, kDiBaCinghie = 107;
 // The description of the base-frame element.
 constexpr int kDescrBasamento = 80060;
 
-double finito(double v) {
-    return std::isfinite(v) ? v : 0.0;
-}
-
 // Keeps numDoppio and lowers it to at most 1 while the prices are built.
 class DoppioLimitato {
 public:
@@ -104,7 +100,7 @@ QString CVentMandata::GetChiaveModello() const {
     if (ditta != 0) return datiFunzionamento.CodiceArticolo().trimmed();
     const QString k = QString(datiFunzionamento.NomVent() + datiFunzionamento.TelStd()).trimmed();
     if (tipoVentSel == opzvent::PlugFan)
-        return QString::asprintf("%s RD MOT.%.0f", qUtf8Printable(k), finito(motore.grandezzaMotore));
+        return QString::asprintf("%s RD MOT.%.0f", qUtf8Printable(k), FinitoOZero(motore.grandezzaMotore));
     return k;
 }
 
@@ -136,23 +132,24 @@ QString CVentMandata::GetDescrizioneVentilatore() const {
     }
     if (ditta == 3 && SERIEVENTILATORE == 2)
         return QString::asprintf("VENT %s  %s%.2fKW;%s  %s;", qUtf8Printable(datiFunzionamento.NomVent()),
-                                 qUtf8Printable(motore.codiceMotore), finito(motore.kw),
+                                 qUtf8Printable(motore.codiceMotore), FinitoOZero(motore.kw),
                                  qUtf8Printable(GetAlimentazione()), qUtf8Printable(modello));
     if (ditta == 3)
         return QString::asprintf("VENT %s  %.2fKW%sPOLI;400/3/50 %s %s  %s;",
-                                 qUtf8Printable(datiFunzionamento.NomVent()), finito(motore.kw),
+                                 qUtf8Printable(datiFunzionamento.NomVent()), FinitoOZero(motore.kw),
                                  qUtf8Printable(motore.poli),
                                  o54 == 172   ? "   "
                                  : o54 == 584 ? "IE3"
                                               : "IE2",
                                  o54 == 172 ? "ATEX" : "    ", qUtf8Printable(modello));
     return QString::asprintf("VENT COM %s %4d %.2fKW%sP%s;MOT ABB %s  400/ 3/50;%s",
-                             qUtf8Printable(GetTokenSerie()), datiFunzionamento.Diametro(), finito(motore.kw),
-                             qUtf8Printable(motore.poli), "", "            ", o54 == 584 ? "IE3" : "");
+                             qUtf8Printable(GetTokenSerie()), datiFunzionamento.Diametro(),
+                             FinitoOZero(motore.kw), qUtf8Printable(motore.poli), "", "            ",
+                             o54 == 584 ? "IE3" : "");
 }
 
 double CVentMandata::pesoUnVentilatore() const {
-    return finito(pesoVentilatore) + (IsPlugFan() && ditta == 0 ? finito(motore.pesoMotore) : 0.0);
+    return FinitoOZero(pesoVentilatore) + (IsPlugFan() && ditta == 0 ? FinitoOZero(motore.pesoMotore) : 0.0);
 }
 
 double CVentMandata::numeroVentilatori(int n) const {
@@ -185,7 +182,7 @@ QStringList CVentMandata::CodiciTrasmissione(bool linea2) const {
     const double foroMot = puleggeInvertite ? diamAlberoVent : motore.diamAlberoMotore;
     const double foroVent = puleggeInvertite ? motore.diamAlberoMotore : diamAlberoVent;
     const auto bussola = [](const QString& b, double foro, const QString& lato) -> QString {
-        return QString::asprintf("BUS_%s-%.0f", qUtf8Printable(b), finito(foro)) + lato;
+        return QString::asprintf("BUS_%s-%.0f", qUtf8Printable(b), FinitoOZero(foro)) + lato;
     };
     return {codPulMot + mot, bussola(bussolaMot, foroMot, mot), codPulVent + vent,
             bussola(bussolaVent, foroVent, vent), codCinghia};
@@ -207,7 +204,7 @@ void CVentMandata::prezzoMotore(priceInfo& voce, int n, bool cinghie) {
     voce.quantita =
         double(n) * (GetValoreAccessorio(opzvent::MotoriPerVentilatore) == opzvent::UnMotore ? 1 : 2);
     if (cinghie) {
-        voce.pesoUnitario = finito(motore.pesoMotore);
+        voce.pesoUnitario = FinitoOZero(motore.pesoMotore);
         if (voce.linkDiBa >= 0 && size_t(voce.linkDiBa) < DistintaBase.size())
             DistintaBase[size_t(voce.linkDiBa)].pesoUnitario = voce.pesoUnitario;
     }
@@ -285,10 +282,10 @@ void CVentMandata::prezziLinea1(int n) {
     AddPrezzi(codici, false);
     const auto voce = [this](int i) -> priceInfo* { return i >= 0 ? &Prezzi[size_t(i)] : nullptr; };
     if (A >= 0) {
-        const double area =
-            finito(2 * GetAreaLaterale() + (Offerta ? double(Offerta->GetBase(Posizione)) *
-                                                          double(Offerta->GetAltezza(Posizione)) / 1000000.0
-                                                    : 0.0));
+        const double area = FinitoOZero(2 * GetAreaLaterale() +
+                                        (Offerta ? double(Offerta->GetBase(Posizione)) *
+                                                       double(Offerta->GetAltezza(Posizione)) / 1000000.0
+                                                 : 0.0));
         voce(A)->quantita = area;
     }
     if (B >= 0) quantitaTrasmissione(size_t(B), n);
@@ -360,7 +357,7 @@ double CVentMandata::GetMetriBasamento() {
             (o52 == 149 || o52 == 150) ? 2.0 * (L - 80 - b) : 2.0 * (L - profonditaBocca - quotaSerranda - b);
         F = 2.0 * (larghezzaVentilatore + larghezzaBasamento) + y + rotaie;
     }
-    return finito(F / 1000.0);
+    return FinitoOZero(F / 1000.0);
 }
 
 int CVentMandata::GetSporgenzaMotore(int posizione) const {
@@ -377,7 +374,7 @@ void CVentMandata::prezzoBasamento(int n) {
         for (size_t i = 0; i < 4 && i < Offerta->ComponentiStruttura.size(); ++i) {
             const infoCompStrut& c = Offerta->ComponentiStruttura[i];
             if (c.Codice != codTelaio) continue;
-            kg += finito(c.Peso) * m;
+            kg += FinitoOZero(c.Peso) * m;
             COleCurrency parte;
             prezzo += ScaleCurrency(parte, kg, c.Prezzo);
         }
@@ -432,7 +429,7 @@ void CVentMandata::OnCodiceDiBa(Worksheet* foglio) {
                                      {"G28", porta, portaOpzione}, {"H28", esterna, portaOpzione}};
     for (const Cella& c : celle) {
         if (!c.scrivi) continue;
-        if (!foglio->SetCella(QLatin1String(c.nome), finito(c.valore))) return;
+        if (!foglio->SetCella(QLatin1String(c.nome), FinitoOZero(c.valore))) return;
     }
 }
 

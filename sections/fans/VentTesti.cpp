@@ -39,12 +39,8 @@ QString T(int id) {
     return t;
 }
 
-double finito(double v) {
-    return std::isfinite(v) ? v : 0.0;
-}
-
 QString f1(const char* formato, double v) {
-    return QString::asprintf(formato, finito(v));
+    return QString::asprintf(formato, FinitoOZero(v));
 }
 
 QString conV(QString testo, const QString& codice, const QString& valore) {
@@ -244,7 +240,7 @@ void CVentMandata::GetDescrizioneTecnica(int id, const QString& cell, QString& o
         break;
     case 190: {
         const int o159 = GetValoreAccessorio(159);
-        const double p = std::trunc(finito(r.ptotfu()));
+        const double p = std::trunc(FinitoOZero(r.ptotfu()));
         if (o159 == 410)
             out = P(12841);
         else if (o159 == 411)
@@ -280,14 +276,14 @@ void CVentMandata::GetDescrizioneTecnica(int id, const QString& cell, QString& o
             out = f1("%.0f", portata);
         break;
     case 2:
-        out = extrapress > 0 ? QString::asprintf("%d+%d", int(finito(staticautile)), extrapress)
-                             : QString::asprintf("%d", int(finito(staticautile)));
+        out = extrapress > 0 ? QString::asprintf("%d+%d", int(FinitoOZero(staticautile)), extrapress)
+                             : QString::asprintf("%d", int(FinitoOZero(staticautile)));
         break;
     case 3:
         out = perditeInterne > 0 ? QString::number(perditeInterne) : QStringLiteral("-");
         break;
     case 4:
-        out = QString::number(int(finito(r.ptotfu())));
+        out = QString::number(int(FinitoOZero(r.ptotfu())));
         break;
     case 6:
         if (HasRendimentoSistema() && r.PotenzaAlbero() == 0) {
@@ -295,14 +291,15 @@ void CVentMandata::GetDescrizioneTecnica(int id, const QString& cell, QString& o
         } else {
             double v = r.kwfunz();
             if (ditta != 0 && HasRendimentoSistema() && r.PotenzaAlbero() > 0) v = r.PotenzaAlbero();
-            out = (due ? QStringLiteral("2 x ") : QString()) + FormatNumber(finito(v), 2);
+            out = (due ? QStringLiteral("2 x ") : QString()) + FormatNumber(FinitoOZero(v), 2);
         }
         break;
     case 7:
         if (ZWALL != 1)
-            out = QString::asprintf("%dx ", int(ZWALL)) + FormatNumber(finito(motore.kw), 2);
+            out = QString::asprintf("%dx ", int(ZWALL)) + FormatNumber(FinitoOZero(motore.kw), 2);
         else
-            out = (numDoppio != 0 ? QStringLiteral("2x ") : QString()) + FormatNumber(finito(motore.kw), 2);
+            out = (numDoppio != 0 ? QStringLiteral("2x ") : QString()) +
+                  FormatNumber(FinitoOZero(motore.kw), 2);
         break;
     case 9:
         out = QString::asprintf(numDoppio != 0 ? "2x%d" : "%d", int(diametro));
@@ -311,7 +308,7 @@ void CVentMandata::GetDescrizioneTecnica(int id, const QString& cell, QString& o
         out = QString::number(r.NFunzi());
         break;
     case 13:
-        out = FormatNumber(RoundTo(finito(r.Pdynfu()), 0), 0);
+        out = FormatNumber(RoundTo(FinitoOZero(r.Pdynfu()), 0), 0);
         break;
     case 14:
         out = motore.poli.isEmpty() ? QStringLiteral("-") : motore.poli;
@@ -327,7 +324,7 @@ void CVentMandata::GetDescrizioneTecnica(int id, const QString& cell, QString& o
                       .arg(Serranda.testo);
         break;
     case 61:
-        out = FormatNumber(finito(!plug && IsPenultimo() ? r.dcaFun() : r.LivelloMostrato()), 1);
+        out = FormatNumber(FinitoOZero(!plug && IsPenultimo() ? r.dcaFun() : r.LivelloMostrato()), 1);
         break;
     case 71:
         out = GetAlimentazione();
@@ -342,13 +339,13 @@ void CVentMandata::GetDescrizioneTecnica(int id, const QString& cell, QString& o
         out = r.Designazione().trimmed();
         break;
     case 110:
-        out = f1("%.1f", RoundTo(finito(plug ? r.RendimentoPlug() : r.Etafun()), 1));
+        out = f1("%.1f", RoundTo(FinitoOZero(plug ? r.RendimentoPlug() : r.Etafun()), 1));
         break;
     case 125:
-        if (plug) out = FormatNumber(finito(r.FattoreK()), 1);
+        if (plug) out = FormatNumber(FinitoOZero(r.FattoreK()), 1);
         break;
     case 126:
-        if (plug) out = FormatNumber(finito(r.PressioneNozzle()), 1);
+        if (plug) out = FormatNumber(FinitoOZero(r.PressioneNozzle()), 1);
         break;
     case 140:
         if (numDoppio == 1)
@@ -360,7 +357,7 @@ void CVentMandata::GetDescrizioneTecnica(int id, const QString& cell, QString& o
         break;
     case 157:
         if (plug) {
-            const double c = RoundTo(finito(r.CorrenteNominale()), 2);
+            const double c = RoundTo(FinitoOZero(r.CorrenteNominale()), 2);
             if (ZWALL != 1)
                 out = QString::asprintf("%dx %.2f", int(ZWALL), c);
             else
@@ -370,12 +367,12 @@ void CVentMandata::GetDescrizioneTecnica(int id, const QString& cell, QString& o
     case 158:
     case 159:
         if (plug) {
-            const double x = finito(id == 158 ? r.Inverter1() : r.FrequenzaMassima());
+            const double x = FinitoOZero(id == 158 ? r.Inverter1() : r.FrequenzaMassima());
             out = x > 0 && SERIEVENTILATORE != 2 ? f1("%.0f", RoundTo(x, 0)) : QStringLiteral("-");
         }
         break;
     case 160:
-        if (plug) out = f1("%.0f", RoundTo(finito(r.GiriMassimiInverter()), 0));
+        if (plug) out = f1("%.0f", RoundTo(FinitoOZero(r.GiriMassimiInverter()), 0));
         break;
     case 165:
         out = ditta == 3 ? f1("IP %.0f", r.ClasseProtezione()) : QStringLiteral("IP 55");
@@ -521,14 +518,14 @@ void CVentMandata::FillDatiComponenti(CCoreGrid* grid) {
     QString m;
     if (ziehl2)
         m = QStringLiteral("Motore Standard %1 %2 kW")
-                .arg(motore.Modello, FormatNumber(finito(motore.kw), 2));
+                .arg(motore.Modello, FormatNumber(FinitoOZero(motore.kw), 2));
     else if (o54 == 172)
-        m = QString::asprintf("Motore AntiDefl. kW %.2f %s RPM %.0f", finito(motore.kw), qUtf8Printable(poli),
-                              double(motore.giri));
+        m = QString::asprintf("Motore AntiDefl. kW %.2f %s RPM %.0f", FinitoOZero(motore.kw),
+                              qUtf8Printable(poli), double(motore.giri));
     else
         m = QString::asprintf(o54 == 153 || o54 == 584 ? "Motore Invert %s kW %.2f %s RPM %.0f"
                                                        : "Motore Std %s kW %.2f %s RPM %.0f",
-                              qUtf8Printable(motore.classeEfficienza), finito(motore.kw),
+                              qUtf8Printable(motore.classeEfficienza), FinitoOZero(motore.kw),
                               qUtf8Printable(poli), double(motore.giri));
     const double d = ScontoMotoreSezione();
     ++row;
@@ -570,10 +567,10 @@ void CVentMandata::FillDatiComponenti(CCoreGrid* grid) {
         const double alberoSeconda = puleggeInvertite ? motore.diamAlberoMotore : diamAlberoVent;
         riga(QStringLiteral("%1 %2").arg(T(puleggeInvertite ? 104070 : 104080), codPulMot));
         riga(QString::asprintf("%s %s-%0.f", qUtf8Printable(T(104090)), qUtf8Printable(bussolaMot),
-                               finito(alberoPrima)));
+                               FinitoOZero(alberoPrima)));
         riga(QStringLiteral("%1 %2").arg(T(puleggeInvertite ? 104080 : 104070), codPulVent));
         riga(QString::asprintf("%s %s-%.0f", qUtf8Printable(T(104090)), qUtf8Printable(bussolaVent),
-                               finito(alberoSeconda)));
+                               FinitoOZero(alberoSeconda)));
         riga(QStringLiteral("N° %1 %2 %3").arg(NumeroCinghie()).arg(T(104110), codCinghia));
     };
     if (linea2) {
@@ -661,11 +658,11 @@ bool CVentMandata::FillSchedaTecnica(CDocumentoCapitolato* documento, CDocumento
     documento->SostituisciSegnaposto(90, o54 == 172 ? P(103930) : QString());
     documento->SostituisciSegnaposto(89, motore.tipo >= 0 && motore.tipo <= 6 ? P(103940 + 10 * motore.tipo)
                                                                               : QString());
-    documento->SostituisciSegnaposto(317, FormatNumber(finito(portata), 0));
+    documento->SostituisciSegnaposto(317, FormatNumber(FinitoOZero(portata), 0));
     documento->SostituisciSegnaposto(
-        318, extrapress != 0 ? QString::asprintf("%.0f + %.0f", finito(staticautile), double(extrapress))
-                             : FormatNumber(finito(staticautile), 2));
-    documento->SostituisciSegnaposto(319, FormatNumber(finito(motore.kw), 2));
+        318, extrapress != 0 ? QString::asprintf("%.0f + %.0f", FinitoOZero(staticautile), double(extrapress))
+                             : FormatNumber(FinitoOZero(staticautile), 2));
+    documento->SostituisciSegnaposto(319, FormatNumber(FinitoOZero(motore.kw), 2));
     QString gemellati;
     if (numDoppio == 2) {
         const int o209 = GetValoreAccessorio(opzvent::Gemellare);

@@ -48,13 +48,9 @@ const QString kDaMotori =
     QStringLiteral(" FROM MOTORI INNER JOIN SLITTE ON MOTORI.IDSLITTA = SLITTE.IDSLITTA");
 const QString kOrdineMotori = QStringLiteral(" ORDER BY DITTA,POLI,KW ");
 
-double finito(double v) {
-    return std::isfinite(v) ? v : 0.0;
-}
-
 // A power as the motor rules compare it: in single precision, to two decimals.
 double potenza2(double kw) {
-    const float f = float(finito(kw));
+    const float f = float(FinitoOZero(kw));
     return std::isfinite(f) ? RoundTo(double(f), 2) : 0.0;
 }
 
@@ -151,8 +147,9 @@ double potenzaExtra(const CVentilSelezione& v) {
     const int pale = CVentilSelezione::IndicePale(v.Opzione(opzvent::GenereVentilatore));
     for (const infoCfgLimitiVelVent& l : theTabelleAvvio().LimitiVelVent())
         if (l.PALE == pale && l.DITTA == s.ditta && l.SERIE == v.SerieScelta())
-            return l.MARGINEDOPPIOMOT > 0 ? finito(l.MARGINEDOPPIOMOT / 100 * s.datiFunzionamento.kwfunz())
-                                          : 0;
+            return l.MARGINEDOPPIOMOT > 0
+                       ? FinitoOZero(l.MARGINEDOPPIOMOT / 100 * s.datiFunzionamento.kwfunz())
+                       : 0;
     return 0;
 }
 
@@ -160,7 +157,7 @@ double potenzaExtra(const CVentilSelezione& v) {
 double margineMinimo(int genere) {
     const auto& m = theCatalogoSezioni().MoltiplicatoriVari();
     const double v = genere == opzvent::PlugFan ? m[6] : genere == opzvent::Housed146 ? m[5] : m[4];
-    return finito(v);
+    return FinitoOZero(v);
 }
 
 std::unique_ptr<infoMotore> nessunMotore() {
@@ -180,26 +177,26 @@ std::unique_ptr<infoMotore> motoreDaRiga(const CPrezzi& rs, int codiceDitta, boo
     auto m = std::make_unique<infoMotore>();
     m->IdMotore = rs.GetLong(1);
     m->Modello = rs.GetString(2).left(50);
-    m->kw = finito(rs.GetDouble(3));
+    m->kw = FinitoOZero(rs.GetDouble(3));
     m->poli = rs.GetString(4).left(10);
-    m->kw1 = finito(rs.GetDouble(5));
+    m->kw1 = FinitoOZero(rs.GetDouble(5));
     m->giri = rs.GetLong(6);
     m->giri1 = rs.GetLong(7);
     m->CodInterno = rs.GetString(9).left(25);
     m->tipo = rs.GetLong(10);
-    m->pesoMotore = finito(rs.GetDouble(11));
+    m->pesoMotore = FinitoOZero(rs.GetDouble(11));
     m->codice = rs.GetLong(12);
-    m->correnteNominale = finito(rs.GetDouble(13));
-    m->figura1 = finito(rs.GetDouble(14));
+    m->correnteNominale = FinitoOZero(rs.GetDouble(13));
+    m->figura1 = FinitoOZero(rs.GetDouble(14));
     m->classeEfficienza = rs.GetString(15).left(9);
     m->figura2 = rs.GetLong(16);
-    m->grandezzaMotore = finito(rs.GetDouble(17));
-    m->diamAlberoMotore = finito(rs.GetDouble(18));
+    m->grandezzaMotore = FinitoOZero(rs.GetDouble(17));
+    m->diamAlberoMotore = FinitoOZero(rs.GetDouble(18));
     m->ingombroMotore = corto(rs.GetDouble(19));
-    m->figura3 = finito(rs.GetDouble(20));
-    m->rendimentoMotore = finito(rs.GetDouble(21));
-    m->rendimentoTrasmissione = finito(rs.GetDouble(22));
-    m->rendimentoInverter = finito(rs.GetDouble(23));
+    m->figura3 = FinitoOZero(rs.GetDouble(20));
+    m->rendimentoMotore = FinitoOZero(rs.GetDouble(21));
+    m->rendimentoTrasmissione = FinitoOZero(rs.GetDouble(22));
+    m->rendimentoInverter = FinitoOZero(rs.GetDouble(23));
     if (!plug) m->alimentazioneMotore = rs.GetString(24).left(50);
     m->larghezzaSlitta = rs.GetLong(25);
     m->altezzaSlitta = rs.GetLong(26);
@@ -212,7 +209,7 @@ std::unique_ptr<infoMotore> motoreDaRiga(const CPrezzi& rs, int codiceDitta, boo
                             ? std::nullopt
                             : theCatalogoSezioni().FindPrezzo(
                                   m->codiceSlitta + (inox ? QStringLiteral("-IX") : QStringLiteral("-ZN")));
-    m->pesoSlitta = prezzo ? finito(prezzo->peso) : 0.0;
+    m->pesoSlitta = prezzo ? FinitoOZero(prezzo->peso) : 0.0;
     return m;
 }
 
@@ -222,16 +219,16 @@ void applicaLibreria(infoMotore& m, const MotoreLibreria& lib) {
     m.kw = lib.kw;
     m.poli = lib.poli;
     m.giri = d.giri;
-    m.pesoMotore = RoundTo(finito(d.peso), 2);
-    if (finito(d.larghezza) > 0) m.ingombroMotore = corto(d.larghezza);
+    m.pesoMotore = RoundTo(FinitoOZero(d.peso), 2);
+    if (FinitoOZero(d.larghezza) > 0) m.ingombroMotore = corto(d.larghezza);
     m.diametroGirante = 0;
-    m.correnteNominale = RoundTo(finito(d.corrente), 2);
+    m.correnteNominale = RoundTo(FinitoOZero(d.corrente), 2);
     m.classeEfficienza = testoCampo(d.classe, sizeof d.classe);
     m.grandezzaMotore = testoCampo(d.grandezza, sizeof d.grandezza).toInt();
     m.diamAlberoMotore = d.albero;
-    m.figura3 = finito(d.figura);
-    m.rendimentoMotore = finito(d.rendimento) / 100;
-    m.lunghezzaMotore = finito(d.lunghezza);
+    m.figura3 = FinitoOZero(d.figura);
+    m.rendimentoMotore = FinitoOZero(d.rendimento) / 100;
+    m.lunghezzaMotore = FinitoOZero(d.lunghezza);
 }
 
 // The row walk of a motor query: per pole group the first motor above the
@@ -286,7 +283,7 @@ void motoriZiehl(CVentilSelezione& v, double margine) {
     }
     auto m = std::make_unique<infoMotore>();
     if (r.GrandezzaMotoreZA() > 0) m->Modello = QString::asprintf("%.0f", r.GrandezzaMotoreZA());
-    m->kw = finito(r.kwmoto());
+    m->kw = FinitoOZero(r.kwmoto());
     m->poli = QString::number(poli);
     m->IdMotore = kMotoreProprio;
     m->giri = giri;
@@ -295,16 +292,16 @@ void motoriZiehl(CVentilSelezione& v, double margine) {
     m->tipo = indicePoli(poli);
     m->diametroGirante = corto(r.Diametro());
     m->CodInterno = QStringLiteral("-1");
-    m->correnteNominale = finito(r.CorrenteNominale());
-    m->figura1 = finito(r.FiguraMotore());
+    m->correnteNominale = FinitoOZero(r.CorrenteNominale());
+    m->figura1 = FinitoOZero(r.FiguraMotore());
     QString classe = poli == 8 || m->kw < 0.75 ? QStringLiteral("IE1") : QStringLiteral("IE2");
     const int genereMotore = v.Opzione(opzvent::GenereMotore);
     if (genereMotore == kMotoreAtex) classe = QStringLiteral("ATEX");
     if (genereMotore == kMotoreIE3) classe = QStringLiteral("IE3");
     m->classeEfficienza = classe;
-    const double em = finito(r.RendimentoMotore());
+    const double em = FinitoOZero(r.RendimentoMotore());
     m->rendimentoMotore = em > 1 ? em / 100 : em;
-    m->rendimentoInverter = finito(theTabelleAvvio().ParametroGenerale());
+    m->rendimentoInverter = FinitoOZero(theTabelleAvvio().ParametroGenerale());
     m->codiceMotore = m->Modello.left(20);
     v.motori.push_back(std::move(m));
 }
@@ -318,21 +315,21 @@ void motoreZiehlSerie2(CVentilSelezione& v) {
     const QString nome = r.NomVent();
     const int punto = int(nome.indexOf(QLatin1Char('.')));
     if (punto >= 0) m.Modello = nome.mid(punto + 1, 1);
-    m.kw = finito(r.PotenzaIngresso());
+    m.kw = FinitoOZero(r.PotenzaIngresso());
     m.poli = QStringLiteral("n/a");
     m.IdMotore = kMotoreProprio;
     m.giri = intero(r.GiriNominali());
     m.giri1 = intero(r.GiriMassimiInverter());
     m.diametroGirante = corto(r.Diametro());
     m.CodInterno = QStringLiteral("-1");
-    m.correnteNominale = finito(r.CorrenteNominale());
-    m.figura1 = finito(r.FiguraMotore());
+    m.correnteNominale = FinitoOZero(r.CorrenteNominale());
+    m.figura1 = FinitoOZero(r.FiguraMotore());
     m.classeEfficienza = QStringLiteral("IE5");
-    const double em = finito(r.RendimentoMotore());
+    const double em = FinitoOZero(r.RendimentoMotore());
     m.rendimentoMotore = em > 1 ? em / 100 : em;
     m.codiceMotore = m.Modello.left(20);
-    const double kw = correzioneGemelli(s, RoundTo(finito(r.kwfunz()), 2));
-    s.potenzaAssorbita = s.potenzaAssorbitaSistema = finito(kw);
+    const double kw = correzioneGemelli(s, RoundTo(FinitoOZero(r.kwfunz()), 2));
+    s.potenzaAssorbita = s.potenzaAssorbitaSistema = FinitoOZero(kw);
 }
 
 // The first maker's plug fan: the smallest library motor of the fan's poles
@@ -363,8 +360,8 @@ void motoriPlugFan(CVentilSelezione& v, double margine) {
         q.uno = 1;
         copiaTesto(q.classe, sizeof q.classe, "I");
         const double p = s.Offerta ? s.Offerta->PressioneAria : 101325.0;
-        q.densita = finito(p / ((s.temperaturaAria + 273.15) * 287));
-        q.altitudine = s.Offerta ? finito(s.Offerta->ALTITUDINE) : 0.0;
+        q.densita = FinitoOZero(p / ((s.temperaturaAria + 273.15) * 287));
+        q.altitudine = s.Offerta ? FinitoOZero(s.Offerta->ALTITUDINE) : 0.0;
         q.zero = 0;
         conteggio = lib.calc_motors(&q);
     }
@@ -428,7 +425,8 @@ void motoriPlugFan(CVentilSelezione& v, double margine) {
             v,
             QStringLiteral("\t\t\t\t\t\t\t\t FROM MOTORI INNER JOIN SLITTE ON MOTORI.IDSLITTA = "
                            "SLITTE.IDSLITTA\t\t\t\t\t\t\t\t WHERE DITTA = ? AND KW >= ? AND POLI = ?"),
-            {kDittaPlugFan, RoundTo(finito(R), 2), QString::number(poli2)}, margine, kDittaPlugFan, nullptr);
+            {kDittaPlugFan, RoundTo(FinitoOZero(R), 2), QString::number(poli2)}, margine, kDittaPlugFan,
+            nullptr);
         return;
     }
     motoriCatalogo(v, kDaMotori + QStringLiteral(" WHERE (KW = ? AND POLI = ? AND DITTA = ?)"),
@@ -439,13 +437,13 @@ void motoriPlugFan(CVentilSelezione& v, double margine) {
 void potenzeAssorbite(CVentilSelezione& v) {
     CVentMandata& s = v.Sezione();
     const infoMotore& m = s.motore;
-    const double em = finito(m.rendimentoMotore);
+    const double em = FinitoOZero(m.rendimentoMotore);
     if (!(em > 0)) return;
-    const double K = finito(s.datiFunzionamento.kwfunz());
+    const double K = FinitoOZero(s.datiFunzionamento.kwfunz());
     const double ed = rendimento(m.rendimentoTrasmissione), ei = rendimento(m.rendimentoInverter);
     double pa = 0, pas = 0;
     if (s.ditta == 3) {
-        pa = pas = RoundTo(finito(s.datiFunzionamento.PotenzaElettrica()) / ei, 2);
+        pa = pas = RoundTo(FinitoOZero(s.datiFunzionamento.PotenzaElettrica()) / ei, 2);
     } else if (s.IsPlugFan()) {
         pa = pas = K / em / ei;
     } else {
@@ -454,8 +452,8 @@ void potenzeAssorbite(CVentilSelezione& v) {
         if (genereMotore == kMotoreStandard || genereMotore == kMotoreIE3) pa /= ei;
         pas = K / em / ed / ei;
     }
-    s.potenzaAssorbita = finito(correzioneGemelli(s, pa));
-    s.potenzaAssorbitaSistema = finito(correzioneGemelli(s, pas));
+    s.potenzaAssorbita = FinitoOZero(correzioneGemelli(s, pa));
+    s.potenzaAssorbitaSistema = FinitoOZero(correzioneGemelli(s, pas));
 }
 
 QString testoMotore(const infoMotore& m) {
@@ -472,7 +470,7 @@ void CVentilSelezione::SelezionaMotori() {
 
     // The margin: a negative one becomes 0 (Options\FF from 3), else the
     // fan kind's minimum is the floor.
-    double M = finito(s.incrpotenza);
+    double M = FinitoOZero(s.incrpotenza);
     if (profiloFF >= 3) {
         if (M < 0) M = 0;
     } else {
@@ -614,8 +612,8 @@ void CVentilSelezione::SelezionaInverter(bool scegli) {
     if (Opzione(kOpzInverter) == kInverterABordo) c = Opzione(kOpzSezionatore) == kConSezionatore ? 6 : 4;
     infoInverter& inv = s.inverter;
     inv.IdInverter = rs.GetLong(1);
-    inv.KwInverter = finito(rs.GetDouble(2));
-    inv.KwInverter2 = finito(rs.GetDouble(3));
+    inv.KwInverter = FinitoOZero(rs.GetDouble(2));
+    inv.KwInverter2 = FinitoOZero(rs.GetDouble(3));
     inv.ValoreInverter4 = rs.GetLong(4);
     inv.ValoreInverter5 = rs.GetLong(5);
     inv.ValoreInverter6 = rs.GetLong(6);
@@ -627,7 +625,7 @@ void CVentilSelezione::SelezionaInverter(bool scegli) {
     rs.Close();
     if (!codice.isEmpty())
         if (const auto prezzo = theCatalogoSezioni().FindPrezzo(codice); prezzo && prezzo->prezzo.IsValid())
-            inv.KwInverter2 = finito(CurrencyToDouble(prezzo->prezzo));
+            inv.KwInverter2 = FinitoOZero(CurrencyToDouble(prezzo->prezzo));
 }
 
 void CVentilSelezione::SelezionaSezionatore(bool scegli) {

@@ -5,6 +5,7 @@
 // Options are read from the section; locks and values go through the
 // view's option grid (Blocca, Sblocca, Imposta, Fissa). To fix an option is
 // to lock it and then set it.
+#include "foundation/util/Numbers.h"
 #include "sections/fans/VentilSelezione.h"
 
 #include "foundation/text/Language.h"
@@ -45,10 +46,6 @@ bool linea2() {
 // second to fourth values); 0 when the value is not a finite number.
 double margine(int n) {
     const double v = theCatalogoSezioni().MoltiplicatoriVari()[size_t(n - 1)];
-    return std::isfinite(v) ? v : 0.0;
-}
-
-double finito(double v) {
     return std::isfinite(v) ? v : 0.0;
 }
 
@@ -200,7 +197,7 @@ void CVentilSelezione::RiempiSerie() {
 QString CVentilSelezione::GetTestoModello(const infoFunzionamento& record) const {
     if (sezione_.ditta != 3) return record.Designazione();
     if (controlli.serie.Dato() == 2)
-        return record.NomVent() + QString::asprintf(" %.0f V", finito(record.TensioneNominale()));
+        return record.NomVent() + QString::asprintf(" %.0f V", FinitoOZero(record.TensioneNominale()));
     return record.NomVent();
 }
 

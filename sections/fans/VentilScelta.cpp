@@ -24,10 +24,6 @@ namespace {
 const QColor kNero(0, 0, 0);
 const QColor kRosso(255, 0, 0);
 
-double finito(double v) {
-    return std::isfinite(v) ? v : 0.0;
-}
-
 // A whole number of a grid or catalogue figure, 0 for what does not fit.
 int intero(double v) {
     return std::isfinite(v) && std::fabs(v) < 1e9 ? int(std::trunc(v)) : 0;
@@ -51,15 +47,15 @@ void datiInverter(infoFunzionamento& r, const infoMotore& m) {
         richiesta.NFunzi = r.NFunzi();
         richiesta.giriMotore = m.giri;
         richiesta.frequenza = 50;
-        richiesta.kwfunz = finito(r.kwfunz());
-        richiesta.kwMotore = finito(m.kw);
+        richiesta.kwfunz = FinitoOZero(r.kwfunz());
+        richiesta.kwMotore = FinitoOZero(m.kw);
         richiesta.uno = 1;
         theFanLibrary.get_inverter_data(&richiesta, &risposta);
     }
-    r.SetInverter1(finito(risposta.potenzaInverter));
-    r.SetFrequenzaMassima(finito(risposta.frequenzaMassima));
-    r.SetGiriMassimiInverter(finito(risposta.giriMassimi));
-    r.SetCorrenteNominale(finito(m.correnteNominale));
+    r.SetInverter1(FinitoOZero(risposta.potenzaInverter));
+    r.SetFrequenzaMassima(FinitoOZero(risposta.frequenzaMassima));
+    r.SetGiriMassimiInverter(FinitoOZero(risposta.giriMassimi));
+    r.SetCorrenteNominale(FinitoOZero(m.correnteNominale));
 }
 
 } // namespace
@@ -71,9 +67,10 @@ QString CVentilSelezione::ChiavePrezzoVentilatore() const {
     if (s.ditta != 0 || !s.motore.HasMotore()) return r.CodiceArticolo().trimmed();
     if (s.IsPlugFan()) {
         if (r.Famiglia().trimmed() != QLatin1String("NPA"))
-            return QString::asprintf("%s RD MOT.%.0f", qUtf8Printable(p), finito(s.motore.grandezzaMotore));
+            return QString::asprintf("%s RD MOT.%.0f", qUtf8Printable(p),
+                                     FinitoOZero(s.motore.grandezzaMotore));
         QString k = QStringLiteral("%1-%2-%3-%4")
-                        .arg(r.NomVent().trimmed(), FormatNumber(finito(s.motore.kw), 2), s.motore.poli,
+                        .arg(r.NomVent().trimmed(), FormatNumber(FinitoOZero(s.motore.kw), 2), s.motore.poli,
                              s.motore.Modello);
         if (s.GetValoreAccessorio(opzvent::GenereMotore) == 584) k += QStringLiteral("-IE3");
         return k;
@@ -185,7 +182,7 @@ int CVentilSelezione::OnSceltaVentilatore(int indice, int riga) {
             if (kf2 > 0 && std::isfinite(kf2)) {
                 r.SetFattoreK(std::round(kf2));
                 const double q = s.portata * s.percVentilatore / 100.0 / kf2;
-                r.SetPressioneNozzle(finito(std::round(q * q)));
+                r.SetPressioneNozzle(FinitoOZero(std::round(q * q)));
             }
             break;
         }
@@ -253,8 +250,8 @@ int CVentilSelezione::OnSceltaVentilatore(int indice, int riga) {
     RicalcolaPotenza();
 
     // 19. The energy text.
-    const double a = o ? finito(o->CalcolaSFP(0, s.Posizione)) : 0.0;
-    const double b = o ? finito(o->CalcolaSFP(3, s.Posizione)) : 0.0;
+    const double a = o ? FinitoOZero(o->CalcolaSFP(0, s.Posizione)) : 0.0;
+    const double b = o ? FinitoOZero(o->CalcolaSFP(3, s.Posizione)) : 0.0;
     QString energia =
         a > 0
             ? QString::asprintf("%s %.2f W/l/s - %s %.2f W/l/s", qUtf8Printable(L1), a, qUtf8Printable(L2), b)

@@ -1,6 +1,7 @@
 // The second maker's requests and replies, and the catalogue completion of
 // a chosen fan.
 #include "sections/fans/VentilZiehl.h"
+#include "foundation/util/Numbers.h"
 
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/text/Language.h"
@@ -59,10 +60,6 @@ QString fisso(double value, int decimals) {
     return QString::fromLatin1(buf, int(res.ptr - buf));
 }
 
-double finito(double v) {
-    return std::isfinite(v) ? v : 0.0;
-}
-
 // A number held to the range of an integer type.
 template <class T> T intero(double v) {
     if (!std::isfinite(v)) return 0;
@@ -78,7 +75,7 @@ double numeroIniziale(const QString& testo) {
     const QByteArray t = testo.trimmed().toLatin1();
     double v = 0;
     const auto res = std::from_chars(t.constData(), t.constData() + t.size(), v);
-    return res.ec == std::errc() ? finito(v) : 0.0;
+    return res.ec == std::errc() ? FinitoOZero(v) : 0.0;
 }
 
 // A one-line member of the spaced layout.
@@ -104,7 +101,7 @@ QString CodiceProdottiZiehl() {
 double DensitaAriaZiehl(double pressionePa, double temperaturaC) {
     const double d = (temperaturaC + 273.15) * 287;
     if (!std::isfinite(pressionePa) || !std::isfinite(d) || !(d > 0)) return 0;
-    return finito(pressionePa / d);
+    return FinitoOZero(pressionePa / d);
 }
 
 QByteArray RichiestaAvvioZiehl(const AccountFanSelect& account, const QString& codiceProdotti) {
@@ -139,12 +136,12 @@ QByteArray RichiestaRicercaZiehl(const RichiestaRicercaZiehlValori& v) {
     s.password = v.account.password;
     s.specProducts = v.specProducts;
     s.productRange = QString();
-    s.qv = finito(v.qv);
-    s.psf = finito(v.psf);
-    s.searchTolerance = finito(v.tolleranza);
-    s.airDensity = finito(v.densita);
-    s.ambientTemperature = finito(v.temperatura);
-    s.motorSafetyMargin = finito(v.margineMotore);
+    s.qv = FinitoOZero(v.qv);
+    s.psf = FinitoOZero(v.psf);
+    s.searchTolerance = FinitoOZero(v.tolleranza);
+    s.airDensity = FinitoOZero(v.densita);
+    s.ambientTemperature = FinitoOZero(v.temperatura);
+    s.motorSafetyMargin = FinitoOZero(v.margineMotore);
     if (v.faseTensione) {
         s.extraMembers.push_back({QStringLiteral("current_phase"), QStringLiteral("3")});
         s.extraMembers.push_back({QStringLiteral("voltage"), QStringLiteral("400")});
@@ -154,8 +151,8 @@ QByteArray RichiestaRicercaZiehl(const RichiestaRicercaZiehlValori& v) {
         s.extraMembers.push_back({QStringLiteral("zawall_mode"), QStringLiteral("ZAWALL")});
         s.extraMembers.push_back({QStringLiteral("zawall_size"), v.zWall});
     }
-    s.installationHeightMm = finito(v.altezza);
-    s.installationWidthMm = finito(v.larghezza);
+    s.installationHeightMm = FinitoOZero(v.altezza);
+    s.installationWidthMm = FinitoOZero(v.larghezza);
     s.insertNominalValues = s.fullOctaveBand = s.insertMotorData =
         v.unArticolo ? QStringLiteral("false") : QStringLiteral("true");
     return BuildFanSelectSearchRequest(s);
@@ -219,7 +216,7 @@ double numeroDaTesto(const QString& valore) {
     if (t.isEmpty()) return 0;
     bool ok = false;
     const double v = QLocale::c().toDouble(t, &ok);
-    return ok ? finito(v) : 0.0;
+    return ok ? FinitoOZero(v) : 0.0;
 }
 
 // Up to eight octave bands of a comma-separated list.
@@ -230,7 +227,7 @@ std::array<double, 8> bandeDaTesto(const QString& lista) {
     for (int i = 0; i < 8 && i < parti.size(); ++i) {
         bool ok = false;
         const double v = QLocale::c().toDouble(parti[i].trimmed(), &ok);
-        b[size_t(i)] = ok ? finito(v) : 0.0;
+        b[size_t(i)] = ok ? FinitoOZero(v) : 0.0;
     }
     return b;
 }
@@ -346,14 +343,14 @@ bool LeggiOggettoZiehl(infoFunzionamento& r, const OggettoZiehl& o, bool serie2,
     // the motor efficiency (0 counts as 100 %).
     double p1 = n("ZA_P1") / 1000;
     if (serie2 || p1 == 0) p1 = n("ZA_PSYS") / 1000;
-    if (!(p1 > 0)) p1 = finito(r.kwfunz() / (rendimento > 0 ? rendimento / 100 : 1.0));
+    if (!(p1 > 0)) p1 = FinitoOZero(r.kwfunz() / (rendimento > 0 ? rendimento / 100 : 1.0));
     r.SetPotenzaElettrica(p1);
     r.SetPotenzaElettrica2(p1);
     r.SetUFunzi(n("CALC_N_RATED") / 10);
     r.SetFrequenzaMassima(n("MAX_FREQUENCY"));
     r.Setcuscfu(0);
     r.SetAsseCatalogo(0);
-    r.SetPstafu(finito(pressioneStatica));
+    r.SetPstafu(FinitoOZero(pressioneStatica));
     r.SetGiriMassimiInverter(n("ZA_NMAX"));
     r.SetFamiglia(o.Valore(QStringLiteral("CIRCUIT")).left(3));
     r.SetClasseProtezione(numeroIniziale(o.Valore(QStringLiteral("PROTECTION_CLASS_IP")).mid(2)));
@@ -664,7 +661,7 @@ bool CVentilSelezione::CompletaDatiZiehl() {
         return linea2;
     }
     // A null column counts as 0.
-    auto col = [&rs](int c) { return finito(rs.toDouble(c)); };
+    auto col = [&rs](int c) { return FinitoOZero(rs.toDouble(c)); };
     const int bocca = intero<int>(col(colziehl::Bocca));
     s.larghezzaBocca = bocca;
     s.altezzaBocca = bocca;

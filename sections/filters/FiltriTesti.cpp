@@ -10,6 +10,7 @@
 #include "sections/filters/Filtri.h"
 #include "sections/filters/FiltriOpzioni.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTexts.h"
 #include "sections/framework/StartupTables.h"
 
 #include <QLoggingCategory>
@@ -24,23 +25,16 @@ Q_LOGGING_CATEGORY(lcTesti, "zan.filtri.testi")
 // A long technical text is cut at a blank for the continuation token.
 constexpr int kLunghezzaTesto = 110;
 
-QString P(int id) {
-    return thePrintTextTable.Text(id);
-}
-QString T(int id) {
-    return theTextTable.Text(id);
-}
-
-double finito(double v) {
-    return std::isfinite(v) ? v : 0.0;
-}
+using testi::euro;
+using testi::P;
+using testi::T;
 
 // The filter and frame discounts of [SCONTI] (the ninth and tenth values).
 double scontoFiltri() {
-    return finito(theTabelleAvvio().Sconti()[8]);
+    return FinitoOZero(theTabelleAvvio().Sconti()[8]);
 }
 double scontoTelai() {
-    return finito(theTabelleAvvio().Sconti()[9]);
+    return FinitoOZero(theTabelleAvvio().Sconti()[9]);
 }
 
 // A price less a discount fraction; a price the list lacks stays as it is,
@@ -59,11 +53,7 @@ COleCurrency listino(const COleCurrency& prezzo, double sconto) {
 COleCurrency volte(const COleCurrency& prezzo, double n) {
     if (!prezzo.IsValid()) return prezzo;
     COleCurrency out;
-    return ScaleCurrency(out, finito(n), prezzo);
-}
-
-QString euro(const COleCurrency& c) {
-    return QStringLiteral("€ ") + FormatCurrency(c);
+    return ScaleCurrency(out, FinitoOZero(n), prezzo);
 }
 
 class Righe {
@@ -293,8 +283,8 @@ void CFiltri::FillDatiComponenti(CCoreGrid* grid) {
     if (linea2) return;
     if (AreaFiltrante > 0)
         righe.Aggiungi(QString::asprintf("Velocità aria attraversamento filtri %.2f m/s",
-                                         finito(GetPortataCalcolo() / AreaFiltrante / 3600.0)));
-    righe.Aggiungi(FormatoUnNumero(P(70820), finito(TotaleLamiere)));
+                                         FinitoOZero(GetPortataCalcolo() / AreaFiltrante / 3600.0)));
+    righe.Aggiungi(FormatoUnNumero(P(70820), FinitoOZero(TotaleLamiere)));
     if (const priceInfo* p = voce(8)) righe.Cella(18, euro(p->prezzoUnitario));
 }
 
@@ -475,9 +465,9 @@ void CFiltri::GetDescrizioneTecnica(int id, const QString& cell, QString& out) {
     const auto perdite = [&](double pulita, double finale) {
         QString t = P(60110);
         ReplaceText(QStringLiteral("(V1)"), t,
-                    QString::asprintf("%.0f", finito(RoundTo((pulita + finale) / 2, 0))));
-        ReplaceText(QStringLiteral("(V2)"), t, QString::asprintf("%.0f", finito(finale)));
-        ReplaceText(QStringLiteral("(V3)"), t, QString::asprintf("%.0f", finito(pulita)));
+                    QString::asprintf("%.0f", FinitoOZero(RoundTo((pulita + finale) / 2, 0))));
+        ReplaceText(QStringLiteral("(V2)"), t, QString::asprintf("%.0f", FinitoOZero(finale)));
+        ReplaceText(QStringLiteral("(V3)"), t, QString::asprintf("%.0f", FinitoOZero(pulita)));
         return t;
     };
     const auto classeEuro = [&](int primo, int secondo) -> QString {
@@ -581,7 +571,7 @@ void CFiltri::OnCodiceDiBa(Worksheet* foglio) {
     const int cA = s0.Colonne - s1.Colonne, rA = s0.Righe - s1.Righe;
     const int cB = s1.Colonne, rB = s1.Righe;
     const auto scrivi = [&](const QString& cella, double valore) {
-        if (!foglio->SetCella(cella, finito(valore)))
+        if (!foglio->SetCella(cella, FinitoOZero(valore)))
             qCWarning(lcTesti, "Worksheet cell %s refused", qUtf8Printable(cella));
     };
     const bool banco = IdSezione == SezFiltroTasca || IdSezione == SezFiltroCellaTasca ||

@@ -10,6 +10,7 @@
 #include "sections/filters/Filtri.h"
 #include "sections/filters/FiltriOpzioni.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTexts.h"
 
 #include <QLoggingCategory>
 #include <cmath>
@@ -159,10 +160,7 @@ constexpr std::array<filtri::OpzioniTipo, 6> kOpzioniTipi{{
      .valoriManometroTesti = {442, 443, 444, 445, -1}},
 }};
 
-// Print texts by number.
-QString P(int id) {
-    return thePrintTextTable.Text(id);
-}
+using testi::P;
 
 // A text of a table of (value, text number) pairs; empty for another value.
 QString testoDa(int valore, std::initializer_list<std::pair<int, int>> tabella) {

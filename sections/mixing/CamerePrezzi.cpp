@@ -2,6 +2,7 @@
 // its linked boxes', its figures in the sheet-metal worksheet, and its
 // component and price-detail rows.
 #include "sections/mixing/CamerePrezzi.h"
+#include "sections/framework/SectionTexts.h"
 
 #include "foundation/grid/CoreGrid.h"
 #include "foundation/text/Language.h"
@@ -79,10 +80,6 @@ enum Slot : size_t {
 
 int numero(const CBaseSect* s) {
     return s ? std::max(0, s->Serranda.NSERR) : 0;
-}
-
-double finito(double v) {
-    return std::isfinite(v) ? v : 0.0;
 }
 
 // A damper place with dampers to price: a count of 0 has no opening, so
@@ -378,8 +375,8 @@ void CCamereMiscela::OnCodiceDiBa(Worksheet* foglio) {
     if (!foglio || IdSezione != SezCameraMiscela3) return;
     const CCamereMiscela* c2 = Camera2.get();
     if (!c2) return;
-    if (!foglio->SetCella(QStringLiteral("B38"), finito(c2->Serranda.B))) return;
-    if (!foglio->SetCella(QStringLiteral("C38"), finito(c2->Serranda.H))) return;
+    if (!foglio->SetCella(QStringLiteral("B38"), FinitoOZero(c2->Serranda.B))) return;
+    if (!foglio->SetCella(QStringLiteral("C38"), FinitoOZero(c2->Serranda.H))) return;
     if (Offerta && Offerta->Verticale)
         foglio->SetCella(QStringLiteral("B36"), double(GetLunghezza()) + 2.0 * Offerta->GetProfiloSerie(-1));
 }
@@ -388,22 +385,10 @@ void CCamereMiscela::OnCodiceDiBa(Worksheet* foglio) {
 
 namespace {
 
-QString T(int id) {
-    return theTextTable.Text(id);
-}
-
-QString P(int id) {
-    return thePrintTextTable.Text(id);
-}
-
-QString euro(const COleCurrency& c) {
-    return QStringLiteral("€ ") + FormatCurrency(c);
-}
-
-COleCurrency per(const COleCurrency& c, double n) {
-    COleCurrency r;
-    return ScaleCurrency(r, finito(n), c);
-}
+using testi::euro;
+using testi::P;
+using testi::per;
+using testi::T;
 
 // The flow a damper record was sized for, or the one the user set.
 double portataSerranda(const CBaseSect& s) {

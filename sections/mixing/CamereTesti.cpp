@@ -2,6 +2,7 @@
 // its short description lines and the placeholders of its tender
 // text. They read the box and its linked boxes and change nothing.
 #include "sections/mixing/CamereTesti.h"
+#include "sections/framework/SectionTexts.h"
 
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
@@ -21,13 +22,7 @@ namespace {
 // pressure drop).
 constexpr int kTokenLunghezza = 70000, kTokenDimensioni = 70010, kTokenPeso = 70020, kTokenPerdita = 70060;
 
-QString P(int id) {
-    return thePrintTextTable.Text(id);
-}
-
-double finito(double v) {
-    return std::isfinite(v) ? v : 0.0;
-}
+using testi::P;
 
 QString conV(QString testo, const char* codice, const QString& valore) {
     ReplaceText(QString::fromLatin1(codice), testo, valore);
@@ -35,7 +30,7 @@ QString conV(QString testo, const char* codice, const QString& valore) {
 }
 
 QString portata(const CCamereMiscela* s) {
-    return QString::asprintf("%.0f", finito(s ? s->Portata : 0));
+    return QString::asprintf("%.0f", FinitoOZero(s ? s->Portata : 0));
 }
 
 QString conteggio(const CBaseSect* s) {
@@ -90,16 +85,16 @@ NoteBilancio Bilancio(double S, double R, double Q1, double Q2, double Q3, bool 
     const bool bilanciate = StessaPortata(a, b);
     if (bilanciate && mandataOk && ripresaOk) return n;
     if (!bilanciate) {
-        QString t = conV(P(157394), "(V1)", QString::asprintf("%.0f", finito(a)));
-        n.token66 = conV(t, "(V2)", QString::asprintf("%.0f", finito(b)));
+        QString t = conV(P(157394), "(V1)", QString::asprintf("%.0f", FinitoOZero(a)));
+        n.token66 = conV(t, "(V2)", QString::asprintf("%.0f", FinitoOZero(b)));
     }
     if (!ripresaOk) {
-        QString t = conV(P(157398), "(V1)", QString::asprintf("%d", int(finito(R))));
-        n.token67 = conV(t, "(V2)", QString::asprintf("%.0f", finito(Q2 + Q1)));
+        QString t = conV(P(157398), "(V1)", QString::asprintf("%d", int(FinitoOZero(R))));
+        n.token67 = conV(t, "(V2)", QString::asprintf("%.0f", FinitoOZero(Q2 + Q1)));
     }
     if (!mandataOk) {
-        QString t = conV(P(157399), "(V1)", QString::asprintf("%d", int(finito(S))));
-        n.token68 = conV(t, "(V2)", QString::asprintf("%.0f", finito(Q3 + Q2)));
+        QString t = conV(P(157399), "(V1)", QString::asprintf("%d", int(FinitoOZero(S))));
+        n.token68 = conV(t, "(V2)", QString::asprintf("%.0f", FinitoOZero(Q3 + Q2)));
     }
     return n;
 }
@@ -268,7 +263,9 @@ bool CCamereMiscela::FillSchedaTecnica(CDocumentoCapitolato* documento, CDocumen
     }
     CCamereMiscela* c2 = Camera2.get();
     CCamereMiscela* c3 = Camera3.get();
-    const auto numero = [](const CCamereMiscela* s) { return FormatNumber(finito(s ? s->Portata : 0), 0); };
+    const auto numero = [](const CCamereMiscela* s) {
+        return FormatNumber(FinitoOZero(s ? s->Portata : 0), 0);
+    };
     documento->Attiva();
     if (tipo == SezCameraMiscela || tipo == SezCameraMiscela2) {
         const int o21 = GetValoreAccessorio(21), o27 = GetValoreAccessorio(27);

@@ -7,6 +7,7 @@
 #include "platform/office/Worksheet.h"
 #include "sections/framework/OfferDocument.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTexts.h"
 #include "sections/silencer/Silenziatore.h"
 
 #include <cmath>
@@ -18,19 +19,11 @@ constexpr int kOpzMateriale = 84, kOpzEsecuzione = 85;
 constexpr int kAlluminio = 228, kZincato = 227;
 constexpr int kConRete = 256, kLavabili = 923, kNonForniti = 255;
 
-QString T(int id) {
-    return theTextTable.Text(id);
-}
-QString P(int id) {
-    return thePrintTextTable.Text(id);
-}
-QString euro(const COleCurrency& c) {
-    return QStringLiteral("€ ") + FormatCurrency(c);
-}
-COleCurrency per(const COleCurrency& c, double n) {
-    COleCurrency r;
-    return ScaleCurrency(r, std::isfinite(n) ? n : 0.0, c);
-}
+using testi::euro;
+using testi::P;
+using testi::per;
+using testi::T;
+
 int intero(double v) {
     return std::isfinite(v) ? int(std::trunc(v)) : 0;
 }
