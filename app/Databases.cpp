@@ -380,7 +380,7 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     out << "Silencers, plenums, humidifiers and controls of the demo units (priced)\n";
     PrintAltreSezioniFormeDemo(1, out,
                                info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
-    out << "The twelve-section unit's steam humidifier in its variants (sized and priced)\n";
+    out << "The twelve-section unit's humidifier in its variants and kinds (sized and priced)\n";
     PrintUmidificatoriVariantiDemo(
         1, out, info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
     // The unit's symbols, data sheets and module drawing, in the program

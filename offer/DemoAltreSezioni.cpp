@@ -1,5 +1,6 @@
 #include "offer/DemoAltreSezioni.h"
 
+#include "foundation/config/BrandConfiguration.h"
 #include "foundation/util/Numbers.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
@@ -78,17 +79,57 @@ void stampaUmidificatore(CUmidificatore& u, QTextStream& out) {
         << "\n";
 }
 
+// A section's line: position, name, length, weight, drop and price.
+void rigaSezione(CBaseSect& s, QTextStream& out, const QString& coda = {}) {
+    out << "  " << s.GetPosizione() << " " << s.GetNomeSezione(0) << ": " << s.GetLunghezza() << " mm, "
+        << FormatNumber(s.GetPeso(), 1) << " kg, drop " << FormatNumber(s.GetPerditaCarico(0), 1) << " Pa, "
+        << (s.GetStatoPrezzo() == StatoPrezzo::Valido ? euro(s.Prezzo) : QStringLiteral("not priced")) << coda
+        << "\n";
+}
+
+// The twelve-section unit with an adiabatic humidifier of the given type in
+// place of its steam humidifier, calculated from its inlet and priced.
+int stampaAdiabatico(int tipo, int sizeIndex, QTextStream& out,
+                     std::shared_ptr<const IImpostazioniOfferta> impostazioni) {
+    COffer o(std::move(impostazioni));
+    o.TestMode = true;
+    QString why;
+    if (!BuildDemoUnitDodiciSezioni(o, sizeIndex, &why)) {
+        out << "twelve_sections: cannot be built: " << why << "\n";
+        return 1;
+    }
+    int indice = -1;
+    for (int i = 0; i < int(o.ListaSezioni.size()); ++i)
+        if (o.ListaSezioni[size_t(i)]->IdSezione == SezUmidifVapore) indice = i;
+    if (indice < 0) {
+        out << "twelve_sections: no humidifier to replace\n";
+        return 1;
+    }
+    o.RemoveSezione(indice);
+    auto* u = dynamic_cast<CUmidificatore*>(o.AddSezione(unsigned(tipo), indice));
+    if (!u) {
+        out << "twelve_sections: no humidifier of type " << tipo << "\n";
+        return 1;
+    }
+    u->CaricaAccessoriCatalogo();
+    o.UpdatePosizioniSezioni(false);
+    u->SetMacchina(o.IDMacchina);
+    u->LeggiCondizioniIngresso();
+    if (auto* servizi = dynamic_cast<IServiziVista*>(u)) servizi->CalcolaUscita();
+    o.LoadComponentiStruttura();
+    o.GetPrice(false, {}, true);
+    rigaSezione(*u, out);
+    stampaUmidificatore(*u, out);
+    return u->CalcoloOk ? 0 : 1;
+}
+
 } // namespace
 
 void PrintAltreSezioniUnita(COffer& o, QTextStream& out) {
     static const char* const kBande[] = {"63", "125", "250", "500", "1k", "2k", "4k", "8k"};
     for (CBaseSect* s : o.ListaSezioni) {
         if (!altraSezione(s->IdSezione)) continue;
-        out << "  " << s->GetPosizione() << " " << s->GetNomeSezione(0) << ": " << s->GetLunghezza()
-            << " mm, " << FormatNumber(s->GetPeso(), 1) << " kg, drop "
-            << FormatNumber(s->GetPerditaCarico(0), 1) << " Pa, "
-            << (s->GetStatoPrezzo() == StatoPrezzo::Valido ? euro(s->Prezzo) : QStringLiteral("not priced"))
-            << "\n";
+        rigaSezione(*s, out);
         if (auto* u = dynamic_cast<CUmidificatore*>(s)) stampaUmidificatore(*u, out);
         if (auto* sil = dynamic_cast<CSilenziatore*>(s)) {
             out << "    splitters: " << sil->GetNSetti() << " x " << FormatNumber(sil->GetLargSetti(false), 0)
@@ -160,15 +201,25 @@ int PrintUmidificatoriVariantiDemo(int sizeIndex, QTextStream& out,
         }
         o.LoadComponentiStruttura();
         o.GetPrice(false, {}, true);
-        out << "  " << v->GetPosizione() << " " << v->GetNomeSezione(0) << ": " << v->GetLunghezza()
-            << " mm, " << FormatNumber(v->GetPeso(), 1) << " kg, drop "
-            << FormatNumber(v->GetPerditaCarico(0), 1) << " Pa, "
-            << (v->GetStatoPrezzo() == StatoPrezzo::Valido ? euro(v->Prezzo) : QStringLiteral("not priced"))
-            << (avviso == 30240 || avviso == 30170 ? QStringLiteral(" (not sized: %1)").arg(avviso)
-                                                   : QString())
-            << "\n";
+        rigaSezione(*v, out,
+                    avviso == 30240 || avviso == 30170 ? QStringLiteral(" (not sized: %1)").arg(avviso)
+                                                       : QString());
         stampaUmidificatore(*v, out);
         if (!v->CalcoloOk) esito = 1;
+    }
+    // The adiabatic kinds in the steam humidifier's place: the evaporative
+    // pack, and the spray nozzles with the brand's nozzle check off (the
+    // demo brand's check refuses every nozzle section).
+    for (const int tipo : {int(SezUmidifPacco), int(SezUmidifUgelli)}) {
+        const QString check = QStringLiteral("CHECKUMIDIFICAZIONEUGELLI");
+        const bool cera = ::theConfigNumbers.contains(check);
+        const double prima = ::theConfigNumbers.value(check);
+        if (tipo == SezUmidifUgelli) ::theConfigNumbers[check] = 0;
+        esito |= stampaAdiabatico(tipo, sizeIndex, out, impostazioni);
+        if (cera)
+            ::theConfigNumbers[check] = prima;
+        else
+            ::theConfigNumbers.remove(check);
     }
     return esito;
 }
