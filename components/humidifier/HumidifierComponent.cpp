@@ -301,12 +301,14 @@ std::optional<HumidifierCatalogue> HumidifierCatalogue::Parse(const QString& tex
 // ---- The stand-in ---------------------------------------------------------------------------------------
 
 CHumidifierStandIn::CHumidifierStandIn(std::shared_ptr<const HumidifierCatalogue> catalogue)
-    : m_catalogue(std::move(catalogue)), m_read(true) {}
+    : m_catalogue(std::move(catalogue)), m_given(true) {}
 
 const HumidifierCatalogue* CHumidifierStandIn::Catalogue() {
-    if (!m_read) {
-        m_read = true;
-        const QString path = HumidifierCatalogue::FileIn(theCartellaProgramma());
+    // Read from the program folder; a folder that did not give it is tried
+    // again only once the program folder changes (start-up sets it).
+    if (!m_given && !m_catalogue && m_folderTried != theCartellaProgramma()) {
+        m_folderTried = theCartellaProgramma();
+        const QString path = HumidifierCatalogue::FileIn(*m_folderTried);
         QString error;
         if (auto c = HumidifierCatalogue::Read(path, &error))
             m_catalogue = std::make_shared<const HumidifierCatalogue>(std::move(*c));

@@ -131,8 +131,9 @@ struct HumidifierCatalogue {
 
 // Our own stand-in for the maker's component: deterministic, from the
 // catalogue table above (read at the first call from the program folder,
-// theCartellaProgramma(), unless one is given). A catalogue that does not
-// read answers code 900 to every call (-900 from the search), logged.
+// theCartellaProgramma(), unless one is given). Without a catalogue that
+// reads every call answers code 900 (-900 from the search), logged; the
+// file is tried again when the program folder changes.
 //
 // Model search (inputs 0 and 1 the net passage + 160 mm, 3 the pressure in
 // bar, 4 the air flow in m³/h, 5 gas supply, 7 the first pass, 9 water
@@ -212,7 +213,8 @@ private:
     QString m_customer;
     std::vector<Model> m_found;
     std::shared_ptr<const HumidifierCatalogue> m_catalogue;
-    bool m_read = false;
+    bool m_given = false;                 // the constructor's catalogue, never read from a folder
+    std::optional<QString> m_folderTried; // the program folder last read
 };
 
 } // namespace zan::humidifier

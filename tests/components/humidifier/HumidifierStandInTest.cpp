@@ -5,10 +5,12 @@
 #include "components/humidifier/HumidifierComponent.h"
 
 #include "airprops/gas/Gas.h"
+#include "foundation/util/FileSystem.h"
 #include "platform/db/Database.h"
 #include "tests/support/TestSupport.h"
 
 #include <QSet>
+#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -152,6 +154,17 @@ TEST(HumidifierStandIn, WithoutItsCatalogueEveryCallAnswers900) {
     AtomiserOutput out;
     c.SizeAtomiser(atomiserInput(), out, nullptr);
     EXPECT_EQ(out[atomiser::OutResult].toDouble(), 900);
+
+    // Read from the program folder: a folder without it answers 900 until
+    // the program folder is one with the catalogue.
+    const QString programma = zan::theCartellaProgramma();
+    QTemporaryDir empty;
+    zan::theCartellaProgramma() = empty.path();
+    CHumidifierStandIn fromFolder;
+    EXPECT_EQ(fromFolder.SearchModels(searchInput(24, true)), -900);
+    EXPECT_EQ(fromFolder.Catalogue(), nullptr);
+    zan::theCartellaProgramma() = programma;
+    EXPECT_GT(fromFolder.SearchModels(searchInput(24, true)), 0);
     EXPECT_EQ(SearchErrorText(900), 1140495);
     EXPECT_EQ(AtomiserResultText(900), 1140495);
 }
