@@ -335,26 +335,33 @@ int CHumidifierStandIn::SearchModels(const SearchInput& in) {
 
     // The air states, when given: moist air, the outlet within saturation.
     const double tIn = in[InTempIn], rhIn = in[InRhIn], tOut = in[InTempOut], rhOut = in[InRhOut];
-    const bool states = tIn != 0 || rhIn != 0 || tOut != 0 || rhOut != 0;
+    // A state of 0 °C and 0 % is one the caller left unset.
+    const bool inlet = tIn != 0 || rhIn != 0, outlet = tOut != 0 || rhOut != 0;
     const CGas gas;
     double xIn = 0, xOut = 0;
-    if (states) {
-        for (double x : {tIn, rhIn, tOut, rhOut})
-            if (!std::isfinite(x)) return -4;
-        if (rhIn < 0 || rhIn > 100 || rhOut < 0) return -4;
-        if (rhOut > 100) return -7;
+    for (double x : {tIn, rhIn, tOut, rhOut})
+        if (!std::isfinite(x)) return -4;
+    if (inlet) {
+        if (rhIn < 0 || rhIn > 100) return -4;
         xIn = gas.GetHumidityRatio(tIn, rhIn, p);
+        if (xIn < 0) return -4;
+    }
+    if (outlet) {
+        if (rhOut < 0) return -4;
+        if (rhOut > 100) return -7;
         xOut = gas.GetHumidityRatio(tOut, rhOut, p);
-        if (xIn < 0 || xOut < 0) return -4;
+        if (xOut < 0) return -4;
     }
     // The steam flow, or the mass balance of the states.
     double steam = in[InSteamFlow];
-    if (!std::isfinite(steam) || steam <= 0) steam = states ? dryAir * (xOut - xIn) / 1000.0 : 0;
+    if (!std::isfinite(steam) || steam <= 0) steam = inlet && outlet ? dryAir * (xOut - xIn) / 1000.0 : 0;
     if (!(steam > 0)) return -1;
-    if (states) {
-        // The inlet air with the steam added, at the outlet temperature.
+    if (inlet) {
+        // The inlet air with the steam added, at the outlet temperature
+        // (steam humidification keeps the dry bulb: the inlet's when the
+        // outlet is unset).
         const double x = xIn + steam * 1000.0 / dryAir;
-        if (x > gas.GetHumidityRatio(tOut, 100, p) + kSaturationAllowance) return -7;
+        if (x > gas.GetHumidityRatio(outlet ? tOut : tIn, 100, p) + kSaturationAllowance) return -7;
     }
 
     // The passage: lances across the width, stacked over the height.

@@ -162,7 +162,8 @@ struct HumidifierCatalogue {
 // lance fits the width, or no model's lances fit the height), 4 an inlet
 // state outside moist air (relative humidity outside 0 to 100 %), 7 the
 // outlet beyond saturation (the outlet state given, or the inlet with the
-// steam added at the outlet temperature), 31 no family of the kind.
+// steam added at the outlet temperature, the inlet's when the outlet is
+// unset), 31 no family of the kind. A state of 0 °C and 0 % is unset.
 //
 // Atomiser sizing: the outlet is taken on the inlet's enthalpy line at
 // the outlet temperature (adiabatic saturation), the water evaporated is

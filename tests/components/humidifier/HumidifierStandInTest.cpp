@@ -344,6 +344,11 @@ TEST(HumidifierStandIn, ModelSearchErrors) {
         // where saturation is some 3.3 g/kg away.
         {"steam beyond saturation",
          with(searchInput(100, true), {{InTempIn, 22}, {InRhIn, 80}, {InTempOut, 22}, {InRhOut, 95}}), -7},
+        {"the same, the outlet unset", with(searchInput(100, true), {{InTempIn, 22}, {InRhIn, 80}}), -7},
+        // Within saturation, a state left unset: the seven models of 24 kg/h
+        // in the 050 passage (3 x 8, 3 x 10, 2 x 15, 25, 35, 45 and 65 kg/h).
+        {"the outlet unset", with(base, {{InTempIn, 22}, {InRhIn, 30}}), 7},
+        {"the inlet unset", with(base, {{InTempOut, 22}, {InRhOut, 60}}), 7},
     };
     for (const Case& k : cases)
         EXPECT_EQ(c.SearchModels(k.in), k.result) << k.what;
