@@ -393,9 +393,16 @@ int CHumidifierStandIn::SearchModels(const SearchInput& in) {
         if (n < 1 || n > largestSet) continue;
         const int perProducer = std::max(ceilCount(cap / perLance), ceilCount(double(cover) / n));
         if (n * perProducer > fit) continue; // the lances do not fit the height
+        // One hose of the smallest bore that carries the producer's steam,
+        // or several of the largest; the lance fittings of the hose's bore.
         const auto* hose = cat->BoreFor(cat->hoses, cap);
-        const auto* fitting = cat->BoreFor(cat->fittings, cap);
-        if (!hose || !fitting) continue;
+        int hoses = 1;
+        if (!hose) {
+            hose = &cat->hoses.back();
+            hoses = ceilCount(cap / hose->upTo);
+        }
+        const auto* fitting = cat->BoreFor(cat->fittings, cap / hoses);
+        if (!fitting) continue;
         Model m;
         m.code = family->code + QStringLiteral("%1").arg(cap, 3, 10, QChar(u'0')) + control +
                  QStringLiteral("L001");
@@ -405,7 +412,8 @@ int CHumidifierStandIn::SearchModels(const SearchInput& in) {
         m.lances = n * perProducer;
         m.lance = cat->LanceCode(lance);
         m.hose = hose->code;
-        m.hoseMetres = hose->metres * n;
+        m.hoses = hoses * n;
+        m.hoseMetres = hose->metres * m.hoses;
         m.fitting = fitting->code;
         m_found.push_back(m);
     }
@@ -425,7 +433,7 @@ int CHumidifierStandIn::GetModelData(ModelData& data) {
     data[DataLance] = m.lance;
     data[DataLances] = double(m.lances);
     data[DataHose] = m.hose;
-    data[DataHoses] = double(m.producers);
+    data[DataHoses] = double(m.hoses);
     data[DataHoseLength] = m.hoseMetres;
     for (int k = 8; k <= 13; ++k)
         data[size_t(k)] = (k == 8 || k == 11) ? QVariant(QString()) : QVariant(0.0);

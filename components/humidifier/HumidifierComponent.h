@@ -88,8 +88,8 @@ struct HumidifierCatalogue {
     };
     struct Bore {
         QString code;
-        double upTo = 0;   // the largest producer capacity it carries, kg/h
-        double metres = 0; // hoses: length per producer, m
+        double upTo = 0;   // the most steam it carries, kg/h
+        double metres = 0; // hoses: length of one, m
     };
     struct Head {
         int index = 0;     // the sizing's flow index
@@ -152,8 +152,9 @@ struct HumidifierCatalogue {
 //    largest pitch and fit it at no less than the smallest; a model whose
 //    lances do not fit is not offered;
 //  - absorbed power: producers x capacity x (latent heat + feed-water
-//    heating) / efficiency (0 for gas-fired producers); hose and fitting
-//    by the bore of the capacity, a hose per producer, a fitting per lance;
+//    heating) / efficiency (0 for gas-fired producers); a hose of the
+//    smallest bore that carries a producer's capacity, or several of the
+//    largest bore; a fitting of the hose's bore per lance;
 //  - codes: family, capacity (3 digits), control at index 5 ("Y" full
 //    control in the first pass, "X" proportional in the second), "L",
 //    "001"; a flow beyond the largest set of the largest producer answers
@@ -207,7 +208,7 @@ private:
         int producers = 0;
         double capacity = 0;
         double power = 0;
-        int lances = 0;
+        int lances = 0, hoses = 0;
         QString lance, hose, fitting;
         double hoseMetres = 0;
     };

@@ -65,7 +65,7 @@ AtomiserInput atomiserInput() {
 
 struct Found {
     QString code, lance, hose, fitting;
-    int producers = 0, lances = 0, fittings = 0;
+    int producers = 0, lances = 0, hoses = 0, fittings = 0;
     double capacity = 0, power = 0, hoseMetres = 0;
 };
 
@@ -80,8 +80,9 @@ std::vector<Found> models(CHumidifierStandIn& c, int n) {
         out.push_back({d[search::DataCode].toString(), d[search::DataLance].toString(),
                        d[search::DataHose].toString(), d[search::DataFitting].toString(),
                        int(d[search::DataProducers].toDouble()), int(d[search::DataLances].toDouble()),
-                       int(d[search::DataFittingQty].toDouble()), d[search::DataCapacity].toDouble(),
-                       d[search::DataPower].toDouble(), d[search::DataHoseLength].toDouble()});
+                       int(d[search::DataHoses].toDouble()), int(d[search::DataFittingQty].toDouble()),
+                       d[search::DataCapacity].toDouble(), d[search::DataPower].toDouble(),
+                       d[search::DataHoseLength].toDouble()});
     }
     ModelData past;
     Preset(past);
@@ -226,6 +227,8 @@ TEST(HumidifierStandIn, SteamForFiveThousandCubicMetresAndFourGramsIsTwentyFourK
 //        21.6 kg/h: 65 / 21.6 = 3.01 -> 4; the height needs 2, takes 8.
 //   200: 1840 x 1210, 96 kg/h: 130 kg/h, lance 1700 mm, 30.6 kg/h:
 //        130 / 30.6 = 4.25 -> 5; the height needs 3, takes 12.
+// Hoses: a 22 mm hose carries 15 kg/h, a 40 mm one 45 kg/h (2 m each):
+// 15 kg/h one TV22, 25 kg/h one TV40, 65 kg/h two, 130 kg/h three.
 TEST(HumidifierStandIn, LancesFromTheWidthTheHeightAndTheirRating) {
     CHumidifierStandIn c(staged());
     struct Case {
@@ -234,10 +237,13 @@ TEST(HumidifierStandIn, LancesFromTheWidthTheHeightAndTheirRating) {
         const char* lance;
         int lances;
         const char* hose;
+        int hoses;
+        const char* fitting;
     };
-    for (const Case& k :
-         {Case{k025, "UE015YL001", "DP050", 2, "TV22"}, Case{k050, "UE025YL001", "DP080", 2, "TV40"},
-          Case{k100, "UE065YL001", "DP120", 4, "TV40"}, Case{k200, "UE130YL001", "DP170", 5, "TV40"}}) {
+    for (const Case& k : {Case{k025, "UE015YL001", "DP050", 2, "TV22", 1, "RC22"},
+                          Case{k050, "UE025YL001", "DP080", 2, "TV40", 1, "RC40"},
+                          Case{k100, "UE065YL001", "DP120", 4, "TV40", 2, "RC40"},
+                          Case{k200, "UE130YL001", "DP170", 5, "TV40", 3, "RC40"}}) {
         SCOPED_TRACE(k.size.name);
         const Found m = best(models(c, c.SearchModels(searchInput(0.0048 * k.size.airFlow, true, k.size))));
         EXPECT_EQ(m.code, k.code);
@@ -245,6 +251,10 @@ TEST(HumidifierStandIn, LancesFromTheWidthTheHeightAndTheirRating) {
         EXPECT_EQ(m.lance, k.lance);
         EXPECT_EQ(m.lances, k.lances);
         EXPECT_EQ(m.hose, k.hose);
+        EXPECT_EQ(m.hoses, k.hoses);
+        EXPECT_EQ(m.hoseMetres, 2 * k.hoses);
+        EXPECT_EQ(m.fitting, k.fitting);
+        EXPECT_EQ(m.fittings, m.lances);
     }
     // 130 kg/h in the 050 passage (lances of 14.4 kg/h, 6 fit the height):
     // one 130 kg/h producer needs 10 lances, two 65 or 90 kg/h 5 or 7 each,
