@@ -160,8 +160,8 @@ struct HumidifierCatalogue {
 //    "001"; a flow beyond the largest set of the largest producer answers
 //    the single model "CONTACT CAREL" (no producer data).
 // Search errors (-k): 1 no steam flow, 2 no air flow, 3 no passage (no
-// lance fits the width, or no model's lances fit the height), 4 an inlet
-// state outside moist air (relative humidity outside 0 to 100 %), 7 the
+// lance fits the width, or no model's lances fit the height), 4 a state
+// outside moist air (a relative humidity below 0, an inlet above 100 %), 7 the
 // outlet beyond saturation (the outlet state given, or the inlet with the
 // steam added at the outlet temperature, the inlet's when the outlet is
 // unset), 31 no family of the kind. A state of 0 °C and 0 % is unset.
@@ -180,7 +180,9 @@ struct HumidifierCatalogue {
 // with, N without): "UA0100HD4IRS". Result codes: 1 no air flow, 2 no
 // passage, 3 no chamber, 5 circuits outside 1 to 4, 6 no increase from
 // inlet to outlet, 7 the inlet or outlet beyond saturation, 8 a pump
-// material not offered, 9 no model large enough, 900 no catalogue.
+// material not offered, 9 no model large enough, 4 any other input the
+// sizing cannot take (a flow index without its heads, a negative humidity),
+// 900 no catalogue.
 //
 // Sources: moist-air states through CGas (saturation pressure, humidity
 // ratio and enthalpy per kg of dry air, as in the psychrometric chapter of
