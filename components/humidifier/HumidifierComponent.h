@@ -11,12 +11,15 @@
 //    6  GetModelData  200 variants, variant 0 the model index; 0 when there is no such model
 //    2  SizeAtomiser  30 doubles in, 400 variants out (result code in variant 25), a double
 //
-// CHumidifierStandIn is our own deterministic implementation; tests use
-// scripted fakes of IHumidifierComponent.
+// CHumidifierStandIn is our own deterministic implementation, driven by the
+// catalogue table data/humidifier/catalogo.txt (staged as
+// <program folder>/humidifier/catalogo.txt); tests use scripted fakes of
+// IHumidifierComponent.
 #include <QString>
 #include <QVariant>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace zan::humidifier {
@@ -46,6 +49,10 @@ inline constexpr int DataCode = 0, DataProducers = 1, DataPower = 2, DataLance =
                      DataFittingQty = 16, DataSkip = 18;
 } // namespace search
 
+// The model the search answers when the steam flow is beyond its largest
+// set of producers.
+inline constexpr const char* kContactModel = "CONTACT CAREL";
+
 class IHumidifierComponent {
 public:
     virtual ~IHumidifierComponent() = default;
@@ -70,33 +77,132 @@ IHumidifierComponent& theHumidifierComponent();
 // Returns the previous one.
 std::unique_ptr<IHumidifierComponent> SetHumidifierComponent(std::unique_ptr<IHumidifierComponent> component);
 
-// Our own stand-in for the maker's component: deterministic, from a small
-// built-in catalogue of steam producers and atomiser models.
+// The stand-in's catalogue, as data/humidifier/catalogo.txt gives it (the
+// file documents each figure and its source).
+struct HumidifierCatalogue {
+    struct Family {
+        QString code; // two letters, the start of each model code
+        int kind = 0; // TIPOPRODUTTORE: 1 electrode, 2 resistive, 3 gas-fired
+        bool electric = true;
+        std::vector<int> capacities; // kg/h of one producer, ascending
+    };
+    struct Bore {
+        QString code;
+        double upTo = 0;   // the most steam it carries, kg/h
+        double metres = 0; // hoses: length of one, m
+    };
+    struct Head {
+        int index = 0;     // the sizing's flow index
+        double flow = 0;   // kg/h of one head
+        double lambda = 0; // evaporation length per m/s of face velocity, mm
+    };
+
+    double airDensity = 0; // kg/m³ of the rated air flow
+    double latentHeat = 0, waterCp = 0, feedTemperature = 0, boilingTemperature = 0, producerEfficiency = 0;
+    std::vector<Family> families;
+    int maxProducers = 0;
+    QString lancePrefix;
+    int lanceShortest = 0, lanceLongest = 0, lanceStep = 0, lanceClearance = 0;
+    double lancePerMetre = 0; // kg/h per metre of nozzle row
+    int lanceMinPitch = 0, lanceMaxPitch = 0;
+    std::vector<Bore> hoses, fittings;
+    std::vector<int> atomisers; // kg/h of spray, ascending
+    std::vector<Head> heads;
+    double pumpPressure = 0, maxEfficiency = 0;
+    int minCircuits = 0, maxCircuits = 0;
+    std::vector<std::pair<int, QChar>> materials; // input 9 value, model-text letter
+
+    // kW absorbed per kg/h of steam by an electric producer.
+    double PowerPerKgH() const;
+    // The lance of a length (mm, a step of the range) and every lance code.
+    QString LanceCode(int length) const;
+    std::vector<QString> LanceCodes() const;
+    // Every model code the search can answer ("CONTACT CAREL" aside).
+    std::vector<QString> ModelCodes() const;
+    const Bore* BoreFor(const std::vector<Bore>& bores, double capacity) const;
+
+    // The catalogue from its text; nothing, with the line at fault in
+    // error, when a row is malformed or a table is missing.
+    static std::optional<HumidifierCatalogue> Parse(const QString& text, QString* error = nullptr);
+    static std::optional<HumidifierCatalogue> Read(const QString& path, QString* error = nullptr);
+    // <folder>/humidifier/catalogo.txt
+    static QString FileIn(const QString& programFolder);
+};
+
+// Our own stand-in for the maker's component: deterministic, from the
+// catalogue table above (read at the first call from the program folder,
+// theCartellaProgramma(), unless one is given). Without a catalogue that
+// reads every call answers code 900 (-900 from the search), logged; the
+// file is tried again when the program folder changes.
 //
-// Model search: electrode (UE), resistive (UR, water kind 1) or gas (UG,
-// supply kind 1) producers of 3 to 130 kg/h; a model is offered when at
-// most four producers deliver the steam flow. Codes carry the control kind
-// at index 5 ("Y" full control in the first pass, "X" proportional in the
-// second) and "001" from index 7.
+// Model search (inputs 0 and 1 the net passage + 160 mm, 3 the pressure in
+// bar, 4 the air flow in m³/h, 5 gas supply, 7 the first pass, 9 water
+// kind, 10 the largest set of producers, 17 to 20 the inlet and outlet
+// states, 21 the steam flow; 2 and 6 are not used):
+//  - the steam flow is input 21; when it is 0 and the states are given,
+//    the mass balance: water = density (1.2 kg/m³ of rated air) x air flow
+//    x (outlet - inlet humidity ratio);
+//  - the family: gas-fired (UG) with gas supply, resistive (UR) with water
+//    kind 1, electrode (UE) otherwise; for each capacity C, n = ceil(steam
+//    / C) producers, offered when n is at most the largest set;
+//  - lances across the width: the longest lance of the range within the
+//    net width less the wall clearance; each carries its length x the
+//    rating per metre, and a producer's lances carry its full capacity;
+//    the lances of all producers cover the net height at no more than the
+//    largest pitch and fit it at no less than the smallest; a model whose
+//    lances do not fit is not offered;
+//  - absorbed power: producers x capacity x (latent heat + feed-water
+//    heating) / efficiency (0 for gas-fired producers); a hose of the
+//    smallest bore that carries a producer's capacity, or several of the
+//    largest bore; a fitting of the hose's bore per lance;
+//  - codes: family, capacity (3 digits), control at index 5 ("Y" full
+//    control in the first pass, "X" proportional in the second), "L",
+//    "001"; a flow beyond the largest set of the largest producer answers
+//    the single model "CONTACT CAREL" (no producer data).
+// Search errors (-k): 1 no steam flow, 2 no air flow, 3 no passage (no
+// lance fits the width, or no model's lances fit the height), 4 a state
+// outside moist air (a relative humidity below 0, an inlet above 100 %), 7 the
+// outlet beyond saturation (the outlet state given, or the inlet with the
+// steam added at the outlet temperature, the inlet's when the outlet is
+// unset), 31 no family of the kind. A state of 0 °C and 0 % is unset.
 //
-// Atomiser sizing: the water to add is the air's mass flow (1.2 kg/m³)
-// times the humidity-ratio increase from inlet to outlet; the share of the
-// spray that evaporates in the chamber, 1 - exp(-L / (300 mm · v)) for a
-// chamber of L mm and a face velocity v m/s (finer heads: 240 mm), gives
-// the spray needed; the smallest model of capacity at or above it is
-// chosen. Result codes: 1 no air flow, 2 no passage, 3 no chamber, 5
-// circuits outside 1 to 4, 6 no increase from inlet to outlet, 7 outlet
-// beyond saturation, 9 no model large enough.
+// Atomiser sizing: the outlet is taken on the inlet's enthalpy line at
+// the outlet temperature (adiabatic saturation), the water evaporated is
+// density x air flow x increase, the share of the spray that evaporates in
+// the chamber of L mm at face velocity v is e = 1 - exp(-L / (lambda x v))
+// (at most the catalogue's largest share), the spray is evaporated / e and
+// the model the smallest whose capacity covers the spray with the curve
+// overlap (input 5, %); nozzles = ceil(spray / flow of one head). Outputs
+// 0 e, 1 the model's capacity, 5 nozzles, 6 pump pressure (bar), 24 the
+// spray (kg/h), 25 the result code, 120 the model text "UA" capacity (4
+// digits) "HD" circuits, the pump material's letter (I stainless steel, B
+// brass), the connection side (R right, L left) and the pump damper (S
+// with, N without): "UA0100HD4IRS". Result codes: 1 no air flow, 2 no
+// passage, 3 no chamber, 5 circuits outside 1 to 4, 6 no increase from
+// inlet to outlet, 7 the inlet or outlet beyond saturation, 8 a pump
+// material not offered, 9 no model large enough, 4 any other input the
+// sizing cannot take (a flow index without its heads, a negative humidity),
+// 900 no catalogue.
+//
+// Sources: moist-air states through CGas (saturation pressure, humidity
+// ratio and enthalpy per kg of dry air, as in the psychrometric chapter of
+// the ASHRAE Handbook - Fundamentals); the latent heat of water at 100 °C
+// from the steam tables (IAPWS-IF97); the evaporation model is a
+// first-order decay of the airborne water, our own choice; the capacities,
+// ratings and pitches are our demo figures (see the catalogue file).
 class CHumidifierStandIn : public IHumidifierComponent {
 public:
+    CHumidifierStandIn() = default;
+    explicit CHumidifierStandIn(std::shared_ptr<const HumidifierCatalogue> catalogue);
+
     bool Bind(const QString& customerCode) override;
     int SearchModels(const SearchInput& input) override;
     int GetModelData(ModelData& data) override;
     void SizeAtomiser(const AtomiserInput& input, AtomiserOutput& output, double* third) override;
 
     const QString& CustomerCode() const { return m_customer; }
-    static const std::vector<int>& AtomiserCapacities(); // kg/h
-    static const std::vector<int>& ProducerCapacities(); // kg/h
+    // The catalogue in use (read on the first call); null when it does not read.
+    const HumidifierCatalogue* Catalogue();
 
 private:
     struct Model {
@@ -104,11 +210,15 @@ private:
         int producers = 0;
         double capacity = 0;
         double power = 0;
-        int lances = 0;
-        QString lance;
+        int lances = 0, hoses = 0;
+        QString lance, hose, fitting;
+        double hoseMetres = 0;
     };
     QString m_customer;
     std::vector<Model> m_found;
+    std::shared_ptr<const HumidifierCatalogue> m_catalogue;
+    bool m_given = false;                 // the constructor's catalogue, never read from a folder
+    std::optional<QString> m_folderTried; // the program folder last read
 };
 
 } // namespace zan::humidifier

@@ -1,2 +1,7 @@
 -- Demo catalogue rows of the humidifier maker's stand-in component (standin46):
 -- the rows of every model, lance, hose and fitting code it answers.
+--
+-- The component's models are the producer rows of [PRODUTTORI] by capacity
+-- and kind, and its lances the DIAM 2 rows of [LANCE_UMIDIFICAZIONE]
+-- (codes DP035 to DP245), both in the umid46 machine rows: the component's
+-- catalogue (data/humidifier/catalogo.txt) adds none today.
