@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace zantest {
 
@@ -28,21 +29,21 @@ QString trySet() {
 }
 
 // Compiles de_DE.UTF-8 once per test run into a private folder named by
-// LOCPATH. Empty when localedef or the locale sources are missing.
+// LOCPATH. Empty when localedef or the locale sources are missing. The
+// folder goes when the test program ends.
 QString compileLocale() {
-    static QTemporaryDir* dir = nullptr;
+    static std::unique_ptr<QTemporaryDir> dir;
     static bool tried = false;
     if (!tried) {
         tried = true;
         if (QStandardPaths::findExecutable(QStringLiteral("localedef")).isEmpty()) return {};
-        dir = new QTemporaryDir;
+        dir = std::make_unique<QTemporaryDir>();
         QProcess p;
         p.start(QStringLiteral("localedef"),
                 {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
                  dir->filePath(QStringLiteral("de_DE.UTF-8"))});
         if (!p.waitForFinished(60000) || p.exitCode() > 1) {
-            delete dir;
-            dir = nullptr;
+            dir.reset();
             return {};
         }
         ::setenv("LOCPATH", dir->path().toLocal8Bit().constData(), 1);
