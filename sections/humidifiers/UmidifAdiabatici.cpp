@@ -364,7 +364,7 @@ int AvvisoDopoRicalcolo(const CUmidificatore& s) {
     // A refused nozzle sizing keeps its reason on the page.
     if (u && (u->IdMessaggio == kTestoUgelliPassaggioBasso || u->IdMessaggio == kTestoUgelliSenzaPompa))
         return u->IdMessaggio;
-    return u && u->HasPompa() ? 103335 : -1;
+    return u && u->HasPompa() ? 103335 : 0;
 }
 
 } // namespace zan

@@ -174,7 +174,8 @@ bool UscitaDopoCaricamento(CUmidificatore& s);
 bool RichiedeParaspruzzi(const CUmidifUgelli& s);
 // The page's warning after a unit recalculation: the nozzle sizing's
 // warning when the sizing was refused (46101, 46102), else 103335 (check
-// the pump's water pressure) for a nozzle section with pump, else none (-1).
+// the pump's water pressure) for a nozzle section with pump, else none (0,
+// as a section holds no message).
 int AvvisoDopoRicalcolo(const CUmidificatore& s);
 
 } // namespace zan

@@ -94,9 +94,9 @@ bool CUmidifUgelli::CalcUgelli() {
         SetIdMessaggio(kTestoUgelliSenzaPompa);
         return false;
     }
-    // The set is there: a warning of an earlier refused sizing goes.
-    if (IdMessaggio == kTestoUgelliPassaggioBasso || IdMessaggio == kTestoUgelliSenzaPompa)
-        SetIdMessaggio(-1);
+    // The set is there: a warning of an earlier refused sizing goes, and the
+    // section holds no message (0).
+    if (IdMessaggio == kTestoUgelliPassaggioBasso || IdMessaggio == kTestoUgelliSenzaPompa) SetIdMessaggio(0);
     TipoGall = short(set.tipoGall);
     const QuantitaUgelli q = CalcolaQuantitaUgelli(set, Pompa, B, HasPompa());
     QtaManicotti = q.manicotti;
