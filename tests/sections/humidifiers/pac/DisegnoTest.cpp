@@ -2,9 +2,10 @@
 // the pack with its frame in the elevations and the plan, the pump blocks
 // and their dimensions with the pump; the nozzle ramps (one block per ramp
 // in the elevation, per nozzle in the plan), the tank and the pump frame;
-// nothing for a record of another view code. Each view is saved as PNG and
-// DXF ("humidifier-drawings/") for the eye; the objects are dumped for the
-// golden file.
+// nothing for a record of another view code. Each view (the inspection
+// side, the far side with the pack pump's dimensions, the plan) is saved as
+// PNG and DXF ("humidifier-drawings/") for the eye; the objects are dumped
+// for the golden file.
 #include "platform/cad/CadDxf.h"
 #include "platform/cad/CadRenderer.h"
 #include "platform/gdi/DeviceContext.h"
@@ -98,7 +99,7 @@ TEST_F(Disegno, PackAndNozzleSetsInTheModuleDrawing) {
             m.OggettiCad.AddRettangolo(H, 0, 0, L, 1, 0, 0, QStringLiteral("MODULO"), -1);
             m.OggettiCad.AddRettangolo(Wm, 0, 0, L, 4, 0, 0, QStringLiteral("MODULO"), -1);
         }
-        for (short vista : {short(1), short(4)}) {
+        for (short vista : {short(1), short(3), short(4)}) {
             const CadDrawing d = DisegnaVistaModuli(moduli, vista);
             // Every block of the section in this view is drawn (the pump and
             // nozzle blocks are made from their names).
