@@ -210,10 +210,10 @@ void CUmidifPacco::BuildComponentiStruttura(infoPannelliSezione* module) {
     // The pump's support profile on the inspection side's wall.
     infoOmega omega;
     omega.POSXOMEGA = module->InizioSezione + ProfonditaPacco() + (primaBatteria ? 30 : 60) + P;
+    // 200 mm up, as long as the door.
     omega.POSYOMEGA = 200;
-    const double fine = (COffer::IsBatteria(GetSezioneSuccessiva(1, false), 1) ? 500 : 600) +
-                        (Offerta->LunghezzeCustom ? LunghezzaCustom : 0);
-    omega.LUNGHEZZA = fine - omega.POSYOMEGA;
+    omega.LUNGHEZZA = (COffer::IsBatteria(GetSezioneSuccessiva(1, false), 1) ? 500 : 600) +
+                      (Offerta->LunghezzeCustom ? LunghezzaCustom : 0);
     omega.ORIZZONTALE = true;
     omega.SECTIONNO = short(Posizione);
     const size_t parete = size_t(GetParetePerLato(false));

@@ -197,6 +197,61 @@ TEST_F(Disegno, PlanMarginPumpDimensionsAndFeedPipe) {
     }
 }
 
+// The structure's profiles on the inspection side's wall: the pack pump's
+// support, a horizontal profile 200 mm up from just past the pack, as long
+// as the door (600 mm, 500 before a coil), and only with the pump; the
+// nozzle chamber's two uprights of the outer height, 40 mm and a profile
+// plus 540 mm past its start.
+TEST_F(Disegno, StructureProfilesOfThePackPumpAndTheNozzleChamber) {
+    struct Caso {
+        const char* nome;
+        int tipo;
+        std::pair<int, int> acqua;
+        bool batteriaDopo;
+        std::vector<std::array<double, 3>> omega; // x past the module start, y, length
+        bool orizzontale;
+    };
+    o_.RemoveAllSezioni();
+    const double P = o_.GetProfiloSerie(-1);
+    const double H = o_.GetAltezzaEsterna(1);
+    const Caso casi[] = {
+        {"pack 200 with pump", SezUmidifPacco, {66, 180}, false, {{200 + 60 + P, 200, 600}}, true},
+        {"pack 200 with pump before a coil",
+         SezUmidifPacco,
+         {66, 180},
+         true,
+         {{200 + 60 + P, 200, 500}},
+         true},
+        {"pack 200 to waste", SezUmidifPacco, {66, 179}, false, {}, true},
+        {"nozzles", SezUmidifUgelli, {71, 192}, false, {{20 + 40, 0, H}, {20 + 40 + P + 500, 0, H}}, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        o_.RemoveAllSezioni();
+        std::vector<std::pair<int, int>> opzioni{c.acqua};
+        if (c.tipo == SezUmidifPacco) opzioni.push_back({118, 309});
+        auto* s = dynamic_cast<CUmidificatore*>(aggiungi(c.tipo, opzioni));
+        ASSERT_TRUE(s);
+        if (c.batteriaDopo) aggiungi(SezBatteriaCalda);
+        s->CalcoloOk = 1;
+        infoPannelliSezione m;
+        m.Pareti.resize(6);
+        m.InizioSezione = 1000;
+        s->BuildComponentiStruttura(&m);
+        std::vector<infoOmega> trovati;
+        for (const infoPareteSezione& w : m.Pareti)
+            for (int i = 0; i < w.Omega.GetSize(); ++i)
+                if (w.Omega[i].SECTIONNO == s->Posizione) trovati.push_back(w.Omega[i]);
+        ASSERT_EQ(trovati.size(), c.omega.size());
+        for (size_t i = 0; i < trovati.size(); ++i) {
+            EXPECT_DOUBLE_EQ(trovati[i].POSXOMEGA, 1000 + c.omega[i][0]) << i;
+            EXPECT_DOUBLE_EQ(trovati[i].POSYOMEGA, c.omega[i][1]) << i;
+            EXPECT_DOUBLE_EQ(trovati[i].LUNGHEZZA, c.omega[i][2]) << i;
+            EXPECT_EQ(trovati[i].ORIZZONTALE, c.orizzontale) << i;
+        }
+    }
+}
+
 // The blocks the two kinds insert: defined with a drawing of their own size,
 // any other name left alone.
 TEST(BlocchiUmidificatore, TheHumidifiersBlocksAreDefinedByName) {
