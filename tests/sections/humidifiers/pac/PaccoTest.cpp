@@ -30,6 +30,7 @@ TEST_F(Pacco, TheFactoryMakesTheKindsAndThePackAnswersItsExtraLength) {
     CUmidifUgelli* u = ugelli();
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->GetPercentualeExtra(), 100) << "the nozzle kind keeps the base's answer";
+    EXPECT_EQ(u->NomeSezione, QStringLiteral("Spray humidifier")) << "with or without its pump";
     CUmidifPacco libero;
     EXPECT_EQ(libero.GetPercentualeExtra(), 0) << "outside an offer";
 }
