@@ -222,6 +222,16 @@ bool CUmidifAdiabatico::DivisioneIngresso() {
     return HasDivisionePannelli(1) != 0 && Posizione > 1 && prima && prima->HasDivisionePannelli(2) == 0;
 }
 
+double CUmidifAdiabatico::NumeroValore(int opzione, int valore, int numero) const {
+    const auto it = ValoriAccessori.constFind(valore);
+    if (it != ValoriAccessori.constEnd() && it->idAccessorio == opzione)
+        return numero == 2 ? it->val2 : it->val1;
+    double n = 0;
+    for (const infoCatalogoAccessorio& r : theCatalogoSezioni().GetAccessori(IdSezione))
+        if (r.IDAccessorio == opzione && r.IDValAccessorio == valore) n = numero == 2 ? r.VAL2 : r.VAL1;
+    return n;
+}
+
 bool CUmidifAdiabatico::PrimaBatteria() const {
     return COffer::IsBatteria(Posizione > 1 ? GetSezionePrecedente(1, false) : nullptr, 1);
 }

@@ -120,6 +120,10 @@ protected:
     bool DivisioneIngresso();
     // Loads the section picture when it is not the one shown.
     void mostraImmagine(const QString& nome);
+    // The first or second number (numero 1 or 2) of an option value's
+    // catalogue record: the section's own copy, else the kind's catalogue;
+    // 0 when neither holds the value.
+    double NumeroValore(int opzione, int valore, int numero) const;
     // The section before this one on its deck is a coil.
     bool PrimaBatteria() const;
     // Print text 98160, 98170 or 98150 of the unit's panel material 1 to 3.

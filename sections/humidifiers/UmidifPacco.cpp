@@ -42,14 +42,7 @@ int CUmidifPacco::IdPacco() const {
 }
 
 int CUmidifPacco::IdPacco(int v, int esecuzione) const {
-    double id = 0;
-    const auto it = ValoriAccessori.constFind(v);
-    if (it != ValoriAccessori.constEnd() && it->idAccessorio == kOpzPacco) {
-        id = it->val2;
-    } else {
-        for (const infoCatalogoAccessorio& r : theCatalogoSezioni().GetAccessori(SezUmidifPacco))
-            if (r.IDAccessorio == kOpzPacco && r.IDValAccessorio == v) id = r.VAL2;
-    }
+    const double id = NumeroValore(kOpzPacco, v, 2);
     if (!std::isfinite(id) || id <= 0) return 0;
     return int(std::trunc(id)) + (esecuzione == kEsecuzione2 ? 2 : 0);
 }

@@ -50,15 +50,7 @@ double CUmidifUgelli::GetRendimentoSaturazione(double) {
 }
 
 double CUmidifUgelli::GetLunghezzaCamera() {
-    const int v = GetValoreAccessorio(kOpzCamera);
-    double l = 0;
-    const auto it = ValoriAccessori.constFind(v);
-    if (it != ValoriAccessori.constEnd() && it->idAccessorio == kOpzCamera) {
-        l = it->val1;
-    } else {
-        for (const infoCatalogoAccessorio& r : theCatalogoSezioni().GetAccessori(SezUmidifUgelli))
-            if (r.IDAccessorio == kOpzCamera && r.IDValAccessorio == v) l = r.VAL1;
-    }
+    const double l = NumeroValore(kOpzCamera, GetValoreAccessorio(kOpzCamera), 1);
     return std::isfinite(l) ? l : 0;
 }
 
