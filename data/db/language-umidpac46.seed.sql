@@ -87,6 +87,11 @@ UPDATE "English" SET "DESCR" = 'Float valve' WHERE "IDDESCR" = 191;
 UPDATE "Italiano" SET "DESCR" = 'Da rete idrica' WHERE "IDDESCR" = 190;
 UPDATE "English" SET "DESCR" = 'From the mains' WHERE "IDDESCR" = 190;
 
+-- The spray-nozzle kind's name (10380, the tab, the palette and the
+-- reports) is the kind's, with or without its pump.
+UPDATE "Italiano" SET "DESCR" = 'Umidificatore a ugelli' WHERE "IDDESCR" = 10380;
+UPDATE "English" SET "DESCR" = 'Spray humidifier' WHERE "IDDESCR" = 10380;
+
 -- The spray humidifier's sizing warnings.
 INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1") VALUES
 (46, 46101, 'Umidificatore a ugelli: il passaggio netto è troppo basso per una rampa di ugelli (almeno 205 mm)', NULL),

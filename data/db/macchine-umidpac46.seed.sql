@@ -20,6 +20,11 @@ INSERT INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "Prin
 -- (option 270) is the nozzle chamber's length, mm. A value's text id is
 -- its own id, as elsewhere in the catalogue, except 198 and 208, which are
 -- option ids: their values' texts take 1190198 and 1190208.
+-- The separator kind (249) is the single or the triple fold, 774 and 775
+-- below: they replace the page seed's values 250 ("None", its default) and
+-- 251 ("Droplet eliminator"), which the pack's rules do not know.
+DELETE FROM "ACCESSORI" WHERE "IDAccessorio" = 249 AND "IDValAccessorio" IN (250, 251);
+
 INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr", "CHECK", "Orderacc", "ABILITA", "DISABILITA",
                          "CODPREZZO", "TEMPO", "IDDESCRDB", "VAL1", "VAL2", "VAL3", "VISIBILE", "AI", "AO", "DI", "DO", "BUS") VALUES
     -- pack: 100 or 200 mm cellulose media
@@ -30,8 +35,8 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
     (68, 185, 0, 185, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (68, 186, 0, 186, 1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (68, 187, 0, 187, 1, 4, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    -- pack: separator kind, single or triple fold
-    (249, 774, 0, 774, 1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    -- pack: separator kind, single fold (the default) or triple fold
+    (249, 774, 1, 774, 1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (249, 775, 0, 775, 1, 4, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- nozzles: water supply, to waste or with pump
     (71, 192, 1, 192, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),

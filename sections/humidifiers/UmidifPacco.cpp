@@ -10,7 +10,6 @@
 #include "platform/db/Database.h"
 #include "platform/office/Worksheet.h"
 #include "sections/framework/SectionCatalogue.h"
-#include "sections/humidifiers/UmidifAdiabatici.h"
 
 #include <QLoggingCategory>
 #include <cmath>
@@ -26,37 +25,13 @@ constexpr int kOpzMateriale = 68, kPolipropilene = 187;
 constexpr int kOpzSeparatore = 249, kUnaPiega = 774, kTrePieghe = 775;
 constexpr int kOpzEsecuzione = 216, kEsecuzione2 = 639;
 constexpr int kRigaUnaPiega = 1001, kRigaTrePieghe = 1003;
-
-QString T(int id) {
-    return theTextTable.Text(id);
-}
-QString P(int id) {
-    return thePrintTextTable.Text(id);
-}
-bool uguale(const QString& a, const char* b) {
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-QString euro(const COleCurrency& c) {
-    return QStringLiteral("€. ") + FormatCurrency(c);
-}
-COleCurrency per(const COleCurrency& c, double n) {
-    COleCurrency r;
-    return ScaleCurrency(r, std::isfinite(n) ? n : 0.0, c);
-}
-QString numero(double v, int decimali) {
-    return FormatNumber(std::isfinite(v) ? v : 0.0, decimali);
-}
 } // namespace
 
-CUmidifPacco::CUmidifPacco() : CUmidificatore(SezUmidifPacco) {
-    IdDescrizione = 10370;
-    const QString nome = T(10370);
-    if (!nome.trimmed().isEmpty()) NomeSezione = nome;
-    PercLarghezzaSimbolo = 20;
-    mostraImmagine(QStringLiteral("paccoperdere.emf"));
-    Prezzi.resize(2);
-    NomeFileGriglia = QStringLiteral("umidifpacco.ogl");
-}
+using namespace umidif;
+
+CUmidifPacco::CUmidifPacco()
+    : CUmidifAdiabatico(SezUmidifPacco, 10370, QStringLiteral("paccoperdere.emf"),
+                        QStringLiteral("umidifpacco.ogl")) {}
 
 int CUmidifPacco::ProfonditaPacco() const {
     return GetValoreAccessorio(kOpzPacco) == kPacco200 ? 200 : 100;
@@ -67,14 +42,7 @@ int CUmidifPacco::IdPacco() const {
 }
 
 int CUmidifPacco::IdPacco(int v, int esecuzione) const {
-    double id = 0;
-    const auto it = ValoriAccessori.constFind(v);
-    if (it != ValoriAccessori.constEnd() && it->idAccessorio == kOpzPacco) {
-        id = it->val2;
-    } else {
-        for (const infoCatalogoAccessorio& r : theCatalogoSezioni().GetAccessori(SezUmidifPacco))
-            if (r.IDAccessorio == kOpzPacco && r.IDValAccessorio == v) id = r.VAL2;
-    }
+    const double id = NumeroValore(kOpzPacco, v, 2);
     if (!std::isfinite(id) || id <= 0) return 0;
     return int(std::trunc(id)) + (esecuzione == kEsecuzione2 ? 2 : 0);
 }
@@ -88,42 +56,17 @@ double CUmidifPacco::GetLunghezzaSeparatore() const {
     return GetValoreAccessorio(kOpzMateriale) == kPolipropilene ? 155 : 165;
 }
 
-void CUmidifPacco::mostraImmagine(const QString& nome) {
-    if (Immagine && nome == m_immagine) return;
-    m_immagine = nome;
-    CaricaImmagine(nome);
-}
-
-void CUmidifPacco::CalcolaUscita() {
-    CalcolaUscitaAdiabatica(*this);
-}
-
-bool CUmidifPacco::LoadDatiUmidificazione(int idSezOfferta) {
-    CalcoloOk = 0;
-    if (!CUmidificatore::LoadDatiUmidificazione(idSezOfferta)) return false;
-    UscitaDopoCaricamento(*this);
-    return true;
-}
-
 // ---- Length, validity, drops, attenuation ---------------------------------------------------------
 
-int CUmidifPacco::GetLunghezza() {
-    if (Offerta && Offerta->LunghezzeCustom) return int(LunghezzaCustom);
-    Lunghezza = 0;
-    if (!IsValida()) return -1;
-    if (GetLineaProdotto() == 2 || !Offerta) {
-        Lunghezza = CBaseSect::GetLunghezza();
-        return Lunghezza;
-    }
+int CUmidifPacco::LunghezzaTipo() {
     const int P = Offerta->GetProfiloSerie(-1);
     CBaseSect* prima = Posizione > 1 ? GetSezionePrecedente(1, false) : nullptr;
     CBaseSect* dopo = GetSezioneSuccessiva(1, false);
     int L = (COffer::IsBatteria(prima, 1) ? P + 130 : P + 160) + (ProfonditaPacco() == 200 ? 100 : 0);
     L += COffer::IsBatteria(dopo, 1) ? P + 540 : 600;
     if (GetValoreAccessorio(kOpzSeparatore) == kTrePieghe) L += 50;
-    if (HasDivisionePannelli(1) != 0 && Posizione > 1 && prima && prima->HasDivisionePannelli(2) == 0) L += P;
+    if (DivisioneIngresso()) L += P;
     if (!(dopo && dopo->IdSezione == SezGiunzione) && HasDivisionePannelli(2) != 0) L += P;
-    Lunghezza = L;
     return L;
 }
 
@@ -139,11 +82,8 @@ void CUmidifPacco::LoadAttenuazione(double, double) {
 }
 
 double CUmidifPacco::PerditaSeparatoreTabella() {
-    const double v = Offerta ? Offerta->GetVelocitaSeparatore(this) : 0;
-    const int riga = GetValoreAccessorio(kOpzSeparatore) == kTrePieghe ? kRigaTrePieghe : kRigaUnaPiega;
-    const double s = GetPerditaCaricoTabella(riga, v, 0);
-    const double d = s / 1.204 * DensitaSeparatore(Offerta);
-    return std::isfinite(d) ? d : 0;
+    return PerditaRigaSeparatore(GetValoreAccessorio(kOpzSeparatore) == kTrePieghe ? kRigaTrePieghe
+                                                                                   : kRigaUnaPiega);
 }
 
 double CUmidifPacco::GetPerditaCarico(int mode) {
@@ -223,23 +163,12 @@ void CUmidifPacco::UpdateImmagine(int optionId, int valueId) {
 int CUmidifPacco::DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) {
     mostraImmagine(GetValoreAccessorio(kOpzCircuito) == kConPompa ? QStringLiteral("pacco200pompa.emf")
                                                                   : QStringLiteral("paccoperdere.emf"));
-    return CUmidificatore::DrawSimbolo(dc, l, t, r, b, draw);
+    return CUmidifAdiabatico::DrawSimbolo(dc, l, t, r, b, draw);
 }
 
 double CUmidifPacco::GetVariabile(const QString& name) {
     if (uguale(name, "LPACCO")) return ProfonditaPacco();
-    if (uguale(name, "PIEGASEP")) return GetTipoPiega();
-    int W = 0, H = 0;
-    const auto dimensioni = [&] { return Offerta ? Offerta->CalcolaDimSeparatore(this, W, H) : 0; };
-    if (uguale(name, "NSEP")) return dimensioni();
-    if (uguale(name, "BSEP")) return dimensioni(), W;
-    if (uguale(name, "HSEP")) return dimensioni(), H;
-    if (uguale(name, "VELSEP")) return Offerta ? Offerta->GetVelocitaSeparatore(this) : 0;
-    if (uguale(name, "ALETTESEP")) {
-        dimensioni();
-        return std::floor(W / (GetTipoPiega() == 3 ? 25.0 : 33.0)) + 1;
-    }
-    return CUmidificatore::GetVariabile(name);
+    return CUmidifAdiabatico::GetVariabile(name);
 }
 
 void CUmidifPacco::OnCodiceDiBa(Worksheet* foglio) {
@@ -260,8 +189,7 @@ double CUmidifPacco::GetLunghezzaPorta(infoPannelliSezione*) {
 double CUmidifPacco::GetQuotaPorta(infoPannelliSezione* module) {
     const double P = Offerta ? Offerta->GetProfiloSerie(-1) : 0;
     if (!PortaEsecutivo || !module) return QuotaPorta + P;
-    const bool primaBatteria =
-        COffer::IsBatteria(Posizione > 1 ? GetSezionePrecedente(1, false) : nullptr, 1);
+    const bool primaBatteria = PrimaBatteria();
     const double x = module->InizioSezione + ProfonditaPacco() + (primaBatteria ? 30 : 60) + 2 * P;
     QuotaPorta = x - P;
     return x;
@@ -271,15 +199,14 @@ void CUmidifPacco::BuildComponentiStruttura(infoPannelliSezione* module) {
     CUmidificatore::BuildComponentiStruttura(module);
     if (!module || !Offerta || GetValoreAccessorio(kOpzCircuito) != kConPompa) return;
     const double P = Offerta->GetProfiloSerie(-1);
-    const bool primaBatteria =
-        COffer::IsBatteria(Posizione > 1 ? GetSezionePrecedente(1, false) : nullptr, 1);
+    const bool primaBatteria = PrimaBatteria();
     // The pump's support profile on the inspection side's wall.
     infoOmega omega;
     omega.POSXOMEGA = module->InizioSezione + ProfonditaPacco() + (primaBatteria ? 30 : 60) + P;
+    // 200 mm up, as long as the door.
     omega.POSYOMEGA = 200;
-    const double fine = (COffer::IsBatteria(GetSezioneSuccessiva(1, false), 1) ? 500 : 600) +
-                        (Offerta->LunghezzeCustom ? LunghezzaCustom : 0);
-    omega.LUNGHEZZA = fine - omega.POSYOMEGA;
+    omega.LUNGHEZZA = (COffer::IsBatteria(GetSezioneSuccessiva(1, false), 1) ? 500 : 600) +
+                      (Offerta->LunghezzeCustom ? LunghezzaCustom : 0);
     omega.ORIZZONTALE = true;
     omega.SECTIONNO = short(Posizione);
     const size_t parete = size_t(GetParetePerLato(false));
@@ -297,37 +224,13 @@ void CUmidifPacco::BuildPrezzi() {
     if (GetLineaProdotto() == 2) return;
     Prezzi.clear();
     AddPrezzi({}, false);
-    const MaterialeSeparatore m = MaterialePacco(GetValoreAccessorio(kOpzMateriale));
-    if (GetValoreAccessorio(kOpzMateriale) != kPolipropilene) {
-        int W = 0, H = 0;
-        const QString testo = m.testoMateriale > 0 ? T(m.testoMateriale) : QString();
-        const int piega = GetTipoPiega();
-        Prezzi.push_back(VoceSeparatore(*this, piega, m.codice, testo, 506680, piega == 3 ? 506710 : 506700,
-                                        506740, W, H));
-        if (m.codice < 0) Prezzi.back().prezzoUnitario = COleCurrency::FailedPrice();
-    }
-    priceInfo accessori;
-    accessori.prezzoUnitario = GetPrezzoAccessori(-1);
-    accessori.quantita = 1;
-    Prezzi.push_back(accessori);
+    AggiungiSeparatore(MaterialePacco(GetValoreAccessorio(kOpzMateriale)));
+    AggiungiAccessori();
 }
 
 // ---- Texts ---------------------------------------------------------------------------------------
 
-void CUmidifPacco::GetEtichetta(int id, const QString& cell, QString& out) {
-    int token = id;
-    if (token == 0 && cell.size() > 2) token = cell.mid(2).toInt();
-    if (token == 0 || token == 1) {
-        CBaseSect::GetEtichetta(id, cell, out);
-        return;
-    }
-    GetTestoAccessorio(id, cell, out);
-}
-
-void CUmidifPacco::GetDescrizioneTecnica(int id, const QString& cell, QString& out) {
-    int n = id;
-    if (n == 0 && cell.size() > 2) n = cell.mid(2).toInt();
-    out = QStringLiteral(" ");
+bool CUmidifPacco::DescrizioneTipo(int n, QString& out) {
     const bool pompa = GetValoreAccessorio(kOpzCircuito) == kConPompa;
     const QString profondita = ProfonditaPacco() == 200 ? QStringLiteral("200") : QStringLiteral("100");
     const int materiale = GetValoreAccessorio(kOpzMateriale);
@@ -344,7 +247,7 @@ void CUmidifPacco::GetDescrizioneTecnica(int id, const QString& cell, QString& o
             out = P(100180);
             ReplaceText(QStringLiteral("(V1)"), out, profondita);
         }
-        return;
+        return true;
     case 2: {
         if (materiale == kPolipropilene) {
             out = P(100211);
@@ -361,32 +264,26 @@ void CUmidifPacco::GetDescrizioneTecnica(int id, const QString& cell, QString& o
             ReplaceText(QStringLiteral("(V1)"), dp, QString::asprintf("%.0f", RoundTo(PerditaSeparatore, 0)));
             out += QStringLiteral("  ") + dp;
         }
-        return;
+        return true;
     }
-    case 3: {
-        const int pannello = Offerta ? Offerta->MatInterno : 0;
+    case 3:
         out = P(100910);
-        ReplaceText(QStringLiteral("(V1)"), out,
-                    pannello == 1   ? P(98160)
-                    : pannello == 2 ? P(98170)
-                    : pannello == 3 ? P(98150)
-                                    : QString());
-        return;
-    }
+        ReplaceText(QStringLiteral("(V1)"), out, TestoMaterialePannelli());
+        return true;
     case 6: {
         const int v = GetValoreAccessorio(150);
         out = v == 387 ? QStringLiteral(" ") : v == 388 ? P(102440) : P(100110);
-        return;
+        return true;
     }
     case 7:
         if (GetValoreAccessorio(70) == 190) out = P(100920);
-        return;
+        return true;
     case 8:
         if (GetValoreAccessorio(151) == 391) out = P(102460);
-        return;
+        return true;
     case 9:
         if (GetValoreAccessorio(101) == 273) out = P(12090);
-        return;
+        return true;
     case 11:
         if (!pompa) {
             out.clear();
@@ -394,7 +291,7 @@ void CUmidifPacco::GetDescrizioneTecnica(int id, const QString& cell, QString& o
             out = P(100175);
             ReplaceText(QStringLiteral("(V4)"), out, numero(DatoPompa2, 3));
         }
-        return;
+        return true;
     case 12: {
         out.clear();
         GetPerditaCarico(0);
@@ -403,30 +300,14 @@ void CUmidifPacco::GetDescrizioneTecnica(int id, const QString& cell, QString& o
             ReplaceText(QStringLiteral("(V1)"), dp, QString::asprintf("%.0f", RoundTo(PerditaPacco, 0)));
             out = P(148060) + QStringLiteral(" ") + dp;
         }
-        return;
+        return true;
     }
     case 13:
         out = P(100185);
         ReplaceText(QStringLiteral("(V1)"), out, numero(DatoUgello1, 2));
-        return;
-    case 14:
-        out = numero(TempIngresso, 2);
-        return;
-    case 15:
-        out = numero(UmRelIngresso, 2);
-        return;
-    case 16:
-        out = numero(TempUscita, 2);
-        return;
-    case 17:
-        out = numero(UmRelUscita, 2);
-        return;
+        return true;
     default:
-        // The figures every section prints (the data sheet's 70000 tokens)
-        // come from the base; a token no rule knows is empty.
-        out.clear();
-        CUmidificatore::GetDescrizioneTecnica(id, cell, out);
-        return;
+        return false;
     }
 }
 
@@ -438,10 +319,7 @@ void CUmidifPacco::GetDescrizioneBreve(QStringList& lines) {
     if (materiale == kPolipropilene) {
         lines.append(P(100210));
     } else {
-        QString riga = P(102400);
-        const MaterialeSeparatore m = MaterialePacco(materiale);
-        ReplaceText(QStringLiteral("(V1)"), riga, m.testoStampa > 0 ? P(m.testoStampa) : QString());
-        lines.append(riga);
+        lines.append(RigaMaterialeSeparatore(MaterialePacco(materiale)));
     }
 }
 
@@ -449,48 +327,31 @@ void CUmidifPacco::FillDatiComponenti(CCoreGrid* grid) {
     if (!grid) return;
     FillDatiComponentiBase(grid);
     if (GetLineaProdotto() == 2) return;
-    int row = grid->GetRowCount();
-    const auto nuova = [&] {
-        ++row;
-        grid->InsertRows(row, 1);
-    };
-    const auto testo = [&](int col, const QString& t) { grid->SetValueRange(row, col, t); };
+    RigheComponenti r(*grid);
     const QString riga1 = GetValoreAccessorio(kOpzPacco) == kPacco100 ? QStringLiteral("Pacco 100 mm ")
                                                                       : QStringLiteral("Pacco 200 mm ");
-    nuova();
-    testo(3, riga1);
+    r.nuova();
+    r.testo(3, riga1);
 
     // The separator and its price.
-    const int materiale = GetValoreAccessorio(kOpzMateriale);
-    const MaterialeSeparatore m = MaterialePacco(materiale);
-    int W = 0, H = 0;
-    const int pezzi = Offerta ? Offerta->CalcolaDimSeparatore(this, W, H) : 0;
-    nuova();
-    double d = 0;
-    if (m.formato[0] != 0) {
-        testo(3, QString::asprintf(m.formato, pezzi, int(GetTipoPiega()),
-                                   qUtf8Printable(QString::asprintf("%4.0fX%4.0f", double(W), double(H)))));
-        d = ScontoSeparatore(m.sconto);
-    } else {
-        testo(3, riga1);
-    }
+    const MaterialeSeparatore m = MaterialePacco(GetValoreAccessorio(kOpzMateriale));
+    r.nuova();
+    const QString separatore = RigaSeparatore(m);
+    // A material the table does not know repeats the pack's line, without discount.
+    r.testo(3, separatore.isEmpty() ? riga1 : separatore);
+    const double d = separatore.isEmpty() ? 0 : ScontoSeparatore(m.sconto);
     size_t voce = 0;
-    if (materiale != kPolipropilene && !Prezzi.empty()) {
-        const priceInfo& s = Prezzi[0];
-        testo(18, euro(per(s.prezzoUnitario, s.quantita)));
-        testo(22, QStringLiteral("Listino"));
-        testo(25, euro(per(s.prezzoUnitario, d < 1 ? 1 / (1 - d) : 0)));
-        testo(30, QStringLiteral("Sconto"));
-        testo(35, QString::asprintf("%.2f%s", d * 100, "%"));
-        testo(40, s.testo);
+    if (!m.polipropilene && !Prezzi.empty()) {
+        r.colonnePrezzo(Prezzi[0], d);
+        r.testo(40, Prezzi[0].testo);
         voce = 1;
     }
-    nuova();
-    testo(3, QStringLiteral("Perdita di carico separatore"));
-    testo(18, QString::asprintf("%.2f Pa", PerditaSeparatoreTabella()));
-    nuova();
-    testo(3, QString::asprintf("Carp. interna mq. %.2f ", TotaleLamiere));
-    if (voce < Prezzi.size()) testo(18, euro(Prezzi[voce].Importo()));
+    r.nuova();
+    r.testo(3, QStringLiteral("Perdita di carico separatore"));
+    r.testo(18, QString::asprintf("%.2f Pa", PerditaSeparatoreTabella()));
+    r.nuova();
+    r.testo(3, QString::asprintf("Carp. interna mq. %.2f ", TotaleLamiere));
+    if (voce < Prezzi.size()) r.testo(18, euro(Prezzi[voce].Importo()));
 }
 
 // ---- Module drawing ------------------------------------------------------------------------------

@@ -6,13 +6,13 @@
 // separator) and its attenuation, prices the separator and its options and
 // writes its data-sheet cells, component rows and short description. The
 // psychrometric calculation, the saturation-efficiency curves and the stored
-// row are the base's (CUmidificatore).
-#include "sections/framework/ViewServices.h"
-#include "sections/humidifiers/Umidificatore.h"
+// row are the humidifier base's (CUmidificatore); what it shares with the
+// nozzle kind (separator, texts, length frame) is CUmidifAdiabatico's.
+#include "sections/humidifiers/UmidifAdiabatici.h"
 
 namespace zan {
 
-class CUmidifPacco : public CUmidificatore, public IServiziVista {
+class CUmidifPacco : public CUmidifAdiabatico {
 public:
     CUmidifPacco();
     const char* GetRuntimeClass() const override { return "CUmidifPacco"; }
@@ -27,41 +27,33 @@ public:
     // Fold count of the separator: 1 with option 249 = 774, else 3.
     short GetTipoPiega() const override; // 131
 
-    // The page's outlet command and option rules recalculate through this.
-    void CalcolaUscita() override;
-    // The stored row, then the outlet again from the stored inlet and
-    // efficiency: the section comes back calculated when it gives one.
-    bool LoadDatiUmidificazione(int idSezOfferta) override;
-
     // ---- Overrides of CBaseSect, in slot order ----------------------------------
-    void LoadAttenuazione(double key = -1, double add = 0) override;                // 28
-    void UpdateImmagine(int optionId, int valueId) override;                        // 30
-    bool BuildDisegnoModulo(infoPannelliSezione* module) override;                  // 34
-    int DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) override;       // 44
-    void SetMacchina(int idMacchina) override;                                      // 45
-    void GetDescrizioneBreve(QStringList& lines) override;                          // 52
-    void GetEtichetta(int id, const QString& cell, QString& out) override;          // 54
-    void GetDescrizioneTecnica(int id, const QString& cell, QString& out) override; // 55
-    void FillDatiComponenti(CCoreGrid* grid) override;                              // 61
-    int GetLunghezza() override;                                                    // 78
-    int GetPercentualeExtra() const override { return Offerta ? 240 : 0; }          // 80
-    bool IsValida() override;                                                       // 83
-    double GetPerditaCarico(int mode) override;                                     // 90
-    double GetVariabile(const QString& name) override;                              // 95
-    void OnCodiceDiBa(Worksheet* foglio) override;                                  // 105
-    double GetLunghezzaSeparatore() const override;                                 // 130
-    double GetLunghezzaPorta(infoPannelliSezione* module) override;                 // 170
-    double GetQuotaPorta(infoPannelliSezione* module) override;                     // 171
-    void BuildComponentiStruttura(infoPannelliSezione* module) override;            // 254
-    void BuildPrezzi() override;                                                    // 264
+    void LoadAttenuazione(double key = -1, double add = 0) override;          // 28
+    void UpdateImmagine(int optionId, int valueId) override;                  // 30
+    bool BuildDisegnoModulo(infoPannelliSezione* module) override;            // 34
+    int DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) override; // 44
+    void SetMacchina(int idMacchina) override;                                // 45
+    void GetDescrizioneBreve(QStringList& lines) override;                    // 52
+    void FillDatiComponenti(CCoreGrid* grid) override;                        // 61
+    int GetPercentualeExtra() const override { return Offerta ? 240 : 0; }    // 80
+    bool IsValida() override;                                                 // 83
+    double GetPerditaCarico(int mode) override;                               // 90
+    double GetVariabile(const QString& name) override;                        // 95
+    void OnCodiceDiBa(Worksheet* foglio) override;                            // 105
+    double GetLunghezzaSeparatore() const override;                           // 130
+    double GetLunghezzaPorta(infoPannelliSezione* module) override;           // 170
+    double GetQuotaPorta(infoPannelliSezione* module) override;               // 171
+    void BuildComponentiStruttura(infoPannelliSezione* module) override;      // 254
+    void BuildPrezzi() override;                                              // 264
 
     double PerditaSeparatore = 0; // Pa, density-corrected (last GetPerditaCarico)
     double PerditaPacco = 0;      // Pa (last GetPerditaCarico)
 
+protected:
+    bool DescrizioneTipo(int n, QString& out) override;
+    int LunghezzaTipo() override;
+
 private:
-    // Loads the section picture when it is not the one shown.
-    void mostraImmagine(const QString& nome);
-    QString m_immagine;
     // The separator's drop row (1003 with option 249 = 775, else 1001) at
     // the separator velocity, density-corrected, without the percentage.
     double PerditaSeparatoreTabella();

@@ -14,7 +14,6 @@
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
 #include "sections/framework/SectionCatalogue.h"
-#include "sections/humidifiers/UmidifAdiabatici.h"
 
 #include <QLoggingCategory>
 #include <cmath>
@@ -31,37 +30,13 @@ constexpr int kOpzGrigliato = 77, kGrigliato = 208;
 constexpr int kOpzCamera = 270;
 constexpr int kRigaSeparatore = 1003, kRigaParaspruzzi = 1005;
 constexpr int kTestoNonDisponibile = 157401;
-
-QString T(int id) {
-    return theTextTable.Text(id);
-}
-QString P(int id) {
-    return thePrintTextTable.Text(id);
-}
-bool uguale(const QString& a, const char* b) {
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-QString euro(const COleCurrency& c) {
-    return QStringLiteral("€. ") + FormatCurrency(c);
-}
-COleCurrency per(const COleCurrency& c, double n) {
-    COleCurrency r;
-    return ScaleCurrency(r, std::isfinite(n) ? n : 0.0, c);
-}
-QString numero(double v, int decimali) {
-    return FormatNumber(std::isfinite(v) ? v : 0.0, decimali);
-}
 } // namespace
 
-CUmidifUgelli::CUmidifUgelli() : CUmidificatore(SezUmidifUgelli) {
-    IdDescrizione = 10380;
-    const QString nome = T(10380);
-    if (!nome.trimmed().isEmpty()) NomeSezione = nome;
-    PercLarghezzaSimbolo = 20;
-    mostraImmagine(QStringLiteral("ugelliperdere.emf"));
-    Prezzi.resize(2);
-    NomeFileGriglia = QStringLiteral("UmidifUgelli.ogl");
-}
+using namespace umidif;
+
+CUmidifUgelli::CUmidifUgelli()
+    : CUmidifAdiabatico(SezUmidifUgelli, 10380, QStringLiteral("ugelliperdere.emf"),
+                        QStringLiteral("UmidifUgelli.ogl")) {}
 
 bool CUmidifUgelli::HasPompa() const {
     return GetValoreAccessorio(kOpzAcqua) == kConPompa;
@@ -75,15 +50,7 @@ double CUmidifUgelli::GetRendimentoSaturazione(double) {
 }
 
 double CUmidifUgelli::GetLunghezzaCamera() {
-    const int v = GetValoreAccessorio(kOpzCamera);
-    double l = 0;
-    const auto it = ValoriAccessori.constFind(v);
-    if (it != ValoriAccessori.constEnd() && it->idAccessorio == kOpzCamera) {
-        l = it->val1;
-    } else {
-        for (const infoCatalogoAccessorio& r : theCatalogoSezioni().GetAccessori(SezUmidifUgelli))
-            if (r.IDAccessorio == kOpzCamera && r.IDValAccessorio == v) l = r.VAL1;
-    }
+    const double l = NumeroValore(kOpzCamera, GetValoreAccessorio(kOpzCamera), 1);
     return std::isfinite(l) ? l : 0;
 }
 
@@ -119,9 +86,9 @@ bool CUmidifUgelli::CalcUgelli() {
         SetIdMessaggio(kTestoUgelliSenzaPompa);
         return false;
     }
-    // The set is there: a warning of an earlier refused sizing goes.
-    if (IdMessaggio == kTestoUgelliPassaggioBasso || IdMessaggio == kTestoUgelliSenzaPompa)
-        SetIdMessaggio(-1);
+    // The set is there: a warning of an earlier refused sizing goes, and the
+    // section holds no message (0).
+    if (IdMessaggio == kTestoUgelliPassaggioBasso || IdMessaggio == kTestoUgelliSenzaPompa) SetIdMessaggio(0);
     TipoGall = short(set.tipoGall);
     const QuantitaUgelli q = CalcolaQuantitaUgelli(set, Pompa, B, HasPompa());
     QtaManicotti = q.manicotti;
@@ -156,33 +123,9 @@ bool CUmidifUgelli::CalcManiglie(bool prePass) {
     return CalcUgelli();
 }
 
-void CUmidifUgelli::mostraImmagine(const QString& nome) {
-    if (Immagine && nome == m_immagine) return;
-    m_immagine = nome;
-    CaricaImmagine(nome);
-}
-
-void CUmidifUgelli::CalcolaUscita() {
-    CalcolaUscitaAdiabatica(*this);
-}
-
-bool CUmidifUgelli::LoadDatiUmidificazione(int idSezOfferta) {
-    CalcoloOk = 0;
-    if (!CUmidificatore::LoadDatiUmidificazione(idSezOfferta)) return false;
-    UscitaDopoCaricamento(*this);
-    return true;
-}
-
 // ---- Length, validity, drops, attenuation ---------------------------------------------------------
 
-int CUmidifUgelli::GetLunghezza() {
-    if (Offerta && Offerta->LunghezzeCustom) return int(LunghezzaCustom);
-    Lunghezza = 0;
-    if (!IsValida()) return -1;
-    if (GetLineaProdotto() == 2 || !Offerta) {
-        Lunghezza = CBaseSect::GetLunghezza();
-        return Lunghezza;
-    }
+int CUmidifUgelli::LunghezzaTipo() {
     const int P = Offerta->GetProfiloSerie(-1);
     CBaseSect* prima = Posizione > 1 ? GetSezionePrecedente(1, false) : nullptr;
     CBaseSect* dopo = GetSezioneSuccessiva(1, false);
@@ -190,7 +133,7 @@ int CUmidifUgelli::GetLunghezza() {
     if (!COffer::IsBatteria(prima, 1)) L += 20;
     if (HasParaspruzzi()) L += 165;
     L = std::trunc(L + GetLunghezzaCamera() + 15 + 2 * P + 165);
-    if (HasDivisionePannelli(1) != 0 && Posizione > 1 && prima && prima->HasDivisionePannelli(2) == 0) L += P;
+    if (DivisioneIngresso()) L += P;
     if (!(dopo && dopo->IdSezione == SezGiunzione)) {
         if (FlagLivello != 0 && !Offerta->Verticale && !IsUltimaSezione()) {
             const bool miscelaVuota = dopo && dopo->IdSezione == SezCameraMiscela && dopo->Lunghezza == 0 &&
@@ -200,8 +143,7 @@ int CUmidifUgelli::GetLunghezza() {
             L += P + 20;
         }
     }
-    Lunghezza = int(L);
-    return Lunghezza;
+    return int(L);
 }
 
 bool CUmidifUgelli::IsValida() {
@@ -230,12 +172,6 @@ void CUmidifUgelli::LoadAttenuazione(double, double) {
     if (HasParaspruzzi()) CBaseSect::LoadAttenuazione(kRigaParaspruzzi, 1);
 }
 
-double CUmidifUgelli::perditaRiga(int riga) {
-    const double v = Offerta ? Offerta->GetVelocitaSeparatore(this) : 0;
-    const double d = GetPerditaCaricoTabella(riga, v, 0) / 1.204 * DensitaSeparatore(Offerta);
-    return std::isfinite(d) ? d : 0;
-}
-
 double CUmidifUgelli::GetPerditaCarico(int mode) {
     if (!IsValida()) return -1;
     // The chamber's own drop at the design velocity of the nozzle set. The
@@ -244,8 +180,8 @@ double CUmidifUgelli::GetPerditaCarico(int mode) {
     double c = CBaseSect::GetPerditaCarico(mode);
     VelocitaForzata = 0;
     if (!std::isfinite(c) || c < 0) c = 0;
-    PerditaSeparatore = perditaRiga(kRigaSeparatore);
-    PerditaParaspruzzi = HasParaspruzzi() ? perditaRiga(kRigaParaspruzzi) : 0;
+    PerditaSeparatore = PerditaRigaSeparatore(kRigaSeparatore);
+    PerditaParaspruzzi = HasParaspruzzi() ? PerditaRigaSeparatore(kRigaParaspruzzi) : 0;
     const double k = PercentualePerditeUmidificatore(Offerta);
     return (PerditaSeparatore + PerditaParaspruzzi) * k / 100 + c;
 }
@@ -261,7 +197,7 @@ void CUmidifUgelli::UpdateImmagine(int optionId, int valueId) {
 
 int CUmidifUgelli::DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) {
     mostraImmagine(HasPompa() ? QStringLiteral("ugellipompa.emf") : QStringLiteral("ugelliperdere.emf"));
-    return CUmidificatore::DrawSimbolo(dc, l, t, r, b, draw);
+    return CUmidifAdiabatico::DrawSimbolo(dc, l, t, r, b, draw);
 }
 
 double CUmidifUgelli::GetVariabile(const QString& name) {
@@ -270,16 +206,12 @@ double CUmidifUgelli::GetVariabile(const QString& name) {
     if (uguale(name, "NRAMPE")) return NRampe;
     if (uguale(name, "NUGELLI")) return NUgelli;
     if (uguale(name, "DISTRAMPE")) return DistRampe;
-    if (uguale(name, "PIEGASEP")) return GetTipoPiega();
-    int W = 0, H = 0;
-    const auto dimensioni = [&] { return Offerta ? Offerta->CalcolaDimSeparatore(this, W, H) : 0; };
-    if (uguale(name, "NSEP")) return dimensioni();
-    if (uguale(name, "BSEP")) return dimensioni(), W;
-    if (uguale(name, "HSEP")) return dimensioni(), H;
-    if (uguale(name, "VELSEP")) return Offerta ? Offerta->GetVelocitaSeparatore(this) : 0;
-    if (uguale(name, "ALETTESEP")) return dimensioni(), std::floor(W / 25.0) + 1;
-    if (uguale(name, "ALETTERAD")) return dimensioni(), std::floor(W / 33.0) + 1;
-    return CUmidificatore::GetVariabile(name);
+    if (uguale(name, "ALETTERAD")) {
+        int W = 0, H = 0;
+        if (Offerta) Offerta->CalcolaDimSeparatore(this, W, H);
+        return std::floor(W / 33.0) + 1;
+    }
+    return CUmidifAdiabatico::GetVariabile(name);
 }
 
 void CUmidifUgelli::OnCodiceDiBa(Worksheet* foglio) {
@@ -298,8 +230,7 @@ double CUmidifUgelli::GetLunghezzaPorta(infoPannelliSezione*) {
 double CUmidifUgelli::GetQuotaPorta(infoPannelliSezione* module) {
     const double P = Offerta ? Offerta->GetProfiloSerie(-1) : 0;
     if (!PortaEsecutivo || !module) return QuotaPorta + P;
-    const bool primaBatteria =
-        COffer::IsBatteria(Posizione > 1 ? GetSezionePrecedente(1, false) : nullptr, 1);
+    const bool primaBatteria = PrimaBatteria();
     const double g = module->InizioSezione + P + (primaBatteria ? 0 : 20) + (HasParaspruzzi() ? 165 : 0) + 40;
     QuotaPorta = g;
     return g + P;
@@ -309,8 +240,7 @@ void CUmidifUgelli::BuildComponentiStruttura(infoPannelliSezione* module) {
     CUmidificatore::BuildComponentiStruttura(module);
     if (!module || !Offerta || module->TipoModulo > 0) return;
     const double P = Offerta->GetProfiloSerie(-1);
-    const bool primaBatteria =
-        COffer::IsBatteria(Posizione > 1 ? GetSezionePrecedente(1, false) : nullptr, 1);
+    const bool primaBatteria = PrimaBatteria();
     const double x = module->InizioSezione + (primaBatteria ? 0 : 20) + (HasParaspruzzi() ? 165 : 0) + 40;
     const size_t parete = size_t(GetParetePerLato(false));
     if (parete >= module->Pareti.size()) return;
@@ -380,53 +310,31 @@ void CUmidifUgelli::BuildPrezzi() {
     if (GetValoreAccessorio(kOpzGrigliato) == kGrigliato && !Prezzi.empty()) Prezzi[0].quantita = 1;
 
     const MaterialeSeparatore m = MaterialeUgelli(GetValoreAccessorio(kOpzMateriale));
-    int W = 0, H = 0;
-    if (GetValoreAccessorio(kOpzMateriale) != kPolipropilene) {
-        const QString testo = m.testoMateriale > 0 ? T(m.testoMateriale) : QString();
-        Prezzi.push_back(
-            VoceSeparatore(*this, GetTipoPiega(), m.codice, testo, 506680, 506710, 506740, W, H));
-        if (m.codice < 0) Prezzi.back().prezzoUnitario = COleCurrency::FailedPrice();
-    }
+    AggiungiSeparatore(m);
     if (HasParaspruzzi()) {
         // Polypropylene has no separator price: its splash guard is galvanised.
-        const int codice = m.codice > 0 ? m.codice : 1;
-        const QString testo = m.codice > 0 ? T(m.testoMateriale) : QStringLiteral("ZN");
-        Prezzi.push_back(VoceSeparatore(*this, 6, codice, testo, 506690, 506720, 506745, W, H));
+        ArticoloSeparatore a;
+        a.tipo = 6;
+        a.materiale = m.codice > 0 ? m.codice : 1;
+        a.testoMateriale = m.codice > 0 ? T(m.testoMateriale) : QStringLiteral("ZN");
+        a.testoDescrizione = 506690;
+        a.testoDiBa2 = 506720;
+        a.testoDiBa3 = 506745;
+        Prezzi.push_back(VoceSeparatore(a));
     }
-    priceInfo accessori;
-    accessori.prezzoUnitario = GetPrezzoAccessori(-1);
-    accessori.quantita = 1;
-    Prezzi.push_back(accessori);
+    AggiungiAccessori();
 }
 
 // ---- Texts ---------------------------------------------------------------------------------------
 
-void CUmidifUgelli::GetEtichetta(int id, const QString& cell, QString& out) {
-    int token = id;
-    if (token == 0 && cell.size() > 2) token = cell.mid(2).toInt();
-    if (token == 0 || token == 1) {
-        CBaseSect::GetEtichetta(id, cell, out);
-        return;
-    }
-    GetTestoAccessorio(id, cell, out);
-}
-
-void CUmidifUgelli::GetDescrizioneTecnica(int id, const QString& cell, QString& out) {
-    int n = id;
-    if (n == 0 && cell.size() > 2) n = cell.mid(2).toInt();
-    out = QStringLiteral(" ");
+bool CUmidifUgelli::DescrizioneTipo(int n, QString& out) {
     const bool pompa = HasPompa();
     switch (n) {
     case 1: {
-        const int pannello = Offerta ? Offerta->MatInterno : 0;
         const QString acqua = P(pompa ? 99030 : 99040);
         out = P(100970);
         ReplaceText(QStringLiteral("(V1)"), out, acqua);
-        ReplaceText(QStringLiteral("(V2)"), out,
-                    pannello == 1   ? P(98160)
-                    : pannello == 2 ? P(98170)
-                    : pannello == 3 ? P(98150)
-                                    : QString());
+        ReplaceText(QStringLiteral("(V2)"), out, TestoMaterialePannelli());
         const MaterialeSeparatore m = MaterialeUgelli(GetValoreAccessorio(kOpzMateriale));
         ReplaceText(QStringLiteral("(V3)"), out, m.testoStampa > 0 ? P(m.testoStampa) : QString());
         ReplaceText(QStringLiteral("(V4)"), out, acqua);
@@ -435,43 +343,31 @@ void CUmidifUgelli::GetDescrizioneTecnica(int id, const QString& cell, QString& 
         ReplaceText(QStringLiteral("(V6)"), out,
                     PerditaSeparatore > 0 ? QString::asprintf("%.0f", RoundTo(PerditaSeparatore, 0))
                                           : QString());
-        return;
+        return true;
     }
     case 2:
         if (!pompa) {
             out.clear();
-            return;
+            return true;
         }
         out = P(100975);
         ReplaceText(QStringLiteral("(V1)"), out, numero(DatoPompa1, 3));
         ReplaceText(QStringLiteral("(V2)"), out, DescrPompa);
         ReplaceText(QStringLiteral("(V3)"), out, numero(DatoPompa2, 3));
         ReplaceText(QStringLiteral("(V4)"), out, numero(DatoPompa3, 3));
-        return;
+        return true;
     case 3:
         out = P(100976);
         ReplaceText(QStringLiteral("(V1)"), out, numero(double(NUgelli) * DatoUgello1 * NRampe, 2));
         ReplaceText(QStringLiteral("(V2)"), out, numero(DatoUgello2, 2));
-        return;
+        return true;
     case 6: {
         const double l = GetLunghezzaCamera();
         out = P(104705);
         ReplaceText(QStringLiteral("(V1)"), out,
                     l > 0 ? QString::asprintf("%.0f", RoundTo(l, 0)) : QStringLiteral("-"));
-        return;
+        return true;
     }
-    case 14:
-        out = numero(TempIngresso, 2);
-        return;
-    case 15:
-        out = numero(UmRelIngresso, 2);
-        return;
-    case 16:
-        out = numero(TempUscita, 2);
-        return;
-    case 17:
-        out = numero(UmRelUscita, 2);
-        return;
     case 76: {
         out = P(20270);
         GetPerditaCarico(0);
@@ -481,40 +377,28 @@ void CUmidifUgelli::GetDescrizioneTecnica(int id, const QString& cell, QString& 
                         QString::asprintf("%.0f", RoundTo(PerditaParaspruzzi, 0)));
             out += QStringLiteral(" ") + dp;
         }
-        return;
+        return true;
     }
     default:
-        // The figures every section prints (the data sheet's 70000 tokens)
-        // come from the base; a token no rule knows is empty.
-        out.clear();
-        CUmidificatore::GetDescrizioneTecnica(id, cell, out);
-        return;
+        return false;
     }
 }
 
 void CUmidifUgelli::GetDescrizioneBreve(QStringList& lines) {
     lines.append(P(HasPompa() ? 102260 : 102250));
-    QString riga = P(102400);
-    const MaterialeSeparatore m = MaterialeUgelli(GetValoreAccessorio(kOpzMateriale));
-    ReplaceText(QStringLiteral("(V1)"), riga, m.testoStampa > 0 ? P(m.testoStampa) : QString());
-    lines.append(riga);
+    lines.append(RigaMaterialeSeparatore(MaterialeUgelli(GetValoreAccessorio(kOpzMateriale))));
 }
 
 void CUmidifUgelli::FillDatiComponenti(CCoreGrid* grid) {
     if (!grid) return;
     FillDatiComponentiBase(grid);
     if (GetLineaProdotto() == 2) return;
-    int row = grid->GetRowCount();
-    const auto nuova = [&] {
-        ++row;
-        grid->InsertRows(row, 1);
-    };
-    const auto testo = [&](int col, const QString& t) { grid->SetValueRange(row, col, t); };
+    RigheComponenti r(*grid);
     size_t i = 0;
     const auto rigaPrezzo = [&](const QString& t) {
-        nuova();
-        testo(3, t);
-        if (i < Prezzi.size()) testo(18, euro(Prezzi[i].Importo()));
+        r.nuova();
+        r.testo(3, t);
+        if (i < Prezzi.size()) r.testo(18, euro(Prezzi[i].Importo()));
         ++i;
     };
     if (GetValoreAccessorio(kOpzGrigliato) == kGrigliato) rigaPrezzo(T(70910));
@@ -528,48 +412,38 @@ void CUmidifUgelli::FillDatiComponenti(CCoreGrid* grid) {
     // The separator.
     const int materiale = GetValoreAccessorio(kOpzMateriale);
     const MaterialeSeparatore m = MaterialeUgelli(materiale);
-    int W = 0, H = 0;
-    const int pezzi = Offerta ? Offerta->CalcolaDimSeparatore(this, W, H) : 0;
     const double d = ScontoSeparatore(m.sconto);
-    const auto colonnePrezzo = [&](const priceInfo& s) {
-        testo(18, euro(per(s.prezzoUnitario, s.quantita)));
-        testo(22, QStringLiteral("Listino"));
-        testo(25, euro(per(s.prezzoUnitario, d < 1 ? 1 / (1 - d) : 0)));
-        testo(30, QStringLiteral("Sconto"));
-        testo(35, QString::asprintf("%.2f%s", d * 100, "%"));
-    };
-    nuova();
-    if (m.formato[0] != 0)
-        testo(3, QString::asprintf(m.formato, pezzi, int(GetTipoPiega()),
-                                   qUtf8Printable(QString::asprintf("%4.0fX%4.0f", double(W), double(H)))));
-    if (materiale != kPolipropilene && i < Prezzi.size()) {
-        colonnePrezzo(Prezzi[i]);
-        testo(40, Prezzi[i].testo);
+    r.nuova();
+    const QString separatore = RigaSeparatore(m);
+    if (!separatore.isEmpty()) r.testo(3, separatore);
+    if (!m.polipropilene && i < Prezzi.size()) {
+        r.colonnePrezzo(Prezzi[i], d);
+        r.testo(40, Prezzi[i].testo);
         ++i;
     }
     if (!HasParaspruzzi()) {
-        nuova();
-        testo(3, QStringLiteral("Perdita di carico separatore"));
-        testo(18, QString::asprintf("%.2f Pa", perditaRiga(kRigaSeparatore)));
+        r.nuova();
+        r.testo(3, QStringLiteral("Perdita di carico separatore"));
+        r.testo(18, QString::asprintf("%.2f Pa", PerditaRigaSeparatore(kRigaSeparatore)));
     } else {
-        nuova();
-        testo(3, materiale == 198   ? QStringLiteral("Paraspruzzi in alluminio")
-                 : materiale == 199 ? QStringLiteral("Paraspruzzi Acciaio Inox 304")
-                                    : QStringLiteral("Paraspruzzi lamiera zincata"));
+        r.nuova();
+        r.testo(3, materiale == 198   ? QStringLiteral("Paraspruzzi in alluminio")
+                   : materiale == 199 ? QStringLiteral("Paraspruzzi Acciaio Inox 304")
+                                      : QStringLiteral("Paraspruzzi lamiera zincata"));
         if (i < Prezzi.size()) {
-            colonnePrezzo(Prezzi[i]);
+            r.colonnePrezzo(Prezzi[i], d);
             ++i;
         }
-        nuova();
-        testo(3, QStringLiteral("Perdita di carico separatore"));
-        testo(18, QString::asprintf("%.2f Pa", perditaRiga(kRigaSeparatore)));
-        nuova();
-        testo(3, QStringLiteral("Perdita di carico paraspruzzi"));
-        testo(18, QString::asprintf("%.2f Pa", perditaRiga(kRigaParaspruzzi)));
+        r.nuova();
+        r.testo(3, QStringLiteral("Perdita di carico separatore"));
+        r.testo(18, QString::asprintf("%.2f Pa", PerditaRigaSeparatore(kRigaSeparatore)));
+        r.nuova();
+        r.testo(3, QStringLiteral("Perdita di carico paraspruzzi"));
+        r.testo(18, QString::asprintf("%.2f Pa", PerditaRigaSeparatore(kRigaParaspruzzi)));
     }
-    nuova();
-    testo(3, HasPompa() ? QStringLiteral("Ugelli per umidif con pompa")
-                        : QStringLiteral("Ugelli per umidif a perdere"));
+    r.nuova();
+    r.testo(3, HasPompa() ? QStringLiteral("Ugelli per umidif con pompa")
+                          : QStringLiteral("Ugelli per umidif a perdere"));
     rigaPrezzo(FormatoUnNumero(P(70820), TotaleLamiere));
 }
 
@@ -589,9 +463,7 @@ bool CUmidifUgelli::BuildDisegnoModulo(infoPannelliSezione* module) {
     const short owner = short(Posizione);
     const QString layer = QStringLiteral("int");
 
-    double d = (HasDivisionePannelli(1) != 0 && Posizione > 1 && prima && prima->HasDivisionePannelli(2) == 0)
-                   ? P
-                   : 0;
+    double d = DivisioneIngresso() ? P : 0;
     if (dopo && dopo->IdSezione == SezGiunzione)
         d = 20;
     else if (HasDivisionePannelli(2) != 0)

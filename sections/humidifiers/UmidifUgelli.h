@@ -7,16 +7,17 @@
 // the pump and derives hose, pipe and fitting quantities (CalcUgelli, run by
 // CalcManiglie); it prices them by article code and gives the unit its
 // length, drop and attenuation. Nothing of the sizing is stored: the
-// psychrometric figures and the stored row are the base's (CUmidificatore).
-#include "sections/framework/ViewServices.h"
+// psychrometric figures and the stored row are the humidifier base's
+// (CUmidificatore); what it shares with the pack kind (separator, texts,
+// length frame) is CUmidifAdiabatico's.
 #include "sections/humidifiers/InfoPompaUgelli.h"
-#include "sections/humidifiers/Umidificatore.h"
+#include "sections/humidifiers/UmidifAdiabatici.h"
 
 #include <array>
 
 namespace zan {
 
-class CUmidifUgelli : public CUmidificatore, public IServiziVista {
+class CUmidifUgelli : public CUmidifAdiabatico {
 public:
     CUmidifUgelli();
     const char* GetRuntimeClass() const override { return "CUmidifUgelli"; }
@@ -36,33 +37,24 @@ public:
     };
     std::vector<VoceCodice> VociCodice();
 
-    // The page's outlet command and option rules recalculate through this.
-    void CalcolaUscita() override;
-    // The stored row, then the outlet again from the stored inlet and
-    // efficiency: the section comes back calculated when it gives one.
-    bool LoadDatiUmidificazione(int idSezOfferta) override;
-
     // ---- Overrides, in slot order -------------------------------------------------
-    void LoadAttenuazione(double key = -1, double add = 0) override;                // 28
-    void UpdateImmagine(int optionId, int valueId) override;                        // 30
-    bool BuildDisegnoModulo(infoPannelliSezione* module) override;                  // 34
-    int DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) override;       // 44
-    void GetDescrizioneBreve(QStringList& lines) override;                          // 52
-    void GetEtichetta(int id, const QString& cell, QString& out) override;          // 54
-    void GetDescrizioneTecnica(int id, const QString& cell, QString& out) override; // 55
-    void FillDatiComponenti(CCoreGrid* grid) override;                              // 61
-    int GetLunghezza() override;                                                    // 78
-    bool IsValida() override;                                                       // 83
-    double GetPerditaCarico(int mode) override;                                     // 90
-    double GetVariabile(const QString& name) override;                              // 95
-    void OnCodiceDiBa(Worksheet* foglio) override;                                  // 105
-    double GetLunghezzaSeparatore() const override;                                 // 130
-    short GetTipoPiega() const override { return 3; }                               // 131
-    double GetLunghezzaPorta(infoPannelliSezione* module) override;                 // 170
-    double GetQuotaPorta(infoPannelliSezione* module) override;                     // 171
-    bool CalcManiglie(bool prePass) override;                                       // 253
-    void BuildComponentiStruttura(infoPannelliSezione* module) override;            // 254
-    void BuildPrezzi() override;                                                    // 264
+    void LoadAttenuazione(double key = -1, double add = 0) override;          // 28
+    void UpdateImmagine(int optionId, int valueId) override;                  // 30
+    bool BuildDisegnoModulo(infoPannelliSezione* module) override;            // 34
+    int DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) override; // 44
+    void GetDescrizioneBreve(QStringList& lines) override;                    // 52
+    void FillDatiComponenti(CCoreGrid* grid) override;                        // 61
+    bool IsValida() override;                                                 // 83
+    double GetPerditaCarico(int mode) override;                               // 90
+    double GetVariabile(const QString& name) override;                        // 95
+    void OnCodiceDiBa(Worksheet* foglio) override;                            // 105
+    double GetLunghezzaSeparatore() const override;                           // 130
+    short GetTipoPiega() const override { return 3; }                         // 131
+    double GetLunghezzaPorta(infoPannelliSezione* module) override;           // 170
+    double GetQuotaPorta(infoPannelliSezione* module) override;               // 171
+    bool CalcManiglie(bool prePass) override;                                 // 253
+    void BuildComponentiStruttura(infoPannelliSezione* module) override;      // 254
+    void BuildPrezzi() override;                                              // 264
     double GetLunghezzaCamera() override;
     double GetValoreAusiliario() const override { return HasPompa() ? 300.0 : 100.0; }
     double GetRendimentoSaturazione(double v) override;
@@ -77,14 +69,12 @@ public:
     double PerditaSeparatore = 0;  // Pa, density-corrected
     double PerditaParaspruzzi = 0; // Pa, density-corrected
 
+protected:
+    bool DescrizioneTipo(int n, QString& out) override;
+    int LunghezzaTipo() override;
+
 private:
-    // Loads the section picture when it is not the one shown.
-    void mostraImmagine(const QString& nome);
-    QString m_immagine;
     bool HasParaspruzzi() const;
-    // Separator (1003) and splash-guard (1005) drops at the separator
-    // velocity, density-corrected, without the percentage.
-    double perditaRiga(int riga);
 };
 
 // The nozzle kind's warning when the passage holds no nozzle set, and when

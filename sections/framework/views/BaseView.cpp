@@ -390,7 +390,7 @@ void CUmidificatoriView::OnHint(long hint, CHintObj* payload) {
     case hint::UnitRecalculated:
         // No warning leaves the section without a message (0), as a unit
         // recalculated without its views holds it.
-        s->SetIdMessaggio(std::max(0, AvvisoDopoRicalcolo(*s)));
+        s->SetIdMessaggio(AvvisoDopoRicalcolo(*s));
         Aggiorna(0, true);
         break;
     default:

@@ -258,7 +258,7 @@ TEST_F(PageTraces, ScriptedRunOnEachPage) {
         mostra(v);
         scegli(t, p->GetGriglia(), 70, 190);
         EXPECT_EQ(umid->GetValoreAccessorio(70), 191);
-        scegli(t, p->GetGriglia(), 249, 251);
+        scegli(t, p->GetGriglia(), 249, 775);
         EXPECT_EQ(umid->uscite, 2);
     }
     {

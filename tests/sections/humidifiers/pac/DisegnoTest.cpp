@@ -2,9 +2,10 @@
 // the pack with its frame in the elevations and the plan, the pump blocks
 // and their dimensions with the pump; the nozzle ramps (one block per ramp
 // in the elevation, per nozzle in the plan), the tank and the pump frame;
-// nothing for a record of another view code. Each view is saved as PNG and
-// DXF ("humidifier-drawings/") for the eye; the objects are dumped for the
-// golden file.
+// nothing for a record of another view code. Each view (the inspection
+// side, the far side with the pack pump's dimensions, the plan) is saved as
+// PNG and DXF ("humidifier-drawings/") for the eye; the objects are dumped
+// for the golden file.
 #include "platform/cad/CadDxf.h"
 #include "platform/cad/CadRenderer.h"
 #include "platform/gdi/DeviceContext.h"
@@ -98,7 +99,7 @@ TEST_F(Disegno, PackAndNozzleSetsInTheModuleDrawing) {
             m.OggettiCad.AddRettangolo(H, 0, 0, L, 1, 0, 0, QStringLiteral("MODULO"), -1);
             m.OggettiCad.AddRettangolo(Wm, 0, 0, L, 4, 0, 0, QStringLiteral("MODULO"), -1);
         }
-        for (short vista : {short(1), short(4)}) {
+        for (short vista : {short(1), short(3), short(4)}) {
             const CadDrawing d = DisegnaVistaModuli(moduli, vista);
             // Every block of the section in this view is drawn (the pump and
             // nozzle blocks are made from their names).
@@ -192,6 +193,61 @@ TEST_F(Disegno, PlanMarginPumpDimensionsAndFeedPipe) {
                     EXPECT_EQ(o.Y1, -50);
                 }
             EXPECT_TRUE(tubo);
+        }
+    }
+}
+
+// The structure's profiles on the inspection side's wall: the pack pump's
+// support, a horizontal profile 200 mm up from just past the pack, as long
+// as the door (600 mm, 500 before a coil), and only with the pump; the
+// nozzle chamber's two uprights of the outer height, 40 mm and a profile
+// plus 540 mm past its start.
+TEST_F(Disegno, StructureProfilesOfThePackPumpAndTheNozzleChamber) {
+    struct Caso {
+        const char* nome;
+        int tipo;
+        std::pair<int, int> acqua;
+        bool batteriaDopo;
+        std::vector<std::array<double, 3>> omega; // x past the module start, y, length
+        bool orizzontale;
+    };
+    o_.RemoveAllSezioni();
+    const double P = o_.GetProfiloSerie(-1);
+    const double H = o_.GetAltezzaEsterna(1);
+    const Caso casi[] = {
+        {"pack 200 with pump", SezUmidifPacco, {66, 180}, false, {{200 + 60 + P, 200, 600}}, true},
+        {"pack 200 with pump before a coil",
+         SezUmidifPacco,
+         {66, 180},
+         true,
+         {{200 + 60 + P, 200, 500}},
+         true},
+        {"pack 200 to waste", SezUmidifPacco, {66, 179}, false, {}, true},
+        {"nozzles", SezUmidifUgelli, {71, 192}, false, {{20 + 40, 0, H}, {20 + 40 + P + 500, 0, H}}, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        o_.RemoveAllSezioni();
+        std::vector<std::pair<int, int>> opzioni{c.acqua};
+        if (c.tipo == SezUmidifPacco) opzioni.push_back({118, 309});
+        auto* s = dynamic_cast<CUmidificatore*>(aggiungi(c.tipo, opzioni));
+        ASSERT_TRUE(s);
+        if (c.batteriaDopo) aggiungi(SezBatteriaCalda);
+        s->CalcoloOk = 1;
+        infoPannelliSezione m;
+        m.Pareti.resize(6);
+        m.InizioSezione = 1000;
+        s->BuildComponentiStruttura(&m);
+        std::vector<infoOmega> trovati;
+        for (const infoPareteSezione& w : m.Pareti)
+            for (int i = 0; i < w.Omega.GetSize(); ++i)
+                if (w.Omega[i].SECTIONNO == s->Posizione) trovati.push_back(w.Omega[i]);
+        ASSERT_EQ(trovati.size(), c.omega.size());
+        for (size_t i = 0; i < trovati.size(); ++i) {
+            EXPECT_DOUBLE_EQ(trovati[i].POSXOMEGA, 1000 + c.omega[i][0]) << i;
+            EXPECT_DOUBLE_EQ(trovati[i].POSYOMEGA, c.omega[i][1]) << i;
+            EXPECT_DOUBLE_EQ(trovati[i].LUNGHEZZA, c.omega[i][2]) << i;
+            EXPECT_EQ(trovati[i].ORIZZONTALE, c.orizzontale) << i;
         }
     }
 }

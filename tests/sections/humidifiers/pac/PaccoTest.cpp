@@ -30,8 +30,29 @@ TEST_F(Pacco, TheFactoryMakesTheKindsAndThePackAnswersItsExtraLength) {
     CUmidifUgelli* u = ugelli();
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->GetPercentualeExtra(), 100) << "the nozzle kind keeps the base's answer";
+    EXPECT_EQ(u->NomeSezione, QStringLiteral("Spray humidifier")) << "with or without its pump";
     CUmidifPacco libero;
     EXPECT_EQ(libero.GetPercentualeExtra(), 0) << "outside an offer";
+}
+
+// The separator kind (option 249) offers the pack's two separators, the
+// single fold (774, the default) and the triple fold (775), and nothing else:
+// the page seed's earlier values 250 ("None") and 251 made a separator
+// kind that priced a triple fold under another name.
+TEST_F(Pacco, TheSeparatorKindOffersTheSingleAndTheTripleFold) {
+    std::vector<int> valori;
+    int predefinito = -1;
+    for (const infoCatalogoAccessorio& r : theCatalogoSezioni().GetAccessori(SezUmidifPacco))
+        if (r.IDAccessorio == 249) {
+            valori.push_back(r.IDValAccessorio);
+            if (r.Default) predefinito = r.IDValAccessorio;
+        }
+    EXPECT_EQ(valori, (std::vector<int>{774, 775}));
+    EXPECT_EQ(predefinito, 774);
+    CUmidifPacco* p = pacco();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetValoreAccessorio(249), 774) << "a new pack";
+    EXPECT_EQ(p->GetTipoPiega(), 1);
 }
 
 // Lengths against the pack alone (a 100 mm pack, single-fold separator):
@@ -48,15 +69,21 @@ TEST_F(Pacco, LengthByPackAndSeparator) {
         double lunghezzaSeparatore;
         short pieghe;
     };
+    // Separator 0: option 249 absent from the section (put back after).
+    const CAccessorioInfo separatore = p->Accessori.value(249);
     for (const Caso& c : {Caso{308, 774, 0, 100, 1}, Caso{309, 774, 100, 100, 1}, Caso{309, 775, 150, 165, 3},
-                          Caso{308, 250, 0, 100, 3}}) {
+                          Caso{308, 0, 0, 100, 3}}) {
         ASSERT_TRUE(p->SetValoreAccessorio(118, c.pacco));
-        ASSERT_TRUE(p->SetValoreAccessorio(249, c.separatore));
+        if (c.separatore == 0)
+            p->Accessori.remove(249);
+        else
+            ASSERT_TRUE(p->SetValoreAccessorio(249, c.separatore));
         EXPECT_EQ(p->GetLunghezza(), atteso + c.piu) << c.pacco << "/" << c.separatore;
         EXPECT_EQ(p->GetLunghezzaSeparatore(), c.lunghezzaSeparatore);
         EXPECT_EQ(p->GetTipoPiega(), c.pieghe);
         EXPECT_EQ(p->GetVariabile(QStringLiteral("LPACCO")), c.pacco == 309 ? 200 : 100);
     }
+    p->Accessori.insert(249, separatore);
     ASSERT_TRUE(p->SetValoreAccessorio(249, 775));
     ASSERT_TRUE(p->SetValoreAccessorio(68, 187));
     EXPECT_EQ(p->GetLunghezzaSeparatore(), 155) << "polypropylene, triple fold";
@@ -96,10 +123,15 @@ TEST_F(Pacco, PackAndSeparatorDropsAndBands) {
     // the drop takes the triple fold only with 775.
     const Caso casi[] = {{774, uno, {0, 1, 2, 3, 4, 6, 6, 6}},
                          {775, tre, {0, 2, 2, 3, 5, 6, 6, 6}},
-                         {250, uno, {0, 2, 2, 3, 5, 6, 6, 6}}};
+                         {0, uno, {0, 2, 2, 3, 5, 6, 6, 6}}};
+    const CAccessorioInfo separatore = p->Accessori.value(249);
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.separatore);
-        ASSERT_TRUE(p->SetValoreAccessorio(249, c.separatore));
+        // 0: option 249 absent from the section.
+        if (c.separatore == 0)
+            p->Accessori.remove(249);
+        else
+            ASSERT_TRUE(p->SetValoreAccessorio(249, c.separatore));
         const double dp = p->GetPerditaCarico(0);
         EXPECT_NEAR(p->PerditaPacco, 65.32, 1e-9);
         EXPECT_NEAR(p->PerditaSeparatore, tabella(vSep, c.riga), 1e-9);
@@ -111,6 +143,7 @@ TEST_F(Pacco, PackAndSeparatorDropsAndBands) {
     // pressure-drop percentage of 90 % scales both, once.
     o_.PressioneAria = 90000;
     o_.PercentualiCorrezione = {100, 90};
+    p->Accessori.insert(249, separatore);
     ASSERT_TRUE(p->SetValoreAccessorio(249, 774));
     const double rho = RoundTo(90000 / (287 * 293.15), 3);
     const double dp = p->GetPerditaCarico(0);

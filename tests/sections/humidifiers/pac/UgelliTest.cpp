@@ -150,12 +150,16 @@ TEST_F(Ugelli, BadPassagesAreRefusedWithAMessage) {
         // The page's warning after the unit's recalculation keeps the reason.
         EXPECT_EQ(AvvisoDopoRicalcolo(*u), c.messaggio);
     }
-    // A later sizing that succeeds clears the sizing's warning; the page
-    // then shows its pump notice.
+    // A later sizing that succeeds leaves the section without a message (0,
+    // as every section holds none); the page then shows its pump notice, a
+    // set to waste none.
     o_.SetGrandezza(true, QStringLiteral("050"), 2.5, 750, 1050, 9, 600, 940);
     EXPECT_TRUE(u->CalcManiglie(false));
-    EXPECT_EQ(u->IdMessaggio, -1);
+    EXPECT_EQ(u->IdMessaggio, 0);
     EXPECT_EQ(AvvisoDopoRicalcolo(*u), 103335);
+    ASSERT_TRUE(u->SetValoreAccessorio(71, 192));
+    EXPECT_EQ(AvvisoDopoRicalcolo(*u), 0);
+    ASSERT_TRUE(u->SetValoreAccessorio(71, 193));
     // Another warning of the section is not the sizing's to clear.
     u->SetIdMessaggio(157401);
     EXPECT_TRUE(u->CalcManiglie(false));
