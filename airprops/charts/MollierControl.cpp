@@ -127,6 +127,7 @@ void CGXMollierControl::DrawChart(zan::CDC& dc, const QRect& area, const PuntiDi
     m_right = area.left() + area.width();
     m_bottom = area.top() + area.height();
     ComputeScale();
+    m_texts.clear();
 
     dc.SaveDC();
     const bool antialias = dc.isValid() && dc.painter()->testRenderHint(QPainter::Antialiasing);
@@ -154,6 +155,30 @@ void CGXMollierControl::DrawChart(zan::CDC& dc, const QRect& area, const PuntiDi
 
     if (dc.isValid()) dc.painter()->setRenderHint(QPainter::Antialiasing, antialias);
     dc.RestoreDC(-1);
+}
+
+QRectF CGXMollierControl::TextBox(const zan::CDC& dc, int x, int y, const QString& text) {
+    if (!dc.isValid()) return {};
+    const QFontMetricsF fm(dc.painter()->font(), dc.painter()->device());
+    const double w = fm.horizontalAdvance(text);
+    double left = x, top = y;
+    const unsigned h = dc.GetTextAlign() & 6u;
+    if (h == zan::TA_CENTER)
+        left -= w / 2;
+    else if (h == zan::TA_RIGHT)
+        left -= w;
+    const unsigned v = dc.GetTextAlign() & 24u;
+    if (v == zan::TA_BOTTOM)
+        top -= fm.height();
+    else if (v == zan::TA_BASELINE)
+        top -= fm.ascent();
+    return QRectF(left, top, w, fm.height());
+}
+
+void CGXMollierControl::Text(zan::CDC& dc, int x, int y, const QString& text, TextKind kind) {
+    if (text.isEmpty()) return;
+    m_texts.push_back({text, TextBox(dc, x, y, text), kind});
+    dc.TextOut(x, y, text);
 }
 
 void CGXMollierControl::DrawAxes(zan::CDC& dc) {
@@ -332,11 +357,11 @@ void CGXMollierControl::DrawRelativeHumidity(zan::CDC& dc, double phi) {
     if (500.0 * xl > m_U) {
         dc.SetTextAlign(zan::TA_RIGHT | zan::TA_BOTTOM);
         const QPoint top = P(m_tmin, m_U);
-        dc.TextOut(int(std::lround(m_buffer.back().x())) - 10, top.y(), label);
+        Text(dc, int(std::lround(m_buffer.back().x())) - 10, top.y(), label, TextKind::RelativeHumidity);
     } else {
         dc.SetTextAlign(zan::TA_LEFT | zan::TA_BOTTOM);
         const QPoint at = P(tl, 500.0 * xl);
-        dc.TextOut(at.x(), at.y(), label);
+        Text(dc, at.x(), at.y(), label, TextKind::RelativeHumidity);
     }
     dc.SetBkMode(zan::TRANSPARENT);
 }
@@ -348,7 +373,7 @@ void CGXMollierControl::DrawScaleLabels(zan::CDC& dc) {
     dc.SetTextAlign(zan::TA_CENTER | zan::TA_TOP);
     for (int t = int(std::ceil(m_tmin)); t <= int(std::floor(m_tmax)); ++t) {
         if (t % 5 != 0) continue;
-        dc.TextOut(int(std::lround(X(t))), labelTop, QString::number(t));
+        Text(dc, int(std::lround(X(t))), labelTop, QString::number(t), TextKind::DryBulbScale);
     }
     // The title sits between the last two temperature labels when they leave
     // room for it, else just above the axis at its right end.
@@ -356,11 +381,11 @@ void CGXMollierControl::DrawScaleLabels(zan::CDC& dc) {
     const int room = int(X(m_tmax) - X(m_tmax - 5)) - dc.GetTextExtent(QStringLiteral("45")).width() -
                      dc.GetTextExtent(QStringLiteral("50")).width() / 2 - 4;
     if (dc.GetTextExtent(tbs).width() <= room) {
-        dc.TextOut(int(std::lround(X(m_tmax - 2.5))), labelTop, tbs);
+        Text(dc, int(std::lround(X(m_tmax - 2.5))), labelTop, tbs, TextKind::Title);
     } else {
         dc.SetTextAlign(zan::TA_RIGHT | zan::TA_BOTTOM);
         dc.SetBkMode(zan::OPAQUE);
-        dc.TextOut(int(std::lround(X(m_tmax))) - 3, int(std::lround(Y(0))) - 2, tbs);
+        Text(dc, int(std::lround(X(m_tmax))) - 3, int(std::lround(Y(0))) - 2, tbs, TextKind::Title);
         dc.SetBkMode(zan::TRANSPARENT);
     }
 
@@ -374,7 +399,7 @@ void CGXMollierControl::DrawScaleLabels(zan::CDC& dc) {
         lastY = y;
         const QString text = QString::number(x);
         widest = std::max(widest, dc.GetTextExtent(text).width());
-        dc.TextOut(xLabel, int(std::lround(y)), text);
+        Text(dc, xLabel, int(std::lround(y)), text, TextKind::HumidityScale);
     }
     // "X (g/Kg)" runs upwards beside the humidity-ratio labels.
     if (dc.isValid()) {
@@ -388,11 +413,15 @@ void CGXMollierControl::DrawScaleLabels(zan::CDC& dc) {
         const QFontMetricsF fm(p->font(), p->device());
         p->drawText(QPointF(-fm.horizontalAdvance(title) / 2.0, fm.ascent()), title);
         p->restore();
+        const QPoint at(xLabel + widest + 4, int(std::lround(Y(m_U / 2.0))));
+        const double w = fm.horizontalAdvance(title);
+        m_texts.push_back({title, QRectF(at.x(), at.y() - w / 2.0, fm.height(), w), TextKind::Title});
     }
 
     // The enthalpy title ends at 25 °C, clear of the labels along the top.
     dc.SetTextAlign(zan::TA_RIGHT | zan::TA_BOTTOM);
-    dc.TextOut(int(std::lround(X(25))), int(std::lround(Y(m_U))) - 2, QStringLiteral("h (Kcal/Kg)"));
+    Text(dc, int(std::lround(X(25))), int(std::lround(Y(m_U))) - 2, QStringLiteral("h (Kcal/Kg)"),
+         TextKind::Title);
 }
 
 void CGXMollierControl::DrawHumidityRatioLines(zan::CDC& dc) {
@@ -448,7 +477,7 @@ void CGXMollierControl::DrawEnthalpyLines(zan::CDC& dc) {
         if (hi % 2 == 0 && t > m_tmin && 500.0 * x0 < m_U) {
             dc.SetTextAlign(zan::TA_RIGHT | zan::TA_BOTTOM);
             const QPoint at = P(t - 0.3, u0);
-            dc.TextOut(at.x(), at.y(), QString::number(hi));
+            Text(dc, at.x(), at.y(), QString::number(hi), TextKind::Enthalpy);
         }
         std::vector<QPointF> line{PF(t, u0)};
         bool aboveScale = false;
@@ -485,7 +514,7 @@ void CGXMollierControl::DrawMarker(zan::CDC& dc, double t, double x, const QStri
     dc.SetTextColor(Qt::black);
     dc.SetTextAlign(zan::TA_CENTER | zan::TA_TOP);
     const QPoint at = P(t, u - 200);
-    dc.TextOut(at.x(), at.y(), label);
+    Text(dc, at.x(), at.y(), label, TextKind::Marker);
 }
 
 void CGXMollierControl::DrawPoints(zan::CDC& dc, const PuntiDiagramma& points) {
@@ -552,6 +581,6 @@ void CGXMollierControl::DrawLegend(zan::CDC& dc) {
     const Row rows[] = {{28, "E: ", 21300}, {27, "M: ", 21320}, {26, "R: ", 21310}, {25, "S: ", 21325}};
     for (const Row& r : rows) {
         const QPoint at = P(-20, 500.0 * r.x);
-        dc.TextOut(at.x(), at.y(), QString::fromLatin1(r.prefix) + printText(r.text));
+        Text(dc, at.x(), at.y(), QString::fromLatin1(r.prefix) + printText(r.text), TextKind::Legend);
     }
 }
