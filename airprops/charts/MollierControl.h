@@ -101,6 +101,8 @@ private:
     void DrawPoints(zan::CDC& dc, const PuntiDiagramma& points);
     void DrawLogo(zan::CDC& dc);
     void DrawLegend(zan::CDC& dc);
+    // The distance of the legend's lines, in logical pixels.
+    double LegendStep(zan::CDC& dc);
     void DrawMarker(zan::CDC& dc, double t, double x, const QString& label, double pointSize);
     void DrawBezier(zan::CDC& dc, int count);
     void DrawPolylineF(zan::CDC& dc, const std::vector<QPointF>& points);
@@ -129,4 +131,5 @@ private:
     std::vector<QPointF> m_buffer;
     std::vector<QPoint> m_lastSaturation;
     std::vector<DrawnText> m_texts;
+    std::vector<QRect> m_marks; // the point markers of the last draw
 };

@@ -84,11 +84,23 @@ PuntiDiagramma walkTreatment() {
 }
 
 // A heat-recovery section in both seasons: outdoor "E", return "R", the
-// exchanger's outlet and the mixing "M".
+// exchanger's outlet (sensible only) and the mixing "M" of outlet and return
+// air in equal flows.
 PuntiDiagramma recoveryTreatment() {
-    return {{-5, 80, true, false, "E"}, {20, 50, true, false, "R"}, {12, 40, true, false, ""},
-            {14, 45, true, false, "M"}, {32, 50, false, true, "E"}, {26, 50, false, false, "R"},
-            {28, 48, false, false, ""}, {27, 50, false, false, "M"}};
+    const CGas gas;
+    auto rh = [&](double t, double x) { return gas.GetRelativeHumidity(t, x, kBar); };
+    const double xWinterOut = gas.GetHumidityRatio(-5, 80, kBar),
+                 xWinterRet = gas.GetHumidityRatio(20, 50, kBar);
+    const double xSummerOut = gas.GetHumidityRatio(32, 50, kBar),
+                 xSummerRet = gas.GetHumidityRatio(26, 50, kBar);
+    return {{-5, 80, true, false, "E"},
+            {20, 50, true, false, "R"},
+            {12, rh(12, xWinterOut), true, false, ""},
+            {16, rh(16, (xWinterOut + xWinterRet) / 2), true, false, "M"},
+            {32, 50, false, true, "E"},
+            {26, 50, false, false, "R"},
+            {28, rh(28, xSummerOut), false, false, ""},
+            {27, rh(27, (xSummerOut + xSummerRet) / 2), false, false, "M"}};
 }
 
 // The fan's curves: three speeds (kind 0, navy), the system curve (blue),
@@ -374,10 +386,10 @@ TEST(MollierRender, WinterAndSummerTreatmentsAsPngAndPdf) {
 
 // The rows of dark ink in one column between two heights: the centre of the
 // first run met walking down from `from`, or -1.
-double inkCentreDown(const QImage& img, int x, int from, int to) {
+double inkCentreDown(const QImage& img, int x, int from, int to, const std::function<bool(QRgb)>& ink) {
     int first = -1, last = -1;
     for (int y = std::max(0, from); y <= std::min(img.height() - 1, to); ++y) {
-        if (isDark(img.pixel(x, y))) {
+        if (ink(img.pixel(x, y))) {
             if (first < 0) first = y;
             last = y;
         } else if (first >= 0) {
@@ -467,18 +479,31 @@ TEST(MollierRender, LabelsReadTheStatesAndKeepClearAt96And144Dpi) {
                 for (const Known& k : known) {
                     const double expected = chart.Y(500 * k.x);
                     const int column = int(std::lround(chart.X(k.t)));
-                    const int above = int(expected) - (k.marker ? 12 : 6);
-                    const double ink = inkCentreDown(image, column, above, int(expected) + 12);
+                    // The marker is black; the saturation curve is the
+                    // first dark ink under the supersaturated part.
+                    auto black = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 90; };
+                    const double ink =
+                        k.marker ? inkCentreDown(image, column, int(expected) - 6, int(expected) + 6, black)
+                                 : inkCentreDown(image, column, int(expected) - 8, int(expected) + 8, isDark);
                     ASSERT_GE(ink, 0) << "no ink at " << k.t << " °C";
-                    EXPECT_NEAR(ink, expected, 2.0) << "the state is drawn at its height, " << k.t << " °C";
+                    // The curve's samples sit on tenths of a degree, so its
+                    // ink stands up to a tenth of a degree's rise higher.
+                    const double perGram = chart.Y(0) - chart.Y(500);
+                    EXPECT_NEAR(ink, expected, std::max(2.0, 0.25 * perGram))
+                        << "the state is drawn at its height, " << k.t << " °C";
+                    EXPECT_NEAR(readByLabels(labels, expected), k.x, 0.15)
+                        << "the scale's height read on the humidity-ratio labels at " << k.t << " °C";
                     EXPECT_NEAR(readByLabels(labels, ink), k.x, 0.3)
-                        << "read on the humidity-ratio labels at " << k.t << " °C";
+                        << "the ink read on the humidity-ratio labels at " << k.t << " °C";
                 }
 
                 // Marks and curve labels inside the plot; no text over another.
                 const QRectF plot = chart.PlotArea().adjusted(-1, -1, 1, 1);
                 const auto& texts = chart.LastTexts();
+                const QRectF drawing = QRectF(QPointF(0, 0), QSizeF(area.size)).adjusted(-1, -1, 1, 1);
                 for (const auto& t : texts) {
+                    EXPECT_TRUE(drawing.contains(t.box))
+                        << t.text.toStdString() << " leaves the drawing area";
                     if (t.kind != Kind::Marker && t.kind != Kind::RelativeHumidity) continue;
                     EXPECT_TRUE(plot.contains(t.box)) << t.text.toStdString() << " at " << t.box.x() << ", "
                                                       << t.box.y() << " outside the plot";
