@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -593,21 +594,16 @@ void CGXMollierControl::DrawMarker(zan::CDC& dc, double t, double x, const QStri
             if (other != mark && inner.intersects(QRectF(other))) return false;
         return true;
     };
-    QRectF box;
-    Place chosen = fitted(places[0], box);
-    bool found = false;
-    for (const auto& test :
-         {std::function<bool(const QRectF&)>(clear), std::function<bool(const QRectF&)>(inside)}) {
+    auto pick = [&](const std::function<bool(const QRectF&)>& accept) -> std::optional<Place> {
         for (const Place& p : places) {
+            QRectF box;
             const Place at = fitted(p, box);
-            if (test(box)) {
-                chosen = at;
-                found = true;
-                break;
-            }
+            if (accept(box)) return at;
         }
-        if (found) break;
-    }
+        return std::nullopt;
+    };
+    QRectF first;
+    const Place chosen = pick(clear).value_or(pick(inside).value_or(fitted(places[0], first)));
     dc.SetTextAlign(chosen.align);
     Text(dc, chosen.at.x(), chosen.at.y(), label, TextKind::Marker);
 }
@@ -654,6 +650,13 @@ void CGXMollierControl::DrawPoints(zan::CDC& dc, const PuntiDiagramma& points) {
     }
 }
 
+double CGXMollierControl::LegendTop(zan::CDC& dc) {
+    // The bottom of the first line: 28 g/kg, low enough for the line to
+    // stay inside the drawing area.
+    dc.SelectFont(QStringLiteral("Arial"), 10);
+    return std::max(Y(28 * 500.0), m_top + TextBox(dc, 0, 0, QStringLiteral("E")).height());
+}
+
 double CGXMollierControl::LegendStep(zan::CDC& dc) {
     // One line every 1 g/kg from 28 g/kg down, or a line's height apart
     // where the chart is too small for the text.
@@ -670,9 +673,7 @@ void CGXMollierControl::DrawLogo(zan::CDC& dc) {
     if (!dib.Load(path)) return;
     QRect dest = QRect(P(-13, 24 * 500.0), P(5, 20 * 500.0)).normalized();
     // Under the legend when the legend's lines run below 24 g/kg.
-    dc.SelectFont(QStringLiteral("Arial"), 10);
-    const double first = std::max(Y(28 * 500.0), m_top + TextBox(dc, 0, 0, QStringLiteral("E")).height());
-    const int legendBottom = int(std::ceil(first + 3 * LegendStep(dc))) + 4;
+    const int legendBottom = int(std::ceil(LegendTop(dc) + 3 * LegendStep(dc))) + 4;
     if (dest.top() < legendBottom) dest.moveTop(legendBottom);
     dib.Draw(dc, &dest);
 }
@@ -687,8 +688,7 @@ void CGXMollierControl::DrawLegend(zan::CDC& dc) {
         int text;
     };
     const Row rows[] = {{"E: ", 21300}, {"M: ", 21320}, {"R: ", 21310}, {"S: ", 21325}};
-    // The first line's top stays inside the drawing area.
-    const double top = std::max(Y(28 * 500.0), m_top + TextBox(dc, 0, 0, QStringLiteral("E")).height());
+    const double top = LegendTop(dc);
     int i = 0;
     for (const Row& r : rows) {
         const int y = int(std::lround(top + step * i++));

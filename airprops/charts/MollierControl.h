@@ -101,7 +101,9 @@ private:
     void DrawPoints(zan::CDC& dc, const PuntiDiagramma& points);
     void DrawLogo(zan::CDC& dc);
     void DrawLegend(zan::CDC& dc);
-    // The distance of the legend's lines, in logical pixels.
+    // The legend's first line (its bottom) and the distance of its lines,
+    // in logical pixels.
+    double LegendTop(zan::CDC& dc);
     double LegendStep(zan::CDC& dc);
     void DrawMarker(zan::CDC& dc, double t, double x, const QString& label, double pointSize);
     void DrawBezier(zan::CDC& dc, int count);

@@ -427,8 +427,10 @@ double readByLabels(const std::vector<std::pair<double, double>>& labels, double
 }
 
 TEST(MollierRender, LabelsReadTheStatesAndKeepClearAt96And144Dpi) {
+    // The legend's print texts and the logo, as in a printed report.
     zan::text::SetArchiveFolder(zantest::stage("archivi"));
     thePrintTextTable.Open(QStringLiteral("English"), 0);
+    CGXMollierControl::SetBitmapFolder(zantest::stage("bmp"));
     const CGas gas;
     struct Area {
         const char* name;
@@ -516,6 +518,7 @@ TEST(MollierRender, LabelsReadTheStatesAndKeepClearAt96And144Dpi) {
                             << texts[i].text.toStdString() << " over " << texts[j].text.toStdString();
                     }
             }
+    CGXMollierControl::SetBitmapFolder(QString());
     thePrintTextTable.Close();
     zan::text::SetArchiveFolder(QString());
 }
