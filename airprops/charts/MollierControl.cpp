@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -127,6 +129,8 @@ void CGXMollierControl::DrawChart(zan::CDC& dc, const QRect& area, const PuntiDi
     m_right = area.left() + area.width();
     m_bottom = area.top() + area.height();
     ComputeScale();
+    m_texts.clear();
+    m_marks.clear();
 
     dc.SaveDC();
     const bool antialias = dc.isValid() && dc.painter()->testRenderHint(QPainter::Antialiasing);
@@ -154,6 +158,30 @@ void CGXMollierControl::DrawChart(zan::CDC& dc, const QRect& area, const PuntiDi
 
     if (dc.isValid()) dc.painter()->setRenderHint(QPainter::Antialiasing, antialias);
     dc.RestoreDC(-1);
+}
+
+QRectF CGXMollierControl::TextBox(const zan::CDC& dc, int x, int y, const QString& text) {
+    if (!dc.isValid()) return {};
+    const QFontMetricsF fm(dc.painter()->font(), dc.painter()->device());
+    const double w = fm.horizontalAdvance(text);
+    double left = x, top = y;
+    const unsigned h = dc.GetTextAlign() & 6u;
+    if (h == zan::TA_CENTER)
+        left -= w / 2;
+    else if (h == zan::TA_RIGHT)
+        left -= w;
+    const unsigned v = dc.GetTextAlign() & 24u;
+    if (v == zan::TA_BOTTOM)
+        top -= fm.height();
+    else if (v == zan::TA_BASELINE)
+        top -= fm.ascent();
+    return QRectF(left, top, w, fm.height());
+}
+
+void CGXMollierControl::Text(zan::CDC& dc, int x, int y, const QString& text, TextKind kind) {
+    if (text.isEmpty()) return;
+    m_texts.push_back({text, TextBox(dc, x, y, text), kind});
+    dc.TextOut(x, y, text);
 }
 
 void CGXMollierControl::DrawAxes(zan::CDC& dc) {
@@ -318,6 +346,16 @@ void CGXMollierControl::DrawRelativeHumidity(zan::CDC& dc, double phi) {
         if (x > m_U / 500.0) break;
     }
     if (m_buffer.empty()) return;
+    // The curve's samples before the padding: where it crosses a height.
+    const std::vector<QPointF> curve = m_buffer;
+    auto crossing = [&curve](double y) {
+        for (size_t i = 1; i < curve.size(); ++i)
+            if (curve[i].y() <= y && curve[i - 1].y() > y) {
+                const QPointF a = curve[i - 1], b = curve[i];
+                return a.x() + (a.y() - y) / (a.y() - b.y()) * (b.x() - a.x());
+            }
+        return curve.back().x();
+    };
     while ((m_buffer.size() - 1) % 3 != 0)
         m_buffer.push_back(m_buffer.back());
     DrawBezier(dc, int(m_buffer.size()));
@@ -330,13 +368,23 @@ void CGXMollierControl::DrawRelativeHumidity(zan::CDC& dc, double phi) {
     dc.SelectFont(QStringLiteral("Arial"), 7);
     dc.SetBkMode(zan::OPAQUE);
     if (500.0 * xl > m_U) {
-        dc.SetTextAlign(zan::TA_RIGHT | zan::TA_BOTTOM);
-        const QPoint top = P(m_tmin, m_U);
-        dc.TextOut(int(std::lround(m_buffer.back().x())) - 10, top.y(), label);
+        // The curve leaves the top of the chart before the label's place:
+        // the label goes inside, a line's height under the top (clear of
+        // the enthalpy labels along it), right of where the curve passes
+        // the label's top (the curve leans right as it rises, so it stays
+        // left of the label).
+        dc.SetTextAlign(zan::TA_LEFT | zan::TA_TOP);
+        const double height = TextBox(dc, 0, 0, label).height();
+        const int top = int(std::lround(Y(m_U) + 2 + height));
+        Text(dc, int(std::lround(crossing(top))) + 2, top, label, TextKind::RelativeHumidity);
     } else {
         dc.SetTextAlign(zan::TA_LEFT | zan::TA_BOTTOM);
-        const QPoint at = P(tl, 500.0 * xl);
-        dc.TextOut(at.x(), at.y(), label);
+        QPoint at = P(tl, 500.0 * xl);
+        // A label too wide for the room before the right end of the chart
+        // moves left, so as not to run into the humidity-ratio scale.
+        const double over = TextBox(dc, at.x(), at.y(), label).right() - X(m_tmax);
+        if (over > 0) at.rx() -= int(std::ceil(over));
+        Text(dc, at.x(), at.y(), label, TextKind::RelativeHumidity);
     }
     dc.SetBkMode(zan::TRANSPARENT);
 }
@@ -348,7 +396,7 @@ void CGXMollierControl::DrawScaleLabels(zan::CDC& dc) {
     dc.SetTextAlign(zan::TA_CENTER | zan::TA_TOP);
     for (int t = int(std::ceil(m_tmin)); t <= int(std::floor(m_tmax)); ++t) {
         if (t % 5 != 0) continue;
-        dc.TextOut(int(std::lround(X(t))), labelTop, QString::number(t));
+        Text(dc, int(std::lround(X(t))), labelTop, QString::number(t), TextKind::DryBulbScale);
     }
     // The title sits between the last two temperature labels when they leave
     // room for it, else just above the axis at its right end.
@@ -356,25 +404,39 @@ void CGXMollierControl::DrawScaleLabels(zan::CDC& dc) {
     const int room = int(X(m_tmax) - X(m_tmax - 5)) - dc.GetTextExtent(QStringLiteral("45")).width() -
                      dc.GetTextExtent(QStringLiteral("50")).width() / 2 - 4;
     if (dc.GetTextExtent(tbs).width() <= room) {
-        dc.TextOut(int(std::lround(X(m_tmax - 2.5))), labelTop, tbs);
+        Text(dc, int(std::lround(X(m_tmax - 2.5))), labelTop, tbs, TextKind::Title);
     } else {
         dc.SetTextAlign(zan::TA_RIGHT | zan::TA_BOTTOM);
         dc.SetBkMode(zan::OPAQUE);
-        dc.TextOut(int(std::lround(X(m_tmax))) - 3, int(std::lround(Y(0))) - 2, tbs);
+        Text(dc, int(std::lround(X(m_tmax))) - 3, int(std::lround(Y(0))) - 2, tbs, TextKind::Title);
         dc.SetBkMode(zan::TRANSPARENT);
     }
 
-    dc.SetTextAlign(zan::TA_LEFT | zan::TA_BOTTOM);
+    // A humidity-ratio label stands with its digits centred on the height
+    // of its value, where its line ends, so that the scale reads true at
+    // every size and resolution. The label of 0 g/kg goes up as far as it
+    // must to stay clear of the temperature labels under the axis.
+    dc.SetTextAlign(zan::TA_LEFT | zan::TA_BASELINE);
+    const double digits =
+        dc.isValid() ? QFontMetricsF(dc.painter()->font(), dc.painter()->device()).capHeight() : 0;
     const int xLabel = int(std::lround(X(m_tmax + 0.5)));
+    const size_t scaleTexts = m_texts.size();
     double lastY = 1e9;
     int widest = 0;
     for (int x = 0; 500.0 * x <= m_U + 1e-9; x += 2) {
-        const double y = Y(500.0 * (x + 0.4));
+        const double y = Y(500.0 * x);
         if (std::fabs(lastY - y) < 20.0) continue;
         lastY = y;
         const QString text = QString::number(x);
         widest = std::max(widest, dc.GetTextExtent(text).width());
-        dc.TextOut(xLabel, int(std::lround(y)), text);
+        int base = int(std::lround(y + digits / 2.0));
+        const QRectF box = TextBox(dc, xLabel, base, text);
+        double lift = 0;
+        for (size_t i = 0; i < scaleTexts; ++i)
+            if (box.adjusted(1, 1, -1, -1).intersects(m_texts[i].box))
+                lift = std::max(lift, box.bottom() - m_texts[i].box.top() + 1);
+        base -= int(std::ceil(lift));
+        Text(dc, xLabel, base, text, TextKind::HumidityScale);
     }
     // "X (g/Kg)" runs upwards beside the humidity-ratio labels.
     if (dc.isValid()) {
@@ -388,11 +450,15 @@ void CGXMollierControl::DrawScaleLabels(zan::CDC& dc) {
         const QFontMetricsF fm(p->font(), p->device());
         p->drawText(QPointF(-fm.horizontalAdvance(title) / 2.0, fm.ascent()), title);
         p->restore();
+        const QPoint at(xLabel + widest + 4, int(std::lround(Y(m_U / 2.0))));
+        const double w = fm.horizontalAdvance(title);
+        m_texts.push_back({title, QRectF(at.x(), at.y() - w / 2.0, fm.height(), w), TextKind::Title});
     }
 
     // The enthalpy title ends at 25 °C, clear of the labels along the top.
     dc.SetTextAlign(zan::TA_RIGHT | zan::TA_BOTTOM);
-    dc.TextOut(int(std::lround(X(25))), int(std::lround(Y(m_U))) - 2, QStringLiteral("h (Kcal/Kg)"));
+    Text(dc, int(std::lround(X(25))), int(std::lround(Y(m_U))) - 2, QStringLiteral("h (Kcal/Kg)"),
+         TextKind::Title);
 }
 
 void CGXMollierControl::DrawHumidityRatioLines(zan::CDC& dc) {
@@ -448,7 +514,7 @@ void CGXMollierControl::DrawEnthalpyLines(zan::CDC& dc) {
         if (hi % 2 == 0 && t > m_tmin && 500.0 * x0 < m_U) {
             dc.SetTextAlign(zan::TA_RIGHT | zan::TA_BOTTOM);
             const QPoint at = P(t - 0.3, u0);
-            dc.TextOut(at.x(), at.y(), QString::number(hi));
+            Text(dc, at.x(), at.y(), QString::number(hi), TextKind::Enthalpy);
         }
         std::vector<QPointF> line{PF(t, u0)};
         bool aboveScale = false;
@@ -480,12 +546,66 @@ void CGXMollierControl::DrawEnthalpyLines(zan::CDC& dc) {
 void CGXMollierControl::DrawMarker(zan::CDC& dc, double t, double x, const QString& label, double pointSize) {
     const double u = 500.0 * x;
     const QPoint a = P(t - 0.2, u + 80), b = P(t + 0.3, u - 80);
-    dc.FillSolidRect(QRect(a, b).normalized(), Qt::black);
+    const QRect mark = QRect(a, b).normalized();
+    dc.FillSolidRect(mark, Qt::black);
+    m_marks.push_back(mark);
     dc.SelectFont(QStringLiteral("Arial"), pointSize);
     dc.SetTextColor(Qt::black);
-    dc.SetTextAlign(zan::TA_CENTER | zan::TA_TOP);
-    const QPoint at = P(t, u - 200);
-    dc.TextOut(at.x(), at.y(), label);
+
+    // The label goes 0.4 g/kg under its point. Where that would leave the
+    // plot (a state near the bottom of the scale) or fall on another text
+    // or mark, it goes above the point, then right or left of it, then
+    // to one of its corners; each place is kept inside the plot from left
+    // to right.
+    const QRectF plot = PlotArea();
+    const double half = TextBox(dc, 0, 0, label).height() / 2.0;
+    struct Place {
+        QPoint at;
+        unsigned align;
+    };
+    const QPoint below = P(t, u - 200), above = P(t, u + 200);
+    const int mid = int(std::lround(Y(u) - half));
+    const Place places[] = {{below, zan::TA_CENTER | zan::TA_TOP},
+                            {above, zan::TA_CENTER | zan::TA_BOTTOM},
+                            {QPoint(mark.right() + 4, mid), zan::TA_LEFT | zan::TA_TOP},
+                            {QPoint(mark.left() - 4, mid), zan::TA_RIGHT | zan::TA_TOP},
+                            {QPoint(mark.left() - 2, above.y()), zan::TA_RIGHT | zan::TA_BOTTOM},
+                            {QPoint(mark.right() + 2, above.y()), zan::TA_LEFT | zan::TA_BOTTOM},
+                            {QPoint(mark.left() - 2, below.y()), zan::TA_RIGHT | zan::TA_TOP},
+                            {QPoint(mark.right() + 2, below.y()), zan::TA_LEFT | zan::TA_TOP}};
+    auto fitted = [&](const Place& p, QRectF& box) {
+        dc.SetTextAlign(p.align);
+        box = TextBox(dc, p.at.x(), p.at.y(), label);
+        double dx = 0;
+        if (box.left() < plot.left())
+            dx = plot.left() - box.left();
+        else if (box.right() > plot.right())
+            dx = plot.right() - box.right();
+        box.translate(dx, 0);
+        return Place{QPoint(p.at.x() + int(std::lround(dx)), p.at.y()), p.align};
+    };
+    auto inside = [&](const QRectF& box) { return box.top() >= plot.top() && box.bottom() <= plot.bottom(); };
+    auto clear = [&](const QRectF& box) {
+        if (!inside(box)) return false;
+        const QRectF inner = box.adjusted(1, 1, -1, -1);
+        for (const DrawnText& other : m_texts)
+            if (inner.intersects(other.box)) return false;
+        for (const QRect& other : m_marks)
+            if (other != mark && inner.intersects(QRectF(other))) return false;
+        return true;
+    };
+    auto pick = [&](const std::function<bool(const QRectF&)>& accept) -> std::optional<Place> {
+        for (const Place& p : places) {
+            QRectF box;
+            const Place at = fitted(p, box);
+            if (accept(box)) return at;
+        }
+        return std::nullopt;
+    };
+    QRectF first;
+    const Place chosen = pick(clear).value_or(pick(inside).value_or(fitted(places[0], first)));
+    dc.SetTextAlign(chosen.align);
+    Text(dc, chosen.at.x(), chosen.at.y(), label, TextKind::Marker);
 }
 
 void CGXMollierControl::DrawPoints(zan::CDC& dc, const PuntiDiagramma& points) {
@@ -530,28 +650,49 @@ void CGXMollierControl::DrawPoints(zan::CDC& dc, const PuntiDiagramma& points) {
     }
 }
 
+double CGXMollierControl::LegendTop(zan::CDC& dc) {
+    // The bottom of the first line: 28 g/kg, low enough for the line to
+    // stay inside the drawing area.
+    dc.SelectFont(QStringLiteral("Arial"), 10);
+    return std::max(Y(28 * 500.0), m_top + TextBox(dc, 0, 0, QStringLiteral("E")).height());
+}
+
+double CGXMollierControl::LegendStep(zan::CDC& dc) {
+    // One line every 1 g/kg from 28 g/kg down, or a line's height apart
+    // where the chart is too small for the text.
+    dc.SelectFont(QStringLiteral("Arial"), 10);
+    const double line = TextBox(dc, 0, 0, QStringLiteral("E")).height();
+    return std::max(Y(27 * 500.0) - Y(28 * 500.0), line);
+}
+
 void CGXMollierControl::DrawLogo(zan::CDC& dc) {
     const QString folder = zan::WithTrailingSlash(zan::NormalizeSeparators(g_bitmapFolder));
     const QString path = zan::ResolvePathNoCase(folder + QStringLiteral("logoprnPSICRO.bmp"));
     if (path.isEmpty()) return;
     zan::CDib dib;
     if (!dib.Load(path)) return;
-    const QRect dest = QRect(P(-13, 24 * 500.0), P(5, 20 * 500.0)).normalized();
+    QRect dest = QRect(P(-13, 24 * 500.0), P(5, 20 * 500.0)).normalized();
+    // Under the legend when the legend's lines run below 24 g/kg.
+    const int legendBottom = int(std::ceil(LegendTop(dc) + 3 * LegendStep(dc))) + 4;
+    if (dest.top() < legendBottom) dest.moveTop(legendBottom);
     dib.Draw(dc, &dest);
 }
 
 void CGXMollierControl::DrawLegend(zan::CDC& dc) {
+    const double step = LegendStep(dc);
     dc.SelectFont(QStringLiteral("Arial"), 10);
     dc.SetTextColor(Qt::black);
     dc.SetTextAlign(zan::TA_LEFT | zan::TA_BOTTOM);
     struct Row {
-        double x;
         const char* prefix;
         int text;
     };
-    const Row rows[] = {{28, "E: ", 21300}, {27, "M: ", 21320}, {26, "R: ", 21310}, {25, "S: ", 21325}};
+    const Row rows[] = {{"E: ", 21300}, {"M: ", 21320}, {"R: ", 21310}, {"S: ", 21325}};
+    const double top = LegendTop(dc);
+    int i = 0;
     for (const Row& r : rows) {
-        const QPoint at = P(-20, 500.0 * r.x);
-        dc.TextOut(at.x(), at.y(), QString::fromLatin1(r.prefix) + printText(r.text));
+        const int y = int(std::lround(top + step * i++));
+        Text(dc, int(std::lround(X(-20))), y, QString::fromLatin1(r.prefix) + printText(r.text),
+             TextKind::Legend);
     }
 }

@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -77,6 +78,17 @@ public:
     // The device points of the last saturation curve drawn.
     const std::vector<QPoint>& LastSaturation() const { return m_lastSaturation; }
 
+    // The texts of the last draw, each with its box in logical pixels.
+    enum class TextKind { DryBulbScale, HumidityScale, Title, RelativeHumidity, Enthalpy, Marker, Legend };
+    struct DrawnText {
+        QString text;
+        QRectF box;
+        TextKind kind;
+    };
+    const std::vector<DrawnText>& LastTexts() const { return m_texts; }
+    // The plot area of the last draw: tmin to tmax, 0 to the top of the scale.
+    QRectF PlotArea() const { return QRectF(QPointF(X(m_tmin), Y(m_U)), QPointF(X(m_tmax), Y(0))); }
+
 private:
     void ComputeScale();
     void DrawAxes(zan::CDC& dc);
@@ -89,9 +101,17 @@ private:
     void DrawPoints(zan::CDC& dc, const PuntiDiagramma& points);
     void DrawLogo(zan::CDC& dc);
     void DrawLegend(zan::CDC& dc);
+    // The legend's first line (its bottom) and the distance of its lines,
+    // in logical pixels.
+    double LegendTop(zan::CDC& dc);
+    double LegendStep(zan::CDC& dc);
     void DrawMarker(zan::CDC& dc, double t, double x, const QString& label, double pointSize);
     void DrawBezier(zan::CDC& dc, int count);
     void DrawPolylineF(zan::CDC& dc, const std::vector<QPointF>& points);
+    // The box a text takes at (x, y) with the context's font and alignment.
+    static QRectF TextBox(const zan::CDC& dc, int x, int y, const QString& text);
+    // TextOut, keeping the text and its box.
+    void Text(zan::CDC& dc, int x, int y, const QString& text, TextKind kind);
     QPoint P(double t, double u) const;
     // The unrounded device point: curves keep their sub-pixel course, which
     // a printed or PDF chart at the logical resolution would otherwise show
@@ -112,4 +132,6 @@ private:
     double m_slope = 0;
     std::vector<QPointF> m_buffer;
     std::vector<QPoint> m_lastSaturation;
+    std::vector<DrawnText> m_texts;
+    std::vector<QRect> m_marks; // the point markers of the last draw
 };

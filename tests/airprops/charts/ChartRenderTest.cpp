@@ -70,6 +70,39 @@ PuntiDiagramma summerTreatment(const DesignWeather& w) {
     return {{w.summerDry, rh, true, false, "E"}, {14, 95, true, false, "S"}};
 }
 
+// The states of a unit on the user's walk: a steam humidifier and an
+// evaporative pack on the supply line (red), a summer cooling coil (blue)
+// ending in the supply state "S" at 11.1 g/kg, and a winter heating coil
+// whose outlet lies on the bottom of the scale (0 %), also marked "S".
+PuntiDiagramma walkTreatment() {
+    const CGas gas;
+    const double rhSupply = gas.GetRelativeHumidity(18.2, 11.1, kBar);
+    return {{20, 15, true, false, ""},  {20, 45, true, false, ""},     // steam
+            {30, 10, true, false, ""},  {18.4, 54.8, true, false, ""}, // pack
+            {32, 40, false, false, ""}, {18.2, rhSupply, false, false, "S"},
+            {-5, 80, true, true, ""},   {43, 0, true, false, "S"}};
+}
+
+// A heat-recovery section in both seasons: outdoor "E", return "R", the
+// exchanger's outlet (sensible only) and the mixing "M" of outlet and return
+// air in equal flows.
+PuntiDiagramma recoveryTreatment() {
+    const CGas gas;
+    auto rh = [&](double t, double x) { return gas.GetRelativeHumidity(t, x, kBar); };
+    const double xWinterOut = gas.GetHumidityRatio(-5, 80, kBar),
+                 xWinterRet = gas.GetHumidityRatio(20, 50, kBar);
+    const double xSummerOut = gas.GetHumidityRatio(32, 50, kBar),
+                 xSummerRet = gas.GetHumidityRatio(26, 50, kBar);
+    return {{-5, 80, true, false, "E"},
+            {20, 50, true, false, "R"},
+            {12, rh(12, xWinterOut), true, false, ""},
+            {16, rh(16, (xWinterOut + xWinterRet) / 2), true, false, "M"},
+            {32, 50, false, true, "E"},
+            {26, 50, false, false, "R"},
+            {28, rh(28, xSummerOut), false, false, ""},
+            {27, rh(27, (xSummerOut + xSummerRet) / 2), false, false, "M"}};
+}
+
 // The fan's curves: three speeds (kind 0, navy), the system curve (blue),
 // the absorbed power (green) and the operating point (red). Colours are
 // colour references: red in the low byte.
@@ -347,6 +380,145 @@ TEST(MollierRender, WinterAndSummerTreatmentsAsPngAndPdf) {
             zan::SaveChartPdf(outDir() + "/" + c.name + ".pdf", size, draw, QPageLayout::Landscape, &error))
             << error.toStdString();
     }
+    thePrintTextTable.Close();
+    zan::text::SetArchiveFolder(QString());
+}
+
+// The rows of dark ink in one column between two heights: the centre of the
+// first run met walking down from `from`, or -1.
+double inkCentreDown(const QImage& img, int x, int from, int to, const std::function<bool(QRgb)>& ink) {
+    int first = -1, last = -1;
+    for (int y = std::max(0, from); y <= std::min(img.height() - 1, to); ++y) {
+        if (ink(img.pixel(x, y))) {
+            if (first < 0) first = y;
+            last = y;
+        } else if (first >= 0) {
+            break;
+        }
+    }
+    return first < 0 ? -1 : (first + last) / 2.0;
+}
+
+// The vertical centre of the ink inside a box (the digits of a label).
+double inkCentreIn(const QImage& img, const QRectF& box) {
+    int top = -1, bottom = -1;
+    const QRect r = box.toAlignedRect().intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (isDark(img.pixel(x, y))) {
+                if (top < 0) top = y;
+                bottom = y;
+                break;
+            }
+    return top < 0 ? -1 : (top + bottom) / 2.0;
+}
+
+// What a reader takes from the humidity-ratio labels for a height: the
+// height set between the two nearest labels, each read at its ink's centre.
+double readByLabels(const std::vector<std::pair<double, double>>& labels, double y) {
+    // labels: (ink centre, value), from the bottom up.
+    for (size_t i = 1; i < labels.size(); ++i)
+        if (y >= labels[i].first || i + 1 == labels.size()) {
+            const auto& [y0, v0] = labels[i - 1];
+            const auto& [y1, v1] = labels[i];
+            return v0 + (y - y0) / (y1 - y0) * (v1 - v0);
+        }
+    return -1;
+}
+
+TEST(MollierRender, LabelsReadTheStatesAndKeepClearAt96And144Dpi) {
+    // The legend's print texts and the logo, as in a printed report.
+    zan::text::SetArchiveFolder(zantest::stage("archivi"));
+    thePrintTextTable.Open(QStringLiteral("English"), 0);
+    CGXMollierControl::SetBitmapFolder(zantest::stage("bmp"));
+    const CGas gas;
+    struct Area {
+        const char* name;
+        QSize size;
+    };
+    struct Treatment {
+        const char* name;
+        PuntiDiagramma points;
+    };
+    const Area areas[] = {{"window", {1000, 660}}, {"cell", {680, 460}}};
+    const Treatment treatments[] = {{"walk", walkTreatment()}, {"recovery", recoveryTreatment()}};
+    using Kind = CGXMollierControl::TextKind;
+    for (int dpi : {96, 144})
+        for (const Area& area : areas)
+            for (const Treatment& treatment : treatments) {
+                const std::string name =
+                    std::string("mollier-") + treatment.name + "-" + area.name + "-" + std::to_string(dpi);
+                SCOPED_TRACE(name);
+                CGXMollierControl chart;
+                const QString value = CGXMollierControl::FormatPoints(treatment.points);
+                QImage image(area.size, QImage::Format_RGB32);
+                image.fill(Qt::white);
+                {
+                    zan::CImageDC dc(&image, dpi);
+                    chart.Draw(dc, QRect(QPoint(0, 0), area.size), 1, 1, {}, value);
+                }
+                ASSERT_TRUE(image.save(outDir() + "/" + QString::fromStdString(name) + ".png"));
+
+                // The humidity-ratio labels, read at their ink's centre.
+                std::vector<std::pair<double, double>> labels;
+                for (const auto& t : chart.LastTexts())
+                    if (t.kind == Kind::HumidityScale)
+                        labels.push_back({inkCentreIn(image, t.box), t.text.toDouble()});
+                ASSERT_GE(labels.size(), 5u);
+                // States at known humidity ratios: saturation at 10, 20 and
+                // 27 °C on the curve's own ink (20 °C at 101325 Pa: 14.7
+                // g/kg), and the summer supply state "S" at 11.1 g/kg on its
+                // marker.
+                EXPECT_NEAR(gas.GetHumidityRatio(20, 100, kBar), 14.7, 0.1);
+                struct Known {
+                    double t, x;
+                    bool marker;
+                };
+                std::vector<Known> known;
+                for (double t : {10.0, 20.0, 27.0})
+                    known.push_back({t, gas.GetHumidityRatio(t, 100, kBar), false});
+                if (treatment.points[5].label == u"S") known.push_back({18.2, 11.1, true});
+                for (const Known& k : known) {
+                    const double expected = chart.Y(500 * k.x);
+                    const int column = int(std::lround(chart.X(k.t)));
+                    // The marker is black; the saturation curve is the
+                    // first dark ink under the supersaturated part.
+                    auto black = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 90; };
+                    const double ink =
+                        k.marker ? inkCentreDown(image, column, int(expected) - 6, int(expected) + 6, black)
+                                 : inkCentreDown(image, column, int(expected) - 8, int(expected) + 8, isDark);
+                    ASSERT_GE(ink, 0) << "no ink at " << k.t << " °C";
+                    // The curve's samples sit on tenths of a degree, so its
+                    // ink stands up to a tenth of a degree's rise higher.
+                    const double perGram = chart.Y(0) - chart.Y(500);
+                    EXPECT_NEAR(ink, expected, std::max(2.0, 0.25 * perGram))
+                        << "the state is drawn at its height, " << k.t << " °C";
+                    EXPECT_NEAR(readByLabels(labels, expected), k.x, 0.15)
+                        << "the scale's height read on the humidity-ratio labels at " << k.t << " °C";
+                    EXPECT_NEAR(readByLabels(labels, ink), k.x, 0.3)
+                        << "the ink read on the humidity-ratio labels at " << k.t << " °C";
+                }
+
+                // Marks and curve labels inside the plot; no text over another.
+                const QRectF plot = chart.PlotArea().adjusted(-1, -1, 1, 1);
+                const auto& texts = chart.LastTexts();
+                const QRectF drawing = QRectF(QPointF(0, 0), QSizeF(area.size)).adjusted(-1, -1, 1, 1);
+                for (const auto& t : texts) {
+                    EXPECT_TRUE(drawing.contains(t.box))
+                        << t.text.toStdString() << " leaves the drawing area";
+                    if (t.kind != Kind::Marker && t.kind != Kind::RelativeHumidity) continue;
+                    EXPECT_TRUE(plot.contains(t.box)) << t.text.toStdString() << " at " << t.box.x() << ", "
+                                                      << t.box.y() << " outside the plot";
+                }
+                for (size_t i = 0; i < texts.size(); ++i)
+                    for (size_t j = i + 1; j < texts.size(); ++j) {
+                        const QRectF a = texts[i].box.adjusted(1, 1, -1, -1),
+                                     b = texts[j].box.adjusted(1, 1, -1, -1);
+                        EXPECT_FALSE(a.intersects(b))
+                            << texts[i].text.toStdString() << " over " << texts[j].text.toStdString();
+                    }
+            }
+    CGXMollierControl::SetBitmapFolder(QString());
     thePrintTextTable.Close();
     zan::text::SetArchiveFolder(QString());
 }
