@@ -916,6 +916,9 @@ public:
     // Tells the views that the sections changed and sends the fan hint of the side (through
     // InoltroVentViews when the document set it).
     void UpdateVentViewsEx(bool ripresa, int unused, int value);
+    // Whether UpdateVentViewsEx for that side tells the fan views of a change (false for
+    // the return side of a unit without a return split), without telling them.
+    bool InviaVentViewsEx(bool ripresa) const { return !(ripresa && PosRipresa == -1); }
     // ---- Loading a unit row with its sections (offer/UnitRowLoad.h) ----
     // The unit row `idOfferRighe` with its sections, without a window: the
     // row (LoadRigaOfferta) with its combo text, its sections and their

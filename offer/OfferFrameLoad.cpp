@@ -28,7 +28,7 @@ void COffer::UpdateVentViewsEx(bool ripresa, int unused, int value) {
         return;
     }
     updateHints().UpdateAllViews(nullptr, hint::FanSectionsChanged);
-    if (ripresa && PosRipresa == -1) return;
+    if (!InviaVentViewsEx(ripresa)) return;
     CVentHint payload(ripresa, 0, static_cast<std::uint8_t>(std::clamp(value, 0, 255)));
     updateHints().UpdateAllViews(nullptr, hint::RecalcFan, &payload);
 }

@@ -34,21 +34,33 @@ void nome(CBaseSect& s, int testo) {
 // The machine given to a small section: its times, its sheet-metal parts,
 // and its length at once (its neighbours read the stored length before
 // they ask for it: an absolute filter looks for its inspection section so).
-void macchina(CBaseSect& s, int machineId) {
+// The junction is marked valid first and takes its parts before its times;
+// the inspection section takes its times, its parts, then is marked valid.
+void macchina(CBaseSect& s, int machineId, bool validaPrima) {
     if (machineId == s.IdMacchinaDati && s.Valida) return;
     s.IdMacchinaDati = machineId;
     if (const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(s.IdSezione)) s.Lunghezza = cfg->LEN;
-    s.AddTempi(-1);
-    if (s.Offerta) s.Offerta->LoadLamierati(&s, -1, true, QString(), nullptr);
-    s.Valida = 1;
+    const auto lamiere = [&s] {
+        if (s.Offerta) s.Offerta->LoadLamierati(&s, -1, true, QString(), nullptr);
+    };
+    if (validaPrima) {
+        s.Valida = 1;
+        lamiere();
+        s.AddTempi(-1);
+    } else {
+        s.AddTempi(-1);
+        lamiere();
+        s.Valida = 1;
+    }
     s.GetLunghezza();
 }
 
 // The one price item of a small section: its accessories and doors at the
-// unit's casing material.
+// unit's casing material. Product line 2 leaves the items as they are.
 void prezzoAccessori(CBaseSect& s) {
+    if (GetLineaProdotto() == 2) return;
     s.Prezzi.clear();
-    if (GetLineaProdotto() == 2 || !s.Offerta) return;
+    if (!s.Offerta) return;
     priceInfo p;
     p.prezzoUnitario = s.GetPrezzoAccessori(s.Offerta->Viteria);
     p.quantita = 1.0;
@@ -72,6 +84,10 @@ CGiunzioneSect::CGiunzioneSect() : CBaseSectGrid(SezGiunzione) {
     Prezzi.resize(1);
     NomeFileGriglia = QStringLiteral("Giunzione.ogl");
     CaricaImmagine(QStringLiteral("giunzione.emf"));
+    LunghezzaModulo = 0;
+    // A junction draws neither the closing nor the opening picture of the
+    // production drawing.
+    DisegnaChiusura = DisegnaApertura = 0;
 }
 
 bool CGiunzioneSect::CanSplitModulo(double, int) {
@@ -79,7 +95,7 @@ bool CGiunzioneSect::CanSplitModulo(double, int) {
 }
 
 void CGiunzioneSect::SetMacchina(int machineId) {
-    macchina(*this, machineId);
+    macchina(*this, machineId, true);
 }
 
 int CGiunzioneSect::GetLunghezza() {
@@ -140,10 +156,7 @@ void CGiunzioneSect::GetDescrizioneTecnica(int id, const QString& cell, QString&
 }
 
 void CGiunzioneSect::BuildPrezzi() {
-    if (GetLineaProdotto() == 2) {
-        Prezzi.clear();
-        return;
-    }
+    if (GetLineaProdotto() == 2) return;
     TotaleLamiere = CalcLamierati();
     prezzoAccessori(*this);
 }
@@ -166,7 +179,7 @@ CIspezione::CIspezione() : CBaseSectGrid(SezIspezione) {
 
 void CIspezione::SetMacchina(int machineId) {
     CaricaImmagine(QStringLiteral("ispezione.emf"));
-    macchina(*this, machineId);
+    macchina(*this, machineId, false);
 }
 
 int CIspezione::DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) {

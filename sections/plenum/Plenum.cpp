@@ -52,6 +52,9 @@ CPlenum::CPlenum() : CBaseSectGrid(SezPlenumVuoto) {
     Prezzi.resize(1);
     NomeFileGriglia = QStringLiteral("plenum.ogl");
     CaricaImmagine(QStringLiteral("vuota.emf"));
+    // A fan plenum is not shown (nor hit in the unit view) until its length
+    // rule finds the layout needs it.
+    Selezionabile = 0;
 }
 
 void CPlenum::InitTipo16() {
@@ -60,6 +63,7 @@ void CPlenum::InitTipo16() {
     IdDescrizione = 10350;
     const QString nome = theTextTable.Text(10350);
     if (!nome.trimmed().isEmpty()) NomeSezione = nome;
+    Selezionabile = 1;
 }
 
 void CPlenum::SetMacchina(int machineId) {
@@ -112,9 +116,15 @@ int CPlenum::GetLunghezzaVentilatore() {
     auto* fan = dynamic_cast<CVentMandata*>(F);
     if (!fan || fan->GetValoreAccessorio(opzvent::GenereVentilatore) == opzvent::PlugFan) return 0;
     // 3. The fans carry no plenum of their own: nothing to give way to.
-    // 4. On the upper deck a plenum off the fan's suction side beyond the
-    //    return split gives none.
-    if (OnTop && !Aspirazione && Offerta->PosRipresa != -1 && Offerta->PosRipresa < Posizione - 1) return 0;
+    // 4. On the upper deck, off the fan's suction side: none beyond the
+    //    return split when the fan views of the plenum's side would not be
+    //    told of a change, and none wherever the split is when they would.
+    if (OnTop && !Aspirazione) {
+        const bool ripresa = Offerta->GetValoreMandataRipresa(5, Posizione) != 0;
+        const bool avvisa = Offerta->InviaVentViewsEx(ripresa);
+        const bool oltreRipresa = Offerta->PosRipresa != -1 && Offerta->PosRipresa < Posizione - 1;
+        if ((oltreRipresa && !avvisa) || avvisa) return 0;
+    }
     // 5.
     const int disposizione = fan->GetValoreAccessorio(opzvent::Disposizione);
     int L = 0;
@@ -227,7 +237,12 @@ int CPlenum::lunghezzaTipo24() {
             zero = chiude(GetSezioneSuccessiva(2, false), true);
         else if (!zero)
             zero = chiude(N, false);
-        L = zero ? 0 : std::max(0, GetLunghezzaVentilatore());
+        if (!zero) {
+            // The layout needs it: shown, whatever length the fan asks for
+            // (the symbol hides it again when it comes out 0).
+            Selezionabile = 1;
+            L = std::max(0, GetLunghezzaVentilatore());
+        }
     } else {
         // 3. A fan before it and a three-damper box after it.
         const CBaseSect* M = N;
@@ -244,7 +259,11 @@ int CPlenum::lunghezzaTipo24() {
         double l = A < lungo ? lungo - A : 0.0;
         if (laterale && l > profilo) l -= profilo;
         L = std::isfinite(l) ? int(l) : 0;
+        if (L > 0) Selezionabile = 1;
     }
+    // A fan plenum of positive length is drawn: shown too, where the twin
+    // fans' discharge length gives it.
+    if (L > 0) Selezionabile = 1;
     // 4. An absent fan plenum takes no division profile: 40 mm would make
     //    it present.
     if (L > 0) {
@@ -285,7 +304,10 @@ int CPlenum::GetLunghezza() {
                                F->GetValoreAccessorio(opzvent::GenereVentilatore) == opzvent::PlugFan);
             if (zero) return Lunghezza = 0;
         }
-        return CBaseSectGrid::GetLunghezza();
+        const int L = CBaseSectGrid::GetLunghezza();
+        // A fan plenum of positive length is drawn: shown too.
+        if (TipoPlenum == 2 && L > 0) Selezionabile = 1;
+        return L;
     }
     const int L = TipoPlenum == 1 ? lunghezzaTipo16() : lunghezzaTipo24();
     if (LunghezzaMancante) return -1;
@@ -315,9 +337,10 @@ bool CPlenum::HasPorta() {
 
 bool CPlenum::IsPortaRichiesta(bool) {
     if (Lunghezza <= 0) return false;
+    // The neighbour past one junction or one inspection section the check
+    // placed: a door there faces the plenum across it.
     auto salta = [](CBaseSect* s, auto passo) {
-        while (s && (isTipo(s, SezGiunzione) || (isTipo(s, SezIspezione) && !s->MarcheExtra[1])))
-            s = passo(s);
+        if (s && (isTipo(s, SezGiunzione) || (isTipo(s, SezIspezione) && !s->MarcheExtra[1]))) s = passo(s);
         return s;
     };
     CBaseSect* p =
@@ -508,10 +531,13 @@ int CPlenum::DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) {
     const int L = Lunghezza;
     if (TipoPlenum == 2 && GetLineaProdotto() != 2) {
         if (L <= 0) {
-            // Absent: no width; the door-opening picture in its place in a
-            // vertical unit whose return split lies at or after it.
+            // Absent: no width, no length, not shown; the door-opening
+            // picture in its place in a vertical unit whose return split
+            // lies at or after it.
             RettSimbolo = QRect();
             RettSimbolo.setCoords(l, t, l, b);
+            Lunghezza = 0;
+            Selezionabile = 0;
             if (dc && Offerta && Offerta->Verticale && Offerta->PosRipresa >= Posizione - 1 &&
                 CaricaImmagine(QStringLiteral("aprerot.emf")))
                 return CBaseSectGrid::DrawSimbolo(dc, l, t, r, b, draw);

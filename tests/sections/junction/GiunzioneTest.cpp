@@ -238,12 +238,41 @@ TEST_F(Giunzione, PriceItemsAndGridRows) {
     EXPECT_GT(CurrencyToDouble(sezione(2)->CalcPrezzo(false)), 0);
     EXPECT_TRUE(
         zantest::matchesGolden(text.toUtf8(), QStringLiteral("tests/sections/junction/golden/prezzi.txt")));
-    // Product line 2 prices neither.
+    // Product line 2 prices neither: their items stay as they were, the
+    // one empty item they are made with.
     SetLineaProdotto(2);
     for (int i : {1, 2}) {
-        EXPECT_EQ(sezione(i)->CalcPrezzo(false), COleCurrency()) << i;
-        EXPECT_TRUE(sezione(i)->Prezzi.empty()) << i;
+        SCOPED_TRACE(i);
+        CBaseSect& s = *sezione(i);
+        s.Prezzi.assign(1, priceInfo{});
+        EXPECT_EQ(s.CalcPrezzo(false), COleCurrency());
+        EXPECT_EQ(s.Prezzi.size(), 1u);
+        priceInfo kept;
+        kept.prezzoUnitario = DoubleToCurrency(7);
+        kept.quantita = 1;
+        s.Prezzi = {kept, kept};
+        s.BuildPrezzi();
+        ASSERT_EQ(s.Prezzi.size(), 2u) << "not cleared";
+        EXPECT_EQ(s.Prezzi[0].prezzoUnitario, DoubleToCurrency(7));
     }
+}
+
+// A new junction: no module length yet, and neither the closing nor the
+// opening picture of the production drawing; the machine marks it valid
+// with its sheet-metal parts and times.
+TEST_F(Giunzione, ANewJunctionDrawsNoClosingOrOpeningPicture) {
+    CGiunzioneSect nuova;
+    EXPECT_EQ(nuova.DisegnaChiusura, 0);
+    EXPECT_EQ(nuova.DisegnaApertura, 0);
+    EXPECT_EQ(nuova.LunghezzaModulo, 0);
+    CIspezione ispezione;
+    EXPECT_EQ(ispezione.DisegnaChiusura, 1) << "the inspection section keeps the base's";
+    unita({10, 25, 11});
+    CBaseSect* g = sezione(1);
+    EXPECT_EQ(g->DisegnaChiusura, 0);
+    EXPECT_TRUE(g->Valida);
+    EXPECT_FALSE(g->Lamiere.empty());
+    EXPECT_FALSE(g->Tempi.empty());
 }
 
 TEST_F(Giunzione, TheTwelveSectionUnitIsDividedAtRealJunctions) {

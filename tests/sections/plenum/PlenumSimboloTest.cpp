@@ -74,6 +74,15 @@ TEST_F(PlenumSimbolo, PictureByLengthAndByTheFanBefore) {
     EXPECT_EQ(disegna(*sezione(2)).second, QStringLiteral("ispezione"));
 }
 
+// A junction is a short piece: its symbol a fifth of the unit's height wide
+// (its symbol width), where an inspection section's is half of it.
+TEST_F(PlenumSimbolo, TheJunctionIsANarrowPiece) {
+    unita({10, 25, 26, 11});
+    EXPECT_EQ(disegna(*sezione(1)).first, 150 / 5);
+    EXPECT_EQ(disegna(*sezione(2)).first, 150 / 2);
+    EXPECT_EQ(sezione(1)->PercLarghezzaSimbolo, 20);
+}
+
 // Unit drawings for looking at (written only when ZAN_SCREENSHOTS names a
 // folder): plenums of each length picture, a fan with its plenum, a
 // junction and an inspection section, at 96 and 144 dpi.

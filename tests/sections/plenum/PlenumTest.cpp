@@ -590,3 +590,151 @@ TEST_F(Plenum, PriceItemAndGridRows) {
 
 } // namespace
 } // namespace zan
+
+namespace zan {
+namespace {
+
+// On the upper deck, off the fan's suction side, the fan asks for no plenum
+// once the unit has a return split, wherever the split lies (the fan views
+// of the plenum's side are told of a change); without a split the upper
+// deck's return side has none to tell and the fan's plenum holds.
+TEST_F(Plenum, OnTheUpperDeckAReturnSplitTakesTheFansPlenumAway) {
+    struct C {
+        const char* nome;
+        std::vector<int> tipi;
+        int fan, pl, ripresa, atteso;
+    };
+    for (const C& c : {C{"split after the plenum", {8, 21, 16, 22}, 1, 2, 3, 0},
+                       C{"split before the fan", {22, 21, 16, 11}, 1, 2, 0, 0},
+                       C{"no split", {10, 21, 16, 11}, 1, 2, -1, 700}}) {
+        SCOPED_TRACE(c.nome);
+        unita(c.tipi);
+        for (CBaseSect* s : offer_.ListaSezioni)
+            s->OnTop = 1;
+        offer_.UpdatePosizioniSezioni(false);
+        ASSERT_EQ(offer_.PosRipresa, c.ripresa);
+        ventilatore(c.fan, 560);
+        EXPECT_EQ(plenum(c.pl)->GetLunghezzaVentilatore(), c.atteso);
+        EXPECT_EQ(offer_.InviaVentViewsEx(true), c.ripresa != -1);
+        // On the suction side the upper deck asks nothing of the split.
+        plenum(c.pl)->Aspirazione = 1;
+    }
+    // The same units on the lower deck: the fan's plenum.
+    unita({8, 21, 16, 22});
+    ventilatore(1, 560);
+    EXPECT_EQ(plenum(2)->GetLunghezzaVentilatore(), 700);
+}
+
+// The shown flag, which the unit view's hit test reads: a fan plenum is made
+// hidden, a type-16 plenum shown; the length rule shows a fan plenum where
+// the layout needs it, and the symbol hides one that comes out absent.
+TEST_F(Plenum, TheShownFlagFollowsTheLayout) {
+    CPlenum nuovo;
+    EXPECT_EQ(nuovo.Selezionabile, 0);
+    nuovo.InitTipo16();
+    EXPECT_EQ(nuovo.Selezionabile, 1);
+    unita({10, 21, 24, 11, 16});
+    ventilatore(1, 371);
+    CPlenum* p = plenum(2);
+    EXPECT_EQ(p->Selezionabile, 0) << "not yet shown";
+    EXPECT_EQ(plenum(4)->Selezionabile, 1);
+    ASSERT_EQ(p->GetLunghezza(), 500);
+    EXPECT_EQ(p->Selezionabile, 1);
+    // The layout needs it, the fan asks for nothing: shown until drawn.
+    ventilatore(1, 0);
+    ASSERT_EQ(p->GetLunghezza(), 0);
+    EXPECT_EQ(p->Selezionabile, 1);
+    p->DrawSimbolo(nullptr, 10, 0, 50, 40, false);
+    EXPECT_EQ(p->Selezionabile, 0);
+    EXPECT_EQ(p->Lunghezza, 0);
+    EXPECT_EQ(p->RettSimbolo.width(), 1) << "collapsed to its left edge";
+    // Absent by the layout (the last section): never shown.
+    unita({10, 21, 24});
+    ventilatore(1, 371);
+    ASSERT_EQ(plenum(2)->GetLunghezza(), 0);
+    EXPECT_EQ(plenum(2)->Selezionabile, 0);
+}
+
+// A long plenum needs a door when the section before it has one on its side
+// (or the one after it on its own): past one junction or one inspection
+// section the check placed, not past two.
+TEST_F(Plenum, TheDoorRuleLooksPastOneJunctionOrAutomaticInspection) {
+    struct C {
+        const char* nome;
+        std::vector<int> tipi;
+        int porta; // the section with the door facing the plenum
+        bool richiesta;
+    };
+    for (const C& c :
+         {C{"next to it", {10, 16, 11}, 2, true}, C{"past a junction", {10, 16, 25, 11}, 3, true},
+          C{"past an automatic inspection", {10, 16, 26, 11}, 3, true},
+          C{"past two junctions", {10, 16, 25, 25, 11}, 4, false},
+          C{"past an automatic inspection and a junction", {10, 16, 26, 25, 11}, 4, false}}) {
+        SCOPED_TRACE(c.nome);
+        unita(c.tipi);
+        CPlenum* p = plenum(1);
+        ASSERT_TRUE(p->SetValoreAccessorio(opzplenum::Lunghezza, 21014)); // 800 mm
+        ASSERT_EQ(p->GetLunghezza(), 800);
+        for (CBaseSect* s : offer_.ListaSezioni)
+            s->MarcheExtra = {false, false}; // the check's sections
+        sezione(c.porta)->CodicePorta = 2;
+        ASSERT_TRUE(sezione(c.porta)->HasPorta());
+        EXPECT_EQ(p->IsPortaRichiesta(true), c.richiesta);
+    }
+}
+
+// The plenum's data sheet: the figure rows, then the finish and panel texts;
+// the length is on its own row once.
+TEST_F(Plenum, TheDataSheetGivesTheLengthOnce) {
+    const QString rpt = theCartellaReport();
+    theCartellaReport() = zantest::stage(QStringLiteral("rpt")) + QLatin1Char('/');
+    unita({10, 16, 11});
+    CPlenum* p = plenum(1);
+    ASSERT_TRUE(p->SetValoreAccessorio(opzplenum::Pannello, opzplenum::PannelloSpeciale));
+    ASSERT_EQ(p->GetLunghezza(), 500);
+    ASSERT_TRUE(p->LoadGriglia(false, 0));
+    ASSERT_TRUE(p->Griglia);
+    p->FillGriglia(nullptr);
+    QStringList righe;
+    for (int r = 1; r <= p->Griglia->GetRowCount(); ++r) {
+        QString riga = p->Griglia->GetValueRowCol(r, 1).trimmed();
+        const QString valore = p->Griglia->GetValueRowCol(r, 21).trimmed();
+        if (!valore.isEmpty()) riga += QStringLiteral(" | ") + valore;
+        righe << riga;
+    }
+    theCartellaReport() = rpt;
+    EXPECT_EQ(righe.filter(QStringLiteral("500 mm")), QStringList{QStringLiteral("Length | 500 mm")})
+        << righe.join(u'\n').toStdString();
+    EXPECT_EQ(righe.last(), thePrintTextTable.Text(12030)) << righe.join(u'\n').toStdString();
+    for (const QString& r : righe)
+        EXPECT_FALSE(r.isEmpty()) << "a row without its label: " << righe.join(u'\n').toStdString();
+}
+
+// The inlet plenum's weight is the section's own: its sheet-metal parts and
+// the inspection door it carries, the same figure before and after the price
+// run and on its data sheet; without the door, the sheet metal alone.
+TEST_F(Plenum, TheWeightIsTheSectionsOwnWithItsDoor) {
+    for (const bool porta : {true, false}) {
+        SCOPED_TRACE(porta);
+        unita({16, 10, 11, 16});
+        CPlenum* p = plenum(0);
+        if (porta) {
+            ASSERT_TRUE(p->SetValoreAccessorio(850, 852));
+        }
+        p->GetLunghezza();
+        p->SuperficieLamiere = p->CalcLamierati();
+        p->CalcPrezzo(false);
+        const double lamiere = p->GetPesoLamiere();
+        ASSERT_GT(lamiere, 0);
+        const double peso = p->GetPeso();
+        EXPECT_NEAR(peso, lamiere + (porta ? zantest::demo::Peso("PORTAISP") : 0.0), 1e-9);
+        offer_.GetPrice(false, {}, true);
+        EXPECT_NEAR(p->GetPeso(), peso, 1e-9) << "the price run";
+        QString scheda;
+        p->GetDescrizioneTecnica(70020, QString(), scheda);
+        EXPECT_EQ(scheda, FormatNumber(RoundTo(peso, 1), 1) + QStringLiteral(" kg"));
+    }
+}
+
+} // namespace
+} // namespace zan
