@@ -8,7 +8,9 @@
 #include "foundation/util/Numbers.h"
 #include "tests/sections/framework/PageFakes.h"
 #include "tests/sections/humidifiers/UmidificatoreFixture.h"
+#include "tests/support/TestSupport.h"
 
+#include <QTextStream>
 #include <memory>
 
 namespace zantest {
@@ -383,6 +385,87 @@ TEST_F(UmidifVaporeSelezione, TheChamberCheckAsksTheCatalogue) {
     ASSERT_TRUE(theCatalogoSezioni().Svuota());
     s->LenCamera = 9;
     EXPECT_TRUE(s->IsCameraValida()) << "no catalogue open: nothing to refuse";
+}
+
+// The selection of each variant on the four demo sizes through the
+// humidifier maker's stand-in: 4 g/kg of steam at 22 °C / 30 % (network
+// lances, producer model), the atomiser for 3 g/kg at 30 °C / 10 %.
+class UmidifVaporeTaglie : public UmidificatoreFixture {
+protected:
+    void SetUp() override {
+        UmidificatoreFixture::SetUp();
+        if (HasFatalFailure()) return;
+        precedente_ = SetHumidifierComponent(nullptr); // a fresh stand-in
+    }
+    void TearDown() override {
+        SetHumidifierComponent(std::move(precedente_));
+        UmidificatoreFixture::TearDown();
+    }
+    std::unique_ptr<IHumidifierComponent> precedente_;
+};
+
+TEST_F(UmidifVaporeTaglie, SelectionOfEachVariantOnTheDemoSizes) {
+    QByteArray out;
+    QTextStream t(&out);
+    auto n = [](double v, int d = 2) { return QString::number(v, 'f', d); };
+    for (const demo::Size& z : demo::kSizes) {
+        o_.RemoveAllSezioni();
+        o_.IDMacchina = z.idMacchina;
+        o_.SetGrandezza(true, QString::fromLatin1(z.numero.data(), int(z.numero.size())), 2.5,
+                        short(z.alt + 50), short(z.base + 50), z.idMacchina, short(z.alt1), short(z.base1));
+        o_.Portata = z.portata;
+        const double vapore4 = z.portata * 1.2 * 4 / 1000;
+        t << "== size " << QString::fromLatin1(z.numero.data(), int(z.numero.size())) << ": " << z.portata
+          << " m3/h, passage " << z.base1 << " x " << z.alt1 << " mm, " << n(vapore4) << " kg/h for 4 g/kg\n";
+        for (int variante : {VaporeRete, VaporeProduttore, VaporeAtomizzatore}) {
+            SCOPED_TRACE(testing::Message() << z.numero << " " << variante);
+            o_.RemoveAllSezioni();
+            CUmidifVapore* s = vapore({{78, variante}});
+            ASSERT_NE(s, nullptr);
+            notes_->clear();
+            if (variante == VaporeAtomizzatore) {
+                s->TempIngresso = 30;
+                s->UmRelIngresso = 10;
+                s->DeltaX = 3;
+                s->Valida = 1;
+                const bool ok = s->CalcolaUmidificazioneAtomizzatore();
+                const auto& c = s->CalcoloAtomizzatore;
+                t << "  atomiser: " << (ok ? "outlet " : "no outlet ") << n(s->TempUscita) << " C / "
+                  << n(s->UmRelUscita) << " %, code " << c[25].toDouble() << ", model " << c[120].toString()
+                  << ", efficiency " << n(c[0].toDouble(), 3) << ", capacity " << n(c[1].toDouble(), 0)
+                  << " kg/h, nozzles " << c[5].toDouble() << ", pump " << c[6].toDouble() << " bar, sprayed "
+                  << n(c[24].toDouble()) << " kg/h, chamber " << s->DimensioneReale << " mm, warning "
+                  << int(s->AvvisoRendimento) << ", valid " << s->IsValida() << "\n";
+            } else {
+                s->TempIngresso = 22;
+                s->UmRelIngresso = 30;
+                s->PortataVapore = RoundTo(vapore4, 2);
+                const int avviso = s->Seleziona();
+                t << (variante == VaporeRete ? "  network: " : "  producer: ") << "warning " << avviso
+                  << ", valid " << s->IsValida() << ", outlet " << n(s->TempUscita) << " C / "
+                  << n(s->UmRelUscita) << " %, increase " << n(s->DeltaXCalcolato, 1) << " g/kg";
+                if (variante == VaporeRete)
+                    t << ", " << s->NumeroLance << " lances no. " << s->NumeroLanciaRete << " of "
+                      << s->LunghezzaLancia << " mm (longest " << s->LunghezzaMaxLancia << " mm), "
+                      << n(s->PesoLancia) << " kg each";
+                else
+                    t << ", model " << s->CodiceProduttore << " x " << s->NumeroProduttori << " of "
+                      << s->PortataProduttore << " kg/h, kind " << s->TipoProduttore << ", control "
+                      << s->TipoControllo << ", " << n(s->PotenzaAssorbita) << " kW, "
+                      << s->NumeroLanceProduttore << " lances no. " << s->NumeroLanciaProduttore << " of "
+                      << s->LunghezzaLanciaProduttore << " mm, hose " << s->CodiceTubo << " " << s->MetriTubo
+                      << " m, box " << n(s->LarghezzaProduttore, 0) << " x " << n(s->ProfonditaProduttore, 0)
+                      << " mm, chamber " << n(s->GetLunghezzaCamera(), 0) << " mm";
+                t << ", length " << s->GetLunghezza() << " mm\n";
+            }
+            for (const QString& m : notes_->texts())
+                t << "    message: " << m << "\n";
+        }
+    }
+    t.flush();
+    EXPECT_FALSE(out.contains("nan"));
+    EXPECT_TRUE(
+        matchesGolden(out, QStringLiteral("tests/sections/humidifiers/golden/selezione_taglie_vapore.txt")));
 }
 
 TEST(InfoProduttore, TheResetPutsEveryMemberBackToItsDefault) {
