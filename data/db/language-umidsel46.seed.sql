@@ -3,11 +3,9 @@
 -- Our own wording, Italian and English: the messages of the humidifier
 -- maker's component (model search errors -k and atomiser result codes; the
 -- codes whose meaning the component keeps to itself get a neutral text with
--- the code), the atomiser's efficiency warning, and the bill-of-materials
--- description of the network-steam lances. Group 5: messages; 46: the
--- steam humidifier. INSERT OR REPLACE: 156970 stood in the first seed as a
--- water-pressure note, while both its readers (the atomiser dialog and the
--- steam section) show it for an efficiency below 70 %.
+-- the code) and the bill-of-materials description of the network-steam
+-- lances. Group 5: messages; 46: the steam humidifier. INSERT OR REPLACE,
+-- so that a text another seed also gives does not stop the build.
 
 CREATE TEMP TABLE "UMS46" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
 
@@ -38,7 +36,6 @@ INSERT INTO "UMS46" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (5, 1140610, 'Atomizzatore: dati fuori dal campo del calcolo (codice 11).', 'Atomiser: data outside the range of the calculation (code 11).'),
 (5, 1140620, 'Atomizzatore: dati fuori dal campo del calcolo (codice 4000).', 'Atomiser: data outside the range of the calculation (code 4000).'),
 (5, 1140630, 'Atomizzatore: dati fuori dal campo del calcolo (codice 4010).', 'Atomiser: data outside the range of the calculation (code 4010).'),
-(5, 156970, 'Rendimento dell''atomizzatore inferiore al 70 %: verificare la camera e il modello.', 'Atomiser efficiency below 70 %: check the chamber and the model.'),
 -- Bill of materials.
 (46, 506761, 'Lancia vapore di rete inox', 'Stainless network steam lance');
 

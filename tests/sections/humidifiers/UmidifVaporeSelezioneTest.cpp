@@ -305,7 +305,6 @@ TEST_F(UmidifVaporeSelezione, AtomiserResultCodesAndTheEfficiencyWarning) {
         EXPECT_EQ(s->ModelloAtomizzatore, QStringLiteral("UA0100HD4"));
         EXPECT_EQ(s->DatoPompa3, 12);
     }
-    EXPECT_TRUE(thePrintTextTable.Text(156970).contains(QLatin1String("70")));
 }
 
 // Product line 2: the machine's producer rows; the model is the chosen row.

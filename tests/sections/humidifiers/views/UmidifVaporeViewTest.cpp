@@ -246,6 +246,7 @@ TEST_F(UmidifVaporeViewTest, ACONTACTCARELAnswerLeavesTheModelListEmpty) {
         EXPECT_EQ(qobject_cast<QComboBox*>(p->Control(1015))->count(), 0);
         EXPECT_EQ(qobject_cast<QLabel*>(p->Control(1245))->text(), theTextTable.Text(30165));
         EXPECT_FALSE(s->Valida);
+        foto(&v, QStringLiteral("steam-page-contact-96"));
     }
     humidifier::SetHumidifierComponent(std::move(precedente));
 }
@@ -277,6 +278,7 @@ TEST_F(UmidifVaporeViewTest, LineTwoProducerRowsTheirIncreaseAndTheSelectedRow) 
     updateHints().UpdateAllViews(nullptr, hint::UnitRecalculated);
     EXPECT_EQ(righe->count(), 2);
     EXPECT_EQ(righe->currentIndex(), 1);
+    foto(&v, QStringLiteral("steam-page-line2-96"));
 }
 
 } // namespace
