@@ -347,9 +347,10 @@ void CUmidifVaporeView::OnSelModello() {
     if (!s) return;
     s->PosComboProduttori = m_modello->currentIndex();
     DoDataExchange(true);
-    s->CaricaDatiProduttore(s->IdProduttore);
-    s->Valida = s->CalcUmidificazioneIsoterma() ? 1 : 0;
-    if (!s->Valida) avviso(30240);
+    // A model without its producer or lance rows stays invalid.
+    const bool dati = s->CaricaDatiProduttore(s->IdProduttore);
+    s->Valida = dati && s->CalcUmidificazioneIsoterma() ? 1 : 0;
+    if (!s->Valida) avviso(dati ? 30240 : -1); // without the rows their own warning (30170) stays
     DoDataExchange(false);
     if (s->Offerta) s->Offerta->ResetPrezzo();
     ridisegna();

@@ -251,6 +251,30 @@ TEST_F(UmidifVaporeViewTest, ACONTACTCARELAnswerLeavesTheModelListEmpty) {
     humidifier::SetHumidifierComponent(std::move(precedente));
 }
 
+// Choosing a model whose producer row the catalogue lacks leaves the
+// section invalid; the steam outlet alone does not make it valid again.
+TEST_F(UmidifVaporeViewTest, AModelWithoutItsProducerRowStaysInvalid) {
+    ScopedRecordingNotifier rec;
+    CTabFormView v;
+    CUmidifVaporeView* p = pagina(v, 96);
+    ASSERT_NE(p, nullptr);
+    variante(p, VaporeProduttore);
+    s->TempIngresso = 22;
+    s->UmRelIngresso = 30;
+    s->DeltaX = 4;
+    infoproduttore m;
+    m.Codice = QStringLiteral("UE007YL001");
+    m.NumeroProduttori = 1;
+    m.Portata = 7; // no producer of 7 kg/h
+    m.CodiceLancia = QStringLiteral("DP080");
+    s->Modelli = {m};
+    s->IdProduttore = 0;
+    s->Valida = 1;
+    p->OnSelModello();
+    EXPECT_FALSE(s->Valida);
+    EXPECT_EQ(s->IdMessaggio, 30170);
+}
+
 // Product line 2: the machine's producer rows in combo 1274.
 TEST_F(UmidifVaporeViewTest, LineTwoProducerRowsTheirIncreaseAndTheSelectedRow) {
     struct Linea1 {
