@@ -460,6 +460,26 @@ TEST_F(UmidifVaporeTaglie, SelectionOfEachVariantOnTheDemoSizes) {
             for (const QString& m : notes_->texts())
                 t << "    message: " << m << "\n";
         }
+        // Product line 2: the machine's producer rows, the first one chosen.
+        struct Linea1 {
+            ~Linea1() { SetLineaProdotto(1); }
+        } ripristino;
+        SetLineaProdotto(2);
+        o_.RemoveAllSezioni();
+        CUmidifVapore* s = vapore({{78, VaporeProduttore}});
+        ASSERT_NE(s, nullptr);
+        s->TempIngresso = 22;
+        s->UmRelIngresso = 30;
+        t << "  line 2 rows:";
+        for (const ProduttoreModelInfo& r : s->Produttori)
+            t << " " << r.Descrizione << " (" << n(r.PortataVapore, 0) << " kg/h, " << r.NumeroLance << " x "
+              << r.CodiceLancia << ")";
+        const int avviso = s->Seleziona();
+        t << "; chosen row " << s->PosProduttoreModelInfo << ": warning " << avviso << ", valid "
+          << s->IsValida() << ", " << n(s->PortataVapore) << " kg/h, increase " << n(s->DeltaXProduttore)
+          << " g/kg, model " << s->CodiceProduttore << ", " << s->NumeroLanceProduttore << " lances of "
+          << s->LunghezzaLanciaProduttore << " mm, outlet " << n(s->TempUscita) << " C / "
+          << n(s->UmRelUscita) << " %\n";
     }
     t.flush();
     EXPECT_FALSE(out.contains("nan"));
