@@ -79,3 +79,20 @@ FROM "C", "T";
 -- The atomiser's chamber sizes.
 INSERT INTO "UMIDIFICATORI_HUMIFOG_DIMENSION" ("IDFOG", "DIMENSIONI", "DIMENSIONIREALI", "ABILITA") VALUES
     (1, '900', 950, 1), (2, '1200', 1250, 1), (3, '1500', 1550, 1), (4, '600', 650, 0);
+
+-- Product line 2: the steam producers configured for each demo machine (5,
+-- 9, 13 and 17), two sizes each around the steam for 4 g/kg on the nominal
+-- flow (12, 24, 48 and 96 kg/h). Capacities and kinds are rows of
+-- [PRODUTTORI] (electrode, full control); lances as the maker gives them
+-- for the passage (length the net width less 100 mm in 50 mm steps, one
+-- lance per started metre of width); power 0.75 kW per kg/h as above.
+INSERT INTO "SEZIONE PRODUTTORE" ("IDPRODUTTORE", "IDMACCHINA", "DESCRPROD", "PORTATAVAP", "QTYPROD", "CODLANCIA",
+                                  "QTYLANCIA", "PATHNUMBER", "POTENZAASS") VALUES
+    (1, 5,  'UE010YL001',  10, 1, 'DP050', 1, '1',  7.5),
+    (2, 5,  'UE015YL001',  15, 1, 'DP050', 1, '1', 11.25),
+    (3, 9,  'UE025YL001',  25, 1, 'DP080', 1, '1', 18.75),
+    (4, 9,  'UE035YL001',  35, 1, 'DP080', 1, '1', 26.25),
+    (5, 13, 'UE045YL001',  45, 1, 'DP120', 2, '1', 33.75),
+    (6, 13, 'UE065YL001',  65, 1, 'DP120', 2, '1', 48.75),
+    (7, 17, 'UE090YL001',  90, 1, 'DP170', 2, '1', 67.5),
+    (8, 17, 'UE130YL001', 130, 1, 'DP170', 2, '1', 97.5);

@@ -6,12 +6,14 @@
 -- plus 60 per metre), the steam producers of the humidifier maker's codes
 -- (family UE electrode, UR resistive, UG gas; capacity in kg/h; Y full,
 -- X proportional control; L001), the room and duct probes and the steam
--- hoses (per metre). Weights as the machines catalogue gives them.
+-- hoses (per metre). Weights as the machines catalogue gives them. The
+-- network-steam lances carry the description of their bill-of-materials
+-- element (text 506761).
 WITH RECURSIVE "L"("K") AS (SELECT 0 UNION ALL SELECT "K" + 1 FROM "L" WHERE "K" < 7)
 INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA", "PESO", "VALORE1", "VALORE2", "DESCRIZIONE", "IDDESCRDB")
 SELECT 4600000 + 21 + "K", 'LR-' || (350 + 300 * "K"), 'LANCIAPROD_' || (21 + "K"),
        ROUND(95 + 110 * (350 + 300 * "K") / 1000.0, 2), 8, ROUND(1.2 + 0.9 * (350 + 300 * "K") / 1000.0, 2), 0, 0,
-       'Lancia vapore di rete inox L ' || (350 + 300 * "K") || ' mm', NULL
+       'Lancia vapore di rete inox L ' || (350 + 300 * "K") || ' mm', 506761
 FROM "L";
 WITH RECURSIVE "L"("K") AS (SELECT 0 UNION ALL SELECT "K" + 1 FROM "L" WHERE "K" < 42)
 INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA", "PESO", "VALORE1", "VALORE2", "DESCRIZIONE", "IDDESCRDB")

@@ -133,6 +133,10 @@ public:
     // A polypropylene separator (217) before an electric heater becomes galvanised (214).
     void RegolaSeparatore(IGrigliaPagina& griglia);
 
+    // Product line 2: `PortataVapore` and `DeltaXProduttore` (2 decimals)
+    // from the producer row at `PosProduttoreModelInfo`.
+    void LeggiRigaProduttore();
+
     // ---- Fields (defaults of the constructor) --------------------------------------
     double PortataVapore = 0;      // steam flow, kg/h
     double DeltaXCalcolato = 0;    // increase the steam flow gives, g/kg

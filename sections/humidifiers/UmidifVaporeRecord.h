@@ -38,6 +38,9 @@ struct infoproduttore {
     double Valore18 = 0;         // 18
     int TipoProduttore = 1;      // 19 producer kind 1, 2 or 3
     int TipoControllo = 0;       // 20 control kind 0 or 3 (the tie-break key)
+
+    // Every member back to its default.
+    void Azzera() { *this = infoproduttore(); }
 };
 
 } // namespace zan

@@ -4,6 +4,7 @@
 #include "sections/humidifiers/UmidifVapore.h"
 
 #include "foundation/text/Language.h"
+#include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/PageRules.h"
@@ -42,6 +43,14 @@ void blocchiAtomizzatore(IGrigliaPagina& g, bool blocca) {
 
 } // namespace
 
+void CUmidifVapore::LeggiRigaProduttore() {
+    const int i = PosProduttoreModelInfo;
+    if (i < 0 || i >= int(Produttori.size())) return;
+    PortataVapore = Produttori[size_t(i)].PortataVapore;
+    const double a = Offerta ? Offerta->GetPortata(Posizione) * 1.2 : 0;
+    DeltaXProduttore = a > 0 ? RoundTo(PortataVapore * 1000 / a, 2) : 0;
+}
+
 void CUmidifVapore::AzzeraSelezione() {
     PortataVapore = 0;
     PosComboProduttori = 0;
@@ -64,11 +73,14 @@ int CUmidifVapore::CambioAccessorio(IGrigliaPagina& g, int accessorio, int valor
     const bool linea2 = GetLineaProdotto() == 2;
     if (accessorio == kVariante) {
         if (aria && valore == VaporeProduttore) {
+            // Product line 2: the steam flow and the increase of the chosen
+            // producer row, as its combo sets them.
+            if (linea2) LeggiRigaProduttore();
             if (TipoUmidificatore != 2) {
                 AzzeraSelezione();
                 if (linea2) {
                     PosProduttoreModelInfo = 0;
-                    if (!Produttori.empty()) PortataVapore = Produttori.front().PortataVapore;
+                    LeggiRigaProduttore();
                 }
                 TipoUmidificatore = 2;
                 avviso = Seleziona();

@@ -12,6 +12,7 @@
 #include "platform/ui/Notifier.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/StartupTables.h"
+#include "sections/humidifiers/UmidifAdiabatici.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -27,6 +28,13 @@ namespace {
 // numbers within this tolerance (capacities are stored as reals).
 constexpr double kTolleranzaPortata = 0.005;
 
+// The catalogue has a pressure-drop row of this id.
+bool HasPerditaTabella(int id) {
+    db::Recordset rs = theCatalogoSezioni().Perdite();
+    return rs.isOpen() &&
+           rs.find(QStringLiteral("IDSEZIONE = %1").arg(id), 0, db::SearchDirection::Forward, 0);
+}
+
 double aria(const CUmidifVapore& s) {
     return s.Offerta ? s.Offerta->GetPortata(s.Posizione) * 1.2 : 0;
 }
@@ -35,13 +43,25 @@ double aria(const CUmidifVapore& s) {
 
 // ---- Load ---------------------------------------------------------------------------------------------
 
+// False only when the catalogue answers that the size is missing or
+// disabled: a catalogue that cannot be asked (not open, no such table)
+// keeps the stored size rather than replacing it on every load.
 bool CUmidifVapore::IsCameraValida() const {
     const db::Database& m = theCatalogoSezioni().Macchine();
-    if (!m.isOpen()) return false;
+    if (!m.isOpen()) {
+        qCWarning(lcUmidificatore) << "steam humidifier: no machines catalogue to check chamber size"
+                                   << LenCamera << "against";
+        return true;
+    }
     db::Statement st = m.prepare(
         QStringLiteral("SELECT DIMENSIONIREALI FROM UMIDIFICATORI_HUMIFOG_DIMENSION WHERE IDFOG = ? AND "
                        "ABILITA <> 0"));
-    return st.isValid() && st.bind(1, int(LenCamera)) && st.next();
+    if (!st.isValid() || !st.bind(1, int(LenCamera))) {
+        qCWarning(lcUmidificatore) << "steam humidifier: the chamber sizes cannot be read; size" << LenCamera
+                                   << "kept";
+        return true;
+    }
+    return st.next();
 }
 
 bool CUmidifVapore::LoadSezione(db::Recordset& rowset, int ignored, int sectionRowId) {
@@ -203,13 +223,16 @@ void CUmidifVapore::SelezionaModello() {
             d[0] = QVariant(short(j));
             if (c.GetModelData(d) == 0 || d[search::DataSkip].toDouble() > 0) continue;
             const QString codice = d[search::DataCode].toString();
+            // The code filters (the maker's line 001; proportional "X" models
+            // in the second pass only, full-control "Y" ones in the first)
+            // apply to electric producers on mains water only.
             if (TipoAlimentazione == 0 && TipoAcqua == 0) {
                 const bool contatto = codice.trimmed() == QLatin1String("CONTACT CAREL");
                 if (!contatto && codice.mid(7, 3) != QLatin1String("001")) continue;
+                const QChar k = codice.size() > 5 ? codice.at(5) : QChar();
+                if (pass == 0 && k == u'X') continue;
+                if (pass == 1 && k == u'Y') continue;
             }
-            const QChar k = codice.size() > 5 ? codice.at(5) : QChar();
-            if (pass == 0 && k == u'X') continue;
-            if (pass == 1 && k == u'Y') continue;
             infoproduttore m;
             m.Codice = codice;
             m.NumeroProduttori = RoundTo(d[1].toDouble(), 0);
@@ -464,12 +487,11 @@ void CUmidifVapore::AggiungiPrezzoSeparatore() {
     if (GetValoreAccessorio(80) == 217 || !Offerta) return; // polypropylene: no separator item
     const short f = GetTipoPiega();
     const int materiale = IndiceMaterialeSeparatore();
-    priceInfo v;
-    v.prezzoUnitario = Offerta->GetPrezzoSeparatore(this, f, materiale);
+    const QString testoMateriale = materiale >= 1 ? theTextTable.Text(506750 + materiale) : QString();
+    // The item and its bill-of-materials element ("NR", percentage 100).
     int b = 0, h = 0;
-    v.quantita = Offerta->CalcolaDimSeparatore(this, b, h);
-    v.pesoUnitario = Offerta->GetPesoSeparatore(this, f, materiale, true);
-    Prezzi.push_back(v);
+    Prezzi.push_back(
+        VoceSeparatore(*this, f, materiale, testoMateriale, 506680, f == 3 ? 506710 : 506700, 506740, b, h));
 }
 
 void CUmidifVapore::BuildPrezzi() {
@@ -521,6 +543,7 @@ void CUmidifVapore::BuildPrezzi() {
             PesoLancia = r.peso;
             l.idDescrDiBa = r.idDescrDiBa;
             Prezzi.push_back(l);
+            AddElemDistBaseDescr(r.idDescrDiBa, NumeroLance, r.peso);
         }
     }
     if (variante == VaporeProduttore && Prezzi.size() >= size_t(codici.size())) {
@@ -548,15 +571,20 @@ public:
         g_.InsertRows(row_, 1);
     }
     void Testo(int col, const QString& t) { g_.SetValueRange(row_, col, t); }
-    // Net price, list price and discount cells of an item.
-    void Prezzi(const priceInfo& v, double sconto, bool listino = true) {
+    // The price cells of an item: its net price and article code; with
+    // Listino also the list price; with Completo the "Listino" and
+    // "Sconto" captions and the discount as well.
+    enum Celle { Netto, Listino, Completo };
+    void Prezzi(const priceInfo& v, double sconto, Celle celle = Completo) {
         COleCurrency netto, lordo;
         ScaleCurrency(netto, v.quantita, v.prezzoUnitario);
         Testo(18, euro(netto));
-        if (listino) {
-            Testo(22, QStringLiteral("Listino"));
+        if (celle != Netto) {
             ScaleCurrency(lordo, sconto < 1 ? 1 / (1 - sconto) : 1, v.prezzoUnitario);
             Testo(25, euro(lordo));
+        }
+        if (celle == Completo) {
+            Testo(22, QStringLiteral("Listino"));
             Testo(30, QStringLiteral("Sconto"));
             Testo(35, QString::asprintf("%.2f%s", sconto * 100, "%"));
         }
@@ -597,10 +625,18 @@ void CUmidifVapore::FillDatiComponenti(CCoreGrid* grid) {
         if (materiale != 217 && indice < Prezzi.size()) r.Prezzi(Prezzi[indice], sconto(k));
         r.Nuova();
         r.Testo(3, QStringLiteral("Perdita di carico separatore"));
+        const int tabella = GetValoreAccessorio(201) == 560 ? 1003 : 1001;
+        if (!HasPerditaTabella(tabella)) {
+            // No drop row of the separator: said so, never a drop of 0.
+            qCWarning(lcUmidificatore) << "steam humidifier at position" << Posizione
+                                       << ": no pressure-drop row" << tabella << "for its droplet separator";
+            r.Testo(18, QStringLiteral("-"));
+            return;
+        }
         const double v = Offerta ? Offerta->GetVelocitaSeparatore(this) : 0;
         const double pressione = Offerta ? Offerta->PressioneAria : 101325;
-        const double p = GetPerditaCaricoTabella(GetValoreAccessorio(201) == 560 ? 1003 : 1001, v, 0) /
-                         1.204 * RoundTo(pressione / 84134.04999999999, 3);
+        const double p =
+            GetPerditaCaricoTabella(tabella, v, 0) / 1.204 * RoundTo(pressione / 84134.04999999999, 3);
         r.Testo(18, QString::asprintf("%.2f Pa", std::isfinite(p) ? p : 0.0));
     };
     if (variante == VaporeAtomizzatore) {
@@ -623,7 +659,7 @@ void CUmidifVapore::FillDatiComponenti(CCoreGrid* grid) {
             r.Nuova();
             r.Testo(3, TipoControllo == 1 ? QStringLiteral("Sonda da ambiente")
                                           : QStringLiteral("Sonda da canale"));
-            if (indice < Prezzi.size()) r.Prezzi(Prezzi[indice], 0, false);
+            if (indice < Prezzi.size()) r.Prezzi(Prezzi[indice], 0, Righe::Netto);
             ++indice;
         }
         r.Nuova();
@@ -633,7 +669,7 @@ void CUmidifVapore::FillDatiComponenti(CCoreGrid* grid) {
         ++indice;
         r.Nuova();
         r.Testo(3, QString::asprintf("Tubo m %d", MetriTubo));
-        if (indice < Prezzi.size()) r.Prezzi(Prezzi[indice], 0);
+        if (indice < Prezzi.size()) r.Prezzi(Prezzi[indice], 0, Righe::Listino);
         ++indice;
     }
     separatore(indice);

@@ -176,6 +176,7 @@ void CUmidifVaporeView::OnInitialUpdate() {
     for (int id : kTuttiGruppi)
         if (QWidget* w = Control(id)) w->hide();
     coloraAvviso(m_avviso);
+    if (auto* info = qobject_cast<QLabel*>(Control(1149))) coloraAvviso(info);
     QPalette p = m_seleziona->palette();
     p.setColor(QPalette::ButtonText, QColor(255, 0, 0));
     m_seleziona->setPalette(p);
@@ -248,22 +249,34 @@ void CUmidifVaporeView::DoDataExchange(bool salva) {
     m_stampa->setChecked(s->StampaTrattamenti != 0);
 }
 
+// Combo 1015: the models of a successful selection; empty otherwise (a
+// "CONTACT CAREL" answer leaves the selection without a model to choose).
 void CUmidifVaporeView::riempiModelli() {
     CUmidifVapore* s = vapore();
     if (!s) return;
     m_modello->clear();
     const double aria = s->Offerta ? s->Offerta->GetPortata(s->Posizione) * 1.2 : 0;
-    if (s->CalcoloOk || s->GetVariante() == VaporeProduttore)
+    if (s->CalcoloOk)
         for (size_t i = 0; i < s->Modelli.size(); ++i) {
             const infoproduttore& m = s->Modelli[i];
+            if (m.Codice.trimmed() == QLatin1String("CONTACT CAREL")) continue;
             const double dx = aria > 0 ? RoundTo(m.Portata * 1000 / aria, 1) : 0;
             m_modello->addItem(QString::asprintf("%s (%.0f kg/h - %.2f g/kg)", qPrintable(m.Codice.trimmed()),
                                                  m.Portata, dx),
                                int(i));
         }
+    riempiProduttori();
+}
+
+// Combo 1274 (product line 2): the machine's producer rows, the chosen one selected.
+void CUmidifVaporeView::riempiProduttori() {
+    CUmidifVapore* s = vapore();
+    if (!s) return;
     m_produttori->clear();
     for (const ProduttoreModelInfo& r : s->Produttori)
         m_produttori->addItem(r.Descrizione.trimmed());
+    if (s->PosProduttoreModelInfo >= 0 && s->PosProduttoreModelInfo < m_produttori->count())
+        m_produttori->setCurrentIndex(s->PosProduttoreModelInfo);
 }
 
 void CUmidifVaporeView::avviso(int id) {
@@ -334,9 +347,10 @@ void CUmidifVaporeView::OnSelModello() {
     if (!s) return;
     s->PosComboProduttori = m_modello->currentIndex();
     DoDataExchange(true);
-    s->CaricaDatiProduttore(s->IdProduttore);
-    s->Valida = s->CalcUmidificazioneIsoterma() ? 1 : 0;
-    if (!s->Valida) avviso(30240);
+    // A model without its producer or lance rows stays invalid.
+    const bool dati = s->CaricaDatiProduttore(s->IdProduttore);
+    s->Valida = dati && s->CalcUmidificazioneIsoterma() ? 1 : 0;
+    if (!s->Valida) avviso(dati ? 30240 : -1); // without the rows their own warning (30170) stays
     DoDataExchange(false);
     if (s->Offerta) s->Offerta->ResetPrezzo();
     ridisegna();
@@ -365,11 +379,7 @@ void CUmidifVaporeView::OnSelProduttore() {
     CUmidifVapore* s = vapore();
     if (!s) return;
     DoDataExchange(true);
-    const int i = s->PosProduttoreModelInfo;
-    if (i >= 0 && i < int(s->Produttori.size())) {
-        s->PortataVapore = s->Produttori[size_t(i)].PortataVapore;
-        s->DeltaXProduttore = s->GetIncrementoDaPortata(s->PortataVapore);
-    }
+    s->LeggiRigaProduttore();
     s->TipoUmidificatore = 2;
     DoDataExchange(false);
     OnSeleziona();
@@ -406,7 +416,7 @@ void CUmidifVaporeView::OnHint(long h, CHintObj* payload) {
             avviso(s->Offerta && s->Offerta->VanoTecnico ? 0 : 10520);
         else if (s->GetVariante() == VaporePredisposizione)
             avviso(47849);
-        if (GetLineaProdotto() == 2) riempiModelli();
+        if (GetLineaProdotto() == 2 && !s->Produttori.empty()) riempiProduttori();
         break;
     case hint::SectionsLoaded: {
         MostraGruppo();

@@ -53,6 +53,7 @@ protected:
 private:
     CUmidifVapore* vapore() const;
     void riempiModelli();
+    void riempiProduttori();
     void avviso(int id);
     void ridisegna();
 

@@ -10,7 +10,9 @@
 #include "tests/sections/humidifiers/UmidificatoreFixture.h"
 #include "tests/support/TestSupport.h"
 
+#include <QFile>
 #include <QTextStream>
+#include <algorithm>
 #include <map>
 
 namespace zantest {
@@ -108,6 +110,78 @@ TEST_F(UmidifVaporePrezzi, PolypropyleneSeparatorsHaveNoItem) {
         EXPECT_EQ(s->Prezzi.size(), elementi) << "separator (unless polypropylene), accessories";
         o_.RemoveSezione(s->Posizione - 1);
     }
+}
+
+// The bill-of-materials elements: the separator's "description;folds;
+// frame" texts in pieces ("NR", percentage 100) and the network lances
+// with their description.
+TEST_F(UmidifVaporePrezzi, SeparatorAndLanceElementsOfTheBillOfMaterials) {
+    CUmidifVapore* s = vapore({{78, VaporeRete}, {80, 216}, {201, 560}});
+    ASSERT_NE(s, nullptr);
+    s->PortataVapore = 24;
+    ASSERT_EQ(s->Seleziona(), 10525);
+    s->DistintaBase.clear();
+    s->BuildPrezzi();
+    ASSERT_EQ(s->DistintaBase.size(), 2u) << "the separator and the lances";
+    const elemdistbase& sep = s->DistintaBase[0];
+    QString d = theTextTable.Text(506680);
+    d.replace(QStringLiteral("(V1)"), theTextTable.Text(506753));
+    d.replace(QStringLiteral("(V2)"), QStringLiteral("3"));
+    int b = 0, h = 0;
+    const int pezzi = o_.CalcolaDimSeparatore(s, b, h);
+    d.replace(QStringLiteral("(V3)"), QString::asprintf("%4.0fX%4.0f", double(b), double(h)));
+    EXPECT_EQ(sep.descrizione, d + QLatin1Char(';') + theTextTable.Text(506710) + QLatin1Char(';') +
+                                   theTextTable.Text(506740));
+    EXPECT_EQ(sep.unitaMisura, QStringLiteral("NR"));
+    EXPECT_EQ(sep.tipoPrezzo, 100);
+    EXPECT_EQ(sep.quantita, pezzi);
+    EXPECT_EQ(sep.prezzoUnitario, s->Prezzi[0].prezzoUnitario);
+    const elemdistbase& lance = s->DistintaBase[1];
+    EXPECT_EQ(lance.descrizione, theTextTable.Text(506761));
+    EXPECT_FALSE(lance.descrizione.isEmpty());
+    EXPECT_EQ(lance.quantita, s->NumeroLance);
+    EXPECT_EQ(lance.unitaMisura, QStringLiteral("NR"));
+    EXPECT_DOUBLE_EQ(lance.pesoUnitario, s->PesoLancia);
+}
+
+QStringList righe(CCoreGrid& g, int da);
+
+// A separator without its pressure-drop row: the price detail says so and
+// the log names the row, rather than a drop of 0.00 Pa.
+TEST_F(UmidifVaporePrezzi, AMissingSeparatorDropRowIsLoggedNotZero) {
+    const QString copia = path(QStringLiteral("macchine-senza1003.mdb"));
+    ASSERT_TRUE(QFile::copy(path(QStringLiteral("macchine.mdb")), copia));
+    QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        db::Database m;
+        ASSERT_TRUE(m.open(copia, db::Access::ReadWrite));
+        ASSERT_TRUE(
+            m.execScript(QStringLiteral("DELETE FROM \"PERDITE DI CARICO\" WHERE IDSEZIONE = 1003;")));
+    }
+    db::Database m;
+    ASSERT_TRUE(m.open(copia, db::Access::ReadOnly));
+    ASSERT_TRUE(theCatalogoSezioni().Carica(m, prezzi_));
+    CUmidifVapore* s = vapore({{78, VaporePredisposizione}, {201, 560}});
+    ASSERT_NE(s, nullptr);
+    s->BuildPrezzi();
+    static QStringList avvisi;
+    avvisi.clear();
+    const QtMessageHandler prima =
+        qInstallMessageHandler([](QtMsgType t, const QMessageLogContext&, const QString& msg) {
+            if (t == QtWarningMsg) avvisi << msg;
+        });
+    CCoreGrid g;
+    ASSERT_TRUE(g.LoadLayout(stage(QStringLiteral("rpt")) + QLatin1Char('/'), QStringLiteral("empty.ogl")));
+    const int da = g.GetRowCount();
+    s->FillDatiComponenti(&g);
+    qInstallMessageHandler(prima);
+    const QStringList r = righe(g, da);
+    const auto it = std::find_if(
+        r.begin(), r.end(), [](const QString& x) { return x.contains(QLatin1String("Perdita di carico")); });
+    ASSERT_NE(it, r.end());
+    EXPECT_EQ(*it, QStringLiteral("3=Perdita di carico separatore | 18=-"));
+    EXPECT_TRUE(avvisi.join(QLatin1Char('|')).contains(QLatin1String("1003")))
+        << avvisi.join(QLatin1Char('|')).toStdString();
 }
 
 QStringList righe(CCoreGrid& g, int da) {

@@ -6,7 +6,10 @@
 // selection typed in the page; a gas supply takes no treated water.
 #include "sections/humidifiers/views/UmidifVaporeView.h"
 
+#include "components/humidifier/HumidifierComponent.h"
+#include "foundation/text/Language.h"
 #include "offer/Offer.h"
+#include "platform/ui/Hints.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/views/SectionGridView.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -195,6 +199,110 @@ TEST_F(UmidifVaporeViewTest, AGasSupplyTakesNoTreatedWater) {
     EXPECT_EQ(s->TipoAlimentazione, 1);
     EXPECT_EQ(s->TipoAcqua, 0);
     EXPECT_EQ(acqua->currentData().toInt(), 0);
+}
+
+TEST_F(UmidifVaporeViewTest, TheInformationAndWarningLabelsAreDarkRedAndBold) {
+    CTabFormView v;
+    CUmidifVaporeView* p = pagina(v, 96);
+    ASSERT_NE(p, nullptr);
+    for (int id : {1149, 1245}) {
+        SCOPED_TRACE(id);
+        auto* l = qobject_cast<QLabel*>(p->Control(id));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+        EXPECT_TRUE(l->font().bold());
+    }
+}
+
+// The maker's component answering "CONTACT CAREL" only.
+class SoloContatto : public humidifier::IHumidifierComponent {
+public:
+    bool Bind(const QString&) override { return true; }
+    int SearchModels(const humidifier::SearchInput& in) override {
+        return in[humidifier::search::InFirstPass] != 0 ? 1 : 0;
+    }
+    int GetModelData(humidifier::ModelData& d) override {
+        if (d[0].toInt() != 0) return 0;
+        d[humidifier::search::DataCode] = QStringLiteral("CONTACT CAREL");
+        d[humidifier::search::DataProducers] = 1.0;
+        d[humidifier::search::DataSkip] = 0.0;
+        return 1;
+    }
+    void SizeAtomiser(const humidifier::AtomiserInput&, humidifier::AtomiserOutput& out, double*) override {
+        humidifier::Preset(out);
+    }
+};
+
+TEST_F(UmidifVaporeViewTest, ACONTACTCARELAnswerLeavesTheModelListEmpty) {
+    auto precedente = humidifier::SetHumidifierComponent(std::make_unique<SoloContatto>());
+    ScopedRecordingNotifier rec;
+    {
+        CTabFormView v;
+        CUmidifVaporeView* p = pagina(v, 96);
+        ASSERT_NE(p, nullptr);
+        variante(p, VaporeProduttore);
+        qobject_cast<QLineEdit*>(p->Control(1032))->setText(QStringLiteral("24"));
+        QTest::mouseClick(qobject_cast<QPushButton*>(p->Control(1080)), Qt::LeftButton);
+        EXPECT_EQ(qobject_cast<QComboBox*>(p->Control(1015))->count(), 0);
+        EXPECT_EQ(qobject_cast<QLabel*>(p->Control(1245))->text(), theTextTable.Text(30165));
+        EXPECT_FALSE(s->Valida);
+        foto(&v, QStringLiteral("steam-page-contact-96"));
+    }
+    humidifier::SetHumidifierComponent(std::move(precedente));
+}
+
+// Choosing a model whose producer row the catalogue lacks leaves the
+// section invalid; the steam outlet alone does not make it valid again.
+TEST_F(UmidifVaporeViewTest, AModelWithoutItsProducerRowStaysInvalid) {
+    ScopedRecordingNotifier rec;
+    CTabFormView v;
+    CUmidifVaporeView* p = pagina(v, 96);
+    ASSERT_NE(p, nullptr);
+    variante(p, VaporeProduttore);
+    s->TempIngresso = 22;
+    s->UmRelIngresso = 30;
+    s->DeltaX = 4;
+    infoproduttore m;
+    m.Codice = QStringLiteral("UE007YL001");
+    m.NumeroProduttori = 1;
+    m.Portata = 7; // no producer of 7 kg/h
+    m.CodiceLancia = QStringLiteral("DP080");
+    s->Modelli = {m};
+    s->IdProduttore = 0;
+    s->Valida = 1;
+    p->OnSelModello();
+    EXPECT_FALSE(s->Valida);
+    EXPECT_EQ(s->IdMessaggio, 30170);
+}
+
+// Product line 2: the machine's producer rows in combo 1274.
+TEST_F(UmidifVaporeViewTest, LineTwoProducerRowsTheirIncreaseAndTheSelectedRow) {
+    struct Linea1 {
+        ~Linea1() { SetLineaProdotto(1); }
+    } ripristino;
+    SetLineaProdotto(2);
+    s->CaricaProduttori(o.IDMacchina); // as the machine step of line 2 does
+    ASSERT_EQ(s->Produttori.size(), 2u);
+    ScopedRecordingNotifier rec;
+    CTabFormView v;
+    CUmidifVaporeView* p = pagina(v, 96);
+    ASSERT_NE(p, nullptr);
+    variante(p, VaporeProduttore);
+    auto* righe = qobject_cast<QComboBox*>(p->Control(1274));
+    ASSERT_EQ(righe->count(), 2);
+    EXPECT_TRUE(visibile(p, 1274));
+    righe->setCurrentIndex(1);
+    p->OnSelProduttore();
+    EXPECT_DOUBLE_EQ(s->PortataVapore, 35);
+    EXPECT_DOUBLE_EQ(s->DeltaXProduttore, 5.83) << "35 kg/h x 1000 / 6000 kg/h of air, 2 decimals";
+    EXPECT_EQ(qobject_cast<QLabel*>(p->Control(1203))->text(), QStringLiteral(" -  5.83 g/kg"));
+    // A recalculation refills the rows and selects the chosen one.
+    righe->setCurrentIndex(0);
+    s->PosProduttoreModelInfo = 1;
+    updateHints().UpdateAllViews(nullptr, hint::UnitRecalculated);
+    EXPECT_EQ(righe->count(), 2);
+    EXPECT_EQ(righe->currentIndex(), 1);
+    foto(&v, QStringLiteral("steam-page-line2-96"));
 }
 
 } // namespace
