@@ -17,7 +17,7 @@ INSERT INTO "UMS46" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (5, 1140460, 'Passaggio della sezione troppo piccolo per le lance di vapore.', 'The passage of the section is too small for the steam lances.'),
 (5, 1140470, 'Condizioni dell''aria in ingresso o in uscita fuori campo.', 'Inlet or outlet air state out of range.'),
 (5, 1140480, 'Condizione di uscita oltre la saturazione.', 'Outlet state beyond saturation.'),
-(5, 1140490, 'Nessun produttore di vapore per la portata richiesta.', 'No steam producer for the requested flow.'),
+(5, 1140490, 'Nessun produttore di vapore di questo tipo.', 'No steam producer of this kind.'),
 (5, 1140495, 'Libreria di calcolo degli umidificatori non disponibile.', 'The humidifier calculation library is not available.'),
 -- Atomiser sizing (ordinal 2), result code.
 (5, 1140500, 'Dimensionamento dell''atomizzatore non riuscito.', 'The atomiser sizing failed.'),
@@ -30,7 +30,7 @@ INSERT INTO "UMS46" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (5, 1140550, 'Atomizzatore: numero di circuiti fuori campo (da 1 a 4).', 'Atomiser: number of circuits out of range (1 to 4).'),
 (5, 1140560, 'Atomizzatore: nessun incremento di umidità da ingresso a uscita.', 'Atomiser: no humidity increase from inlet to outlet.'),
 (5, 1140570, 'Atomizzatore: condizione di uscita oltre la saturazione.', 'Atomiser: outlet state beyond saturation.'),
-(5, 1140580, 'Atomizzatore: dati fuori dal campo del calcolo (codice 8).', 'Atomiser: data outside the range of the calculation (code 8).'),
+(5, 1140580, 'Atomizzatore: materiale della pompa sconosciuto.', 'Atomiser: unknown pump material.'),
 (5, 1140590, 'Atomizzatore: nessun modello abbastanza grande.', 'Atomiser: no model large enough.'),
 (5, 1140600, 'Atomizzatore: dati fuori dal campo del calcolo (codice 10).', 'Atomiser: data outside the range of the calculation (code 10).'),
 (5, 1140610, 'Atomizzatore: dati fuori dal campo del calcolo (codice 11).', 'Atomiser: data outside the range of the calculation (code 11).'),
