@@ -261,17 +261,17 @@ double CUmidifAdiabatico::PerditaRigaSeparatore(int riga) {
     return std::isfinite(d) ? d : 0;
 }
 
-priceInfo CUmidifAdiabatico::VoceSeparatore(const ArticoloSeparatore& a) {
+priceInfo VoceSeparatore(CBaseSect& s, const ArticoloSeparatore& a) {
     priceInfo v;
     int W = 0, H = 0;
-    COffer* o = Offerta;
+    COffer* o = s.Offerta;
     if (!o) {
         v.prezzoUnitario = COleCurrency::FailedPrice();
         return v;
     }
-    v.prezzoUnitario = o->GetPrezzoSeparatore(this, a.tipo, a.materiale);
-    v.quantita = o->CalcolaDimSeparatore(this, W, H);
-    v.pesoUnitario = o->GetPesoSeparatore(this, a.tipo, a.materiale, true);
+    v.prezzoUnitario = o->GetPrezzoSeparatore(&s, a.tipo, a.materiale);
+    v.quantita = o->CalcolaDimSeparatore(&s, W, H);
+    v.pesoUnitario = o->GetPesoSeparatore(&s, a.tipo, a.materiale, true);
     QString d = T(a.testoDescrizione);
     ReplaceText(QStringLiteral("(V1)"), d, a.testoMateriale);
     ReplaceText(QStringLiteral("(V2)"), d, QString::asprintf("%d", a.tipo));
@@ -279,10 +279,10 @@ priceInfo CUmidifAdiabatico::VoceSeparatore(const ArticoloSeparatore& a) {
     v.testo = d;
     const QString diba = QStringLiteral("%1;%2;%3").arg(d, T(a.testoDiBa2), T(a.testoDiBa3));
     elemdistbase e;
-    e.Set(100, 0, {}, IdSezione, o->IDOfferRighe, diba, v.quantita, QStringLiteral("NR"), v.prezzoUnitario,
-          v.codice, GetNomeSezione(1), v.codicePrezzo, short(Posizione), v.pesoUnitario);
-    DistintaBase.push_back(e);
-    DistintaBase.back().tipoPrezzo = 100;
+    e.Set(100, 0, {}, s.IdSezione, o->IDOfferRighe, diba, v.quantita, QStringLiteral("NR"), v.prezzoUnitario,
+          v.codice, s.GetNomeSezione(1), v.codicePrezzo, short(s.Posizione), v.pesoUnitario);
+    s.DistintaBase.push_back(e);
+    s.DistintaBase.back().tipoPrezzo = 100;
     return v;
 }
 
@@ -293,7 +293,7 @@ void CUmidifAdiabatico::AggiungiSeparatore(const MaterialeSeparatore& m) {
     a.materiale = m.codice;
     a.testoMateriale = m.testoMateriale > 0 ? T(m.testoMateriale) : QString();
     a.testoDiBa2 = a.tipo == 3 ? 506710 : 506700;
-    Prezzi.push_back(VoceSeparatore(a));
+    Prezzi.push_back(VoceSeparatore(*this, a));
     if (m.codice < 0) Prezzi.back().prezzoUnitario = COleCurrency::FailedPrice();
 }
 

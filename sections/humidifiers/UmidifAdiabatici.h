@@ -71,6 +71,10 @@ struct ArticoloSeparatore {
     int testoDiBa3 = 506740;
 };
 
+// The price item of a humidifier's separator or splash guard: amount, piece
+// count, weight, description, and its bill-of-materials element.
+priceInfo VoceSeparatore(CBaseSect& s, const ArticoloSeparatore& a);
+
 // The rows a kind appends below the component grid's last row.
 class RigheComponenti {
 public:
@@ -136,9 +140,6 @@ protected:
     // A separator drop row at the separator velocity, density-corrected,
     // without the unit's percentage.
     double PerditaRigaSeparatore(int riga);
-    // The price item of a separator or splash guard: amount, piece count,
-    // weight, description, and its bill-of-materials element.
-    priceInfo VoceSeparatore(const ArticoloSeparatore& a);
     // The separator's item of the material (none for polypropylene; a
     // material the table does not know carries the failed price).
     void AggiungiSeparatore(const MaterialeSeparatore& m);

@@ -320,7 +320,7 @@ void CUmidifUgelli::BuildPrezzi() {
         a.testoDescrizione = 506690;
         a.testoDiBa2 = 506720;
         a.testoDiBa3 = 506745;
-        Prezzi.push_back(VoceSeparatore(a));
+        Prezzi.push_back(VoceSeparatore(*this, a));
     }
     AggiungiAccessori();
 }

@@ -489,9 +489,12 @@ void CUmidifVapore::AggiungiPrezzoSeparatore() {
     const int materiale = IndiceMaterialeSeparatore();
     const QString testoMateriale = materiale >= 1 ? theTextTable.Text(506750 + materiale) : QString();
     // The item and its bill-of-materials element ("NR", percentage 100).
-    int b = 0, h = 0;
-    Prezzi.push_back(
-        VoceSeparatore(*this, f, materiale, testoMateriale, 506680, f == 3 ? 506710 : 506700, 506740, b, h));
+    ArticoloSeparatore a;
+    a.tipo = f;
+    a.materiale = materiale;
+    a.testoMateriale = testoMateriale;
+    a.testoDiBa2 = f == 3 ? 506710 : 506700;
+    Prezzi.push_back(VoceSeparatore(*this, a));
 }
 
 void CUmidifVapore::BuildPrezzi() {
