@@ -486,6 +486,15 @@ private:
         o.CalcolaDatiErP(0, 0);
         if (!o.IsErP2016Valido()) o.CheckErP2016();
         o.CheckErP2018();
+        // The record's fan efficiency and its target are the supply fan's:
+        // the Ecodesign sheet prints them whatever tier the unit meets.
+        for (int i = 0; i < o.GetNumSezioni(); ++i) {
+            CBaseSect* s = o.GetSezione(i);
+            if (s && s->IdSezione == SezVentilatore && !s->VentilatoreRipresa && s->IsValida()) {
+                o.CheckRendimentoVentilatoreErP(s);
+                break;
+            }
+        }
     }
 
     // 24. A module too heavy for the standard base frame: priced again on the

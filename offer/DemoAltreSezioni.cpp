@@ -143,10 +143,18 @@ void PrintAltreSezioniUnita(COffer& o, QTextStream& out) {
         }
     }
     if (!o.REGOLAZIONE) return;
-    // The price run left the control panel's and the cables' items and total.
-    out << "  controls: panel and cabling " << euro(o.PrezzoRegolazione) << " ("
-        << o.LamieratiQuadroRegolazione.size() << " items), " << o.OpzioniQuadroCavi.size()
-        << " cable runs\n";
+    // The price run left the control panel's and the cables' items: their
+    // sum is the panel and cabling (the unit's last controls total holds the
+    // cables alone).
+    COleCurrency quadro;
+    int voci = 0;
+    for (const CQuotaLamiera& p : o.LamieratiQuadroRegolazione) {
+        if (p.tipo == 2 || !p.abilitata || !p.prezzo.IsValid()) continue;
+        quadro += p.prezzo;
+        ++voci;
+    }
+    out << "  controls: panel and cabling " << euro(quadro) << " (" << voci << " items), "
+        << o.OpzioniQuadroCavi.size() << " cable runs\n";
     for (const opzioniQuadroCavi& q : o.OpzioniQuadroCavi)
         out << "    from section " << q.posizioneOspite << " (type " << q.tipoOspite
             << "): " << FormatNumber(q.quantita, 2) << " m of " << q.codice

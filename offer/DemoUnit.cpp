@@ -536,7 +536,17 @@ int PrintModuliFormeDemo(int sizeIndex, QTextStream& out) {
             esito = 1;
             continue;
         }
-        esito |= PrintModuliUnita(o, out);
+        // Priced first: a section's weight comes with its price items and a
+        // module's casing with the casing, so the module list the price run
+        // leaves weighs its sections and its casing.
+        o.LoadComponentiStruttura();
+        o.GetPrice(false, {}, true);
+        if (!o.MotivoPrezzo.isEmpty() || o.Moduli.empty()) {
+            out << "The demo unit is not priced: " << o.MotivoPrezzo << "\n";
+            esito |= PrintModuliUnita(o, out);
+        } else {
+            out << DumpModuli(o);
+        }
     }
     return esito;
 }

@@ -121,9 +121,10 @@ void PrintDemoFigure(const COffer& offer, const DemoFigure& f, QTextStream& out)
 // casing dump); the reason of a failed split instead. Returns 0, or 1 when
 // the split failed.
 int PrintModuliUnita(COffer& offer, QTextStream& out);
-// Builds each demo unit of DemoUnitForme() after the first at the size index
-// and prints its name and module list (or why it has none). Returns 0, or 1
-// when a unit could not be built or split.
+// Builds each demo unit of DemoUnitForme() after the first at the size index,
+// prices it and prints its name and the module list of its price run, whose
+// weights hold the sections' and the casing's (or why it has none). Returns
+// 0, or 1 when a unit could not be built, priced or split.
 int PrintModuliFormeDemo(int sizeIndex, QTextStream& out);
 
 // Builds each demo unit of DemoUnitForme() at the size index, prices it

@@ -25,7 +25,7 @@ constexpr int kLimiteTaglio = 120;
 // The pieces of the twin text in the tender text, at most this long.
 constexpr int kLimiteGemellati = 250;
 // The section figures of the data sheet answered as every section answers them.
-constexpr int kTokenLunghezza = 70000, kTokenDimensioni = 70010;
+constexpr int kTokenLunghezza = 70000, kTokenDimensioni = 70010, kTokenPeso = 70020;
 
 QString P(int id) {
     QString t;
@@ -110,8 +110,9 @@ std::array<QString, 4> PezziGemellati(QString d) {
 }
 
 void CVentMandata::GetDescrizioneTecnica(int id, const QString& cell, QString& out) {
-    // The length and the size every section's sheet gives after its position.
-    if (id == kTokenLunghezza || id == kTokenDimensioni) {
+    // The length, the size and the weight every section's sheet gives after
+    // its position.
+    if (id == kTokenLunghezza || id == kTokenDimensioni || id == kTokenPeso) {
         CBaseSect::GetDescrizioneTecnica(id, cell, out);
         return;
     }

@@ -222,8 +222,8 @@ TEST_F(DemoUnitShapes, ACatalogueWithoutTheHumidifierBuildsNoUnitWithOne) {
     EXPECT_TRUE(BuildDemoUnitSovrapposta(o, 1, nullptr));
 }
 
-// The headless run's printing: each unit after the first by name with its
-// module list.
+// The headless run's printing: each unit after the first by name with the
+// module list of its price run.
 TEST_F(DemoUnitShapes, TheHeadlessRunPrintsEachUnitsModuleList) {
     ShippedConfiguration config;
     ASSERT_TRUE(config.ok);
@@ -237,7 +237,9 @@ TEST_F(DemoUnitShapes, TheHeadlessRunPrintsEachUnitsModuleList) {
         COffer o;
         o.TestMode = true;
         ASSERT_TRUE(forme[i].build(o, int(demo::kTaglioUnitaDemo), nullptr));
-        ASSERT_TRUE(o.DividiInModuli());
+        o.LoadComponentiStruttura();
+        o.GetPrice(false, {}, true);
+        ASSERT_TRUE(o.MotivoPrezzo.isEmpty()) << o.MotivoPrezzo.toStdString();
         attesa += QStringLiteral("Demo unit %1\n").arg(QLatin1String(forme[i].nome)) + DumpModuli(o);
     }
     EXPECT_EQ(text, attesa);

@@ -4,6 +4,7 @@
 #include "tests/sections/fans/VentPrezziFixture.h"
 
 #include "foundation/grid/CoreGrid.h"
+#include "foundation/util/Numbers.h"
 #include "platform/gdi/Printing.h"
 #include "platform/grid/GridPrinter.h"
 #include "platform/ui/Clock.h"
@@ -105,14 +106,17 @@ TEST_F(VentTestiScheda, TheTitleIsInThePrintLanguage) {
     }
 }
 
-// As every section's sheet, the fan's gives its length and its size after
-// its position.
-TEST_F(VentTestiScheda, LengthAndSizeFollowThePosition) {
+// As every section's sheet, the fan's gives its length, its size and its
+// weight after its position.
+TEST_F(VentTestiScheda, LengthSizeAndWeightFollowThePosition) {
     for (const int n : {0, 2}) {
         COffer o;
         CVentMandata* v = UnitaConVentilatore(o, n);
         ASSERT_TRUE(v);
         ASSERT_GT(v->GetLunghezza(), 0);
+        // Priced, as the report finds it: the weight comes with the items.
+        v->SuperficieLamiere = v->CalcLamierati();
+        v->CalcPrezzo(false);
         const grid::GridParam* g = Scheda(*v);
         ASSERT_TRUE(g) << n;
         ASSERT_EQ(g->value(2, 1).trimmed().toStdString(), P(70730).toStdString()) << n;
@@ -123,6 +127,11 @@ TEST_F(VentTestiScheda, LengthAndSizeFollowThePosition) {
                         .match(g->value(4, 21).trimmed())
                         .hasMatch())
             << n << ": " << g->value(4, 21).toStdString();
+        ASSERT_GT(v->GetPeso(), 0) << n;
+        EXPECT_EQ(g->value(5, 1).trimmed().toStdString(), P(70020).toStdString()) << n;
+        EXPECT_EQ(g->value(5, 21).trimmed(),
+                  FormatNumber(RoundTo(v->GetPeso(), 1), 1) + QStringLiteral(" kg"))
+            << n;
     }
 }
 

@@ -56,12 +56,16 @@ TEST_F(VentTesti, UnknownAndFixedTokens) {
     COffer o;
     CVentMandata* v = UnitaConVentilatore(o, 0);
     ASSERT_TRUE(v);
-    for (const int id : {8, 15, 16, 19, 70020, 70060, 99999})
+    // The fan has no pressure drop of its own: its sheet gives the line's.
+    for (const int id : {8, 15, 16, 19, 70060, 99999})
         EXPECT_EQ(Token(*v, id), QStringLiteral("#Err 01")) << id;
-    // The length and size of every section's sheet are the section's own.
+    // The length, size and weight of every section's sheet are the section's own.
     EXPECT_EQ(Token(*v, 70000), QStringLiteral("%1 mm").arg(v->GetLunghezza()));
     EXPECT_EQ(Token(*v, 70010),
               QStringLiteral("%1 x %2 mm").arg(int(v->LarghezzaScheda())).arg(v->GetAltezza()));
+    QString peso;
+    v->CBaseSect::GetDescrizioneTecnica(70020, QStringLiteral("/v70020"), peso);
+    EXPECT_EQ(Token(*v, 70020), peso);
     EXPECT_EQ(Token(*v, 5), P(93260));
     EXPECT_EQ(Token(*v, 29), P(93180));
     EXPECT_EQ(Token(*v, 17), QStringLiteral(" ")); // a condition that fails keeps the blank
