@@ -79,3 +79,16 @@ FROM "C", "T";
 -- The atomiser's chamber sizes.
 INSERT INTO "UMIDIFICATORI_HUMIFOG_DIMENSION" ("IDFOG", "DIMENSIONI", "DIMENSIONIREALI", "ABILITA") VALUES
     (1, '900', 950, 1), (2, '1200', 1250, 1), (3, '1500', 1550, 1), (4, '600', 650, 0);
+
+-- Product line 2: the steam producer configured for each demo size (the
+-- machine number), one electrode producer of the capacity that covers
+-- 4 g/kg on the size's nominal flow (1.2 kg/m³: 12, 24, 48 and 96 kg/h),
+-- its power at 0.75 kW per kg/h as above, and one producer lance of the
+-- longest length the passage takes (net width less 50 mm). Without a row
+-- the machine's steam humidifier is not valid.
+INSERT INTO "SEZIONE PRODUTTORE" ("IDPRODUTTORE", "IDMACCHINA", "DESCRPROD", "PORTATAVAP", "QTYPROD", "CODLANCIA",
+                                  "QTYLANCIA", "PATHNUMBER", "POTENZAASS") VALUES
+    (1, 5,  'UE015XL001', 15,  1, 'DP055', 1, '1', 11.25),
+    (2, 9,  'UE025XL001', 25,  1, 'DP085', 1, '1', 18.75),
+    (3, 13, 'UE065XL001', 65,  1, 'DP125', 1, '1', 48.75),
+    (4, 17, 'UE130XL001', 130, 1, 'DP175', 1, '1', 97.5);

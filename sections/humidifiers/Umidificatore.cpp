@@ -247,7 +247,14 @@ void CUmidificatore::SetMacchina(int idMacchina) {
     if (idMacchina == m_idMacchina && Valida) return;
     m_idMacchina = idMacchina;
     IdMacchinaDati = idMacchina;
-    if (GetLineaProdotto() == 2) CaricaProduttori(idMacchina);
+    // Product line 2: a machine without producer rows leaves the section
+    // invalid (loading the rows clears `Valida` then), whatever follows.
+    bool senzaProduttori = false;
+    if (GetLineaProdotto() == 2) {
+        Valida = 1;
+        CaricaProduttori(idMacchina);
+        senzaProduttori = !Valida;
+    }
     CalcoloOk = 0;
     NumeroLanciaRete = 28;
     LunghezzaMaxLancia = o ? o->GetBase(Posizione) - 50 : 0;
@@ -256,6 +263,10 @@ void CUmidificatore::SetMacchina(int idMacchina) {
     // A type the catalogue does not list makes no valid section.
     if (!theCatalogoSezioni().GetCfgSezione(IdSezione)) {
         qCWarning(lcUmidificatore) << "humidifier type" << IdSezione << "has no catalogue row";
+        Valida = 0;
+        return;
+    }
+    if (senzaProduttori) {
         Valida = 0;
         return;
     }
