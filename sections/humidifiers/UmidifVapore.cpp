@@ -316,7 +316,10 @@ bool CUmidifVapore::BuildDisegnoModulo(infoPannelliSezione* module) {
             o += LarghezzaProduttore + 200;
         }
     }
-    return CUmidificatore::BuildDisegnoModulo(module);
+    const bool esito = CUmidificatore::BuildDisegnoModulo(module);
+    // The atomiser's door (500 mm) after the base drawing.
+    if (variante == VaporeAtomizzatore) AddOggettiModulo(module, -2, false);
+    return esito;
 }
 
 // ---- The atomiser dialog's access ----------------------------------------------------------------------

@@ -308,11 +308,13 @@ double CUmidificatore::GetMargineLaterale() const {
 }
 
 double CUmidificatore::GetQuotaAttacchi() {
-    // The connections sit 20 mm inside the profile: the profile size less 20
-    // less the profile's own size (the unit's profile size, as for the coils).
-    const double p = Offerta ? Offerta->GetProfiloSerie(-1) : 0;
-    const double spessoreProfilo = p;
-    return p - 20 - spessoreProfilo + GetOffsetAttacchi();
+    // The profile size less 20 less the profile's own size, which is the
+    // unit's profile size too (the one profile value the unit keeps, as the
+    // coils read it): the connections sit 20 mm inside the profile's inner
+    // face whatever the profile series, plus the kind's offset.
+    const double profilo = Offerta ? Offerta->GetProfiloSerie(-1) : 0;
+    const double spessoreProfilo = Offerta ? Offerta->GetProfiloSerie(-1) : 0;
+    return profilo - 20 - spessoreProfilo + GetOffsetAttacchi();
 }
 
 bool CUmidificatore::HasPannelloSpeciale(bool) const {
@@ -386,7 +388,9 @@ bool CUmidificatore::BuildDisegnoModulo(infoPannelliSezione* module) {
     const double L = GetLunghezzaSeparatore();
     const double x = GetPosizioneSeparatore(module) + module->InizioSezione;
     if (L > 0) BuildPieghe(module, x, L, false, -1.0);
-    if (IsPortaRichiesta(true)) AddOggettiModulo(module, -2, false);
+    // The section's door objects; a kind that draws its own door after the
+    // base drawing (the steam kind's atomiser) adds them there instead, once.
+    if (!HasPortaPropria()) AddOggettiModulo(module, -2, false);
     CompletaDisegnoModulo(module);
     return CBaseSect::BuildDisegnoModulo(module);
 }
