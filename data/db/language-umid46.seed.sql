@@ -2,7 +2,8 @@
 --
 -- Texts of the steam humidifier (our own wording where the program names
 -- none), Italian and English: its options and values, the view, the
--- messages, the grid tokens, the short description and the tender text.
+-- messages, the grid tokens and the data sheets' labels, the short
+-- description and the tender text.
 -- Group 9: options and values; 5: messages; 46: the steam humidifier.
 -- Text 30170 ("no producer or lance data") is the heater's isolator text
 -- in an earlier seed; the steam humidifier shows that id as it stands.
@@ -53,6 +54,21 @@ INSERT INTO "UMV46" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (46, 10660, 'Acqua demineralizzata', 'Demineralised water'),
 (46, 148141, 'Condizioni di ingresso', 'Inlet conditions'),
 (46, 148142, 'Condizioni di uscita', 'Outlet conditions'),
+(46, 148143, 'Temperatura di ingresso (°C)', 'Inlet temperature (°C)'),
+(46, 148144, 'Umidità relativa di ingresso (%)', 'Inlet relative humidity (%)'),
+(46, 148145, 'Temperatura di uscita (°C)', 'Outlet temperature (°C)'),
+(46, 148146, 'Umidità relativa di uscita (%)', 'Outlet relative humidity (%)'),
+(46, 148147, 'Rendimento di evaporazione (%)', 'Evaporation efficiency (%)'),
+(46, 148148, 'Capacità atomizzatore (kg/h)', 'Atomiser capacity (kg/h)'),
+(46, 148149, 'Circuiti', 'Circuits'),
+(46, 148151, 'Pressione pompa (bar)', 'Pump pressure (bar)'),
+(46, 148152, 'Portata pompa', 'Pump flow'),
+(46, 148153, 'Acqua nebulizzata (kg/h)', 'Water sprayed (kg/h)'),
+(46, 148154, 'Materiale pompa', 'Pump material'),
+(46, 148155, 'Atomizzatore', 'Atomiser'),
+(46, 148156, 'Capacità di evaporazione (kg/h)', 'Evaporating capacity (kg/h)'),
+(46, 148157, 'Potenza di raffreddamento evaporativo (kW)', 'Evaporative cooling capacity (kW)'),
+(46, 148158, 'Ugelli', 'Nozzles'),
 (46, 90375, 'produttore di vapore', 'steam producer'),
 (46, 100915, 'Sezione in (V1)', 'Section in (V1)'),
 (46, 101070, 'Camera predisposta per umidificatore, in (V2); separatore di gocce in (V3)(V4); perdita di carico (V11) Pa', 'Chamber prepared for a humidifier, in (V2); droplet eliminator in (V3)(V4); pressure drop (V11) Pa'),

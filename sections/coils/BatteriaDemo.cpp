@@ -212,6 +212,13 @@ bool SelezioneDemoBatteria(CBatteriaSect& b, QString* why) {
     // face that fits no automatic geometry the demo takes its P25, which the
     // request fits to the face.
     if (!automatica && b.IdSezione == SezBatteriaEvap && b.TipoBatt == GeomP3012) b.TipoBatt = GeomP25;
+    // A heating coil on the winter outdoor temperature but without its
+    // humidity (a new coil's -5 °C and 0 %) would be rated dry and hand the
+    // sections after it air with no moisture at all: it takes the outdoor
+    // air's humidity too.
+    if (b.IsRiscaldamento() && b.Umgin == 0 && b.TipoUmgin == 1 && b.Offerta &&
+        b.Tgin == b.Offerta->TEMPINVESTERNA && b.Offerta->UMINVESTERNA > 0)
+        b.Umgin = b.Offerta->UMINVESTERNA;
     progettoDemo(automatica ? 1 : 0);
     EsitoCalcoloBatteria esito = CalcolaSenzaVista(b, why);
     // A machine without catalogue coils of the type: the coil's geometry.

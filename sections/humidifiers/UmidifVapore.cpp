@@ -6,6 +6,8 @@
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
+#include "platform/ui/MessageBus.h"
+#include "platform/ui/MessageCodes.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
 
@@ -187,8 +189,11 @@ bool CUmidifVapore::IsValida() {
     double massimo = GetConfigNumber(QStringLiteral("MAXHUMIDOUTVAPORE"));
     if (massimo < 0) massimo = 90;
     const bool troppoUmida = UmRelUscita > massimo;
-    if (troppoUmida)
+    if (troppoUmida) {
         SetTestoInfo(theTextTable.Text(30155).replace(QStringLiteral("(V1)"), FormatNumber(massimo, 2)));
+        // The section's view shows the warning.
+        if (Vista) SendMessage(msg::SectionToView, 1, 1);
+    }
     if (!Valida || IsErroreCalcolo()) return false;
     const bool f = variante == VaporeAtomizzatore ? AvvisoRendimento != 0 : false;
     return CheckVelocita(f) && !troppoUmida;
@@ -218,8 +223,9 @@ void CUmidifVapore::LoadAttenuazione(double key, double) {
 }
 
 void CUmidifVapore::UpdateImmagine(int optionId, int valueId) {
-    // The view refreshes its controls on the variant's change itself.
     CUmidificatore::UpdateImmagine(optionId, valueId);
+    // A new variant: the section's view refreshes its controls.
+    if (optionId == 78 && Vista) SendMessage(msg::SectionToView, 0, 0);
 }
 
 bool CUmidifVapore::LoadGriglia(bool sopra, int tipoModulo) {
@@ -310,7 +316,10 @@ bool CUmidifVapore::BuildDisegnoModulo(infoPannelliSezione* module) {
             o += LarghezzaProduttore + 200;
         }
     }
-    return CUmidificatore::BuildDisegnoModulo(module);
+    const bool esito = CUmidificatore::BuildDisegnoModulo(module);
+    // The atomiser's door (500 mm) after the base drawing.
+    if (variante == VaporeAtomizzatore) AddOggettiModulo(module, -2, false);
+    return esito;
 }
 
 // ---- The atomiser dialog's access ----------------------------------------------------------------------

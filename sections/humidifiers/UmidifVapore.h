@@ -77,6 +77,7 @@ public:
     void BuildPrezzi() override;                                                                      // 264
     double GetLunghezzaCamera() override;
     void CaricaProduttori(int idMacchina) override;
+    bool HasPortaPropria() const override { return GetVariante() == VaporeAtomizzatore; }
 
     // ---- The atomiser dialog's access (IUmidifVapore) ------------------------------
     CUmidifAtomizzatoreDati Dati() override;

@@ -251,6 +251,9 @@ bool CUmidifVapore::FillSchedaTecnica(CDocumentoCapitolato* documento, CDocument
         documento = word->InsertCapitolato(IdSezione);
         if (!documento) return false;
     }
+    // The inserted text is selected before its placeholders are searched.
+    documento->Attiva();
+    documento->AzzeraFormatoRicerca();
     const int variante = GetVariante();
     if (variante == VaporeProduttore) {
         documento->SostituisciSegnaposto(181, TipoProduttore == 1   ? P(147980)

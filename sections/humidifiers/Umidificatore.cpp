@@ -247,7 +247,14 @@ void CUmidificatore::SetMacchina(int idMacchina) {
     if (idMacchina == m_idMacchina && Valida) return;
     m_idMacchina = idMacchina;
     IdMacchinaDati = idMacchina;
-    if (GetLineaProdotto() == 2) CaricaProduttori(idMacchina);
+    // Product line 2: a machine without producer rows leaves the section
+    // invalid (loading the rows clears `Valida` then), whatever follows.
+    bool senzaProduttori = false;
+    if (GetLineaProdotto() == 2) {
+        Valida = 1;
+        CaricaProduttori(idMacchina);
+        senzaProduttori = !Valida;
+    }
     CalcoloOk = 0;
     NumeroLanciaRete = 28;
     LunghezzaMaxLancia = o ? o->GetBase(Posizione) - 50 : 0;
@@ -256,6 +263,10 @@ void CUmidificatore::SetMacchina(int idMacchina) {
     // A type the catalogue does not list makes no valid section.
     if (!theCatalogoSezioni().GetCfgSezione(IdSezione)) {
         qCWarning(lcUmidificatore) << "humidifier type" << IdSezione << "has no catalogue row";
+        Valida = 0;
+        return;
+    }
+    if (senzaProduttori) {
         Valida = 0;
         return;
     }
@@ -297,11 +308,13 @@ double CUmidificatore::GetMargineLaterale() const {
 }
 
 double CUmidificatore::GetQuotaAttacchi() {
-    // The connections sit 20 mm inside the profile: the profile size less 20
-    // less the profile's own size (the unit's profile size, as for the coils).
-    const double p = Offerta ? Offerta->GetProfiloSerie(-1) : 0;
-    const double spessoreProfilo = p;
-    return p - 20 - spessoreProfilo + GetOffsetAttacchi();
+    // The profile size less 20 less the profile's own size, which is the
+    // unit's profile size too (the one profile value the unit keeps, as the
+    // coils read it): the connections sit 20 mm inside the profile's inner
+    // face whatever the profile series, plus the kind's offset.
+    const double profilo = Offerta ? Offerta->GetProfiloSerie(-1) : 0;
+    const double spessoreProfilo = Offerta ? Offerta->GetProfiloSerie(-1) : 0;
+    return profilo - 20 - spessoreProfilo + GetOffsetAttacchi();
 }
 
 bool CUmidificatore::HasPannelloSpeciale(bool) const {
@@ -375,7 +388,9 @@ bool CUmidificatore::BuildDisegnoModulo(infoPannelliSezione* module) {
     const double L = GetLunghezzaSeparatore();
     const double x = GetPosizioneSeparatore(module) + module->InizioSezione;
     if (L > 0) BuildPieghe(module, x, L, false, -1.0);
-    if (IsPortaRichiesta(true)) AddOggettiModulo(module, -2, false);
+    // The section's door objects; a kind that draws its own door after the
+    // base drawing (the steam kind's atomiser) adds them there instead, once.
+    if (!HasPortaPropria()) AddOggettiModulo(module, -2, false);
     CompletaDisegnoModulo(module);
     return CBaseSect::BuildDisegnoModulo(module);
 }

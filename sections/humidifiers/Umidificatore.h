@@ -76,6 +76,9 @@ public:
     virtual double GetOffsetQuotaD() const { return 0.0; }
     // Saturation efficiency (fraction, 2 decimals) at the face velocity v (m/s).
     virtual double GetRendimentoSaturazione(double v);
+    // The kind adds its door objects itself after the module drawing of
+    // the base (the base then adds none).
+    virtual bool HasPortaPropria() const { return false; }
 
     // ---- Overrides of CBaseSect, in slot order ---------------------------------
     bool CanSplitModulo(double length, int reason) override;                                          // 20

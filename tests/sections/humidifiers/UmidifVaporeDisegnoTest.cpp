@@ -15,6 +15,8 @@
 
 #include <QDir>
 #include <QTextStream>
+#include <array>
+#include <set>
 
 namespace zantest {
 namespace {
@@ -100,6 +102,45 @@ TEST_F(UmidifVaporeDisegno, LancesAndProducersInTheirViews) {
     }
     t.flush();
     EXPECT_TRUE(matchesGolden(out, QStringLiteral("tests/sections/humidifiers/golden/disegno_vapore.txt")));
+}
+
+// The door leaves of the section in its module: the plan (view 4) objects
+// of each inclined-plate figure share one object group of their own, so a
+// leaf is a group that comes and goes with the section's door switch. The
+// atomiser has its 500 mm door, drawn once (its own, after the base
+// drawing); the lance and producer variants have none.
+TEST_F(UmidifVaporeDisegno, TheAtomiserDrawsItsDoorOnceTheLanceVariantsNone) {
+    const auto gruppiPianta = [this](const CUmidifVapore& s) {
+        std::set<int> gruppi;
+        for (const infoPannelliSezione& m : o_.Moduli)
+            for (const infoOggettiCad& c : m.OggettiCad)
+                if (c.proprietario == s.Posizione && c.vista == 4 && c.tipo == 1) gruppi.insert(c.gruppo);
+        return gruppi.size();
+    };
+    struct Caso {
+        const char* nome;
+        int variante;
+        size_t ante;
+    };
+    for (const Caso& c : {Caso{"atomiser", VaporeAtomizzatore, 1}, Caso{"network", VaporeRete, 0},
+                          Caso{"provision", VaporePredisposizione, 0}}) {
+        SCOPED_TRACE(c.nome);
+        o_.RemoveAllSezioni();
+        CUmidifVapore* s = vapore({{78, c.variante}});
+        ASSERT_NE(s, nullptr);
+        s->DimensioneReale = 950;
+        s->CalcoloOk = 1;
+        std::array<size_t, 2> gruppi{};
+        for (int porta : {1, 0}) {
+            s->DisegnaPorta = static_cast<unsigned char>(porta);
+            for (CBaseSect* x : o_.ListaSezioni)
+                x->CalcManiglie(true);
+            QString why;
+            ASSERT_TRUE(CostruisciRecordModuli(o_, &why)) << why.toStdString();
+            gruppi[size_t(porta)] = gruppiPianta(*s);
+        }
+        EXPECT_EQ(gruppi[1] - gruppi[0], c.ante);
+    }
 }
 
 } // namespace

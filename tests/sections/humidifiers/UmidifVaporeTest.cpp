@@ -3,6 +3,10 @@
 // tokens, the variables and the separator's length and folds.
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
+#include "platform/db/Database.h"
+#include "platform/ui/MessageBus.h"
+#include "platform/ui/MessageCodes.h"
+#include "sections/framework/OfferDocument.h"
 #include "tests/sections/humidifiers/UmidificatoreFixture.h"
 
 namespace zantest {
@@ -124,6 +128,123 @@ TEST_F(UmidifVaporeTest, VariablesAndTheSeparator) {
     ASSERT_TRUE(s->SetValoreAccessorio(80, 217));
     EXPECT_EQ(s->GetLunghezzaSeparatore(), 155);
     EXPECT_EQ(s->GetVariabile(QStringLiteral("PIEGASEP")), 3);
+}
+
+// Product line 2 sizes the separator as line 1 does: by option 201 (and
+// its polypropylene blades), not by the line.
+TEST_F(UmidifVaporeTest, TheSeparatorOfProductLineTwoFollowsItsOption) {
+    CUmidifVapore* s = vapore({{78, VaporePredisposizione}});
+    ASSERT_NE(s, nullptr);
+    SetLineaProdotto(2);
+    struct Caso {
+        int separatore, materiale;
+        double lunghezza;
+        short piega;
+    };
+    for (const Caso& c : {Caso{559, 214, 100, 1}, Caso{560, 214, 165, 3}, Caso{560, 217, 155, 3}}) {
+        SCOPED_TRACE(c.separatore);
+        ASSERT_TRUE(s->SetValoreAccessorio(201, c.separatore));
+        ASSERT_TRUE(s->SetValoreAccessorio(80, c.materiale));
+        EXPECT_EQ(s->GetLunghezzaSeparatore(), c.lunghezza);
+        EXPECT_EQ(s->GetTipoPiega(), c.piega);
+    }
+    SetLineaProdotto(1);
+}
+
+// Product line 2 takes the producers from the machine's own table: a
+// machine without rows leaves the steam humidifier invalid after the
+// machine change (which otherwise validates the section); with its row it
+// is valid and takes the row's steam flow.
+TEST_F(UmidifVaporeTest, AMachineWithoutProducerRowsLeavesTheSectionInvalidOnLineTwo) {
+    db::Database m;
+    ASSERT_TRUE(m.open(path("macchine.mdb"), db::Access::ReadWrite));
+    const QVariantList macchina{o_.GetNumeroMacchina(99)};
+    ASSERT_TRUE(m.exec(
+        QStringLiteral("CREATE TEMP TABLE P AS SELECT * FROM [SEZIONE PRODUTTORE] WHERE IDMACCHINA = ?"),
+        macchina));
+    ASSERT_TRUE(m.exec(QStringLiteral("DELETE FROM [SEZIONE PRODUTTORE] WHERE IDMACCHINA = ?"), macchina));
+    SetLineaProdotto(2);
+    CUmidifVapore* s = vapore({{78, VaporeProduttore}});
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->Produttori.empty());
+    EXPECT_FALSE(s->Valida);
+    EXPECT_FALSE(s->IsValida());
+    EXPECT_EQ(s->GetLunghezza(), -1);
+    ASSERT_TRUE(m.exec(QStringLiteral("INSERT INTO [SEZIONE PRODUTTORE] SELECT * FROM P")));
+    s->SetMacchina(o_.IDMacchina);
+    EXPECT_TRUE(s->Valida);
+    ASSERT_EQ(s->Produttori.size(), 1u);
+    EXPECT_DOUBLE_EQ(s->PortataVapore, 25) << "the demo 050 size's producer";
+    SetLineaProdotto(1);
+}
+
+// The tender text: the inserted text is selected (and the search reset)
+// before the steam kind fills its placeholders, then the base fills its own
+// on the next occurrences.
+TEST_F(UmidifVaporeTest, TheTenderTextIsSelectedBeforeItsPlaceholdersAreFilled) {
+    class Registro : public CDocumentoCapitolato {
+    public:
+        void Attiva() override { passi.push_back(QStringLiteral("select")); }
+        void AzzeraFormatoRicerca() override { passi.push_back(QStringLiteral("reset search")); }
+        void CopiaTutto() override {}
+        void ChiudiSenzaSalvare() override {}
+        void SostituisciSegnaposto(int chiave, const QString& valore) override {
+            passi.push_back(QStringLiteral("[%1] %2").arg(chiave).arg(valore));
+        }
+        QStringList passi;
+    };
+    CUmidifVapore* s = vapore({{78, VaporeProduttore}});
+    ASSERT_NE(s, nullptr);
+    s->TipoProduttore = 1;
+    s->NumeroProduttori = 2;
+    s->PortataProduttore = 25;
+    s->TipoControllo = 0;
+    Registro doc;
+    s->FillSchedaTecnica(&doc, nullptr, SezUmidifVapore);
+    ASSERT_GE(doc.passi.size(), 5);
+    EXPECT_EQ(doc.passi[0], QStringLiteral("select"));
+    EXPECT_EQ(doc.passi[1], QStringLiteral("reset search"));
+    EXPECT_EQ(doc.passi[2], QStringLiteral("[181] ") + thePrintTextTable.Text(147980));
+    EXPECT_EQ(doc.passi[3], QStringLiteral("[316] N° 2 x 25"));
+    EXPECT_EQ(doc.passi[4], QStringLiteral("[183] ") + thePrintTextTable.Text(103830));
+    EXPECT_TRUE(doc.passi.contains(QStringLiteral("[181] ") + thePrintTextTable.Text(103850)))
+        << "the base's own placeholder, on its next occurrence";
+}
+
+// The connections sit 20 mm inside the profile's inner face whatever the
+// profile series: the profile size less 20 less the profile size.
+TEST_F(UmidifVaporeTest, TheConnectionsSitTwentyMillimetresInsideTheProfile) {
+    CUmidifVapore* s = vapore({{78, VaporeRete}});
+    ASSERT_NE(s, nullptr);
+    for (const auto& [serie, profilo] : {std::pair{short(1), 40}, std::pair{short(4), 60}}) {
+        o_.Serie = serie;
+        ASSERT_EQ(o_.GetProfiloSerie(-1), profilo);
+        EXPECT_DOUBLE_EQ(s->GetQuotaAttacchi(), -20.0) << serie;
+    }
+    o_.Serie = 1;
+}
+
+// Message 1041 to the section's view: (1, 1) with the outlet humidity
+// warning, (0, 0) when the variant changes; none without a view.
+TEST_F(UmidifVaporeTest, TheViewIsToldOfTheHumidityWarningAndOfANewVariant) {
+    CUmidifVapore* s = vapore({{78, VaporeRete}});
+    ASSERT_NE(s, nullptr);
+    std::vector<std::pair<WParam, LParam>> ricevuti;
+    const Connection c = messageBus().listen(msg::SectionToView, [&](unsigned, WParam w, LParam l) {
+        ricevuti.emplace_back(w, l);
+        return LResult(1);
+    });
+    s->UmRelUscita = 95;
+    s->IsValida();
+    ASSERT_TRUE(s->SetValoreAccessorio(78, VaporeProduttore));
+    EXPECT_TRUE(ricevuti.empty()) << "no view";
+    int vista = 0; // the view is only compared with null, never reached through the pointer
+    s->Vista = reinterpret_cast<CTabFormView*>(&vista);
+    EXPECT_FALSE(s->IsValida());
+    ASSERT_TRUE(s->SetValoreAccessorio(78, VaporeRete));
+    ASSERT_TRUE(s->SetValoreAccessorio(80, 215));
+    s->Vista = nullptr;
+    EXPECT_EQ(ricevuti, (std::vector<std::pair<WParam, LParam>>{{1, 1}, {0, 0}}));
 }
 
 } // namespace
