@@ -261,29 +261,36 @@ double CUmidifAdiabatico::PerditaRigaSeparatore(int riga) {
     return std::isfinite(d) ? d : 0;
 }
 
-priceInfo CUmidifAdiabatico::VoceSeparatore(const ArticoloSeparatore& a) {
+priceInfo VoceSeparatore(CBaseSect& s, int kind, int materiale, const QString& testoMateriale,
+                         int testoDescrizione, int testoDiBa2, int testoDiBa3, int& W, int& H) {
     priceInfo v;
-    int W = 0, H = 0;
-    COffer* o = Offerta;
+    W = H = 0;
+    COffer* o = s.Offerta;
     if (!o) {
         v.prezzoUnitario = COleCurrency::FailedPrice();
         return v;
     }
-    v.prezzoUnitario = o->GetPrezzoSeparatore(this, a.tipo, a.materiale);
-    v.quantita = o->CalcolaDimSeparatore(this, W, H);
-    v.pesoUnitario = o->GetPesoSeparatore(this, a.tipo, a.materiale, true);
-    QString d = T(a.testoDescrizione);
-    ReplaceText(QStringLiteral("(V1)"), d, a.testoMateriale);
-    ReplaceText(QStringLiteral("(V2)"), d, QString::asprintf("%d", a.tipo));
+    v.prezzoUnitario = o->GetPrezzoSeparatore(&s, kind, materiale);
+    v.quantita = o->CalcolaDimSeparatore(&s, W, H);
+    v.pesoUnitario = o->GetPesoSeparatore(&s, kind, materiale, true);
+    QString d = T(testoDescrizione);
+    ReplaceText(QStringLiteral("(V1)"), d, testoMateriale);
+    ReplaceText(QStringLiteral("(V2)"), d, QString::asprintf("%d", kind));
     ReplaceText(QStringLiteral("(V3)"), d, QString::asprintf("%4.0fX%4.0f", double(W), double(H)));
     v.testo = d;
-    const QString diba = QStringLiteral("%1;%2;%3").arg(d, T(a.testoDiBa2), T(a.testoDiBa3));
+    const QString diba = QStringLiteral("%1;%2;%3").arg(d, T(testoDiBa2), T(testoDiBa3));
     elemdistbase e;
-    e.Set(100, 0, {}, IdSezione, o->IDOfferRighe, diba, v.quantita, QStringLiteral("NR"), v.prezzoUnitario,
-          v.codice, GetNomeSezione(1), v.codicePrezzo, short(Posizione), v.pesoUnitario);
-    DistintaBase.push_back(e);
-    DistintaBase.back().tipoPrezzo = 100;
+    e.Set(100, 0, {}, s.IdSezione, o->IDOfferRighe, diba, v.quantita, QStringLiteral("NR"), v.prezzoUnitario,
+          v.codice, s.GetNomeSezione(1), v.codicePrezzo, short(s.Posizione), v.pesoUnitario);
+    s.DistintaBase.push_back(e);
+    s.DistintaBase.back().tipoPrezzo = 100;
     return v;
+}
+
+priceInfo CUmidifAdiabatico::VoceSeparatore(const ArticoloSeparatore& a) {
+    int W = 0, H = 0;
+    return zan::VoceSeparatore(*this, a.tipo, a.materiale, a.testoMateriale, a.testoDescrizione, a.testoDiBa2,
+                               a.testoDiBa3, W, H);
 }
 
 void CUmidifAdiabatico::AggiungiSeparatore(const MaterialeSeparatore& m) {

@@ -71,6 +71,14 @@ struct ArticoloSeparatore {
     int testoDiBa3 = 506740;
 };
 
+// The price item of a separator (kind 1 or 3, its fold count) or a splash
+// guard (kind 6) of material 1 to 3 of any humidifier: amount, piece count,
+// weight, description (text testoDescrizione) and its bill-of-materials
+// element (texts testoDiBa2, testoDiBa3). W and H come back as the piece's
+// size.
+priceInfo VoceSeparatore(CBaseSect& s, int kind, int materiale, const QString& testoMateriale,
+                         int testoDescrizione, int testoDiBa2, int testoDiBa3, int& W, int& H);
+
 // The rows a kind appends below the component grid's last row.
 class RigheComponenti {
 public:
