@@ -160,7 +160,7 @@ TEST_F(PrezziTesti, TheDataSheetShowsTheStatesAndTheKindsRows) {
             return r.isEmpty() ? QString() : r.first();
         };
         const auto stato = [](double T, double RH) {
-            return QStringLiteral("21=%1 | 32=°C | 34=%2 | 39=%")
+            return QStringLiteral("21=%1 | 31=°C | 33=%2 | 40=%")
                 .arg(FormatNumber(T, 2), FormatNumber(RH, 2));
         };
         EXPECT_TRUE(riga(QStringLiteral("Inlet conditions")).endsWith(stato(30, 10)))
