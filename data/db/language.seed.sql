@@ -119,7 +119,7 @@ INSERT INTO "T" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (5, 156510, 'Ottone', 'Brass'),
 (5, 156540, 'Condizioni in uscita', 'Outlet conditions'),
 (5, 156550, 'Calcola', 'Calculate'),
-(5, 156970, 'Pressione dell''acqua bassa: verificare la scelta del modello.', 'Low water pressure: check the model chosen.'),
+(5, 156970, 'Rendimento dell''atomizzatore inferiore al 70%: verificare la scelta del modello.', 'Atomiser efficiency below 70%: check the model chosen.'),
 -- section views
 (6, 90110, 'Lunghezza sezione', 'Section length'),
 (6, 90097, 'Peso', 'Weight'),

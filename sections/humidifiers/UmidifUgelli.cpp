@@ -369,6 +369,12 @@ bool CUmidifUgelli::DescrizioneTipo(int n, QString& out) {
         return true;
     }
     case 76: {
+        // Only a section that has the splash guard lists it: the data sheet
+        // is the buyer's list of what the section holds.
+        if (!HasParaspruzzi()) {
+            out.clear();
+            return true;
+        }
         out = P(20270);
         GetPerditaCarico(0);
         if (PerditaParaspruzzi > 0) {

@@ -194,7 +194,8 @@ TEST_F(DlgUmH2OPressTest, CalculateStoresModelFlowResultAndNoteAtTheSeventyPerce
         EXPECT_EQ(section.d.ModelloAtomizzatore, "UA0100HD4");
         EXPECT_EQ(section.d.DatoPompa3, 7);
         EXPECT_EQ(section.d.AvvisoRendimento, c.note ? 1 : 0) << c.efficiency;
-        EXPECT_EQ(section.d.TestoAvviso, c.note ? "Low water pressure: check the model chosen." : "");
+        EXPECT_EQ(section.d.TestoAvviso,
+                  c.note ? "Atomiser efficiency below 70%: check the model chosen." : "");
         EXPECT_EQ(edit(1033)->text(), "100");
         EXPECT_EQ(labelText(1186), "UA0100HD4");
         EXPECT_EQ(labelText(1013), "18.5");

@@ -273,6 +273,7 @@ TEST_F(Disegno, SymbolsFollowTheWaterSupply) {
         int tipo, opzione, valore;
         const char* file;
     };
+    std::vector<QImage> simboli;
     for (const Caso& c :
          {Caso{SezUmidifPacco, 66, 180, "pack-pump"}, Caso{SezUmidifPacco, 66, 179, "pack-waste"},
           Caso{SezUmidifUgelli, 71, 193, "nozzles-pump"}, Caso{SezUmidifUgelli, 71, 192, "nozzles-waste"}}) {
@@ -294,7 +295,12 @@ TEST_F(Disegno, SymbolsFollowTheWaterSupply) {
             for (int x = 0; x < img.width(); ++x)
                 if (qGray(img.pixel(x, y)) < 128) ++scuri;
         EXPECT_GT(scuri, 50) << c.file;
+        simboli.push_back(img);
     }
+    // A buyer tells the pump from the water to waste on each kind's symbol.
+    ASSERT_EQ(simboli.size(), 4u);
+    EXPECT_NE(simboli[0], simboli[1]) << "the pack's two symbols are the same picture";
+    EXPECT_NE(simboli[2], simboli[3]) << "the nozzle set's two symbols are the same picture";
 }
 
 } // namespace

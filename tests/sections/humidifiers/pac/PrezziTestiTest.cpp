@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/office/Worksheet.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/humidifiers/UmidifAdiabatici.h"
 #include "tests/sections/humidifiers/pac/AdiabaticiFixture.h"
 
 #include <QTextStream>
@@ -116,6 +117,69 @@ TEST_F(PrezziTesti, PackAndNozzleVariantsGolden) {
     EXPECT_FALSE(out.contains("nan"));
     EXPECT_FALSE(out.contains("inf"));
     EXPECT_TRUE(matchesGolden(out, QStringLiteral("tests/sections/humidifiers/pac/golden/prezzi_testi.txt")));
+}
+
+// The printed data sheet of each kind (its own layout filled from the
+// section): the figures every section has, the inlet and outlet states, and
+// the kind's rows (pack or nozzle set, pump and water, drops, eliminator,
+// splash guard only where there is one); rows without a value go.
+TEST_F(PrezziTesti, TheDataSheetShowsTheStatesAndTheKindsRows) {
+    const QString rpt = theCartellaReport();
+    theCartellaReport() = stage(QStringLiteral("rpt")) + QLatin1Char('/');
+    const Variante varianti[] = {
+        {"pack 100 mm, to waste", SezUmidifPacco, {{118, 308}, {66, 179}, {68, 184}, {249, 774}}},
+        {"pack 200 mm, pump", SezUmidifPacco, {{118, 309}, {66, 180}, {68, 185}, {249, 775}}},
+        {"nozzles to waste", SezUmidifUgelli, {{71, 192}, {73, 197}}},
+        {"nozzles with pump, splash guard", SezUmidifUgelli, {{71, 193}, {73, 198}, {76, 206}}},
+    };
+    QByteArray out;
+    QTextStream t(&out);
+    for (const Variante& v : varianti) {
+        SCOPED_TRACE(v.nome);
+        o_.RemoveAllSezioni();
+        auto* s = dynamic_cast<CUmidificatore*>(aggiungi(v.tipo, v.opzioni));
+        ASSERT_TRUE(s);
+        for (const auto& [opt, val] : v.opzioni)
+            s->UpdateImmagine(opt, val);
+        s->TempIngresso = 30;
+        s->UmRelIngresso = 10;
+        ASSERT_TRUE(CalcolaUscitaAdiabatica(*s));
+        if (auto* u = dynamic_cast<CUmidifUgelli*>(s)) {
+            ASSERT_TRUE(u->CalcManiglie(false));
+        }
+        s->CalcPrezzo();
+        ASSERT_TRUE(s->LoadGriglia(false, 0));
+        ASSERT_TRUE(s->Griglia);
+        s->FillGriglia(nullptr);
+        QStringList righe = Righe(*s->Griglia, 0);
+        t << "== " << v.nome << "\n";
+        for (const QString& r : righe)
+            t << "  " << r << "\n";
+        const auto riga = [&](const QString& inizio) {
+            const QStringList r = righe.filter(QStringLiteral("1=") + inizio);
+            return r.isEmpty() ? QString() : r.first();
+        };
+        const auto stato = [](double T, double RH) {
+            return QStringLiteral("21=%1 | 31=°C | 33=%2 | 40=%")
+                .arg(FormatNumber(T, 2), FormatNumber(RH, 2));
+        };
+        EXPECT_TRUE(riga(QStringLiteral("Inlet conditions")).endsWith(stato(30, 10)))
+            << righe.join(u'\n').toStdString();
+        EXPECT_TRUE(riga(QStringLiteral("Outlet conditions")).endsWith(stato(s->TempUscita, s->UmRelUscita)))
+            << righe.join(u'\n').toStdString();
+        EXPECT_GT(s->UmRelUscita, 10);
+        const bool pacco = v.tipo == SezUmidifPacco;
+        EXPECT_EQ(righe.filter(QStringLiteral("droplet eliminator in"), Qt::CaseInsensitive).size(), 1);
+        EXPECT_EQ(righe.filter(QStringLiteral("Pack: pressure drop")).size(), pacco ? 1 : 0);
+        EXPECT_EQ(righe.filter(QStringLiteral("Water sprayed")).size(), pacco ? 0 : 1);
+        EXPECT_EQ(righe.filter(QStringLiteral("Splash guard")).size(), v.opzioni.size() == 3 ? 1 : 0);
+        for (const QString& r : righe)
+            EXPECT_FALSE(r.trimmed().isEmpty()) << "an empty row: " << righe.join(u'\n').toStdString();
+    }
+    theCartellaReport() = rpt;
+    t.flush();
+    EXPECT_FALSE(out.contains("nan"));
+    EXPECT_TRUE(matchesGolden(out, QStringLiteral("tests/sections/humidifiers/pac/golden/scheda_dati.txt")));
 }
 
 // A code the price list lacks gives its item the unknown price (the price
