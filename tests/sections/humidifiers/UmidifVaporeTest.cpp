@@ -173,7 +173,7 @@ TEST_F(UmidifVaporeTest, AMachineWithoutProducerRowsLeavesTheSectionInvalidOnLin
     ASSERT_TRUE(m.exec(QStringLiteral("INSERT INTO [SEZIONE PRODUTTORE] SELECT * FROM P")));
     s->SetMacchina(o_.IDMacchina);
     EXPECT_TRUE(s->Valida);
-    ASSERT_EQ(s->Produttori.size(), 1u);
+    ASSERT_EQ(s->Produttori.size(), 2u) << "the demo 050 size's two producer rows";
     EXPECT_DOUBLE_EQ(s->PortataVapore, 25) << "the demo 050 size's producer";
     SetLineaProdotto(1);
 }
