@@ -104,7 +104,8 @@ CUmidifVaporeView::CUmidifVaporeView(QWidget* parent) : CBaseGrid(Dialogo::D310,
     g->addWidget(etichetta(1196, QStringLiteral("kg/h")), 2, 2);
     g->addWidget(etichetta(1199, QStringLiteral("Dx")), 2, 3, Qt::AlignRight);
     m_dx = campo(1033);
-    m_dx->setReadOnly(true);
+    // The increase is the selection's answer to the steam flow typed in 1032.
+    SoloLettura(m_dx);
     g->addWidget(m_dx, 2, 4);
     m_dxProduttore = etichetta(1203, QString());
     g->addWidget(m_dxProduttore, 2, 5);
