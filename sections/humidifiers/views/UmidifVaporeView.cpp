@@ -305,6 +305,9 @@ void CUmidifVaporeView::OnSeleziona() {
             if (s->Offerta) s->Offerta->ResetPrezzo();
             s->CalcolaUmidificazioneAtomizzatore();
             s->PortataVapore = s->PortataAtomizzatore;
+            // The message line shows the section's warning again: an earlier
+            // sizing's note (an outlet too humid) is not this one's.
+            avviso(-1);
         }
         DoDataExchange(false);
         ridisegna();

@@ -404,5 +404,34 @@ TEST_F(UmidifVaporeViewTest, TheIncreaseIsShownNotTyped) {
         << "the steam flow is the input";
 }
 
+// Sized again after an outlet too humid (the note the section gave the
+// message line), the atomiser's page shows the section's warning again.
+TEST_F(UmidifVaporeViewTest, AnAtomiserSizedAgainDropsTheEarlierNote) {
+    struct Ripristino {
+        ~Ripristino() { zan::dsMacchine.Database() = db::Database(); }
+    } ripristino;
+    zan::dsMacchine.Database() = macchine;
+    ScopedRecordingNotifier rec;
+    CTabFormView v;
+    CUmidifVaporeView* p = pagina(v, 96);
+    ASSERT_NE(p, nullptr);
+    s->TempIngresso = 20;
+    s->UmRelIngresso = 20;
+    p->DoDataExchange(false);
+    variante(p, VaporeAtomizzatore);
+    AccettaAtomizzatore(4);
+    p->OnSeleziona();
+    ASSERT_FALSE(s->IsValida()) << "90.27 % is beyond the 90 % maximum";
+    SendMessage(p, msg::SectionToView, 1, 1); // as the section tells its view
+    auto* riga = qobject_cast<QLabel*>(p->Control(1149));
+    EXPECT_EQ(riga->text(), s->TestoInfo);
+    AccettaAtomizzatore(2);
+    p->OnSeleziona();
+    EXPECT_TRUE(s->CalcoloOk);
+    EXPECT_TRUE(s->IsValida());
+    EXPECT_EQ(riga->text(), theTextTable.Text(47855));
+    EXPECT_TRUE(rec->texts().isEmpty()) << rec->texts().join(u'|').toStdString();
+}
+
 } // namespace
 } // namespace zantest
