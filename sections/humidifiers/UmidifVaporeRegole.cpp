@@ -57,6 +57,17 @@ void CUmidifVapore::AzzeraSelezione() {
     DeltaX = 0;
     DeltaXCalcolato = 0;
     Modelli.clear();
+    // Nothing of the previous variant's equipment stays: no producer (its
+    // count is on the page), no lances, and no steam added to the air until
+    // the new variant is sized. Its validity is the new variant's to decide:
+    // an earlier selection that failed must not keep the atomiser from
+    // being sized (its sizing runs only on a valid section).
+    AzzeraProduttore();
+    NumeroLance = 0;
+    LunghezzaLancia = 0;
+    TempUscita = TempIngresso;
+    UmRelUscita = UmRelIngresso;
+    Valida = 1;
 }
 
 void CUmidifVapore::RegolaSeparatore(IGrigliaPagina& griglia) {

@@ -99,6 +99,9 @@ int CUmidifVapore::Seleziona() {
                                    << (aria(*this) > 0 ? "" : "(no air flow)");
         Valida = 0;
         Modelli.clear();
+        // No steam: the air leaves as it enters, never with an earlier outlet.
+        TempUscita = TempIngresso;
+        UmRelUscita = UmRelIngresso;
         return 30240;
     }
     const double d = GetIncrementoDaPortata(f);

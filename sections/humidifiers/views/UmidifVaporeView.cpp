@@ -104,7 +104,8 @@ CUmidifVaporeView::CUmidifVaporeView(QWidget* parent) : CBaseGrid(Dialogo::D310,
     g->addWidget(etichetta(1196, QStringLiteral("kg/h")), 2, 2);
     g->addWidget(etichetta(1199, QStringLiteral("Dx")), 2, 3, Qt::AlignRight);
     m_dx = campo(1033);
-    m_dx->setReadOnly(true);
+    // The increase is the selection's answer to the steam flow typed in 1032.
+    SoloLettura(m_dx);
     g->addWidget(m_dx, 2, 4);
     m_dxProduttore = etichetta(1203, QString());
     g->addWidget(m_dxProduttore, 2, 5);
@@ -304,6 +305,9 @@ void CUmidifVaporeView::OnSeleziona() {
             if (s->Offerta) s->Offerta->ResetPrezzo();
             s->CalcolaUmidificazioneAtomizzatore();
             s->PortataVapore = s->PortataAtomizzatore;
+            // The message line shows the section's warning again: an earlier
+            // sizing's note (an outlet too humid) is not this one's.
+            avviso(-1);
         }
         DoDataExchange(false);
         ridisegna();

@@ -6,7 +6,9 @@
 // selection typed in the page; a gas supply takes no treated water.
 #include "sections/humidifiers/views/UmidifVaporeView.h"
 
+#include "airprops/treatment/views/DlgUmH2OPress.h"
 #include "components/humidifier/HumidifierComponent.h"
+#include "foundation/db/DataSource.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/ui/Hints.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -303,6 +306,131 @@ TEST_F(UmidifVaporeViewTest, LineTwoProducerRowsTheirIncreaseAndTheSelectedRow) 
     EXPECT_EQ(righe->count(), 2);
     EXPECT_EQ(righe->currentIndex(), 1);
     foto(&v, QStringLiteral("steam-page-line2-96"));
+}
+
+// The atomiser dialog answered as a user does: the increase typed, then OK.
+void AccettaAtomizzatore(double dx) {
+    QTimer::singleShot(0, [dx] {
+        auto* d = qobject_cast<CDlgUmH2OPress*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        qobject_cast<QLineEdit*>(d->Control(1011))->setText(QString::number(dx));
+        d->OnDxChanged();
+        qobject_cast<QPushButton*>(d->Control(1))->click();
+    });
+}
+
+// A variant sized, then another chosen: the page and the section keep
+// nothing of the first (outlet, flow, increase, producers, lances) until
+// the new one is sized. The atomiser at 20 C / 20 % with 4 g/kg is sized
+// (10.04 C / 90.27 %) yet not valid: its outlet is beyond the 90 % maximum.
+TEST_F(UmidifVaporeViewTest, AnotherVariantKeepsNoFiguresOfTheOneBefore) {
+    struct Ripristino {
+        ~Ripristino() { zan::dsMacchine.Database() = db::Database(); }
+    } ripristino;
+    zan::dsMacchine.Database() = macchine; // the atomiser dialog's chamber sizes
+    struct Caso {
+        int da, a;
+        int avviso; // what the page says after the change
+    };
+    const Caso casi[] = {
+        {VaporeRete, VaporeProduttore, 10520},
+        {VaporeProduttore, VaporeRete, 30240},
+        {VaporeAtomizzatore, VaporeProduttore, 10520},
+        {VaporeAtomizzatore, VaporeRete, 30240},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.da) + " -> " + std::to_string(c.a));
+        ScopedRecordingNotifier rec;
+        CTabFormView v;
+        CUmidifVaporeView* p = pagina(v, 96);
+        ASSERT_NE(p, nullptr);
+        s->TempIngresso = 20;
+        s->UmRelIngresso = 20;
+        p->DoDataExchange(false);
+        s->Valida = 0; // as a selection that failed leaves it
+        variante(p, c.da);
+        if (c.da == VaporeAtomizzatore) {
+            AccettaAtomizzatore(4);
+            p->OnSeleziona();
+            EXPECT_TRUE(s->CalcoloOk);
+            EXPECT_DOUBLE_EQ(s->PortataVapore, s->PortataAtomizzatore);
+            EXPECT_DOUBLE_EQ(s->TempUscita, 10.04);
+            EXPECT_DOUBLE_EQ(s->UmRelUscita, 90.27);
+            EXPECT_FALSE(s->IsValida());
+            EXPECT_EQ(s->TestoInfo,
+                      theTextTable.Text(30155).replace(QStringLiteral("(V1)"), QStringLiteral("90")));
+        } else {
+            qobject_cast<QLineEdit*>(p->Control(1032))->setText(QStringLiteral("24"));
+            p->OnSeleziona();
+            EXPECT_TRUE(s->IsValida());
+            EXPECT_DOUBLE_EQ(s->UmRelUscita, 47.34) << "20 C / 20 % with 4 g/kg of steam";
+            if (c.da == VaporeProduttore) {
+                EXPECT_EQ(s->NumeroProduttori, 1);
+            }
+        }
+        ASSERT_TRUE(rec->texts().isEmpty()) << rec->texts().join(u'|').toStdString();
+        variante(p, c.a);
+        EXPECT_DOUBLE_EQ(s->TempUscita, 20);
+        EXPECT_DOUBLE_EQ(s->UmRelUscita, 20);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(p->Control(1012))->text(), QStringLiteral("20.00"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(p->Control(1013))->text(), QStringLiteral("20.00"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(p->Control(1032))->text(), QStringLiteral("0.00"));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(p->Control(1033))->text(), QStringLiteral("0.00"));
+        EXPECT_EQ(s->NumeroProduttori, 0);
+        EXPECT_EQ(qobject_cast<QLabel*>(p->Control(1202))->text(), QString());
+        EXPECT_EQ(qobject_cast<QComboBox*>(p->Control(1015))->count(), 0);
+        EXPECT_EQ(s->NumeroLance, 0);
+        EXPECT_EQ(s->NumeroLanceProduttore, 0);
+        EXPECT_FALSE(s->IsValida()) << "not sized yet";
+        EXPECT_EQ(s->IdMessaggio, c.avviso);
+        if (c.da == VaporeAtomizzatore && c.a == VaporeProduttore)
+            foto(&v, QStringLiteral("steam-page-atomiser-then-producer-96"));
+    }
+}
+
+// The increase (1033) is the selection's answer to the steam flow: it
+// cannot be typed, and it looks so.
+TEST_F(UmidifVaporeViewTest, TheIncreaseIsShownNotTyped) {
+    CTabFormView v;
+    CUmidifVaporeView* p = pagina(v, 96);
+    ASSERT_NE(p, nullptr);
+    variante(p, VaporeRete);
+    auto* dx = qobject_cast<QLineEdit*>(p->Control(1033));
+    ASSERT_NE(dx, nullptr);
+    EXPECT_TRUE(dx->isReadOnly());
+    EXPECT_EQ(dx->palette().color(QPalette::Base), dx->palette().color(QPalette::Window));
+    EXPECT_NE(qobject_cast<QLineEdit*>(p->Control(1032))->palette().color(QPalette::Base),
+              dx->palette().color(QPalette::Window))
+        << "the steam flow is the input";
+}
+
+// Sized again after an outlet too humid (the note the section gave the
+// message line), the atomiser's page shows the section's warning again.
+TEST_F(UmidifVaporeViewTest, AnAtomiserSizedAgainDropsTheEarlierNote) {
+    struct Ripristino {
+        ~Ripristino() { zan::dsMacchine.Database() = db::Database(); }
+    } ripristino;
+    zan::dsMacchine.Database() = macchine;
+    ScopedRecordingNotifier rec;
+    CTabFormView v;
+    CUmidifVaporeView* p = pagina(v, 96);
+    ASSERT_NE(p, nullptr);
+    s->TempIngresso = 20;
+    s->UmRelIngresso = 20;
+    p->DoDataExchange(false);
+    variante(p, VaporeAtomizzatore);
+    AccettaAtomizzatore(4);
+    p->OnSeleziona();
+    ASSERT_FALSE(s->IsValida()) << "90.27 % is beyond the 90 % maximum";
+    SendMessage(p, msg::SectionToView, 1, 1); // as the section tells its view
+    auto* riga = qobject_cast<QLabel*>(p->Control(1149));
+    EXPECT_EQ(riga->text(), s->TestoInfo);
+    AccettaAtomizzatore(2);
+    p->OnSeleziona();
+    EXPECT_TRUE(s->CalcoloOk);
+    EXPECT_TRUE(s->IsValida());
+    EXPECT_EQ(riga->text(), theTextTable.Text(47855));
+    EXPECT_TRUE(rec->texts().isEmpty()) << rec->texts().join(u'|').toStdString();
 }
 
 } // namespace
