@@ -7,6 +7,7 @@
 #include "foundation/util/Numbers.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "sections/coils/BatteriaDemo.h"
 #include "sections/coils/BatteriaSect.h"
 #include "sections/fans/VentFixture.h"
 #include "sections/fans/VentMandata.h"
@@ -149,9 +150,18 @@ protected:
     void costruisci(bool batterieScelte) {
         CMultizonaSect* m = aggiungi(offer_, 3);
         ASSERT_TRUE(m);
+        // The coils the layout uses calculated by the demo selection (the
+        // others stay without rows).
         if (batterieScelte)
-            for (CBatteriaSect* b : m->Batterie())
-                selezione(*b, 2, 40);
+            for (CBatteriaSect* b : m->Batterie()) {
+                b->Offerta = m->Offerta;
+                b->SetPosizione(m->Posizione);
+                if (b != &m->BatteriaRaffreddamento() &&
+                    (!m->IsTreZone() || b != &m->BatteriaRiscaldamento()))
+                    continue;
+                QString why;
+                EXPECT_TRUE(SelezioneDemoBatteria(*b, &why)) << b->IdSezione << ": " << why.toStdString();
+            }
         const int fan = IndiceDi(offer_, SezVentilatore);
         ASSERT_GE(fan, 0);
         ASSERT_TRUE(Inserisci(offer_, SezPlenumVuoto, fan + 1));
