@@ -34,7 +34,6 @@
 #include "sections/framework/Invariants.h"
 #include "sections/framework/KindRows.h"
 #include "sections/framework/SectionTypes.h"
-#include "sections/multizone/MultizonaSect.h"
 
 #include <QDate>
 #include <cmath>
@@ -738,9 +737,6 @@ bool COffer::LoadSezioniRiga() {
         s->SetMacchina(IDMacchina);
     }
     RicalcolaBatterieCaricate(*this);
-    // The coils inside multizone sections too, before the fans sum their
-    // lines' drops: a loaded multizone section is then valid and priced again.
-    RicalcolaBatterieMultizona(*this);
     // A fan keeps its choice but not its motor and price: it is taken again.
     RiprendiVentilatoriCaricati(*this);
     // The extra controls section's options, so that the next save writes them again.

@@ -184,6 +184,10 @@ TEST_F(HeadlessReloadMultizona, AUnitWithAMultizoneSectionComesBackAsItWasSaved)
     ASSERT_TRUE(offer_.SaveOfferta());
     std::unique_ptr<COffer> l = riapri();
     EXPECT_EQ(Sezioni(*l).toStdString(), sezioni.toStdString());
+    // The row load leaves the coils inside a multizone section to be
+    // calculated again (the complete load calculates them): once they are,
+    // the section is priced as it was saved.
+    EXPECT_EQ(RicalcolaBatterieMultizona(*l), 0);
     EXPECT_EQ(Figure(*l).toStdString(), figure.toStdString());
 }
 
