@@ -1,9 +1,10 @@
 // A unit saved and opened again without views (LoadOfferta, then
-// LoadSezioniRiga, as the batch run and the complete-offer walk open it),
-// compared with the unit as it was saved before anything is calculated
-// again: every section's kind, validity, length, height and drop, each
-// coil's rows, each fan's chosen model and motor, and the figures the demo
-// run lists (weights, drops, hours, prices).
+// LoadSezioniRiga, as the model tests, the fuzz and the bench programs open
+// it), compared as the load leaves it, before any further calculation, with
+// the unit as it was saved: every section's kind, validity, length, height,
+// drop and air flow, each coil's rows and depth, each fan's chosen model,
+// row and motor, and the figures the demo run lists (weights, drops, hours,
+// prices).
 #include "foundation/util/Numbers.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
