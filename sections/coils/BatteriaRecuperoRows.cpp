@@ -236,6 +236,11 @@ void CBatteriaRecuperoSect::ApplicaRegoleCaricamento(const CBatteriaRecuperoSect
     TipoPotenza = 3;
     Tgin = o(12, letta.Tgin);
     TipoRecupero = int(o(9, letta.TipoRecupero));
+    // The mode follows the role, as the pair's page sets it once the loaded
+    // unit is recalculated: the outdoor-air coil heats, the return-air coil
+    // cools (and its length keeps the room that follows a cooling coil).
+    if (TipoRecupero == kRuoloEsterna) ModoBatteria = 1;
+    if (TipoRecupero == kRuoloRipresa) ModoBatteria = 2;
     NBatt = int(o(10, letta.NBatt));
     Umgin = o(13, letta.Umgin);
     TIPOSELEZIONE = r.has(15) && r[15] > 0 ? int(r[15]) : 0;
