@@ -9,9 +9,13 @@
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
 #include "sections/framework/views/BaseView.h"
+#include "sections/framework/ViewServices.h"
 #include "sections/framework/views/TabFormView.h"
+#include "sections/humidifiers/UmidifVapore.h"
+#include "sections/humidifiers/views/UmidifVaporeView.h"
 #include "sections/multizone/views/MultizonaTabView.h"
 #include "sections/silencer/views/SilenziatoreView.h"
+#include "tests/offer/ScopedConfigNumbers.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/views/CommandTable.h"
@@ -169,6 +173,81 @@ TEST_F(AltreSezioniFinestra, TheReopenedUnitOpensEveryKindsPageAndDrawsIt) {
         }
     }
     EXPECT_TRUE(program.messages->texts().isEmpty()) << program.messages->texts().join(u'\n').toStdString();
+    EXPECT_TRUE(unscriptedDialogs.isEmpty());
+}
+
+// The twelve-section unit's steam humidifier, sized as network steam, with
+// an evaporative pack and a spray-nozzle humidifier (the brand's nozzle
+// check off) after it: saved through the window and opened again, each
+// humidifier comes back with its figures and its own page.
+TEST_F(AltreSezioniFinestra, TheReopenedHumidifiersOpenTheirPages) {
+    ScopedConfigNumbers config{{"CHECKUMIDIFICAZIONEUGELLI", 0}};
+    QString why;
+    ASSERT_TRUE(BuildDemoUnitDodiciSezioni(offer(), demo::kTaglio050, &why)) << why.toStdString();
+    const int vapore = indiceDi(SezUmidifVapore);
+    ASSERT_GE(vapore, 0);
+    auto* v = dynamic_cast<CUmidifVapore*>(offer().GetSezione(vapore));
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(v->SetValoreAccessorio(78, VaporeRete));
+    v->SetMacchina(offer().IDMacchina);
+    v->DeltaX = 4;
+    v->LeggiCondizioniIngresso();
+    v->PortataVapore = v->GetPortataRichiesta();
+    v->Seleziona();
+    ASSERT_TRUE(v->CalcoloOk);
+    ASSERT_TRUE(inserisci(SezUmidifPacco, vapore + 1));
+    ASSERT_TRUE(inserisci(SezUmidifUgelli, vapore + 2));
+    // Each adiabatic one from its inlet, as its page's treatment button does.
+    for (CBaseSect* s : offer().ListaSezioni)
+        if (s->IdSezione == SezUmidifPacco || s->IdSezione == SezUmidifUgelli) {
+            auto* u = dynamic_cast<CUmidificatore*>(s);
+            u->LeggiCondizioniIngresso();
+            dynamic_cast<IServiziVista*>(s)->CalcolaUscita();
+            ASSERT_TRUE(u->CalcoloOk) << s->IdSezione;
+        }
+    struct Figure {
+        int tipo, lunghezza;
+        double portata, uscita;
+    };
+    std::vector<Figure> salvate;
+    for (CBaseSect* s : offer().ListaSezioni)
+        if (auto* u = dynamic_cast<CUmidificatore*>(s))
+            salvate.push_back({u->IdSezione, u->GetLunghezza(),
+                               u->IdSezione == SezUmidifVapore ? v->PortataVapore : 0, u->UmRelUscita});
+    ASSERT_EQ(salvate.size(), 3u);
+
+    frame->OnSaveOffer();
+    const int idOffer = offer().IDOffer;
+    ASSERT_NE(idOffer, -1) << program.messages->texts().join(u'\n').toStdString();
+    program.messages->scriptAnswer(IDNO);
+    frame->OnNewOffer();
+    program.messages->clear();
+    reopen(idOffer);
+
+    std::vector<Figure> lette;
+    for (size_t i = 0; i < offer().ListaSezioni.size(); ++i) {
+        auto* u = dynamic_cast<CUmidificatore*>(offer().ListaSezioni[i]);
+        if (!u) continue;
+        SCOPED_TRACE(u->IdSezione);
+        const auto* vv = dynamic_cast<CUmidifVapore*>(u);
+        lette.push_back({u->IdSezione, u->GetLunghezza(), vv ? vv->PortataVapore : 0, u->UmRelUscita});
+        CTabFormView* vista = frame->m_arViews[i];
+        ASSERT_NE(vista, nullptr);
+        CPaginaSezione* pagina = vista->GetVista(0);
+        if (u->IdSezione == SezUmidifVapore) {
+            EXPECT_TRUE(dynamic_cast<CUmidifVaporeView*>(pagina));
+        } else {
+            EXPECT_TRUE(dynamic_cast<CUmidificatoriView*>(pagina));
+        }
+    }
+    ASSERT_EQ(lette.size(), salvate.size());
+    for (size_t i = 0; i < lette.size(); ++i) {
+        SCOPED_TRACE(salvate[i].tipo);
+        EXPECT_EQ(lette[i].tipo, salvate[i].tipo);
+        EXPECT_EQ(lette[i].lunghezza, salvate[i].lunghezza);
+        EXPECT_DOUBLE_EQ(lette[i].portata, salvate[i].portata);
+        EXPECT_NEAR(lette[i].uscita, salvate[i].uscita, 1e-9);
+    }
     EXPECT_TRUE(unscriptedDialogs.isEmpty());
 }
 
