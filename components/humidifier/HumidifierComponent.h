@@ -155,7 +155,7 @@ struct HumidifierCatalogue {
 //    heating) / efficiency (0 for gas-fired producers); a hose of the
 //    smallest bore that carries a producer's capacity, or several of the
 //    largest bore; a fitting of the hose's bore per lance;
-//  - codes: family, capacity (3 digits), control at index 5 ("Y" full
+//  - codes: family, capacity (3 digits), control at index 5 ("Y" on/off
 //    control in the first pass, "X" proportional in the second), "L",
 //    "001"; a flow beyond the largest set of the largest producer answers
 //    the single model "CONTACT CAREL" (no producer data).

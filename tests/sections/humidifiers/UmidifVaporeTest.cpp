@@ -248,4 +248,23 @@ TEST_F(UmidifVaporeTest, TheViewIsToldOfTheHumidityWarningAndOfANewVariant) {
 }
 
 } // namespace
+// The control kind reads the same on the page, in the producer's print
+// line and in the tender text: 0 is the on/off control of the first search
+// pass, 3 the proportional one of the second.
+TEST_F(UmidifVaporeTest, TheControlKindReadsAlikeOnThePageAndInPrint) {
+    struct Caso {
+        int tipo, pagina, stampa, capitolato;
+        const char* parola;
+    };
+    for (const Caso& c :
+         {Caso{0, 10460, 101130, 103830, "on/off"}, Caso{3, 10485, 101155, 103810, "roportional"}}) {
+        SCOPED_TRACE(c.tipo);
+        EXPECT_TRUE(theTextTable.Text(c.pagina).contains(QLatin1String(c.parola), Qt::CaseInsensitive))
+            << theTextTable.Text(c.pagina).toStdString();
+        EXPECT_TRUE(thePrintTextTable.Text(c.stampa).contains(QLatin1String(c.parola), Qt::CaseInsensitive));
+        EXPECT_TRUE(
+            thePrintTextTable.Text(c.capitolato).contains(QLatin1String(c.parola), Qt::CaseInsensitive));
+    }
+}
+
 } // namespace zantest
