@@ -669,6 +669,17 @@ TEST_F(FrameWith, Screenshots) {
 TEST_F(FrameWith, TheFrameStepShowsTheWindowAndLoadsTheOffersParameters) {
     make({});
     TearDown();
+    // The step points the report, drawing and bitmap folders into the
+    // program folder, which goes with the test: the later tests get the
+    // folders of before back.
+    struct Cartelle {
+        const QString prima[3] = {zan::theCartellaReport(), zan::theCartellaDisegni(), zan::theCartellaBmp()};
+        ~Cartelle() {
+            zan::theCartellaReport() = prima[0];
+            zan::theCartellaDisegni() = prima[1];
+            zan::theCartellaBmp() = prima[2];
+        }
+    } cartelle;
     ASSERT_TRUE(zan::RunFrameStep(*program->app));
     CMainFrame* shown = zan::FrameOfStep();
     ASSERT_NE(shown, nullptr);

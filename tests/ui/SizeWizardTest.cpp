@@ -421,6 +421,50 @@ TEST_F(SizeWizard, OkRefusesUndecidedSidesAndFlowZeroEmptiesTheGrid) {
     EXPECT_EQ(offer().Portata, 0);
 }
 
+// The proposed sizes are shown, not edited: keys, a double click and the
+// side lists chosen meanwhile leave every name and velocity as the search
+// wrote them; only the check box column chooses.
+TEST_F(SizeWizard, TheProposedSizesTakeNoTyping) {
+    ScopedDialogScript script([&](QDialog& d, const QString&) {
+        auto& sheet = static_cast<CSelAHUDlgSheet&>(d);
+        CSelAHUDlgPage1& p = *sheet.Pagina1();
+        sheet.show();
+        QApplication::processEvents();
+        compila(p, 5000, 2);
+        CGrid1& g = *p.Griglia();
+        QStringList prima;
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 2; c <= 3; ++c)
+                prima << cella(p, r, c);
+        EXPECT_FALSE(prima.first().isEmpty());
+        for (int c = 2; c <= 3; ++c) {
+            g.setFocus();
+            g.SetCurrentCell(1, c);
+            const QRect cell = g.visualRect(g.model()->index(0, c - 1));
+            QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            g.SetCurrentCell(1, c);
+            QTest::keyClicks(&g, QStringLiteral("0"));
+            QTest::keyClick(&g, Qt::Key_Tab);
+        }
+        scegli(p.Controllo(1211), 0);
+        scegli(p.Controllo(1212), 1);
+        QApplication::processEvents();
+        QStringList dopo;
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 2; c <= 3; ++c)
+                dopo << cella(p, r, c);
+        EXPECT_EQ(dopo, prima);
+        EXPECT_EQ(p.RigaScelta(), 2) << "typing chose nothing";
+        g.OnSelezioneRiga(1, 1);
+        EXPECT_EQ(p.RigaScelta(), 1);
+        sheet.reject();
+        return sheet.result();
+    });
+    EseguiSelezioneGrandezza(contesto());
+}
+
 TEST_F(SizeWizard, CoilEditsAndFlowUnits) {
     ScopedDialogScript script([&](QDialog& d, const QString&) {
         auto& sheet = static_cast<CSelAHUDlgSheet&>(d);

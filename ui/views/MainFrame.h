@@ -153,6 +153,12 @@ public:
     LResult OnInsertSection(WParam wParam, LParam lParam); // 1026
     LResult OnDeleteSection(WParam wParam, LParam lParam); // 1028
     LResult OnMoveSection(WParam wParam, LParam lParam);   // 1037
+    // The section pane shows the section the user just inserted (palette or
+    // section list), wherever it went in.
+    void ShowInsertedSection(const CBaseSect* section);
+    // The section the last insertion made (the outer one of a fan and its
+    // plenum: the fan).
+    const CBaseSect* m_pLastInserted = nullptr;
     // -- inspection, junction and module check (MainFrameCheck.cpp) --
     // The unit's check (offer/UnitCheck.h) through this frame's insertion
     // and deletion: removes the automatic inspections, junctions and

@@ -68,8 +68,8 @@ const std::vector<MenuItem> kMachineMenu{{32774, "Size selection..."},
                                          {32831, "Print all"},
                                          {32834, "Delete unit"},
                                          {0, nullptr},
-                                         {32838, "Check inspections"},
-                                         {32839, "Check junctions"},
+                                         {32838, "Export offer"},
+                                         {32839, "Import offer"},
                                          {32883, "Test"}};
 struct SectionSubmenu {
     const char* title;

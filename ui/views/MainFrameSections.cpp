@@ -112,7 +112,19 @@ void CMainFrame::OnSectionCommand(int id) {
         MessageBox(theTextTable.Text(156150));
         return;
     }
+    m_pLastInserted = nullptr;
     OnInsertSection(tipoParam(tipo), 0);
+    ShowInsertedSection(m_pLastInserted);
+}
+
+void CMainFrame::ShowInsertedSection(const CBaseSect* section) {
+    const COffer* offer = Offer();
+    if (!offer || !section) return;
+    for (int i = 0; i < offer->GetNumSezioni(); ++i)
+        if (offer->GetSezione(i) == section) {
+            ShowSectionView(WParam(i), 0);
+            return;
+        }
 }
 
 LResult CMainFrame::OnInsertSection(WParam wParam, LParam lParam) {
@@ -196,6 +208,8 @@ LResult CMainFrame::OnInsertSection(WParam wParam, LParam lParam) {
         if (std::find(lista.begin(), lista.end(), S) == lista.end()) lista.push_back(S);
         offer->UpdateIspezioni();
     }
+    m_pLastInserted = S;
+    if (dellUtente) ShowInsertedSection(S);
     return 1;
 }
 

@@ -632,6 +632,11 @@ void CSelAHUDlgPage1::aggiornaGriglia() {
             casella.readOnly = true;
         }
         g.SetStyle(r, 1, casella, true);
+        // Every other cell is static text: the sizes are shown, not typed.
+        grid::CellStyle testo;
+        testo.readOnly = true;
+        for (int col = 2; col <= 13; ++col)
+            g.SetStyle(r, col, testo, true);
         if (!c) continue;
         const RigaMacchina& m = c->macchina;
         g.SetValue(r, 1, QStringLiteral("0"));

@@ -204,6 +204,13 @@ LResult CBaseGrid::OnMessage(unsigned code, WParam wParam, LParam lParam) {
         return 1;
     }
     if (code == msg::TabPageActivate && IsInizializzata() && !inizializzato) InitAccessori();
+    if (code == msg::GridValueChanged) {
+        const LResult esito = CPaginaGriglia::OnMessage(code, wParam, lParam);
+        // The grid's change goes on to the main window, which recalculates
+        // the unit: its length, height and summary follow the option at once.
+        SendMessage(msg::GridValueChanged, wParam, lParam);
+        return esito;
+    }
     return CPaginaGriglia::OnMessage(code, wParam, lParam);
 }
 
