@@ -31,18 +31,7 @@ protected:
         ModelFixture::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(config_.ok);
-        theCatalogoSezioni().Svuota();
-        macchine_.close();
-        {
-            db::Database d;
-            ASSERT_TRUE(d.open(path("macchine.mdb"), db::Access::ReadWrite));
-            const QByteArray sql = readAll(source(QStringLiteral("data/db/macchine-regol45.seed.sql")));
-            ASSERT_TRUE(d.execScript(QString::fromUtf8(sql))) << d.lastError().message.toStdString();
-        }
-        ASSERT_TRUE(macchine_.open(path("macchine.mdb"), db::Access::ReadOnly));
-        QString error;
-        ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
-        CPrezzi::SetDatabases(prezzi_, macchine_);
+        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-regol45.seed.sql"));
     }
     static bool Prezza(COffer& o) {
         o.LoadComponentiStruttura();

@@ -112,6 +112,22 @@ protected:
         zan::SetLineaProdotto(1);
     }
     QString path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+    // Runs one more seed script of the shipped catalogue into the fixture's
+    // machines database and loads the section catalogue again from it.
+    void aggiungiSeedMacchine(const QString& seed) {
+        zan::theCatalogoSezioni().Svuota();
+        macchine_.close();
+        {
+            zan::db::Database d;
+            ASSERT_TRUE(d.open(path("macchine.mdb"), zan::db::Access::ReadWrite));
+            const QByteArray sql = readAll(source(seed));
+            ASSERT_TRUE(d.execScript(QString::fromUtf8(sql))) << d.lastError().message.toStdString();
+        }
+        ASSERT_TRUE(macchine_.open(path("macchine.mdb"), zan::db::Access::ReadOnly));
+        QString error;
+        ASSERT_TRUE(zan::theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
+        zan::CPrezzi::SetDatabases(prezzi_, macchine_);
+    }
     // A second session on the offers database, for checks and for damage.
     zan::db::Database offersDb() {
         zan::db::Database db;
