@@ -263,6 +263,11 @@ TEST_F(AltreSezioniFinestra, TheReopenedPagesKeepTheirLockedRows) {
     const int fan = indiceDi(SezVentilatore);
     ASSERT_GE(fan, 0);
     ASSERT_TRUE(inserisci(SezPlenumVuoto, fan + 1));
+    // The steam humidifier without its inspection door (value 851 of option
+    // 850): the door's option 856 is greyed out.
+    const int vapore = indiceDi(SezUmidifVapore);
+    ASSERT_GE(vapore, 0);
+    ASSERT_TRUE(offer().GetSezione(vapore)->SetValoreAccessorio(850, 851));
     frame->OnSaveOffer();
     const int idOffer = offer().IDOffer;
     ASSERT_NE(idOffer, -1) << program.messages->texts().join(u'\n').toStdString();
@@ -285,9 +290,12 @@ TEST_F(AltreSezioniFinestra, TheReopenedPagesKeepTheirLockedRows) {
         const std::set<int> letti = bloccate(pagina->GetGriglia());
         if (s->IdSezione == SezPlenum || s->IdSezione == SezPlenumVuoto) {
             ++plenum;
-            // Option 856's value "Nessuno" is greyed out by the plenum's own options.
+            // Option 856 ("Nessuno") is greyed out by value 851 of option 850.
             EXPECT_TRUE(letti.count(856));
             EXPECT_EQ(letti.count(210), s->IdSezione == SezPlenumVuoto ? 1u : 0u);
+        }
+        if (s->IdSezione == SezUmidifVapore) {
+            EXPECT_TRUE(letti.count(856));
         }
         pagina->GetGriglia()->ApplicaRighe();
         EXPECT_EQ(letti, bloccate(pagina->GetGriglia()));
