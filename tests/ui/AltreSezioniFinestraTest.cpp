@@ -10,6 +10,7 @@
 #include "sections/framework/SectionTypes.h"
 #include "sections/framework/ViewServices.h"
 #include "sections/framework/views/BaseView.h"
+#include "sections/framework/views/SectionGridView.h"
 #include "sections/framework/views/TabFormView.h"
 #include "sections/humidifiers/UmidifVapore.h"
 #include "sections/humidifiers/views/UmidifVaporeView.h"
@@ -30,6 +31,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 namespace zantest {
 namespace {
@@ -249,6 +251,56 @@ TEST_F(AltreSezioniFinestra, TheReopenedHumidifiersOpenTheirPages) {
         EXPECT_NEAR(lette[i].uscita, salvate[i].uscita, 1e-9);
     }
     EXPECT_TRUE(unscriptedDialogs.isEmpty());
+}
+
+// The rows a page greys out (a row a chosen value disables, an empty
+// plenum's option 210) are greyed out again when the saved unit is opened:
+// a loaded section's page shows the locks its values give, the same that
+// applying its rows before a recalculation or a save gives.
+TEST_F(AltreSezioniFinestra, TheReopenedPagesKeepTheirLockedRows) {
+    QString why;
+    ASSERT_TRUE(BuildDemoUnitDodiciSezioni(offer(), demo::kTaglio050, &why)) << why.toStdString();
+    const int fan = indiceDi(SezVentilatore);
+    ASSERT_GE(fan, 0);
+    ASSERT_TRUE(inserisci(SezPlenumVuoto, fan + 1));
+    // The steam humidifier without its inspection door (value 851 of option
+    // 850): the door's option 856 is greyed out.
+    const int vapore = indiceDi(SezUmidifVapore);
+    ASSERT_GE(vapore, 0);
+    ASSERT_TRUE(offer().GetSezione(vapore)->SetValoreAccessorio(850, 851));
+    frame->OnSaveOffer();
+    const int idOffer = offer().IDOffer;
+    ASSERT_NE(idOffer, -1) << program.messages->texts().join(u'\n').toStdString();
+    program.messages->scriptAnswer(IDNO);
+    frame->OnNewOffer();
+    program.messages->clear();
+    reopen(idOffer);
+    const auto bloccate = [](CSectionGrid* g) {
+        std::set<int> out;
+        for (int r = 1; r <= g->model().grid().rowCount(); ++r)
+            if (g->model().IsBloccata(r)) out.insert(g->model().GetValoreCella(r, 2));
+        return out;
+    };
+    int plenum = 0;
+    for (size_t i = 0; i < offer().ListaSezioni.size(); ++i) {
+        CBaseSect* s = offer().ListaSezioni[i];
+        auto* pagina = dynamic_cast<CBaseGrid*>(frame->m_arViews[i]->GetVista(0));
+        if (!pagina || !pagina->GetGriglia()) continue;
+        SCOPED_TRACE(s->IdSezione);
+        const std::set<int> letti = bloccate(pagina->GetGriglia());
+        if (s->IdSezione == SezPlenum || s->IdSezione == SezPlenumVuoto) {
+            ++plenum;
+            // Option 856 ("Nessuno") is greyed out by value 851 of option 850.
+            EXPECT_TRUE(letti.count(856));
+            EXPECT_EQ(letti.count(210), s->IdSezione == SezPlenumVuoto ? 1u : 0u);
+        }
+        if (s->IdSezione == SezUmidifVapore) {
+            EXPECT_TRUE(letti.count(856));
+        }
+        pagina->GetGriglia()->ApplicaRighe();
+        EXPECT_EQ(letti, bloccate(pagina->GetGriglia()));
+    }
+    EXPECT_GE(plenum, 3);
 }
 
 } // namespace

@@ -187,6 +187,9 @@ void CBaseGrid::OnHint(long hint, CHintObj*) {
         break;
     case hint::SectionsLoaded:
         DoDataExchange(false);
+        // The loaded values lock and unlock their rows again: a row a chosen
+        // value disables shows greyed out, as it did before the unit was saved.
+        if (m_griglia->model().loaded) m_griglia->ApplicaRighe();
         RegolaCarboniAttivi(section, *m_griglia);
         break;
     case hint::BeforeRecalcOrSave:
