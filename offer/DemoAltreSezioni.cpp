@@ -203,6 +203,8 @@ int PrintUmidificatoriVariantiDemo(int sizeIndex, QTextStream& out,
         int avviso = 0;
         if (variante == VaporeAtomizzatore) {
             avviso = v->CalcolaUmidificazioneAtomizzatore() ? 0 : 30240;
+            // The page carries the chosen model's capacity as the steam flow.
+            v->PortataVapore = v->PortataAtomizzatore;
         } else {
             v->PortataVapore = v->GetPortataRichiesta();
             avviso = v->Seleziona();

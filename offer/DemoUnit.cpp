@@ -15,6 +15,7 @@
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/mixing/CamereMiscela.h"
+#include "sections/silencer/Silenziatore.h"
 
 #include <QDir>
 #include <functional>
@@ -435,7 +436,12 @@ bool BuildDemoUnitTreSerrande(COffer& o, int sizeIndex, QString* error) {
 bool BuildDemoUnitSilenziatoreRegolazione(COffer& o, int sizeIndex, QString* error) {
     // A silencer after the supply fan (900 mm splitters), and the unit's
     // controls package: each section's companion wires it to the panel.
-    static const DemoKind kSilenziatore{SezSilenziatore, {{83, 225}}};
+    // The splitter length copied as the silencer's page copies a chosen
+    // value: its length and its attenuation (drop) row.
+    static const DemoKind kSilenziatore{SezSilenziatore, {{83, 225}}, [](CBaseSect& s) {
+                                            if (auto* sil = dynamic_cast<CSilenziatore*>(&s))
+                                                sil->ApplicaLunghezzaSetti(sil->GetValoreAccessorio(83));
+                                        }};
     return costruisci(o, sizeIndex, error,
                       {{&kPlenumIngresso},
                        {kindDi(SezFiltroCella)},
@@ -444,7 +450,14 @@ bool BuildDemoUnitSilenziatoreRegolazione(COffer& o, int sizeIndex, QString* err
                        {kindDi(SezVentilatore)},
                        {&kSilenziatore},
                        {kindDi(SezPlenum)}},
-                      [](COffer& u) { u.REGOLAZIONE = 1; });
+                      [](COffer& u) {
+                          // The controls with one choice, as the controls sheet
+                          // leaves its first list (the temperature and humidity
+                          // control, its default row): a unit with controls and
+                          // no choice loses them when it is opened again.
+                          u.REGOLAZIONE = 1;
+                          u.OpzioniRegolazione = {{1, 2201, 2, QStringLiteral("SONDA-TU")}};
+                      });
 }
 
 const std::vector<DemoUnitForma>& DemoUnitForme() {

@@ -10,6 +10,12 @@
 -- three-fold, the longer one), 269 the chamber length (VAL1, mm; 814 is
 -- the atomiser's) and 198 the panel (553 special panel). A new section is
 -- a provision until the user picks a humidifier.
+-- The atomiser (549) prices its own equipment through its option value:
+-- the pump station, controller and frame of the set ("ATOMIZZATORE") plus
+-- the nozzle racks, heads and pipework by the capacity of the model its
+-- sizing chose ("ATOMIZZATORE_KGH" per kg/h; the page copies that capacity
+-- into the steam flow, PORTATAVAP). Its separator and sheet metal are
+-- priced by the section itself.
 -- The value texts are the value ids, or 20000 + the value id where the
 -- value id is also an option's id (209, 210, 215).
 UPDATE "SEZIONI" SET "NUMACC" = 7 WHERE "IDSEZIONE" = 17;
@@ -25,7 +31,9 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
     (78,  209, 1, 20209, 1, 1, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
     (78,  210, 0, 20210, 1, 2, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
     (78,  306, 0, 306, 1, 3, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (78,  549, 0, 549, 1, 4, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (78,  549, 0, 549, 1, 4, NULL, NULL,
+     '=@PORTATAVAP@*PRTABLE(PREZZI;CODINTERNO=''ATOMIZZATORE_KGH'';4;2)+PRTABLE(PREZZI;CODINTERNO=''ATOMIZZATORE'';4;2)',
+     0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (80,  214, 1, 214, 1, 1, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
     (80,  215, 0, 20215, 1, 2, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),
     (80,  216, 0, 216, 1, 3, NULL, NULL, NULL, 0,  NULL,    0, 0, 0, 1, 0, 0, 0, 0, 0),

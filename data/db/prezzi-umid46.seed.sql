@@ -37,6 +37,19 @@ INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA",
     (4600911, 'TV22',      'TV22',           12.00, 8, 0.4, 0, 0, 'Tubo vapore DN 22, al metro', NULL),
     (4600912, 'TV40',      'TV40',           18.00, 8, 0.8, 0, 0, 'Tubo vapore DN 40, al metro', NULL);
 
+-- The atomiser's own equipment (our demo list prices, euro), priced by the
+-- formula of option value 549 of the machines catalogue: a high-pressure
+-- set is its pump station (inverter-driven piston pump, water treatment
+-- connection, controller and the frame, some 4200 euro whatever the
+-- capacity) and its nozzle racks, heads and stainless pipework, which grow
+-- with the capacity (22 euro per kg/h of the model). A 100 kg/h model lists
+-- 6400 euro, a 1000 kg/h model 26200 euro. The rows' weights (the pump
+-- station 65 kg, the racks 0.12 kg per kg/h) are the articles' own: the
+-- formula's price item carries none.
+INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA", "PESO", "VALORE1", "VALORE2", "DESCRIZIONE", "IDDESCRDB") VALUES
+    (4600931, 'UA-STAZIONE', 'ATOMIZZATORE',     4200.00, 8, 65.0,  0, 0, 'Atomizzatore ad alta pressione: stazione di pompaggio e regolatore', NULL),
+    (4600932, 'UA-RAMPE',    'ATOMIZZATORE_KGH',   22.00, 8, 0.12, 0, 0, 'Atomizzatore ad alta pressione: rampe e ugelli, per kg/h', NULL);
+
 -- [SCONTI] positions 17 and 18: steam producers, steam lances. Positions 13
 -- to 16, the droplet separators by material, are shared with the pack and
 -- nozzle humidifiers and set once, in the umidpac46 price rows.

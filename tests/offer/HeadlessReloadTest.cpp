@@ -56,6 +56,19 @@ QString Sezioni(COffer& o) {
     return testo;
 }
 
+// The unit's controls choices: list, accessory, combination value, drawing.
+std::vector<std::string> Regolazione(const COffer& o) {
+    std::vector<std::string> r;
+    for (const opzioniRegolazione& c : o.OpzioniRegolazione)
+        r.push_back(QStringLiteral("%1 %2 %3 %4")
+                        .arg(c.idComboSelezione)
+                        .arg(c.idAccCombo)
+                        .arg(c.valCombinazione)
+                        .arg(c.disegno)
+                        .toStdString());
+    return r;
+}
+
 // The figures of the demo run: lengths, weights, drops, hours and prices.
 QString Figure(COffer& o) {
     QString testo;
@@ -108,12 +121,6 @@ TEST_F(HeadlessReload, EveryDemoUnitComesBackAsItWasSaved) {
         std::unique_ptr<COffer> o = offerta();
         QString why;
         ASSERT_TRUE(c.build(*o, demo::kTaglio050, &why)) << why.toStdString();
-        // A silencer's splitter length as its page copies it when the value
-        // is chosen (the demo build sets the option alone).
-        for (CBaseSect* s : o->ListaSezioni)
-            if (auto* sil = dynamic_cast<CSilenziatore*>(s)) {
-                ASSERT_TRUE(sil->ApplicaLunghezzaSetti(sil->GetValoreAccessorio(83)));
-            }
         if (c.altre) {
             const int fan = IndiceDi(*o, SezVentilatore);
             ASSERT_GE(fan, 0);
@@ -135,7 +142,40 @@ TEST_F(HeadlessReload, EveryDemoUnitComesBackAsItWasSaved) {
         std::unique_ptr<COffer> l = riapri(*o);
         EXPECT_EQ(Sezioni(*l).toStdString(), sezioni.toStdString());
         EXPECT_EQ(Figure(*l).toStdString(), figure.toStdString());
+        // The controls and their choices come back with the unit.
+        EXPECT_EQ(l->REGOLAZIONE, o->REGOLAZIONE);
+        EXPECT_EQ(Regolazione(*l), Regolazione(*o));
+        EXPECT_FALSE(note_->texts().join(u'\n').contains(QLatin1String("no controls options")))
+            << note_->texts().join(u'\n').toStdString();
     }
+}
+
+// The demo unit with a silencer and the controls: the silencer carries its
+// splitter length's length and drop row as its page leaves them, and the
+// controls carry a choice, so that both come back from the database.
+TEST_F(HeadlessReload, TheSilencerAndControlsDemoUnitIsBuiltAsItsPagesLeaveIt) {
+    std::unique_ptr<COffer> o = offerta();
+    QString why;
+    ASSERT_TRUE(BuildDemoUnitSilenziatoreRegolazione(*o, demo::kTaglio050, &why)) << why.toStdString();
+    const int i = IndiceDi(*o, SezSilenziatore);
+    ASSERT_GE(i, 0);
+    auto* sil = dynamic_cast<CSilenziatore*>(o->GetSezione(i));
+    ASSERT_TRUE(sil);
+    const double perdita = sil->GetPerditaCarico(false);
+    const int lunghezza = sil->GetLunghezza();
+    EXPECT_TRUE(o->REGOLAZIONE);
+    EXPECT_FALSE(Regolazione(*o).empty());
+    ASSERT_TRUE(o->SaveOfferta()) << note_->texts().join(u'\n').toStdString();
+    std::unique_ptr<COffer> l = riapri(*o);
+    EXPECT_TRUE(l->REGOLAZIONE);
+    EXPECT_EQ(Regolazione(*l), Regolazione(*o));
+    auto* letto = dynamic_cast<CSilenziatore*>(l->GetSezione(i));
+    ASSERT_TRUE(letto);
+    EXPECT_EQ(letto->GetLunghezza(), lunghezza);
+    EXPECT_EQ(FormatNumber(letto->GetPerditaCarico(false), 2).toStdString(),
+              FormatNumber(perdita, 2).toStdString());
+    // The drop row of the 900 mm splitters, not the default one (33.51 Pa).
+    EXPECT_EQ(FormatNumber(perdita, 2).toStdString(), "33.99");
 }
 
 CVentMandata* Ventilatore(const COffer& o) {
