@@ -37,7 +37,10 @@ INSERT INTO "UMS46" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (5, 1140620, 'Atomizzatore: dati fuori dal campo del calcolo (codice 4000).', 'Atomiser: data outside the range of the calculation (code 4000).'),
 (5, 1140630, 'Atomizzatore: dati fuori dal campo del calcolo (codice 4010).', 'Atomiser: data outside the range of the calculation (code 4010).'),
 -- Bill of materials.
-(46, 506761, 'Lancia vapore di rete inox', 'Stainless network steam lance');
+(46, 506761, 'Lancia vapore di rete inox', 'Stainless network steam lance'),
+-- Bill of materials of the atomiser's own equipment (its two price rows).
+(46, 161033, 'Atomizzatore ad alta pressione: stazione di pompaggio e regolatore', 'High-pressure atomiser: pump station and controller'),
+(46, 161034, 'Atomizzatore ad alta pressione: rampe e ugelli', 'High-pressure atomiser: nozzle racks and heads');
 
 INSERT OR REPLACE INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1") SELECT "IDGRUPPO", "IDDESCR", "IT", CASE WHEN "IDDESCR" >= 100000 THEN "IT" END FROM "UMS46";
 INSERT OR REPLACE INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1") SELECT "IDGRUPPO", "IDDESCR", "EN", CASE WHEN "IDDESCR" >= 100000 THEN "EN" END FROM "UMS46";

@@ -47,8 +47,8 @@ INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA",
 -- station 65 kg, the racks 0.12 kg per kg/h) are the articles' own: the
 -- formula's price item carries none.
 INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA", "PESO", "VALORE1", "VALORE2", "DESCRIZIONE", "IDDESCRDB") VALUES
-    (4600931, 'UA-STAZIONE', 'ATOMIZZATORE',     4200.00, 8, 65.0,  0, 0, 'Atomizzatore ad alta pressione: stazione di pompaggio e regolatore', NULL),
-    (4600932, 'UA-RAMPE',    'ATOMIZZATORE_KGH',   22.00, 8, 0.12, 0, 0, 'Atomizzatore ad alta pressione: rampe e ugelli, per kg/h', NULL);
+    (4600931, 'UA-STAZIONE', 'ATOMIZZATORE',     4200.00, 8, 65.0,  0, 0, 'Atomizzatore ad alta pressione: stazione di pompaggio e regolatore', 161033),
+    (4600932, 'UA-RAMPE',    'ATOMIZZATORE_KGH',   22.00, 8, 0.12, 0, 0, 'Atomizzatore ad alta pressione: rampe e ugelli, per kg/h', 161034);
 
 -- [SCONTI] positions 17 and 18: steam producers, steam lances. Positions 13
 -- to 16, the droplet separators by material, are shared with the pack and

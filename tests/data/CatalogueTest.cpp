@@ -996,13 +996,17 @@ TEST_P(Catalogue, EveryPriceCodeAndTextTheCatalogueNamesExists) {
         }
         // A formula is evaluated by a section of its type: the page types
         // have none in the unit (their codes are checked with the others).
-        const auto m = inFormula.match(a.CODPREZZO);
-        ASSERT_TRUE(m.hasMatch()) << a.CODPREZZO.toStdString();
-        // A code formed from the section's variables (line 2's standard fan)
-        // is checked on the code the section forms, not among the fixed codes.
-        QString code = m.captured(1);
-        const bool formato = code.contains(u'@');
-        if (!formato) codes.insert(code);
+        // Every row a formula reads is a price code of the list; its price
+        // item carries the article code of the last row it read.
+        QString code;
+        for (auto it = inFormula.globalMatch(a.CODPREZZO); it.hasNext();) {
+            code = it.next().captured(1);
+            // A code formed from the section's variables (line 2's standard
+            // fan) is checked on the code the section forms, not among the
+            // fixed codes.
+            if (!code.contains(u'@')) codes.insert(code);
+        }
+        ASSERT_FALSE(code.isEmpty()) << a.CODPREZZO.toStdString();
         if (tipoPagina(a.IDSezione)) continue;
         ++formulas;
         // The section's price item of the formula carries the article code

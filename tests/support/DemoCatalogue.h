@@ -180,7 +180,7 @@ struct Price {
     double peso;              // PESO
     int idDescrDb;            // IDDESCRDB
 };
-inline constexpr std::array<Price, 28> kPrices = {{
+inline constexpr std::array<Price, 30> kPrices = {{
     {"FCG4", "FIL-G4-M2", 35.00, 2.5, 161001},
     {"FCM5", "FIL-M5-M2", 48.00, 3.0, 161002},
     {"FTF7", "FIL-F7-M2", 95.00, 4.5, 161003},
@@ -209,6 +209,8 @@ inline constexpr std::array<Price, 28> kPrices = {{
     {"RECPIEP", "REC-EP-M2", 2900.00, 155.0, 161031},
     {"MOLTBATTDBM", "MOLTBATTDBM", 1.00, 0, 38350},
     {"ROMPIGETTO", "ROMP-FOR-M2", 46.00, 8.0, 161032},
+    {"ATOMIZZATORE", "UA-STAZIONE", 4200.00, 65.0, 161033},
+    {"ATOMIZZATORE_KGH", "UA-RAMPE", 22.00, 0.12, 161034},
 }};
 // The labour rate's price code; its price is the hourly labour cost of both lines.
 inline constexpr std::string_view kCodiceManodopera = "MDP";
