@@ -133,6 +133,13 @@ public:
     int DopoCaricamento(IGrigliaPagina& griglia);
     // A polypropylene separator (217) before an electric heater becomes galvanised (214).
     void RegolaSeparatore(IGrigliaPagina& griglia);
+    // A gas producer takes no treated water: the water kind goes back to mains water.
+    void AccordaAcqua();
+    // The model at `IdProduttore` chosen: its producer and lance rows, then
+    // the outlet. A model without its rows stays invalid (its own warning,
+    // 30170, stays); answers the warning to show: 30240 when the outlet
+    // cannot be made, -1 for none new, 0 when valid.
+    int ConfermaModello();
 
     // Product line 2: `PortataVapore` and `DeltaXProduttore` (2 decimals)
     // from the producer row at `PosProduttoreModelInfo`.

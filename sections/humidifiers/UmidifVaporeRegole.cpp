@@ -76,6 +76,17 @@ void CUmidifVapore::RegolaSeparatore(IGrigliaPagina& griglia) {
     if (dopo && dopo->IdSezione == SezBatteriaElettrica) griglia.SetValoreAccessorio(kMateriale, kZincato);
 }
 
+int CUmidifVapore::ConfermaModello() {
+    const bool dati = CaricaDatiProduttore(IdProduttore);
+    Valida = dati && CalcUmidificazioneIsoterma() ? 1 : 0;
+    if (Valida) return 0;
+    return dati ? 30240 : -1;
+}
+
+void CUmidifVapore::AccordaAcqua() {
+    if (TipoAlimentazione == 1 && TipoAcqua == 1) TipoAcqua = 0;
+}
+
 int CUmidifVapore::CambioAccessorio(IGrigliaPagina& g, int accessorio, int valore) {
     if (Offerta) Offerta->ResetPrezzo();
     TestoAvviso.clear();

@@ -351,10 +351,7 @@ void CUmidifVaporeView::OnSelModello() {
     if (!s) return;
     s->PosComboProduttori = m_modello->currentIndex();
     DoDataExchange(true);
-    // A model without its producer or lance rows stays invalid.
-    const bool dati = s->CaricaDatiProduttore(s->IdProduttore);
-    s->Valida = dati && s->CalcUmidificazioneIsoterma() ? 1 : 0;
-    if (!s->Valida) avviso(dati ? 30240 : -1); // without the rows their own warning (30170) stays
+    if (const int a = s->ConfermaModello(); a != 0) avviso(a);
     DoDataExchange(false);
     if (s->Offerta) s->Offerta->ResetPrezzo();
     ridisegna();
@@ -364,19 +361,14 @@ void CUmidifVaporeView::OnSelAlimentazione() {
     CUmidifVapore* s = vapore();
     if (!s) return;
     DoDataExchange(true);
-    // A gas producer takes no treated water.
-    if (s->TipoAlimentazione == 1 && s->TipoAcqua == 1) s->TipoAcqua = 0;
+    s->AccordaAcqua();
     DoDataExchange(false);
     OnSeleziona();
 }
 
+// The water kind and the supply kind follow one rule.
 void CUmidifVaporeView::OnSelAcqua() {
-    CUmidifVapore* s = vapore();
-    if (!s) return;
-    DoDataExchange(true);
-    if (s->TipoAlimentazione == 1 && s->TipoAcqua == 1) s->TipoAcqua = 0;
-    DoDataExchange(false);
-    OnSeleziona();
+    OnSelAlimentazione();
 }
 
 void CUmidifVaporeView::OnSelProduttore() {
