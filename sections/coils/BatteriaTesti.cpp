@@ -9,6 +9,7 @@
 #include "sections/framework/OfferDocument.h"
 #include "sections/framework/ReportSheet.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTexts.h"
 
 #include <cmath>
 
@@ -161,19 +162,8 @@ int TestoMaterialeSeparatore(int separatore) {
     }
 }
 
-// The text of a drain-pan or sheet material 1 galvanised, 2 aluminium, 3 stainless.
-int TestoMateriale(int materiale) {
-    switch (materiale) {
-    case 1:
-        return 98160;
-    case 2:
-        return 98170;
-    case 3:
-        return 98150;
-    default:
-        return -1;
-    }
-}
+// The text of a drain-pan or sheet material.
+using testi::TestoMateriale;
 
 std::unique_ptr<CCoreGrid> CaricaLayout(const QString& nome, int idSezione) {
     auto grid = std::make_unique<CCoreGrid>();

@@ -26,4 +26,19 @@ inline COleCurrency per(const COleCurrency& c, double n) {
     return ScaleCurrency(r, FinitoOZero(n), c);
 }
 
+// The text id of a sheet material: 1 galvanised, 2 aluminium, 3 stainless
+// steel; -1 for another.
+inline int TestoMateriale(int materiale) {
+    switch (materiale) {
+    case 1:
+        return 98160;
+    case 2:
+        return 98170;
+    case 3:
+        return 98150;
+    default:
+        return -1;
+    }
+}
+
 } // namespace zan::testi

@@ -8,6 +8,7 @@
 #include "offer/Offer.h"
 #include "sections/framework/OfferDocument.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTexts.h"
 
 #include <cmath>
 
@@ -34,18 +35,6 @@ int testoMaterialeSeparatore(int valore) {
         return 98150;
     case 217:
         return 98180;
-    default:
-        return -1;
-    }
-}
-int testoMaterialeUnita(int indice) {
-    switch (indice) {
-    case 1:
-        return 98160;
-    case 2:
-        return 98170;
-    case 3:
-        return 98150;
     default:
         return -1;
     }
@@ -84,7 +73,7 @@ void CUmidifVapore::GetDescrizioneTecnica(int id, const QString& cell, QString& 
     out = QStringLiteral(" ");
     const int variante = GetVariante();
     const QString matSeparatore = testoOpt(testoMaterialeSeparatore(GetValoreAccessorio(80)));
-    const QString matUnita = testoOpt(testoMaterialeUnita(Offerta ? Offerta->MatInterno : 0));
+    const QString matUnita = testoOpt(testi::TestoMateriale(Offerta ? Offerta->MatInterno : 0));
     const QString tipoSeparatore = P(GetValoreAccessorio(201) == 560 ? 156990 : 156980);
     auto perdita = [this] {
         GetPerditaCarico(0);
