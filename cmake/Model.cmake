@@ -54,4 +54,6 @@ if(ZAN_MODEL_SOURCES)
   target_link_libraries(zan_model PUBLIC zan_components_coilcalc)
   # The steam humidifier sizes its producers and atomisers through the humidifier maker's component.
   target_link_libraries(zan_model PUBLIC zan_components_humidifier)
+  # The heat-recovery sections select their exchangers through the selection component.
+  target_link_libraries(zan_model PUBLIC zan_components_hxselect)
 endif()

@@ -1,0 +1,1 @@
+#include "components/hxselect/HxSelect.h"

@@ -1,0 +1,1 @@
+-- Demo catalogue rows of the heat-recovery sections (macchine-Jov-recsel47).
