@@ -1,0 +1,54 @@
+#pragma once
+// The catalogue engines behind the two factories: the plate engine (Hoval 17,
+// ERI 20) and the wheel engine (Hoval 19), each over its tables. Private to
+// the component and its tests.
+#include "components/hxselect/HxSelect.h"
+#include "components/hxselect/MotoriCatalogoTabelle.h"
+
+#include <memory>
+#include <vector>
+
+namespace zan::hxselect::catalogo {
+
+// Why a candidate size fell out, in the order the checks reach: a refusal
+// answers the reason of the candidate that came furthest.
+enum class Motivo { Nessuno = 0, Serie, Altezza, Lunghezza, Velocita, Perdita, Rendimento };
+
+// What one result of a run holds.
+struct Risultato {
+    OutputRecord out{};
+    QString modello, motore, avviso;
+};
+
+// The common part of the engines: the results of the last run.
+class MotoreCatalogo : public IMotoreSelezione {
+public:
+    bool Risultato(int i, OutputRecord& out) const override;
+    QString Modello(int i) const override;
+    QString Motore(int i) const override;
+    QString Avviso(int i) const override;
+
+protected:
+    const catalogo::Risultato* At(int i) const;
+    std::vector<catalogo::Risultato> m_risultati;
+};
+
+std::unique_ptr<IMotoreSelezione> CreaMotorePiastre(TabellaPiastre tabella, int productCode);
+std::unique_ptr<IMotoreSelezione> CreaMotoreRuote(TabellaRuote tabella);
+
+// Refusal codes (answered as -code). Hoval: 1 bad input, 2 no size within the
+// free height, 3 none within the free length, 4 face velocity too high for
+// every size, 5 pressure drop above the limit, 6 efficiency below the minimum,
+// 7 unknown series, wheel type or matrix, 8 a design state out of range.
+// ERI: 1 bad input, 4 height, 5 length, 6 pressure drop, 8 efficiency,
+// 9 face velocity, 10 unknown series, 11 a design state out of range.
+int CodiceRifiuto(int productCode, Motivo m);
+int CodiceIngresso(int productCode);
+int CodiceStato(int productCode);
+
+// The warning text room: the component's buffer less its terminator.
+inline constexpr int kAvvisoMax = kWarningChars - 1;
+// Joins warnings with "; ", cut at a character boundary to kAvvisoMax.
+QString UnisciAvvisi(const std::vector<QString>& avvisi);
+
+} // namespace zan::hxselect::catalogo
