@@ -77,6 +77,15 @@ double CalorePerGrado(double massFlow, const Aria& a) {
 }
 
 double TemperaturaDaEntalpia(double h, double x, double p) {
+    // Newton on the enthalpy's slope (the specific heat), then bisection
+    // should it ever fail to settle.
+    double t = (h - 2501000.0 * x / 1000.0) / (1006.0 + 1.86 * x);
+    for (int i = 0; i < 8; ++i) {
+        const double slope = (Entalpia({t + 0.01, x}, p) - Entalpia({t, x}, p)) / 0.01;
+        const double step = (h - Entalpia({t, x}, p)) / slope;
+        t += step;
+        if (std::fabs(step) < 1e-10) return t;
+    }
     double lo = kTMin, hi = kTMax;
     for (int i = 0; i < kSteps; ++i) {
         const double mid = (lo + hi) / 2;
@@ -92,18 +101,28 @@ Aria StatoLimitato(double h, double x, double p) {
     const double t0 = TemperaturaDaEntalpia(h, x, p);
     if (x <= XSaturazione(t0, p)) return {t0, x};
     // Above saturation: the saturated state of the same enthalpy lies between
-    // t0 and the dew point of x.
+    // t0 and the dew point of x; Newton inside that bracket, bisection when a
+    // step leaves it.
+    auto g = [&](double t) { return Entalpia({t, XSaturazione(t, p)}, p) - h; };
     double lo = t0, hi = t0;
     while (hi < kTMax && XSaturazione(hi, p) < x)
         hi += 1.0;
+    double t = lo;
     for (int i = 0; i < kSteps; ++i) {
-        const double mid = (lo + hi) / 2;
-        if (Entalpia({mid, XSaturazione(mid, p)}, p) < h)
-            lo = mid;
+        const double gt = g(t);
+        if (gt < 0)
+            lo = t;
         else
-            hi = mid;
+            hi = t;
+        const double slope = (g(t + 0.001) - gt) / 0.001;
+        double next = slope > 0 ? t - gt / slope : (lo + hi) / 2;
+        if (!(next > lo && next < hi)) next = (lo + hi) / 2;
+        if (std::fabs(next - t) < 1e-10 || hi - lo < 1e-10) {
+            t = next;
+            break;
+        }
+        t = next;
     }
-    const double t = (lo + hi) / 2;
     return {t, std::min(x, XSaturazione(t, p))};
 }
 
@@ -136,7 +155,7 @@ EsitoPiastra ScambioPiastra(const Flusso& s1, const Flusso& s2, double ua, Dispo
             const double drop = w.in.t - wOut.t;
             const double next = drop > 1e-9 ? q / drop : cw;
             const double updated = std::max(cw, 0.5 * (cStar + next));
-            const bool done = std::fabs(updated - cStar) <= 1e-9 * cStar;
+            const bool done = std::fabs(updated - cStar) <= 1e-8 * cStar;
             cStar = updated;
             if (done) break;
         }

@@ -209,7 +209,7 @@ double MotorePiastre::Gelo(const Dati& d, const Pacco& k) const {
     double lo = kGeloMin, hi = std::min(d.tEspI, 20.0);
     if (hi <= lo || outlet(lo) >= k.s->tGelo) return -99;
     if (outlet(hi) < k.s->tGelo) return hi;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 20; ++i) {
         const double mid = (lo + hi) / 2;
         if (outlet(mid) < k.s->tGelo)
             lo = mid;

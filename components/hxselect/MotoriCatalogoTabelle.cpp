@@ -94,7 +94,7 @@ std::optional<TabellaPiastre> LeggiPiastre(const QString& path, QString* error) 
     TabellaPiastre t;
     bool bypass = false;
     Lettore r;
-    r.Parola(QStringLiteral("SERIE"), 15, [&](const std::vector<QString>& f) {
+    r.Parola(QStringLiteral("SERIE"), 14, [&](const std::vector<QString>& f) {
         Numeri n{f};
         Serie s;
         s.id = n.n(1);
