@@ -144,20 +144,32 @@ EsitoPiastra ScambioPiastra(const Flusso& s1, const Flusso& s2, double ua, Dispo
     double q = 0, e = eps(cw).first;
     if (dT > 1e-9 && w.massa > 0 && c.massa > 0) {
         const double hwIn = Entalpia(w.in, p), hcIn = Entalpia(c.in, p);
-        // The warm side's effective capacity: its enthalpy drop per kelvin,
-        // above the dry one while it condenses.
-        double cStar = cw;
-        for (int i = 0; i < 100; ++i) {
+        // The heat q is the root of F(q) = eps(C*) Cmin(C*) dT - q, C* the warm
+        // side's effective capacity at q (its enthalpy drop per kelvin, above
+        // the dry one while it condenses); secant steps from the dry heat.
+        auto F = [&](double qq) {
+            wOut = StatoLimitato(hwIn - qq / w.massa, w.in.x, p);
+            const double drop = w.in.t - wOut.t;
+            const double cStar = drop > 1e-9 ? std::max(cw, qq / drop) : cw;
             const auto [ei, cmin] = eps(cStar);
             e = ei;
-            q = ei * cmin * dT;
-            wOut = StatoLimitato(hwIn - q / w.massa, w.in.x, p);
-            const double drop = w.in.t - wOut.t;
-            const double next = drop > 1e-9 ? q / drop : cw;
-            const double updated = std::max(cw, 0.5 * (cStar + next));
-            const bool done = std::fabs(updated - cStar) <= 1e-8 * cStar;
-            cStar = updated;
-            if (done) break;
+            return ei * cmin * dT - qq;
+        };
+        double q0 = eps(cw).first * std::min(cw, cc) * dT;
+        double f0 = F(q0);
+        q = q0;
+        if (std::fabs(f0) > 1e-9 * q0) {
+            double q1 = q0 + f0, f1 = F(q1);
+            for (int i = 0; i < 50 && std::fabs(f1) > 1e-9 * q1; ++i) {
+                const double den = f1 - f0;
+                const double next = std::fabs(den) > 0 ? q1 - f1 * (q1 - q0) / den : q1 + 0.5 * f1;
+                q0 = q1;
+                f0 = f1;
+                q1 = std::max(0.0, next);
+                f1 = F(q1);
+            }
+            q = q1;
+            F(q); // the outlet and effectiveness of the heat answered
         }
         cOut = {TemperaturaDaEntalpia(hcIn + q / c.massa, c.in.x, p), c.in.x};
         r.condensa = w.massa * (w.in.x - wOut.x) / 1000.0;

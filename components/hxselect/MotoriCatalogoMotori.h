@@ -5,6 +5,8 @@
 #include "components/hxselect/HxSelect.h"
 #include "components/hxselect/MotoriCatalogoTabelle.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -45,6 +47,14 @@ std::unique_ptr<IMotoreSelezione> CreaMotoreRuote(TabellaRuote tabella);
 int CodiceRifiuto(int productCode, Motivo m);
 int CodiceIngresso(int productCode);
 int CodiceStato(int productCode);
+
+// A record value as an integer, cut toward zero like a cast, held within
+// +-1e9 so that no finite value overflows.
+inline int Intero(double v) {
+    return int(std::clamp(std::trunc(v), -1e9, 1e9));
+}
+// The largest flow a record may ask (m3/h): more is an input error.
+inline constexpr double kPortataMax = 1e6;
 
 // The warning text room: the component's buffer less its terminator.
 inline constexpr int kAvvisoMax = kWarningChars - 1;

@@ -106,20 +106,20 @@ Dati Leggi(const InputRecord& in, int code) {
     d.lungMax = in[15];
     d.dpMax = in[16];
     d.minRend = in[17];
-    d.telaio = in[50] > 0 ? in[50] : 50;
+    d.telaio = in[50] > 0 ? std::round(in[50]) : 50;
     if (code == kPiastreERI) {
-        d.serie = int(in[13]);
-        d.finitura = int(in[33]);
+        d.serie = Intero(in[13]);
+        d.finitura = Intero(in[33]);
         d.vasca = in[34] > 0;
         d.bypass = in[36] > 0;
-        d.bypassDato = in[36] > 1 ? int(in[36]) : 0;
+        d.bypassDato = in[36] > 1 ? Intero(in[36]) : 0;
         d.erp = in[59] == 2018;
         d.criterioSecco = in[59] == 1;
     } else {
-        d.serie = in[32] > 0 ? int(in[32]) : -1;
-        d.finitura = int(in[33]);
+        d.serie = in[32] > 0 ? Intero(in[32]) : -1;
+        d.finitura = Intero(in[33]);
         d.vasca = in[34] > 0;
-        d.classe = int(in[35]);
+        d.classe = Intero(in[35]);
         d.bypass = in[36] >= 1;
         d.erp = in[59] == 2018;
     }
@@ -223,7 +223,10 @@ int MotorePiastre::Seleziona(const InputRecord& in) {
     m_risultati.clear();
     if (!Finiti(in)) return -CodiceIngresso(m_code);
     const Dati d = Leggi(in, m_code);
-    if (!(d.qEst > 0) || !(d.qEsp > 0) || !(d.p > 0.5 && d.p < 1.2) || !(d.dpMax > 0))
+    // Flows within the catalogue's reach, a frame and a bypass of a pack's
+    // size: beyond them no size is computed.
+    if (!(d.qEst > 0 && d.qEst <= kPortataMax) || !(d.qEsp > 0 && d.qEsp <= kPortataMax) ||
+        !(d.p > 0.5 && d.p < 1.2) || !(d.dpMax > 0) || d.telaio > 500 || in[50] < 0 || d.bypassDato > 5000)
         return -CodiceIngresso(m_code);
     for (double rh : {d.urEspI, d.urEstI, d.urEstE, d.urEspE})
         if (rh < 0 || rh > 100) return -CodiceStato(m_code);
@@ -244,7 +247,7 @@ int MotorePiastre::Seleziona(const InputRecord& in) {
         // The height the unit gives the pack: its side for Hoval, the height
         // of the pack on its diagonal for ERI.
         const double altezza = m_code == kPiastreERI ? (l.lato + l.secondo) / 2.0 * kSqrt2 : l.lato;
-        if (latoEff ? l.lato != int(std::lround(-d.latoMax)) : (d.latoMax > 0 && altezza > d.latoMax)) {
+        if (latoEff ? l.lato != Intero(std::round(-d.latoMax)) : (d.latoMax > 0 && altezza > d.latoMax)) {
             nota(Motivo::Altezza);
             continue;
         }
@@ -255,14 +258,14 @@ int MotorePiastre::Seleziona(const InputRecord& in) {
             int top = 0;
             if (lungEff) {
                 // The pack made to the exact free length.
-                const int lp = int(std::floor(-d.lungMax / n)) - extra / n;
+                const int lp = Intero(-d.lungMax / n) - extra / n;
                 if (lp < s->lMin || lp > s->lMax) {
                     nota(Motivo::Lunghezza);
                     continue;
                 }
                 top = lp;
             } else {
-                const int room = d.lungMax > 0 ? int(std::floor(d.lungMax / n)) - extra / n : s->lMax;
+                const int room = d.lungMax > 0 ? Intero(d.lungMax / n) - extra / n : s->lMax;
                 if (std::min(room, s->lMax) < s->lMin) {
                     nota(Motivo::Lunghezza);
                     continue;

@@ -47,18 +47,18 @@ Dati Leggi(const InputRecord& in) {
     d.urEstE = in[81];
     d.tEspE = in[82];
     d.urEspE = in[83];
-    d.diametro = in[9] > 0 ? int(std::lround(in[9])) : 0;
+    d.diametro = in[9] > 0 ? Intero(std::round(in[9])) : 0;
     d.giri = in[10];
     d.onda = in[11];
     d.dpMax = in[16];
     d.rend = in[17];
-    d.tipo = in[19] > 0 ? int(in[19]) : 1;
-    d.cassa = int(in[22]);
-    d.materiale = int(in[26]);
-    d.azionamento = int(in[27]);
+    d.tipo = in[19] > 0 ? Intero(in[19]) : 1;
+    d.cassa = Intero(in[22]);
+    d.materiale = Intero(in[26]);
+    d.azionamento = Intero(in[27]);
     d.divisione = in[39];
     d.trasporto = in[52];
-    d.parti = in[84] > 1 ? int(in[84]) : 2;
+    d.parti = in[84] > 1 ? std::min(10, Intero(in[84])) : 2;
     d.erp = in[76] == 2018;
     d.minTemp = in[87];
     d.minUmid = in[88];
@@ -188,7 +188,8 @@ int MotoreRuote::Seleziona(const InputRecord& in) {
     if (!std::all_of(in.begin(), in.end(), [](double v) { return std::isfinite(v); }))
         return -CodiceIngresso(kRotoriHoval);
     const Dati d = Leggi(in);
-    if (!(d.qEst > 0) || !(d.qEsp > 0) || !(d.p > 0.5 && d.p < 1.2) || !(d.dpMax > 0))
+    if (!(d.qEst > 0 && d.qEst <= kPortataMax) || !(d.qEsp > 0 && d.qEsp <= kPortataMax) ||
+        !(d.p > 0.5 && d.p < 1.2) || !(d.dpMax > 0))
         return -CodiceIngresso(kRotoriHoval);
     for (double rh : {d.urEspI, d.urEstI, d.urEstE, d.urEspE})
         if (rh < 0 || rh > 100) return -CodiceStato(kRotoriHoval);

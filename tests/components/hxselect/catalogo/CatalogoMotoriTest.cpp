@@ -182,6 +182,10 @@ TEST(CatalogoMotori, RefusalsAnswerTheMakersNegativeCodes) {
         {"an infinite flow", kPiastreERI, [&](InputRecord& in) { in[5] = inf; }, -1},
         {"a NaN temperature", kRotoriHoval, [&](InputRecord& in) { in[7] = nan; }, -1},
         {"no pressure", kPiastreHoval, [](InputRecord& in) { in[2] = 0; }, -1},
+        {"a flow beyond the catalogue", kPiastreHoval, [](InputRecord& in) { in[5] = 1e300; }, -1},
+        {"a flow beyond the catalogue", kRotoriHoval, [](InputRecord& in) { in[1] = 2e6; }, -1},
+        {"a frame wider than a pack", kPiastreERI, [](InputRecord& in) { in[50] = 1e300; }, -1},
+        {"a bypass longer than a pack", kPiastreERI, [](InputRecord& in) { in[36] = 1e300; }, -1},
         {"no drop limit", kRotoriHoval, [](InputRecord& in) { in[16] = 0; }, -1},
         {"humidity above 100", kPiastreHoval, [](InputRecord& in) { in[8] = 120; }, -8},
         {"humidity above 100", kPiastreERI, [](InputRecord& in) { in[83] = 101; }, -11},
@@ -228,6 +232,30 @@ TEST(CatalogoMotori, RefusalsAnswerTheMakersNegativeCodes) {
         OutputRecord o{};
         EXPECT_FALSE(m->Risultato(1, o)) << c.what;
         EXPECT_TRUE(m->Modello(1).isEmpty());
+    }
+}
+
+// Finite values far outside any code or size in the slots the engines read as
+// integers or sizes: an answer (results or a code), never an overflow (the
+// sanitizers stop the test on one), and every figure of a result finite.
+TEST(CatalogoMotori, HugeValuesInCodeAndSizeSlotsNeverOverflow) {
+    const int slots[] = {9,  10, 11, 13, 14, 15, 16, 17, 19, 22, 26, 27,
+                         32, 33, 34, 35, 36, 39, 50, 52, 59, 84, 87, 88};
+    for (int code : {kPiastreHoval, kPiastreERI, kRotoriHoval}) {
+        auto m = Motore(code);
+        for (int slot : slots)
+            for (double v : {1e300, -1e300, 3e9, -3e9}) {
+                InputRecord in = Record(code);
+                in[std::size_t(slot)] = v;
+                const int n = m->Seleziona(in);
+                EXPECT_GE(n, -11) << code << " [" << slot << "] = " << v;
+                for (int i = 1; i <= n; ++i) {
+                    OutputRecord o{};
+                    m->Risultato(i, o);
+                    for (double x : o)
+                        ASSERT_TRUE(std::isfinite(x)) << code << " [" << slot << "] = " << v;
+                }
+            }
     }
 }
 
