@@ -109,6 +109,22 @@ TEST_P(PerCodice, ResultsMeetTheLimitsAndTheBalances) {
     }
 }
 
+// The tables reach the duties of the range, 1,000 to 30,000 m3/h, with room
+// enough in the unit and ordinary limits (300 Pa, 55 %, 65 % for a wheel).
+TEST_P(PerCodice, TheTablesCoverTheFlowRange) {
+    const int code = GetParam();
+    auto m = Motore(code);
+    for (double q : {1000.0, 3000.0, 10000.0, 20000.0, 30000.0}) {
+        InputRecord in = Record(code, q);
+        in[16] = 300;
+        in[17] = code == kRotoriHoval ? 65 : 55;
+        in[14] = code == kPiastreERI ? 3500 : 2500;
+        in[15] = 6000;
+        in[52] = 3400;
+        EXPECT_GT(m->Seleziona(in), 0) << q;
+    }
+}
+
 // One size at rising flows: the efficiency falls and the drops and face
 // velocities rise.
 TEST_P(PerCodice, EfficiencyFallsAndDropRisesWithFaceVelocity) {
@@ -350,6 +366,29 @@ TEST(CatalogoMotori, BypassAndOptionsShapeTheResult) {
     EXPECT_TRUE(m->Modello(1).endsWith(QStringLiteral("-E")));
     EXPECT_GT(o[21], plain[21]);
     EXPECT_TRUE(plainModel.startsWith(QStringLiteral("PX30-")));
+    // A condensate tray fitted: no warning about the condensate.
+    EXPECT_TRUE(m->Avviso(1).contains(QStringLiteral("Condensate")));
+    in[34] = 3;
+    ASSERT_GT(m->Seleziona(in), 0);
+    EXPECT_FALSE(m->Avviso(1).contains(QStringLiteral("Condensate")));
+    // ERI: the minimum of the dry balanced efficiency, and the 2018 ecodesign
+    // minimum, hold for every result.
+    auto eri = Motore(kPiastreERI);
+    for (double rule : {1.0, 2018.0}) {
+        InputRecord e = PiastraERI();
+        e[59] = rule;
+        e[17] = 65;
+        const int n = eri->Seleziona(e);
+        ASSERT_GT(n, 0) << rule;
+        for (int i = 1; i <= n; ++i) {
+            OutputRecord r{};
+            eri->Risultato(i, r);
+            EXPECT_GE(r[58], rule == 2018.0 ? 73.0 : 65.0) << rule;
+            if (rule == 1.0) {
+                EXPECT_EQ(r[17], r[58]);
+            }
+        }
+    }
 
     // Wheels: a hygroscopic wheel moves water in a dry winter, a condensation
     // wheel does not; the motor text fits its field.
