@@ -60,10 +60,11 @@ struct Flusso {
 };
 enum class Disposizione { CrossFlow, CounterFlow };
 // One plate exchange: the sensible effectiveness of the arrangement at
-// NTU = ua / Cmin (ua in W/K); the warmer stream condenses down to saturation,
-// its latent heat counted through its effective heat capacity (iterated), so
-// that the heat it gives is the heat the other takes. Outlets in the order of
-// the streams given.
+// NTU = ua / Cmin (ua in W/K); the warmer stream condenses once its mean
+// outlet reaches saturation and is held there, its latent heat counted
+// through its effective heat capacity (the heat solved by secant steps), so
+// that the heat it gives is the heat the other takes. The colder stream keeps
+// its humidity ratio. Outlets in the order of the streams given.
 struct EsitoPiastra {
     Aria out1, out2;
     double potenza = 0;  // W, heat from stream 1 to stream 2 (negative: 2 to 1)

@@ -27,7 +27,7 @@ struct Dati {
     double tEstE = 0, urEstE = 0, tEspE = 0, urEspE = 0;
     int diametro = 0;
     double giri = 0, onda = 0, dpMax = 0, rend = 0;
-    int tipo = 1, materiale = 0, azionamento = 6, cassa = 0;
+    int tipo = 1, azionamento = 6;
     double divisione = 0, trasporto = 0;
     int parti = 2;
     bool erp = false;
@@ -53,8 +53,6 @@ Dati Leggi(const InputRecord& in) {
     d.dpMax = in[16];
     d.rend = in[17];
     d.tipo = in[19] > 0 ? Intero(in[19]) : 1;
-    d.cassa = Intero(in[22]);
-    d.materiale = Intero(in[26]);
     d.azionamento = Intero(in[27]);
     d.divisione = in[39];
     d.trasporto = in[52];
