@@ -319,6 +319,42 @@ TEST(CatalogoMotori, MissingOrBrokenTablesGiveNoEngine) {
     EXPECT_FALSE(CreaMotoreHoval(hovalDir, kRotoriHoval)) << "the wheel table is missing";
 }
 
+// The tables are staged beside the program as the folder and the file the
+// settings name by default, and the engines read them there.
+TEST(CatalogoMotori, StagedTablesAreTheSourceTables) {
+    const struct {
+        const char* source;
+        const char* staged;
+    } files[] = {{"data/hoval/PiastreHoval.tab", "HOVAL2040/PiastreHoval.tab"},
+                 {"data/hoval/RuoteHoval.tab", "HOVAL2040/RuoteHoval.tab"},
+                 {"data/eri/PriceERI.ceceri", "PriceERI.ceceri"}};
+    for (const auto& f : files)
+        EXPECT_EQ(zantest::readAll(zantest::stage(QString::fromLatin1(f.staged))),
+                  zantest::readAll(zantest::source(QString::fromLatin1(f.source))))
+            << f.staged;
+    EXPECT_TRUE(CreaMotoreHoval(zantest::stage(QStringLiteral("HOVAL2040/")), kPiastreHoval));
+    EXPECT_TRUE(CreaMotoreHoval(zantest::stage(QStringLiteral("HOVAL2040")), kRotoriHoval));
+    EXPECT_TRUE(CreaMotoreERI(zantest::stage(QStringLiteral("PriceERI.ceceri"))));
+}
+
+// A record without the summer states (all 0): the other season's outlets are
+// its inlets, no heat moves, and every figure stays finite.
+TEST_P(PerCodice, NoSummerStateGivesItsInletsBack) {
+    const int code = GetParam();
+    auto m = Motore(code);
+    InputRecord in = Record(code);
+    in[80] = in[81] = in[82] = in[83] = 0;
+    const int n = m->Seleziona(in);
+    ASSERT_GT(n, 0);
+    OutputRecord o{};
+    m->Risultato(1, o);
+    for (double v : o)
+        ASSERT_TRUE(std::isfinite(v));
+    EXPECT_EQ(o[44], 0);
+    EXPECT_EQ(o[46], 0);
+    EXPECT_EQ(o[48], 0);
+}
+
 // Sizes the record fixes: a negative free side or length is the size asked.
 TEST(CatalogoMotori, EffectiveSizesAreTheSizesAsked) {
     auto m = Motore(kPiastreHoval);
