@@ -81,6 +81,16 @@ private:
     QString m_error;
 };
 
+// What the first maker's libraries answer, for the start-up printout:
+// the plate class's version through the class registry, the wheel library's
+// load from its path (a reason when either fails).
+QString StatoLibreriaPiastre();
+QString StatoLibreriaRotori(const QString& path);
+
+// Sets ZAN_CLASS_REGISTRY to <programFolder>/Classes.reg for this process
+// unless it is set (not empty) already; true when it was set here.
+bool ImpostaRegistroClassi(const QString& programFolder);
+
 // Resolves a data setting: an absolute path as it is, a relative one inside
 // the folder (back-slashes read as separators), empty for an empty setting.
 QString ResolveSetting(const QString& setting, const QString& folder);

@@ -6,6 +6,7 @@
 #include "components/hxselect/MotoriCatalogo.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <climits>
@@ -47,6 +48,22 @@ bool DatiValidi(const InputRecord& in) {
 }
 
 } // namespace
+
+QString StatoLibreriaPiastre() {
+    return CMotoreOstrel::Stato();
+}
+
+QString StatoLibreriaRotori(const QString& path) {
+    QString reason;
+    if (LoadWendrix(path, reason) == nullptr) return reason;
+    return QStringLiteral("loaded from %1").arg(path);
+}
+
+bool ImpostaRegistroClassi(const QString& programFolder) {
+    if (!qEnvironmentVariableIsEmpty("ZAN_CLASS_REGISTRY")) return false;
+    const QString path = QDir(programFolder).filePath(QStringLiteral("Classes.reg"));
+    return qputenv("ZAN_CLASS_REGISTRY", QFile::encodeName(path));
+}
 
 QString ResolveSetting(const QString& setting, const QString& folder) {
     QString s = setting.trimmed();

@@ -278,6 +278,14 @@ bool DimensioniSerie12(int modello, bool byPass, double& altezza, double& profon
 
 CMotoreOstrel::CMotoreOstrel() = default;
 
+QString CMotoreOstrel::Stato() {
+    CMotoreOstrel probe;
+    if (!probe.Oggetto()) return probe.m_error;
+    double version = 0;
+    probe.m_object->CallVersion(&version);
+    return QStringLiteral("ready (version %1)").arg(std::lround(version));
+}
+
 CMotoreOstrel::~CMotoreOstrel() {
     if (m_object != nullptr) m_object->Release();
     m_object = nullptr;

@@ -64,6 +64,8 @@ public:
     CMotoreOstrel& operator=(const CMotoreOstrel&) = delete;
 
     void ImpostaCliente(int code) { m_customer = code; }
+    // A new object's answer: its version, or why it cannot be made.
+    static QString Stato();
 
     int Seleziona(const InputRecord& in) override;
     bool Risultato(int i, OutputRecord& out) const override;
