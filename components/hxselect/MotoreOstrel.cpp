@@ -444,8 +444,11 @@ int CMotoreOstrel::Seleziona(const InputRecord& in) {
     if (StagionePresente(in, 41, 42, 44, 45) && in[40] > 0 && in[43] > 0) {
         for (std::size_t k = 0; k < letti.size(); ++k) {
             const Letto& l = letti[k];
-            const int v = Esegui(OstrelInputsVerifica(in, m_customer, l.serie, l.modello, l.passo,
-                                                      l.lunghezza, l.numero, l.lunghezzaByPass));
+            // The free selection sizes series-2 packs of size 7 and above as
+            // series-3 packs; the verification takes them as such.
+            const int serie = l.serie == 2 && l.modello >= 7 ? 3 : l.serie;
+            const int v = Esegui(OstrelInputsVerifica(in, m_customer, serie, l.modello, l.passo, l.lunghezza,
+                                                      l.numero, l.lunghezzaByPass));
             if (v == -kErrLibreria) {
                 m_results.clear();
                 m_models.clear();
