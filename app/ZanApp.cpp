@@ -275,13 +275,6 @@ bool CZanStartup::InitApplication() {
     // own (<program>/Classes.reg, written by the build) unless the user named
     // one in ZAN_CLASS_REGISTRY; set before the first look-up.
     const bool ownRegistry = hxselect::ImpostaRegistroClassi(m_programFolder);
-    answered("class registry", ownRegistry ? QStringLiteral("the program's Classes.reg")
-                                           : QStringLiteral("ZAN_CLASS_REGISTRY"));
-    answered("plate library libostrel", hxselect::StatoLibreriaPiastre());
-    {
-        const hxselect::CHxSelect probe(hxselect::HxSettings{m_programFolder, {}});
-        answered("wheel library libwendrix", hxselect::StatoLibreriaRotori(probe.WheelLibraryPath()));
-    }
     // A relative Hoval folder lies inside the program folder.
     const QString hovalPath = hxselect::ResolveSetting(
         p.GetProfileString(kPath, QStringLiteral("HovalPath"), QStringLiteral(".\\HOVAL2040\\")),
@@ -299,6 +292,15 @@ bool CZanStartup::InitApplication() {
     answered("FANselect start request", QString::number(fanSelect));
     if (fanSelect != 0) return stop(QStringLiteral("Could not start Ziehl Program"), {}, MsgIcon::None);
     theFanSelectReady = true;
+    // What the first maker's plate and wheel libraries answer (they are
+    // loaded at their first selection; start-up goes on whatever they say).
+    answered("class registry", ownRegistry ? QStringLiteral("the program's Classes.reg")
+                                           : QStringLiteral("ZAN_CLASS_REGISTRY"));
+    answered("plate library libostrel", hxselect::StatoLibreriaPiastre());
+    {
+        const hxselect::CHxSelect probe(hxselect::HxSettings{m_programFolder, {}});
+        answered("wheel library libwendrix", hxselect::StatoLibreriaRotori(probe.WheelLibraryPath()));
+    }
 
     if (p.GetProfileInt(kOptions, QStringLiteral("PrintScaled"), 99) == 99)
         p.WriteProfileInt(kOptions, QStringLiteral("PrintScaled"), 1);
