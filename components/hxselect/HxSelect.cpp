@@ -250,8 +250,10 @@ std::unique_ptr<IHxSelect>& Installed() {
 
 IHxSelect& theHxSelect() {
     if (Installed()) return *Installed();
-    static CHxSelect program;
-    return program;
+    // Never destroyed: its libraries' objects are not released while the
+    // process ends and the client kit's own state goes.
+    static CHxSelect* program = new CHxSelect();
+    return *program;
 }
 
 std::unique_ptr<IHxSelect> SetHxSelect(std::unique_ptr<IHxSelect> component) {
