@@ -188,8 +188,14 @@ int CHxSelect::SelectRec(const InputRecord& in) {
     }
     IMotoreSelezione* engine = Motore(int(code));
     if (engine == nullptr) {
-        m_error = code == kPiastreERI ? QStringLiteral("the ERI price file is not available")
-                                      : QStringLiteral("the Hoval data folder does not hold its tables");
+        if (code == kPiastreERI) {
+            m_error = m_eriPath.isEmpty() ? QStringLiteral("no ERI price file is set")
+                                          : QStringLiteral("the ERI price file is not available");
+        } else {
+            m_error = m_hovalFolder.isEmpty()
+                          ? QStringLiteral("no Hoval data folder is set")
+                          : QStringLiteral("the Hoval data folder does not hold its tables");
+        }
         return -kErrMotoreAssente;
     }
     const int n = engine->Seleziona(in);

@@ -88,6 +88,60 @@ const std::vector<SlotName> kWheels = {
     {"driveOption", 96},
 };
 
+// The Hoval and ERI records: the winter set always, the summer set apart.
+const std::vector<SlotName> kHovalPlates = {
+    {"product", 0},        {"flowExhaust", 1},     {"bar", 2},
+    {"tReturn", 3},        {"rhReturn", 4},        {"flowOutdoor", 5},
+    {"tOutdoor", 7},       {"rhOutdoor", 8},       {"height", 14},
+    {"length", 15},        {"maxDrop", 16},        {"minEfficiency", 17},
+    {"code248", 32},       {"code87", 33},         {"code88", 34},
+    {"code265", 35},       {"bypass", 36},         {"efficiencyKind", 59},
+    {"orientation", 64},   {"tOutdoorSummer", 80}, {"rhOutdoorSummer", 81},
+    {"tReturnSummer", 82}, {"rhReturnSummer", 83},
+};
+
+const std::vector<SlotName> kEriPlates = {
+    {"product", 0},         {"flowExhaust", 1},     {"bar", 2},
+    {"tReturn", 3},         {"rhReturn", 4},        {"flowOutdoor", 5},
+    {"tOutdoor", 7},        {"rhOutdoor", 8},       {"run", 13},
+    {"height", 14},         {"length", 15},         {"maxDrop", 16},
+    {"minEfficiency", 17},  {"code266", 32},        {"code87", 33},
+    {"code88", 34},         {"code89", 37},         {"flowSetting", 38},
+    {"efficiencyKind", 59}, {"tOutdoorSummer", 80}, {"rhOutdoorSummer", 81},
+    {"tReturnSummer", 82},  {"rhReturnSummer", 83}, {"orientation", 87},
+};
+
+const std::vector<SlotName> kHovalWheels = {
+    {"product", 0},
+    {"flowExhaust", 1},
+    {"bar", 2},
+    {"tReturn", 3},
+    {"rhReturn", 4},
+    {"flowOutdoor", 5},
+    {"tOutdoor", 7},
+    {"rhOutdoor", 8},
+    {"diameter", 9},
+    {"rpm", 10},
+    {"wave", 11},
+    {"maxDrop", 16},
+    {"minEfficiency", 17},
+    {"wheelType", 19},
+    {"inspection", 22},
+    {"drive", 26},
+    {"purge", 27},
+    {"casing", 39},
+    {"transport", 52},
+    {"efficiencyKind", 76},
+    {"tOutdoorSummer", 80},
+    {"rhOutdoorSummer", 81},
+    {"tReturnSummer", 82},
+    {"rhReturnSummer", 83},
+    {"casingCode", 84},
+    {"arrangement", 85},
+    {"efficiency1", 87},
+    {"efficiency2", 88},
+};
+
 bool ParseDouble(const std::string& s, double& v) {
     if (s == "nan") {
         v = std::nan("");
@@ -108,6 +162,9 @@ const std::vector<SlotName>& SlotNames(int productCode) {
     static const std::vector<SlotName> none;
     if (productCode == zan::hxselect::kPiastreOmbrivex) return kPlates;
     if (productCode == zan::hxselect::kRotoriOmbrivex) return kWheels;
+    if (productCode == zan::hxselect::kPiastreHoval) return kHovalPlates;
+    if (productCode == zan::hxselect::kPiastreERI) return kEriPlates;
+    if (productCode == zan::hxselect::kRotoriHoval) return kHovalWheels;
     return none;
 }
 
@@ -139,6 +196,28 @@ InputRecord DefaultRecord(int productCode) {
         in[63] = 250;
         in[76] = 1;
         in[99] = 1000;
+    } else if (productCode == zan::hxselect::kPiastreHoval) {
+        in[18] = 1;
+        in[41] = -1;
+        in[50] = 50;
+        in[62] = in[63] = 250;
+        in[64] = 2;
+    } else if (productCode == zan::hxselect::kPiastreERI) {
+        in[18] = 1;
+        in[38] = -1;
+        in[50] = 50;
+        in[53] = 100;
+    } else if (productCode == zan::hxselect::kRotoriHoval) {
+        in[10] = 10;
+        in[13] = in[50] = 50;
+        in[18] = in[23] = in[77] = 1;
+        in[19] = 1;
+        in[21] = in[38] = in[84] = 2;
+        in[26] = 1;
+        in[27] = 6;
+        in[52] = 2500;
+        in[62] = in[63] = 250;
+        in[87] = in[88] = -1;
     }
     return in;
 }

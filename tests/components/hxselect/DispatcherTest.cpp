@@ -266,3 +266,31 @@ TEST(HxDispatcher, TheWheelLibraryPathComesFromOneSetting) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(HxStartUp, TheProgramsRegistryIsNamedUnlessTheUserNamedOne) {
+    const QByteArray old = qgetenv("ZAN_CLASS_REGISTRY");
+    const bool had = qEnvironmentVariableIsSet("ZAN_CLASS_REGISTRY");
+    qunsetenv("ZAN_CLASS_REGISTRY");
+    EXPECT_TRUE(ImpostaRegistroClassi("/opt/zan"));
+    EXPECT_EQ(qgetenv("ZAN_CLASS_REGISTRY"), "/opt/zan/Classes.reg");
+    qputenv("ZAN_CLASS_REGISTRY", "/home/me/my.reg");
+    EXPECT_FALSE(ImpostaRegistroClassi("/opt/zan"));
+    EXPECT_EQ(qgetenv("ZAN_CLASS_REGISTRY"), "/home/me/my.reg");
+    qputenv("ZAN_CLASS_REGISTRY", "");
+    EXPECT_TRUE(ImpostaRegistroClassi("/opt/zan")) << "an empty setting names no registry";
+    if (had) {
+        qputenv("ZAN_CLASS_REGISTRY", old);
+    } else {
+        qunsetenv("ZAN_CLASS_REGISTRY");
+    }
+}
+
+TEST(HxStartUp, TheWheelLibrarysAnswerSaysWhyItDoesNotLoad) {
+    EXPECT_TRUE(StatoLibreriaRotori("libwendrix.so").contains("absolute path"));
+    EXPECT_TRUE(StatoLibreriaRotori("").contains("absolute path"));
+    EXPECT_TRUE(StatoLibreriaRotori("/nonexistent/libwendrix.so").contains("does not load"));
+}
+
+} // namespace
