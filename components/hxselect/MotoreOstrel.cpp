@@ -315,6 +315,11 @@ bool CMotoreOstrel::Oggetto() {
 int CMotoreOstrel::Esegui(const std::vector<OstrelInput>& inputs) {
     for (const OstrelInput& input : inputs) {
         const HRESULT hr = PutByName(m_object, input);
+        if (hr == DISP_E_OVERFLOW) {
+            m_error = QStringLiteral("the value of %1 is not a whole number from -32768 to 32767")
+                          .arg(QString::fromStdString(input.name));
+            return -kErrDatiNonValidi;
+        }
         if (FAILED(hr)) {
             m_error = QStringLiteral("the plate library refused the input %1 (0x%2)")
                           .arg(QString::fromStdString(input.name))
@@ -342,9 +347,13 @@ int CMotoreOstrel::Seleziona(const InputRecord& in) {
         m_error = QStringLiteral("the plates are selected freely only ([18] = 1)");
         return -kErrDatiNonValidi;
     }
+    if (!(OstrelDensita(in[2]) > 0)) {
+        m_error = QStringLiteral("the pressure gives no air density");
+        return -kErrDatiNonValidi;
+    }
     if (!Oggetto()) return -kErrMotoreAssente;
     const int n = Esegui(OstrelInputsSelezione(in, m_customer));
-    if (n == -kErrLibreria) return n;
+    if (n == -kErrLibreria || n == -kErrDatiNonValidi) return n;
     if (n < 0) {
         m_error = QStringLiteral("the plate library found no result for the input");
         return -kErrRifiutato;
@@ -449,7 +458,7 @@ int CMotoreOstrel::Seleziona(const InputRecord& in) {
             const int serie = l.serie == 2 && l.modello >= 7 ? 3 : l.serie;
             const int v = Esegui(OstrelInputsVerifica(in, m_customer, serie, l.modello, l.passo, l.lunghezza,
                                                       l.numero, l.lunghezzaByPass));
-            if (v == -kErrLibreria) {
+            if (v == -kErrLibreria || v == -kErrDatiNonValidi) {
                 m_results.clear();
                 m_models.clear();
                 return v;

@@ -192,6 +192,13 @@ int CMotoreWendrix::Seleziona(const InputRecord& in) {
         m_error = QStringLiteral("flows and pressure must be above 0");
         return -kErrDatiNonValidi;
     }
+    // The codes go to the library as 16-bit values.
+    for (int k : {15, 19, 25, 26, 27, 76, 77, 96}) {
+        if (!(std::fabs(in[std::size_t(k)]) < 32768)) {
+            m_error = QStringLiteral("slot %1 is not a whole number from -32768 to 32767").arg(k);
+            return -kErrDatiNonValidi;
+        }
+    }
     const WendrixLibrary* lib = LoadWendrix(m_path, m_error);
     if (lib == nullptr) return -kErrMotoreAssente;
     const WendrixInputs w = WendrixInputsDa(in, m_customer);

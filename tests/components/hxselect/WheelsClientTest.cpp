@@ -180,3 +180,53 @@ TEST(HxWheels, RefusalsAndEmptySweepsKeepTheLibrarysMeaning) {
 }
 
 } // namespace
+
+namespace {
+
+// Values far outside a duty: each ends in a count or a code, never a crash,
+// a hang or a value that is not finite.
+TEST(HxExtremes, FarOutValuesEndInACountOrACode) {
+    hxtest::TempRegistry reg;
+    ASSERT_TRUE(reg.registered());
+    struct Case {
+        int product;
+        int slot;
+        double value;
+        int expected; // 1: some count, else the code
+    } cases[] = {
+        {23, 1, 1e12, -906},
+        {23, 2, 1e-9, -kErrDatiNonValidi},
+        {23, 11, 1e9, -kErrDatiNonValidi},
+        {23, 7, -1e6, -906},
+        {23, 8, 1e6, 1},
+        {23, 9, 30000, -922},
+        {31, 1, 1e12, 0},
+        {31, 19, 1e9, -kErrDatiNonValidi},
+        {31, 7, -1e6, -kErrRifiutato},
+        {31, 9, 1e9, -1121},
+        {31, 30, 100, -1104},
+        {31, 10, 1e9, 1},
+    };
+    for (const Case& c : cases) {
+        CHxSelect hx(hxtest::Settings());
+        InputRecord in = c.product == 23 ? hxtest::WinterPlates() : hxtest::WinterWheels();
+        in[std::size_t(c.slot)] = c.value;
+        if (c.slot == 1) in[5] = c.value;
+        if (c.slot == 30) in[31] = c.value;
+        const int n = hx.SelectRec(in);
+        SCOPED_TRACE(testing::Message() << c.product << " [" << c.slot << "] = " << c.value);
+        if (c.expected == 1) {
+            EXPECT_GT(n, 0);
+        } else {
+            EXPECT_EQ(n, c.expected);
+        }
+        for (int i = 1; i <= n; ++i) {
+            OutputRecord o{};
+            hx.GetRecResults(i, o);
+            for (double v : o)
+                ASSERT_TRUE(std::isfinite(v));
+        }
+    }
+}
+
+} // namespace
