@@ -6,6 +6,7 @@
 #include "app/QtTranslations.h"
 #include "app/VersionCheck.h"
 #include "components/coilcalc/CoilComponent.h"
+#include "components/hxselect/CHxSelect.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/controls/DbErrors.h"
 #include "foundation/datasources/DataSourceSurvey.h"
@@ -270,8 +271,14 @@ bool CZanStartup::InitApplication() {
     if (humidifier != 0)
         return stop(QStringLiteral("Could not Initialize CAREL calculation library"), loadDll,
                     MsgIcon::Warning);
-    const QString hovalPath =
-        p.GetProfileString(kPath, QStringLiteral("HovalPath"), QStringLiteral(".\\HOVAL2040\\"));
+    // The plate library is found through the class registry: the program's
+    // own (<program>/Classes.reg, written by the build) unless the user named
+    // one in ZAN_CLASS_REGISTRY; set before the first look-up.
+    const bool ownRegistry = hxselect::ImpostaRegistroClassi(m_programFolder);
+    // A relative Hoval folder lies inside the program folder.
+    const QString hovalPath = hxselect::ResolveSetting(
+        p.GetProfileString(kPath, QStringLiteral("HovalPath"), QStringLiteral(".\\HOVAL2040\\")),
+        m_programFolder);
     const int hoval =
         m_components.setCustomerCodeHoval(GetConfigString(QStringLiteral("BRAND_HOVALPASS_MAIN")),
                                           GetConfigString(QStringLiteral("BRAND_HOVALPASS_PT")), hovalPath,
@@ -285,6 +292,15 @@ bool CZanStartup::InitApplication() {
     answered("FANselect start request", QString::number(fanSelect));
     if (fanSelect != 0) return stop(QStringLiteral("Could not start Ziehl Program"), {}, MsgIcon::None);
     theFanSelectReady = true;
+    // What the first maker's plate and wheel libraries answer (they are
+    // loaded at their first selection; start-up goes on whatever they say).
+    answered("class registry", ownRegistry ? QStringLiteral("the program's Classes.reg")
+                                           : QStringLiteral("ZAN_CLASS_REGISTRY"));
+    answered("plate library libostrel", hxselect::StatoLibreriaPiastre());
+    {
+        const hxselect::CHxSelect probe(hxselect::HxSettings{m_programFolder, {}});
+        answered("wheel library libwendrix", hxselect::StatoLibreriaRotori(probe.WheelLibraryPath()));
+    }
 
     if (p.GetProfileInt(kOptions, QStringLiteral("PrintScaled"), 99) == 99)
         p.WriteProfileInt(kOptions, QStringLiteral("PrintScaled"), 1);

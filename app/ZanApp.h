@@ -8,6 +8,7 @@
 // notifier and the archive-path dialog counts as cancelled.
 #include "app/AppInfo.h"
 #include "app/BackgroundJob.h"
+#include "components/hxselect/HxSelect.h"
 #include "foundation/config/ConfigKeys.h"
 #include "foundation/db/DBCmd.h"
 #include "foundation/options/OptionsSettings.h"
@@ -87,8 +88,9 @@ inline constexpr const char* kCoilComponentBoxTitle = "Zan - libcalcdll.so";
 // The outside calculation components bound at start-up. The coil component
 // is the library of the program folder, which the program needs to start;
 // the fan library is bound by CZanStartup::LoadFanLibrary unless a test
-// puts its own answer here; the others' stand-in answers success (0) until
-// the heat-recovery and humidifier code bind theirs. Customer codes passed
+// puts its own answer here; the Hoval set-up goes to the exchanger selection
+// component; the humidifier's stand-in answers success (0) until the
+// humidifier code binds its own. Customer codes passed
 // here are never logged.
 struct OutsideComponents {
     // The program folder's coil calculation library (BindCoilComponent).
@@ -96,10 +98,14 @@ struct OutsideComponents {
     // Unset: CZanStartup::LoadFanLibrary.
     std::function<bool()> loadFanLibrary;
     std::function<int(const QString& customerCode)> bindHumidifier = [](const QString&) { return 0; };
+    // The exchanger selection component's Hoval set-up (the data folder
+    // arrives absolute): 0 when the folder holds the Hoval tables.
     std::function<int(const QString& mainCode, const QString& ptCode, const QString& folder,
                       const QString& rtnCode)>
         setCustomerCodeHoval =
-            [](const QString&, const QString&, const QString&, const QString&) { return 0; };
+            [](const QString& main, const QString& pt, const QString& folder, const QString& rtn) {
+                return zan::hxselect::theHxSelect().SetCustomerCodeHoval(main, pt, folder, rtn);
+            };
     // The FANselect warm-up: 0 when the library answered. Unset: the
     // application's job (kind 10) run on this thread, its request sent
     // through theFanSelectLibrary(), which binds the library below the
