@@ -244,8 +244,10 @@ TEST_F(Startup, MissingOrUnreadableConfiguration) {
     ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() +
                                 QStringLiteral("/coilcalc/completa/libcalcdll.so"),
                             ok.file(QStringLiteral("libcalcdll.so"))));
-    // And the staged fan libraries, the first with its catalogue.
-    for (const QString& d : {QStringLiteral("COMEFRI"), QStringLiteral("FANSELECT")})
+    // And the staged fan libraries, the first with its catalogue, and the
+    // exchanger component's Hoval tables.
+    for (const QString& d :
+         {QStringLiteral("COMEFRI"), QStringLiteral("FANSELECT"), QStringLiteral("HOVAL2040")})
         std::filesystem::copy(zantest::stage(d).toStdString(), ok.file(d).toStdString(),
                               std::filesystem::copy_options::recursive);
     qputenv("ZAN_CONFIG_PASSPHRASE", kPass);

@@ -47,7 +47,7 @@ public:
         const fs::path program = program_().path().toStdString();
         for (const char* f : {"ZanTavioAhu.cfg", "Zan.ini"})
             fs::copy_file(stage / f, program / f);
-        for (const char* d : {"archivi", "rpt", "disegni", "COMEFRI", "FANSELECT"})
+        for (const char* d : {"archivi", "rpt", "disegni", "COMEFRI", "FANSELECT", "HOVAL2040"})
             fs::copy(stage / d, program / d, fs::copy_options::recursive);
         theConfigNumbers.clear();
         theConfigStrings.clear();
