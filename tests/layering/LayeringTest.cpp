@@ -47,7 +47,7 @@ const std::vector<Layer>& layers() {
           "options"},
          {}},
         {"airprops", {"gas", "formula", "charts", "treatment"}, {}},
-        {"components", {"humidifier", "coilcalc", "fanselect"}, {}},
+        {"components", {"humidifier", "coilcalc", "fanselect", "hxselect"}, {}},
         {"model", {}, {"sections", "offer", "casing"}},
         {"reports", {}, {}},
         {"production", {}, {}},
