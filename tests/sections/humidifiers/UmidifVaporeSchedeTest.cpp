@@ -73,6 +73,10 @@ TEST_F(UmidifVaporeSchede, EachVariantsSheetCarriesItsFigures) {
         // The base's figures.
         EXPECT_TRUE(tutto.contains(QStringLiteral("%1 mm").arg(s->GetLunghezza()))) << tutto.toStdString();
         EXPECT_TRUE(tutto.contains(FormatNumber(s->GetPerditaCarico(0), 1) + QStringLiteral(" Pa")));
+        // The heading: a provision is not headed as a steam humidifier.
+        ASSERT_FALSE(righe.isEmpty());
+        EXPECT_EQ(righe.first(), variante == VaporePredisposizione ? thePrintTextTable.Text(102230)
+                                                                   : s->GetNomeSezione(0));
         if (variante == VaporePredisposizione) {
             EXPECT_TRUE(righe.contains(thePrintTextTable.Text(104720))) << "the humidifier is not supplied";
             EXPECT_TRUE(tutto.contains(QStringLiteral("900 mm"))) << "its chamber";
