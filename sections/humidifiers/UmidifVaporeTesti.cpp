@@ -227,7 +227,8 @@ void CUmidifVapore::GetDescrizioneTecnica(int id, const QString& cell, QString& 
         out = FormatNumber(uscita(1) * uscita(0) * 0.68, 1);
         return;
     case 112:
-        out = QString::asprintf("%.2f", double(DatoPompa3));
+        // The atomiser's nozzle count (its sizing's whole figure): a whole number.
+        out = QString::number(DatoPompa3);
         return;
     case 1000:
         if (variante == VaporeAtomizzatore)
