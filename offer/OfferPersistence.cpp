@@ -635,6 +635,9 @@ bool COffer::loadRegolazione(int idOfferRighe) {
     CDBCmdBase* cmd = GetConnessione();
     if (!cmd) return false;
     bool first = true;
+    // Every stored record comes back, an unset list's too: the controls
+    // sheet stores one record per list (all of them unset on product line 1)
+    // and the unit keeps its controls with them.
     const EsitoLettura esito =
         leggiRigheUnita(*cmd, OfferRows::regolazione(), idOfferRighe, [&](const RigaOfferteRegolazione& r) {
             if (first) {
@@ -642,9 +645,7 @@ bool COffer::loadRegolazione(int idOfferRighe) {
                 IDTEMPLATERIGA = r.idTemplateRiga;
                 first = false;
             }
-            if (r.idComboSelezione != -1)
-                OpzioniRegolazione.push_back(
-                    {r.idComboSelezione, r.idAccCombo, r.valCombinazione, r.disegno});
+            OpzioniRegolazione.push_back({r.idComboSelezione, r.idAccCombo, r.valCombinazione, r.disegno});
         });
     if (esito != EsitoLettura::Letta) return false;
     if (OpzioniRegolazione.empty()) {

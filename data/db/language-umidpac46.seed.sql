@@ -63,6 +63,10 @@ INSERT INTO "UMP46" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (46, 506720, 'Lamelle paraspruzzi', 'Splash-guard blades'),
 (46, 506745, 'Paraspruzzi per umidificatore a ugelli', 'Splash guard of a spray humidifier'),
 (46, 103335, 'Controllare la pressione dell''acqua della pompa', 'Check the pump''s water pressure'),
+-- pack: bill-of-materials lines of its media and pump
+(46, 161035, 'Pacco evaporante in cellulosa 100 mm', 'Cellulose evaporative pack 100 mm'),
+(46, 161036, 'Pacco evaporante in cellulosa 200 mm', 'Cellulose evaporative pack 200 mm'),
+(46, 161037, 'Pompa di ricircolo sommersa per pacco evaporante', 'Submersible recirculating pump of the evaporative pack'),
 -- the page
 (46, 167680, 'Stampa trattamenti', 'Print the air treatment');
 

@@ -27,9 +27,13 @@ DELETE FROM "ACCESSORI" WHERE "IDAccessorio" = 249 AND "IDValAccessorio" IN (250
 
 INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr", "CHECK", "Orderacc", "ABILITA", "DISABILITA",
                          "CODPREZZO", "TEMPO", "IDDESCRDB", "VAL1", "VAL2", "VAL3", "VISIBILE", "AI", "AO", "DI", "DO", "BUS") VALUES
-    -- pack: 100 or 200 mm cellulose media
-    (118, 308, 0, 308, 1, 3, NULL, NULL, NULL, 0, NULL, 100, 1810, 0, 1, 0, 0, 0, 0, 0),
-    (118, 309, 0, 309, 1, 4, NULL, NULL, NULL, 0, NULL, 200, 1820, 0, 1, 0, 0, 0, 0, 0),
+    -- pack: 100 or 200 mm cellulose media, priced by the square metre of
+    -- the face (net passage width x height) at the media's article price
+    -- (prezzi-umidpac46), with its bill-of-materials text
+    (118, 308, 0, 308, 1, 3, NULL, NULL,
+     '=PRTABLE(PREZZI;CODINTERNO=''PACCO100'';4;2)*@BASE1@*@ALT1@/1000000', 0, 161035, 100, 1810, 0, 1, 0, 0, 0, 0, 0),
+    (118, 309, 0, 309, 1, 4, NULL, NULL,
+     '=PRTABLE(PREZZI;CODINTERNO=''PACCO200'';4;2)*@BASE1@*@ALT1@/1000000', 0, 161036, 200, 1820, 0, 1, 0, 0, 0, 0, 0),
     -- pack: separator material
     (68, 184, 1, 184, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (68, 185, 0, 185, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
@@ -107,3 +111,20 @@ INSERT INTO "POMPE" ("IDPOMPA", "CODICE", "PORTATA", "PREVALENZA", "DESCRIZIONE"
     (2, 'UG20',  2000,  30, 'Pompa centrifuga 2 m3/h',    '400/3/50', '1',     '1',     '3/4', 0.55, ''),
     (3, 'UG40',  4000,  32, 'Pompa centrifuga 4 m3/h',    '400/3/50', '1 1/4', '1',     '1',   0.75, ''),
     (4, 'UG180', 18000, 35, 'Pompa multistadio 18 m3/h',  '400/3/50', '1 1/4', '1 1/4', '1',   3.0,  '');
+
+-- The pack's recirculating pump is priced by its article (prezzi-umidpac46,
+-- internal code EVPOMPA, the pump row above): the page seed's value 180 of
+-- the water circuit (66) with that price code, the rest of its row as the
+-- page seed (viste17) has it.
+INSERT OR REPLACE INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr", "CHECK", "Orderacc", "ABILITA", "DISABILITA",
+                         "CODPREZZO", "TEMPO", "IDDESCRDB", "VAL1", "VAL2", "VAL3", "VISIBILE", "AI", "AO", "DI", "DO", "BUS") VALUES
+    (66, 180, 0, 180, 1, 2, NULL, NULL, 'EVPOMPA', 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0);
+
+-- The pack's water tank under the media, a sheet-metal part priced by the
+-- kg of its sheet (the section's accessories item): AISI 304 stainless,
+-- 1.5 mm, as wide as the net passage and 200 mm longer than the pack is
+-- deep, with 100 mm walls on its four sides (the once-through pack drains
+-- through it). Our own design figures, as the other humidifier tray's.
+INSERT OR REPLACE INTO "LAMIERATI" ("IDLAMIERATO", "IDSEZIONE", "TIPO", "NOME", "DESCRIZIONE", "F0", "F1", "F2", "F3",
+    "F4", "F5", "F6", "F7", "QUANTITA", "MATERIALE", "SPESSORE", "CONDIZIONE1") VALUES
+    (1801, 18, 2, 'VASCAPACCO', 'Pack water tank', '=@BASE1@', '=@LPACCO@+200', '100', '100', NULL, NULL, '100', '100', '1', '3', 1.5, NULL);

@@ -1,5 +1,6 @@
 -- Demo catalogue rows of the humidifier sections (umidpac46): the article
--- prices of the spray-nozzle humidifier (type 19) and the separator
+-- prices of the spray-nozzle humidifier (type 19), the evaporative pack's
+-- (type 18) media and pump, and the separator
 -- discounts of both adiabatic kinds.
 --
 -- Where the figures come from: our own estimates of list prices (euro,
@@ -35,6 +36,20 @@ INSERT INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA",
     (4620022, 'TUB-34',   'TUBO3/4',       4.10, 0, 1,    0, 0, 'Tubo zincato 3/4" (al kg)', 0),
     (4620023, 'TUB-1',    'TUBO1',         4.00, 0, 1,    0, 0, 'Tubo zincato 1" (al kg)', 0),
     (4620024, 'TUB-114',  'TUBO1 1/4',     3.90, 0, 1,    0, 0, 'Tubo zincato 1 1/4" (al kg)', 0);
+
+-- The evaporative pack's parts (type 18): the cellulose media by the
+-- square metre of face, 100 and 200 mm deep (the pack's option values
+-- price their face area at these rows), and the recirculating pump (the
+-- value of its water circuit). Our own estimates of list prices of the
+-- kind evaporative-media and pump suppliers publish (cross-fluted
+-- cellulose pads some 70 to 90 euro per m2 at 100 mm, 130 to 160 at
+-- 200 mm; a small submersible pump with its float switch 250 to 300 euro);
+-- weights: dry media about 4 and 8 kg per m2, the pump 5.5 kg. The pump's
+-- row carries the text of its bill-of-materials line.
+INSERT OR REPLACE INTO "PREZZI" ("IDPREZZO", "CODICE", "CODINTERNO", "PREZZO", "CATEGORIA", "PESO", "VALORE1", "VALORE2", "DESCRIZIONE", "IDDESCRDB") VALUES
+    (4620201, 'PAC-100',  'PACCO100',     78.00, 0, 4.0,  0, 0, 'Pacco evaporante in cellulosa 100 mm (al m2)', 161035),
+    (4620202, 'PAC-200',  'PACCO200',    142.00, 0, 8.0,  0, 0, 'Pacco evaporante in cellulosa 200 mm (al m2)', 161036),
+    (4620203, 'PMP-EV',   'EVPOMPA',     265.00, 0, 5.5,  0, 0, 'Pompa di ricircolo sommersa 230 V con galleggiante', 161037);
 
 -- The fittings of the nozzle circuit, ACCRACCUGELLI0 to 25 (the sizing's
 -- fitting indexes): valves, unions, tees, elbows and caps by size.

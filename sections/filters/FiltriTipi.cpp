@@ -11,6 +11,7 @@
 #include "sections/filters/FiltriOpzioni.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTexts.h"
+#include "sections/framework/ViewServices.h"
 
 #include <QLoggingCategory>
 #include <cmath>
@@ -284,7 +285,7 @@ int CFiltri::Val2Opzione(int opzione) const {
 void CFiltri::AvvisaVista() {
     ++AvvisiVista;
     if (Offerta && (Offerta->InCaricamento || Offerta->NoRidisegno)) return;
-    SendMessage(msg::SectionToView, 0, 0);
+    InviaAllaVista(*this, msg::SectionToView, 0, 0);
 }
 
 void CFiltri::AvvisaRidisegno() {

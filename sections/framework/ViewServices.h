@@ -9,11 +9,23 @@
 // every other section answers through ServiziVista() with the neutral values
 // below (no flag, no link, no flow, empty texts), so that the pages work on
 // any section.
+#include "platform/ui/MessageBus.h"
+
 #include <QString>
 
 namespace zan {
 
 class CBaseSect;
+class CTabFormView;
+
+// A message from a section to its view window (message 1041 and the like):
+// the view's tab container gets it and hands it to its pages. The section
+// views' library installs how a container is reached (the model does not
+// know the window classes); without a view, or before any container was
+// made, the message answers 0. Installing gives back the sender before.
+using InoltroVista = LResult (*)(CTabFormView* view, unsigned code, WParam wParam, LParam lParam);
+InoltroVista ImpostaInoltroVista(InoltroVista inoltro);
+LResult InviaAllaVista(const CBaseSect& section, unsigned code, WParam wParam = 0, LParam lParam = 0);
 
 class IServiziVista {
 public:

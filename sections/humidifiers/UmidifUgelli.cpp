@@ -14,6 +14,7 @@
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/ViewServices.h"
 
 #include <QLoggingCategory>
 #include <cmath>
@@ -153,7 +154,7 @@ bool CUmidifUgelli::IsValida() {
         // A new warning redraws the unit view and reaches the section's view.
         if (cambiato && !(Offerta && (Offerta->InCaricamento || Offerta->NoRidisegno))) {
             SendMessage(msg::RefreshUnitView, 0, 0);
-            SendMessage(msg::SectionToView, 0, 0);
+            InviaAllaVista(*this, msg::SectionToView, 0, 0);
         }
         return false;
     }

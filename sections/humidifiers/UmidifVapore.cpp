@@ -10,6 +10,7 @@
 #include "platform/ui/MessageCodes.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
+#include "sections/framework/ViewServices.h"
 
 #include <QLoggingCategory>
 #include <cmath>
@@ -192,7 +193,7 @@ bool CUmidifVapore::IsValida() {
     if (troppoUmida) {
         SetTestoInfo(theTextTable.Text(30155).replace(QStringLiteral("(V1)"), FormatNumber(massimo, 2)));
         // The section's view shows the warning.
-        if (Vista) SendMessage(msg::SectionToView, 1, 1);
+        InviaAllaVista(*this, msg::SectionToView, 1, 1);
     }
     if (!Valida || IsErroreCalcolo()) return false;
     const bool f = variante == VaporeAtomizzatore ? AvvisoRendimento != 0 : false;
@@ -225,7 +226,7 @@ void CUmidifVapore::LoadAttenuazione(double key, double) {
 void CUmidifVapore::UpdateImmagine(int optionId, int valueId) {
     CUmidificatore::UpdateImmagine(optionId, valueId);
     // A new variant: the section's view refreshes its controls.
-    if (optionId == 78 && Vista) SendMessage(msg::SectionToView, 0, 0);
+    if (optionId == 78) InviaAllaVista(*this, msg::SectionToView, 0, 0);
 }
 
 bool CUmidifVapore::LoadGriglia(bool sopra, int tipoModulo) {

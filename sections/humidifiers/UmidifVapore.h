@@ -61,6 +61,7 @@ public:
     void GetDescrizioneBreve(QStringList& lines) override;                                            // 52
     void GetEtichetta(int id, const QString& cell, QString& out) override;                            // 54
     void GetDescrizioneTecnica(int id, const QString& cell, QString& out) override;                   // 55
+    void GetTestoTokenT(int id, const QString& cell, QString& out) override;                          // 58
     void FillDatiComponenti(CCoreGrid* grid) override;                                                // 61
     int GetLunghezza() override;                                                                      // 78
     bool IsValida() override;                                                                         // 83

@@ -67,6 +67,15 @@ void CUmidifVapore::GetEtichetta(int id, const QString& cell, QString& out) {
         GetTestoAccessorio(id, cell, out);
 }
 
+void CUmidifVapore::GetTestoTokenT(int id, const QString& cell, QString& out) {
+    // A provision supplies no humidifier: its sheet is headed with the
+    // provision's print name, not the steam humidifier's.
+    if (GetVariante() == VaporePredisposizione)
+        out = P(102230);
+    else
+        CUmidificatore::GetTestoTokenT(id, cell, out);
+}
+
 void CUmidifVapore::GetDescrizioneTecnica(int id, const QString& cell, QString& out) {
     int token = id;
     if (token == 0 && cell.size() > 2) token = cell.mid(2).toInt();
@@ -218,7 +227,8 @@ void CUmidifVapore::GetDescrizioneTecnica(int id, const QString& cell, QString& 
         out = FormatNumber(uscita(1) * uscita(0) * 0.68, 1);
         return;
     case 112:
-        out = QString::asprintf("%.2f", double(DatoPompa3));
+        // The atomiser's nozzle count (its sizing's whole figure): a whole number.
+        out = QString::number(DatoPompa3);
         return;
     case 1000:
         if (variante == VaporeAtomizzatore)

@@ -1,6 +1,7 @@
 // Saving and loading offers, units and their section rows on a fixture
 // offers database; the demo unit round trip; failures that leave the
 // database as it was.
+#include "foundation/text/Language.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "offer/Prezzi.h"
@@ -358,6 +359,72 @@ TEST_F(OfferDb, ControlsRowsGoWithTheUnitRow) {
     EXPECT_EQ(loaded.OpzioniRegolazione[0].disegno, QStringLiteral("CTRL'1"));
     ASSERT_TRUE(loaded.LoadSezioniRiga());
     EXPECT_EQ(loaded.GetNumSezioni(), 5);
+}
+
+// The controls choices come back as they were stored: the controls sheet's
+// seven list records (on product line 1 all of them unset) and the fixed
+// template options after them. Only a unit with controls and no stored row
+// at all loses its controls, with the message.
+TEST_F(OfferDb, TheStoredControlsChoicesComeBackAsTheyWereChosen) {
+    const opzioniRegolazione vuota;
+    const std::vector<opzioniRegolazione> settevuote(7, vuota);
+    std::vector<opzioniRegolazione> unaScelta = settevuote;
+    unaScelta[0] = {1, 2201, 2, QStringLiteral("SONDA-TU")};
+    unaScelta.push_back({105, -1, 3, QString()});
+    struct Caso {
+        const char* nome;
+        std::vector<opzioniRegolazione> opzioni;
+        bool restano; // the unit keeps its controls
+    };
+    const Caso casi[] = {
+        {"line 1: seven unset list records", settevuote, true},
+        {"one list chosen and a fixed template option", unaScelta, true},
+        {"no record", {}, false},
+    };
+    auto testo = [](const std::vector<opzioniRegolazione>& v) {
+        QStringList out;
+        for (const opzioniRegolazione& o : v)
+            out << QStringLiteral("%1 %2 %3 %4")
+                       .arg(o.idComboSelezione)
+                       .arg(o.idAccCombo)
+                       .arg(o.valCombinazione)
+                       .arg(o.disegno);
+        return out.join(u'\n').toStdString();
+    };
+    ASSERT_TRUE(BuildDemoUnit(offer_, demo::kTaglio025, 5));
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        offer_.NuovaRiga = true;
+        offer_.REGOLAZIONE = 1;
+        offer_.IDTEMPLATE = 3;
+        offer_.IDTEMPLATERIGA = 5;
+        offer_.OpzioniRegolazione = c.opzioni;
+        ASSERT_TRUE(offer_.SaveOfferta());
+        COffer loaded;
+        loaded.SetDatabases(&offerte_, nullptr, nullptr);
+        ScopedRecordingNotifier notes;
+        ASSERT_TRUE(loaded.LoadOfferta(offer_.IDOffer, offer_.IDOfferRighe, true));
+        EXPECT_EQ(loaded.REGOLAZIONE, c.restano ? 1 : 0);
+        EXPECT_EQ(testo(loaded.OpzioniRegolazione), testo(c.opzioni));
+        const QString messaggio = ::theTextTable.Text(29925).trimmed();
+        EXPECT_EQ(notes->texts().contains(messaggio.isEmpty()
+                                              ? QStringLiteral("The unit has controls but no controls "
+                                                               "options are stored.")
+                                              : messaggio),
+                  !c.restano)
+            << notes->texts().join(u'\n').toStdString();
+        if (c.restano) {
+            EXPECT_EQ(loaded.IDTEMPLATE, 3);
+            EXPECT_EQ(loaded.IDTEMPLATERIGA, 5);
+            // Saved again and opened again: still the same.
+            ASSERT_TRUE(loaded.SaveOfferta());
+            COffer again;
+            again.SetDatabases(&offerte_, nullptr, nullptr);
+            ASSERT_TRUE(again.LoadOfferta(loaded.IDOffer, loaded.IDOfferRighe, true));
+            EXPECT_EQ(again.REGOLAZIONE, 1);
+            EXPECT_EQ(testo(again.OpzioniRegolazione), testo(c.opzioni));
+        }
+    }
 }
 
 // A unit row without controls keeps no controls options of the unit loaded

@@ -94,6 +94,8 @@ TEST_P(OfferDocument, EverySectionPageNamesItsSectionAndGivesItsFigures) {
     // A fan names itself by its side.
     nomi.insert(testo(10403));
     nomi.insert(testo(10407));
+    // A humidifier provision names itself as the provision.
+    nomi.insert(testo(102230));
     const QRegularExpression lunghezza(QStringLiteral("^\\d+ mm$"));
     const QRegularExpression dimensioni(QStringLiteral("^\\d+ x \\d+ mm$"));
     int pagine = 0;

@@ -180,7 +180,7 @@ struct Price {
     double peso;              // PESO
     int idDescrDb;            // IDDESCRDB
 };
-inline constexpr std::array<Price, 30> kPrices = {{
+inline constexpr std::array<Price, 33> kPrices = {{
     {"FCG4", "FIL-G4-M2", 35.00, 2.5, 161001},
     {"FCM5", "FIL-M5-M2", 48.00, 3.0, 161002},
     {"FTF7", "FIL-F7-M2", 95.00, 4.5, 161003},
@@ -211,6 +211,9 @@ inline constexpr std::array<Price, 30> kPrices = {{
     {"ROMPIGETTO", "ROMP-FOR-M2", 46.00, 8.0, 161032},
     {"ATOMIZZATORE", "UA-STAZIONE", 4200.00, 65.0, 161033},
     {"ATOMIZZATORE_KGH", "UA-RAMPE", 22.00, 0.12, 161034},
+    {"PACCO100", "PAC-100", 78.00, 4.0, 161035},
+    {"PACCO200", "PAC-200", 142.00, 8.0, 161036},
+    {"EVPOMPA", "PMP-EV", 265.00, 5.5, 161037},
 }};
 // The labour rate's price code; its price is the hourly labour cost of both lines.
 inline constexpr std::string_view kCodiceManodopera = "MDP";

@@ -121,6 +121,36 @@ TEST_F(ControlsSheet, LineOneKeepsTheListsEmptyAndStoresResetRecords) {
     EXPECT_EQ(offer().OpzioniRegolazione[7].idComboSelezione, 105);
 }
 
+// Line 1 with a template row without fixed options: the sheet stores only
+// the seven unset list records. Saved and opened again, the unit keeps its
+// controls and the sheet shows the box ticked again.
+TEST_F(ControlsSheet, LineOneControlsChosenInTheSheetComeBackWhenTheUnitIsOpenedAgain) {
+    auto& app = *program.app;
+    offer().SetDatabases(&app.m_dbOfferte, &app.m_dbTemplateEdition, &app.m_dbOfferteTest);
+    offer().TestMode = true; // no offer-number dialog
+    offer().IDTEMPLATERIGA = 7;
+    offer().REGOLAZIONE = 0;
+    {
+        auto s = sheet(1);
+        ASSERT_TRUE(s->Page1()->Applica()->isEnabled());
+        s->Page1()->Applica()->click();
+        ASSERT_TRUE(s->OnOK());
+    }
+    ASSERT_EQ(offer().REGOLAZIONE, 1);
+    ASSERT_EQ(offer().OpzioniRegolazione.size(), size_t(zan::kListeRegolazione));
+    ASSERT_TRUE(offer().SaveOfferta()) << program.messages->texts().join(u'\n').toStdString();
+    program.messages->clear();
+    ASSERT_TRUE(offer().LoadOfferta(offer().IDOffer, offer().IDOfferRighe, true));
+    EXPECT_TRUE(program.messages->texts().isEmpty()) << program.messages->texts().join(u'\n').toStdString();
+    EXPECT_EQ(offer().REGOLAZIONE, 1);
+    EXPECT_EQ(offer().IDTEMPLATERIGA, 7);
+    ASSERT_EQ(offer().OpzioniRegolazione.size(), size_t(zan::kListeRegolazione));
+    for (const zan::opzioniRegolazione& r : offer().OpzioniRegolazione)
+        EXPECT_EQ(r.idComboSelezione, -1);
+    auto t = sheet(1);
+    EXPECT_TRUE(t->Page1()->Applica()->isChecked());
+}
+
 TEST_F(ControlsSheet, ACombinationWithoutValueIsRefusedAndTheOfferKeepsItsOptions) {
     offer().OpzioniRegolazione = {{1, 101, 10, {}}};
     auto s = sheet();

@@ -2,6 +2,7 @@
 
 #include "platform/ui/MessageCodes.h"
 #include "sections/framework/PageRules.h"
+#include "sections/framework/ViewServices.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,6 +99,11 @@ CTabFormView::CTabFormView(QWidget* parent)
     m_barra->setDrawBase(true);
     m_barra->chiedi = [this](int index) { return OnCambioScheda(index) == 0; };
     connect(m_barra, &QTabBar::currentChanged, this, &CTabFormView::onCorrente);
+    // A section reaches its view (this container, then its pages) through
+    // the model's sender; a destroyed container answers 0.
+    ImpostaInoltroVista([](CTabFormView* v, unsigned code, WParam wParam, LParam lParam) {
+        return SendMessage(static_cast<CMessageTarget*>(v), code, wParam, lParam);
+    });
 }
 
 CTabFormView::~CTabFormView() = default;

@@ -73,6 +73,10 @@ TEST_F(UmidifVaporeSchede, EachVariantsSheetCarriesItsFigures) {
         // The base's figures.
         EXPECT_TRUE(tutto.contains(QStringLiteral("%1 mm").arg(s->GetLunghezza()))) << tutto.toStdString();
         EXPECT_TRUE(tutto.contains(FormatNumber(s->GetPerditaCarico(0), 1) + QStringLiteral(" Pa")));
+        // The heading: a provision is not headed as a steam humidifier.
+        ASSERT_FALSE(righe.isEmpty());
+        EXPECT_EQ(righe.first(),
+                  variante == VaporePredisposizione ? thePrintTextTable.Text(102230) : s->GetNomeSezione(0));
         if (variante == VaporePredisposizione) {
             EXPECT_TRUE(righe.contains(thePrintTextTable.Text(104720))) << "the humidifier is not supplied";
             EXPECT_TRUE(tutto.contains(QStringLiteral("900 mm"))) << "its chamber";
@@ -91,6 +95,11 @@ TEST_F(UmidifVaporeSchede, EachVariantsSheetCarriesItsFigures) {
             QString separatore;
             s->GetDescrizioneTecnica(3, QStringLiteral("/v3"), separatore);
             EXPECT_TRUE(righe.contains(separatore)) << "its separator";
+            // Its nozzles are counted in whole numbers.
+            ASSERT_GT(s->DatoPompa3, 0);
+            EXPECT_TRUE(
+                righe.contains(thePrintTextTable.Text(148158) + QStringLiteral(" | %1").arg(s->DatoPompa3)))
+                << tutto.toStdString();
         }
         t << "== variant " << variante << " (" << s->GetNomeFileGriglia() << " -> " << s->NomeFileGriglia
           << ")\n";

@@ -7,6 +7,7 @@
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
 #include "sections/framework/OfferDocument.h"
+#include "tests/sections/MessaggiVista.h"
 #include "tests/sections/humidifiers/UmidificatoreFixture.h"
 
 namespace zantest {
@@ -225,26 +226,30 @@ TEST_F(UmidifVaporeTest, TheConnectionsSitTwentyMillimetresInsideTheProfile) {
 }
 
 // Message 1041 to the section's view: (1, 1) with the outlet humidity
-// warning, (0, 0) when the variant changes; none without a view.
+// warning, (0, 0) when the variant changes; none without a view. It goes to
+// the section's own view, not on the message bus.
 TEST_F(UmidifVaporeTest, TheViewIsToldOfTheHumidityWarningAndOfANewVariant) {
     CUmidifVapore* s = vapore({{78, VaporeRete}});
     ASSERT_NE(s, nullptr);
-    std::vector<std::pair<WParam, LParam>> ricevuti;
-    const Connection c = messageBus().listen(msg::SectionToView, [&](unsigned, WParam w, LParam l) {
-        ricevuti.emplace_back(w, l);
+    MessaggiVista vista;
+    int bus = 0;
+    const Connection c = messageBus().listen(msg::SectionToView, [&](unsigned, WParam, LParam) {
+        ++bus;
         return LResult(1);
     });
     s->UmRelUscita = 95;
     s->IsValida();
     ASSERT_TRUE(s->SetValoreAccessorio(78, VaporeProduttore));
-    EXPECT_TRUE(ricevuti.empty()) << "no view";
-    int vista = 0; // the view is only compared with null, never reached through the pointer
-    s->Vista = reinterpret_cast<CTabFormView*>(&vista);
+    EXPECT_TRUE(MessaggiVista::ricevuti().empty()) << "no view";
+    s->Vista = MessaggiVista::finta();
     EXPECT_FALSE(s->IsValida());
     ASSERT_TRUE(s->SetValoreAccessorio(78, VaporeRete));
     ASSERT_TRUE(s->SetValoreAccessorio(80, 215));
     s->Vista = nullptr;
-    EXPECT_EQ(ricevuti, (std::vector<std::pair<WParam, LParam>>{{1, 1}, {0, 0}}));
+    EXPECT_EQ(MessaggiVista::ricevuti(),
+              (std::vector<MessaggiVista::Messaggio>{{MessaggiVista::finta(), msg::SectionToView, 1, 1},
+                                                     {MessaggiVista::finta(), msg::SectionToView, 0, 0}}));
+    EXPECT_EQ(bus, 0);
 }
 
 } // namespace

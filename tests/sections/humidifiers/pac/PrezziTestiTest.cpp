@@ -182,6 +182,64 @@ TEST_F(PrezziTesti, TheDataSheetShowsTheStatesAndTheKindsRows) {
     EXPECT_TRUE(matchesGolden(out, QStringLiteral("tests/sections/humidifiers/pac/golden/scheda_dati.txt")));
 }
 
+// A pack is priced with its media (by the face, 940 x 600 mm here), its
+// pump when it recirculates and its water tank (stainless sheet), besides
+// its separator: each with its bill-of-materials line, the pump with its
+// weight, and the section's price is their sum.
+TEST_F(PrezziTesti, APackPricesItsMediaPumpAndTank) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<int, int>> opzioni;
+        const char* media; // the media's article code
+        double alMetroQuadro;
+        bool pompa;
+    };
+    const Caso casi[] = {
+        {"100 mm, once-through", {{118, 308}, {66, 179}, {68, 184}}, "PAC-100", 78.0, false},
+        {"200 mm, recirculating pump", {{118, 309}, {66, 180}, {68, 184}}, "PAC-200", 142.0, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        o_.RemoveAllSezioni();
+        CUmidifPacco* s = pacco(c.opzioni);
+        ASSERT_NE(s, nullptr);
+        for (const auto& [opt, val] : c.opzioni)
+            s->UpdateImmagine(opt, val);
+        ASSERT_GT(s->CalcLamierati(), 0); // as the unit's price run does first
+        const COleCurrency totale = s->CalcPrezzo();
+        ASSERT_EQ(s->GetStatoPrezzo(), StatoPrezzo::Valido) << s->GetErrorePrezzo().toStdString();
+        const auto voce = [&](const QString& codice) -> const priceInfo* {
+            for (const priceInfo& p : s->PrezziOpzioni)
+                if (p.codice == codice) return &p;
+            return nullptr;
+        };
+        const auto riga = [&](const QString& codice) {
+            return std::count_if(s->DistintaBase.begin(), s->DistintaBase.end(),
+                                 [&](const elemdistbase& e) { return e.codiceArticolo == codice; });
+        };
+        const priceInfo* media = voce(QString::fromLatin1(c.media));
+        ASSERT_NE(media, nullptr);
+        EXPECT_NEAR(CurrencyToDouble(media->Importo()), c.alMetroQuadro * 0.94 * 0.6, 0.005);
+        EXPECT_EQ(riga(QString::fromLatin1(c.media)), 1);
+        const priceInfo* pompa = voce(QStringLiteral("PMP-EV"));
+        EXPECT_EQ(pompa != nullptr, c.pompa);
+        if (pompa) {
+            EXPECT_NEAR(CurrencyToDouble(pompa->Importo()), 265.0, 0.005);
+            EXPECT_GT(pompa->pesoUnitario, 0);
+            EXPECT_EQ(riga(QStringLiteral("PMP-EV")), 1);
+        }
+        // The tank is the section's sheet metal: the accessories item.
+        ASSERT_EQ(s->Prezzi.size(), 2u);
+        EXPECT_GT(CurrencyToDouble(s->Prezzi[1].Importo()), 10);
+        EXPECT_GT(s->TotaleLamiere, 0.3);
+        double somma = 0;
+        for (const auto* lista : {&s->Prezzi, &s->PrezziOpzioni})
+            for (const priceInfo& p : *lista)
+                somma += CurrencyToDouble(p.Importo());
+        EXPECT_NEAR(CurrencyToDouble(totale), somma, 0.005);
+    }
+}
+
 // A code the price list lacks gives its item the unknown price (the price
 // pipeline reports it); the other items keep theirs.
 TEST_F(PrezziTesti, AMissingPriceRowLeavesItsItemUnknown) {

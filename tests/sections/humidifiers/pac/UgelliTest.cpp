@@ -6,6 +6,7 @@
 #include "platform/ui/MessageCodes.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/humidifiers/UmidifAdiabatici.h"
+#include "tests/sections/MessaggiVista.h"
 #include "tests/sections/humidifiers/pac/AdiabaticiFixture.h"
 
 #include <cmath>
@@ -75,22 +76,22 @@ TEST_F(Ugelli, ValidityRules) {
     ASSERT_NE(u, nullptr);
     EXPECT_TRUE(u->IsValida());
     // The brand check's warning, when it changes, is told to the unit view
-    // (1036) and to the section's view (1041), once.
-    int unita = 0, vista = 0;
+    // (1036) and to the section's own view (1041), once.
+    int unita = 0;
     const Connection c1 = messageBus().listen(msg::RefreshUnitView, [&](unsigned, WParam, LParam) {
         ++unita;
         return LResult(1);
     });
-    const Connection c2 = messageBus().listen(msg::SectionToView, [&](unsigned, WParam, LParam) {
-        ++vista;
-        return LResult(1);
-    });
+    MessaggiVista vista;
+    u->Vista = MessaggiVista::finta();
     ::theConfigNumbers[kCheck] = 1;
     EXPECT_FALSE(u->IsValida()) << "the brand configuration's check";
     EXPECT_EQ(u->IdMessaggio, 157401);
     EXPECT_FALSE(u->IsValida());
+    u->Vista = nullptr;
     EXPECT_EQ(unita, 1);
-    EXPECT_EQ(vista, 1);
+    EXPECT_EQ(MessaggiVista::ricevuti(),
+              (std::vector<MessaggiVista::Messaggio>{{MessaggiVista::finta(), msg::SectionToView, 0, 0}}));
     EXPECT_EQ(u->GetLunghezza(), -1);
     EXPECT_EQ(u->GetPerditaCarico(0), -1);
     ::theConfigNumbers[kCheck] = 0;

@@ -404,6 +404,27 @@ TEST_F(UmidifVaporeViewTest, TheIncreaseIsShownNotTyped) {
         << "the steam flow is the input";
 }
 
+// What the section tells its view (message 1041) reaches the page through
+// the section's tab view: a new variant refreshes the page's controls from
+// the section, an outlet too humid shows the section's warning.
+TEST_F(UmidifVaporeViewTest, TheSectionsMessagesReachItsPageThroughItsView) {
+    CTabFormView v;
+    CUmidifVaporeView* p = pagina(v, 96);
+    ASSERT_NE(p, nullptr);
+    s->Vista = &v;
+    auto* portata = qobject_cast<QLineEdit*>(p->Control(1032));
+    ASSERT_NE(portata, nullptr);
+    s->PortataVapore = 37.5;
+    ASSERT_NE(portata->text(), QStringLiteral("37.50"));
+    ASSERT_TRUE(s->SetValoreAccessorio(78, VaporeRete));
+    EXPECT_EQ(portata->text(), QStringLiteral("37.50")) << "the controls refreshed";
+    s->UmRelUscita = 95;
+    EXPECT_FALSE(s->IsValida());
+    ASSERT_FALSE(s->TestoInfo.isEmpty());
+    EXPECT_EQ(qobject_cast<QLabel*>(p->Control(1149))->text(), s->TestoInfo) << "the warning shown";
+    s->Vista = nullptr;
+}
+
 // Sized again after an outlet too humid (the note the section gave the
 // message line), the atomiser's page shows the section's warning again.
 TEST_F(UmidifVaporeViewTest, AnAtomiserSizedAgainDropsTheEarlierNote) {
