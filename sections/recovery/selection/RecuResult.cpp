@@ -2,6 +2,8 @@
 
 #include "platform/db/Database.h"
 
+#include <algorithm>
+
 namespace zan {
 
 const char* const kSqlModelliRecupero =
@@ -15,8 +17,7 @@ namespace {
 // Characters of a wide text, up to limit code units, never ending inside a
 // surrogate pair.
 qsizetype TaglioLargo(const QString& testo, qsizetype limite) {
-    if (testo.size() <= limite) return testo.size();
-    qsizetype n = limite;
+    qsizetype n = std::min(testo.size(), limite);
     if (n > 0 && testo.at(n - 1).isHighSurrogate()) --n;
     return n;
 }
