@@ -155,6 +155,11 @@ bool CSelettoreRecupero::Controlla(const InputRecord& in, EsitoSelezione& e) con
             e = Rifiuto(QStringLiteral("the input record holds a value that is not a number"));
             return false;
         }
+    // Every product code carries the two flows in [1] and [5].
+    if (!(in[1] > 0) || !(in[5] > 0)) {
+        e = Rifiuto(QStringLiteral("the input record's air flows must be above 0"));
+        return false;
+    }
     if (inCorso_) {
         e = Rifiuto(QStringLiteral("a selection is already running"));
         return false;

@@ -5,7 +5,11 @@
 #include "sections/recovery/selection/LetturaRisultato.h"
 
 #include "foundation/util/Numbers.h"
+#include "sections/recovery/selection/RecordIngresso.h"
+#include "tests/support/CommaLocale.h"
 #include "tests/support/TestSupport.h"
+
+#include <QLocale>
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -327,4 +331,25 @@ TEST(LetturaRisultato, UnknownProductCode) {
     EXPECT_FALSE(LeggiRisultato(22, c, Dati(), r, &nonFiniti));
     EXPECT_EQ(r.rPESO, 0);
     EXPECT_TRUE(nonFiniti.isEmpty());
+}
+
+// The dumps are the goldens' printer: the same text whatever the C and Qt
+// locales write decimals with.
+TEST(LetturaRisultato, DumpsInTheCLocale) {
+    SRecuResult r;
+    r.rTESPULSA = 12.75;
+    hxselect::InputRecord in{};
+    in[2] = 1.01325;
+    const QString risultato = DumpRisultato(r);
+    const QString ingresso = DumpIngresso(in);
+    const QLocale prima;
+    {
+        zantest::CommaLocale virgola;
+        QLocale::setDefault(QLocale(QLocale::German));
+        EXPECT_EQ(DumpRisultato(r), risultato);
+        EXPECT_EQ(DumpIngresso(in), ingresso);
+    }
+    QLocale::setDefault(prima);
+    EXPECT_TRUE(risultato.contains(QLatin1String("rTESPULSA = 12.75\n")));
+    EXPECT_EQ(ingresso, QStringLiteral("[2] 1.01325\n"));
 }

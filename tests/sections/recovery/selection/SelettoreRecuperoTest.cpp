@@ -5,6 +5,8 @@
 // the Hoval folder and the ERI file resolved).
 #include "sections/recovery/selection/SelettoreRecupero.h"
 
+#include "sections/recovery/selection/RecordIngresso.h"
+
 #include "foundation/config/BrandConfiguration.h"
 #include "offer/OfferSettings.h"
 
@@ -290,7 +292,13 @@ TEST(SelettoreRecupero, RefusedRecords) {
         in[99] = -std::numeric_limits<double>::infinity();
         return in;
     };
-    const InputRecord casi[] = {conNaN(), conInf(), Record(22), Record(0), Record(-23)};
+    auto senzaPortata = [](int k, double v) {
+        InputRecord in = Record(17);
+        in[std::size_t(k)] = v;
+        return in;
+    };
+    const InputRecord casi[] = {conNaN(),    conInf(),           Record(22),         Record(0),
+                                Record(-23), senzaPortata(1, 0), senzaPortata(5, -3)};
     for (const InputRecord& in : casi) {
         FakeHx fake;
         fake.conteggio = 2;
@@ -379,4 +387,41 @@ TEST(SelettoreRecupero, SettingsFromConfiguration) {
     for (const QString& riga : Registro::righe())
         EXPECT_FALSE(riga.contains(QLatin1String("SECRET"))) << riga.toStdString();
     theConfigStrings = vecchi;
+}
+
+// The pieces together: a record built from the figures, the run, and the
+// reader of the maker's column on what the component answered.
+TEST(SelettoreRecupero, FromFiguresToResult) {
+    class Risponde : public FakeHx {
+    public:
+        void GetRecResults(int i, OutputRecord& out) override {
+            FakeHx::GetRecResults(i, out);
+            out[2] = 95.6;   // outdoor-side drop
+            out[19] = 120.4; // weight
+            out[24] = 1500;  // wheel diameter
+            out[52] = 1.5;   // motor current, no motor power
+        }
+    } fake;
+    fake.conteggio = 1;
+    fake.motore = QStringLiteral("0.25 kW 400 V");
+    fake.modello = QStringLiteral("RHV-1500;x");
+    DatiSelezioneRecupero d;
+    d.PORTESTERNA = 5000;
+    d.PORTESPULSA = 5000;
+    d.DPMAX = 150;
+    d.MINREND = 70;
+    InputRecord in;
+    ASSERT_TRUE(CostruisciIngresso(hxselect::kRotoriHoval, d, in));
+    CSelettoreRecupero sel(fake, Impostazioni());
+    const EsitoSelezione e = sel.Esegui(in);
+    ASSERT_TRUE(e.Riuscito());
+    ASSERT_EQ(e.risultati.size(), 1u);
+    SRecuResult r;
+    ASSERT_TRUE(LeggiRisultato(hxselect::kRotoriHoval, e.risultati[0], d, r));
+    EXPECT_EQ(r.rDPESTERNA, 96);
+    EXPECT_EQ(r.rPESO, 120);
+    EXPECT_EQ(r.rALTEZZA, 1500);
+    EXPECT_EQ(r.rMODELLO, QStringLiteral("RHV-1500"));
+    EXPECT_DOUBLE_EQ(r.rPOTMOTORE, 0.26);
+    EXPECT_EQ(r.rVALIDO, 1);
 }
