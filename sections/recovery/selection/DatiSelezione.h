@@ -3,7 +3,7 @@
 // from and what the readers of the output records need besides the record.
 // The recovery kinds fill one from the section and its unit; the records
 // themselves never reach the section or the offer.
-#include "sections/recovery/selection/RecuResult.h"
+#include "sections/recovery/selection/SRecuResult.h"
 
 #include <map>
 #include <optional>

@@ -3,7 +3,7 @@
 // (the query of the model rows, read by column name), the three plate
 // makers' sides and the Eurovent coefficients of the clock's year.
 #include "platform/db/Database.h"
-#include "sections/recovery/selection/RecuResult.h"
+#include "sections/recovery/selection/SRecuResult.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDate>

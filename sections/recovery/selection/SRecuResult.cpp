@@ -1,4 +1,4 @@
-#include "sections/recovery/selection/RecuResult.h"
+#include "sections/recovery/selection/SRecuResult.h"
 
 #include "platform/db/Database.h"
 
