@@ -1,5 +1,6 @@
 #include "sections/recovery/selection/RecordIngresso.h"
 
+#include "foundation/config/BrandConfiguration.h"
 #include "foundation/util/Numbers.h"
 
 #include <QLocale>
@@ -133,6 +134,10 @@ double Rho(double pressione) {
 
 double RapportoDensita(double pressione, double altitudine) {
     return altitudine != 0 ? pressione / kAria20 / kDensitaNormale : 1.0;
+}
+
+void PrendiConfigurazione(DatiSelezioneRecupero& d) {
+    d.SetPortataERI = GetConfigNumber(QStringLiteral("SETPORTATAERI"));
 }
 
 bool FattoreRendimento(const std::vector<double>& parametri, double& f) {

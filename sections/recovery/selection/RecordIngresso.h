@@ -26,6 +26,9 @@ double RapportoDensita(double pressione, double altitudine);
 // or two rows.
 bool FattoreRendimento(const std::vector<double>& parametri, double& f);
 
+// The figures of the brand configuration: SETPORTATAERI (-1 when absent).
+void PrendiConfigurazione(DatiSelezioneRecupero& d);
+
 // The builder of a product code; false (record zeroed) for an unknown code
 // or refused figures.
 bool CostruisciIngresso(int codiceProdotto, const DatiSelezioneRecupero& d, hxselect::InputRecord& in,

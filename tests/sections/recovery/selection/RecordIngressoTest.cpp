@@ -4,6 +4,7 @@
 // get wrong, and the figures a record refuses.
 #include "sections/recovery/selection/RecordIngresso.h"
 
+#include "foundation/config/BrandConfiguration.h"
 #include "tests/support/TestSupport.h"
 
 #include <cmath>
@@ -108,6 +109,9 @@ std::vector<Caso> Casi(int codice) {
     senza.TIPOREND = 2;
     senza.Parametri.clear();
     casi.push_back({"no bypass, other options, no parameters", senza});
+    DatiSelezioneRecupero rifiuto = Base();
+    rifiuto.PORTESTERNA = 0;
+    casi.push_back({"refusal: no outdoor flow", rifiuto});
     return casi;
 }
 
@@ -120,7 +124,7 @@ QString Golden(int codice) {
         const bool ok = CostruisciIngresso(codice, c.d, in, &errore);
         out += QStringLiteral("== %1 ==\n").arg(QLatin1String(c.nome));
         out += ok ? DumpIngresso(in) : QStringLiteral("refused: ") + errore + u'\n';
-        if (codice == hxselect::kPiastreERI && !c.d.Jov())
+        if (ok && codice == hxselect::kPiastreERI && !c.d.Jov())
             for (int passata = 1; passata <= 2; ++passata) {
                 ImpostaPassataERI(in, passata, c.d);
                 out += QStringLiteral("-- run %1: [13] %2 [52] %3\n").arg(passata).arg(in[13]).arg(in[52]);
@@ -318,4 +322,21 @@ TEST(RecordIngresso, RefusedFigures) {
     EXPECT_FALSE(IngressoRotoriOmbrivex(jov, in));
     EXPECT_TRUE(IngressoPiastreHoval(jov, in));
     EXPECT_FALSE(CostruisciIngresso(22, Base(), in));
+}
+
+// ERI's flow setting comes from the brand configuration (-1 when absent).
+TEST(RecordIngresso, ConfiguredEriFlowSetting) {
+    const QMap<QString, double> vecchi = theConfigNumbers;
+    theConfigNumbers.remove(QStringLiteral("SETPORTATAERI"));
+    DatiSelezioneRecupero d = Base();
+    d.SetPortataERI = 7;
+    PrendiConfigurazione(d);
+    EXPECT_EQ(d.SetPortataERI, -1);
+    theConfigNumbers[QStringLiteral("SETPORTATAERI")] = 2;
+    PrendiConfigurazione(d);
+    EXPECT_EQ(d.SetPortataERI, 2);
+    InputRecord in;
+    ASSERT_TRUE(IngressoPiastreERI(d, in));
+    EXPECT_EQ(in[38], 2);
+    theConfigNumbers = vecchi;
 }
