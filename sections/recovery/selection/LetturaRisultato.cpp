@@ -432,6 +432,9 @@ bool LeggiRotoriHoval(const RisultatoComponente& c, const DatiSelezioneRecupero&
     return L.Fine(nonFiniti, hxselect::kRotoriHoval);
 }
 
+#undef LEGGI_D
+#undef LEGGI_I
+
 bool LeggiRisultato(int codiceProdotto, const RisultatoComponente& c, const DatiSelezioneRecupero& d,
                     SRecuResult& r, QStringList* nonFiniti, const ModelloDiagonale& diagonale) {
     switch (codiceProdotto) {

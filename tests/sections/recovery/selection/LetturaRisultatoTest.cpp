@@ -11,8 +11,10 @@
 
 #include <QLocale>
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 
 using namespace zan;
 using namespace zan::selezionerec;
@@ -352,4 +354,43 @@ TEST(LetturaRisultato, DumpsInTheCLocale) {
     QLocale::setDefault(prima);
     EXPECT_TRUE(risultato.contains(QLatin1String("rTESPULSA = 12.75\n")));
     EXPECT_EQ(ingresso, QStringLiteral("[2] 1.01325\n"));
+}
+
+// Whatever the component writes, a result holds numbers only: values that
+// are not finite or too large for their field leave it at its initial
+// value and the reader says so.
+TEST(LetturaRisultato, NoValueThatIsNotANumberReachesAResult) {
+    std::mt19937 caso(47);
+    const double strani[] = {std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             1e300,
+                             -1e300,
+                             3e9,
+                             -3e9};
+    std::uniform_real_distribution<double> normale(-2000, 2000);
+    std::uniform_int_distribution<int> scelta(0, 9);
+    int rifiutati = 0;
+    for (int codice : {23, 17, 20, 31, 19})
+        for (int prova = 0; prova < 150; ++prova) {
+            RisultatoComponente c = Componente(codice);
+            for (double& x : c.out) {
+                const int s = scelta(caso);
+                if (s < 7) {
+                    x = normale(caso);
+                } else {
+                    x = strani[std::uniform_int_distribution<int>(0, 6)(caso)];
+                }
+            }
+            SRecuResult r;
+            QStringList nonFiniti;
+            const bool ok = LeggiRisultato(codice, c, Dati(), r, &nonFiniti);
+            const QString testo = DumpRisultato(r);
+            ASSERT_FALSE(testo.contains(QLatin1String("nan")) || testo.contains(QLatin1String("inf")))
+                << codice << " " << prova << "\n"
+                << testo.toStdString();
+            EXPECT_EQ(ok, nonFiniti.isEmpty());
+            rifiutati += ok ? 0 : 1;
+        }
+    EXPECT_GT(rifiutati, 600); // nearly every record holds a value that is not a number
 }

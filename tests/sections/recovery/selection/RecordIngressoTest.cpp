@@ -322,6 +322,14 @@ TEST(RecordIngresso, RefusedFigures) {
     EXPECT_FALSE(IngressoRotoriOmbrivex(jov, in));
     EXPECT_TRUE(IngressoPiastreHoval(jov, in));
     EXPECT_FALSE(CostruisciIngresso(22, Base(), in));
+    // A figure that only overflows once scaled: the record would hold an
+    // infinity.
+    DatiSelezioneRecupero enorme = Base();
+    enorme.PORTESTERNA = 1e308;
+    EXPECT_FALSE(IngressoPiastreOmbrivex(enorme, in));
+    EXPECT_EQ(in[5], 0);
+    EXPECT_TRUE(IngressoPiastreHoval(enorme, in));
+    EXPECT_EQ(in[5], 1e308);
 }
 
 // ERI's flow setting comes from the brand configuration (-1 when absent).
