@@ -325,11 +325,11 @@ TEST(RecordIngresso, RefusedFigures) {
     // A figure that only overflows once scaled: the record would hold an
     // infinity.
     DatiSelezioneRecupero enorme = Base();
-    enorme.PORTESTERNA = 1e308;
+    enorme.PORTESTERNA = 1.7e308;
     EXPECT_FALSE(IngressoPiastreOmbrivex(enorme, in));
     EXPECT_EQ(in[5], 0);
     EXPECT_TRUE(IngressoPiastreHoval(enorme, in));
-    EXPECT_EQ(in[5], 1e308);
+    EXPECT_EQ(in[5], 1.7e308);
 }
 
 // ERI's flow setting comes from the brand configuration (-1 when absent).
