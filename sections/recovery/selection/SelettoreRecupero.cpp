@@ -93,6 +93,13 @@ void Eccezione(EsitoSelezione& e, const QString& chiamata, const QString& perche
     qCWarning(lcLetturaRecupero) << "the exchanger selection component failed in" << e.messaggio;
 }
 
+// What the component says, with the customer codes it may echo blanked.
+QString Nascosto(QString testo, const QStringList& codici) {
+    for (const QString& c : codici)
+        if (c.size() >= 3) testo.replace(c, QStringLiteral("***"));
+    return testo;
+}
+
 // Holds a flag up for a scope: the component is not re-entrant.
 class Turno {
 public:
@@ -135,6 +142,11 @@ bool CSelettoreRecupero::Imposta(int codice, int& risposta) {
         risposta = -1;
         return false;
     }
+}
+
+QStringList CSelettoreRecupero::Codici() const {
+    const ImpostazioniProduttori& i = impostazioni_;
+    return {i.ombrivex_, i.hovalMain_, i.hovalPT_, i.hovalRTN_};
 }
 
 int CSelettoreRecupero::ImpostaProduttore(int codice) {
@@ -181,7 +193,7 @@ EsitoSelezione CSelettoreRecupero::Corsa(const InputRecord& in) {
     try {
         n = componente_.SelectRec(in);
     } catch (const std::exception& x) {
-        Eccezione(e, QStringLiteral("SelectRec"), QString::fromLocal8Bit(x.what()));
+        Eccezione(e, QStringLiteral("SelectRec"), Nascosto(QString::fromLocal8Bit(x.what()), Codici()));
         return e;
     } catch (...) {
         Eccezione(e, QStringLiteral("SelectRec"), QStringLiteral("unknown error"));
@@ -232,7 +244,7 @@ EsitoSelezione CSelettoreRecupero::Corsa(const InputRecord& in) {
             e.risultati.push_back(std::move(r));
         }
     } catch (const std::exception& x) {
-        Eccezione(e, chiamata, QString::fromLocal8Bit(x.what()));
+        Eccezione(e, chiamata, Nascosto(QString::fromLocal8Bit(x.what()), Codici()));
     } catch (...) {
         Eccezione(e, chiamata, QStringLiteral("unknown error"));
     }

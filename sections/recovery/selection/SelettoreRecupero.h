@@ -21,6 +21,7 @@
 #include "sections/recovery/selection/LetturaRisultato.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace zan {
@@ -103,6 +104,7 @@ private:
     bool Imposta(int codiceProdotto, int& risposta);
     bool Controlla(const hxselect::InputRecord& in, EsitoSelezione& e) const;
     EsitoSelezione Corsa(const hxselect::InputRecord& in);
+    QStringList Codici() const;
 
     hxselect::IHxSelect& componente_;
     ImpostazioniProduttori impostazioni_;

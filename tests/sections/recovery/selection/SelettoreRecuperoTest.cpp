@@ -91,7 +91,8 @@ private:
         if (chiamata != lancia || i != lanciaIndice) return;
         if (!segreto.isEmpty())
             throw std::runtime_error(QString(QStringLiteral("rejected code ") + segreto).toStdString());
-        throw std::runtime_error("scripted failure");
+        // A component that echoes the code it was given.
+        throw std::runtime_error("scripted failure with code OMB-SECRET");
     }
 };
 
