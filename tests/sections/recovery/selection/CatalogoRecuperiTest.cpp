@@ -142,7 +142,7 @@ TEST(CatalogoRecuperi, PlateSidesOfTheThreeMakers) {
                 EXPECT_EQ(st.toInt(2), maker);
                 EXPECT_EQ(st.toText(3).toInt(), st.toInt(4)) << "the size text names the side";
                 EXPECT_GT(st.toInt(4), lato) << "sides grow with the position";
-                EXPECT_LT(st.toInt(6), st.toInt(4)) << "a bypass takes part of the side";
+                EXPECT_LT(st.toInt(6), st.toInt(4)) << "a bypass narrows the side";
                 EXPECT_GT(st.toInt(7), st.toInt(5)) << "a bypass lengthens the section";
                 EXPECT_GT(st.toInt(9), posizione);
                 lato = st.toInt(4);

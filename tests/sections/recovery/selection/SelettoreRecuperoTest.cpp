@@ -390,7 +390,7 @@ TEST(SelettoreRecupero, SettingsFromConfiguration) {
     theConfigStrings = vecchi;
 }
 
-// The pieces together: a record built from the figures, the run, and the
+// Builder, binding and reader together: a record built from the figures, the run, and the
 // reader of the maker's column on what the component answered.
 TEST(SelettoreRecupero, FromFiguresToResult) {
     class Risponde : public FakeHx {
