@@ -10,6 +10,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QLocale>
+#include <QLoggingCategory>
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -360,6 +361,8 @@ TEST(LetturaRisultato, DumpsInTheCLocale) {
 // are not finite or too large for their field leave it at its initial
 // value and the reader says so.
 TEST(LetturaRisultato, NoValueThatIsNotANumberReachesAResult) {
+    // Hundreds of refusals: their log lines are not wanted here.
+    QLoggingCategory::setFilterRules(QStringLiteral("zan.recovery.selection.warning=false"));
     std::mt19937 caso(47);
     const double strani[] = {std::numeric_limits<double>::quiet_NaN(),
                              std::numeric_limits<double>::infinity(),
@@ -393,4 +396,5 @@ TEST(LetturaRisultato, NoValueThatIsNotANumberReachesAResult) {
             rifiutati += ok ? 0 : 1;
         }
     EXPECT_GT(rifiutati, 600); // nearly every record holds a value that is not a number
+    QLoggingCategory::setFilterRules(QString());
 }
