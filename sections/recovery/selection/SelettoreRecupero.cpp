@@ -6,6 +6,7 @@
 #include "platform/profile/Profile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <climits>
 #include <cmath>
@@ -24,10 +25,20 @@ QString CartellaHoval(const QString& impostazione, const QString& cartellaProgra
 }
 
 QString PercorsoPrezziERI(const QString& datiProgramma, const QString& cartellaProgramma) {
-    if (datiProgramma.trimmed().isEmpty()) return {};
-    QString cartella = resolveFolder(datiProgramma.trimmed(), cartellaProgramma);
-    if (!cartella.endsWith(u'/')) cartella += u'/';
-    return cartella + QStringLiteral("PriceERI.ceceri");
+    const QString nome = QStringLiteral("PriceERI.ceceri");
+    QString proprio;
+    if (!datiProgramma.trimmed().isEmpty()) {
+        QString cartella = resolveFolder(datiProgramma.trimmed(), cartellaProgramma);
+        if (!cartella.endsWith(u'/')) cartella += u'/';
+        proprio = cartella + nome;
+        if (QFileInfo(proprio).isFile()) return proprio;
+    }
+    // The copy the program ships serves while the data folder has none.
+    if (!cartellaProgramma.isEmpty()) {
+        const QString fornito = QDir(cartellaProgramma).filePath(nome);
+        if (QFileInfo(fornito).isFile()) return fornito;
+    }
+    return proprio;
 }
 
 ImpostazioniProduttori::ImpostazioniProduttori(QString codiceOmbrivex, QString hovalMain, QString hovalPT,

@@ -34,8 +34,10 @@ namespace zan::selezionerec {
 // both separate, a relative folder lies below the program's folder, the
 // trailing separator is kept; an empty (or blank) setting names no folder.
 QString CartellaHoval(const QString& impostazione, const QString& cartellaProgramma);
-// The ERI price file below the program-data folder (Path\PathProgramDataClient):
-// "<folder>/PriceERI.ceceri"; an empty (or blank) folder names no file.
+// The ERI price file: "<folder>/PriceERI.ceceri" of the program-data folder
+// (Path\PathProgramDataClient, resolved like the Hoval folder) when that file
+// exists, else the copy in the program's folder when that exists, else the
+// data folder's path (empty for an empty or blank setting: no file).
 QString PercorsoPrezziERI(const QString& datiProgramma, const QString& cartellaProgramma);
 
 // What the component gets in the maker set-up.

@@ -10,6 +10,8 @@
 #include "foundation/config/BrandConfiguration.h"
 #include "offer/OfferSettings.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <climits>
 #include <gtest/gtest.h>
 #include <limits>
@@ -348,6 +350,26 @@ TEST(SelettoreRecupero, MakerPaths) {
         EXPECT_EQ(PercorsoPrezziERI(QString::fromLatin1(c.dati), QStringLiteral("/opt/zan")),
                   QString::fromLatin1(c.atteso))
             << c.dati;
+}
+
+// The ERI file of the data folder wins; the program's shipped copy serves
+// when the data folder has none.
+TEST(SelettoreRecupero, EriPriceFileFound) {
+    QTemporaryDir programma, dati;
+    const QString fornito = programma.filePath(QStringLiteral("PriceERI.ceceri"));
+    const QString proprio = dati.filePath(QStringLiteral("PriceERI.ceceri"));
+    auto scrivi = [](const QString& f) {
+        QFile file(f);
+        return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+    };
+    // Neither: the data folder's path (the component reports it missing).
+    EXPECT_EQ(PercorsoPrezziERI(dati.path(), programma.path()), proprio);
+    EXPECT_EQ(PercorsoPrezziERI(QString(), programma.path()), QString());
+    ASSERT_TRUE(scrivi(fornito));
+    EXPECT_EQ(PercorsoPrezziERI(dati.path(), programma.path()), fornito);
+    EXPECT_EQ(PercorsoPrezziERI(QString(), programma.path()), fornito);
+    ASSERT_TRUE(scrivi(proprio));
+    EXPECT_EQ(PercorsoPrezziERI(dati.path() + u'/', programma.path()), proprio);
 }
 
 // The settings: the brand configuration's codes reach the component and
