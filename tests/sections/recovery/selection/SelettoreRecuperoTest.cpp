@@ -8,6 +8,7 @@
 #include "sections/recovery/selection/RecordIngresso.h"
 
 #include "foundation/config/BrandConfiguration.h"
+#include "foundation/util/FileSystem.h"
 #include "offer/OfferSettings.h"
 
 #include <QFile>
@@ -392,10 +393,15 @@ TEST(SelettoreRecupero, SettingsFromConfiguration) {
     const ImpostazioniProduttori p = ImpostazioniProduttori::DaConfigurazione(&imp);
     EXPECT_EQ(p.CartellaHovalRisolta(), QStringLiteral("/opt/zan/HOVAL2040/"));
     EXPECT_EQ(p.PercorsoERI(), QStringLiteral("/home/u/dati/PriceERI.ceceri"));
-    // Without a program-data folder there is no ERI file.
+    // Without settings: the folder start-up found; no program-data folder
+    // and no shipped copy there, no ERI file.
+    QTemporaryDir vuota;
+    const QString cartellaPrima = theCartellaProgramma();
+    theCartellaProgramma() = vuota.path();
     const ImpostazioniProduttori fisse = ImpostazioniProduttori::DaConfigurazione(nullptr);
+    theCartellaProgramma() = cartellaPrima;
     EXPECT_TRUE(fisse.PercorsoERI().isEmpty());
-    EXPECT_TRUE(fisse.CartellaHovalRisolta().endsWith(QLatin1String("HOVAL2040/")));
+    EXPECT_EQ(fisse.CartellaHovalRisolta(), vuota.path() + QStringLiteral("/HOVAL2040/"));
 
     Registro registro;
     FakeHx fake;
