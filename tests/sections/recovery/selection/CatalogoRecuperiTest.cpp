@@ -44,7 +44,7 @@ TEST(CatalogoRecuperi, JovStandardExchangers) {
     struct {
         int macchina;
         int lato, diametro;
-    } macchine[] = {{5, 600, 900}, {9, 750, 1300}, {13, 1000, 1900}, {17, 1400, 2600}};
+    } macchine[] = {{5, 710, 900}, {9, 950, 1300}, {13, 1400, 1900}, {17, 1950, 2500}};
     // The option letters the records look for stand as words of their own.
     const QRegularExpression lettere(QStringLiteral("SC|AZ|AR|AE|CD|NS|AF"));
     const QRegularExpression parola(QStringLiteral("\\b(SC|AZ|AR|AE|CD|NS|AF)\\b"));
@@ -66,7 +66,7 @@ TEST(CatalogoRecuperi, JovStandardExchangers) {
             }
         bool controcorrente = false, ricircolo = false, bypass = false;
         for (const RecupModelInfo& r : piastre) {
-            controcorrente |= r.tiporec == 10;
+            controcorrente |= r.tiporec == 12;
             ricircolo |= r.Ricircolo == 1;
             bypass |= r.BYPASS == 1;
         }
@@ -80,7 +80,7 @@ TEST(CatalogoRecuperi, JovStandardExchangers) {
         bool sorbimento = false, condensazione = false;
         for (const RecupModelInfo& r : ruote) {
             EXPECT_EQ(r.altezza, m.diametro) << r.codice.toStdString();
-            EXPECT_LE(r.altezza, 2600); // the largest wheel the selection lists
+            EXPECT_LE(r.altezza, 2500); // the largest wheel of the standard casing
             sorbimento |= r.tiporec == 2;
             condensazione |= r.tiporec == 1;
         }
@@ -101,8 +101,8 @@ TEST(CatalogoRecuperi, JovStandardExchangers) {
     EXPECT_EQ(prima[0].Descrizione, QStringLiteral("recuperatore a piastre 025 AE"));
     EXPECT_EQ(prima[0].codice, QStringLiteral("JOV025-PS1"));
     EXPECT_EQ(prima[0].tiporec, 1);
-    EXPECT_EQ(prima[0].passoaletta, 2);
-    EXPECT_EQ(prima[0].lunghezza, 600);
+    EXPECT_EQ(prima[0].passoaletta, 0);
+    EXPECT_EQ(prima[0].lunghezza, 700);
     EXPECT_EQ(prima[0].PORTATA, 2500);
     EXPECT_EQ(prima[0].COSTRUTTORE, 1);
 }
