@@ -912,3 +912,48 @@ CREATE TABLE "POMPE" (
     "POTENZA"     REAL,  -- 10 kW
     "NOTE"        TEXT   -- 11
 );
+
+-- ---- Exchanger selection (heat recovery): the Jov line's catalogue exchangers and the plate sides ----
+-- [RECUPERATORI STD]: the standard exchangers of the Jov line, per machine
+-- (IDMACCHINA), kind (tipo: 1 plate, 2 rotary wheel, 3 indirect adiabatic
+-- plate) and maker (COSTRUTTORE: 1 Ombrivex, 3 Hoval, 4 ERI). The section
+-- reads them by name, in row order: the model description (the option
+-- letters "SC", "AZ", "AR", "AE", "CD", "NS", "AF" are looked for in it), the
+-- model code, the exchanger type (tiporec; 10 is the counter-flow plate, 2
+-- the sorption wheel), the pitch class (passoaletta), height and length in
+-- mm (a wheel's diameter and depth), the recirculation module flag
+-- (Ricircolo), the bypass flag, the air flow class (PORTATA, m3/h) and ERI's
+-- bypass kind, second kind and size.
+CREATE TABLE "RECUPERATORI STD" (
+    "IDRECUPERATORE" INTEGER NOT NULL PRIMARY KEY, -- 1
+    "IDMACCHINA"     INTEGER NOT NULL, -- 2
+    "tipo"           INTEGER NOT NULL, -- 3
+    "COSTRUTTORE"    INTEGER NOT NULL, -- 4
+    "Descrizione"    TEXT,     -- 5
+    "codice"         TEXT,     -- 6
+    "tiporec"        INTEGER,  -- 7
+    "passoaletta"    INTEGER,  -- 8
+    "altezza"        INTEGER,  -- 9 mm
+    "lunghezza"      INTEGER,  -- 10 mm
+    "Ricircolo"      INTEGER,  -- 11
+    "BYPASS"         INTEGER,  -- 12
+    "PORTATA"        INTEGER,  -- 13 m3/h
+    "BYPASSTYPE"     INTEGER,  -- 14
+    "BYPASSTYPE1"    INTEGER,  -- 15
+    "BYPASSDIM"      INTEGER   -- 16
+);
+-- RECUPERATORI_LATI: the square plate-exchanger sizes of each maker
+-- (TIPOREC = the maker index 1, 3 or 4), shown in POSIZIONE order: the size
+-- designation (TAGLIA, the text of the side combo, a number of mm), the side
+-- and the length without and with a bypass (mm) and a description.
+CREATE TABLE "RECUPERATORI_LATI" (
+    "IDLATIRECUPERI"   INTEGER NOT NULL PRIMARY KEY, -- 1
+    "TIPOREC"          INTEGER NOT NULL, -- 2
+    "TAGLIA"           TEXT,     -- 3
+    "LATO"             INTEGER,  -- 4 mm
+    "LUNGHEZZA"        INTEGER,  -- 5 mm
+    "LATO_BYPASS"      INTEGER,  -- 6 mm
+    "LUNGHEZZA_BYPASS" INTEGER,  -- 7 mm
+    "DESCR"            TEXT,     -- 8
+    "POSIZIONE"        INTEGER   -- 9
+);
