@@ -38,7 +38,8 @@ public:
         const fs::path program = program_.path().toStdString();
         for (const char* f : {"ZanTavioAhu.cfg", "Zan.ini"})
             fs::copy_file(stage / f, program / f);
-        for (const char* d : {"archivi", "rpt", "disegni", "DBM DLL PREZZI", "COMEFRI", "FANSELECT"})
+        for (const char* d :
+             {"archivi", "rpt", "disegni", "DBM DLL PREZZI", "COMEFRI", "FANSELECT", "HOVAL2040"})
             fs::copy(stage / d, program / d, fs::copy_options::recursive);
         for (const char* d : {"bmp", "Resistor"})
             if (fs::exists(stage / d)) fs::copy(stage / d, program / d, fs::copy_options::recursive);
