@@ -202,7 +202,11 @@ int CHxSelect::SelectRec(const InputRecord& in) {
     if (n < 0) {
         if (auto* p = dynamic_cast<CMotoreOstrel*>(engine)) m_error = p->Errore();
         if (auto* w = dynamic_cast<CMotoreWendrix*>(engine)) m_error = w->Errore();
-        return n == -1 ? -kErrRifiutato : n;
+        // The first maker's libraries answer -1 for an input they refuse;
+        // the catalogue engines' -1 is their own code 1 (bad input), which
+        // the makers' error texts show as such.
+        const bool firstMaker = code == kPiastreOmbrivex || code == kRotoriOmbrivex;
+        return n == -1 && firstMaker ? -kErrRifiutato : n;
     }
     if (n > kMaxCount) {
         m_error = QStringLiteral("the engine answered %1 results").arg(n);

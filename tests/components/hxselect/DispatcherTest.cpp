@@ -162,6 +162,15 @@ TEST(HxDispatcher, EngineAnswersBecomeCountsOrErrors) {
             EXPECT_EQ(e.hx.RecModelInfo(1), "") << c.answer;
         }
     }
+    // The Hoval and ERI engines' codes pass as they are: their code 1 (bad
+    // input) has its own error text.
+    for (int product : {kPiastreHoval, kRotoriHoval, kPiastreERI}) {
+        for (int answer : {-1, -2, -8, -11}) {
+            Engines e;
+            e.hx.InstallaMotore(product, std::make_unique<Scripted>(answer, product));
+            EXPECT_EQ(e.hx.SelectRec(Valid(product)), answer) << product << " " << answer;
+        }
+    }
 }
 
 TEST(HxDispatcher, CatalogueEnginesWithoutTheirDataAnswerAClearError) {
