@@ -73,8 +73,10 @@ TEST(HxRecValues, NamesAndNumbersAreCheckedBeforeTheRun) {
         {23, "bar", "0.95", true, 20, 0.95},   // the copies follow the pressure
         {23, "s77", "-1.5e2", true, 77, -150}, // any slot by number
         {31, "diameter", "1500", true, 9, 1500},
-        {31, "series", "1", false, 0, 0},           // a plate name on a wheel record
-        {23, "s100", "1", false, 0, 0},             // past the record
+        {31, "series", "1", false, 0, 0},      // a plate name on a wheel record
+        {23, "s100", "1", false, 0, 0},        // past the record
+        {23, "s4294967296", "1", false, 0, 0}, // past the record, beyond an int
+        {23, "s18446744073709551616", "1", false, 0, 0},
         {23, "flowOutdoor", "5000,5", false, 0, 0}, // no comma decimals
         {23, "flowOutdoor", "", false, 0, 0},
         {23, "tOutdoor", "nan", true, 7, -1}, // converts; the component refuses it
