@@ -198,6 +198,31 @@ TEST_F(HxPlates, EveryDesignationFitsTheOffersFieldAndTellsTheFamily) {
     }
 }
 
+TEST_F(HxPlates, TheDesignationNamesTheMaterialTheLibraryComputedWith) {
+    // [19] outside 1 to 3 is computed as aluminium; a fraction is rounded as
+    // the library's short input is.
+    struct Case {
+        double slot;
+        double sameAs;
+        const char* letters;
+    } cases[] = {{1, 1, "AL"}, {0, 1, "AL"}, {-4, 1, "AL"}, {1e12, 1, "AL"}, {2, 2, "AE"}, {2.6, 3, "IX"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        InputRecord in = hxtest::WinterPlates();
+        in[19] = c.sameAs;
+        const Selection ref = Select(hx, in);
+        in[19] = c.slot;
+        const Selection r = Select(hx, in);
+        ASSERT_GT(r.n, 0);
+        ASSERT_EQ(r.n, ref.n);
+        for (int i = 0; i < r.n; ++i) {
+            EXPECT_EQ(r.models[std::size_t(i)].toStdString(), ref.models[std::size_t(i)].toStdString());
+            EXPECT_EQ(r.models[std::size_t(i)].mid(3, 2).toStdString(), c.letters);
+            EXPECT_EQ(r.out[std::size_t(i)][21], ref.out[std::size_t(i)][21]) << "the price of that material";
+        }
+    }
+}
+
 TEST(HxPlateDesignation, PositionsServeTheSectionsReadings) {
     struct Case {
         int serie, materiale, passo;
