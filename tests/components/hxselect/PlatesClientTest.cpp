@@ -183,6 +183,42 @@ TEST_F(HxPlates, EfficiencyFallsAndDropRisesWithFaceVelocity) {
     EXPECT_GT(compared, 3);
 }
 
+TEST_F(HxPlates, ARunAnswersTheSameWhateverRanBeforeIt) {
+    // The library's object is kept between runs: no input of an earlier run
+    // (a by-pass, an effective length, a check season, another series) may
+    // reach a later one.
+    InputRecord a = hxtest::WinterPlates();
+    hxtest::AddSummerCheck(a);
+    InputRecord b = hxtest::WinterPlates();
+    b[1] = b[5] = 20000;
+    b[9] = 2;
+    b[11] = 2;
+    b[19] = 3;
+    b[30] = 1200;
+    b[34] = 1;
+    b[36] = 1;
+    b[54] = 1;
+    b[61] = 2;
+    b[76] = 2;
+    b[81] = b[82] = b[83] = b[89] = b[90] = 1;
+    const Selection first = Select(hx, a);
+    ASSERT_GT(first.n, 0);
+    Select(hx, b);
+    const Selection again = Select(hx, a);
+    ASSERT_EQ(again.n, first.n);
+    for (int i = 0; i < first.n; ++i) {
+        EXPECT_EQ(again.models[std::size_t(i)].toStdString(), first.models[std::size_t(i)].toStdString());
+        for (int k = 0; k < kOutputSize; ++k)
+            EXPECT_EQ(again.out[std::size_t(i)][std::size_t(k)], first.out[std::size_t(i)][std::size_t(k)])
+                << "result " << i + 1 << " slot " << k;
+    }
+    CHxSelect fresh{hxtest::Settings()};
+    const Selection own = Select(fresh, a);
+    ASSERT_EQ(own.n, first.n);
+    for (int i = 0; i < first.n; ++i)
+        EXPECT_EQ(own.out[std::size_t(i)], first.out[std::size_t(i)]) << "a new object answers the same";
+}
+
 TEST_F(HxPlates, EveryDesignationFitsTheOffersFieldAndTellsTheFamily) {
     const Selection r = Select(hx, hxtest::WinterPlates());
     ASSERT_GT(r.n, 0);
