@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <unistd.h>
@@ -74,10 +75,10 @@ QString ResolveSetting(const QString& setting, const QString& folder) {
 }
 
 QString CutText(const QString& text, int units) {
-    if (text.size() <= units) return text;
-    int n = units;
+    qsizetype n = std::min<qsizetype>(text.size(), std::max(units, 0));
+    // Never end on half a pair, whether this cut or the engine's made it.
     if (n > 0 && text.at(n - 1).isHighSurrogate()) --n;
-    return text.left(n);
+    return n == text.size() ? text : text.left(n);
 }
 
 void CopyBounded(const QString& text, char16_t* buffer, std::size_t size) {

@@ -206,6 +206,15 @@ TEST(HxDispatcher, TextsAreCutAtACharacterBoundary) {
     EXPECT_EQ(buffer[0], u'\0');
     e.hx.RecWarningInfo(1, nullptr, 100); // no buffer: nothing happens
     e.hx.RecWarningInfo(1, buffer, 0);
+
+    // An engine's text that already ends in half a pair loses the half.
+    const QString half = clef.left(1);
+    e.hx.InstallaMotore(kRotoriOmbrivex,
+                        std::make_unique<Scripted>(1, 31, "m", QString(30, u'x') + half, "w" + half));
+    ASSERT_EQ(e.hx.SelectRec(Valid(31)), 1);
+    EXPECT_EQ(e.hx.RecMotorModelInfo(1), QString(30, u'x'));
+    e.hx.RecWarningInfo(1, buffer, kWarningChars);
+    EXPECT_EQ(QString::fromUtf16(buffer), "w");
 }
 
 TEST(HxDispatcher, NonFiniteResultValuesReachNoRecord) {
