@@ -73,6 +73,8 @@ TEST(HxRecValues, NamesAndNumbersAreCheckedBeforeTheRun) {
         {23, "bar", "0.95", true, 20, 0.95},   // the copies follow the pressure
         {23, "s77", "-1.5e2", true, 77, -150}, // any slot by number
         {31, "diameter", "1500", true, 9, 1500},
+        {19, "drive", "10", true, 27, 10},     // the Hoval wheel's drive: 6 constant speed, 10 converter
+        {19, "wheelCode", "3", true, 26, 3},   // the wheel-type code the program sends besides [19]
         {31, "series", "1", false, 0, 0},      // a plate name on a wheel record
         {23, "s100", "1", false, 0, 0},        // past the record
         {23, "s4294967296", "1", false, 0, 0}, // past the record, beyond an int
