@@ -2,6 +2,7 @@
 // results, counts or codes and texts as golden files.
 #include "tests/components/hxselect/HxFixture.h"
 
+#include <QProcess>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -101,6 +102,23 @@ TEST(HxRecValues, NamesAndNumbersAreCheckedBeforeTheRun) {
     }
     EXPECT_EQ(hxrec::Fixed(-0.00001, 4), "0.0000");
     EXPECT_EQ(hxrec::Fixed(-1.5, 1), "-1.5");
+}
+
+TEST(HxRecValues, TheProductCodeIsAWholeNumberOfItsOwn) {
+    // A code beyond an int names no product (it must not wrap onto 23).
+    struct Case {
+        const char* code;
+        int exit;
+    } cases[] = {{"4294967319", 2}, {"-4294967273", 2}, {"23x", 2}, {"", 2}, {"24", 0}};
+    for (const Case& c : cases) {
+        QProcess p;
+        p.start(zantest::tool("hxrec"), {QString::fromLatin1(c.code)});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), c.exit) << c.code;
+        if (c.exit == 0) {
+            EXPECT_EQ(p.readAllStandardOutput(), QByteArray("product 24\ncode -9101\n"));
+        }
+    }
 }
 
 } // namespace
