@@ -99,7 +99,8 @@ QString ResolveSetting(const QString& setting, const QString& folder);
 // surrogate pair; nothing when size is 0 or the buffer is null.
 void CopyBounded(const QString& text, char16_t* buffer, std::size_t size);
 
-// Cuts a text to at most `units` UTF-16 units at a character boundary.
+// Cuts a text to at most `units` UTF-16 units at a character boundary; a
+// text that ends in half a pair loses the half.
 QString CutText(const QString& text, int units);
 
 } // namespace zan::hxselect

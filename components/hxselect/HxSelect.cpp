@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <unistd.h>
@@ -74,10 +75,10 @@ QString ResolveSetting(const QString& setting, const QString& folder) {
 }
 
 QString CutText(const QString& text, int units) {
-    if (text.size() <= units) return text;
-    int n = units;
+    qsizetype n = std::min<qsizetype>(text.size(), std::max(units, 0));
+    // Never end on half a pair, whether this cut or the engine's made it.
     if (n > 0 && text.at(n - 1).isHighSurrogate()) --n;
-    return text.left(n);
+    return n == text.size() ? text : text.left(n);
 }
 
 void CopyBounded(const QString& text, char16_t* buffer, std::size_t size) {
@@ -202,7 +203,11 @@ int CHxSelect::SelectRec(const InputRecord& in) {
     if (n < 0) {
         if (auto* p = dynamic_cast<CMotoreOstrel*>(engine)) m_error = p->Errore();
         if (auto* w = dynamic_cast<CMotoreWendrix*>(engine)) m_error = w->Errore();
-        return n == -1 ? -kErrRifiutato : n;
+        // The first maker's libraries answer -1 for an input they refuse;
+        // the catalogue engines' -1 is their own code 1 (bad input), which
+        // the makers' error texts show as such.
+        const bool firstMaker = code == kPiastreOmbrivex || code == kRotoriOmbrivex;
+        return n == -1 && firstMaker ? -kErrRifiutato : n;
     }
     if (n > kMaxCount) {
         m_error = QStringLiteral("the engine answered %1 results").arg(n);

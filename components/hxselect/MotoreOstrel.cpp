@@ -32,6 +32,14 @@ double Arrotonda(double v, int decimals) {
     return std::round(v * f) / f;
 }
 
+// The plate material the library computes with: codes 1 to 3 as its short
+// input rounds them, anything else aluminium (1). The designation names the
+// same material.
+int Materiale(double code) {
+    const double r = std::round(code);
+    return r >= 1 && r <= 3 ? int(r) : 1;
+}
+
 // The state of one season: the four temperatures and humidities the program
 // sends, empty when all of them are the empty-guard value or 0.
 bool StagionePresente(const InputRecord& in, int t1, int r1, int t2, int r2) {
@@ -59,7 +67,7 @@ std::vector<OstrelInput> Comuni(const InputRecord& in, int customerCode, bool al
         {"TempInAriaEspulsa", in[tEsp]},
         {"UmidRelEspulsaIn", in[rEsp]},
         {"EffUmid", 0},
-        {"Materiale", in[19] >= 1 && in[19] <= 3 ? in[19] : 1},
+        {"Materiale", double(Materiale(in[19]))},
         {"TemperatureRange", 0},
         {"GruppoCommerciale", in[91] > 0 ? in[91] : 1},
         {"MoltiplicatorePrezzi", in[98] > 0 ? in[98] : 1},
@@ -442,7 +450,7 @@ int CMotoreOstrel::Seleziona(const InputRecord& in) {
         o[114] = l.lunghezza;
         o[115] = dpByPass;
         l.byPassCode = byPass ? 1 : 0;
-        m_models.push_back(SiglaPiastra(l.serie, int(in[19]), l.passo, l.altezza, l.lunghezza, l.numero,
+        m_models.push_back(SiglaPiastra(l.serie, Materiale(in[19]), l.passo, l.altezza, l.lunghezza, l.numero,
                                         l.lunghezzaByPass > 0));
         m_results.push_back(o);
         letti.push_back(l);

@@ -1,6 +1,7 @@
 // The wheel engine: every catalogue diameter (or the effective one) whose
 // casing fits, with the first matrix in table order (or the one the record
 // names) whose face velocity, pressure drop and efficiency meet the record.
+#include "components/hxselect/CHxSelect.h"
 #include "components/hxselect/MotoriCatalogoFisica.h"
 #include "components/hxselect/MotoriCatalogoMotori.h"
 
@@ -313,7 +314,7 @@ void MotoreRuote::Riempi(const Dati& d, const Scelta& s, bool divisa) {
                     .arg(w.cassa)
                     .arg(w.profondita);
     if (divisa) r.modello += QStringLiteral(", casing in %1 parts").arg(d.parti);
-    r.motore = QString(mot->testo + u' ' + m_az->testo).left(38);
+    r.motore = CutText(mot->testo + u' ' + m_az->testo, 38);
 
     std::vector<QString> avvisi;
     if (i.espOut.t < 0 && o[11] >= 99.9)

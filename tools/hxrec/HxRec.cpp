@@ -127,8 +127,8 @@ const std::vector<SlotName> kHovalWheels = {
     {"minEfficiency", 17},
     {"wheelType", 19},
     {"inspection", 22},
-    {"drive", 26},
-    {"purge", 27},
+    {"wheelCode", 26},
+    {"drive", 27},
     {"casing", 39},
     {"transport", 52},
     {"efficiencyKind", 76},
@@ -230,8 +230,12 @@ bool SetValue(InputRecord& in, const std::string& name, const std::string& value
     }
     int index = -1;
     if (name.size() > 1 && name[0] == 's' && name.find_first_not_of("0123456789", 1) == std::string::npos) {
-        index = std::atoi(name.c_str() + 1);
-        if (index < 0 || index >= zan::hxselect::kInputSize) index = -1;
+        // A number past the record, however long, names no slot.
+        const char* first = name.data() + 1;
+        const char* last = name.data() + name.size();
+        const auto r = std::from_chars(first, last, index);
+        if (r.ec != std::errc() || r.ptr != last || index < 0 || index >= zan::hxselect::kInputSize)
+            index = -1;
     } else {
         for (const SlotName& s : SlotNames(int(in[0]))) {
             if (name == s.name) index = s.index;

@@ -13,6 +13,7 @@
 #include "tools/hxrec/HxRec.h"
 #include "tools/wheeldump/StageLibrary.h"
 
+#include <charconv>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -76,9 +77,9 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else if (product < 0 && a.find('=') == std::string::npos) {
-            char* end = nullptr;
-            product = int(std::strtol(a.c_str(), &end, 10));
-            if (end == a.c_str() || *end != '\0' || product < 0) return Usage();
+            // A whole number of its own: beyond an int it names no product.
+            const auto r = std::from_chars(a.data(), a.data() + a.size(), product);
+            if (r.ec != std::errc() || r.ptr != a.data() + a.size() || product < 0) return Usage();
         } else {
             values.push_back(a);
         }

@@ -162,6 +162,15 @@ TEST(HxDispatcher, EngineAnswersBecomeCountsOrErrors) {
             EXPECT_EQ(e.hx.RecModelInfo(1), "") << c.answer;
         }
     }
+    // The Hoval and ERI engines' codes pass as they are: their code 1 (bad
+    // input) has its own error text.
+    for (int product : {kPiastreHoval, kRotoriHoval, kPiastreERI}) {
+        for (int answer : {-1, -2, -8, -11}) {
+            Engines e;
+            e.hx.InstallaMotore(product, std::make_unique<Scripted>(answer, product));
+            EXPECT_EQ(e.hx.SelectRec(Valid(product)), answer) << product << " " << answer;
+        }
+    }
 }
 
 TEST(HxDispatcher, CatalogueEnginesWithoutTheirDataAnswerAClearError) {
@@ -197,6 +206,15 @@ TEST(HxDispatcher, TextsAreCutAtACharacterBoundary) {
     EXPECT_EQ(buffer[0], u'\0');
     e.hx.RecWarningInfo(1, nullptr, 100); // no buffer: nothing happens
     e.hx.RecWarningInfo(1, buffer, 0);
+
+    // An engine's text that already ends in half a pair loses the half.
+    const QString half = clef.left(1);
+    e.hx.InstallaMotore(kRotoriOmbrivex,
+                        std::make_unique<Scripted>(1, 31, "m", QString(30, u'x') + half, "w" + half));
+    ASSERT_EQ(e.hx.SelectRec(Valid(31)), 1);
+    EXPECT_EQ(e.hx.RecMotorModelInfo(1), QString(30, u'x'));
+    e.hx.RecWarningInfo(1, buffer, kWarningChars);
+    EXPECT_EQ(QString::fromUtf16(buffer), "w");
 }
 
 TEST(HxDispatcher, NonFiniteResultValuesReachNoRecord) {

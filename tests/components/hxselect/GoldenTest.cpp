@@ -2,6 +2,7 @@
 // results, counts or codes and texts as golden files.
 #include "tests/components/hxselect/HxFixture.h"
 
+#include <QProcess>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -73,8 +74,12 @@ TEST(HxRecValues, NamesAndNumbersAreCheckedBeforeTheRun) {
         {23, "bar", "0.95", true, 20, 0.95},   // the copies follow the pressure
         {23, "s77", "-1.5e2", true, 77, -150}, // any slot by number
         {31, "diameter", "1500", true, 9, 1500},
-        {31, "series", "1", false, 0, 0},           // a plate name on a wheel record
-        {23, "s100", "1", false, 0, 0},             // past the record
+        {19, "drive", "10", true, 27, 10},     // the Hoval wheel's drive: 6 constant speed, 10 converter
+        {19, "wheelCode", "3", true, 26, 3},   // the wheel-type code the program sends besides [19]
+        {31, "series", "1", false, 0, 0},      // a plate name on a wheel record
+        {23, "s100", "1", false, 0, 0},        // past the record
+        {23, "s4294967296", "1", false, 0, 0}, // past the record, beyond an int
+        {23, "s18446744073709551616", "1", false, 0, 0},
         {23, "flowOutdoor", "5000,5", false, 0, 0}, // no comma decimals
         {23, "flowOutdoor", "", false, 0, 0},
         {23, "tOutdoor", "nan", true, 7, -1}, // converts; the component refuses it
@@ -97,6 +102,23 @@ TEST(HxRecValues, NamesAndNumbersAreCheckedBeforeTheRun) {
     }
     EXPECT_EQ(hxrec::Fixed(-0.00001, 4), "0.0000");
     EXPECT_EQ(hxrec::Fixed(-1.5, 1), "-1.5");
+}
+
+TEST(HxRecValues, TheProductCodeIsAWholeNumberOfItsOwn) {
+    // A code beyond an int names no product (it must not wrap onto 23).
+    struct Case {
+        const char* code;
+        int exit;
+    } cases[] = {{"4294967319", 2}, {"-4294967273", 2}, {"23x", 2}, {"", 2}, {"24", 0}};
+    for (const Case& c : cases) {
+        QProcess p;
+        p.start(zantest::tool("hxrec"), {QString::fromLatin1(c.code)});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), c.exit) << c.code;
+        if (c.exit == 0) {
+            EXPECT_EQ(p.readAllStandardOutput(), QByteArray("product 24\ncode -9101\n"));
+        }
+    }
 }
 
 } // namespace

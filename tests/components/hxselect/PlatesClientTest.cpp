@@ -183,6 +183,42 @@ TEST_F(HxPlates, EfficiencyFallsAndDropRisesWithFaceVelocity) {
     EXPECT_GT(compared, 3);
 }
 
+TEST_F(HxPlates, ARunAnswersTheSameWhateverRanBeforeIt) {
+    // The library's object is kept between runs: no input of an earlier run
+    // (a by-pass, an effective length, a check season, another series) may
+    // reach a later one.
+    InputRecord a = hxtest::WinterPlates();
+    hxtest::AddSummerCheck(a);
+    InputRecord b = hxtest::WinterPlates();
+    b[1] = b[5] = 20000;
+    b[9] = 2;
+    b[11] = 2;
+    b[19] = 3;
+    b[30] = 1200;
+    b[34] = 1;
+    b[36] = 1;
+    b[54] = 1;
+    b[61] = 2;
+    b[76] = 2;
+    b[81] = b[82] = b[83] = b[89] = b[90] = 1;
+    const Selection first = Select(hx, a);
+    ASSERT_GT(first.n, 0);
+    Select(hx, b);
+    const Selection again = Select(hx, a);
+    ASSERT_EQ(again.n, first.n);
+    for (int i = 0; i < first.n; ++i) {
+        EXPECT_EQ(again.models[std::size_t(i)].toStdString(), first.models[std::size_t(i)].toStdString());
+        for (int k = 0; k < kOutputSize; ++k)
+            EXPECT_EQ(again.out[std::size_t(i)][std::size_t(k)], first.out[std::size_t(i)][std::size_t(k)])
+                << "result " << i + 1 << " slot " << k;
+    }
+    CHxSelect fresh{hxtest::Settings()};
+    const Selection own = Select(fresh, a);
+    ASSERT_EQ(own.n, first.n);
+    for (int i = 0; i < first.n; ++i)
+        EXPECT_EQ(own.out[std::size_t(i)], first.out[std::size_t(i)]) << "a new object answers the same";
+}
+
 TEST_F(HxPlates, EveryDesignationFitsTheOffersFieldAndTellsTheFamily) {
     const Selection r = Select(hx, hxtest::WinterPlates());
     ASSERT_GT(r.n, 0);
@@ -195,6 +231,31 @@ TEST_F(HxPlates, EveryDesignationFitsTheOffersFieldAndTellsTheFamily) {
         EXPECT_EQ(m.mid(6, 4).toInt(), std::lround(o[27])) << "the height at 6 to 9";
         EXPECT_EQ(m.mid(10, 4).toInt(), std::lround(o[114])) << "the pack length at 10 to 13";
         EXPECT_EQ(m.mid(15, 2).toInt(), std::lround(o[112]));
+    }
+}
+
+TEST_F(HxPlates, TheDesignationNamesTheMaterialTheLibraryComputedWith) {
+    // [19] outside 1 to 3 is computed as aluminium; a fraction is rounded as
+    // the library's short input is.
+    struct Case {
+        double slot;
+        double sameAs;
+        const char* letters;
+    } cases[] = {{1, 1, "AL"}, {0, 1, "AL"}, {-4, 1, "AL"}, {1e12, 1, "AL"}, {2, 2, "AE"}, {2.6, 3, "IX"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        InputRecord in = hxtest::WinterPlates();
+        in[19] = c.sameAs;
+        const Selection ref = Select(hx, in);
+        in[19] = c.slot;
+        const Selection r = Select(hx, in);
+        ASSERT_GT(r.n, 0);
+        ASSERT_EQ(r.n, ref.n);
+        for (int i = 0; i < r.n; ++i) {
+            EXPECT_EQ(r.models[std::size_t(i)].toStdString(), ref.models[std::size_t(i)].toStdString());
+            EXPECT_EQ(r.models[std::size_t(i)].mid(3, 2).toStdString(), c.letters);
+            EXPECT_EQ(r.out[std::size_t(i)][21], ref.out[std::size_t(i)][21]) << "the price of that material";
+        }
     }
 }
 
