@@ -69,7 +69,7 @@ protected:
                            "data/db/macchine-filtri.seed.sql",      "data/db/macchine-filtritipi.seed.sql",
                            "data/db/macchine-silenz.seed.sql",      "data/db/macchine-plenum.seed.sql",
                            "data/db/macchine-umid46.seed.sql",      "data/db/macchine-umidpac46.seed.sql",
-                           "data/db/macchine-standin46.seed.sql",     "data/db/macchine-recbase47.seed.sql",
+                           "data/db/macchine-standin46.seed.sql",   "data/db/macchine-recbase47.seed.sql",
                            "data/db/macchine-recsel47.seed.sql"},
                           &error))
             << error.toStdString();
