@@ -11,7 +11,7 @@ namespace zan::recsimbolo {
 
 namespace {
 
-constexpr int kDamperAssente = 541, kDamperInterno = 547, kDamperSovrapposto = 540;
+constexpr int kDamperAssente = 541, kDamperSovrapposto = 540;
 constexpr int kGriglia = 242, kGiunto = 244, kRuotato = 539;
 
 int tronca(double v) {
@@ -69,7 +69,7 @@ std::vector<Figura> AccessoriLato(const Rett& s, const LatoSimbolo& p, const Mis
                 c.r = tronca(a + f->span(0.1, h));
                 c.l = tronca(c.r - f->span(1, h));
             }
-            if (p.o197 == kDamperInterno) {
+            if (p.interna) {
                 // An internal damper stands inside the casing; the pictures
                 // after it start again from the work box.
                 Rett d = c;

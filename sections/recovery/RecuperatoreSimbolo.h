@@ -36,7 +36,8 @@ struct LatoSimbolo {
     bool impostata = false;      // the machine's installation fixes the dampers: no pictures
     bool orizzontale = true;     // the kind's horizontal symbol (false: the vertical symbol)
     bool unitaVerticale = false; // the unit's stacked flag (picks the grille and joint pictures)
-    int o197 = 0;                // damper placement: 541 absent, 547 internal, 540 stacked
+    int o197 = 0;                // damper placement: 541 absent, 540 stacked
+    bool interna = false;        // the damper stands inside the casing (option 197 = 547)
     int o91 = 0;                 // 242: a grille
     int o92 = 0;                 // 244: a joint
 };

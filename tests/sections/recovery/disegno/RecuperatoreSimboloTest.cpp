@@ -55,34 +55,36 @@ TEST(RecuperatoreSimbolo, DamperGrilleAndJointOfEachSide) {
     const QString GE = QStringLiteral("grigliae.emf"), GV = QStringLiteral("grigliav.emf");
     const QString JH = QStringLiteral("giuntoh.emf"), JV = QStringLiteral("giuntov.emf");
     const Caso casi[] = {
-        {"installation fixes the dampers", {1, true, true, false, 0, 242, 244}, {}},
-        {"horizontal, side 1, damper only", {1, false, true, false, 0, 0, 0}, {{SO, {85, 210, 101, 270}}}},
+        {"installation fixes the dampers", {1, true, true, false, 0, false, 242, 244}, {}},
+        {"horizontal, side 1, damper only",
+         {1, false, true, false, 0, false, 0, 0},
+         {{SO, {85, 210, 101, 270}}}},
         {"horizontal, side 3, grille beside the damper",
-         {3, false, true, false, 0, 242, 0},
+         {3, false, true, false, 0, false, 242, 0},
          {{SO, {85, 310, 101, 370}}, {GE, {55, 310, 85, 370}}}},
         {"horizontal, internal damper inside, grille and joint from the symbol's edge (stacked unit)",
-         {1, false, true, true, 547, 242, 244},
+         {1, false, true, true, 547, true, 242, 244},
          {{SO, {104, 210, 120, 270}}, {GV, {70, 210, 100, 270}}, {JV, {56, 210, 70, 270}}}},
         {"horizontal, no damper: the joint stands at the symbol's edge",
-         {1, false, true, false, 541, 0, 244},
+         {1, false, true, false, 541, false, 0, 244},
          {{JH, {-157, 210, 100, 270}}}},
         {"vertical, side 1, above the symbol, mirrored",
-         {1, false, false, false, 0, 0, 0},
+         {1, false, false, false, 0, false, 0, 0},
          {{SV, {164, 200, 105, 185}}}},
         {"vertical, side 3 with its grille beside it",
-         {3, false, false, true, 0, 242, 0},
+         {3, false, false, true, 0, false, 242, 0},
          {{SV, {296, 200, 239, 185}}, {GV, {239, 200, 189, 48}}}},
         {"vertical, side 1, stacked accessory above the damper",
-         {1, false, false, false, 540, 0, 244},
+         {1, false, false, false, 540, false, 0, 244},
          {{SV, {164, 200, 105, 185}}, {JH, {164, 185, 105, 171}}}},
         {"vertical, side 3, internal damper",
-         {3, false, false, false, 547, 0, 0},
+         {3, false, false, false, 547, true, 0, 0},
          {{SV, {293, 205, 231, 219}}}},
         {"vertical, side 1, internal damper",
-         {1, false, false, false, 547, 0, 0},
+         {1, false, false, false, 547, true, 0, 0},
          {{SV, {164, 205, 105, 219}}}},
         {"grille and joint options other than fitted",
-         {1, false, true, false, 0, 243, 245},
+         {1, false, true, false, 0, false, 243, 245},
          {{SO, {85, 210, 101, 270}}}},
     };
     for (const Caso& c : casi) {
@@ -127,7 +129,8 @@ TEST(RecuperatoreSimbolo, AMissingPictureIsLeftOutAndTheOthersStillDraw) {
     const auto senzaSerranda = [](const QString& n) {
         return n.startsWith(QLatin1String("Sal")) ? QSizeF() : Misura(n);
     };
-    const auto f = recsimbolo::AccessoriLato(kSimbolo, {1, false, true, false, 0, 242, 0}, senzaSerranda);
+    const auto f =
+        recsimbolo::AccessoriLato(kSimbolo, {1, false, true, false, 0, false, 242, 0}, senzaSerranda);
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].nome, QStringLiteral("grigliae.emf"));
     EXPECT_EQ(f[0].rett, (Rett{70, 210, 100, 270})) << "the grille stands at the symbol's edge";
@@ -141,7 +144,7 @@ TEST(RecuperatoreSimbolo, EveryPictureTheRulesNameShipsInBothPictureFolders) {
         for (bool orizzontale : {false, true})
             for (bool verticale : {false, true})
                 for (int o197 : {0, 540, 541, 547}) {
-                    const LatoSimbolo p{lato, false, orizzontale, verticale, o197, 242, 244};
+                    const LatoSimbolo p{lato, false, orizzontale, verticale, o197, o197 == 547, 242, 244};
                     for (const Figura& f : recsimbolo::AccessoriLato(kSimbolo, p, Misura))
                         nomi << f.nome;
                     for (const Figura& f :
