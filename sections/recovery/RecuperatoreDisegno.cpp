@@ -235,7 +235,7 @@ recsimbolo::LatoSimbolo latoSimbolo(const CRecuperatoreSect& s, int lato, const 
     p.unitaVerticale = s.Offerta && s.Offerta->Verticale;
     p.o197 = opzione(d, opzserr::ModelloSerranda);
     p.interna = interna;
-    p.o91 = opzione(d, opzserr::Griglia);
+    p.o91 = opzione(d, opzserr::GrigliaProtezione);
     p.o92 = opzione(d, opzserr::Giunto);
     return p;
 }
@@ -437,7 +437,7 @@ void CRecuperatoreSect::PosizioneAccessori(std::array<double, 4>& R, int vista, 
     };
     double t = 0;
     if (una(23, 55) || una(39, 89) || una(opzserr::Giunto, opzserr::GiuntoSi)) t += GetAltezzaSerranda();
-    if (una(22, 53) || una(opzserr::Griglia, opzserr::GrigliaSi)) t += 70;
+    if (una(22, 53) || una(opzserr::GrigliaProtezione, opzserr::GrigliaSi)) t += 70;
     if (una(25010, 25011) || una(25008, 25009) || una(25012, 25013)) t += GetDimensioneSerranda(serranda);
     if (una(25000, 25001) || una(25002, 25003) || una(25004, 25005)) t += Offerta ? Offerta->DampDepth : 0;
     const bool verticale = Offerta && Offerta->Verticale;

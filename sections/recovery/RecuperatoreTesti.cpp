@@ -143,10 +143,10 @@ void CRecuperatoreSect::GetDescrizioneTecnica(int id, const QString& cell, QStri
         accessorio(3, opzserr::Giunto, opzserr::GiuntoSi, 11540);
         break;
     case 331:
-        accessorio(1, opzserr::Griglia, opzserr::GrigliaSi, 11690);
+        accessorio(1, opzserr::GrigliaProtezione, opzserr::GrigliaSi, 11690);
         break;
     case 412:
-        accessorio(3, opzserr::Griglia, opzserr::GrigliaSi, 11690);
+        accessorio(3, opzserr::GrigliaProtezione, opzserr::GrigliaSi, 11690);
         break;
     case 332:
         accessorio(1, opzserr::Opzione93, opzserr::Valore246, 11750);
