@@ -14,10 +14,6 @@ namespace zan {
 CSerrandeSect::CSerrandeSect() = default;
 CSerrandeSect::~CSerrandeSect() = default;
 
-QString CSerrandeSect::TestoMisure() const {
-    return QStringLiteral("%1x%2").arg(int(Serranda.B)).arg(int(Serranda.H));
-}
-
 void CSerrandeSect::UpdateImmagine(int optionId, int valueId) {
     // The damper's grid calls this before it stores the new value; nothing
     // until the page has made the grid.
