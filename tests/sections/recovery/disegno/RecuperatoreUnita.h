@@ -43,22 +43,24 @@ protected:
         zan::COffer& o = *o_;
         o.TestMode = true;
         SizeDamperUnit(o);
-        o.Portatarip = 7000;
         AggiungiSezione(o, zan::SezPlenumVuoto);
         auto s = std::make_unique<RecuperatoreLungo>(tipo);
         RecuperatoreLungo& r = *s;
+        r.Offerta = &o;
         EXPECT_TRUE(o.InsertSezione(1, std::move(s)));
         AggiungiSezione(o, zan::SezPlenumVuoto, {}, sopra);
         o.Verticale = verticale;
         o.UpdatePosizioniSezioni(false);
         o.AggiornaSezioniSopra();
+        o.Portatarip = 7000;
         r.Lunghezza = lunghezza;
         r.Lunghezza1 = lunghezza / 2;
         r.Lunghezza2 = lunghezza - lunghezza / 2;
         r.PORTESTERNA = 5000;
         r.PORTESPULSA = 4500;
         // The dampers take the unit (and their catalogue options) now.
-        for (int n = 1; n <= 3; ++n) r.GetSerranda(n);
+        for (int n = 1; n <= 3; ++n)
+            r.GetSerranda(n);
         Serranda(r, 1, 600, 400, 2, {150, 750});
         Serranda(r, 2, 500, 300, 1, {200});
         Serranda(r, 3, 700, 400, 1, {250});
