@@ -14,12 +14,15 @@
 
 namespace zantest {
 
-// The test kind with a real length of its own (the split sections' drawing reads it).
+// The test kind with a real length and a drawing factor of its own (the
+// split sections' drawing and the return-line recirculation damper read them).
 class RecuperatoreLungo : public RecuperatoreProva {
 public:
     using RecuperatoreProva::RecuperatoreProva;
     double GetLunghezzaReale() override { return lunghezzaReale > 0 ? lunghezzaReale : GetLunghezza(); }
+    double GetFattoreDisegno() const override { return fattore; }
     double lunghezzaReale = 0;
+    double fattore = -1;
 };
 
 class RecuperatoreUnita : public DrawingFixture {
@@ -46,7 +49,8 @@ protected:
         AggiungiSezione(o, zan::SezPlenumVuoto);
         auto s = std::make_unique<RecuperatoreLungo>(tipo);
         RecuperatoreLungo& r = *s;
-        r.Offerta = &o;
+        // The section and its banks on the unit, as the kinds' machine set-up leaves them.
+        r.Offerta = r.FiltroRec.Offerta = r.FiltroRecEsp.Offerta = &o;
         EXPECT_TRUE(o.InsertSezione(1, std::move(s)));
         AggiungiSezione(o, zan::SezPlenumVuoto, {}, sopra);
         o.Verticale = verticale;
