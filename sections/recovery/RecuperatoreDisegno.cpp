@@ -289,10 +289,12 @@ bool CRecuperatoreSect::BuildDisegnoModulo(infoPannelliSezione* module) {
 int CRecuperatoreSect::DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) {
     const int w = CBaseSect::DrawSimbolo(dc, l, t, r, b, draw);
     if (!(draw && dc)) return w;
-    // The pictures of the two air paths over the symbol: the horizontal
-    // symbol, or the vertical one in a stacked unit.
+    // The pictures of the two air paths over the symbol: in a stacked unit
+    // the horizontal symbol (the dampers in the end wall, at the symbol's
+    // start), otherwise the vertical one (the dampers on the roof, above it),
+    // as the two layouts of the module drawing place them.
     const QRect q = RettSimbolo;
-    const bool orizzontale = !(Offerta && Offerta->Verticale);
+    const bool orizzontale = Offerta && Offerta->Verticale;
     CSerrandeSect* d1 = GetSerranda(1);
     CSerrandeSect* d3 = GetSerranda(3);
     DisegnaAccessoriLato1(dc, q.left(), q.top(), q.right(), q.bottom(), d1,
