@@ -346,3 +346,83 @@ TEST_F(RecuperatoreDisegno, ModuleDrawingPictures) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RecuperatoreDisegno, TheAccessoriesInFrontOfADamperMoveItsDimensionsBack) {
+    struct Caso {
+        const char* nome;
+        int serranda, vista;
+        std::vector<std::pair<int, int>> opzioni, opzioni1; // of the damper, of damper 1
+        bool verticale;
+        double spostamento;
+    };
+    const Caso casi[] = {
+        {"damper 1 itself: nothing", 1, 1, {{92, 244}}, {}, false, -1},
+        {"a joint", 3, 1, {{92, 244}}, {}, false, 160},
+        {"damper 1's joint counts for damper 3", 3, 1, {}, {{92, 244}}, false, 160},
+        {"a grille", 3, 1, {{91, 242}}, {}, false, 70},
+        {"a joint and a grille", 3, 1, {{92, 244}, {91, 242}}, {}, false, 230},
+        {"a hood", 3, 1, {{25010, 25011}}, {}, false, 200},
+        {"a damper depth", 3, 1, {{25000, 25001}}, {}, false, 140},
+        {"nothing in front", 3, 1, {}, {}, false, 0},
+        {"recirculation damper in the plan of a stacked unit", 2, 4, {{92, 244}}, {}, true, 0},
+        {"recirculation damper in the elevation of a stacked unit", 2, 1, {{92, 244}}, {}, true, 160},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        RecuperatoreLungo& s = Unita(23, 1200, c.verticale);
+        CSerrandeSect* d = s.GetSerranda(c.serranda);
+        for (const auto& [k, v] : c.opzioni)
+            Opzione(*d, k, v);
+        for (const auto& [k, v] : c.opzioni1)
+            Opzione(*s.GetSerranda(1), k, v);
+        infoPannelliSezione m = Modulo(s, 0);
+        std::array<double, 4> R{1000, 1400, 100, 500};
+        s.PosizioneAccessori(R, c.vista, d, &m, 1);
+        if (c.spostamento < 0) {
+            EXPECT_EQ(R[0], 1000);
+            EXPECT_TRUE(m.OggettiCad.empty()) << "no dimensions for damper 1";
+            continue;
+        }
+        EXPECT_EQ(R[0], 1000 - c.spostamento);
+        EXPECT_FALSE(m.OggettiCad.empty()) << "the damper's dimension lines";
+    }
+}
+
+TEST_F(RecuperatoreDisegno, Damper1sPlanOfAStackedUnitMovesToTheOtherLine) {
+    struct Caso {
+        const char* nome;
+        int serranda, vista, tipo;
+        bool verticale, vano;
+        bool sposta;
+    };
+    const Caso casi[] = {
+        {"damper 1, plan, stacked", 1, 4, 2, true, false, true},
+        {"with the technical compartment on its side", 1, 4, 2, true, true, true},
+        {"side by side", 1, 4, 2, false, false, false},
+        {"elevation", 1, 1, 2, true, false, false},
+        {"other kind", 1, 4, 1, true, false, false},
+        {"damper 3", 3, 4, 2, true, false, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        RecuperatoreLungo& s = Unita(22, 1200, c.verticale);
+        COffer& o = *o_;
+        o.VanoTecnico = c.vano ? 1 : 0;
+        o.latoattacchi = 0;
+        std::array<double, 4> R{0, 600, 0, 0};
+        s.SpostaDisegnoSerranda(s.GetSerranda(c.serranda), c.vista, R, c.tipo, 0);
+        std::array<double, 4> base{0, 600, 0, 0};
+        s.BuildSviluppoPannello(s.GetSerranda(c.serranda), c.vista, base, c.tipo, 0, s.Posizione);
+        double dy = 0;
+        if (c.sposta) {
+            dy = o.InterlineaPianta + o.GetBaseEsterna(99) + 2 * o.GetProfiloSerie(-1);
+            if (c.vano) dy += o.GetOffsetVanoTecnico();
+        }
+        EXPECT_DOUBLE_EQ(R[2], base[2] + dy);
+        EXPECT_DOUBLE_EQ(R[3], base[3] + dy);
+    }
+}
+
+} // namespace
