@@ -426,3 +426,33 @@ TEST_F(RecuperatoreDisegno, Damper1sPlanOfAStackedUnitMovesToTheOtherLine) {
 }
 
 } // namespace
+
+namespace {
+
+// The wheel's filter banks over its symbol, as the rotary kind draws them
+// after the dampers: on both sides, in both orientations (for looking at).
+TEST_F(RecuperatoreDisegno, TheFilterBanksOverTheSymbol) {
+    for (bool verticale : {false, true}) {
+        SCOPED_TRACE(verticale);
+        RecuperatoreLungo& s = Unita(23, 1200, verticale);
+        ASSERT_TRUE(s.CaricaImmagine(QStringLiteral("rotativo.emf")));
+        QImage img(700, 420, QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter painter(&img);
+        CDC dc(&painter, DcKind::Image, 96);
+        s.DrawSimbolo(&dc, 250, 120, 0, 320, true);
+        const QImage senza = img.copy();
+        const QRect q = s.RettSimbolo;
+        for (int lato : {0, 1})
+            s.DisegnaFiltri(&dc, q.left(), q.top(), q.right(), q.bottom(), s.GetSerranda(lato == 1 ? 1 : 3),
+                            false, verticale, lato);
+        painter.end();
+        EXPECT_NE(img, senza) << "the banks show";
+        const QString cartella = qEnvironmentVariable("ZAN_SCREENSHOTS");
+        if (!cartella.isEmpty())
+            img.save(QDir(cartella).filePath(
+                QStringLiteral("recovery_filters_%1.png").arg(verticale ? "stacked" : "side")));
+    }
+}
+
+} // namespace
