@@ -52,7 +52,7 @@ protected:
         d->Serranda.B = W;
         d->Serranda.H = H;
         d->Serranda.NSERR = N;
-        d->Serranda.testo = QString::asprintf("%dx%d", int(W), int(H));
+        d->Serranda.testo = QString::asprintf("%dx%d", int(zan::FinitoOZero(W)), int(zan::FinitoOZero(H)));
     }
     static void opzioni(zan::CBaseSect* s, const std::vector<std::pair<int, int>>& valori) {
         for (const auto& [o, v] : valori)
