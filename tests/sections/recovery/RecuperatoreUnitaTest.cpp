@@ -7,6 +7,7 @@
 #include "tests/sections/recovery/RecuperatoreFixture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace zan;
 
@@ -218,6 +219,37 @@ TEST_F(RecuperatoreUnita, ChartPointsOfBothSeasons) {
             EXPECT_FALSE(offer_.PuntiLavoro.back().series);
         }
     }
+}
+
+// The exchanger at the return split answers the unit's recovery value (print code 575).
+class RisultatoProva : public zantest::RecuperatoreProva {
+public:
+    using RecuperatoreProva::RecuperatoreProva;
+    double GetRisultatoSelezione() const override { return valore; }
+    double valore = 0;
+};
+
+TEST_F(RecuperatoreUnita, RecoveryValueAtTheReturnSplit) {
+    auto proprio = std::make_unique<RisultatoProva>(SezRecuperatoreRotativo);
+    RisultatoProva* s = proprio.get();
+    ASSERT_TRUE(offer_.InsertSezione(2, std::move(proprio)));
+    struct Caso {
+        int pos;
+        bool flag;
+        double valore, atteso;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Caso casi[] = {
+        {2, true, 12.75, 12.75}, {2, false, 12.75, 0}, {-1, true, 12.75, 0}, {1, true, 12.75, 0},
+        {2, true, -4, 0},        {2, true, nan, 0},    {2, true, 0.5, 0.5},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.pos << " " << c.flag << " " << c.valore);
+        offer_.PosRipresa = c.pos;
+        s->valore = c.valore;
+        EXPECT_EQ(offer_.GetValoreRecuperoPosRipresa(c.flag, QString()), c.atteso);
+    }
+    offer_.PosRipresa = -1;
 }
 
 } // namespace
