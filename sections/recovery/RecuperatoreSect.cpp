@@ -71,6 +71,16 @@ double CRecuperatoreSect::GetPerditaCarico(int tipo, int stagione) const {
         return Risultato.rDPESTERNA;
     case 3:
         return Risultato.rDPESPULSA;
+    case 4:
+    case 5: {
+        // The bypass figure limits the season-0 drop when the brand asks for it
+        // (one option for both sides); a negative figure does not limit.
+        const double dp = GetPerditaCarico(tipo - 4, 0);
+        const double bypass = tipo == 4 ? Risultato.rDPBYPASS1 : Risultato.rDPBYPASS2;
+        if (GetConfigNumber(QStringLiteral("CONSIDERABYPASSPDEUROVENT2024")) == 1 && bypass >= 0)
+            return std::min(bypass, dp);
+        return dp;
+    }
     default:
         break;
     }
