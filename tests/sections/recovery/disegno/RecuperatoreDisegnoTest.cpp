@@ -142,6 +142,39 @@ TEST_F(RecuperatoreDisegno, StackedWithAReturnLineAndNoDamper1OnlyTheWheelsRecir
     EXPECT_TRUE(senza.Disegni.empty());
 }
 
+// The side-by-side layout leaves out an absent damper 1 on the unit's return
+// flag (the unit has upper-deck sections), also when the exchanger itself is
+// the return split and the unit therefore answers no separate return line.
+TEST_F(RecuperatoreDisegno, AnAbsentDamper1IsLeftOutOnTheUnitsReturnFlagEvenAtTheReturnSplit) {
+    struct Caso {
+        const char* nome;
+        bool sopra, allaDivisione, disegnata;
+    } const casi[] = {
+        {"no upper deck: the opening is drawn", false, false, true},
+        {"upper deck, no return split", true, false, false},
+        {"upper deck, exchanger at the return split", true, true, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        RecuperatoreLungo& s = Unita(22, 1200, false, c.sopra);
+        if (c.allaDivisione) {
+            o_->PosRipresa = s.Posizione - 1;
+            ASSERT_FALSE(o_->HasRipresa());
+        }
+        ASSERT_EQ(o_->HasSezioniSopra(), c.sopra);
+        Opzione(*s.GetSerranda(1), 197, 541);
+        s.GetSerranda(1)->Serranda.apertura = {-7, -7, -7, -7};
+        infoPannelliSezione m = Modulo(s, 0, 500);
+        ValoriDisegnoRecupero v;
+        ASSERT_TRUE(DisegnaSerrandeModulo(s, &m, v));
+        const double x = s.GetSerranda(1)->Serranda.apertura[0];
+        if (c.disegnata)
+            EXPECT_DOUBLE_EQ(x, 500 + o_->GetProfiloSerie(-1) + 150);
+        else
+            EXPECT_EQ(x, -7);
+    }
+}
+
 TEST_F(RecuperatoreDisegno, ADamperWithoutPositionsIsLeftOutAndTheOthersAreDrawn) {
     struct Caso {
         const char* nome;
