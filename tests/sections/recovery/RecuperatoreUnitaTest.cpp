@@ -42,6 +42,12 @@ TEST_F(RecuperatoreUnita, DampersAreSizedWithTheFlowsOfTheirAirPaths) {
         }
         s->DimensionaSerrande(1);
         EXPECT_FALSE(s->GetSerranda(1)->Serranda.testo.isEmpty());
+        // The demo price list knows the codes of the sizes found, grilles included.
+        for (int n : {1, 3})
+            ASSERT_TRUE(s->GetSerranda(n)->SetValoreAccessorio(opzserr::GrigliaProtezione, opzserr::GrigliaSi));
+        s->BuildPrezzi();
+        for (const priceInfo& p : s->Prezzi)
+            EXPECT_GE(euro(p.prezzoUnitario), 0) << p.codicePrezzo.toStdString();
     }
     // No flow: nothing sized, nothing that is not a number.
     auto s = sezione(SezRecuperatoreStatico, 0, -5);
