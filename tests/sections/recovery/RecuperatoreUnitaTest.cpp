@@ -230,16 +230,9 @@ TEST_F(RecuperatoreUnita, ChartPointsOfBothSeasons) {
 }
 
 // The exchanger at the return split answers the unit's recovery value (print code 575).
-class RisultatoProva : public zantest::RecuperatoreProva {
-public:
-    using RecuperatoreProva::RecuperatoreProva;
-    double GetRisultatoSelezione() const override { return valore; }
-    double valore = 0;
-};
-
 TEST_F(RecuperatoreUnita, RecoveryValueAtTheReturnSplit) {
-    auto proprio = std::make_unique<RisultatoProva>(SezRecuperatoreRotativo);
-    RisultatoProva* s = proprio.get();
+    auto proprio = std::make_unique<zantest::RecuperatoreProva>(SezRecuperatoreRotativo);
+    zantest::RecuperatoreProva* s = proprio.get();
     ASSERT_TRUE(offer_.InsertSezione(2, std::move(proprio)));
     struct Caso {
         int pos;
@@ -254,7 +247,7 @@ TEST_F(RecuperatoreUnita, RecoveryValueAtTheReturnSplit) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << c.pos << " " << c.flag << " " << c.valore);
         offer_.PosRipresa = c.pos;
-        s->valore = c.valore;
+        s->risultatoSelezione = c.valore;
         EXPECT_EQ(offer_.GetValoreRecuperoPosRipresa(c.flag, QString()), c.atteso);
     }
     offer_.PosRipresa = -1;
