@@ -105,12 +105,15 @@ bool CRecuperatoreSect::CalcManiglieRecupero(bool skip) {
 // ---- The damper rows ----------------------------------------------------------------------------
 
 bool CRecuperatoreSect::SalvaSerrande(int unitRowId, int sectionRowId, CDBCmdBase& command) {
-    (void)sectionRowId;
     // The rows follow the kind's own row: the section's position in the unit, 0-based.
     const int posizione = Posizione - 1;
     for (int n = 1; n <= 3; ++n) {
         const int chiave = InsertLinkedSectionRow(command, unitRowId, SezSerrandaRecupero, posizione);
         if (chiave == -1) return false;
+        // The load looks for them right after the section's row.
+        if (chiave != sectionRowId + n)
+            qCWarning(lcRecupero) << "heat-recovery row" << sectionRowId << ": damper" << n << "saved as row"
+                                  << chiave << "instead of" << sectionRowId + n;
         if (!GetSerranda(n)->SaveSezione(unitRowId, chiave, posizione, command)) return false;
     }
     return true;

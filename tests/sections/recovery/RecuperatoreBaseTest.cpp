@@ -40,9 +40,9 @@ TEST(RecuperatoreBase, DefaultsAndDampers) {
     EXPECT_EQ(s.Risultato.rRENDLATO1, 0.5);
     EXPECT_EQ(s.Risultato.rDPBYPASS1, -1);
     EXPECT_EQ(s.RisultatoVerifica.rVALIDO, -1);
-    EXPECT_EQ(s.GetFattoreDisegno(), -1);
+    EXPECT_EQ(s.CRecuperatoreSect::GetFattoreDisegno(), -1);
     EXPECT_EQ(s.GetTempMinimaAdiabatica(), -10);
-    EXPECT_EQ(s.GetRisultatoSelezione(), 0);
+    EXPECT_EQ(s.CRecuperatoreSect::GetRisultatoSelezione(), 0);
     EXPECT_FALSE(s.IsRecuperatoreDiviso());
     double v = 7;
     EXPECT_FALSE(s.AdattaDatiErP(&s, v));

@@ -21,6 +21,8 @@ public:
 
     bool HasNoCalcoloEstate() const override { return senzaEstate; }
     short GetTipoRecuperatore() const override { return tipoRecuperatore; }
+    double GetFattoreDisegno() const override { return fattoreDisegno; }
+    double GetRisultatoSelezione() const override { return risultatoSelezione; }
     double GetEfficienzaAdiabatica(double) const override { return efficienzaAdiabatica; }
     double GetVariabile(const QString& name) override {
         if (name.compare(QLatin1String("DITTA"), Qt::CaseInsensitive) == 0) return ditta;
@@ -35,8 +37,10 @@ public:
         }
     }
 
-    // The scripted figures.
+    // The scripted figures (the base's answers until a test sets them).
     bool senzaEstate = false;
+    double fattoreDisegno = -1;    // 1 or 4 as the kinds answer
+    double risultatoSelezione = 0; // the unit's recovery value
     short tipoRecuperatore = 1;
     double efficienzaAdiabatica = 0;
     int ditta = 1;

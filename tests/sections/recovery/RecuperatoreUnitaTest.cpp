@@ -4,6 +4,7 @@
 #include "foundation/db/DBCmd.h"
 #include "platform/db/Recordset.h"
 #include "sections/framework/KindRows.h"
+#include "sections/framework/SectionCatalogue.h"
 #include "tests/sections/recovery/RecuperatoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,13 @@ TEST_F(RecuperatoreUnita, DampersAreSizedWithTheFlowsOfTheirAirPaths) {
         }
         s->DimensionaSerrande(1);
         EXPECT_FALSE(s->GetSerranda(1)->Serranda.testo.isEmpty());
+        // The demo price list knows the codes of the sizes found, grilles included.
+        for (int n : {1, 3})
+            ASSERT_TRUE(
+                s->GetSerranda(n)->SetValoreAccessorio(opzserr::GrigliaProtezione, opzserr::GrigliaSi));
+        s->BuildPrezzi();
+        for (const priceInfo& p : s->Prezzi)
+            EXPECT_GE(euro(p.prezzoUnitario), 0) << p.codicePrezzo.toStdString();
     }
     // No flow: nothing sized, nothing that is not a number.
     auto s = sezione(SezRecuperatoreStatico, 0, -5);
@@ -222,16 +230,9 @@ TEST_F(RecuperatoreUnita, ChartPointsOfBothSeasons) {
 }
 
 // The exchanger at the return split answers the unit's recovery value (print code 575).
-class RisultatoProva : public zantest::RecuperatoreProva {
-public:
-    using RecuperatoreProva::RecuperatoreProva;
-    double GetRisultatoSelezione() const override { return valore; }
-    double valore = 0;
-};
-
 TEST_F(RecuperatoreUnita, RecoveryValueAtTheReturnSplit) {
-    auto proprio = std::make_unique<RisultatoProva>(SezRecuperatoreRotativo);
-    RisultatoProva* s = proprio.get();
+    auto proprio = std::make_unique<zantest::RecuperatoreProva>(SezRecuperatoreRotativo);
+    zantest::RecuperatoreProva* s = proprio.get();
     ASSERT_TRUE(offer_.InsertSezione(2, std::move(proprio)));
     struct Caso {
         int pos;
@@ -246,10 +247,89 @@ TEST_F(RecuperatoreUnita, RecoveryValueAtTheReturnSplit) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << c.pos << " " << c.flag << " " << c.valore);
         offer_.PosRipresa = c.pos;
-        s->valore = c.valore;
+        s->risultatoSelezione = c.valore;
         EXPECT_EQ(offer_.GetValoreRecuperoPosRipresa(c.flag, QString()), c.atteso);
     }
     offer_.PosRipresa = -1;
+}
+
+// The catalogue rows of the machine, each column into the field of its name.
+TEST_F(RecuperatoreUnita, ModelRowsOfTheMachineKindAndMaker) {
+    theCatalogoSezioni().Svuota();
+    macchine_.close();
+    {
+        db::Database d;
+        ASSERT_TRUE(d.open(path(QStringLiteral("macchine.mdb")), db::Access::ReadWrite));
+        ASSERT_TRUE(d.execScript(
+            QStringLiteral(
+                "CREATE TABLE IF NOT EXISTS \"RECUPERATORI STD\" (\"IDMAcchina\" INTEGER, \"tipo\" INTEGER, "
+                "\"Descrizione\" TEXT, \"codice\" TEXT, \"tiporec\" INTEGER, \"passoaletta\" INTEGER, "
+                "\"altezza\" INTEGER, \"lunghezza\" INTEGER, \"Ricircolo\" INTEGER, \"BYPASS\" INTEGER, "
+                "\"PORTATA\" INTEGER, \"COSTRUTTORE\" INTEGER, \"BYPASSTYPE\" INTEGER, \"BYPASSTYPE1\" "
+                "INTEGER, "
+                "\"BYPASSDIM\" INTEGER);"
+                "DELETE FROM \"RECUPERATORI STD\";"
+                "INSERT INTO \"RECUPERATORI STD\" VALUES (%1, 1, 'PX 50 SC', 'PX50', 10, 3, 1200, 1400, 0, "
+                "1, 5000, 1, 2, "
+                "3, 400), (%1, 1, 'PX 50 AZ', 'PX51', 4, 2, 1100, 1300, 1, 0, 4500, 1, 0, 0, 0), (%1, 1, "
+                "'other maker', "
+                "'HX', 4, 2, 1, 1, 0, 0, 1, 3, 0, 0, 0), (%1, 2, 'a wheel', 'W', 2, 1, 1, 1, 0, 0, 1, 1, 0, "
+                "0, 0);")
+                .arg(offer_.GetNumeroMacchina(99))))
+            << d.lastError().message.toStdString();
+    }
+    ASSERT_TRUE(macchine_.open(path(QStringLiteral("macchine.mdb")), db::Access::ReadOnly));
+    QString errore;
+    ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &errore)) << errore.toStdString();
+    auto s = sezione(SezRecuperatoreStatico);
+    s->Valida = 1;
+    s->ditta = 1;
+    s->tipoRecuperatore = 1;
+    s->LoadModelli(offer_.IDMacchina);
+    ASSERT_EQ(s->Modelli.size(), 2u);
+    const RecupModelInfo& m = s->Modelli[0];
+    EXPECT_EQ(m.Descrizione, QStringLiteral("PX 50 SC"));
+    EXPECT_EQ(m.codice, QStringLiteral("PX50"));
+    EXPECT_EQ(m.tiporec, 10);
+    EXPECT_EQ(m.passoaletta, 3);
+    EXPECT_EQ(m.altezza, 1200);
+    EXPECT_EQ(m.lunghezza, 1400);
+    EXPECT_EQ(m.Ricircolo, 0);
+    EXPECT_EQ(m.BYPASS, 1);
+    EXPECT_EQ(m.PORTATA, 5000);
+    EXPECT_EQ(m.COSTRUTTORE, 1);
+    EXPECT_EQ(m.BYPASSTYPE, 2);
+    EXPECT_EQ(m.BYPASSTYPE1, 3);
+    EXPECT_EQ(m.BYPASSDIM, 400);
+    EXPECT_EQ(s->Modelli[1].codice, QStringLiteral("PX51"));
+    EXPECT_EQ(s->Valida, 1);
+    // Another maker: its own row only; a maker without rows makes the section invalid.
+    s->ditta = 3;
+    s->LoadModelli(offer_.IDMacchina);
+    ASSERT_EQ(s->Modelli.size(), 1u);
+    EXPECT_EQ(s->Modelli[0].codice, QStringLiteral("HX"));
+    s->ditta = 4;
+    s->LoadModelli(offer_.IDMacchina);
+    EXPECT_TRUE(s->Modelli.empty());
+    EXPECT_EQ(s->Valida, 0);
+}
+
+// The recovery bank under the names of its owner, never doubling its items.
+TEST_F(RecuperatoreUnita, FilterBankNames) {
+    CFiltriACellaRec b;
+    b.AltezzaBanco = 612;
+    b.BaseBanco = 905;
+    b.PortataBanco = 4000;
+    EXPECT_EQ(b.AltezzaBancoRec, 612);
+    EXPECT_EQ(b.LarghezzaBancoRec, 905);
+    EXPECT_EQ(b.PortataRec, 4000);
+    EXPECT_EQ(b.GetAltezzaPassaggio(), 712);
+    EXPECT_EQ(b.GetLarghezzaPassaggio(), 1005);
+    EXPECT_EQ(b.GetAltezzaUtileBanco(), 712);
+    EXPECT_EQ(b.GetLarghezzaUtileBanco(), 905);
+    b.Offerta = &offer_;
+    b.CaricaAccessoriCatalogo();
+    EXPECT_FALSE(b.IsDoppiaMandata());
 }
 
 } // namespace
