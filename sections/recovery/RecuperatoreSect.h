@@ -33,8 +33,8 @@
 #include "offer/OfferTreatment.h"
 #include "sections/filters/Filtri.h"
 #include "sections/framework/BaseSect.h"
-#include "sections/recovery/RecuperatoreRecord.h"
 #include "sections/recovery/SerrandeSect.h"
+#include "sections/recovery/selection/SRecuResult.h"
 
 #include <QString>
 #include <array>

@@ -676,6 +676,14 @@ TEST_P(Catalogue, TheLoaderReadsTheDemoRange) {
             EXPECT_TRUE(cat().GetAccessori(type).empty()) << type;
             continue;
         }
+        if (const auto d = std::find_if(demo::kTypesSerranda.begin(), demo::kTypesSerranda.end(),
+                                        [&](const demo::Type& t) { return t.tipo == type; });
+            d != demo::kTypesSerranda.end()) {
+            ASSERT_NE(cfg, nullptr) << type;
+            EXPECT_EQ(cfg->NUMACC, d->numAcc) << type;
+            EXPECT_FALSE(cat().GetAccessori(type).empty()) << type;
+            continue;
+        }
         if (it == demo::kTypes.end()) {
             EXPECT_EQ(cfg, nullptr) << type;
             EXPECT_TRUE(cat().GetAccessori(type).empty()) << type;
@@ -1217,6 +1225,9 @@ TEST_P(Catalogue, EveryTypeHasALengthForEverySize) {
             ASSERT_NE(s, nullptr);
             // The water coils' length follows their depth, not these rows.
             if (dynamic_cast<zan::CBatteriaSect*>(s)) continue;
+            // The wheel has no length rows: its length is the wheel kind's
+            // own, from the chosen wheel.
+            if (t.tipo == zan::SezRecuperatoreRotativo) continue;
             // The first row that applies replaces.
             zan::CInfoLenADOAccessor len;
             zan::db::Recordset lenRows = theCatalogoSezioni().InfoLen();

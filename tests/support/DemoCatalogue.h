@@ -63,7 +63,7 @@ struct Type {
     int idPerdite; // IDPERDITE: its pressure-drop row, 0 none
     int len;       // LEN: default length, mm
 };
-inline constexpr std::array<Type, 17> kTypes = {{
+inline constexpr std::array<Type, 18> kTypes = {{
     {zan::SezBatteriaFredda, 1, 3, 600},
     {zan::SezBatteriaCalda, 1, 4, 400},
     {zan::SezCameraMiscela, 6, 6, 700},
@@ -78,7 +78,8 @@ inline constexpr std::array<Type, 17> kTypes = {{
     {zan::SezPlenumVuoto, 6, 0, 300}, // the options of type 16, which its page shows
     {zan::SezCameraMiscela3, 7, 6, 1200},
     {zan::SezUmidifVapore, 7, 17, 900},
-    {zan::SezRecuperatoreStatico, 2, 22, 1000},
+    {zan::SezRecuperatoreStatico, 11, 22, 1000},
+    {zan::SezRecuperatoreRotativo, 10, 0, 600},
     {zan::SezGiunzione, 1, 0, 100},
     {zan::SezSilenziatore, 3, 201, 850}, // splitter length, material, execution; the 750 mm splitters' rows
 }};
@@ -90,12 +91,17 @@ struct TypeRowOnly {
     TipoSezione tipo;
     int len;
 };
-inline constexpr std::array<TypeRowOnly, 7> kTypesRowOnly = {{
+inline constexpr std::array<TypeRowOnly, 6> kTypesRowOnly = {{
     {zan::SezBatteriaCond, 300},
     {zan::SezBatteriaElettrica, 300},
-    {zan::SezRecuperatoreRotativo, 600},
     {zan::SezBatteriaRecupero, 400},
     {zan::SezRecuperatoreRigenerativo, 1000},
+}};
+// The types of the heat exchangers' dampers: a type row and options, never a
+// section of the unit (the exchanger owns its three dampers).
+inline constexpr std::array<Type, 2> kTypesSerranda = {{
+    {zan::SezSerrandaRecupero, 6, 0, 0},
+    {zan::SezSerrandaRicircolo, 3, 0, 0},
 }};
 // ---- Controls companions (IDSEZREGOLAZIONE of [SEZIONI], the controls seed) ----
 

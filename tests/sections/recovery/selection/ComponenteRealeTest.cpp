@@ -1,10 +1,7 @@
 // The selection from the figures to the result through the program's own
 // component and the staged libraries and tables: one run per product code,
 // and every Jov standard exchanger of the demo catalogue at its machine's
-// nominal flow. The component (components/hxselect/CHxSelect.h) comes with
-// its own branch of work; until it is there this file tests nothing.
-#if __has_include("components/hxselect/CHxSelect.h")
-
+// nominal flow.
 #include "components/hxselect/CHxSelect.h"
 #include "platform/db/Database.h"
 #include "sections/recovery/selection/LetturaRisultato.h"
@@ -166,5 +163,3 @@ TEST(ComponenteReale, EveryJovStandardExchangerSelects) {
         }
     EXPECT_EQ(righe, 37); // 16 plates, 4 adiabatic plates, 8 ERI plates, 9 wheels
 }
-
-#endif
