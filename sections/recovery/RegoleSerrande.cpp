@@ -4,16 +4,14 @@
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/PageRules.h"
 #include "sections/framework/SectionTypes.h"
+#include "sections/recovery/RecuperatoreSect.h"
+#include "sections/recovery/SerrandeSect.h"
 
 namespace zan {
 
 namespace {
 
-// Option values the rules name.
-constexpr int kAltoSi = 541;                          // option 197: damper on the upper deck
-constexpr int kComandoAlto = 542, kComando = 406;     // option 157
-constexpr int kSenzaRicircolo = 316;                  // option 121
-constexpr int kMontaggio = 242, kMontaggioAlto = 243; // option 91
+using namespace opzserr;
 
 // The fans the recirculation rule reads: the last supply fan and the last
 // other fan of the unit, in unit order.
@@ -59,33 +57,34 @@ void aggiungi(EsitoSerrande& a, const EsitoSerrande& b) {
     a.ridisegna = a.ridisegna || b.ridisegna;
 }
 
-// Steps 1 and 6: a damper on the upper deck takes the upper-deck options.
+// Steps 1 and 6: a damper whose section part lies on the upper deck has
+// no damper there, no grille, no joint and no control.
 void serrandaInAlto(Lettura& l, EsitoSerrande& e, int griglia) {
     if (!l.inAlto(griglia)) return;
-    l.imposta(griglia, 197, kAltoSi);
-    l.imposta(griglia, 92, 245);
-    l.imposta(griglia, 91, kMontaggioAlto);
-    l.imposta(griglia, 157, kComandoAlto);
+    l.imposta(griglia, ModelloSerranda, Nessuna);
+    l.imposta(griglia, Giunto, GiuntoNo);
+    l.imposta(griglia, Griglia, GrigliaNo);
+    l.imposta(griglia, Comando, ComandoNessuno);
     e.ridisegna = true;
 }
 
-// Steps 2 and 7: the control option follows the upper-deck option, and a
-// unit that is not stacked cannot keep mounting 242. True when a value was
-// set (the handler then ends).
+// Steps 2 and 7: the control follows the damper (none without a damper, an
+// actuator once a damper is chosen again), and a unit that is not stacked
+// takes no grille. True when a value was set (the handler then ends).
 bool comandoSerranda(Lettura& l, const COffer& unit, int griglia) {
-    const int alto = l.valore(griglia, 197), comando = l.valore(griglia, 157);
-    // Damper 1 checks "on the upper deck" first, damper 3 "not on it"; both
-    // set the same values, so one order serves.
-    if (alto == kAltoSi && comando != kComandoAlto) {
-        l.imposta(griglia, 157, kComandoAlto);
+    const int modello = l.valore(griglia, ModelloSerranda), comando = l.valore(griglia, Comando);
+    // Damper 1 tests "no damper" first and damper 3 "a damper" first: the
+    // two cannot both hold, so one order serves both.
+    if (modello == Nessuna && comando != ComandoNessuno) {
+        l.imposta(griglia, Comando, ComandoNessuno);
         return true;
     }
-    if (alto != kAltoSi && comando == kComandoAlto) {
-        l.imposta(griglia, 157, kComando);
+    if (modello != Nessuna && comando == ComandoNessuno) {
+        l.imposta(griglia, Comando, ComandoServo);
         return true;
     }
-    if (!unit.Verticale && l.valore(griglia, 91) == kMontaggio) {
-        l.imposta(griglia, 91, kMontaggioAlto);
+    if (!unit.Verticale && l.valore(griglia, Griglia) == GrigliaSi) {
+        l.imposta(griglia, Griglia, GrigliaNo);
         return true;
     }
     return false;
@@ -108,7 +107,7 @@ bool IsRicircoloEscluso(const COffer& unit) {
     const bool TS = S.OnTop != 0, FS = S.FlagLivello != 0;
     const bool TR = R.OnTop != 0, FR = R.FlagLivello != 0;
     if (Q->IdSezione == SezRecuperatoreStatico) return !unit.Verticale && !FR && (TR || TS != FS);
-    if (Q->GetValoreAccessorio(167) != 539) return false;
+    if (Q->GetValoreAccessorio(opzrec::Disposizione) != 539) return false;
     if (!(TS && FS && !TR && !FR)) return false;
     const int pS = S.Posizione, pR = R.Posizione, pQ = Q->Posizione;
     return (pS < pQ && pR != pQ) || (pS > pQ && pR < pQ);
@@ -117,7 +116,8 @@ bool IsRicircoloEscluso(const COffer& unit) {
 EsitoSerrande RegolaRicircolo(const COffer& unit) {
     EsitoSerrande e;
     if (!IsRicircoloEscluso(unit)) return e;
-    e.imposta = {{2, 158, 543}, {2, 121, kSenzaRicircolo}, {2, 120, 312}};
+    e.imposta = {
+        {2, ComandoRicircolo, ComandoRicircoloNessuno}, {2, Ricircolo, RicircoloNo}, {2, Opzione120, 312}};
     e.ridisegna = true;
     return e;
 }
@@ -132,22 +132,23 @@ EsitoSerrande OnAccessorioCambiato(const COffer& unit, const SerrandePagina& ser
     if (comandoSerranda(l, unit, 1)) return fine(e);
 
     // 3: the recirculation rule.
-    if (l.valore(2, 121) != kSenzaRicircolo) aggiungi(e, RegolaRicircolo(unit));
+    if (l.valore(2, Ricircolo) != RicircoloNo) aggiungi(e, RegolaRicircolo(unit));
 
     // 4: a change of the recirculation damper changes the exchanger's duty.
     const CBaseSect* Q = unit.GetSezione(unit.PosRipresa);
     const bool piastre = Q && Q->IdSezione == SezRecuperatoreStatico && !unit.Verticale;
     const bool ruota = Q && Q->IdSezione == SezRecuperatoreRotativo && lineaProdotto == 2;
-    if ((piastre || ruota) && l.valore(2, 121) != serrande.ultimoValoreRicircolo) e.hintScambiatore = true;
+    if ((piastre || ruota) && l.valore(2, Ricircolo) != serrande.ultimoValoreRicircolo)
+        e.hintScambiatore = true;
 
-    // 5: damper 2's shut-off follows its recirculation option.
-    const int ricircolo = l.valore(2, 121), chiusura = l.valore(2, 158);
-    if (ricircolo == kSenzaRicircolo && chiusura != 543) {
-        l.imposta(2, 158, 543);
+    // 5: damper 2's control follows the damper.
+    const int ricircolo = l.valore(2, Ricircolo), comando = l.valore(2, ComandoRicircolo);
+    if (ricircolo == RicircoloNo && comando != ComandoRicircoloNessuno) {
+        l.imposta(2, ComandoRicircolo, ComandoRicircoloNessuno);
         return fine(e);
     }
-    if (ricircolo != kSenzaRicircolo && chiusura == 543 && !l.inAlto(1) && !l.inAlto(3)) {
-        l.imposta(2, 158, 408);
+    if (ricircolo != RicircoloNo && comando == ComandoRicircoloNessuno && !l.inAlto(1) && !l.inAlto(3)) {
+        l.imposta(2, ComandoRicircolo, ComandoRicircoloServo);
         return fine(e);
     }
 
@@ -162,7 +163,7 @@ EsitoSerrande OnAccoppiamento(const COffer& unit, const SerrandePagina& serrande
     EsitoSerrande e;
     e.sblocca.push_back({2, 152, 0});
     const CBaseSect* d2 = serrande[2];
-    if (!d2 || d2->GetValoreAccessorio(121) != kSenzaRicircolo) aggiungi(e, RegolaRicircolo(unit));
+    if (!d2 || d2->GetValoreAccessorio(Ricircolo) != RicircoloNo) aggiungi(e, RegolaRicircolo(unit));
     e.aggiornaVentilatori = true;
     e.ridisegna = true;
     return e;
@@ -188,6 +189,24 @@ EsitoSerrande FormattazioneSerrande::OnHint(long hint) {
         break;
     }
     return e;
+}
+
+SerrandePagina SerrandeDi(const CRecuperatoreSect& sezione) {
+    SerrandePagina p;
+    for (int n = 1; n <= 3; ++n)
+        p.serranda[size_t(n - 1)] = sezione.Serrande.Serranda(n);
+    if (const CSerrandeSect* d2 = sezione.Serrande.Serranda(2)) p.ultimoValoreRicircolo = d2->UltimoValore;
+    return p;
+}
+
+std::vector<std::pair<int, int>> DipendentiSerranda(const CBaseSect& serranda, int valore) {
+    std::vector<std::pair<int, int>> out;
+    if (valore == GiuntoSi && serranda.GetValoreAccessorio(Griglia) == GrigliaSi)
+        out.emplace_back(Giunto, GiuntoNo);
+    if (valore == Valore246 && serranda.GetValoreAccessorio(Materiale) == Zincata)
+        out.emplace_back(Opzione93, Valore247);
+    if (valore == Zincata) out.emplace_back(Opzione93, Valore247);
+    return out;
 }
 
 void ApplicaGriglie(const EsitoSerrande& esito, const std::array<IGrigliaPagina*, 3>& griglie) {

@@ -8,6 +8,8 @@
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/PageRules.h"
 #include "sections/framework/SectionTypes.h"
+#include "sections/recovery/SerrandeSect.h"
+#include "tests/sections/recovery/RecuperatoreProva.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -369,4 +371,42 @@ TEST(ApplicaGriglie, UnlocksFirstThenTheValuesInOrderEachInItsGrid) {
     EXPECT_EQ(g1.chiamate, QStringList{QStringLiteral("set 157=406")});
     EXPECT_EQ(g2.chiamate, (QStringList{QStringLiteral("unlock 152"), QStringLiteral("set 158=543"),
                                         QStringLiteral("set 121=316")}));
+}
+
+// The options a damper's grid sets with a chosen value, before it is stored.
+TEST(DipendentiSerranda, AJointWithTheGrilleAndTheGalvanisedChoicesSetTheirOptions) {
+    struct Caso {
+        const char* cosa;
+        std::initializer_list<std::pair<int, int>> valori;
+        int scelto;
+        std::vector<std::pair<int, int>> atteso;
+    };
+    const Caso casi[] = {
+        {"a joint with the grille", {{91, 242}}, 244, {{92, 245}}},
+        {"a joint without the grille", {{91, 243}}, 244, {}},
+        {"246 on galvanised", {{94, 253}}, 246, {{93, 247}}},
+        {"246 on aluminium", {{94, 254}}, 246, {}},
+        {"galvanised itself", {{94, 254}}, 253, {{93, 247}}},
+        {"another value", {{91, 242}, {94, 253}}, 245, {}},
+    };
+    for (const Caso& c : casi) {
+        CSerrandeSect d;
+        Imposta(d, c.valori);
+        EXPECT_EQ(DipendentiSerranda(d, c.scelto), c.atteso) << c.cosa;
+    }
+}
+
+// The rules read the section's own dampers, damper 2's last replaced value
+// with them.
+TEST(SerrandeDi, TheSectionsThreeDampersInOrder) {
+    zantest::RecuperatoreProva s;
+    s.Serrande.Serranda(2)->UltimoValore = 314;
+    const SerrandePagina p = SerrandeDi(s);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(p[n], s.Serrande.Serranda(n)) << n;
+    EXPECT_EQ(p[0], nullptr);
+    EXPECT_EQ(p[4], nullptr);
+    EXPECT_EQ(p.ultimoValoreRicircolo, 314);
+    EXPECT_EQ(p[1]->IdSezione, 27);
+    EXPECT_EQ(p[2]->IdSezione, 30);
 }
