@@ -408,7 +408,9 @@ public:
 };
 
 // The panel filter bank of a heat-recovery section, made and owned by it:
-// the owner sets the bank height and width (mm) and the air flow.
+// the owner sets the height and width of the space for the bank (mm) and
+// the air flow through it. A bank never doubles its items (the kinds'
+// double-supply test is off for it).
 class CFiltriACellaRec : public CFiltriACella {
 public:
     CFiltriACellaRec();
@@ -423,9 +425,18 @@ public:
     int GetAltezzaUtileBanco() const override;
     int GetLarghezzaUtileBanco() const override;
 
-    double AltezzaBancoRec = 0;   // h, mm
-    double PortataRec = 0;        // q, m3/h
-    double LarghezzaBancoRec = 0; // w, mm
+    // The space for the bank and its air flow. These hide the filter's own
+    // outer bank sizes in metres (CFiltri::AltezzaBanco, LarghezzaBanco),
+    // which the layout writes.
+    int AltezzaBanco = 0;    // height of the space, mm
+    double PortataBanco = 0; // air flow, m3/h
+    int BaseBanco = 0;       // width of the space, mm
+    // The option flag the owner's price sets (its section's filter option).
+    bool OpzioneBanco = false;
+    // The names the filter code first gave the three values.
+    int& AltezzaBancoRec = AltezzaBanco;
+    double& PortataRec = PortataBanco;
+    int& LarghezzaBancoRec = BaseBanco;
 };
 
 } // namespace zan

@@ -862,33 +862,37 @@ bool CFiltriRotativi::IsValida() {
 
 // ---- The heat-recovery bank ------------------------------------------------------------------
 
-CFiltriACellaRec::CFiltriACellaRec() = default;
+CFiltriACellaRec::CFiltriACellaRec() {
+    // The double-supply test answers false for a bank.
+    OpzDoppiaMandata = -1;
+    ValoreDoppiaMandata = -1;
+}
 bool CFiltriACellaRec::IsValida() {
     return IsValidaComune(true) && !IsFiltroSporco();
 }
 double CFiltriACellaRec::GetPortata() const {
-    return PortataRec * GetFattorePortata();
+    return PortataBanco * GetFattorePortata();
 }
 int CFiltriACellaRec::GetMaxAllargamento() const {
     return Tipo == 1 ? -1 : 1;
 }
 short CFiltriACellaRec::GetAltezzaPassaggio() const {
-    return short(AltezzaBancoRec + 100);
+    return short(AltezzaBanco + 100);
 }
 int CFiltriACellaRec::GetLarghezzaPassaggio() const {
-    return int(LarghezzaBancoRec + 100);
+    return BaseBanco + 100;
 }
 double CFiltriACellaRec::GetPortataCalcolo() const {
-    return PortataRec * GetFattorePortata();
+    return PortataBanco * GetFattorePortata();
 }
 int CFiltriACellaRec::GetAllargamentoIniziale() const {
     return 0;
 }
 int CFiltriACellaRec::GetAltezzaUtileBanco() const {
-    return int(AltezzaBancoRec + 100);
+    return AltezzaBanco + 100;
 }
 int CFiltriACellaRec::GetLarghezzaUtileBanco() const {
-    return int(LarghezzaBancoRec);
+    return BaseBanco;
 }
 
 } // namespace zan

@@ -56,7 +56,9 @@ inline constexpr int PannelloPiastre = 155;      // type 22: 402 special panel
 inline constexpr int PannelloRuota = 174;        // type 23: 469 special panel
 inline constexpr int Disposizione = 167;         // 539: stacked wheel layout
 inline constexpr int OpzioneFiltriPiastre = 202; // type 22: 561 sets the banks' option flag
-inline constexpr int OpzioneFiltriRuota = 203;   // type 23: 563
+inline constexpr int FiltriPiastreSi = 561;
+inline constexpr int OpzioneFiltriRuota = 203; // type 23: 563
+inline constexpr int FiltriRuotaSi = 563;
 } // namespace opzrec
 
 class CRecuperatoreSect : public CBaseSect,
@@ -144,11 +146,13 @@ public:
 
     // The three dampers' rows: type-27 section rows right after the kind's
     // own row (sectionRowId + 1, + 2, + 3), written and read by the kinds'
-    // SaveSezione and LoadSezione. Saving answers false when a row could not
-    // be written; a missing row, or a row of another unit, leaves that
-    // damper's defaults (logged) and the load goes on.
+    // SaveSezione (after the kind's own rows) and LoadSezione (with the
+    // option rows positioned after the kind's own). Saving answers false when
+    // a row could not be written; a missing row, or a row of another unit,
+    // leaves that damper's defaults (logged) and the load goes on; the load
+    // answers false only for an option row that cannot be read.
     bool SalvaSerrande(int unitRowId, int sectionRowId, CDBCmdBase& command);
-    void CaricaSerrande(int sectionRowId);
+    bool CaricaSerrande(db::Recordset& rowset, int ignored, int sectionRowId);
 
     // Damper n (1 to 3) on the section's unit; null for any other n.
     CSerrandeSect* GetSerranda(int n) const;
@@ -226,6 +230,13 @@ public:
     short ModuloCorrente = 0;           // transport module (NMODULI)
     // The damper codes of [SERRANDE] (the rotary kind fills the first three).
     std::array<QString, 6> CodiciSerrande;
+    // The price items BuildPrezzi made for the accessories (-1: none), in the
+    // order it made them; the component rows read them.
+    struct VociAccessori {
+        std::array<int, 3> serranda{-1, -1, -1}; // dampers 1 to 3 (merged dampers share one)
+        int giunto = -1, griglia1 = -1, griglia3 = -1, comando = -1, accessori = -1;
+    };
+    VociAccessori Voci;
     // What the last catalogue query answered (true: it ran).
     bool StatoDatabase = true;
 };

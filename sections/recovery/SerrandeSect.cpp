@@ -2,27 +2,42 @@
 // section's three dampers.
 #include "sections/recovery/SerrandeSect.h"
 
-#include "foundation/text/Language.h"
+#include "foundation/grid/CoreGrid.h"
+#include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
 #include "sections/framework/PageRules.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTexts.h"
 
 namespace zan {
 
 CSerrandeSect::CSerrandeSect() = default;
 CSerrandeSect::~CSerrandeSect() = default;
 
-QString CSerrandeSect::TestoMisure() const {
-    return QStringLiteral("%1x%2").arg(int(Serranda.B)).arg(int(Serranda.H));
-}
-
 void CSerrandeSect::UpdateImmagine(int optionId, int valueId) {
-    (void)optionId;
-    (void)valueId;
+    // The damper's grid calls this before it stores the new value; nothing
+    // until the page has made the grid.
+    if (!GrigliaSerranda) return;
+    UltimoAccessorio = optionId;
+    UltimoValore = GetValoreAccessorio(optionId);
+    using namespace opzserr;
+    if (valueId == GiuntoSi && GetValoreAccessorio(GrigliaProtezione) == GrigliaSi)
+        GrigliaSerranda->SetValoreAccessorio(Giunto, GiuntoNo);
+    if (valueId == Valore246 && GetValoreAccessorio(Materiale) == Zincata)
+        GrigliaSerranda->SetValoreAccessorio(Opzione93, Valore247);
+    if (valueId == Zincata) GrigliaSerranda->SetValoreAccessorio(Opzione93, Valore247);
+    FlagRidisegno = true;
 }
 
 void CSerrandeSect::FillDatiComponenti(CCoreGrid* grid) {
+    if (!grid) return;
     FillDatiComponentiBase(grid);
+    if (GetLineaProdotto() == 2) return;
+    const int row = grid->GetRowCount() + 1;
+    grid->InsertRows(row, 1);
+    grid->SetValueRange(row, 3, FormatoUnNumero(testi::P(70820), CalcLamierati()));
+    const COleCurrency prezzo = Prezzi.empty() ? COleCurrency() : Prezzi.front().prezzoUnitario;
+    grid->SetValueRange(row, 18, testi::euro(prezzo));
 }
 
 double CSerrandeSect::GetVariabile(const QString& name) {
@@ -32,7 +47,11 @@ double CSerrandeSect::GetVariabile(const QString& name) {
 }
 
 void CSerrandeSect::BuildPrezzi() {
-    CBaseSect::BuildPrezzi();
+    Prezzi.clear();
+    if (GetLineaProdotto() == 2) return;
+    priceInfo voce;
+    voce.SetPrezzo(Offerta ? GetPrezzoAccessori(Offerta->Viteria) : COleCurrency::FailedPrice());
+    Prezzi.push_back(voce);
 }
 
 // ---- The three dampers -----------------------------------------------------------------------

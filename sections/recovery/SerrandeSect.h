@@ -31,7 +31,7 @@ inline constexpr int Ricircolo = 121; // damper 2: 316 none, 315 aluminium, 314 
 inline constexpr int RicircoloNo = 316, RicircoloAlluminio = 315, RicircoloZincata = 314;
 inline constexpr int Materiale = 94; // dampers 1 and 3: 254 aluminium, 253 galvanised
 inline constexpr int Alluminio = 254, Zincata = 253;
-inline constexpr int Griglia = 91; // 242 protective grille, 243 none
+inline constexpr int GrigliaProtezione = 91; // 242 protective grille, 243 none
 inline constexpr int GrigliaSi = 242, GrigliaNo = 243;
 inline constexpr int Giunto = 92; // 244 anti-vibration joint, 245 none
 inline constexpr int GiuntoSi = 244, GiuntoNo = 245;
