@@ -63,7 +63,7 @@ void serrandaInAlto(Lettura& l, EsitoSerrande& e, int griglia) {
     if (!l.inAlto(griglia)) return;
     l.imposta(griglia, ModelloSerranda, Nessuna);
     l.imposta(griglia, Giunto, GiuntoNo);
-    l.imposta(griglia, Griglia, GrigliaNo);
+    l.imposta(griglia, GrigliaProtezione, GrigliaNo);
     l.imposta(griglia, Comando, ComandoNessuno);
     e.ridisegna = true;
 }
@@ -83,8 +83,8 @@ bool comandoSerranda(Lettura& l, const COffer& unit, int griglia) {
         l.imposta(griglia, Comando, ComandoServo);
         return true;
     }
-    if (!unit.Verticale && l.valore(griglia, Griglia) == GrigliaSi) {
-        l.imposta(griglia, Griglia, GrigliaNo);
+    if (!unit.Verticale && l.valore(griglia, GrigliaProtezione) == GrigliaSi) {
+        l.imposta(griglia, GrigliaProtezione, GrigliaNo);
         return true;
     }
     return false;
@@ -197,16 +197,6 @@ SerrandePagina SerrandeDi(const CRecuperatoreSect& sezione) {
         p.serranda[size_t(n - 1)] = sezione.Serrande.Serranda(n);
     if (const CSerrandeSect* d2 = sezione.Serrande.Serranda(2)) p.ultimoValoreRicircolo = d2->UltimoValore;
     return p;
-}
-
-std::vector<std::pair<int, int>> DipendentiSerranda(const CBaseSect& serranda, int valore) {
-    std::vector<std::pair<int, int>> out;
-    if (valore == GiuntoSi && serranda.GetValoreAccessorio(Griglia) == GrigliaSi)
-        out.emplace_back(Giunto, GiuntoNo);
-    if (valore == Valore246 && serranda.GetValoreAccessorio(Materiale) == Zincata)
-        out.emplace_back(Opzione93, Valore247);
-    if (valore == Zincata) out.emplace_back(Opzione93, Valore247);
-    return out;
 }
 
 void ApplicaGriglie(const EsitoSerrande& esito, const std::array<IGrigliaPagina*, 3>& griglie) {

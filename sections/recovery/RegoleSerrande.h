@@ -11,7 +11,6 @@
 // Dampers and grids are numbered 1 to 3: 1 and 3 are the dampers of the
 // exchanger's two air paths (type 27), 2 the recirculation damper (type 30).
 #include <array>
-#include <utility>
 #include <vector>
 
 namespace zan {
@@ -51,12 +50,6 @@ struct SerrandePagina {
 
 // The section's three dampers (its Serrande) as the rules read them.
 SerrandePagina SerrandeDi(const CRecuperatoreSect& sezione);
-
-// The options of a damper that follow a value chosen in its grid (the
-// damper's picture update, before the value is stored): a joint (244) with
-// the grille (91 = 242) fitted takes none (92 = 245); value 246 with option
-// 94 at 253, and value 253 itself, set option 93 to 247. In order.
-std::vector<std::pair<int, int>> DipendentiSerranda(const CBaseSect& serranda, int valore);
 
 // The recirculation rule: true when the unit's layout leaves no room for a
 // recirculation damper (the plate at the return split with its fans on the

@@ -373,29 +373,6 @@ TEST(ApplicaGriglie, UnlocksFirstThenTheValuesInOrderEachInItsGrid) {
                                         QStringLiteral("set 121=316")}));
 }
 
-// The options a damper's grid sets with a chosen value, before it is stored.
-TEST(DipendentiSerranda, AJointWithTheGrilleAndTheGalvanisedChoicesSetTheirOptions) {
-    struct Caso {
-        const char* cosa;
-        std::initializer_list<std::pair<int, int>> valori;
-        int scelto;
-        std::vector<std::pair<int, int>> atteso;
-    };
-    const Caso casi[] = {
-        {"a joint with the grille", {{91, 242}}, 244, {{92, 245}}},
-        {"a joint without the grille", {{91, 243}}, 244, {}},
-        {"246 on galvanised", {{94, 253}}, 246, {{93, 247}}},
-        {"246 on aluminium", {{94, 254}}, 246, {}},
-        {"galvanised itself", {{94, 254}}, 253, {{93, 247}}},
-        {"another value", {{91, 242}, {94, 253}}, 245, {}},
-    };
-    for (const Caso& c : casi) {
-        CSerrandeSect d;
-        Imposta(d, c.valori);
-        EXPECT_EQ(DipendentiSerranda(d, c.scelto), c.atteso) << c.cosa;
-    }
-}
-
 // The rules read the section's own dampers, damper 2's last replaced value
 // with them.
 TEST(SerrandeDi, TheSectionsThreeDampersInOrder) {
