@@ -4,7 +4,8 @@
 // captions, the messages the view answers, a page that cannot be made, a
 // change in a damper grid and the page's hints doing what the damper rules
 // say, product line 2's lock and the registration with the section views.
-// Pictures at 96 and 144 dpi go to the folder ZAN_SCREENSHOTS names.
+// Pictures at 96 and 144 dpi go to the folder ZAN_SCREENSHOTS names;
+// ZAN_WINDOW_SECONDS keeps each window shown that many seconds.
 #include "sections/recovery/views/RecupTabView.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
@@ -171,6 +172,8 @@ protected:
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         QApplication::processEvents();
+        // Kept on the screen a while when asked (a look at the real window).
+        if (const int s = qEnvironmentVariableIntValue("ZAN_WINDOW_SECONDS")) QTest::qWait(s * 1000);
         const QImage img = w->grab().toImage();
         ASSERT_FALSE(img.isNull());
         const QString folder = qEnvironmentVariable("ZAN_SCREENSHOTS");
