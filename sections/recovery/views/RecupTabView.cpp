@@ -53,33 +53,41 @@ bool CRecupTabView::InitialUpdate(CBaseSect* s, COffer* doc) {
     const bool piastre = s->IdSezione == SezRecuperatoreStatico;
 
     // The exchanger page of the kind: the plate (both variants carry type
-    // 22; the adiabatic one answers 31 as its kind) or the wheel.
+    // 22; the adiabatic one answers 31 as its kind) or the wheel. A type
+    // whose kind registered none shows the section's option grid page, as
+    // the framework does for a type without a page of its own.
     const CPagineScambiatore& registro = pagine ? *pagine : CPagineScambiatore::Istanza();
-    if (const CPagineScambiatore::Crea* crea =
-            registro.Trova(piastre ? SezRecuperatoreStatico : s->IdSezione)) {
-        const int testo = !piastre ? 10415 : (s->GetTipo() == SezRecuperatoreAdiabatico ? 10409 : 10410);
-        const QString label = theTextTable.Text(testo);
-        CPaginaSezione* page = AddVista(label, *crea, doc, label, false);
-        if (!page) {
-            nonCreata();
-            return false;
-        }
-        page->section = s;
-        page->tipoSezione = s->IdSezione;
-        page->InviaInitialUpdate();
+    const CPagineScambiatore::Crea* propria = registro.Trova(piastre ? SezRecuperatoreStatico : s->IdSezione);
+    const CPagineScambiatore::Crea crea = propria ? *propria : [] { return new CBaseGrid; };
+    const int testo = !piastre ? 10415 : (s->GetTipo() == SezRecuperatoreAdiabatico ? 10409 : 10410);
+    const QString etichetta = theTextTable.Text(testo);
+    CPaginaSezione* scambiatore = AddVista(etichetta, crea, doc, etichetta, false);
+    if (!scambiatore) {
+        nonCreata();
+        return false;
     }
+    scambiatore->section = s;
+    scambiatore->tipoSezione = s->IdSezione;
+    scambiatore->InviaInitialUpdate();
 
-    // The damper page on the section's own dampers.
+    // The damper page on the section's own dampers (a section of another
+    // kind at these types has none: it shows its first page alone).
+    auto* r = dynamic_cast<CRecuperatoreSect*>(s);
+    if (!r) {
+        SetupTab(107, 16, QColor(0, 255, 0));
+        SetTabAttiva(0);
+        return true;
+    }
     const QString label = theTextTable.Text(15050);
     CPaginaSezione* page = AddVista(label, creaPaginaSerrande, doc, label, false);
     m_serrande = dynamic_cast<CRecupSerrandeTab*>(page);
     if (!page) {
         nonCreata();
-        return GetNumViste() > 0;
+        return true;
     }
     page->section = s;
     page->tipoSezione = s->IdSezione;
-    if (auto* r = dynamic_cast<CRecuperatoreSect*>(s)) r->Serrande.Collega(s->Offerta);
+    r->Serrande.Collega(s->Offerta);
     page->InviaInitialUpdate();
     if (!piastre && m_serrande) m_serrande->ImpostaTitoliRuota();
 

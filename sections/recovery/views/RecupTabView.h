@@ -48,8 +48,10 @@ public:
     // The exchanger page of the section's kind (label 10410, 10409 for the
     // indirect adiabatic plate, 10415 for the wheel), then the damper page
     // (label 15050). A type whose kind registered no exchanger page shows
-    // the damper page alone. A page that cannot be made shows "Unable to
-    // create tabview" and ends the set-up; false when no page was added.
+    // the section's option grid page in its place; a section that is no
+    // heat-recovery section (no dampers) gets no damper page. A page that
+    // cannot be made shows "Unable to create tabview" and ends the set-up;
+    // false when the first page cannot be made.
     bool InitialUpdate(CBaseSect* section, COffer* doc) override;
     // The first page's data exchange, in the same direction.
     void DoDataExchange(bool salva);

@@ -15,6 +15,7 @@
 #include "platform/ui/Notifier.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
+#include "sections/framework/views/BaseView.h"
 #include "sections/framework/views/SectionGridView.h"
 #include "sections/recovery/SerrandeSect.h"
 #include "sections/recovery/views/RecupSerrandeTab.h"
@@ -268,31 +269,49 @@ TEST_F(RecupTabViewTest, TheExchangerPageThenTheDamperPageOnTheSectionsDampers) 
 }
 
 // With no exchanger page registered for its type the tab view shows the
-// damper page alone, first; the section's dampers are still reached.
-TEST_F(RecupTabViewTest, WithoutAnExchangerPageTheDamperPageStandsAlone) {
+// section's option grid page first, then the damper page; a section of
+// these types that is no heat-recovery section has no dampers and shows
+// its option grid page alone.
+TEST_F(RecupTabViewTest, WithoutAnExchangerPageTheOptionGridPageComesFirst) {
     CRecuperatoreSect* r = unita(22);
     const CPagineScambiatore vuoto;
     auto v = vista(r, vuoto);
     ASSERT_TRUE(ok);
-    ASSERT_EQ(v->GetNumViste(), 1);
-    EXPECT_EQ(v->GetLabel(0), T(15050));
+    ASSERT_EQ(v->GetNumViste(), 2);
+    EXPECT_EQ(v->GetLabel(0), T(10410));
+    EXPECT_NE(dynamic_cast<CBaseGrid*>(v->GetVista(0)), nullptr);
+    EXPECT_EQ(v->GetVista(0)->section, r);
+    EXPECT_EQ(v->GetLabel(1), T(15050));
     ASSERT_NE(v->PaginaSerrande(), nullptr);
     EXPECT_EQ(v->PaginaSerrande()->Griglia(1)->section(), r->Serrande.Serranda(1));
-    foto(v.get(), QStringLiteral("recovery-dampers-alone"));
+    v->SetTabAttiva(1);
+    foto(v.get(), QStringLiteral("recovery-dampers-beside-the-option-grid"));
+
+    CBaseSect altra;
+    altra.IdSezione = SezRecuperatoreRotativo;
+    altra.Offerta = &o;
+    ScopedRecordingNotifier rec;
+    auto w = vista(&altra, vuoto);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(w->GetNumViste(), 1);
+    EXPECT_EQ(w->GetLabel(0), T(10415));
+    EXPECT_NE(dynamic_cast<CBaseGrid*>(w->GetVista(0)), nullptr);
+    EXPECT_EQ(w->PaginaSerrande(), nullptr);
+    EXPECT_TRUE(rec->texts().isEmpty()) << rec->texts().join(u'|').toStdString();
 }
 
 // A page that cannot be made: the box, and the view keeps what it has.
 TEST_F(RecupTabViewTest, APageThatCannotBeMadeEndsTheSetUp) {
     CRecuperatoreSect* r = unita(22);
-    for (bool scambiatore : {true, false}) {
-        SCOPED_TRACE(scambiatore);
+    {
+        // The damper page fails: the exchanger page stays.
         ScopedRecordingNotifier rec;
-        const CPagineScambiatore registro = scambiatore ? conScambiatore(22) : CPagineScambiatore();
+        const CPagineScambiatore registro = conScambiatore(22);
         auto v = std::make_unique<CRecupTabView>();
         v->pagine = &registro;
         v->creaPaginaSerrande = [] { return nullptr; };
-        EXPECT_EQ(v->InitialUpdate(r, &o), scambiatore);
-        EXPECT_EQ(v->GetNumViste(), scambiatore ? 1 : 0);
+        EXPECT_TRUE(v->InitialUpdate(r, &o));
+        EXPECT_EQ(v->GetNumViste(), 1);
         EXPECT_EQ(v->PaginaSerrande(), nullptr);
         EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("Unable to create tabview")});
     }
