@@ -45,12 +45,14 @@ CRecupSerrandeTab::CRecupSerrandeTab(QWidget* parent) : CPaginaSezione(parent) {
 }
 
 CRecupSerrandeTab::~CRecupSerrandeTab() {
-    // The dampers forget their grids while the unit still holds the section.
-    CRecuperatoreSect* r = Recuperatore();
-    COffer* o = section ? section->Offerta : nullptr;
-    if (!r || !o ||
+    // The dampers forget their grids while the unit still holds the section
+    // (a section already deleted is not looked at).
+    COffer* o = documento;
+    if (!section || !o ||
         std::find(o->ListaSezioni.begin(), o->ListaSezioni.end(), section) == o->ListaSezioni.end())
         return;
+    CRecuperatoreSect* r = Recuperatore();
+    if (!r) return;
     for (int n = 1; n <= 3; ++n)
         if (CSerrandeSect* d = r->Serrande.Serranda(n); d && d->GrigliaSerranda == m_griglie[size_t(n - 1)])
             d->GrigliaSerranda = nullptr;

@@ -432,6 +432,24 @@ TEST_F(RecupTabViewTest, APairingHintUnlocksTheFilterAndRunsTheRecirculationRule
     EXPECT_GE(ridisegni, 1);
 }
 
+// The dampers forget the grids of a view that goes while the section
+// stays; a view that outlives its section does not look at it.
+TEST_F(RecupTabViewTest, TheDampersForgetTheGridsOfAViewThatGoes) {
+    CRecuperatoreSect* r = unita(22);
+    const CPagineScambiatore vuoto;
+    {
+        auto v = vista(r, vuoto);
+        ASSERT_TRUE(ok);
+        ASSERT_NE(r->Serrande.Serranda(1)->GrigliaSerranda, nullptr);
+    }
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(r->Serrande.Serranda(n)->GrigliaSerranda, nullptr) << n;
+    auto v = vista(r, vuoto);
+    ASSERT_TRUE(ok);
+    o.RemoveSezione(1);
+    v.reset();
+}
+
 // Product line 2 locks the damper choice of the two path dampers.
 TEST_F(RecupTabViewTest, ProductLine2LocksTheDamperChoiceOfThePathDampers) {
     SetLineaProdotto(2);
