@@ -97,7 +97,10 @@ bool CRecupTabView::InitialUpdate(CBaseSect* s, COffer* doc) {
 }
 
 void CRecupTabView::DoDataExchange(bool salva) {
-    if (auto* p = dynamic_cast<IPaginaScambiatore*>(GetVista(0))) p->DoDataExchange(salva);
+    if (auto* p = dynamic_cast<IPaginaScambiatore*>(GetVista(0)))
+        p->DoDataExchange(salva);
+    else if (auto* g = dynamic_cast<CBaseGrid*>(GetVista(0)))
+        g->DoDataExchange(salva);
 }
 
 LResult CRecupTabView::OnMessage(unsigned code, WParam wParam, LParam lParam) {

@@ -53,7 +53,8 @@ public:
     // cannot be made shows "Unable to create tabview" and ends the set-up;
     // false when the first page cannot be made.
     bool InitialUpdate(CBaseSect* section, COffer* doc) override;
-    // The first page's data exchange, in the same direction.
+    // The first page's data exchange, in the same direction (the kind's
+    // exchanger page, or the option grid page in its place).
     void DoDataExchange(bool salva);
     // 1035: to every window inside the view, -1; 1041: (0, 1) to the first
     // page, 0; 1049: the section's caption into the window wParam, 1.

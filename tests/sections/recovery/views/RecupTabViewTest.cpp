@@ -284,6 +284,15 @@ TEST_F(RecupTabViewTest, WithoutAnExchangerPageTheOptionGridPageComesFirst) {
     EXPECT_EQ(v->GetLabel(1), T(15050));
     ASSERT_NE(v->PaginaSerrande(), nullptr);
     EXPECT_EQ(v->PaginaSerrande()->Griglia(1)->section(), r->Serrande.Serranda(1));
+    // Its data exchange is the option grid page's: the section's values into the grid.
+    auto* g = dynamic_cast<CBaseGrid*>(v->GetVista(0));
+    ASSERT_NE(g, nullptr);
+    const CSectionGridModel& m = g->GetGriglia()->model();
+    ASSERT_GT(m.grid().rowCount(), 0) << "the plate's options";
+    const int opzione = m.GetValoreCella(1, CSectionGridModel::ColAccessorio);
+    r->Accessori[opzione].valore = 999999;
+    v->DoDataExchange(false);
+    EXPECT_EQ(m.GetValoreCella(1, CSectionGridModel::ColValore), 999999);
     v->SetTabAttiva(1);
     foto(v.get(), QStringLiteral("recovery-dampers-beside-the-option-grid"));
 
