@@ -14,6 +14,7 @@
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
+#include "sections/recovery/RecuperatoreSect.h"
 
 #include <climits>
 #include <cmath>
@@ -342,11 +343,12 @@ int COffer::GetExtraLunghezzaModulo() const {
 
 double COffer::GetValoreRecuperoPosRipresa(bool flag, const QString&) {
     if (!flag || PosRipresa == -1) return 0;
-    const CBaseSect* s = GetSezione(PosRipresa);
+    CBaseSect* s = GetSezione(PosRipresa);
     if (!s || (s->IdSezione != SezRecuperatoreStatico && s->IdSezione != SezRecuperatoreRotativo)) return 0;
-    // The recovery value is a figure of the exchanger kind's own; a section
-    // without it has none to print.
-    return 0;
+    // The exchanger's selection figure; a section of another make has none.
+    const auto* r = dynamic_cast<const CRecuperatoreSect*>(s);
+    const double v = r ? r->GetRisultatoSelezione() : 0;
+    return std::isfinite(v) && v > 0 ? v : 0;
 }
 
 } // namespace zan

@@ -1,1 +1,12 @@
 -- Demo catalogue rows of the heat-recovery sections (prezzi-recbase47).
+--
+-- The price codes the heat-recovery section's price items look up are in
+-- the earlier seeds already, and this file adds none:
+-- - dampers "S<width>x<height>" and "...AL" and grilles "G<width>x<height>"
+--   and "...AL" of every size step the damper sizing gives (prezzi-fanprice,
+--   prezzi-camprezzi);
+-- - GIUNTI (joint, by the metre), COMMANSER (manual control), ACC01
+--   (actuator) and the fitting kits ACC05A to ACC05C (prezzi-camprezzi);
+-- - the damper and grille discounts, [SCONTI] columns 5 to 8 (prezzi.seed).
+-- The test of the damper sizing checks that the sizes it finds on the demo
+-- unit have their codes.

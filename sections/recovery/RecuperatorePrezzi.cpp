@@ -118,9 +118,9 @@ void CRecuperatoreSect::BuildPrezzi() {
         priceInfo v = w[k];
         v.prezzoUnitario = scontato(w[k].prezzoUnitario, sconto);
         v.quantita = quantita;
-        AddElemDistBaseDescr(v.idDescrDiBa, int(quantita), v.pesoUnitario);
-        v.linkDiBa = short(DistintaBase.size() - 1);
         Prezzi.push_back(v);
+        // The element takes the item's price and code and links it.
+        AddElemDistBaseDescr(v.idDescrDiBa, int(quantita), v.pesoUnitario);
         return Prezzi.back();
     };
     const auto unitaML = [&] {
@@ -292,7 +292,7 @@ void CRecuperatoreSect::FillDatiComponentiAccessori(CCoreGrid* grid, int& index)
         grid->SetValueRange(row, 18, euro(v->Importo()));
         grid->SetValueRange(row, 40, v->testo);
     };
-    const auto numeroMisure = [](const CSerrandeSect* d) {
+    const auto numeroMisure = [](const CSerrandeSect* d) -> QString {
         return QString::asprintf("N°%d ", unita(d)) + d->TestoMisure();
     };
 

@@ -138,6 +138,12 @@ bool CRecuperatoreSect::CaricaSerrande(db::Recordset& rowset, int ignored, int s
                                   << "is not its damper" << n << "; the damper keeps its defaults";
             continue;
         }
+        // The option rows of a row before it that was not a damper of the
+        // section are not its.
+        const int colonna = rowset.fieldNumber(QStringLiteral("IDSezOfferta"));
+        while (colonna > 0 && rowset.hasRow() && rowset.toInt(colonna) > sectionRowId &&
+               rowset.toInt(colonna) < chiave)
+            if (!rowset.moveNext()) break;
         if (!s->LoadSezione(rowset, ignored, chiave)) ok = false;
     }
     return ok;

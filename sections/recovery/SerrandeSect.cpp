@@ -18,14 +18,19 @@ void CSerrandeSect::UpdateImmagine(int optionId, int valueId) {
     // The damper's grid calls this before it stores the new value; nothing
     // until the page has made the grid.
     if (!GrigliaSerranda) return;
+    const int prima = GetValoreAccessorio(optionId);
     UltimoAccessorio = optionId;
-    UltimoValore = GetValoreAccessorio(optionId);
+    UltimoValore = prima;
     using namespace opzserr;
     if (valueId == GiuntoSi && GetValoreAccessorio(GrigliaProtezione) == GrigliaSi)
         GrigliaSerranda->SetValoreAccessorio(Giunto, GiuntoNo);
     if (valueId == Valore246 && GetValoreAccessorio(Materiale) == Zincata)
         GrigliaSerranda->SetValoreAccessorio(Opzione93, Valore247);
     if (valueId == Zincata) GrigliaSerranda->SetValoreAccessorio(Opzione93, Valore247);
+    // The options set here come back through this operation: the change
+    // remembered is the user's.
+    UltimoAccessorio = optionId;
+    UltimoValore = prima;
     FlagRidisegno = true;
 }
 
