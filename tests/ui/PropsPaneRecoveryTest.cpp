@@ -9,6 +9,9 @@
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "ui/UnitProperties.h"
+#include "ui/views/PropsPane.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +82,14 @@ TEST_F(PropsPaneRecovery, EachAirStreamShowsTheExchangersFigureOfItsSide) {
     const int ripresa = int(righe.indexOf(lato(44010) + QStringLiteral("=70.10 %")));
     EXPECT_GE(mandata, 0) << righe.join(u'|').toStdString();
     EXPECT_EQ(ripresa, mandata + 1) << righe.join(u'|').toStdString();
+    {
+        CWorkspacePropsBar shot(1);
+        shot.FillUnitProperties(&o);
+        shot.resize(320, 300);
+        shot.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(shot.grab().save(screenshotFolder() + QStringLiteral("/props-recovery-exchanger.png")));
+    }
 
     // Nothing selected: no efficiency rows.
     r->Risultato.rRENDLATO1 = 0;
