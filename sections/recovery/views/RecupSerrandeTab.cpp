@@ -117,11 +117,12 @@ void CRecupSerrandeTab::esegui(const EsitoSerrande& e) {
         CHintObj tipo(1);
         updateHints().UpdateAllViews(this, hint::SizeWizardOptions, &tipo);
     }
-    if (e.riformatta) {
+    // Laying the rows out again stores each row's value in its damper's
+    // options; the rows keep their locks (the product line's among them)
+    // and the values the rules set.
+    if (e.riformatta)
         for (CSectionGrid* g : m_griglie)
-            g->LoadAccessori(false);
-        bloccaModelli();
-    }
+            g->ApplicaRighe();
     if (e.aggiornaValori)
         for (CSectionGrid* g : m_griglie)
             g->UpdateValoriAccessori();

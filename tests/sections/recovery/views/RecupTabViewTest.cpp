@@ -396,7 +396,8 @@ TEST_F(RecupTabViewTest, AChangeInADamperGridFollowsTheRules) {
 }
 
 // Hint 5 then hint 3 shows the values without laying the grids out again;
-// the next hint 3 lays them out (a row locked meanwhile is unlocked by it).
+// the next hint 3 lays them out: each row's value goes into its damper's
+// options, and a row locked meanwhile stays locked.
 TEST_F(RecupTabViewTest, Hint5ThenHint3SkipsTheLayoutAndASecondHint3DoesIt) {
     CRecuperatoreSect* r = unita(22);
     const CPagineScambiatore vuoto;
@@ -408,17 +409,64 @@ TEST_F(RecupTabViewTest, Hint5ThenHint3SkipsTheLayoutAndASecondHint3DoesIt) {
     ASSERT_GT(riga, 0);
     m.BloccaAccessorio(91, 0);
     ASSERT_TRUE(m.IsBloccata(riga));
+    CSerrandeSect& d1 = *r->Serrande.Serranda(1);
 
-    r->Serrande.Serranda(1)->Accessori[92].valore = 244;
+    d1.Accessori[92].valore = 244;
     updateHints().UpdateAllViews(nullptr, hint::SectionsLoaded);
     EXPECT_EQ(valore(p, 1, 92), 244) << "hint 5 shows the dampers' values";
     EXPECT_TRUE(p.SaltaFormattazione());
+    // A value in the grid that its damper does not have yet.
+    const int riga94 = m.TrovaRiga(94);
+    ASSERT_GT(riga94, 0);
+    ASSERT_EQ(d1.GetValoreAccessorio(94), 253);
+    m.grid().SetValue(riga94, CSectionGridModel::ColValore, QStringLiteral("254"));
     updateHints().UpdateAllViews(nullptr, hint::BeforeRecalcOrSave);
     EXPECT_FALSE(p.SaltaFormattazione());
-    EXPECT_TRUE(m.IsBloccata(m.TrovaRiga(91))) << "not laid out again";
+    EXPECT_EQ(d1.GetValoreAccessorio(94), 253) << "not laid out again";
     updateHints().UpdateAllViews(nullptr, hint::BeforeRecalcOrSave);
-    EXPECT_FALSE(m.IsBloccata(m.TrovaRiga(91))) << "laid out again";
+    EXPECT_EQ(d1.GetValoreAccessorio(94), 254) << "laid out again";
+    EXPECT_TRUE(m.IsBloccata(m.TrovaRiga(91))) << "the lock stays";
     EXPECT_EQ(valore(p, 1, 92), 244);
+    EXPECT_EQ(d1.GetValoreAccessorio(92), 244);
+}
+
+// Hint 3 comes before every recalculation and save: laying the rows out
+// keeps what the rules and the product line set. In product line 2 the
+// path dampers' choice stays locked and keeps the "no damper" an upper
+// deck gave it; a rule's lock in grid 2 stays.
+TEST_F(RecupTabViewTest, Hint3KeepsTheValuesAndLocksTheRulesSet) {
+    struct Caso {
+        int linea;
+        int tipo;
+    };
+    for (const Caso c : {Caso{1, 22}, Caso{2, 23}}) {
+        SCOPED_TRACE(c.linea);
+        SetLineaProdotto(c.linea);
+        while (o.GetNumSezioni() > 0)
+            o.RemoveSezione(0);
+        CRecuperatoreSect* r = unita(c.tipo);
+        const CPagineScambiatore vuoto;
+        auto v = vista(r, vuoto);
+        ASSERT_TRUE(ok);
+        CRecupSerrandeTab& p = *v->PaginaSerrande();
+        CSerrandeSect& d1 = *r->Serrande.Serranda(1);
+        // Damper 1 goes to the upper deck: the page's rule takes its damper away.
+        d1.OnTop = 1;
+        scegli(p, 1, 94, 254);
+        ASSERT_EQ(d1.GetValoreAccessorio(197), 541);
+        p.Griglia(2)->BloccaAccessorio(152, 0);
+
+        for (int volta = 0; volta < 2; ++volta)
+            updateHints().UpdateAllViews(nullptr, hint::BeforeRecalcOrSave);
+        EXPECT_EQ(valore(p, 1, 197), 541);
+        EXPECT_EQ(d1.GetValoreAccessorio(197), 541);
+        EXPECT_EQ(d1.GetValoreAccessorio(157), 542);
+        EXPECT_EQ(d1.GetValoreAccessorio(94), 254);
+        const CSectionGridModel& m1 = p.Griglia(1)->model();
+        EXPECT_EQ(m1.IsBloccata(m1.TrovaRiga(197)), c.linea == 2);
+        const CSectionGridModel& m2 = p.Griglia(2)->model();
+        EXPECT_TRUE(m2.IsBloccata(m2.TrovaRiga(152)));
+    }
 }
 
 // Hint 1113 on a plate unit whose supply fan's two flags differ: option 152
