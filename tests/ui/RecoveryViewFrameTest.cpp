@@ -24,9 +24,18 @@ using namespace zan;
 class RecoveryViewFrame : public FrameFixture {};
 
 TEST_F(RecoveryViewFrame, ThePlateAndTheWheelGetTheRecoveryTabView) {
-    // Sections of the two types from the palette's message: the option grid
+    // Sections of the three types from the palette's message: the option grid
     // page where no kind gave an exchanger page, no damper page without dampers.
-    for (int tipo : {int(SezRecuperatoreStatico), int(SezRecuperatoreRotativo)}) {
+    // The indirect adiabatic plate (made as a plate with its variant flag)
+    // has its own label.
+    const struct {
+        int tipo;
+        int etichetta;
+    } casi[] = {{SezRecuperatoreStatico, 10410},
+                {SezRecuperatoreAdiabatico, 10409},
+                {SezRecuperatoreRotativo, 10415}};
+    for (const auto& c : casi) {
+        const int tipo = c.tipo;
         SCOPED_TRACE(tipo);
         while (offer().GetNumSezioni() > 0)
             ASSERT_EQ(frame->OnDeleteSection(0, 0), 1);
@@ -37,7 +46,8 @@ TEST_F(RecoveryViewFrame, ThePlateAndTheWheelGetTheRecoveryTabView) {
         auto* v = dynamic_cast<CRecupTabView*>(frame->m_arViews[0]);
         ASSERT_NE(v, nullptr);
         ASSERT_GE(v->GetNumViste(), 1);
-        EXPECT_EQ(v->GetLabel(0), theTextTable.Text(tipo == SezRecuperatoreStatico ? 10410 : 10415));
+        EXPECT_EQ(v->GetLabel(0), theTextTable.Text(c.etichetta));
+        EXPECT_FALSE(theTextTable.Text(c.etichetta).isEmpty());
         EXPECT_NE(dynamic_cast<CBaseGrid*>(v->GetVista(0)), nullptr);
         EXPECT_TRUE(program.messages->texts().isEmpty())
             << program.messages->texts().join(u'|').toStdString();

@@ -59,7 +59,10 @@ bool CRecupTabView::InitialUpdate(CBaseSect* s, COffer* doc) {
     const CPagineScambiatore& registro = pagine ? *pagine : CPagineScambiatore::Istanza();
     const CPagineScambiatore::Crea* propria = registro.Trova(piastre ? SezRecuperatoreStatico : s->IdSezione);
     const CPagineScambiatore::Crea crea = propria ? *propria : [] { return new CBaseGrid; };
-    const int testo = !piastre ? 10415 : (s->GetTipo() == SezRecuperatoreAdiabatico ? 10409 : 10410);
+    // The indirect adiabatic plate: the variant flag the unit stores with
+    // the section (or a kind answering its type).
+    const bool adiabatico = s->RecAdiabatico != 0 || s->GetTipo() == SezRecuperatoreAdiabatico;
+    const int testo = !piastre ? 10415 : (adiabatico ? 10409 : 10410);
     const QString etichetta = theTextTable.Text(testo);
     CPaginaSezione* scambiatore = AddVista(etichetta, crea, doc, etichetta, false);
     if (!scambiatore) {
