@@ -136,7 +136,16 @@ void CRecupSerrandeTab::esegui(const EsitoSerrande& e) {
 LResult CRecupSerrandeTab::OnMessage(unsigned code, WParam wParam, LParam lParam) {
     if (code == msg::GridValueChanged) {
         CRecuperatoreSect* r = Recuperatore();
-        if (r && r->Offerta) esegui(OnAccessorioCambiato(*r->Offerta, SerrandeDi(*r), GetLineaProdotto()));
+        if (!r || !r->Offerta) return 0;
+        EsitoSerrande e = OnAccessorioCambiato(*r->Offerta, SerrandeDi(*r), GetLineaProdotto());
+        // The damper's picture update of the change asks for the unit to be
+        // repainted: once, with the rules' own repaint.
+        for (int n = 1; n <= 3; ++n)
+            if (CSerrandeSect* d = r->Serrande.Serranda(n); d && d->FlagRidisegno) {
+                d->FlagRidisegno = false;
+                e.ridisegna = true;
+            }
+        esegui(e);
         return 0;
     }
     return CPaginaSezione::OnMessage(code, wParam, lParam);

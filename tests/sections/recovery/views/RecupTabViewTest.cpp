@@ -395,6 +395,28 @@ TEST_F(RecupTabViewTest, AChangeInADamperGridFollowsTheRules) {
     foto(v.get(), QStringLiteral("recovery-dampers-after-changes"));
 }
 
+// A change that no rule answers (a path damper's material) still repaints
+// the unit once: the damper's picture update asks for it.
+TEST_F(RecupTabViewTest, AChangeNoRuleAnswersRepaintsTheUnitOnce) {
+    CRecuperatoreSect* r = unita(22);
+    const CPagineScambiatore vuoto;
+    auto v = vista(r, vuoto);
+    ASSERT_TRUE(ok);
+    CRecupSerrandeTab& p = *v->PaginaSerrande();
+    for (int n : {1, 3}) {
+        SCOPED_TRACE(n);
+        ridisegni = 0;
+        const int prima = r->Serrande.Serranda(n)->GetValoreAccessorio(94);
+        scegli(p, n, 94, prima == 253 ? 254 : 253);
+        EXPECT_EQ(ridisegni, 1);
+        EXPECT_FALSE(r->Serrande.Serranda(n)->FlagRidisegno);
+    }
+    // A change some rule answers repaints once too.
+    ridisegni = 0;
+    scegli(p, 1, 197, 541);
+    EXPECT_EQ(ridisegni, 1);
+}
+
 // Hint 5 then hint 3 shows the values without laying the grids out again;
 // the next hint 3 lays them out: each row's value goes into its damper's
 // options, and a row locked meanwhile stays locked.
