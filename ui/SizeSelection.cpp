@@ -6,6 +6,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionTypes.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
@@ -254,6 +255,25 @@ int RegolaViteria(int viteria, double area, int esecuzione) {
 
 int RegolaBasamento(int basamento, double area) {
     return area >= 4.0 ? 2 : basamento;
+}
+
+bool RecuperoSegueCambio(const COffer& offer, CambioRecupero cambio) {
+    CBaseSect* s = offer.GetSezione(offer.PosRipresa);
+    if (!s) return false;
+    const bool ruota = s->IdSezione == SezRecuperatoreRotativo,
+               piastre = s->IdSezione == SezRecuperatoreStatico;
+    if (!ruota && !piastre) return false;
+    const double d = s->GetVariabile(QStringLiteral("DITTA"));
+    const int ditta = std::isfinite(d) ? int(std::lround(d)) : 0;
+    switch (cambio) {
+    case CambioRecupero::Trasporto:
+        return ruota && ditta == 3;
+    case CambioRecupero::LatoIspezione:
+        return ruota ? (ditta == 1 || ditta == 3) : ditta == 4;
+    case CambioRecupero::Ecodesign:
+        return ruota ? ditta == 3 : (ditta == 3 || ditta == 4);
+    }
+    return false;
 }
 
 // ---- OK of page 1 -------------------------------------------------------------------

@@ -119,6 +119,16 @@ int RegolaMatInterno(int valore, bool interno);
 int RegolaViteria(int viteria, double area, int esecuzione);
 int RegolaBasamento(int basamento, double area);
 
+// The page-1 controls whose change the heat-recovery section at the
+// unit's return split follows, by its maker (the section's formula variable
+// DITTA: 1, 3 or 4).
+enum class CambioRecupero { Trasporto, LatoIspezione, Ecodesign };
+// True when the change asks the views for hint 10: the transport for a
+// wheel (type 23) of maker 3; the inspection side for a wheel of maker 1
+// or 3 or a plate (type 22) of maker 4; the Ecodesign box for a wheel of
+// maker 3 or a plate of maker 3 or 4. False without a section at the split.
+bool RecuperoSegueCambio(const COffer& offer, CambioRecupero cambio);
+
 // ---- OK of page 1 -------------------------------------------------------------------
 // What page 1 hands to the unit on OK.
 struct SceltaPagina1 {

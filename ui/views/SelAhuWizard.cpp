@@ -440,13 +440,11 @@ void CSelAHUDlgPage1::collegaCombo() {
     suCombo(1139, [this] {
         m_o.TIPOTRASPORTO = short(valore(1139));
         m_o.SetLimitiModuli(m_o.TIPOTRASPORTO);
-        const CBaseSect* s = m_o.GetSezione(m_o.PosRipresa);
-        if (s && s->IdSezione == 23) inviaHint(hint::SizeWizardOptions);
+        if (RecuperoSegueCambio(m_o, CambioRecupero::Trasporto)) inviaHint(hint::SizeWizardOptions);
     });
     suCombo(1211, [this] {
         m_o.latoispezione = valore(1211);
-        const CBaseSect* s = m_o.GetSezione(m_o.PosRipresa);
-        if (s && (s->IdSezione == 23 || s->IdSezione == 22)) inviaHint(hint::SizeWizardOptions);
+        if (RecuperoSegueCambio(m_o, CambioRecupero::LatoIspezione)) inviaHint(hint::SizeWizardOptions);
     });
 }
 
@@ -460,8 +458,7 @@ void CSelAHUDlgPage1::collegaCaselle() {
     suCasella(1277, [this](bool on) { m_o.GRUPPISEZIONI = on ? 1 : 0; });
     suCasella(1269, [this](bool on) {
         m_o.ECO = on ? 1 : 0;
-        const CBaseSect* s = m_o.GetSezione(m_o.PosRipresa);
-        if (s && (s->IdSezione == 23 || s->IdSezione == 22)) inviaHint(hint::SizeWizardOptions);
+        if (RecuperoSegueCambio(m_o, CambioRecupero::Ecodesign)) inviaHint(hint::SizeWizardOptions);
         inviaHint(hint::SizeWizardTreatment);
     });
     for (int id : {1278, 1279})

@@ -1,0 +1,17 @@
+// The heat-recovery sections' view: the tab view of the plate (types 22
+// and 31) and of the rotary wheel (type 23) makes its own pages, the
+// exchanger page that the kind registers (CPagineScambiatore) and the
+// damper page.
+#include "sections/framework/SectionTypes.h"
+#include "sections/framework/views/SectionViewFactory.h"
+#include "sections/recovery/views/RecupTabView.h"
+
+namespace zan {
+
+void RegistraViste_recovery(CRegistroViste& registro) {
+    for (int tipo :
+         {int(SezRecuperatoreStatico), int(SezRecuperatoreAdiabatico), int(SezRecuperatoreRotativo)})
+        registro.Registra(tipo, {[](QWidget* parent) { return new CRecupTabView(parent); }, nullptr});
+}
+
+} // namespace zan
