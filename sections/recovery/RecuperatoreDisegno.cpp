@@ -24,8 +24,6 @@ namespace zan {
 
 namespace {
 
-constexpr int kTipoPiastre = 22, kTipoRuota = 23;
-
 // The damper record holds the first position of each list the drawing reads.
 bool haPosizioni(const CSerrandeSect* d) {
     if (!d) return false;
@@ -76,7 +74,7 @@ void affiancato(CRecuperatoreSect& s, infoPannelliSezione* m, ValoriDisegnoRecup
         draw3 = opzione(d3, opzserr::ModelloSerranda) != opzserr::Nessuna;
     }
     bool keep = false;
-    if ((s.IdSezione == kTipoPiastre || s.IdSezione == kTipoRuota) && cambioPiano &&
+    if ((s.IdSezione == SezRecuperatoreStatico || s.IdSezione == SezRecuperatoreRotativo) && cambioPiano &&
         s.GetTipoBasamento() == 1 && v == 0) {
         valori.Offset2 += 240;
         keep = true;
@@ -199,7 +197,8 @@ void sovrapposto(CRecuperatoreSect& s, infoPannelliSezione* m, ValoriDisegnoRecu
         const double da = Hs <= Hmax ? o.GetAltezza(99) + S : o.GetAltezzaEsterna(99) + 3 * p;
         m->OggettiCad.AddQuotaVerticale(-400, da, Hs - p, 0, 1, pos, 1, QStringLiteral("QUOTE"), -1);
     }
-    if (s.IdSezione == kTipoRuota && v == 0 && s.IsSerrandaPresente(2) && disegnabile(s, d2, 2)) {
+    if (s.IdSezione == SezRecuperatoreRotativo && v == 0 && s.IsSerrandaPresente(2) &&
+        disegnabile(s, d2, 2)) {
         double y1 = D + o.GetAltezzaEsterna(s.Posizione) + 2 * p + 20 + S / 2;
         if (GetLineaProdotto() == 2 && Hs <= Hmax) y1 += p;
         rettangolo(d2)[2] = y1;
@@ -249,7 +248,7 @@ bool DisegnaSerrandeModulo(CRecuperatoreSect& s, infoPannelliSezione* module, Va
     valori.Valori = {0, 0};
     const int v = module->TipoModulo;
     bool stacked = o.Verticale != 0;
-    if (!stacked && s.IdSezione == kTipoRuota && o.PosCambioPiano >= 0) {
+    if (!stacked && s.IdSezione == SezRecuperatoreRotativo && o.PosCambioPiano >= 0) {
         const CBaseSect* c = o.GetSezione(o.PosCambioPiano);
         stacked = c && c->GetValoreAccessorio(opzrec::Disposizione) == 539;
     }
@@ -347,7 +346,7 @@ bool CRecuperatoreSect::IsRecuperatore() const {
 
 bool CRecuperatoreSect::CheckModello(const QString& name) {
     const CSerrandeSect* d2 = GetSerranda(2);
-    return d2 && !name.isEmpty() && name == GetNomeModello() && IdSezione != kTipoPiastre &&
+    return d2 && !name.isEmpty() && name == GetNomeModello() && IdSezione != SezRecuperatoreStatico &&
            !(Offerta && Offerta->Verticale);
 }
 
@@ -399,8 +398,8 @@ double CRecuperatoreSect::GetSporgenza() const {
 }
 
 bool CRecuperatoreSect::HasPannelloSpeciale(bool) const {
-    if (IdSezione == kTipoPiastre) return GetValoreAccessorio(opzrec::PannelloPiastre) == 402;
-    if (IdSezione == kTipoRuota) return GetValoreAccessorio(opzrec::PannelloRuota) == 469;
+    if (IdSezione == SezRecuperatoreStatico) return GetValoreAccessorio(opzrec::PannelloPiastre) == 402;
+    if (IdSezione == SezRecuperatoreRotativo) return GetValoreAccessorio(opzrec::PannelloRuota) == 469;
     return false;
 }
 

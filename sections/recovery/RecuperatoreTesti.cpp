@@ -23,8 +23,6 @@ namespace {
 
 using testi::P;
 
-constexpr int kTipoPiastre = 22;
-
 QString conV(QString testo, const char* codice, const QString& valore) {
     ReplaceText(QString::fromLatin1(codice), testo, valore);
     return testo;
@@ -67,7 +65,7 @@ QString lineaSerranda(const CRecuperatoreSect& s, int n) {
         if (o94 == opzserr::Zincata) materiale = P(98360);
         if (o94 == opzserr::Alluminio) materiale = P(98370);
         // Damper 1 of a plate and damper 3 of a wheel are on the outdoor-air path.
-        const bool esterna = (n == 1) == (s.IdSezione == kTipoPiastre);
+        const bool esterna = (n == 1) == (s.IdSezione == SezRecuperatoreStatico);
         const int o197 = d->GetValoreAccessorio(opzserr::ModelloSerranda);
         presente = o197 != opzserr::Nessuna;
         if (!presente)
@@ -411,7 +409,7 @@ bool CRecuperatoreSect::FillSchedaTecnica(CDocumentoCapitolato* documento, CDocu
 }
 
 QString CRecuperatoreSect::GetCodiceExtra(int n) const {
-    const bool piastre = IdSezione == kTipoPiastre;
+    const bool piastre = IdSezione == SezRecuperatoreStatico;
     switch (n) {
     case 1:
         return testi::T(piastre ? 15000 : 15020);

@@ -64,9 +64,9 @@ void CSerrandeSect::BuildPrezzi() {
 CRecupSerrande::CRecupSerrande() {
     for (auto& s : m_serrande)
         s = std::make_unique<CSerrandeSect>();
-    m_serrande[0]->IdSezione = opzserr::TipoSerranda;
-    m_serrande[1]->IdSezione = opzserr::TipoRicircolo;
-    m_serrande[2]->IdSezione = opzserr::TipoSerranda;
+    m_serrande[0]->IdSezione = SezSerrandaRecupero;
+    m_serrande[1]->IdSezione = SezSerrandaRicircolo;
+    m_serrande[2]->IdSezione = SezSerrandaRecupero;
     m_serrande[0]->CodicePosizione = 3;
     m_serrande[2]->CodicePosizione = 2;
 }

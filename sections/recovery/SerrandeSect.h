@@ -21,10 +21,8 @@ namespace zan {
 
 class IGrigliaPagina;
 
-// Section types and option values of the damper sub-sections.
+// Option values of the damper sub-sections.
 namespace opzserr {
-inline constexpr int TipoSerranda = 27;     // dampers 1 and 3
-inline constexpr int TipoRicircolo = 30;    // damper 2
 inline constexpr int ModelloSerranda = 197; // dampers 1 and 3: 541 none, 547 internal, 540 roof
 inline constexpr int Nessuna = 541, Interna = 547, Superiore = 540;
 inline constexpr int Ricircolo = 121; // damper 2: 316 none, 315 aluminium, 314 galvanised

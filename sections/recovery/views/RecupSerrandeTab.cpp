@@ -96,7 +96,7 @@ void CRecupSerrandeTab::OnInitialUpdate() {
     r->Serrande.Collega(r->Offerta);
     for (int n = 1; n <= 3; ++n) {
         CSerrandeSect* d = r->Serrande.Serranda(n);
-        d->IdSezione = n == 2 ? opzserr::TipoRicircolo : opzserr::TipoSerranda;
+        d->IdSezione = n == 2 ? SezSerrandaRicircolo : SezSerrandaRecupero;
         if (n != 2) d->CodicePosizione = n == 1 ? 3 : 2;
         CSectionGrid* g = m_griglie[size_t(n - 1)];
         g->SetSection(d);
