@@ -6,6 +6,7 @@
 #include "app/DemoFanGeom.h"
 #include "app/DemoFanPrice.h"
 #include "app/DemoFanSelezione.h"
+#include "app/DemoScambiatori.h"
 #include "casing/CasingDump.h"
 #include "foundation/db/DBCmd.h"
 #include "foundation/db/DataSource.h"
@@ -354,6 +355,7 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
             out << "  the unit cannot be built: " << why << "\n";
         }
     }
+    PrintScambiatoriDemo(out, info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
     PrintVentiPrezziDemo(out);
     PrintVentiDatiDemo(out);
     PrintVentiSelezioneDemo(out);

@@ -1,0 +1,93 @@
+// The headless run's lines of the heat-exchanger selection.
+#include "app/DemoScambiatori.h"
+
+#include "components/hxselect/HxSelect.h"
+#include "foundation/util/Numbers.h"
+#include "offer/OfferSettings.h"
+#include "sections/recovery/selection/LetturaRisultato.h"
+#include "sections/recovery/selection/RecordIngresso.h"
+#include "sections/recovery/selection/SelettoreRecupero.h"
+
+#include <cmath>
+
+namespace zan {
+
+namespace {
+
+QString n(double v, int decimali) {
+    return FormatNumber(std::isfinite(v) ? v : 0.0, decimali);
+}
+
+// The demo duty: 5,000 m3/h both ways, the default design conditions of a
+// new section with the check season, at most 250 Pa, at least 50 %.
+DatiSelezioneRecupero DutyDemo() {
+    DatiSelezioneRecupero d;
+    d.PORTESTERNA = d.PORTESPULSA = 5000;
+    d.DPMAX = 250;
+    d.MINREND = 50;
+    d.TIPOREND = 5;
+    d.LATOMAX = 1400;
+    d.LUNGHEZZAMAX = 2400;
+    return d;
+}
+
+struct Prodotto {
+    int codice;
+    const char* nome;
+};
+constexpr Prodotto kProdotti[] = {
+    {hxselect::kPiastreOmbrivex, "Ombrivex plates"}, {hxselect::kPiastreHoval, "Hoval plates"},
+    {hxselect::kPiastreERI, "ERI plates"},           {hxselect::kRotoriOmbrivex, "Ombrivex wheels"},
+    {hxselect::kRotoriHoval, "Hoval wheels"},
+};
+
+} // namespace
+
+void PrintScambiatoriDemo(QTextStream& out, std::shared_ptr<const IImpostazioniOfferta> impostazioni) {
+    out << "Heat exchangers (selected for 5000 m3/h, winter -5 C / 80 % against 20 C / 50 %)\n";
+    selezionerec::CSelettoreRecupero selettore(
+        hxselect::theHxSelect(), selezionerec::ImpostazioniProduttori::DaConfigurazione(impostazioni.get()));
+    const DatiSelezioneRecupero d = DutyDemo();
+    for (const Prodotto& p : kProdotti) {
+        out << "  " << p.nome << " (" << p.codice << "): ";
+        hxselect::InputRecord in{};
+        QString errore;
+        if (!selezionerec::CostruisciIngresso(p.codice, d, in, &errore)) {
+            out << "the record cannot be built: " << errore << "\n";
+            continue;
+        }
+        const selezionerec::EsitoSelezione e = selettore.Esegui(in);
+        if (!e.Riuscito()) {
+            out << (e.stato == selezionerec::EsitoSelezione::Stato::Errore
+                        ? QStringLiteral("refused, code %1").arg(e.codice)
+                        : QStringLiteral("not run: ") + e.messaggio)
+                << "\n";
+            continue;
+        }
+        // The cheapest result, as the result grid lists them first.
+        const SRecuResult* migliore = nullptr;
+        std::vector<SRecuResult> letti;
+        letti.reserve(e.risultati.size());
+        for (const auto& r : e.risultati) {
+            SRecuResult s;
+            if (!selezionerec::LeggiRisultato(p.codice, r, d, s)) continue;
+            letti.push_back(s);
+        }
+        for (const SRecuResult& s : letti)
+            if (!migliore || s.rPREZZO < migliore->rPREZZO) migliore = &s;
+        out << e.conteggio << " results";
+        if (!migliore) {
+            out << "\n";
+            continue;
+        }
+        const bool ruota = p.codice == hxselect::kRotoriOmbrivex || p.codice == hxselect::kRotoriHoval;
+        const QString modello = ruota ? migliore->rMODELLO : migliore->Codice();
+        out << "; cheapest " << modello.trimmed() << ": supply air "
+            << n(ruota ? migliore->rTESTERNAR : migliore->rTESTERNA, 1) << " C, efficiency "
+            << n(migliore->rRENDIMENTO, 1) << " %, drops " << migliore->rDPESTERNA << " / "
+            << migliore->rDPESPULSA << " Pa, " << migliore->rALTEZZA << " x " << migliore->rLUNGHEZZA
+            << " mm, " << migliore->rPESO << " kg, price " << n(migliore->rPREZZO, 2) << "\n";
+    }
+}
+
+} // namespace zan
