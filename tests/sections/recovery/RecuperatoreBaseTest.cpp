@@ -157,7 +157,10 @@ TEST(RecuperatoreBase, EfficiencyIsTheErPFigureWhenPositiveElseTheOutdoorSide) {
     s.Risultato.rRENDERP = 73.25;
     EXPECT_EQ(s.GetRendimento(), 73.25);
     EXPECT_DOUBLE_EQ(s.GetEfficienzaLato(0), 0.7325);
-    EXPECT_EQ(s.GetEfficienzaLato(1), 0);
+    s.Risultato.rRENDLATO2 = 70.4;
+    s.RisultatoVerifica.rRENDLATO2 = 55;
+    EXPECT_DOUBLE_EQ(s.GetEfficienzaLato(1), 0.704) << "the return air: the design result's exhaust side";
+    EXPECT_EQ(s.GetEfficienzaLato(2), 0);
     s.Risultato.rTESTERNA = 12.5;
     s.Risultato.rURESTERNA = 41;
     EXPECT_EQ(s.GetUscitaCalcolo().temperatura, 12.5);
