@@ -268,3 +268,20 @@ TEST(RecuperatoreBase, AdiabaticOutletEdgeCases) {
     RecuperatoreProva s;
     EXPECT_FALSE(s.CalcolaUscitaAdiabatica(false, true, 20, 50, nullptr, nullptr));
 }
+
+// The module drawing asks the section's CheckModello with each damper's own
+// name: the recirculation damper's frame is drawn beside a wheel only.
+TEST(RecuperatoreBase, ModelCheckAnswersTheRecirculationDamperByItsOwnName) {
+    struct Caso {
+        int tipo, serranda;
+        bool atteso;
+    };
+    const Caso casi[] = {
+        {23, 2, true}, {23, 1, false}, {23, 3, false}, {22, 2, false}, {22, 1, false},
+    };
+    for (const Caso& c : casi) {
+        RecuperatoreProva s(c.tipo);
+        EXPECT_EQ(s.CheckModello(s.GetSerranda(c.serranda)->GetNomeModello()), c.atteso)
+            << c.tipo << " " << c.serranda;
+    }
+}
