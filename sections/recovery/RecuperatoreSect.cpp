@@ -92,7 +92,11 @@ double CRecuperatoreSect::GetRendimento() const {
 }
 
 double CRecuperatoreSect::GetEfficienzaLato(int lato) const {
-    return lato == 0 ? GetRendimento() / 100 : 0;
+    // The supply air is the outdoor-air side (the ErP figure when known); the
+    // return air leaves through the exhaust side of the design result.
+    if (lato == 0) return GetRendimento() / 100;
+    if (lato == 1) return Risultato.rRENDLATO2 / 100;
+    return 0;
 }
 
 StatoAria CRecuperatoreSect::GetUscitaCalcolo() const {

@@ -179,6 +179,8 @@ public:
     StatoAria GetUscitaVerifica() const override;
     double GetPerditaCaricoErP(int kind, int mode) const override { return GetPerditaCarico(kind, mode); }
     bool HasFiltroProprio(bool ripresa) const override { return ripresa ? ConFiltroRecEsp : ConFiltroRec; }
+    // The recovery efficiency (fraction) of the supply air (lato 0) or the
+    // return air (lato 1, the exhaust side of Risultato); 0 for another lato.
     double GetEfficienzaLato(int lato) const override;
     double GetPortataRipresaSelezione() const override { return PORTESPULSA; }
     int GetNumeroRisultati() const override { return 0; }

@@ -50,13 +50,17 @@ public:
     const char* GetRuntimeClass() const override { return "CSerrandeSect"; }
 
     // ---- Overrides of the base section (slot order) -----------------------------
-    void UpdateImmagine(int optionId, int valueId) override;  // 30
-    void SetMacchina(int) override {}                         // 45
-    void FillDatiComponenti(CCoreGrid* grid) override;        // 61
-    bool IsValida() override { return true; }                 // 83
-    double GetVariabile(const QString& name) override;        // 95
-    void BuildPrezzi() override;                              // 264
-    int GetTipoPrezzo() const override { return TipoPrezzo; } // 265
+    void UpdateImmagine(int optionId, int valueId) override; // 30
+    void SetMacchina(int) override {}                        // 45
+    void FillDatiComponenti(CCoreGrid* grid) override;       // 61
+    bool IsValida() override { return true; }                // 83
+    double GetVariabile(const QString& name) override;       // 95
+    // The damper's name for its recovery section's model check (the module
+    // drawing asks CheckModello with it): its type code, so that only the
+    // recirculation damper (type 30) answers the section's GetNomeModello.
+    QString GetNomeModello() const override { return GetCodiceTipo(); } // 194
+    void BuildPrezzi() override;                                        // 264
+    int GetTipoPrezzo() const override { return TipoPrezzo; }           // 265
 
     // ---- IServiziVista --------------------------------------------------------
     bool GetFlagRidisegno() const override { return FlagRidisegno; }

@@ -157,7 +157,10 @@ TEST(RecuperatoreBase, EfficiencyIsTheErPFigureWhenPositiveElseTheOutdoorSide) {
     s.Risultato.rRENDERP = 73.25;
     EXPECT_EQ(s.GetRendimento(), 73.25);
     EXPECT_DOUBLE_EQ(s.GetEfficienzaLato(0), 0.7325);
-    EXPECT_EQ(s.GetEfficienzaLato(1), 0);
+    s.Risultato.rRENDLATO2 = 70.4;
+    s.RisultatoVerifica.rRENDLATO2 = 55;
+    EXPECT_DOUBLE_EQ(s.GetEfficienzaLato(1), 0.704) << "the return air: the design result's exhaust side";
+    EXPECT_EQ(s.GetEfficienzaLato(2), 0);
     s.Risultato.rTESTERNA = 12.5;
     s.Risultato.rURESTERNA = 41;
     EXPECT_EQ(s.GetUscitaCalcolo().temperatura, 12.5);
@@ -264,4 +267,21 @@ TEST(RecuperatoreBase, AdiabaticOutletEdgeCases) {
     }
     RecuperatoreProva s;
     EXPECT_FALSE(s.CalcolaUscitaAdiabatica(false, true, 20, 50, nullptr, nullptr));
+}
+
+// The module drawing asks the section's CheckModello with each damper's own
+// name: the recirculation damper's frame is drawn beside a wheel only.
+TEST(RecuperatoreBase, ModelCheckAnswersTheRecirculationDamperByItsOwnName) {
+    struct Caso {
+        int tipo, serranda;
+        bool atteso;
+    };
+    const Caso casi[] = {
+        {23, 2, true}, {23, 1, false}, {23, 3, false}, {22, 2, false}, {22, 1, false},
+    };
+    for (const Caso& c : casi) {
+        RecuperatoreProva s(c.tipo);
+        EXPECT_EQ(s.CheckModello(s.GetSerranda(c.serranda)->GetNomeModello()), c.atteso)
+            << c.tipo << " " << c.serranda;
+    }
 }
