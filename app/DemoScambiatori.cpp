@@ -19,7 +19,8 @@ QString n(double v, int decimali) {
 }
 
 // The demo duty: 5,000 m3/h both ways, the default design conditions of a
-// new section with the check season, at most 250 Pa, at least 50 %.
+// new section, at most 250 Pa, at least 50 %, a free side of 1400 mm and
+// length of 2400 mm for the plates, a 1340 mm net passage for the wheels.
 DatiSelezioneRecupero DutyDemo() {
     DatiSelezioneRecupero d;
     d.PORTESTERNA = d.PORTESPULSA = 5000;
@@ -28,6 +29,7 @@ DatiSelezioneRecupero DutyDemo() {
     d.TIPOREND = 5;
     d.LATOMAX = 1400;
     d.LUNGHEZZAMAX = 2400;
+    d.Base1 = 1340;
     return d;
 }
 
