@@ -16,6 +16,31 @@ namespace zan::hxselect::catalogo {
 // answers the reason of the candidate that came furthest.
 enum class Motivo { Nessuno = 0, Serie, Altezza, Lunghezza, Velocita, Perdita, Rendimento };
 
+// The two streams of a record: the exhaust and outdoor flows ([1], [5]),
+// the pressure ([2]) and the inlet states of the season the record is made
+// for ([3], [4] return air, [7], [8] outdoor air) and of summer ([80], [81]
+// outdoor air, [82], [83] return air), as every catalogue record gives them.
+struct Correnti {
+    double qEsp = 0, qEst = 0, p = 0;
+    double tEspI = 0, urEspI = 0, tEstI = 0, urEstI = 0;
+    double tEstE = 0, urEstE = 0, tEspE = 0, urEspE = 0;
+};
+inline Correnti LeggiCorrenti(const InputRecord& in) {
+    Correnti c;
+    c.qEsp = in[1];
+    c.qEst = in[5];
+    c.p = in[2];
+    c.tEspI = in[3];
+    c.urEspI = in[4];
+    c.tEstI = in[7];
+    c.urEstI = in[8];
+    c.tEstE = in[80];
+    c.urEstE = in[81];
+    c.tEspE = in[82];
+    c.urEspE = in[83];
+    return c;
+}
+
 // What one result of a run holds.
 struct Risultato {
     OutputRecord out{};

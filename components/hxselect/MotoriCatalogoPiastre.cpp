@@ -23,11 +23,8 @@ constexpr double kRifCaldo = 25.0, kRifFreddo = 5.0;
 constexpr double kGeloMin = -40.0;
 
 // The figures of the record the plate engine reads.
-struct Dati {
+struct Dati : Correnti {
     int codice = 0;
-    double qEsp = 0, qEst = 0, p = 0;
-    double tEspI = 0, urEspI = 0, tEstI = 0, urEstI = 0; // winter
-    double tEstE = 0, urEstE = 0, tEspE = 0, urEspE = 0; // summer
     double latoMax = 0, lungMax = 0, dpMax = 0, minRend = 0;
     int serie = -1;   // -1: every series
     int finitura = 0; // finish code
@@ -90,18 +87,8 @@ bool Finiti(const InputRecord& in) {
 
 Dati Leggi(const InputRecord& in, int code) {
     Dati d;
+    static_cast<Correnti&>(d) = LeggiCorrenti(in);
     d.codice = code;
-    d.qEsp = in[1];
-    d.qEst = in[5];
-    d.p = in[2];
-    d.tEspI = in[3];
-    d.urEspI = in[4];
-    d.tEstI = in[7];
-    d.urEstI = in[8];
-    d.tEstE = in[80];
-    d.urEstE = in[81];
-    d.tEspE = in[82];
-    d.urEspE = in[83];
     d.latoMax = in[14];
     d.lungMax = in[15];
     d.dpMax = in[16];

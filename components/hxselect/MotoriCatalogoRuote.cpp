@@ -22,10 +22,7 @@ double R(double v, int d) {
     return std::round(v * f) / f;
 }
 
-struct Dati {
-    double qEsp = 0, qEst = 0, p = 0;
-    double tEspI = 0, urEspI = 0, tEstI = 0, urEstI = 0;
-    double tEstE = 0, urEstE = 0, tEspE = 0, urEspE = 0;
+struct Dati : Correnti {
     int diametro = 0;
     double giri = 0, onda = 0, dpMax = 0, rend = 0;
     int tipo = 1, azionamento = 6;
@@ -37,17 +34,7 @@ struct Dati {
 
 Dati Leggi(const InputRecord& in) {
     Dati d;
-    d.qEsp = in[1];
-    d.qEst = in[5];
-    d.p = in[2];
-    d.tEspI = in[3];
-    d.urEspI = in[4];
-    d.tEstI = in[7];
-    d.urEstI = in[8];
-    d.tEstE = in[80];
-    d.urEstE = in[81];
-    d.tEspE = in[82];
-    d.urEspE = in[83];
+    static_cast<Correnti&>(d) = LeggiCorrenti(in);
     d.diametro = in[9] > 0 ? Intero(std::round(in[9])) : 0;
     d.giri = in[10];
     d.onda = in[11];
