@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -210,6 +211,14 @@ void CTabFormView::onCorrente(int index) {
     m_stack->setCurrentIndex(index);
     if (m_aggiungendo) return;
     if (CPaginaSezione* page = GetVista(index)) SendMessage(page, msg::TabPageActivate);
+}
+
+void CTabFormView::InviaATutteLeFinestre(unsigned code, WParam wParam, LParam lParam) {
+    std::vector<QPointer<QWidget>> finestre;
+    for (QWidget* w : findChildren<QWidget*>())
+        finestre.emplace_back(w);
+    for (const QPointer<QWidget>& w : finestre)
+        if (w) SendMessage(dynamic_cast<CMessageTarget*>(w.data()), code, wParam, lParam);
 }
 
 } // namespace zan

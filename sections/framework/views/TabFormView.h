@@ -108,6 +108,11 @@ public:
     CBaseSect* section = nullptr;
     int tipoSezione = 0;
 
+protected:
+    // Sends the message to every window inside the view, the pages and the
+    // windows on them; a window that a handler closes meanwhile is skipped.
+    void InviaATutteLeFinestre(unsigned code, WParam wParam, LParam lParam);
+
 private:
     void onCorrente(int index);
 

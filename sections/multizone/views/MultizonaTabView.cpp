@@ -197,16 +197,9 @@ void CMultizonaTabView::DoDataExchange(bool salva) {
 
 LResult CMultizonaTabView::OnMessage(unsigned code, WParam wParam, LParam lParam) {
     switch (code) {
-    case msg::FillView: {
-        // Every window inside the view, the pages and the windows on them; a
-        // window that a handler closes meanwhile is skipped.
-        std::vector<QPointer<QWidget>> finestre;
-        for (QWidget* w : findChildren<QWidget*>())
-            finestre.emplace_back(w);
-        for (const QPointer<QWidget>& w : finestre)
-            if (w) SendMessage(dynamic_cast<CMessageTarget*>(w.data()), msg::FillView, 0, 0);
+    case msg::FillView:
+        InviaATutteLeFinestre(msg::FillView, 0, 0);
         return -1;
-    }
     case msg::SectionToView:
         return SendMessage(GetVista(0), msg::SectionToView, 0, 1);
     default:
