@@ -6,6 +6,7 @@
 #include "offer/DemoUnit.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
+#include "tests/sections/recovery/RecuperatoreProva.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/views/DamperSheet.h"
@@ -216,6 +217,37 @@ TEST_F(DamperSheet, TheThirdDamperKeepsItsOwnTabImageWithoutASecond) {
     };
     EXPECT_EQ(colore(0), QColor(Qt::red));
     EXPECT_EQ(colore(1), QColor(Qt::black));
+}
+
+// A heat exchanger's three dampers, which the exchanger owns: the sheet of the
+// production view opens them through the section (one page each, the
+// recirculation damper's only when it is fitted) and writes the sizes back
+// into the dampers themselves, width by height.
+TEST_F(DamperSheet, AnExchangersOwnDampersAreEditedThroughTheSection) {
+    auto owned = std::make_unique<RecuperatoreProva>(zan::SezRecuperatoreRotativo);
+    RecuperatoreProva* rec = owned.get();
+    ASSERT_TRUE(offer().InsertSezione(0, std::move(owned)));
+    for (int n : {1, 2, 3}) {
+        zan::infoSerranda& r = rec->GetSerranda(n)->Serranda;
+        r.B = 900;
+        r.H = 400;
+        r.NSERR = 1;
+    }
+    ASSERT_EQ(rec->GetOffsetDisegno(1), rec->GetSerranda(1));
+    ASSERT_EQ(rec->GetOffsetDisegno(3), rec->GetSerranda(3));
+    zan::ScopedDialogScript script([](QDialog& dlg, const QString&) {
+        auto& sheet = static_cast<CDlgDimSerrandeSheet&>(dlg);
+        EXPECT_EQ(sheet.Tabs()->count(), 3);
+        sheet.Page(0)->Control<QLineEdit>(12530)->setText(QStringLiteral("800"));
+        sheet.Page(0)->Control<QLineEdit>(12520)->setText(QStringLiteral("500"));
+        return int(QDialog::Accepted);
+    });
+    const zan::EsitoSerrandeProduzione esito = zan::ApriSerrandeProduzione(*rec, nullptr);
+    EXPECT_TRUE(esito.aperto);
+    EXPECT_TRUE(esito.accettato);
+    EXPECT_EQ(rec->GetSerranda(1)->Serranda.B, 800);
+    EXPECT_EQ(rec->GetSerranda(1)->Serranda.H, 500);
+    EXPECT_EQ(rec->GetSerranda(3)->Serranda.B, 900);
 }
 
 } // namespace
