@@ -61,6 +61,14 @@ inline constexpr int OpzioneFiltriRuota = 203; // type 23: 563
 inline constexpr int FiltriRuotaSi = 563;
 } // namespace opzrec
 
+// The screen texts that name the exchanger's two air paths and its
+// recirculation: the damper page's captions and the dampers' side names.
+// (The mixing boxes' page labels are other texts: 15000 and 15020 name
+// boxes there, not air paths.)
+namespace testirec {
+inline constexpr int AriaEsterna = 15001, Ricircolo = 15015, Espulsione = 15021;
+} // namespace testirec
+
 class CRecuperatoreSect : public CBaseSect,
                           public IRecuperatoreTrattamento,
                           public IRecuperatoreErP,

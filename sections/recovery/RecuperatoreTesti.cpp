@@ -412,11 +412,11 @@ QString CRecuperatoreSect::GetCodiceExtra(int n) const {
     const bool piastre = IdSezione == SezRecuperatoreStatico;
     switch (n) {
     case 1:
-        return testi::T(piastre ? 15000 : 15020);
+        return testi::T(piastre ? testirec::AriaEsterna : testirec::Espulsione);
     case 2:
-        return testi::T(15015);
+        return testi::T(testirec::Ricircolo);
     case 3:
-        return testi::T(piastre ? 15020 : 15000);
+        return testi::T(piastre ? testirec::Espulsione : testirec::AriaEsterna);
     default:
         return {};
     }

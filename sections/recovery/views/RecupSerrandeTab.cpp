@@ -79,7 +79,7 @@ void CRecupSerrandeTab::titoli(int t1, int t2, int t3) {
 }
 
 void CRecupSerrandeTab::ImpostaTitoliRuota() {
-    titoli(15020, 15015, 15000);
+    titoli(testirec::Espulsione, testirec::Ricircolo, testirec::AriaEsterna);
 }
 
 void CRecupSerrandeTab::bloccaModelli() {
@@ -104,7 +104,7 @@ void CRecupSerrandeTab::OnInitialUpdate() {
         // One row per option of the damper's type, the value column 250 wide.
         g->ImpostaGriglia(kLarghezzaValori);
     }
-    titoli(15000, 15015, 15020);
+    titoli(testirec::AriaEsterna, testirec::Ricircolo, testirec::Espulsione);
     bloccaModelli();
 }
 

@@ -27,7 +27,7 @@ public:
     CSectionGrid* Griglia(int n) const;
     QWidget* Control(int id) const;
     // The captions of the rotary wheel, whose damper 1 is the exhaust
-    // damper and damper 3 the outdoor-air damper: 15020, 15015, 15000.
+    // damper and damper 3 the outdoor-air damper: exhaust, recirculation, outdoor air.
     void ImpostaTitoliRuota();
     bool SaltaFormattazione() const { return m_formattazione.SaltaFormattazione(); }
 

@@ -264,8 +264,8 @@ TEST_F(RecuperatoreTesti, TheDampersSideCaptions) {
     struct Caso {
         int tipo, lato, testo;
     };
-    const Caso casi[] = {{22, 1, 15000}, {22, 2, 15015}, {22, 3, 15020}, {23, 1, 15020},
-                         {23, 2, 15015}, {23, 3, 15000}, {22, 0, 0},     {23, 4, 0}};
+    const Caso casi[] = {{22, 1, 15001}, {22, 2, 15015}, {22, 3, 15021}, {23, 1, 15021},
+                         {23, 2, 15015}, {23, 3, 15001}, {22, 0, 0},     {23, 4, 0}};
     for (const Caso& c : casi) {
         RecuperatoreLungo& s = Unita(c.tipo);
         EXPECT_EQ(s.GetCodiceExtra(c.lato), c.testo ? T(c.testo) : QString()) << c.tipo << " " << c.lato;

@@ -220,9 +220,9 @@ TEST_F(RecupTabViewTest, TheExchangerPageThenTheDamperPageOnTheSectionsDampers) 
         int titoli[3];
     };
     const Caso casi[] = {
-        {"plate", 22, false, 10410, {15000, 15015, 15020}},
-        {"adiabatic-plate", 22, true, 10409, {15000, 15015, 15020}},
-        {"wheel", 23, false, 10415, {15020, 15015, 15000}},
+        {"plate", 22, false, 10410, {15001, 15015, 15021}},
+        {"adiabatic-plate", 22, true, 10409, {15001, 15015, 15021}},
+        {"wheel", 23, false, 10415, {15021, 15015, 15001}},
     };
     for (const Caso& c : casi)
         for (int dpi : {96, 144}) {
