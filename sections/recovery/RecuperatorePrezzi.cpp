@@ -227,7 +227,9 @@ COleCurrency CRecuperatoreSect::CalcPrezzo(bool flag) {
         const COleCurrency p = b.CalcPrezzo(false);
         if (!montato) return true;
         if (p < COleCurrency() || !p.IsValid()) {
-            MessageBox(QStringLiteral("Invalid filter price on heat recovery"));
+            // As the price job's own messages: none while the unit is priced headless.
+            if (!(Offerta && Offerta->TestMode))
+                MessageBox(QStringLiteral("Invalid filter price on heat recovery"));
             return false;
         }
         totale += p;

@@ -179,10 +179,17 @@ TEST_F(RecuperatorePrezzi, PriceWeightAndLabourAddTheBanksAndDampers) {
     s->ConFiltroRec = true;
     s->FiltroRec.Valida = 1;
     s->FiltroRec.Offerta = nullptr;
+    // Priced headless (the fixture's unit), the section shows no box of its own.
+    notes_->clear();
+    EXPECT_TRUE(s->CalcPrezzo(false).IsFailedPrice());
+    EXPECT_FALSE(notes_->texts().contains(QStringLiteral("Invalid filter price on heat recovery")));
+    // Priced in the window, the message says why.
+    offer_.TestMode = false;
     notes_->clear();
     const COleCurrency rotto = s->CalcPrezzo(false);
     EXPECT_TRUE(rotto.IsFailedPrice());
     EXPECT_TRUE(notes_->texts().contains(QStringLiteral("Invalid filter price on heat recovery")));
+    offer_.TestMode = true;
     s->FiltroRec.Offerta = &offer_;
     // The weight adds the fitted banks'.
     s->ConFiltroRec = false;
