@@ -70,7 +70,7 @@ protected:
                            "data/db/macchine-silenz.seed.sql",      "data/db/macchine-plenum.seed.sql",
                            "data/db/macchine-umid46.seed.sql",      "data/db/macchine-umidpac46.seed.sql",
                            "data/db/macchine-standin46.seed.sql",   "data/db/macchine-recbase47.seed.sql",
-                           "data/db/macchine-recsel47.seed.sql"},
+                           "data/db/macchine-recsel47.seed.sql",    "data/db/macchine-rot48.seed.sql"},
                           &error))
             << error.toStdString();
         ASSERT_TRUE(
@@ -86,7 +86,8 @@ protected:
                            "data/db/prezzi-filtri.seed.sql",      "data/db/prezzi-filtritipi.seed.sql",
                            "data/db/prezzi-silenz.seed.sql",      "data/db/prezzi-plenum.seed.sql",
                            "data/db/prezzi-umid46.seed.sql",      "data/db/prezzi-umidpac46.seed.sql",
-                           "data/db/prezzi-standin46.seed.sql",   "data/db/prezzi-recbase47.seed.sql"},
+                           "data/db/prezzi-standin46.seed.sql",   "data/db/prezzi-recbase47.seed.sql",
+                           "data/db/prezzi-rot48.seed.sql"},
                           &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("offerte.mdb"),

@@ -1,0 +1,1 @@
+-- Demo catalogue rows of the rotary heat wheel (macchine-rot48).
