@@ -535,9 +535,37 @@ CREATE INDEX "SEZIONE_MULTIZONA_IDOFFERRIGHE" ON "SEZIONE_MULTIZONA" ("IDOFFERRI
 CREATE INDEX "SEZIONE_MULTIZONA_IDSEZOFFERTA" ON "SEZIONE_MULTIZONA" ("IDSEZOFFERTA");
 
 CREATE TABLE "SEZIONE_RECUP_ROTATIVO" (
-    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
-    "IDOFFER"      INTEGER,  -- 2
-    "IDSEZOFFERTA" INTEGER   -- 3
+    "ID"            INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFER"       INTEGER,  -- 2
+    "IDSEZOFFERTA"  INTEGER,  -- 3
+    "PORTESTERNA"   REAL, -- 4 outdoor-air flow, m3/h
+    "PORTESPULSA"   REAL, -- 5 exhaust-air flow, m3/h
+    "TEMPESTERNA"   REAL, -- 6 winter outdoor temperature
+    "TEMPESPULSA"   REAL, -- 7 winter return temperature
+    "URESTERNA"     REAL, -- 8 winter outdoor RH, %
+    "URESPULSA"     REAL, -- 9 winter return RH, %
+    "DPESTERNA"     REAL, -- 10 always 0
+    "DPESPULSA"     REAL, -- 11 always 0
+    "POTENZA"       REAL, -- 12 wheel maker
+    "MODELLO"       TEXT(51), -- 13 written empty
+    "RENDIMENTO"    REAL, -- 14 efficiency asked for, %
+    "POSIZIONE"     INTEGER, -- 15 index of the chosen result, -1 none
+    "DPIMPOSTATA"   REAL, -- 16 largest pressure drop, Pa
+    "TIPOROTORE"    INTEGER, -- 17 rotor kind
+    "TEMPESTEST"    REAL, -- 18 summer outdoor temperature
+    "UMESTEST"      REAL, -- 19 summer outdoor RH
+    "TEMPESTRIC"    REAL, -- 20 summer return temperature
+    "UMESTRIC"      REAL, -- 21 summer return RH
+    "VERIFICA"      INTEGER, -- 22 check season
+    "STAMPAINVERNO" INTEGER, -- 23 print the winter figures
+    "CALCOLOESTATE" INTEGER, -- 24 summer calculation
+    "CALCOLOINVERNO" INTEGER, -- 25 winter calculation
+    "DESCSERR1"     TEXT(50), -- 26 outdoor-air damper size, not read
+    "DESCSERR2"     TEXT(50), -- 27 recirculation damper size, not read
+    "DESCSERR3"     TEXT(50), -- 28 exhaust damper size, not read
+    "TIPOREND"      INTEGER, -- 29 efficiency kind
+    "DIAMEFF"       INTEGER, -- 30 the effective diameter is used
+    "DIAMRUOTA"     INTEGER  -- 31 effective wheel diameter, mm
 );
 CREATE INDEX "SEZIONE_RECUP_ROTATIVO_IDOFFER" ON "SEZIONE_RECUP_ROTATIVO" ("IDOFFER");
 CREATE INDEX "SEZIONE_RECUP_ROTATIVO_IDSEZOFFERTA" ON "SEZIONE_RECUP_ROTATIVO" ("IDSEZOFFERTA");

@@ -1,0 +1,53 @@
+#pragma once
+// CRecupRotativoSect: the rotary heat wheel (type 23), which recovers heat
+// between the outdoor-air stream and the exhaust stream. It keeps the design
+// conditions and the selection choices; the recovery base holds the chosen
+// wheel (Risultato), the two filter banks and the three dampers (outdoor
+// air, recirculation, exhaust), whose rows follow the section's own row.
+#include "sections/framework/KindRows.h"
+#include "sections/recovery/RecuperatoreSect.h"
+
+namespace zan {
+
+inline constexpr int SezRecupRotativo = 23;
+
+namespace opzrot {
+inline constexpr int Opzione221 = 221;
+inline constexpr int Valore649 = 649, Valore650 = 650, Valore810 = 810;
+inline constexpr int SerrandaRicircolo = 121, SenzaRicircolo = 316;
+} // namespace opzrot
+
+class CRecupRotativoSect : public CRecuperatoreSect {
+public:
+    CRecupRotativoSect();
+    ~CRecupRotativoSect() override;
+    const char* GetRuntimeClass() const override { return "CRecupRotativoSect"; }
+
+    void SetMacchina(int machineId) override;
+    bool IsValida() override;
+    bool LoadSezione(db::Recordset& rowset, int ignored, int sectionRowId) override;
+    bool SaveSezione(int unitRowId, int sectionRowId, int index, CDBCmdBase& command) override;
+    bool IsDoppio() const { return Doppio != 0; }
+
+    // The wheel's own operation after the base's; nothing to do yet.
+    virtual void OperazioneRotativo() {}
+
+    // Either stored flow differs from the unit's while there is no
+    // recirculation damper.
+    bool IsPortataDiversa() const;
+
+    // The section's row of SEZIONE_RECUP_ROTATIVO, described once.
+    static const KindRowTable<CRecupRotativoSect>& TabellaRiga();
+
+    // ---- Fields of the wheel --------------------------------------------------------
+    unsigned char Doppio = 0; // the section spans two transport modules
+    short TIPOROTORE = 0;     // rotor kind
+    int TIPOREND = 3;         // efficiency kind of the selection
+    short Ditta = 1;          // wheel maker: 1 or 3 (stored as POTENZA)
+    int POSIZIONE = -1;       // index of the chosen selection result, -1 none
+    short RENDIMENTO = 60;    // efficiency asked for, %
+    int DIAMRUOTA = 0;        // effective wheel diameter, mm
+    int DIAMEFF = 0;          // the effective diameter is used (0/1)
+};
+
+} // namespace zan

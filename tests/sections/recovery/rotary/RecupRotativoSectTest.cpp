@@ -1,0 +1,296 @@
+// The rotary wheel's data: its defaults, its SEZIONE_RECUP_ROTATIVO row
+// with the three damper rows after it, saved and loaded through the offers
+// database, and the load rules of NULL and out-of-range stored values.
+#include "sections/recovery/rotary/RecupRotativoSect.h"
+#include "foundation/config/BrandConfiguration.h"
+#include "sections/framework/KindRows.h"
+#include "tests/sections/recovery/RecuperatoreFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace zan;
+using namespace zantest;
+
+namespace {
+
+class Rotativo : public RecuperatoreFixture {
+protected:
+    void SetUp() override {
+        RecuperatoreFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(offer_.SaveOfferta());
+        unita_ = offer_.IDOfferRighe;
+    }
+    // A wheel at the unit's third place with the catalogue's options and the machine.
+    std::unique_ptr<CRecupRotativoSect> ruota() {
+        auto s = std::make_unique<CRecupRotativoSect>();
+        s->Offerta = &offer_;
+        s->Posizione = 3;
+        s->CaricaAccessoriCatalogo();
+        s->SetMacchina(offer_.IDMacchina);
+        return s;
+    }
+    // Saves the wheel under a new section row of the unit; its key, or -1.
+    int salva(CRecupRotativoSect& s) {
+        const int key = InsertLinkedSectionRow(offerte_, unita_, SezRecupRotativo, s.Posizione - 1);
+        if (key == -1) return -1;
+        return s.SaveSezione(unita_, key, s.Posizione - 1, offerte_) ? key : -1;
+    }
+    bool carica(CRecupRotativoSect& s, int key) {
+        db::Recordset rs;
+        EXPECT_TRUE(
+            rs.open(offerte_.Session(),
+                    QStringLiteral("SELECT IDAccessorio, IDValAccessorio, IDSezOfferta, QtyAccessorio "
+                                   "FROM SEZIONE_ACCESSORI WHERE IDSezOfferta >= ? ORDER BY "
+                                   "IDSezOfferta"),
+                    {key}));
+        return s.LoadSezione(rs, 0, key);
+    }
+    bool exec(const QString& sql, const QVariantList& params = {}) {
+        return offerte_.Session().exec(sql, params);
+    }
+    int unita_ = -1;
+};
+
+TEST_F(Rotativo, ANewWheelHasItsDefaults) {
+    const CRecupRotativoSect s;
+    EXPECT_EQ(s.IdSezione, 23);
+    EXPECT_EQ(s.Doppio, 0);
+    EXPECT_FALSE(s.IsDoppio());
+    EXPECT_EQ(s.TIPOROTORE, 0);
+    EXPECT_EQ(s.TIPOREND, 3);
+    EXPECT_EQ(s.Ditta, 1);
+    EXPECT_EQ(s.POSIZIONE, -1);
+    EXPECT_EQ(s.RENDIMENTO, 60);
+    EXPECT_EQ(s.DIAMRUOTA, 0);
+    EXPECT_EQ(s.DIAMEFF, 0);
+    EXPECT_EQ(s.PORTESTERNA, 0);
+    EXPECT_EQ(s.PORTESPULSA, 0);
+    EXPECT_EQ(s.TEMPESTERNA, -5);
+    EXPECT_EQ(s.TEMPESPULSA, 20);
+    EXPECT_EQ(s.URESTERNA, 80);
+    EXPECT_EQ(s.URESPULSA, 50);
+    EXPECT_EQ(s.DPIMPOSTATA, GetConfigNumber(QStringLiteral("DPMAXRECROTATIVO")));
+    EXPECT_EQ(s.TEMPESTEST, 32);
+    EXPECT_EQ(s.UMESTEST, 50);
+    EXPECT_EQ(s.TEMPESTRIC, 26);
+    EXPECT_EQ(s.UMESTRIC, 50);
+    EXPECT_EQ(s.CALCOLOINVERNO, 1);
+    EXPECT_EQ(s.CALCOLOESTATE, 0);
+    EXPECT_EQ(s.STAMPAINVERNO, 1);
+    EXPECT_EQ(s.VERIFICA, 0);
+    EXPECT_TRUE(s.ConFiltroRec);
+    EXPECT_TRUE(s.ConFiltroRecEsp);
+    EXPECT_EQ(s.PercLarghezzaSimbolo, 100);
+    EXPECT_EQ(s.IdDescrizione, 10415);
+    EXPECT_EQ(s.NomeFileGriglia, QStringLiteral("RecRotativo.ogl"));
+    EXPECT_EQ(s.Prezzi.size(), 2u);
+    EXPECT_EQ(s.Valida, 0);
+}
+
+TEST_F(Rotativo, TheMachineTakesTheUnitsFlowsAndMakesTheSectionValidForIt) {
+    auto s = ruota();
+    EXPECT_EQ(s->PORTESTERNA, offer_.GetPortata(99));
+    EXPECT_EQ(s->PORTESPULSA, offer_.GetPortata(-1));
+    EXPECT_TRUE(s->MacchinaCambiata);
+    EXPECT_EQ(s->Valida, 1);
+    EXPECT_EQ(s->IdMacchinaDati, offer_.IDMacchina);
+    // The same machine again keeps the flows the user set, with a recirculation damper.
+    s->PORTESTERNA = offer_.GetPortata(99) - 100;
+    s->SetMacchina(offer_.IDMacchina);
+    EXPECT_FALSE(s->MacchinaCambiata);
+    EXPECT_EQ(s->PORTESTERNA, offer_.GetPortata(99) - 100);
+    // Without one both flows must be the unit's: they are taken again.
+    ASSERT_TRUE(s->GetSerranda(2)->SetValoreAccessorio(opzrot::SerrandaRicircolo, opzrot::SenzaRicircolo));
+    s->SetMacchina(offer_.IDMacchina);
+    EXPECT_TRUE(s->MacchinaCambiata);
+    EXPECT_EQ(s->PORTESTERNA, offer_.GetPortata(99));
+}
+
+TEST_F(Rotativo, WithoutAResultOrWithAFlowMismatchTheSectionIsNotValid) {
+    auto s = ruota();
+    EXPECT_FALSE(s->IsValida()); // no wheel chosen
+    s->Risultato.rVALIDO = 1;
+    ASSERT_TRUE(s->GetSerranda(2)->SetValoreAccessorio(opzrot::SerrandaRicircolo, opzrot::SenzaRicircolo));
+    s->PORTESPULSA -= 1;
+    EXPECT_FALSE(s->IsValida());
+}
+
+// Saved with figures of its own and three sized dampers, the wheel loads
+// back equal; the dampers are the three type-27 rows after its own.
+TEST_F(Rotativo, TheWheelAndItsThreeDampersSaveAndLoadEqual) {
+    auto s = ruota();
+    s->PORTESTERNA -= 200;
+    s->PORTESPULSA -= 300;
+    s->TEMPESTERNA = -12.5, s->TEMPESPULSA = 21.25, s->URESTERNA = 90, s->URESPULSA = 40;
+    s->DPIMPOSTATA = 175.5;
+    s->TEMPESTEST = 35, s->UMESTEST = 45, s->TEMPESTRIC = 25, s->UMESTRIC = 55;
+    s->VERIFICA = 1, s->STAMPAINVERNO = 0, s->CALCOLOESTATE = 1, s->CALCOLOINVERNO = 0;
+    s->Ditta = 3, s->RENDIMENTO = 72, s->POSIZIONE = 4, s->TIPOROTORE = 2, s->TIPOREND = 5;
+    s->DIAMEFF = 1, s->DIAMRUOTA = 1800;
+    serranda(s->GetSerranda(1), 1200, 800, 1);
+    serranda(s->GetSerranda(2), 1000, 600, 2);
+    serranda(s->GetSerranda(3), 1100, 700, 1);
+    const int key = salva(*s);
+    ASSERT_GT(key, 0);
+    {
+        db::Statement st = offerte_.Session().prepare(QStringLiteral(
+            "SELECT IDSezione, Crea FROM OFFERTA_SEZIONI WHERE IDSezOfferta > ? ORDER BY IDSezOfferta"));
+        ASSERT_TRUE(st.isValid() && st.bindAll({key}));
+        for (int n = 1; n <= 3; ++n) {
+            ASSERT_TRUE(st.next()) << n;
+            EXPECT_EQ(st.toInt(1), 27) << n;
+            EXPECT_EQ(st.toInt(2), 1) << n;
+        }
+        db::Statement r = offerte_.Session().prepare(QStringLiteral(
+            "SELECT IDOFFER, DESCSERR1, DESCSERR2, DESCSERR3, MODELLO FROM SEZIONE_RECUP_ROTATIVO WHERE "
+            "IDSEZOFFERTA = ?"));
+        ASSERT_TRUE(r.isValid() && r.bindAll({key}) && r.next());
+        EXPECT_EQ(r.toInt(1), unita_);
+        EXPECT_EQ(r.toText(2), QStringLiteral("1x800x1200"));
+        EXPECT_EQ(r.toText(3), QStringLiteral("2x600x1000"));
+        EXPECT_EQ(r.toText(4), QStringLiteral("1x700x1100"));
+        EXPECT_EQ(r.toText(5), QString());
+    }
+    auto l = std::make_unique<CRecupRotativoSect>();
+    l->Offerta = &offer_;
+    l->Posizione = 3;
+    l->CaricaAccessoriCatalogo();
+    ASSERT_TRUE(carica(*l, key));
+    EXPECT_EQ(l->IdSezOfferta, key);
+    EXPECT_EQ(l->PORTESTERNA, s->PORTESTERNA);
+    EXPECT_EQ(l->PORTESPULSA, s->PORTESPULSA);
+    EXPECT_EQ(l->TEMPESTERNA, -12.5);
+    EXPECT_EQ(l->TEMPESPULSA, 21.25);
+    EXPECT_EQ(l->URESTERNA, 90);
+    EXPECT_EQ(l->URESPULSA, 40);
+    EXPECT_EQ(l->DPIMPOSTATA, 175.5);
+    EXPECT_EQ(l->TEMPESTEST, 35);
+    EXPECT_EQ(l->UMESTEST, 45);
+    EXPECT_EQ(l->TEMPESTRIC, 25);
+    EXPECT_EQ(l->UMESTRIC, 55);
+    EXPECT_EQ(l->VERIFICA, 1);
+    EXPECT_EQ(l->STAMPAINVERNO, 0);
+    EXPECT_EQ(l->CALCOLOESTATE, 1);
+    EXPECT_EQ(l->CALCOLOINVERNO, 0);
+    EXPECT_EQ(l->Ditta, 3);
+    EXPECT_EQ(l->RENDIMENTO, 72);
+    EXPECT_EQ(l->POSIZIONE, 4);
+    EXPECT_EQ(l->Risultato.rVALIDO, 1);
+    EXPECT_EQ(l->TIPOROTORE, 2);
+    EXPECT_EQ(l->TIPOREND, 5);
+    EXPECT_EQ(l->DIAMEFF, 1);
+    EXPECT_EQ(l->DIAMRUOTA, 1800);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(l->GetSerranda(n)->IdSezOfferta, key + n) << n;
+}
+
+// The section is not valid (no wheel chosen): its row is still written and
+// its inputs come back.
+TEST_F(Rotativo, AnInvalidWheelKeepsItsInputs) {
+    auto s = ruota();
+    s->TEMPESTERNA = -15;
+    s->RENDIMENTO = 55;
+    ASSERT_FALSE(s->IsValida());
+    const int key = salva(*s);
+    ASSERT_GT(key, 0);
+    CRecupRotativoSect l;
+    l.Offerta = &offer_;
+    l.Posizione = 3;
+    l.CaricaAccessoriCatalogo();
+    ASSERT_TRUE(carica(l, key));
+    EXPECT_EQ(l.TEMPESTERNA, -15);
+    EXPECT_EQ(l.RENDIMENTO, 55);
+    EXPECT_EQ(l.POSIZIONE, -1);
+    EXPECT_EQ(l.Risultato.rVALIDO, -1);
+}
+
+// A row of the wheel with the given columns changed, loaded into a new wheel.
+struct CasoRiga {
+    const char* nome;
+    const char* set; // the UPDATE's SET clause
+    std::function<void(const CRecupRotativoSect&, const COffer&)> verifica;
+};
+
+TEST_F(Rotativo, StoredNullsAndOddValuesLoadByTheirRules) {
+    const double dp = GetConfigNumber(QStringLiteral("DPMAXRECROTATIVO"));
+    const double tipoRend = GetConfigNumber(QStringLiteral("TIPORENDROTATIVO"));
+    const std::vector<CasoRiga> casi = {
+        {"every column null",
+         "PORTESTERNA = NULL, PORTESPULSA = NULL, POTENZA = NULL, RENDIMENTO = NULL, POSIZIONE = NULL, "
+         "DPIMPOSTATA = NULL, TIPOROTORE = NULL, TEMPESTEST = NULL, UMESTEST = NULL, TEMPESTRIC = NULL, "
+         "UMESTRIC = NULL, VERIFICA = NULL, STAMPAINVERNO = NULL, CALCOLOESTATE = NULL, CALCOLOINVERNO = "
+         "NULL, "
+         "TIPOREND = NULL, DIAMEFF = NULL, DIAMRUOTA = NULL",
+         [&](const CRecupRotativoSect& l, const COffer&) {
+             EXPECT_EQ(l.Ditta, 1);
+             EXPECT_EQ(l.RENDIMENTO, 60);
+             EXPECT_EQ(l.POSIZIONE, -1);
+             EXPECT_EQ(l.DPIMPOSTATA, dp);
+             EXPECT_EQ(l.VERIFICA, 0);
+             EXPECT_EQ(l.TEMPESTEST, 32);
+             EXPECT_EQ(l.UMESTEST, 50);
+             EXPECT_EQ(l.TEMPESTRIC, 26);
+             EXPECT_EQ(l.UMESTRIC, 50);
+             EXPECT_EQ(l.STAMPAINVERNO, 1);
+             EXPECT_EQ(l.CALCOLOESTATE, 0);
+             EXPECT_EQ(l.CALCOLOINVERNO, 1);
+             EXPECT_EQ(l.TIPOREND, int(tipoRend));
+             EXPECT_EQ(l.DIAMEFF, 0);
+             EXPECT_EQ(l.DIAMRUOTA, 0);
+             EXPECT_EQ(l.Risultato.rVALIDO, -1);
+         }},
+        {"maker 2 is the second maker", "POTENZA = 2.7",
+         [](const CRecupRotativoSect& l, const COffer&) { EXPECT_EQ(l.Ditta, 3); }},
+        {"maker not above 0", "POTENZA = -4",
+         [](const CRecupRotativoSect& l, const COffer&) { EXPECT_EQ(l.Ditta, 1); }},
+        {"a drop below 1 Pa", "DPIMPOSTATA = 0.4",
+         [&](const CRecupRotativoSect& l, const COffer&) { EXPECT_EQ(l.DPIMPOSTATA, dp); }},
+        {"flows above the unit's", "PORTESTERNA = 1e9, PORTESPULSA = 1e9",
+         [](const CRecupRotativoSect& l, const COffer& o) {
+             EXPECT_EQ(l.PORTESTERNA, o.GetPortata(99));
+             EXPECT_EQ(l.PORTESPULSA, o.GetPortata(-1));
+         }},
+        {"flows below the unit's", "PORTESTERNA = 1000, PORTESPULSA = 900",
+         [](const CRecupRotativoSect& l, const COffer&) {
+             EXPECT_EQ(l.PORTESTERNA, 1000);
+             EXPECT_EQ(l.PORTESPULSA, 900);
+         }},
+        {"diameter flag not 1, diameter below 1", "DIAMEFF = 2, DIAMRUOTA = -5, TIPOREND = 0",
+         [&](const CRecupRotativoSect& l, const COffer&) {
+             EXPECT_EQ(l.DIAMEFF, 0);
+             EXPECT_EQ(l.DIAMRUOTA, 0);
+             EXPECT_EQ(l.TIPOREND, int(tipoRend));
+         }},
+        // Values the fields cannot hold: the row is not read and the
+        // section keeps what it had.
+        {"an index beyond 16 bits", "POSIZIONE = 70000, TEMPESTERNA = 3",
+         [](const CRecupRotativoSect& l, const COffer&) {
+             EXPECT_EQ(l.POSIZIONE, -1);
+             EXPECT_EQ(l.TEMPESTERNA, -5);
+         }},
+        {"an efficiency beyond 16 bits", "RENDIMENTO = 1e12, TEMPESTERNA = 3",
+         [](const CRecupRotativoSect& l, const COffer&) {
+             EXPECT_EQ(l.RENDIMENTO, 60);
+             EXPECT_EQ(l.TEMPESTERNA, -5);
+         }},
+    };
+    for (const CasoRiga& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto s = ruota();
+        s->POSIZIONE = 2;
+        const int key = salva(*s);
+        ASSERT_GT(key, 0);
+        ASSERT_TRUE(exec(QStringLiteral("UPDATE SEZIONE_RECUP_ROTATIVO SET %1 WHERE IDSEZOFFERTA = ?")
+                             .arg(QString::fromLatin1(c.set)),
+                         {key}));
+        CRecupRotativoSect l;
+        l.Offerta = &offer_;
+        l.Posizione = 3;
+        l.CaricaAccessoriCatalogo();
+        EXPECT_TRUE(carica(l, key));
+        c.verifica(l, offer_);
+    }
+}
+
+} // namespace
