@@ -5,6 +5,7 @@
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
+#include "sections/framework/SectionCatalogue.h"
 
 #include <QLoggingCategory>
 #include <cmath>
@@ -167,7 +168,7 @@ const KindRowTable<CRecupRotativoSect>& CRecupRotativoSect::TabellaRiga() {
                  int d = std::isfinite(v) && v > 0 && v < 1000 ? int(v) : 1;
                  if (d < 1) d = 1;
                  if (d == 2) d = 3;
-                 if (o.GetLineaProdotto() == 2) d = 1;
+                 if (GetLineaProdotto() == 2) d = 1;
                  o.Ditta = short(d);
              }},
          Col{"MODELLO", [](const S&) { return QVariant(QString()); }, {}},

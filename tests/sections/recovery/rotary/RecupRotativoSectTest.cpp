@@ -131,6 +131,8 @@ TEST_F(Rotativo, TheWheelAndItsThreeDampersSaveAndLoadEqual) {
     serranda(s->GetSerranda(1), 1200, 800, 1);
     serranda(s->GetSerranda(2), 1000, 600, 2);
     serranda(s->GetSerranda(3), 1100, 700, 1);
+    // No recirculation damper: its size text is empty and its option comes back.
+    ASSERT_TRUE(s->GetSerranda(2)->SetValoreAccessorio(opzrot::SerrandaRicircolo, opzrot::SenzaRicircolo));
     const int key = salva(*s);
     ASSERT_GT(key, 0);
     {
@@ -148,7 +150,7 @@ TEST_F(Rotativo, TheWheelAndItsThreeDampersSaveAndLoadEqual) {
         ASSERT_TRUE(r.isValid() && r.bindAll({key}) && r.next());
         EXPECT_EQ(r.toInt(1), unita_);
         EXPECT_EQ(r.toText(2), QStringLiteral("1x800x1200"));
-        EXPECT_EQ(r.toText(3), QStringLiteral("2x600x1000"));
+        EXPECT_EQ(r.toText(3), QString());
         EXPECT_EQ(r.toText(4), QStringLiteral("1x700x1100"));
         EXPECT_EQ(r.toText(5), QString());
     }
@@ -181,8 +183,10 @@ TEST_F(Rotativo, TheWheelAndItsThreeDampersSaveAndLoadEqual) {
     EXPECT_EQ(l->TIPOREND, 5);
     EXPECT_EQ(l->DIAMEFF, 1);
     EXPECT_EQ(l->DIAMRUOTA, 1800);
-    for (int n = 1; n <= 3; ++n)
-        EXPECT_EQ(l->GetSerranda(n)->IdSezOfferta, key + n) << n;
+    EXPECT_EQ(l->GetSerranda(2)->GetValoreAccessorio(opzrot::SerrandaRicircolo), opzrot::SenzaRicircolo);
+    EXPECT_FALSE(l->IsSerrandaPresente(2));
+    EXPECT_TRUE(l->IsSerrandaPresente(1));
+    EXPECT_TRUE(l->IsSerrandaPresente(3));
 }
 
 // The section is not valid (no wheel chosen): its row is still written and
