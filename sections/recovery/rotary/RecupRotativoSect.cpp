@@ -81,7 +81,7 @@ template <auto M> Col portata(const char* name, int pos) {
 } // namespace
 
 CRecupRotativoSect::CRecupRotativoSect() {
-    IdSezione = SezRecupRotativo;
+    IdSezione = SezRecuperatoreRotativo;
     PORTESTERNA = PORTESPULSA = 0;
     TEMPESTERNA = -5, TEMPESPULSA = 20, URESTERNA = 80, URESPULSA = 50;
     DPIMPOSTATA = GetConfigNumber(QStringLiteral("DPMAXRECROTATIVO"));

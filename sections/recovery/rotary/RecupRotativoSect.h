@@ -9,8 +9,6 @@
 
 namespace zan {
 
-inline constexpr int SezRecupRotativo = 23;
-
 namespace opzrot {
 inline constexpr int Opzione221 = 221;
 inline constexpr int Valore649 = 649, Valore650 = 650, Valore810 = 810;

@@ -32,7 +32,7 @@ protected:
     }
     // Saves the wheel under a new section row of the unit; its key, or -1.
     int salva(CRecupRotativoSect& s) {
-        const int key = InsertLinkedSectionRow(offerte_, unita_, SezRecupRotativo, s.Posizione - 1);
+        const int key = InsertLinkedSectionRow(offerte_, unita_, SezRecuperatoreRotativo, s.Posizione - 1);
         if (key == -1) return -1;
         return s.SaveSezione(unita_, key, s.Posizione - 1, offerte_) ? key : -1;
     }
