@@ -547,7 +547,7 @@ CREATE TABLE "SEZIONE_RECUP_ROTATIVO" (
     "DPESTERNA"     REAL, -- 10 always 0
     "DPESPULSA"     REAL, -- 11 always 0
     "POTENZA"       REAL, -- 12 wheel maker
-    "MODELLO"       TEXT(51), -- 13 written empty
+    "MODELLO"       TEXT,     -- 13 written empty (51 characters)
     "RENDIMENTO"    REAL, -- 14 efficiency asked for, %
     "POSIZIONE"     INTEGER, -- 15 index of the chosen result, -1 none
     "DPIMPOSTATA"   REAL, -- 16 largest pressure drop, Pa
@@ -560,9 +560,9 @@ CREATE TABLE "SEZIONE_RECUP_ROTATIVO" (
     "STAMPAINVERNO" INTEGER, -- 23 print the winter figures
     "CALCOLOESTATE" INTEGER, -- 24 summer calculation
     "CALCOLOINVERNO" INTEGER, -- 25 winter calculation
-    "DESCSERR1"     TEXT(50), -- 26 outdoor-air damper size, not read
-    "DESCSERR2"     TEXT(50), -- 27 recirculation damper size, not read
-    "DESCSERR3"     TEXT(50), -- 28 exhaust damper size, not read
+    "DESCSERR1"     TEXT,     -- 26 outdoor-air damper size, not read
+    "DESCSERR2"     TEXT,     -- 27 recirculation damper size, not read
+    "DESCSERR3"     TEXT,     -- 28 exhaust damper size, not read
     "TIPOREND"      INTEGER, -- 29 efficiency kind
     "DIAMEFF"       INTEGER, -- 30 the effective diameter is used
     "DIAMRUOTA"     INTEGER  -- 31 effective wheel diameter, mm
