@@ -122,6 +122,8 @@ void CRecupRotativoSect::SetMacchina(int machineId) {
         }
     }
     if (cambiata || !Valida) MacchinaCambiata = true;
+    // The wheel is chosen for the air density of the unit's altitude.
+    if (Offerta && Offerta->ALTITUDINE != Offerta->AltitudinePrecedente) MacchinaCambiata = true;
     AddTempi(-1);
     if (Offerta) Offerta->LoadLamierati(this, -1, true, QString(), nullptr);
     for (int n = 1; n <= 3; ++n) {

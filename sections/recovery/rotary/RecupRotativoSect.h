@@ -12,7 +12,6 @@ namespace zan {
 namespace opzrot {
 inline constexpr int Opzione221 = 221;
 inline constexpr int Valore649 = 649, Valore650 = 650, Valore810 = 810;
-inline constexpr int SerrandaRicircolo = 121, SenzaRicircolo = 316;
 } // namespace opzrot
 
 class CRecupRotativoSect : public CRecuperatoreSect {

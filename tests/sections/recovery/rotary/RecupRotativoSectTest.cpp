@@ -101,17 +101,24 @@ TEST_F(Rotativo, TheMachineTakesTheUnitsFlowsAndMakesTheSectionValidForIt) {
     EXPECT_FALSE(s->MacchinaCambiata);
     EXPECT_EQ(s->PORTESTERNA, offer_.GetPortata(99) - 100);
     // Without one both flows must be the unit's: they are taken again.
-    ASSERT_TRUE(s->GetSerranda(2)->SetValoreAccessorio(opzrot::SerrandaRicircolo, opzrot::SenzaRicircolo));
+    ASSERT_TRUE(s->GetSerranda(2)->SetValoreAccessorio(opzserr::Ricircolo, opzserr::RicircoloNo));
     s->SetMacchina(offer_.IDMacchina);
     EXPECT_TRUE(s->MacchinaCambiata);
     EXPECT_EQ(s->PORTESTERNA, offer_.GetPortata(99));
+    // A new altitude asks for a new selection too.
+    ASSERT_TRUE(s->GetSerranda(2)->SetValoreAccessorio(opzserr::Ricircolo, opzserr::RicircoloAlluminio));
+    s->SetMacchina(offer_.IDMacchina);
+    EXPECT_FALSE(s->MacchinaCambiata);
+    offer_.ALTITUDINE = offer_.AltitudinePrecedente + 500;
+    s->SetMacchina(offer_.IDMacchina);
+    EXPECT_TRUE(s->MacchinaCambiata);
 }
 
 TEST_F(Rotativo, WithoutAResultOrWithAFlowMismatchTheSectionIsNotValid) {
     auto s = ruota();
     EXPECT_FALSE(s->IsValida()); // no wheel chosen
     s->Risultato.rVALIDO = 1;
-    ASSERT_TRUE(s->GetSerranda(2)->SetValoreAccessorio(opzrot::SerrandaRicircolo, opzrot::SenzaRicircolo));
+    ASSERT_TRUE(s->GetSerranda(2)->SetValoreAccessorio(opzserr::Ricircolo, opzserr::RicircoloNo));
     s->PORTESPULSA -= 1;
     EXPECT_FALSE(s->IsValida());
 }
@@ -132,7 +139,7 @@ TEST_F(Rotativo, TheWheelAndItsThreeDampersSaveAndLoadEqual) {
     serranda(s->GetSerranda(2), 1000, 600, 2);
     serranda(s->GetSerranda(3), 1100, 700, 1);
     // No recirculation damper: its size text is empty and its option comes back.
-    ASSERT_TRUE(s->GetSerranda(2)->SetValoreAccessorio(opzrot::SerrandaRicircolo, opzrot::SenzaRicircolo));
+    ASSERT_TRUE(s->GetSerranda(2)->SetValoreAccessorio(opzserr::Ricircolo, opzserr::RicircoloNo));
     const int key = salva(*s);
     ASSERT_GT(key, 0);
     {
@@ -183,7 +190,7 @@ TEST_F(Rotativo, TheWheelAndItsThreeDampersSaveAndLoadEqual) {
     EXPECT_EQ(l->TIPOREND, 5);
     EXPECT_EQ(l->DIAMEFF, 1);
     EXPECT_EQ(l->DIAMRUOTA, 1800);
-    EXPECT_EQ(l->GetSerranda(2)->GetValoreAccessorio(opzrot::SerrandaRicircolo), opzrot::SenzaRicircolo);
+    EXPECT_EQ(l->GetSerranda(2)->GetValoreAccessorio(opzserr::Ricircolo), opzserr::RicircoloNo);
     EXPECT_FALSE(l->IsSerrandaPresente(2));
     EXPECT_TRUE(l->IsSerrandaPresente(1));
     EXPECT_TRUE(l->IsSerrandaPresente(3));
