@@ -246,7 +246,6 @@ bool CRecupRotativoSect::SaveSezione(int unitRowId, int sectionRowId, int index,
 
 bool CRecupRotativoSect::LoadSezione(db::Recordset& rowset, int ignored, int sectionRowId) {
     if (!CBaseSect::LoadSezione(rowset, ignored, sectionRowId)) return false;
-    const bool con221 = GetValoreAccessorio(opzrot::Opzione221) > 0;
     CDBCmdBase* cmd = Offerta ? Offerta->GetConnessione() : nullptr;
     const Ingressi prima(*this);
     QString perche;
@@ -262,7 +261,6 @@ bool CRecupRotativoSect::LoadSezione(db::Recordset& rowset, int ignored, int sec
     }
     IdSezOfferta = sectionRowId;
     if (!CaricaSerrande(rowset, ignored, sectionRowId)) return false;
-    (void)con221;
     return true;
 }
 

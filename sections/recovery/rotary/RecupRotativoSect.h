@@ -9,11 +9,6 @@
 
 namespace zan {
 
-namespace opzrot {
-inline constexpr int Opzione221 = 221;
-inline constexpr int Valore649 = 649, Valore650 = 650, Valore810 = 810;
-} // namespace opzrot
-
 class CRecupRotativoSect : public CRecuperatoreSect {
 public:
     CRecupRotativoSect();
