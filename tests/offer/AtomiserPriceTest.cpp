@@ -8,6 +8,7 @@
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "sections/humidifiers/UmidifVapore.h"
+#include "tests/offer/DemoVariantiRighe.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/support/StagedOffersTest.h"
 
@@ -56,15 +57,10 @@ TEST_F(AtomiserPrice, TheAtomisersOwnEquipmentIsPricedByTheChosenModelsCapacity)
     EXPECT_LT(CurrencyToDouble(v->Prezzo), atteso + 1000);
 
     // The demo run's atomiser line carries the same price.
-    QString testo;
-    QTextStream out(&testo);
-    PrintUmidificatoriVariantiDemo(demo::kTaglio050, out,
-                                   std::make_shared<CImpostazioniFisse>(QDir::tempPath()));
-    out.flush();
-    const QStringList righe = testo.split(u'\n');
-    qsizetype i = 0;
-    while (i < righe.size() && !righe[i].trimmed().startsWith(QLatin1String("atomiser")))
-        ++i;
+    const RigheVariantiDemo demoRighe = RigheUmidificatoriDemo();
+    const QString& testo = demoRighe.testo;
+    const QStringList& righe = demoRighe.righe;
+    const qsizetype i = demoRighe.Indice(QStringLiteral("atomiser"));
     ASSERT_TRUE(i > 0 && i < righe.size()) << testo.toStdString();
     EXPECT_TRUE(righe[i - 1].endsWith(FormatNumber(CurrencyToDouble(v->Prezzo), 2) + QStringLiteral(" EUR")))
         << righe[i - 1].toStdString() << "\n"

@@ -10,6 +10,7 @@
 #include "offer/Offer.h"
 #include "sections/framework/SectionTypes.h"
 #include "sections/humidifiers/UmidifPacco.h"
+#include "tests/offer/DemoVariantiRighe.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/support/StagedOffersTest.h"
 
@@ -94,15 +95,10 @@ TEST_F(PackPrice, ADemoPackPricesItsMediaTankAndPump) {
 
         if (!c.opzioni.empty()) continue;
         // The demo run's pack line carries the same price.
-        QString testo;
-        QTextStream out(&testo);
-        PrintUmidificatoriVariantiDemo(demo::kTaglio050, out,
-                                       std::make_shared<CImpostazioniFisse>(QDir::tempPath()));
-        out.flush();
-        const QStringList righe = testo.split(u'\n');
-        qsizetype i = 0;
-        while (i < righe.size() && !righe[i].trimmed().startsWith(QLatin1String("evaporative pack")))
-            ++i;
+        const RigheVariantiDemo demoRighe = RigheUmidificatoriDemo();
+        const QString& testo = demoRighe.testo;
+        const QStringList& righe = demoRighe.righe;
+        const qsizetype i = demoRighe.Indice(QStringLiteral("evaporative pack"));
         ASSERT_TRUE(i > 0 && i < righe.size()) << testo.toStdString();
         EXPECT_TRUE(
             righe[i - 1].endsWith(FormatNumber(CurrencyToDouble(p->Prezzo), 2) + QStringLiteral(" EUR")))
