@@ -70,7 +70,8 @@ protected:
                            "data/db/macchine-silenz.seed.sql",      "data/db/macchine-plenum.seed.sql",
                            "data/db/macchine-umid46.seed.sql",      "data/db/macchine-umidpac46.seed.sql",
                            "data/db/macchine-standin46.seed.sql",   "data/db/macchine-recbase47.seed.sql",
-                           "data/db/macchine-recsel47.seed.sql",    "data/db/macchine-rot48.seed.sql"},
+                           "data/db/macchine-recsel47.seed.sql",    "data/db/macchine-rot48.seed.sql",
+                           "data/db/macchine-rottxt48.seed.sql"},
                           &error))
             << error.toStdString();
         ASSERT_TRUE(

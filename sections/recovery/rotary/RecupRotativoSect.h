@@ -24,6 +24,26 @@ public:
     // The wheel's own operation after the base's; nothing to do yet.
     virtual void OperazioneRotativo() {}
 
+    // ---- Geometry and formula variables (RecupRotativoGeometria.cpp) ------------------
+
+    // ---- end of geometry ----
+
+    // ---- Casing: structure components, panels, module drawing (RecupRotativoCasing.cpp)
+
+    // ---- end of casing ----
+
+    // ---- Texts, grids, print, symbol, sound (RecupRotativoTesti.cpp) ------------------
+
+    // ---- end of texts ----
+
+    // ---- Prices and article codes (RecupRotativoPrezzi.cpp) ---------------------------
+
+    // ---- end of prices ----
+
+    // ---- Selection state the wheel's selection keeps on the section (selection/) -----
+
+    // ---- end of selection ----
+
     // Either stored flow differs from the unit's while there is no
     // recirculation damper.
     bool IsPortataDiversa() const;

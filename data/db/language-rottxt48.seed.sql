@@ -1,0 +1,1 @@
+-- Rotary wheel: texts of this group.

@@ -1,0 +1,1 @@
+-- Rotary wheel: rows of this group.
