@@ -33,10 +33,56 @@ public:
     // ---- end of casing ----
 
     // ---- Texts, grids, print, symbol, sound (RecupRotativoTesti.cpp) ------------------
+    // Option changes: the arrangement sets the unit's stacked flag and the
+    // symbol's allowance, the filter options fit the banks, give them their
+    // class and their pressure-drop curve.
+    void UpdateImmagine(int optionId, int valueId) override;
+    // The section's own curve, the dampers' (97 or 98, 99 for a grille on
+    // the outdoor-air damper) and each fitted bank's.
+    void LoadAttenuazione(double key, double add) override;
+    // The wheel's picture by arrangement, recirculation and exhaust bank,
+    // then the damper and filter pictures over it; the width used (0 while
+    // the unit is loading).
+    int DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) override;
+    // The data grid ("RecRotativo1.ogl" for the upper deck or mode 3, else
+    // "RecRotativo.ogl") and, in mode 0, the result grid.
+    bool LoadGriglia(bool sopra = false, int tipoModulo = 0) override;
+    void FillGriglia(CCoreGrid* grid) override;
+    void AddToStampa(IStampaReport* report) override;
+    // Two lines: the class texts of the outdoor-air and the exhaust bank.
+    void GetDescrizioneBreve(QStringList& lines) override;
+    void GetEtichetta(int id, const QString& cell, QString& out) override;
+    void GetDescrizioneTecnica(int id, const QString& cell, QString& out) override;
+    void FillDatiComponenti(CCoreGrid* grid) override;
+    bool FillSchedaTecnica(CDocumentoCapitolato* documento, CDocumentoWord* word, int tipo) override;
+    bool GetFlagRidisegno() const override { return FlagRidisegno; }
+    // The banks' warning (157373 for a dirty bank, else 102840 for an
+    // invalid one) on the section, told to its view; always true.
+    bool ControllaValidita();
+    // The symbol picture the options ask for ("rot1.emf", "rot2ricF.emf", ...).
+    QString NomeSimbolo() const;
+    // The result grid (the framework's second grid), loaded in mode 0.
+    CCoreGrid* GetGrigliaRisultati() const { return Griglia2.get(); }
+
+    double MargineSimbolo = 48.0; // symbol side allowance above the wheel's picture
+    bool FlagRidisegno = false;   // an option change asks the views to redraw (hint 2)
 
     // ---- end of texts ----
 
     // ---- Prices and article codes (RecupRotativoPrezzi.cpp) ---------------------------
+    // The base's items, then the wheel's price and weight into item 0 and its
+    // bill-of-materials element (product line 2: one item at 0).
+    void BuildPrezzi() override;
+    // The wheel's size code and the recirculation damper's size.
+    void OnCodiceDiBa(Worksheet* foglio) override;
+    // Value 738 of option 243 needs the recirculation damper.
+    bool IsAccessorioAmmesso(IGrigliaAccessori* grid, const CAccessorioInfo& option,
+                             const CValAccessorioInfo& value) override;
+    bool HasNoCalcoloEstate() const override;
+    double GetRisultatoSelezione() const override;
+    short GetTipoRecuperatore() const override { return 2; }
+    // The article code of the wheel for the maker and the model text.
+    static QString CodiceArticolo(int ditta, const QString& modello);
 
     // ---- end of prices ----
 
