@@ -60,7 +60,8 @@ INSERT INTO "RT48" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (23, 48613, 'Dati del rotore', 'Rotor data'),
 (23, 48614, 'Serrande e accessori', 'Dampers and accessories'),
 (23, 48615, 'Efficienza energetica [%]', 'Energy efficiency [%]'),
-(23, 48616, 'Rapporto di potenza', 'Power ratio');
+(23, 48616, 'Rapporto di potenza', 'Power ratio'),
+(23, 48617, 'Efficienza secca / umidità [%]', 'Dry / humidity efficiency [%]');
 
 INSERT OR IGNORE INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1") SELECT "IDGRUPPO", "IDDESCR", "IT", CASE WHEN "IDDESCR" >= 100000 THEN "IT" END FROM "RT48";
 INSERT OR IGNORE INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1") SELECT "IDGRUPPO", "IDDESCR", "EN", CASE WHEN "IDDESCR" >= 100000 THEN "EN" END FROM "RT48";
