@@ -67,7 +67,8 @@ bool CRecupRotativoSect::HasNoCalcoloEstate() const {
 }
 
 double CRecupRotativoSect::GetRisultatoSelezione() const {
-    return Risultato.rRISULTATO + 0.5;
+    // A figure that is not a number counts 0 (the unit reads this one).
+    return FinitoOZero(Risultato.rRISULTATO) + 0.5;
 }
 
 } // namespace zan

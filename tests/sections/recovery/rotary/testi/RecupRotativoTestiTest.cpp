@@ -13,6 +13,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/office/Worksheet.h"
 #include "platform/ui/Hints.h"
+#include "sections/framework/OfferDocument.h"
 #include "sections/framework/ReportSheet.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTexts.h"
@@ -23,7 +24,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextStream>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace zan;
 using namespace zantest;
@@ -253,6 +256,30 @@ TEST_F(RotativoTesti, WithoutTheWinterPrintTheWinterTokensAreASingleBlank) {
     EXPECT_EQ(token(*s, 6), QStringLiteral("139"));
     EXPECT_EQ(token(*s, 5), QStringLiteral("27.9"));
     EXPECT_EQ(token(*s, 66), QStringLiteral("140"));
+}
+
+// A result whose figures are not numbers prints no "nan" or "inf" anywhere.
+TEST_F(RotativoTesti, FiguresThatAreNotNumbersPrintAsZero) {
+    auto s = ruota();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (SRecuResult* r : {&s->Risultato, &s->RisultatoVerifica}) {
+        r->rTESTERNA = r->rTESTERNAR = r->rTESPULSA = r->rTESPULSAR = nan;
+        r->rURESTERNAR = r->rURESPULSAR = r->rPOTENZA = r->rRENDIMENTO = nan;
+        r->rDPESTERNAREALE = r->rDPESPULSAREALE = r->rRISULTATO = r->rVALORE104 = r->rPREZZO = nan;
+    }
+    s->PORTESTERNA = s->PORTESPULSA = std::numeric_limits<double>::infinity();
+    s->MotorePotenza = nan;
+    for (int inverno : {1, 0}) {
+        s->CALCOLOINVERNO = inverno;
+        for (int id = 1; id <= 2300; ++id) {
+            const QString t = token(*s, id).toLower();
+            EXPECT_FALSE(t.contains(QLatin1String("nan")) || t.contains(QLatin1String("inf")))
+                << id << " " << t.toStdString();
+        }
+    }
+    EXPECT_TRUE(std::isfinite(s->GetRisultatoSelezione()));
+    s->BuildPrezzi();
+    EXPECT_EQ(euro(s->Prezzi[0].prezzoUnitario), 0.0);
 }
 
 // The line of a filter bank is cut at the last blank at or before place 110
@@ -578,6 +605,44 @@ TEST_F(RotativoTesti, TheAttenuationAddsTheDampersAndTheFittedBanks) {
         ASSERT_TRUE(s->GetSerranda(n)->SetValoreAccessorio(opzserr::ModelloSerranda, opzserr::Nessuna));
     ASSERT_TRUE(s->GetSerranda(2)->SetValoreAccessorio(opzserr::Ricircolo, opzserr::RicircoloNo));
     EXPECT_EQ(banda(), 10 + 1 + 100) << "97 without any damper";
+}
+
+// The data sheet: the wheel's capacity and efficiency at placeholders 327
+// and 328, then the recovery base's values; nothing without a document.
+TEST_F(RotativoTesti, TheDataSheetGetsTheCapacityAndTheEfficiency) {
+    struct Documento : CDocumentoCapitolato {
+        void Attiva() override {}
+        void AzzeraFormatoRicerca() override {}
+        void CopiaTutto() override {}
+        void ChiudiSenzaSalvare() override {}
+        void SostituisciSegnaposto(int chiave, const QString& valore) override {
+            segnaposto[chiave] = valore;
+        }
+        QMap<int, QString> segnaposto;
+    };
+    struct Word : CDocumentoWord {
+        void FiltraCapitolati(const QString&) override {}
+        CDocumentoCapitolato* InsertCapitolato(int idSezione) override {
+            tipi.push_back(idSezione);
+            return conDocumento ? &documento : nullptr;
+        }
+        bool ReplaceTesto(CDocumentoCapitolato&, int, CBaseSect*) override { return true; }
+        std::vector<int> tipi;
+        bool conDocumento = true;
+        Documento documento;
+    };
+    auto s = ruota();
+    Word word;
+    s->FillSchedaTecnica(nullptr, &word, 0);
+    EXPECT_EQ(word.tipi, std::vector<int>{23});
+    EXPECT_EQ(word.documento.segnaposto.value(327), QStringLiteral("27.46"));
+    EXPECT_EQ(word.documento.segnaposto.value(328), QStringLiteral("77.84"));
+    EXPECT_EQ(word.documento.segnaposto.value(321), FormatNumber(s->PORTESTERNA, 2))
+        << "the base's rows follow";
+    Word senza;
+    senza.conDocumento = false;
+    EXPECT_FALSE(s->FillSchedaTecnica(nullptr, &senza, 0));
+    EXPECT_FALSE(s->FillSchedaTecnica(nullptr, nullptr, 0));
 }
 
 // ---- Prices ---------------------------------------------------------------------------------
