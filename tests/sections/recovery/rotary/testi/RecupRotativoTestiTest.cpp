@@ -258,6 +258,60 @@ TEST_F(RotativoTesti, WithoutTheWinterPrintTheWinterTokensAreASingleBlank) {
     EXPECT_EQ(token(*s, 66), QStringLiteral("140"));
 }
 
+// The rotor, maker and motor lines by option, maker, product line and result.
+TEST_F(RotativoTesti, TheRotorMakerAndMotorLines) {
+    opzioniRuota();
+    auto s = ruota();
+    struct Caso {
+        int linea, ditta, o168;
+        double classe;
+        int t168, t170, t172; // 0: empty
+    };
+    for (const Caso& c :
+         {Caso{1, 1, 452, 1.0, 104120, 97170, 97180}, Caso{1, 1, 453, 2.0, 104130, 97170, 97190},
+          Caso{2, 1, 453, 1.0, 104120, 97170, 97180}, Caso{1, 3, 453, 1.0, 104130, 0, 0}}) {
+        SetLineaProdotto(c.linea);
+        s->Ditta = short(c.ditta);
+        s->Risultato.rVALORE18 = c.classe;
+        ASSERT_TRUE(s->SetValoreAccessorio(168, c.o168));
+        EXPECT_EQ(token(*s, 168), c.t168 ? P(c.t168) : QString()) << c.linea << " " << c.o168;
+        EXPECT_EQ(token(*s, 170), c.t170 ? P(c.t170) : QString()) << c.ditta;
+        EXPECT_EQ(token(*s, 172), c.t172 ? P(c.t172) : QString()) << c.ditta << " " << c.classe;
+    }
+    SetLineaProdotto(1);
+    s->MotoreTensione = QStringLiteral("230 V / 400 v");
+    s->MotoreFrequenza = QStringLiteral("50 Hz / 60 HZ");
+    s->MotoreCorrente = QStringLiteral("1.2 A / 0.7 a");
+    EXPECT_EQ(token(*s, 201), QStringLiteral("230  / 400 "));
+    EXPECT_EQ(token(*s, 202), QStringLiteral("50  / 60 "));
+    EXPECT_EQ(token(*s, 204), QStringLiteral("1.2  / 0.7 "));
+    s->MotorePotenza = 0;
+    EXPECT_TRUE(token(*s, 203).isEmpty());
+    s->MotorePotenza = 0.25;
+    EXPECT_EQ(token(*s, 203), QStringLiteral("0.250"));
+}
+
+// Labels: the position and number, the chosen value of an option (none for
+// an option at its default), and the print text of a number above 2000.
+TEST_F(RotativoTesti, LabelsByNumber) {
+    auto s = ruota();
+    const auto etichetta = [&](int id) {
+        QString out;
+        s->GetEtichetta(id, QStringLiteral("/d%1").arg(id), out);
+        return out;
+    };
+    EXPECT_EQ(etichetta(0), QStringLiteral("3"));
+    EXPECT_EQ(etichetta(2001), P(2001));
+    EXPECT_EQ(etichetta(48600), P(48600));
+    EXPECT_FALSE(etichetta(48600).isEmpty());
+    EXPECT_TRUE(etichetta(169).isEmpty()) << "option 169 at its default";
+    ASSERT_TRUE(s->SetValoreAccessorio(169, 455));
+    QString atteso;
+    s->GetTestoAccessorio(169, QStringLiteral("/d169"), atteso);
+    EXPECT_EQ(etichetta(169), atteso);
+    EXPECT_FALSE(atteso.isEmpty());
+}
+
 // A result whose figures are not numbers prints no "nan" or "inf" anywhere.
 TEST_F(RotativoTesti, FiguresThatAreNotNumbersPrintAsZero) {
     auto s = ruota();
