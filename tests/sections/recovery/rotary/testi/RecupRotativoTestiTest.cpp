@@ -11,6 +11,7 @@
 #include "foundation/util/Text.h"
 #include "offer/Offer.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/grid/GridPrinter.h"
 #include "platform/office/Worksheet.h"
 #include "platform/ui/Hints.h"
 #include "sections/framework/OfferDocument.h"
@@ -601,10 +602,20 @@ TEST_F(RotativoTesti, LayoutsByDeckAndModeAndTheirPrint) {
         EXPECT_EQ(s->GetGrigliaRisultati() != nullptr, c.risultati) << c.modo;
     }
     ASSERT_TRUE(s->LoadGriglia(false, 0));
+    s->VERIFICA = 1; // both seasons
     s->FillGriglia(nullptr);
     CStampaGriglia stampa;
     s->AddToStampa(&stampa);
     EXPECT_EQ(stampa.GetRowCount(), s->Griglia->GetRowCount() + s->GetGrigliaRisultati()->GetRowCount());
+    // The printed sheet, for looking at (written only when ZAN_SCREENSHOTS names a folder).
+    const QString cartella = qEnvironmentVariable("ZAN_SCREENSHOTS");
+    if (cartella.isEmpty() || !stampa.griglia().GetParam()) return;
+    QDir().mkpath(cartella);
+    // The report's columns are the layouts' (17 px each).
+    stampa.griglia().GetParam()->SetDefaultColWidth(17);
+    grid::GridPrinter printer(*stampa.griglia().GetParam());
+    printer.Paginate();
+    printer.RenderPage(0).save(QDir(cartella).filePath(QStringLiteral("rotary_sheet.png")));
 }
 
 // The banks' warning: an invalid fitted bank on a chosen wheel, 157373 when
