@@ -138,7 +138,8 @@ protected:
     // The wheel's options that the shipped catalogue does not carry yet
     // (hygroscopic rotor, cells supplied apart, side withdrawal, cell frame),
     // the gauge values of option 172 and the finer bank classes, as rows of
-    // this test.
+    // this test (the tests choose every value they print, so that the
+    // catalogue's defaults do not matter).
     void opzioniRuota() {
         righeMacchine(QStringLiteral(
             "INSERT OR IGNORE INTO \"ACCESSORI_PER_SEZIONE\" (\"IDSezione\", \"IDAccessorio\", \"ORDER\", "
@@ -184,10 +185,18 @@ TEST_F(RotativoTesti, TokensGridsDescriptionAndComponentRowsDump) {
         int opzione, valore;
     };
     const std::vector<std::vector<Opzione>> opzioni = {
-        {{172, 690}, {173, 466}},
-        {{171, 616}, {207, 672}},
-        {{168, 452}, {169, 455}, {175, 472}, {174, 469}, {196, 530}, {203, 563}, {171, 460}, {207, 576}},
-        {},
+        {{172, 690}, {173, 466}, {168, 453}, {175, 471}, {196, 529}},
+        {{171, 616}, {207, 672}, {168, 453}, {173, 465}, {175, 471}, {196, 529}},
+        {{168, 452},
+         {169, 455},
+         {175, 472},
+         {174, 469},
+         {196, 530},
+         {203, 563},
+         {171, 460},
+         {207, 576},
+         {173, 465}},
+        {{168, 453}, {173, 465}, {175, 471}, {196, 529}},
     };
     const Caso casi[] = {
         {"maker 1, winter with the summer check, manometer, cells supplied apart", 1, 1, 0, 1, 1},
