@@ -61,13 +61,13 @@ QString senza(QString testo, std::initializer_list<const char*> parti) {
 }
 
 // The number the catalogue attaches to the value a section holds for an
-// option (its pressure-drop curve part), whole; 0 when the value is unknown.
+// option (its share of the pressure-drop curve id), whole; 0 when the value is unknown.
 int numeroValore(const CBaseSect& s, int opzione) {
     const auto v = s.ValoriAccessori.constFind(s.GetValoreAccessorio(opzione));
     return v == s.ValoriAccessori.constEnd() ? 0 : tronca(v->val2);
 }
 
-// The pressure-drop curve of a bank: class part + companion part.
+// The pressure-drop curve of a bank: the class value's number + the companion value's.
 int curvaBanco(const CBaseSect& s, int classe, int compagna) {
     return tronca(std::trunc(double(numeroValore(s, classe))) + numeroValore(s, compagna));
 }

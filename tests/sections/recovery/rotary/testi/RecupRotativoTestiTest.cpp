@@ -107,7 +107,7 @@ protected:
         s.GetDescrizioneTecnica(id, QStringLiteral("/v%1").arg(id), out);
         return out;
     }
-    // The cells of a grid, row by row ("col text" pieces of the cells with text).
+    // The cells of a grid, row by row ("col text" for each cell with text).
     static QString celle(const CCoreGrid& g) {
         QString t;
         for (int r = 1; r <= g.GetRowCount(); ++r) {
@@ -729,7 +729,7 @@ TEST_F(RotativoTesti, PriceItemsAndBillOfMaterialsDump) {
     };
     const Caso casi[] = {
         {"maker 1", 1, "  ORX 1600/200 HY  "},
-        {"Hoval, model with parts", 3, "  RRT 1600 N ; 200 mm ; A1"},
+        {"Hoval, model text with semicolons", 3, "  RRT 1600 N ; 200 mm ; A1"},
         {"maker 1, no model", 1, ""},
     };
     QString text;
