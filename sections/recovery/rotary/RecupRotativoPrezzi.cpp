@@ -15,8 +15,8 @@ namespace zan {
 
 namespace {
 
-// Price types of the wheel's element: maker 1's wheels and the others'.
-constexpr int kTipoPrezzoRuota = 109, kTipoPrezzoRuotaDitta1 = 111;
+// Price-type ids (not section types) of the wheel's element: maker 1's wheels and the others'.
+constexpr int kVocePrezzoRuota = 109, kVocePrezzoRuotaDitta1 = 111;
 // Option 243's value that needs the recirculation damper.
 constexpr int kOpzione243 = 243, kValore738 = 738;
 
@@ -41,7 +41,7 @@ void CRecupRotativoSect::BuildPrezzi() {
     }
     AddElemDistBase(CodiceArticolo(Ditta, Risultato.rMODELLO), Prezzi[0].prezzoUnitario, QString(), QString(),
                     1, Risultato.rPESO);
-    DistintaBase.back().tipoPrezzo = Ditta == 1 ? kTipoPrezzoRuotaDitta1 : kTipoPrezzoRuota;
+    DistintaBase.back().tipoPrezzo = Ditta == 1 ? kVocePrezzoRuotaDitta1 : kVocePrezzoRuota;
 }
 
 void CRecupRotativoSect::OnCodiceDiBa(Worksheet* foglio) {
