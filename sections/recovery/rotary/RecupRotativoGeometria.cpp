@@ -42,6 +42,12 @@ double primo(const std::vector<double>& v, const CRecupRotativoSect& s, int n, c
     return 0;
 }
 
+// x in whole tens of millimetres: RoundTo(x / 100, 1) x 100, free of the
+// representation error of the product.
+double decine(double x) {
+    return RoundTo(RoundTo(x / 100, 1) * 100, 3);
+}
+
 // The bank's outer height and width, mm (the layout keeps them in metres).
 double altezzaBanco(const CFiltriACellaRec& b) {
     return FinitoOZero(b.CFiltri::AltezzaBanco) * 1000;
@@ -107,7 +113,9 @@ int CRecupRotativoSect::GetSpazioVentilatore(int n) const {
     if (!s || s->IdSezione != SezVentilatore) return 0;
     const int F = dimensioneVentilatore(s);
     const int H = Risultato.rALTEZZA;
-    const double c = RoundTo(std::trunc(F / 100.0) + 0.45, 1) * 100 - (H / 2 + 20);
+    // RoundTo(trunc(F / 100) + 0.45, 1) with the number rounding's 0.001
+    // guard: half a hundred above the whole hundreds of F, for every F.
+    const double c = (std::trunc(F / 100.0) + 0.5) * 100 - (H / 2 + 20);
     return int(std::max(100.0, c));
 }
 
@@ -140,8 +148,8 @@ int CRecupRotativoSect::GetLunghezza() {
         }
         const double t = ConFiltroRec ? altezzaBanco(FiltroRec) / 1000 : 0;
         const double d = std::max(H * 0.5 - 20 - P, t * 1000);
-        b = std::max(b, RoundTo((d + 100) / 100, 1) * 100);
-        a = std::max({a, RoundTo((H * 0.5 + 120) / 100, 1) * 100, double(GetSpazioVentilatore(3))});
+        b = std::max(b, decine(d + 100));
+        a = std::max({a, decine(H * 0.5 + 120), double(GetSpazioVentilatore(3))});
         len = int(a + b);
         Lunghezza1 = int(RoundTo(a, 0));
         Lunghezza2 = int(RoundTo(b, 0));
@@ -200,11 +208,9 @@ double CRecupRotativoSect::GetAltezzaUtile(CBaseSect* target) const {
     if (!IsVerticale()) {
         if (d3) {
             const double banco = ConFiltroRec ? altezzaBanco(FiltroRec) : 0;
-            return std::max(AltezzaSerranda(1) + 100,
-                            RoundTo(std::max(H * 0.5 - 20 - P, banco) / 100, 1) * 100);
+            return std::max(AltezzaSerranda(1) + 100, decine(std::max(H * 0.5 - 20 - P, banco)));
         }
-        return std::max({AltezzaSerranda(3) + 100, RoundTo((H * 0.5 + 100) / 100, 1) * 100,
-                         double(GetSpazioVentilatore(3))});
+        return std::max({AltezzaSerranda(3) + 100, decine(H * 0.5 + 100), double(GetSpazioVentilatore(3))});
     }
     if (!d1) return base;
     // The section's height (slot 82) only reads the section.
