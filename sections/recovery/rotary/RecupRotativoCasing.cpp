@@ -95,6 +95,21 @@ double larghezzaBancoMm(const CFiltriACellaRec& b) {
     return FinitoOZero(b.CFiltri::LarghezzaBanco) * 1000;
 }
 
+// The block of a cell turned by a quarter: the two sizes around its "X"
+// exchanged ("F592X287_L" -> "F287x592_L"), as the filter banks name them.
+QString bloccoRuotato(const QString& nome) {
+    const int x = nome.indexOf(QLatin1Char('X'), 0, Qt::CaseInsensitive);
+    if (x < 3) return nome;
+    bool ok1 = false, ok2 = false;
+    const int prima = nome.mid(x - 3, 3).toInt(&ok1);
+    int fine = x + 1;
+    while (fine < nome.size() && nome.at(fine).isDigit())
+        ++fine;
+    const int dopo = nome.mid(x + 1, fine - x - 1).toInt(&ok2);
+    if (!ok1 || !ok2) return nome;
+    return QStringLiteral("%1%2x%3%4").arg(nome.left(x - 3)).arg(dopo).arg(prima).arg(nome.mid(fine));
+}
+
 // Elevation and plan views of the module drawing.
 constexpr short VistaLato = 1, VistaPianta = 4;
 
@@ -608,8 +623,9 @@ bool CRecupRotativoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
     }
 
     // 6. The filter cells of each fitted bank: one block per cell, the
-    // first slot's cells first, laid side by side along the row; a cell
-    // turned by a quarter takes its two sizes exchanged.
+    // first slot's cells first, laid side by side along the row, each moved
+    // by half the difference of its two sizes; in the layout of one deck the
+    // cells lie turned by a quarter (the turned cell's block).
     const auto celle = [&](const CFiltriACellaRec& b, bool esterna) {
         const double alt = altezzaBancoMm(b), larg = larghezzaBancoMm(b);
         for (int passo = 0; passo < (verticale ? 2 : 1); ++passo) {
@@ -630,26 +646,22 @@ bool CRecupRotativoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
             double lungo = verticale ? y : x;
             for (int k = 0; k < 2; ++k) {
                 const CellaFiltro& c = b.Celle[size_t(k)];
+                if (c.NomeBlocco.isEmpty()) continue;
+                const double s1 = c.Altezza, s2 = c.Larghezza;
                 for (int n = 0; n < c.Numero; ++n) {
-                    const double s1 = c.Altezza, s2 = c.Larghezza;
                     infoDwg e;
-                    e.blocco =
-                        (c.NomeBlocco.isEmpty() ? QStringLiteral("CELLA%1x%2").arg(int(s1)).arg(int(s2))
-                                                : c.NomeBlocco) +
-                        (secondo ? QStringLiteral("_P") : QStringLiteral("_L"));
+                    const QString nome =
+                        c.NomeBlocco + (secondo ? QStringLiteral("_P") : QStringLiteral("_L"));
+                    e.blocco = verticale ? nome : bloccoRuotato(nome);
                     e.vista = secondo ? VistaPianta : VistaLato;
                     e.proprietario = pos;
                     const double centro = (s1 - s2) * 0.5;
                     if (!verticale) {
                         e.offsetX = lungo + centro;
                         e.offsetY = y - s2;
-                        e.larghezza = s2;
-                        e.altezza = s1;
                     } else {
                         e.offsetX = x;
                         e.offsetY = lungo + centro;
-                        e.larghezza = std::max<double>(c.Profondita, 1);
-                        e.altezza = s1;
                     }
                     module->Disegni.push_back(e);
                     lungo += s1;
