@@ -150,6 +150,7 @@ TEST_F(RotativoCasing, GoldenSplitTallLong) {
     auto s = ruota(449, 900, 250, 1200, 1200);
     // Dampers over the size limit: their frames.
     s->GetSerranda(1)->Serranda.tipo = s->GetSerranda(3)->Serranda.tipo = 2;
+    s->AdattaGeometria(0, 0, false);
     ASSERT_GT(s->GetAltezza(), 1200);
     ASSERT_GE(s->GetLunghezza(), 2400);
     const auto m = parti(*s);
