@@ -71,6 +71,19 @@ lavPann apertura(double x, double y, int sx, int sy) {
     return l;
 }
 
+// Adds a cut-out to a panel; one whose place is not a finite position in the
+// panel's first quadrant (a damper that does not fit its slot) is left out,
+// logged.
+void taglia(svilPann& q, const lavPann& l, int posizione) {
+    if (!std::isfinite(l.x) || !std::isfinite(l.y) || l.x < 0 || l.y < 0 || l.sx <= 0 || l.sy <= 0) {
+        qCWarning(lcRotativoCasing,
+                  "Rotary wheel %d: opening at %g, %g of %d x %d lies outside its panel; not cut", posizione,
+                  l.x, l.y, l.sx, l.sy);
+        return;
+    }
+    q.lavorazioni.push_back(l);
+}
+
 bool stessaMisura(const svilPann& p, double a, double b) {
     return (p.lucex == a && p.lucey == b) || (p.lucex == b && p.lucey == a);
 }
@@ -446,7 +459,7 @@ void CRecupRotativoSect::AddAperturaSerranda(infoPannelliSezione* module, int n,
     if (n == 3 && GetLunghezza() < 2400) Xp += P + PrimoSpazio(1);
     for (svilPann& q : pannelli)
         if (!q.bEmpty && q.posx <= Xp && q.posx + q.lucex >= Xp + o1) {
-            q.lavorazioni.push_back(apertura(X, Y, int(o1), int(o0)));
+            taglia(q, apertura(X, Y, int(o1), int(o0)), Posizione);
             return;
         }
 }
@@ -481,7 +494,7 @@ void CRecupRotativoSect::AddAperturaPannello(infoPannelliSezione* module, bool t
     // 4.
     const int p = module->TipoModulo;
     if ((p == 0 || p == 1) && !pannelli.front().bEmpty)
-        pannelli.front().lavorazioni.push_back(apertura(r.POSX.front(), r.POSY.front(), a, b));
+        taglia(pannelli.front(), apertura(r.POSX.front(), r.POSY.front(), a, b), Posizione);
     // 5. Damper 1 in the lower panel of the front wall.
     if (p != 0 || GetAltezza() > GetAltezzaMax()) return;
     const infoSerranda r1 = d1->Serranda;
@@ -495,7 +508,7 @@ void CRecupRotativoSect::AddAperturaPannello(infoPannelliSezione* module, bool t
             q = &x;
             break;
         }
-    if (!q->bEmpty) q->lavorazioni.push_back(apertura(r1.POSX.front(), r1.POSY.front(), a, b));
+    if (!q->bEmpty) taglia(*q, apertura(r1.POSX.front(), r1.POSY.front(), a, b), Posizione);
 }
 
 // ---- Door handles and the filter-bank doors ---------------------------------------------------------

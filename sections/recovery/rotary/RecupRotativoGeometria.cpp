@@ -335,7 +335,7 @@ void CRecupRotativoSect::AdattaGeometria(double, double, bool mantieniMargini) {
         if (!primoDi(r.DIMY, n, "space")) return;
         if (r.POSY.empty()) primoDi(r.POSY, n, "margin");
         for (double& m : r.POSY)
-            m = (r.DIMY.front() - r.H) * 0.5;
+            m = (r.DIMY.front() - FinitoOZero(r.H)) * 0.5;
     };
     if (!o.Verticale && !o.HasSezioniSopra()) {
         if (IsSerrandaPresente(2)) {
@@ -364,7 +364,7 @@ void CRecupRotativoSect::AdattaGeometria(double, double, bool mantieniMargini) {
         if (!s) return;
         *s = spazio;
         if (!mantieniMargini)
-            if (double* m = primoDi(r.POSY, n, "margin")) *m = (*s - r.H) * 0.5;
+            if (double* m = primoDi(r.POSY, n, "margin")) *m = (*s - FinitoOZero(r.H)) * 0.5;
     };
     spazioCentrato(d3, 3, o.GetAltezzaEsterna(99));
     spazioCentrato(d1, 1, o.GetAltezzaEsterna(-1) + (GetAltezza() <= GetAltezzaMax() ? P : 0));

@@ -276,6 +276,20 @@ TEST_F(RotativoCasing, AWideDamperTakesTwoPanels) {
     EXPECT_TRUE(q[0].bEmpty);
     EXPECT_TRUE(q[1].bEmpty);
     EXPECT_FALSE(q[2].bEmpty);
+    // 1600 high in a slot longer than the larger panel size: two openings.
+    offer_.LarghezzaMaxPannello = 1500;
+    serranda(s->GetSerranda(1), 900, 1600, 1);
+    s->GetSerranda(1)->Serranda.DIMX = {960};
+    s->GetSerranda(1)->Serranda.DIMY = {1700};
+    infoPannelliSezione h = modulo(0);
+    h.Pareti[4].Sviluppi = {pannello(0, 0, 430, 960), pannello(0, 430, 430, 960), pannello(900, 0, 430, 960)};
+    s->AddAperturaSerranda(&h, 1, 4, true);
+    EXPECT_TRUE(h.Pareti[4].Sviluppi[0].bEmpty);
+    EXPECT_TRUE(h.Pareti[4].Sviluppi[1].bEmpty);
+    EXPECT_FALSE(h.Pareti[4].Sviluppi[2].bEmpty);
+    offer_.LarghezzaMaxPannello = 2500;
+    s->GetSerranda(1)->Serranda.DIMX = {0};
+    s->GetSerranda(1)->Serranda.DIMY = {0};
     // 900 wide: one panel of its size, no cut-out elsewhere.
     serranda(s->GetSerranda(1), 900, 700, 1);
     infoPannelliSezione n = modulo(0);
@@ -291,6 +305,11 @@ TEST_F(RotativoCasing, AWideDamperTakesTwoPanels) {
     EXPECT_EQ(l.tipo, 2);
     EXPECT_EQ(l.sx, 700);
     EXPECT_EQ(l.sy, 900);
+    // A cut-out that would lie outside its panel is left out.
+    s->GetSerranda(1)->Serranda.POSY = {-155};
+    infoPannelliSezione e = modulo(0);
+    s->AddAperturaSerranda(&e, 1, 4, true);
+    EXPECT_TRUE(e.Pareti[4].Sviluppi[0].lavorazioni.empty());
     // A damper never sized: nothing.
     s->GetSerranda(1)->Serranda.DIMX.clear();
     infoPannelliSezione d = modulo(0);
