@@ -308,6 +308,15 @@ TEST_F(RotativoGeometria, JovModelVariables) {
     EXPECT_EQ(s->GetVariabile(QStringLiteral("PORTATAREC")), 100);
     s->POSIZIONE = -1;
     EXPECT_EQ(s->GetVariabile(QStringLiteral("ALTEZZARECJOV")), 0);
+    // The Jov line: the type's length, halved into its two parts; the
+    // height of both lines with both walls, whatever the arrangement.
+    const int L = s->GetLunghezza();
+    EXPECT_GE(L, 0);
+    EXPECT_EQ(s->Lunghezza1, L / 2);
+    EXPECT_EQ(s->Lunghezza2, L / 2);
+    EXPECT_EQ(s->GetAltezza(), 2 * 50 + 650 + 650);
+    EXPECT_EQ(s->Altezza1, 650);
+    EXPECT_EQ(s->Altezza2, 650);
     SetLineaProdotto(1);
 }
 
