@@ -6,8 +6,10 @@
 
 #include "platform/cad/CadRenderer.h"
 #include "production/ModuleDrawing.h"
+#include "production/ModuleDrawingRecords.h"
 #include "production/ModuleRecordsDump.h"
 #include "sections/fans/VentMandata.h"
+#include "tests/offer/ScopedConfigNumbers.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -375,6 +377,47 @@ TEST_F(RotativoCasing, FilterBankDoors) {
     EXPECT_EQ(s->QuotaFiltroRecEsp, 620);
     EXPECT_EQ(s->QuotaPorta, s->Lunghezza1);
     EXPECT_EQ(s->PosizioneFiltroRecEsp, s->Lunghezza2);
+}
+
+// The wheel in the unit: the unit's module split asks it for its parts, the
+// unit's length takes its length, and its module holds its profiles and its
+// drawing.
+TEST_F(RotativoCasing, TheUnitsModuleSplitTakesTheWheel) {
+    auto propria = ruota(449, 900, 250, 900, 900);
+    propria->GetSerranda(1)->Serranda.DIMY = {1000};
+    propria->GetSerranda(3)->Serranda.DIMY = {1000};
+    CRecupRotativoSect* s = propria.get();
+    ASSERT_TRUE(offer_.InsertSezione(2, std::move(propria)));
+    offer_.UpdatePosizioniSezioni();
+    ASSERT_EQ(s->Posizione, 3);
+    ASSERT_EQ(s->GetLunghezza(), 2040);
+    // The wheel splits the unit's supply and return lines; the return line
+    // carries the wheel's exhaust flow.
+    EXPECT_EQ(offer_.PosRipresa, 2);
+    offer_.Portatarip = 5000;
+    EXPECT_GT(offer_.CalcLunghezzaMacchina(), 2040);
+    ASSERT_EQ(offer_.LoadSetParametri(), 0);
+    // Four module slots: a wheel can lie in four parts.
+    ScopedConfigNumbers numeri{{"NUM_MASSIMO_MODULI", 4}};
+    QString why;
+    ASSERT_TRUE(CostruisciRecordModuli(offer_, &why)) << why.toStdString();
+    EXPECT_TRUE(s->IsValida());
+    // Its module (part 0): the wheel's upright across the section and its figure.
+    int moduli = 0;
+    bool montante = false, ruotaDisegnata = false;
+    for (const infoPannelliSezione& m : offer_.Moduli) {
+        if (!m.Contiene(s)) continue;
+        ++moduli;
+        for (int i = 0; i < m.Pareti[1].Omega.GetSize(); ++i)
+            montante =
+                montante || (!m.Pareti[1].Omega[i].ORIZZONTALE && m.Pareti[1].Omega[i].LUNGHEZZA == 620);
+        for (const infoOggettiCad& o : m.OggettiCad)
+            ruotaDisegnata =
+                ruotaDisegnata || (o.tipo == 2 && o.vista == 1 && o.X2 == 900 && o.proprietario == 3);
+    }
+    EXPECT_EQ(moduli, 1);
+    EXPECT_TRUE(montante);
+    EXPECT_TRUE(ruotaDisegnata);
 }
 
 // The module drawing of the 449 and 539 wheels, views 1 and 4, as pictures.
