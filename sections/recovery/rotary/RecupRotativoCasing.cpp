@@ -582,19 +582,23 @@ bool CRecupRotativoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
     CArrayCad& cad = module->OggettiCad;
     const double Lc = GetLunghezzaCustom(), Bc = GetBaseCustom();
     const double S = GetSpazioSxRec();
+    // Along the module the figures start where the section starts in it
+    // (the recovery base's dampers do the same), so that a wheel after other
+    // sections of its module is drawn at its place.
+    const double X0 = module->InizioSezione;
     // The wheel across the width in the plan.
     const auto pianta = [&](double x, double lunghezza) {
         const double y = (int(Be) - H) / 2 + P;
-        cad.Add(oggetto(2, VistaPianta, x, lunghezza, y, y + H, pos));
+        cad.Add(oggetto(2, VistaPianta, X0 + x, lunghezza, y, y + H, pos));
     };
     // The wheel seen from the side: its outline and its two diagonals.
     const auto ruota = [&](double x, double y, double lunghezza, double altezza) {
-        cad.Add(oggetto(2, VistaLato, x, lunghezza, y, y + altezza, pos));
-        cad.Add(oggetto(1, VistaLato, x, x + lunghezza, y, y + altezza, pos));
-        cad.Add(oggetto(8, VistaLato, x, x + lunghezza, y, y + altezza, pos));
+        cad.Add(oggetto(2, VistaLato, X0 + x, lunghezza, y, y + altezza, pos));
+        cad.Add(oggetto(1, VistaLato, X0 + x, X0 + x + lunghezza, y, y + altezza, pos));
+        cad.Add(oggetto(8, VistaLato, X0 + x, X0 + x + lunghezza, y, y + altezza, pos));
     };
     const auto segmento = [&](double x1, double x2, double y1, double y2) {
-        cad.Add(oggetto(1, VistaLato, x1, x2, y1, y2, pos));
+        cad.Add(oggetto(1, VistaLato, X0 + x1, X0 + x2, y1, y2, pos));
     };
     if (!verticale) {
         // 3. The wheel, its axis and the two length dimensions.
@@ -604,12 +608,13 @@ bool CRecupRotativoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
         ruota(x0, y0, H, D);
         pianta(x0, H);
         const double ya = int(Be) / 2 + P;
-        cad.Add(oggetto(1, VistaPianta, x0 + H / 2, x0 + H / 2 + FinitoOZero(Risultato.rDIAMETRO) * 0.5, ya,
-                        ya, pos));
+        cad.Add(oggetto(1, VistaPianta, X0 + x0 + H / 2,
+                        X0 + x0 + H / 2 + FinitoOZero(Risultato.rDIAMETRO) * 0.5, ya, ya, pos));
         const double yq = Ae + 2 * P + 30 + Bc;
-        cad.AddQuotaOrizzontale(yq, module->LunghezzaInterna + P, x0, 0, short(pos), VistaLato, 0,
+        cad.AddQuotaOrizzontale(yq, module->LunghezzaInterna + P, X0 + x0, 0, short(pos), VistaLato, 0,
                                 QStringLiteral("QUOTE"), -1);
-        cad.AddQuotaOrizzontale(yq, x0 + H, L + P, 0, short(pos), VistaLato, 0, QStringLiteral("QUOTE"), -1);
+        cad.AddQuotaOrizzontale(yq, X0 + x0 + H, X0 + L + P, 0, short(pos), VistaLato, 0,
+                                QStringLiteral("QUOTE"), -1);
         // 5. The separator between the two air paths.
         const double x = Lunghezza1 + P - 20 + Lc;
         for (double xs : {x - 2.5, x + 2.5}) {
@@ -670,10 +675,10 @@ bool CRecupRotativoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
                     e.proprietario = pos;
                     const double centro = (s1 - s2) * 0.5;
                     if (!verticale) {
-                        e.offsetX = lungo + centro;
+                        e.offsetX = X0 + lungo + centro;
                         e.offsetY = y - s2;
                     } else {
-                        e.offsetX = x;
+                        e.offsetX = X0 + x;
                         e.offsetY = lungo + centro;
                     }
                     module->Disegni.push_back(e);

@@ -411,11 +411,25 @@ TEST_F(RotativoCasing, TheUnitsModuleSplitTakesTheWheel) {
         for (int i = 0; i < m.Pareti[1].Omega.GetSize(); ++i)
             montante =
                 montante || (!m.Pareti[1].Omega[i].ORIZZONTALE && m.Pareti[1].Omega[i].LUNGHEZZA == 620);
+        // The wheel starts where the section starts in its module, + c + P.
+        double inizio = 0;
+        for (CBaseSect* x : m.Sezioni) {
+            if (x == s) break;
+            inizio += std::max(0, x->GetLunghezza());
+        }
         for (const infoOggettiCad& o : m.OggettiCad)
-            ruotaDisegnata =
-                ruotaDisegnata || (o.tipo == 2 && o.vista == 1 && o.X2 == 900 && o.proprietario == 3);
+            ruotaDisegnata = ruotaDisegnata || (o.tipo == 2 && o.vista == 1 && o.X2 == 900 &&
+                                                o.proprietario == 3 && o.X1 == inizio + 100 + 40);
     }
     EXPECT_EQ(moduli, 1);
+    // The unit's module drawing, views 1 and 4, as pictures.
+    const QString out = QDir::current().filePath(QStringLiteral("rotary-drawings"));
+    QDir().mkpath(out);
+    std::vector<infoPannelliSezione> tutti = offer_.Moduli;
+    for (short vista : {1, 4})
+        EXPECT_TRUE(SaveCadPng(DisegnaVistaModuli(tutti, vista),
+                               QDir(out).filePath(QStringLiteral("unita_ruota_vista%1.png").arg(vista)),
+                               QSize(1600, 700)));
     EXPECT_TRUE(montante);
     EXPECT_TRUE(ruotaDisegnata);
 }
