@@ -294,7 +294,7 @@ double CRecupRotativoSect::GetVariabile(const QString& name) {
         if (!Offerta) return 0;
         const int A = Offerta->LarghezzaBacinella, B = Offerta->LarghezzaMaxBacinella;
         const int C = Offerta->LunghezzaMaxBacinella;
-        // No pieces without positive maxima (as the unit's own drain-pan variables).
+        // No drain pans without positive maxima (as the unit's own drain-pan variables).
         if (B <= 0 || C <= 0) return 0;
         return double(A / B + 1) * std::trunc(spazio1() / C + 1);
     }
