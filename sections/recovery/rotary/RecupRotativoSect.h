@@ -25,10 +25,80 @@ public:
     virtual void OperazioneRotativo() {}
 
     // ---- Geometry and formula variables (RecupRotativoGeometria.cpp) ------------------
+    // The section's length and height from the chosen wheel, its dampers and
+    // its filter banks; they also set the length split (Lunghezza1/2) and the
+    // height split (Altezza1/2). Damper 1 stands in the first part of the
+    // length, damper 3 in the second, damper 2 is the recirculation damper.
+    int GetLunghezza() override;
+    int GetAltezza() override;
+    // The useful height offered to a damper of the section (the base value
+    // for any other section).
+    double GetAltezzaUtile(CBaseSect* target = nullptr) const override;
+    double GetAltezzaSpeciale() const override;
+    double GetLunghezzaReale() override;
+    double GetLarghezzaSpeciale() const override;
+    int GetAttributoMaxBatterie() override;
+    // The filter-bank size (width, height; mm) offered to one of the
+    // section's dampers: {0, 0} when no bank faces it. The framework's
+    // GetDimensioniFiltro(base, altezza) stays the base section's.
+    std::array<int, 2> GetDimensioniFiltroSerranda(const CBaseSect* serranda);
+    short GetTipoBasamento() override;
+    // Side 0 the outdoor-air side, any other the exhaust side; -1 when the
+    // section is not valid.
+    using CRecuperatoreSect::GetPerditaCarico;
+    double GetPerditaCarico(int lato) override;
+    double GetVariabile(const QString& name) override;
+    // Fits the dampers' space and margin lists to the section; the margins
+    // stay as they are with `mantieniMargini`.
+    void AdattaGeometria(double, double, bool mantieniMargini) override;
+    double GetFattoreDisegno() const override;
+
+    // The fan clearance the fan section `n` places before this one needs
+    // (0 when that section is not a fan): at least 100.
+    int GetSpazioVentilatore(int n) const;
+    // The clearance the casing and L2 use: 100, or the fan two places before's.
+    int GetSpazioVentilatoreCasing() const;
+    // The arrangement (option 167: 449, 450 or 539).
+    int GetDisposizione() const;
+    // The unit has two decks (the arrangement sets it).
+    bool IsVerticale() const;
+    // The formula variable SPAZIOSXREC: the space before the wheel, mm.
+    double GetSpazioSxRec() const;
+    // Damper 1 or 3 has option 197 at 547.
+    bool HasSerrandaInterna() const;
+    // The first value of damper n's space or margin list; 0 (logged) for an
+    // empty list, the base's rule for a damper that was never sized.
+    double PrimoSpazio(int n) const;
+    double PrimoMargine(int n) const;
+    double AltezzaSerranda(int n) const;
+    // The unit's profile size P and its wall allowance W, mm.
+    double GetProfilo() const;
+    double GetPareti() const;
+    // The unit's largest module height (Hmax).
+    double GetAltezzaMax() const;
 
     // ---- end of geometry ----
 
     // ---- Casing: structure components, panels, module drawing (RecupRotativoCasing.cpp)
+    // The section's part of a transport module (part index 0 to 3 of the
+    // module record): whether it takes part, its damper frames and omega
+    // profiles, the panels its damper openings take or cut and its
+    // filter-bank doors, and the CAD objects of the wheel, the separator and
+    // the filter banks.
+    void BuildComponentiStruttura(infoPannelliSezione* module) override;
+    int BuildPannelli(infoPannelliSezione* module) override;
+    bool BuildDisegnoModulo(infoPannelliSezione* module) override;
+    bool CalcManiglie(bool flag) override;
+    // The opening of damper n's record on a wall (exact size matching or
+    // not) and the opening of damper 3 (`terza`) or 1 in the end wall.
+    void AddAperturaSerranda(infoPannelliSezione* module, int n, int parete, bool esatta);
+    void AddAperturaPannello(infoPannelliSezione* module, bool terza);
+    // The length part and the drawing offset of a filter bank (`esterna`:
+    // the outdoor-air bank, else the exhaust bank).
+    double GetLunghezzaBanco(bool esterna) const;
+    double GetOffsetBanco(bool esterna);
+    // The section is drawn stacked: a two-deck unit or arrangement 539.
+    bool IsLayoutVerticale() const;
 
     // ---- end of casing ----
 
