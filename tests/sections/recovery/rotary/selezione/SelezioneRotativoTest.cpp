@@ -756,3 +756,44 @@ TEST_F(Selezione, ALoadedWheelTakesItsStoredChoiceBack) {
     RiprendiSelezioneCaricata(s);
     EXPECT_EQ(hx_.selezioni, 0);
 }
+
+namespace {
+
+// The stored model text of a section that keeps one (ModelloSalvato); false
+// while the section has no such field.
+template <class S> bool ImpostaModelloSalvato(S& s, const QString& modello) {
+    if constexpr (requires { s.ModelloSalvato; }) {
+        s.ModelloSalvato = modello;
+        return true;
+    } else {
+        return false;
+    }
+}
+
+} // namespace
+
+TEST_F(Selezione, TheStoredModelTextFindsItsWheelInAChangedList) {
+    struct Caso {
+        const char* salvato;
+        int posizione, scelto;
+    } casi[] = {{"RU C", 0, 2}, {"RU A", 0, 0}, {"RU X", 1, 1}, {"", 1, 1}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.salvato);
+        Sezione& s = ruota();
+        if (!ImpostaModelloSalvato(s, QString::fromLatin1(c.salvato)))
+            GTEST_SKIP() << "the section keeps no stored model text";
+        s.POSIZIONE = c.posizione;
+        s.Risultato.rVALIDO = 1;
+        hx_ = RuoteScriptate{};
+        hx_.conteggi = {3};
+        hx_.risultati = {Ruota(1000, 1500, 80, 1, QStringLiteral("RU A")),
+                         Ruota(1100, 900, 80, 1, QStringLiteral("RU B")),
+                         Ruota(1200, 1200, 80, 1, QStringLiteral("RU C"))};
+        offer_.InCaricamento = true;
+        RiprendiSelezioneCaricata(s);
+        offer_.InCaricamento = false;
+        // The wheel of that name where the list has it; the stored index else.
+        EXPECT_EQ(s.POSIZIONE, c.scelto);
+        EXPECT_EQ(s.Risultato.rALTEZZA, 1000 + 100 * c.scelto);
+    }
+}
