@@ -258,15 +258,6 @@ EsitoRotativo PosizioneVentilatoreRipresa(CRecupRotativoSect& s, IGrigliaPagina&
     return e;
 }
 
-EsitoRotativo NuovaSelezione(CRecupRotativoSect& s, int valore) {
-    EsitoRotativo e;
-    s.POSIZIONE = -1;
-    s.Risultato.rVALIDO = -1;
-    e.svuotaGriglia = true;
-    e.calcola = valore == 1;
-    return e;
-}
-
 bool IsSezioneNuova(const CRecupRotativoSect& s) {
     if (s.Offerta && s.Offerta->InCaricamento) return false;
     return s.POSIZIONE == -1 && s.Risultato.rVALIDO == -1;

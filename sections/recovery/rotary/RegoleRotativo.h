@@ -46,7 +46,6 @@ struct EsitoRotativo {
     bool controlli = false; // section -> controls
     bool azzeraPrezzo = false;
     bool calcola = false;                  // the selection runs (OnCalcola)
-    bool svuotaGriglia = false;            // the result grid gets 0 rows
     std::optional<bool> abilitaRendimento; // edit 1032 enabled (or not); unset: unchanged
     std::vector<std::pair<long, std::optional<int>>> hints;
     bool ventilatoriRipresa = false; // UpdateVentViewsEx(1, 0, 1)
@@ -104,8 +103,6 @@ EsitoRotativo PosizioneVentilatoreMandata(CRecupRotativoSect& s, IGrigliaPagina&
 // Hint 1112: option 207 locked at 576 for a return fan of a wheel in line,
 // or of a stacked wheel with the fan on the upper deck after the return split.
 EsitoRotativo PosizioneVentilatoreRipresa(CRecupRotativoSect& s, IGrigliaPagina& griglia);
-// Hint 10: the chosen wheel is forgotten; value 1 selects again.
-EsitoRotativo NuovaSelezione(CRecupRotativoSect& s, int valore);
 
 // The form's initial update on a section. A section the unit is loading
 // (its row follows) or one that holds a chosen wheel keeps what it holds and
