@@ -45,7 +45,8 @@ public:
     // Message 1036 to the main frame: the unit's figures changed.
     virtual void AvvisaFinestraPrincipale() {}
     // The accessory grid shows `valore` for the section's option `opzione`
-    // (option 219 -> 645, option 220 -> 647). The default sets it on the section.
+    // (option 219 -> 645, option 220 -> 647); the selection has set it on
+    // the section already.
     virtual void SetValoreAccessorio(int opzione, int valore);
     // The wait cursor from the start of a run to its end (true, then false).
     virtual void CursoreAttesa(bool /*attivo*/) {}
@@ -183,7 +184,16 @@ public:
     QString DumpCandidati() const;
 
 private:
-    struct Impl;
+    bool Jov() const;
+    // No boxes while the automatic test runs (nor without a unit).
+    bool Silenzio() const;
+    void Mostra(const QString& testo, const QString& titolo, MsgIcon icona);
+    void ImpostaAvvisi(const QString& testo);
+    // Without a recirculation damper the flows are the unit's.
+    void PortateUnita();
+    void FineSenzaRisultati(int conteggio, FineSelezione fine);
+    void FineRiuscita();
+
     CRecupRotativoSect& sezione_;
     IVistaSelezioneRotativo* vista_ = nullptr;
     hxselect::IHxSelect* componente_ = nullptr;
@@ -194,6 +204,7 @@ private:
     int conteggio_ = 0;
     hxselect::InputRecord ingresso_{};
     hxselect::OutputRecord uscita_{};
+    DatiSelezioneRecupero dati_; // the figures of the last input record
 };
 
 // After the unit's sections are loaded: a wheel section selects again and
