@@ -23,6 +23,12 @@ constexpr std::pair<int, int> kAccessoriFiltri[] = {{172, 461}, {173, 465}, {174
 // The options whose change asks for a new selection.
 constexpr int kOpzioniSelezione[] = {167, 168, 169, 170, 171, 207, 219, 220, 221, 222, 449};
 
+// Locks an option's row at a value (a lock alone puts the row's default back).
+void bloccaA(IGrigliaPagina& griglia, int opzione, int valore) {
+    griglia.BloccaAccessorio(opzione, 0);
+    griglia.SetValoreAccessorio(opzione, valore);
+}
+
 bool senzaFiltri(const CRecupRotativoSect& s) {
     return s.GetValoreAccessorio(FiltroEspulsione) == SenzaFiltroEspulsione &&
            s.GetValoreAccessorio(FiltroEsterno) == SenzaFiltroEsterno;
@@ -129,8 +135,7 @@ void BloccaAccessoriFiltri(IGrigliaPagina& griglia, bool blocca) {
         griglia.SbloccaAccessorio(o, 0);
     if (!blocca) return;
     for (const auto& [o, v] : kAccessoriFiltri) {
-        griglia.SetValoreAccessorio(o, v);
-        griglia.BloccaAccessorio(o, 0);
+        bloccaA(griglia, o, v);
     }
 }
 
@@ -140,8 +145,7 @@ EsitoRotativo AccessorioModificato(CRecupRotativoSect& s, IGrigliaPagina& grigli
         if (valore == InLinea) {
             damperValore(e, 1, opzserr::GrigliaProtezione, opzserr::GrigliaNo);
             damperValore(e, 3, opzserr::GrigliaProtezione, opzserr::GrigliaNo);
-            griglia.SetValoreAccessorio(FiltroEspulsione, SenzaFiltroEspulsione);
-            griglia.BloccaAccessorio(FiltroEspulsione, 0);
+            bloccaA(griglia, FiltroEspulsione, SenzaFiltroEspulsione);
             s.ConFiltroRecEsp = false;
         }
         e.hints.push_back({hint::ReturnFanPlacement, std::nullopt});
@@ -185,11 +189,6 @@ EsitoRotativo UnitaRicalcolata(CRecupRotativoSect& s, IGrigliaPagina& griglia, i
     return e;
 }
 
-void FiltriDopoCaricamento(CRecupRotativoSect& s) {
-    s.ConFiltroRec = s.GetValoreAccessorio(FiltroEsterno) != SenzaFiltroEsterno;
-    s.ConFiltroRecEsp = s.GetValoreAccessorio(FiltroEspulsione) != SenzaFiltroEspulsione;
-}
-
 EsitoRotativo LayoutSerrande(CRecupRotativoSect& s) {
     EsitoRotativo e;
     if (s.GetValoreAccessorio(Disposizione) == Sovrapposta) {
@@ -229,8 +228,7 @@ EsitoRotativo PosizioneVentilatoreMandata(CRecupRotativoSect& s, IGrigliaPagina&
                  !f->FlagLivello && f->Posizione < q->Posizione;
     }
     if (blocca) {
-        griglia.SetValoreAccessorio(FiltroEsterno, SenzaFiltroEsterno);
-        griglia.BloccaAccessorio(FiltroEsterno, 0);
+        bloccaA(griglia, FiltroEsterno, SenzaFiltroEsterno);
         s.ConFiltroRec = false;
     }
     return e;
@@ -251,8 +249,7 @@ EsitoRotativo PosizioneVentilatoreRipresa(CRecupRotativoSect& s, IGrigliaPagina&
         blocca = !sovrapposta || (f->OnTop && f->FlagLivello && q && f->Posizione > q->Posizione);
     }
     if (blocca) {
-        griglia.SetValoreAccessorio(FiltroEspulsione, SenzaFiltroEspulsione);
-        griglia.BloccaAccessorio(FiltroEspulsione, 0);
+        bloccaA(griglia, FiltroEspulsione, SenzaFiltroEspulsione);
         s.ConFiltroRecEsp = false;
     }
     return e;
@@ -269,12 +266,11 @@ EsitoRotativo ValoriIniziali(CRecupRotativoSect& s, IGrigliaPagina& griglia) {
     if (!IsSezioneNuova(s)) {
         // A loaded section keeps its lock of option 207 and its values.
         if (s.GetValoreAccessorio(FiltroEspulsione) == SenzaFiltroEspulsione)
-            griglia.BloccaAccessorio(FiltroEspulsione, 0);
+            bloccaA(griglia, FiltroEspulsione, SenzaFiltroEspulsione);
         e.controlli = true;
         return e;
     }
-    griglia.SetValoreAccessorio(FiltroEspulsione, SenzaFiltroEspulsione);
-    griglia.BloccaAccessorio(FiltroEspulsione, 0);
+    bloccaA(griglia, FiltroEspulsione, SenzaFiltroEspulsione);
     s.ConFiltroRecEsp = false;
     const COffer* o = s.Offerta;
     s.RENDIMENTO = o && o->ECO != 0 && o->IsErP2016Valido() ? 67 : 60;

@@ -92,9 +92,6 @@ EsitoRotativo AccessorioModificato(CRecupRotativoSect& s, IGrigliaPagina& grigli
 // machine changed and a wheel was chosen.
 EsitoRotativo UnitaRicalcolata(CRecupRotativoSect& s, IGrigliaPagina& griglia, int valore);
 
-// Hint 4 while the unit loads (step 4): the filter flags from options 171 and 207.
-void FiltriDopoCaricamento(CRecupRotativoSect& s);
-
 // Hint 20 outside product line 2: the damper layout of option 167.
 EsitoRotativo LayoutSerrande(CRecupRotativoSect& s);
 // Hint 1111: option 171 locked at 551 when a supply fan below the return

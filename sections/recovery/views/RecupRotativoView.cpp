@@ -658,10 +658,9 @@ void CRecupRotativoView::OnUpdate(CHintObserver*, long h, CHintObj* payload) {
         e.calcola = false;
         esegui(e);
         if (o && o->InCaricamento && o->SezioniCaricate) {
-            // The stored choice taken back (the model does the same without windows).
-            regolerot::FiltriDopoCaricamento(*s);
-            s->Selezione().SetVista(this);
-            s->Selezione().RiprendiPosizione();
+            // The unit's load has selected again and taken the stored choice
+            // back (RiprendiSelezioneCaricata, with or without windows): the
+            // page shows what the model holds.
             FillGrigliaRisultati();
             AvvisiCambiati(s->Selezione().TestoAvvisi());
             DoDataExchange(false);
