@@ -13,9 +13,19 @@ CGXGridWndRec::CGXGridWndRec(QWidget* parent)
     : grid::GridTableView(parent), param_(std::make_unique<grid::GridParam>(0, 0)) {
     setGrid(param_.get());
     verticalHeader()->hide();
+    // Headers of narrow columns wrap onto the second line of the header row.
+    horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment::fromInt(int(Qt::AlignCenter) | int(Qt::TextWordWrap)));
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &grid::GridTableView::checkBoxChanged, this,
             [this](int row, int col) { OnClickedButtonRowCol(row, col); });
+    // A column the user widens or narrows keeps that width (and the profile
+    // gets it when the form closes).
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int larghezza) {
+        const int col = section + 1;
+        if (larghezza > 0 && !nascoste_.count(col) && param_->colWidth(col) > 0)
+            param_->SetColWidth(col, larghezza);
+    });
 }
 
 CGXGridWndRec::~CGXGridWndRec() = default;

@@ -126,43 +126,42 @@ CRecupRotativoView::CRecupRotativoView(QWidget* parent) : CPaginaSezione(parent)
         return e;
     };
 
-    // The air states: a band of captions over the flow and state columns.
-    auto* band = fascia(modulo);
-    auto* bl = new QGridLayout(band);
-    bl->setContentsMargins(4, 2, 4, 2);
-    bl->addWidget(etichetta(1069, band), 0, 0, 2, 1);
-    m_inverno = aggiungi(1190, new QCheckBox(band));
-    m_estate = aggiungi(1191, new QCheckBox(band));
+    // The air states: a band of captions over the flow and state columns,
+    // in the same grid as the edits so that each caption stands over its column.
+    auto* stati = new QGridLayout;
+    stati->setContentsMargins(0, 0, 0, 0);
+    stati->setHorizontalSpacing(4);
+    stati->setVerticalSpacing(2);
+    stati->addWidget(fascia(modulo), 0, 0, 2, 7);
+    auto* titolo = etichetta(1069, modulo);
+    stati->addWidget(titolo, 0, 0, 2, 1);
+    m_inverno = aggiungi(1190, new QCheckBox(modulo));
+    m_estate = aggiungi(1191, new QCheckBox(modulo));
     for (QCheckBox* c : {m_inverno, m_estate}) {
         QPalette p = c->palette();
         p.setColor(QPalette::WindowText, Qt::white);
         c->setPalette(p);
         c->setFont(verdana(8, true));
     }
-    bl->addWidget(m_inverno, 0, 2, 1, 2);
-    bl->addWidget(m_estate, 0, 4, 1, 2);
-    bl->addWidget(etichetta(1072, band), 1, 1);
-    bl->addWidget(etichetta(1073, band), 1, 2);
-    bl->addWidget(etichetta(1077, band), 1, 3);
-    bl->addWidget(etichetta(1462, band), 1, 4);
-    bl->addWidget(etichetta(1463, band), 1, 5);
-    v->addWidget(band);
-
-    auto* stati = new QGridLayout;
-    stati->setContentsMargins(4, 0, 4, 0);
-    stati->addWidget(etichetta(1071, modulo), 0, 0);
-    stati->addWidget(etichetta(1070, modulo), 1, 0);
+    stati->addWidget(m_inverno, 0, 2, 1, 2);
+    stati->addWidget(m_estate, 0, 4, 1, 2);
+    const int intestazioni[5] = {1072, 1073, 1077, 1462, 1463};
+    for (int k = 0; k < 5; ++k)
+        stati->addWidget(etichetta(intestazioni[k], modulo), 1, k + 1);
+    stati->addWidget(etichetta(1071, modulo), 2, 0);
+    stati->addWidget(etichetta(1070, modulo), 3, 0);
     for (int i = 0; i < 10; ++i)
         m_edit[i] = edit(kEdit[i], modulo);
     // Columns: flow, winter temperature and humidity, summer temperature and humidity.
     const int colonna[10] = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
     for (int i = 0; i < 10; ++i)
-        stati->addWidget(m_edit[i], i % 2, colonna[i]);
+        stati->addWidget(m_edit[i], 2 + i % 2, colonna[i]);
     m_stampaInverno = aggiungi(1495, new QCheckBox(modulo));
     m_stampaEstate = aggiungi(1494, new QCheckBox(modulo));
-    stati->addWidget(m_stampaInverno, 2, 2, 1, 2);
-    stati->addWidget(m_stampaEstate, 2, 4, 1, 2);
+    stati->addWidget(m_stampaInverno, 4, 2, 1, 2);
+    stati->addWidget(m_stampaEstate, 4, 4, 1, 2);
     stati->setColumnStretch(6, 1);
+    titolo->setContentsMargins(4, 0, 4, 0);
     v->addLayout(stati);
 
     // The selection's parameters.
