@@ -392,7 +392,10 @@ void CSelezioneRotativo::DimensionaBanco(int lato) {
     b.Tipo = s.GetValoreAccessorio(l.cella) == l.valoreCella ? 1 : 12;
     const int classe = s.GetValoreAccessorio(l.classe);
     const int opzione = OpzioneBanco(lato, classe);
-    b.SetValoreAccessorio(1, opzione != 0 ? opzione : 2);
+    if (!b.SetValoreAccessorio(1, opzione != 0 ? opzione : 2))
+        qCWarning(lcSelezioneRotativo)
+            << "rotary wheel: the catalogue has no value" << (opzione != 0 ? opzione : 2)
+            << "for option 1 of the filter bank of side" << lato;
     b.IdPerdite =
         opzione != 0
             ? int(std::trunc(NumeroValore(s, classe) + NumeroValore(s, s.GetValoreAccessorio(l.cella))))
