@@ -459,4 +459,37 @@ TEST_F(VistaRotativo, TheResultGridsWidthsLiveInTheProfileAtEachScreensScale) {
     }
 }
 
+TEST_F(VistaRotativo, TheStackedLayoutSetsTheOuterDampersOnTheDamperPage) {
+    CRecupRotativoSect* s = ruota();
+    CRecupRotativoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    CRecupSerrandeTab* serrande = vista->PaginaSerrande();
+    ASSERT_NE(serrande, nullptr);
+    auto mostrato = [serrande](int n, int opzione) {
+        const CSectionGridModel& m = serrande->Griglia(n)->model();
+        const int riga = m.TrovaRiga(opzione);
+        return riga ? m.GetValoreCella(riga, CSectionGridModel::ColValore) : -99;
+    };
+    s->Accessori[167].valore = 539;
+    updateHints().UpdateAllViews(nullptr, hint::DeckBeforeReturnSplit);
+    for (int n : {1, 3}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(mostrato(n, 197), 541);
+        EXPECT_EQ(mostrato(n, 157), 542);
+        EXPECT_EQ(mostrato(n, 91), 243);
+        EXPECT_EQ(mostrato(n, 92), 245);
+        EXPECT_EQ(s->GetSerranda(n)->GetValoreAccessorio(197), 541);
+        EXPECT_TRUE(s->GetSerranda(n)->OnTop);
+    }
+    // In line again: the dampers come back with their actuator.
+    s->Accessori[167].valore = 449;
+    updateHints().UpdateAllViews(nullptr, hint::DeckBeforeReturnSplit);
+    for (int n : {1, 3}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(mostrato(n, 197), 540);
+        EXPECT_EQ(mostrato(n, 157), 406);
+        EXPECT_FALSE(s->GetSerranda(n)->OnTop);
+    }
+}
+
 } // namespace
