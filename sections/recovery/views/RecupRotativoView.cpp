@@ -234,12 +234,15 @@ CRecupRotativoView::CRecupRotativoView(QWidget* parent) : CPaginaSezione(parent)
 CRecupRotativoView::~CRecupRotativoView() {
     if (IsInizializzata()) m_risultati->SalvaLarghezze(profiloPagina(), SezioneProfilo());
     if (m_attesa) QApplication::restoreOverrideCursor();
-    if (CRecupRotativoSect* s = Rotativo(); s && s->SelezioneRot) {
-        // A section already gone from its unit is not looked at.
-        COffer* o = s->Offerta;
-        if (!o || std::find(o->ListaSezioni.begin(), o->ListaSezioni.end(), section) != o->ListaSezioni.end())
-            if (&s->Selezione().Vista() == this) s->Selezione().SetVista(nullptr);
-    }
+    // The selection forgets its form while the unit still holds the section
+    // (a section already deleted is not looked at).
+    COffer* o = documento;
+    if (!section || !o ||
+        std::find(o->ListaSezioni.begin(), o->ListaSezioni.end(), section) == o->ListaSezioni.end())
+        return;
+    CRecupRotativoSect* s = Rotativo();
+    if (s && s->SelezioneRot && &s->Selezione().Vista() == static_cast<IVistaSelezioneRotativo*>(this))
+        s->Selezione().SetVista(nullptr);
 }
 
 QWidget* CRecupRotativoView::Control(int id) const {

@@ -492,4 +492,35 @@ TEST_F(VistaRotativo, TheStackedLayoutSetsTheOuterDampersOnTheDamperPage) {
     }
 }
 
+TEST_F(VistaRotativo, AMachineStepRecoloursTheRowsForTheEcodesignFlagWithoutSelectingAgain) {
+    ScopedFixedClock orologio(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+    offer_.ECO = 0;
+    CRecupRotativoSect* s = ruota();
+    CRecupRotativoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    const grid::GridParam& g = p->GrigliaRisultati()->param();
+    ASSERT_GT(g.rowCount(), 0);
+    auto gialle = [&g] {
+        int n = 0;
+        for (int r = 1; r <= g.rowCount(); ++r)
+            n += g.composedStyle(r, 2).interior == QColor(255, 255, 0);
+        return n;
+    };
+    EXPECT_EQ(gialle(), 0) << "no yellow without Ecodesign";
+    int sotto = 0;
+    for (const RigaGrigliaRotativo& r : s->Selezione().RigheGriglia())
+        sotto += RoundTo(r.valori[20], 1) < 73;
+    ASSERT_GT(sotto, 0) << "the demo duty has wheels below the limit";
+    offer_.ECO = 1;
+    s->MacchinaCambiata = false;
+    s->Risultato.rMODELLO += QStringLiteral(" (chosen)"); // a new selection would overwrite it
+    CHintObj passo(2);
+    updateHints().UpdateAllViews(nullptr, hint::UnitRecalculated, &passo);
+    EXPECT_EQ(gialle(), sotto);
+    EXPECT_TRUE(s->Risultato.rMODELLO.endsWith(QStringLiteral(" (chosen)")));
+    const auto* avvisi = qobject_cast<QLabel*>(p->Control(1063));
+    ASSERT_NE(avvisi, nullptr);
+    EXPECT_EQ(avvisi->text(), s->Selezione().TestoAvvisi());
+}
+
 } // namespace
