@@ -202,6 +202,11 @@ TEST_F(VistaRotativo, TheTabViewShowsTheFormWhoseFirstSelectionChoosesTheCheapes
         EXPECT_EQ(p->GrigliaRisultati()->RigaSpuntata(), candidato);
         EXPECT_FALSE(p->GrigliaRisultati()->OnClickedButtonRowCol(1, 2)) << "another column changes nothing";
         EXPECT_EQ(s->POSIZIONE, candidato);
+        // The user's tick on row 1's box takes the same road.
+        grid::GridTableModel* m = p->GrigliaRisultati()->gridModel();
+        EXPECT_TRUE(m->setData(m->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+        EXPECT_EQ(s->POSIZIONE, g.value(1, 8).toInt());
+        EXPECT_EQ(rigaSpuntata(p), 1);
     }
 
     // Enter moves the focus to the following control.
