@@ -528,4 +528,18 @@ TEST_F(VistaRotativo, AMachineStepRecoloursTheRowsForTheEcodesignFlagWithoutSele
     EXPECT_EQ(avvisi->text(), s->Selezione().TestoAvvisi());
 }
 
+TEST_F(VistaRotativo, AnotherMakerSelectsAgainForThatMaker) {
+    CRecupRotativoSect* s = ruota();
+    CRecupRotativoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(s->Ditta, 1);
+    ASSERT_EQ(s->Selezione().UltimoIngresso()[0], hxselect::kRotoriOmbrivex);
+    scegliDato(ctl<QComboBox>(p, 1265), 3);
+    EXPECT_EQ(s->Ditta, 3);
+    // The selection ran with the Hoval record.
+    EXPECT_EQ(s->Selezione().UltimoIngresso()[0], hxselect::kRotoriHoval);
+    EXPECT_NE(s->Selezione().Fine(), FineSelezione::ControlloFallito);
+    EXPECT_EQ(ctl<QComboBox>(p, 1265)->currentData().toInt(), 3);
+}
+
 } // namespace
