@@ -504,8 +504,10 @@ void CSelezioneRotativo::ApplicaCoeffEurovent() {
     if (!s.Offerta) return;
     infoCfgCoeffEurovent c;
     if (!s.Offerta->GetCoeffEurovent(c)) return;
-    const double ke = FinitoOZero(c.DPAIR_EST_RECROT), kp = FinitoOZero(c.DPAIR_ESP_RECROT),
-                 k = FinitoOZero(c.POT_RECROT);
+    // A coefficient that is not a positive number leaves its figures as they are.
+    auto coefficiente = [](double x) { return std::isfinite(x) && x > 0 ? x : 1.0; };
+    const double ke = coefficiente(c.DPAIR_EST_RECROT), kp = coefficiente(c.DPAIR_ESP_RECROT),
+                 k = coefficiente(c.POT_RECROT);
     // The inlet states of each block: the first maker's main block is the
     // season of the run, Hoval's is always winter.
     const bool invernoPrincipale = s.Ditta == 3 || s.CALCOLOINVERNO != 0;

@@ -260,8 +260,9 @@ TEST_F(Selezione, EveryEndingShowsItsMessage) {
 TEST_F(Selezione, EachAcceptanceLimitOnBothSides) {
     // A unit wide enough for the largest wheels; its height rule by option 167.
     offer_.Base1 = 2500;
-    const int alt1 = offer_.GetAlt1(99);
-    const int altezzaMax = 2 * (alt1 + 80) + 100;
+    offer_.Alt1 = 900;
+    ASSERT_EQ(offer_.GetAlt1(99), 900);
+    const int altezzaMax = 2 * (900 + 80) + 100; // 2060
     struct Caso {
         const char* nome;
         int ditta;
@@ -278,15 +279,16 @@ TEST_F(Selezione, EachAcceptanceLimitOnBothSides) {
         {"two wheels", 1, 449, Ruota(1000, 1000, 80, 2), 250, false},
         {"a model text beginning with 2", 1, 449, Ruota(1000, 1000, 80, 1, QStringLiteral("2 x RU 1000")),
          250, false},
-        {"stacked, the height just under the rule", 1, 539, Ruota(altezzaMax - 1, 1000), 250,
-         altezzaMax - 1 <= 2600},
+        {"stacked, the height just under the rule", 1, 539, Ruota(altezzaMax - 1, 1000), 250, true},
         {"stacked, the height at the rule", 1, 539, Ruota(altezzaMax, 1000), 250, false},
+        {"side by side, the same height", 1, 449, Ruota(altezzaMax, 1000), 250, true},
         {"Hoval height 499", 3, 449, Ruota(499, 1000), 250, false},
         {"Hoval height 500", 3, 449, Ruota(500, 1000), 250, true},
         {"Hoval height at the passage + 300", 3, 449, Ruota(2800, 1000), 250, true},
         {"Hoval height above the passage + 300", 3, 449, Ruota(2801, 1000), 250, false},
-        {"Hoval stacked at the rule", 3, 539, Ruota(altezzaMax, 1000), 250, altezzaMax <= 2800},
+        {"Hoval stacked at the rule", 3, 539, Ruota(altezzaMax, 1000), 250, true},
         {"Hoval stacked above the rule", 3, 539, Ruota(altezzaMax + 1, 1000), 250, false},
+        {"Hoval side by side, the same height", 3, 449, Ruota(altezzaMax + 1, 1000), 250, true},
         {"Hoval two wheels pass", 3, 449, Ruota(1000, 1000, 80, 2), 250, true},
     };
     for (const Caso& c : casi) {
@@ -755,4 +757,45 @@ TEST_F(Selezione, ALoadedWheelTakesItsStoredChoiceBack) {
     hx_ = RuoteScriptate{};
     RiprendiSelezioneCaricata(s);
     EXPECT_EQ(hx_.selezioni, 0);
+}
+
+namespace {
+
+// The stored model text of a section that keeps one (ModelloSalvato); false
+// while the section has no such field.
+template <class S> bool ImpostaModelloSalvato(S& s, const QString& modello) {
+    if constexpr (requires { s.ModelloSalvato; }) {
+        s.ModelloSalvato = modello;
+        return true;
+    } else {
+        return false;
+    }
+}
+
+} // namespace
+
+TEST_F(Selezione, TheStoredModelTextFindsItsWheelInAChangedList) {
+    struct Caso {
+        const char* salvato;
+        int posizione, scelto;
+    } casi[] = {{"RU C", 0, 2}, {"RU A", 0, 0}, {"RU X", 1, 1}, {"", 1, 1}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.salvato);
+        Sezione& s = ruota();
+        if (!ImpostaModelloSalvato(s, QString::fromLatin1(c.salvato)))
+            GTEST_SKIP() << "the section keeps no stored model text";
+        s.POSIZIONE = c.posizione;
+        s.Risultato.rVALIDO = 1;
+        hx_ = RuoteScriptate{};
+        hx_.conteggi = {3};
+        hx_.risultati = {Ruota(1000, 1500, 80, 1, QStringLiteral("RU A")),
+                         Ruota(1100, 900, 80, 1, QStringLiteral("RU B")),
+                         Ruota(1200, 1200, 80, 1, QStringLiteral("RU C"))};
+        offer_.InCaricamento = true;
+        RiprendiSelezioneCaricata(s);
+        offer_.InCaricamento = false;
+        // The wheel of that name where the list has it; the stored index else.
+        EXPECT_EQ(s.POSIZIONE, c.scelto);
+        EXPECT_EQ(s.Risultato.rALTEZZA, 1000 + 100 * c.scelto);
+    }
 }
