@@ -39,9 +39,10 @@ inline constexpr int Opzione449 = 449; // an option of the wheel (not the value 
 inline constexpr int TipoRendimentoFisso = 3;
 inline constexpr short RendimentoFisso = 73;
 
-// What a rule leaves to its caller, in this order: the grid shows the
-// section again, the price is reset, the selection runs, the hints go to all
-// views (a value, or none), the fan views are told.
+// What a rule leaves to its caller, done in this order: the damper values,
+// section -> controls, the hints to all views (a value, or none); with a
+// selection the price reset, the run, then hint 2; without one hint 2, then
+// the price reset; last the fan views.
 struct EsitoRotativo {
     bool controlli = false; // section -> controls
     bool azzeraPrezzo = false;
