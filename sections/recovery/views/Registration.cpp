@@ -4,6 +4,7 @@
 // damper page.
 #include "sections/framework/SectionTypes.h"
 #include "sections/framework/views/SectionViewFactory.h"
+#include "sections/recovery/views/RecupRotativoView.h"
 #include "sections/recovery/views/RecupTabView.h"
 
 namespace zan {
@@ -12,6 +13,7 @@ void RegistraViste_recovery(CRegistroViste& registro) {
     for (int tipo :
          {int(SezRecuperatoreStatico), int(SezRecuperatoreAdiabatico), int(SezRecuperatoreRotativo)})
         registro.Registra(tipo, {[](QWidget* parent) { return new CRecupTabView(parent); }, nullptr});
+    CPagineScambiatore::Istanza().Registra(SezRecuperatoreRotativo, [] { return new CRecupRotativoView; });
 }
 
 } // namespace zan
