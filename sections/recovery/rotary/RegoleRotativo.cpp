@@ -52,9 +52,9 @@ const CBaseSect* sezioneRipresa(const COffer& o) {
 // value 457 of option 170.
 void regola170(CRecupRotativoSect& s, IGrigliaPagina& griglia, int opzione, int valore) {
     if (s.Ditta != 1 && s.Ditta != 3) return;
-    const int v168 = s.GetValoreAccessorio(TipoRuota), v170 = s.GetValoreAccessorio(Opzione170);
+    const int v168 = s.GetValoreAccessorio(GenereRuota), v170 = s.GetValoreAccessorio(Opzione170);
     const bool ruota = opzione == Opzione170 && valore == 457 && (v168 == 453 || v168 == 452);
-    const bool tipo = opzione == TipoRuota && (valore == 453 || valore == 452) && v170 == 457;
+    const bool tipo = opzione == GenereRuota && (valore == 453 || valore == 452) && v170 == 457;
     if (ruota || tipo) griglia.SetValoreAccessorio(Opzione170, 456);
 }
 
@@ -79,7 +79,7 @@ EsitoRotativo Stagione(CRecupRotativoSect& s, bool estate, bool spuntata) {
 EsitoRotativo TipoRendimento(CRecupRotativoSect& s, int tipo) {
     EsitoRotativo e;
     s.TIPOREND = tipo;
-    const bool fisso = tipo == TipoRendimentoFisso;
+    const bool fisso = tipo == GenereRendimentoFisso;
     e.abilitaRendimento = !fisso;
     if (fisso && s.RENDIMENTO != RendimentoFisso) {
         s.RENDIMENTO = RendimentoFisso;
@@ -98,7 +98,7 @@ EsitoRotativo RendimentoVuoto(CRecupRotativoSect& s) {
 
 EsitoRotativo RendimentoLasciato(CRecupRotativoSect& s) {
     EsitoRotativo e;
-    if (s.TIPOREND == TipoRendimentoFisso && s.RENDIMENTO != RendimentoFisso) s.RENDIMENTO = RendimentoFisso;
+    if (s.TIPOREND == GenereRendimentoFisso && s.RENDIMENTO != RendimentoFisso) s.RENDIMENTO = RendimentoFisso;
     e.controlli = true;
     return e;
 }
@@ -121,7 +121,7 @@ bool ControlliDitta(CRecupRotativoSect& s, IGrigliaPagina& griglia, EsitoRotativ
         else
             griglia.BloccaAccessorio(o, 0);
     }
-    const bool fisso = s.TIPOREND == TipoRendimentoFisso;
+    const bool fisso = s.TIPOREND == GenereRendimentoFisso;
     if (esito) esito->abilitaRendimento = !fisso;
     if (fisso && s.RENDIMENTO != RendimentoFisso) {
         s.RENDIMENTO = RendimentoFisso;
@@ -262,7 +262,7 @@ bool IsSezioneNuova(const CRecupRotativoSect& s) {
 
 EsitoRotativo ValoriIniziali(CRecupRotativoSect& s, IGrigliaPagina& griglia) {
     EsitoRotativo e;
-    e.abilitaRendimento = s.TIPOREND != TipoRendimentoFisso;
+    e.abilitaRendimento = s.TIPOREND != GenereRendimentoFisso;
     if (!IsSezioneNuova(s)) {
         // A loaded section keeps its lock of option 207 and its values.
         if (s.GetValoreAccessorio(FiltroEspulsione) == SenzaFiltroEspulsione)
@@ -274,10 +274,10 @@ EsitoRotativo ValoriIniziali(CRecupRotativoSect& s, IGrigliaPagina& griglia) {
     s.ConFiltroRecEsp = false;
     const COffer* o = s.Offerta;
     s.RENDIMENTO = o && o->ECO != 0 && o->IsErP2016Valido() ? 67 : 60;
-    if (s.TIPOREND == TipoRendimentoFisso) s.RENDIMENTO = RendimentoFisso;
+    if (s.TIPOREND == GenereRendimentoFisso) s.RENDIMENTO = RendimentoFisso;
     // The winter box's handler: winter alone, and the first selection.
     e = Stagione(s, false, true);
-    e.abilitaRendimento = s.TIPOREND != TipoRendimentoFisso;
+    e.abilitaRendimento = s.TIPOREND != GenereRendimentoFisso;
     return e;
 }
 

@@ -23,7 +23,7 @@ class IGrigliaPagina;
 namespace opzrot {
 inline constexpr int Disposizione = 167; // 449 in line, 450, 539 stacked
 inline constexpr int InLinea = 449, Sovrapposta = 539;
-inline constexpr int TipoRuota = 168;     // 451, 452, 453
+inline constexpr int GenereRuota = 168;   // 451, 452, 453
 inline constexpr int Regolazione = 169;   // the wheel's drive, told to the controls page
 inline constexpr int Opzione170 = 170;    // 456, 457
 inline constexpr int FiltroEsterno = 171; // 551: no outdoor-side filter
@@ -36,7 +36,7 @@ inline constexpr int Opzione449 = 449; // an option of the wheel (not the value 
 } // namespace opzrot
 
 // The efficiency kind that fixes the efficiency at 73 %.
-inline constexpr int TipoRendimentoFisso = 3;
+inline constexpr int GenereRendimentoFisso = 3;
 inline constexpr short RendimentoFisso = 73;
 
 // What a rule leaves to its caller, done in this order: the damper values,

@@ -645,7 +645,7 @@ void CRecupRotativoView::OnUpdate(CHintObserver*, long h, CHintObj* payload) {
     if (!IsInizializzata() || !s) return;
     switch (h) {
     case hint::SectionsLoaded:
-        m_edit[11]->setEnabled(s->TIPOREND != TipoRendimentoFisso);
+        m_edit[11]->setEnabled(s->TIPOREND != GenereRendimentoFisso);
         break;
     case hint::BeforeRecalcOrSave:
         m_accessori->ApplicaRighe();
