@@ -10,6 +10,7 @@
 #include "sections/framework/SectionTypes.h"
 #include "sections/framework/views/BaseView.h"
 #include "sections/framework/views/SectionGridView.h"
+#include "sections/recovery/views/RecupRotativoView.h"
 #include "sections/recovery/views/RecupSerrandeTab.h"
 #include "sections/recovery/views/RecupTabView.h"
 #include "ui/views/MainFrame.h"
@@ -25,7 +26,8 @@ class RecoveryViewFrame : public FrameFixture {};
 
 TEST_F(RecoveryViewFrame, ThePlateAndTheWheelGetTheRecoveryTabView) {
     // Sections of the three types from the palette's message: the option grid
-    // page where no kind gave an exchanger page, no damper page without dampers.
+    // page where no kind gave an exchanger page (the wheel has its form), no
+    // damper page without dampers.
     // The indirect adiabatic plate (made as a plate with its variant flag)
     // has its own label.
     const struct {
@@ -48,7 +50,10 @@ TEST_F(RecoveryViewFrame, ThePlateAndTheWheelGetTheRecoveryTabView) {
         ASSERT_GE(v->GetNumViste(), 1);
         EXPECT_EQ(v->GetLabel(0), theTextTable.Text(c.etichetta));
         EXPECT_FALSE(theTextTable.Text(c.etichetta).isEmpty());
-        EXPECT_NE(dynamic_cast<CBaseGrid*>(v->GetVista(0)), nullptr);
+        if (tipo == SezRecuperatoreRotativo)
+            EXPECT_NE(dynamic_cast<CRecupRotativoView*>(v->GetVista(0)), nullptr);
+        else
+            EXPECT_NE(dynamic_cast<CBaseGrid*>(v->GetVista(0)), nullptr);
         EXPECT_TRUE(program.messages->texts().isEmpty())
             << program.messages->texts().join(u'|').toStdString();
     }

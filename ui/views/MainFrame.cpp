@@ -10,6 +10,7 @@
 #include "offer/Offer.h"
 #include "platform/ui/MessageCodes.h"
 #include "sections/fans/views/VentilView.h"
+#include "sections/recovery/views/RecupRotativoView.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogBar.h"
@@ -156,6 +157,8 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     CVentilView::SetEseguiGrafico(
         [](QDialog& dialog) { return RunDialog(dialog, QStringLiteral("CDlgVentGraph")); });
     CVentilView::SetProfilo(&profile());
+    // The wheel's form keeps its result grid's widths and reads the program options there.
+    CRecupRotativoView::SetProfilo(&profile());
     s_frameDelleVentole = this;
 #if QT_CONFIG(sessionmanager)
     // The desktop's logout asks the save question as every other way out;
@@ -173,6 +176,7 @@ CMainFrame::~CMainFrame() {
         CVentilView::SetAggiornaProprieta(nullptr);
         CVentilView::SetEseguiGrafico(nullptr);
         CVentilView::SetProfilo(nullptr);
+        CRecupRotativoView::SetProfilo(nullptr);
         s_frameDelleVentole = nullptr;
     }
     // The options sheet must not reach a dialog bar that is gone.
