@@ -1,8 +1,8 @@
 -- Demo catalogue rows of the rotary heat wheel (language-rot48).
 --
 -- The names of the wheel's options that have no text yet and the texts of
--- their values (the value's id), the wheel's filter-bank warning 102840 and
--- the bill-of-materials texts of its price rows (prezzi-rot48). Wording ours.
+-- their values (the value's id) and the wheel's filter-bank warning 102840.
+-- Wording ours.
 -- Option 243 has no name of its own: text 243 is the value "no grille" of
 -- the dampers' option 91 (the ids are shared).
 CREATE TEMP TABLE "T48ROW" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
@@ -60,12 +60,7 @@ INSERT INTO "T48ROW" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (9, 738, 'Con servocomando', 'With actuator'),
 -- the filter-bank warning of the wheel
 (10, 102840, 'Banco filtri del recuperatore non valido: le celle non entrano nello spazio della ruota',
- 'Heat-recovery filter bank not valid: no cell layout fits the space beside the wheel'),
--- bill-of-materials texts
-(8, 481101, 'Manometro differenziale digitale 0-500 Pa', 'Digital differential pressure gauge 0-500 Pa'),
-(8, 481102, 'Celle di ricambio per i banchi del recuperatore', 'Spare cells for the heat-recovery banks'),
-(8, 481103, 'Guide per estrazione laterale delle celle', 'Side-withdrawal rails for the cells'),
-(8, 481104, 'Telai portacelle inox del recuperatore', 'Stainless steel cell frames of the heat recovery');
+ 'Heat-recovery filter bank not valid: no cell layout fits the space beside the wheel');
 INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1") SELECT "IDGRUPPO", "IDDESCR", "IT", CASE WHEN "IDDESCR" >= 100000 THEN "IT" END FROM "T48ROW";
 INSERT INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1") SELECT "IDGRUPPO", "IDDESCR", "EN", CASE WHEN "IDDESCR" >= 100000 THEN "EN" END FROM "T48ROW";
 DROP TABLE "T48ROW";

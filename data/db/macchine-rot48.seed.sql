@@ -89,18 +89,18 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
     (172, 461, 1, 461, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (172, 462, 0, 462, 1, 2, NULL, NULL, NULL, 5, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (172, 463, 0, 463, 1, 3, NULL, NULL, 'MANOMETRO', 20, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (172, 464, 0, 464, 1, 4, NULL, NULL, 'MANOMETROD', 20, NULL, 0, 0, 0, 1, 1, 0, 0, 0, 0),
+    (172, 464, 0, 464, 1, 4, NULL, NULL, 'MANOMETRO', 20, NULL, 0, 0, 0, 1, 1, 0, 0, 0, 0),
     (172, 599, 0, 599, 1, 5, NULL, NULL, 'PRESSOSTATO', 25, NULL, 0, 0, 0, 1, 0, 0, 1, 0, 0),
     -- 173 cells: fitted, supplied separately, spares supplied
     (173, 465, 1, 465, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (173, 466, 0, 466, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (173, 467, 0, 467, 1, 3, NULL, NULL, 'RICAMBIOCELLE', 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (173, 467, 0, 467, 1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- 175 cell withdrawal: from the front, from the side
     (175, 471, 1, 471, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (175, 472, 0, 472, 1, 2, NULL, NULL, 'GUIDECELLE', 30, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (175, 472, 0, 472, 1, 2, NULL, NULL, NULL, 30, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- 196 cell frame: galvanised, stainless steel
     (196, 531, 1, 531, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (196, 530, 0, 530, 1, 2, NULL, NULL, 'TELAIOINOX', 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (196, 530, 0, 530, 1, 2, NULL, NULL, 'TELINOX', 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- 221 foil pitch (maker 3): 1.5, 1.65, 1.7, 1.8, 2.0, 2.7 mm; 810 fixed by
     -- the rotor (a catalogue whose default is 810 keeps it on a load)
     (221, 648, 0, 648, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
@@ -116,7 +116,7 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
     (222, 654, 0, 654, 1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- 243 recirculation damper actuator (738 needs the recirculation damper)
     (243, 739, 1, 739, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (243, 738, 0, 738, 1, 2, NULL, NULL, 'ACC01', 15, NULL, 0, 0, 0, 1, 0, 1, 0, 0, 0);
+    (243, 738, 0, 738, 1, 2, NULL, NULL, NULL, 15, NULL, 0, 0, 0, 1, 0, 1, 0, 0, 0);
 
 UPDATE "SEZIONI" SET "NUMACC" = (SELECT COUNT(*) FROM "ACCESSORI_PER_SEZIONE" WHERE "IDSezione" = 23)
 WHERE "IDSEZIONE" = 23;
