@@ -49,6 +49,15 @@ public:
 
     // ---- Selection state the wheel's selection keeps on the section (selection/) -----
 
+    // The wheel's selection and result choice with its candidate list
+    // (selection/SelezioneRotativo.h), made on first use; the form view and
+    // the headless load share it.
+    class CSelezioneRotativo& Selezione();
+    struct EliminaSelezione {
+        void operator()(CSelezioneRotativo* p) const;
+    };
+    std::unique_ptr<CSelezioneRotativo, EliminaSelezione> SelezioneRot;
+
     // ---- end of selection ----
 
     // Either stored flow differs from the unit's while there is no
