@@ -2,13 +2,18 @@
 #include "app/DemoScambiatori.h"
 
 #include "components/hxselect/HxSelect.h"
+#include "foundation/config/BrandConfiguration.h"
 #include "foundation/util/Numbers.h"
+#include "offer/DemoRecuperi.h"
+#include "offer/Offer.h"
 #include "offer/OfferSettings.h"
+#include "sections/recovery/rotary/RecupRotativoSect.h"
 #include "sections/recovery/selection/LetturaRisultato.h"
 #include "sections/recovery/selection/RecordIngresso.h"
 #include "sections/recovery/selection/SelettoreRecupero.h"
 
 #include <cmath>
+#include <span>
 
 namespace zan {
 
@@ -43,7 +48,54 @@ constexpr Prodotto kProdotti[] = {
     {hxselect::kRotoriHoval, "Hoval wheels"},
 };
 
+// The wheel units of the demo range for the product line of the run.
+struct UnitaRuota {
+    const char* nome;
+    bool (*build)(COffer&, int, QString*);
+};
+constexpr UnitaRuota kUnitaRuota1[] = {
+    {"maker-1 wheel, stacked", BuildDemoUnitRuotaOmbrivex},
+    {"Hoval wheel, side by side", BuildDemoUnitRuotaHoval},
+};
+constexpr UnitaRuota kUnitaRuota2[] = {{"Jov wheel", BuildDemoUnitRuotaJov}};
+
 } // namespace
+
+void PrintRuoteDemo(QTextStream& out, std::shared_ptr<const IImpostazioniOfferta> impostazioni) {
+    out << "Rotary heat wheel units (selected and priced)\n";
+    static const char* const kErP[] = {"none", "2016", "2018"};
+    const bool jov = GetLineaProdotto() == 2;
+    for (const UnitaRuota& u :
+         jov ? std::span<const UnitaRuota>(kUnitaRuota2) : std::span<const UnitaRuota>(kUnitaRuota1)) {
+        out << "  " << u.nome << ": ";
+        COffer o(impostazioni);
+        o.TestMode = true;
+        QString why;
+        if (!u.build(o, 1, &why)) {
+            out << "cannot be built: " << why << "\n";
+            continue;
+        }
+        const CRecupRotativoSect* r = nullptr;
+        for (CBaseSect* s : o.ListaSezioni)
+            if (auto* w = dynamic_cast<CRecupRotativoSect*>(s)) r = w;
+        o.LoadComponentiStruttura();
+        o.GetPrice(false, {}, true);
+        const SRecuResult& w = r->Risultato;
+        out << w.rMODELLO.trimmed() << " at position " << r->Posizione << ", " << w.rALTEZZA << " x "
+            << w.rLUNGHEZZA << " mm; efficiency " << n(w.rRENDLATO1, 1) << " % supply, " << n(w.rRENDLATO2, 1)
+            << " % exhaust";
+        if (w.rRENDERP > 0) out << ", ErP " << n(w.rRENDERP, 1) << " %";
+        out << "; drops " << w.rDPESTERNA << " / " << w.rDPESPULSA << " Pa; wheel price " << n(w.rPREZZO, 2)
+            << " EUR";
+        if (o.HasPrezzo())
+            out << "; unit " << FormatNumber(CurrencyToDouble(o.PREZZO_LISTINO), 0) << " EUR";
+        else
+            out << "; unit not priced: " << o.MotivoPrezzo;
+        const short livello = o.GetLivelloErP();
+        out << "; Eurovent winter" << o.GetTestoClasseEurovent(0) << ", summer" << o.GetTestoClasseEurovent(1)
+            << "; ErP " << (livello >= 0 && livello <= 2 ? kErP[livello] : "none") << "\n";
+    }
+}
 
 void PrintScambiatoriDemo(QTextStream& out, std::shared_ptr<const IImpostazioniOfferta> impostazioni) {
     out << "Heat exchangers (selected for 5000 m3/h, winter -5 C / 80 % against 20 C / 50 %)\n";
@@ -90,6 +142,7 @@ void PrintScambiatoriDemo(QTextStream& out, std::shared_ptr<const IImpostazioniO
             << migliore->rDPESPULSA << " Pa, " << migliore->rALTEZZA << " x " << migliore->rLUNGHEZZA
             << " mm, " << migliore->rPESO << " kg, price " << n(migliore->rPREZZO, 2) << "\n";
     }
+    PrintRuoteDemo(out, impostazioni);
 }
 
 } // namespace zan

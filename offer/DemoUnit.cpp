@@ -2,6 +2,7 @@
 
 #include "casing/CasingDump.h"
 #include "foundation/util/Numbers.h"
+#include "offer/DemoRecuperi.h"
 #include "offer/Offer.h"
 #include "platform/db/Recordset.h"
 #include "sections/coils/BatteriaCondSect.h"
@@ -15,6 +16,8 @@
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/mixing/CamereMiscela.h"
+#include "sections/recovery/rotary/RecupRotativoSect.h"
+#include "sections/recovery/rotary/selection/SelezioneRotativo.h"
 #include "sections/silencer/Silenziatore.h"
 
 #include <QDir>
@@ -646,6 +649,77 @@ int RunDemoUnit(const QString& archiveFolder, QTextStream& out, QTextStream& err
     }
     PrintDemoFigure(offer, ComputeDemoFigure(offer), out);
     return 0;
+}
+
+// ---- The demo units with a rotary heat wheel (offer/DemoRecuperi.h) -----------------
+
+namespace {
+
+// The wheel of a maker in an arrangement, selected once the machine is
+// applied, as its form's first selection does (the first row applied).
+void SelezionaRuota(CBaseSect& b, short ditta, int tipoRend = 0) {
+    auto* r = dynamic_cast<CRecupRotativoSect*>(&b);
+    if (!r) return;
+    r->Ditta = ditta;
+    if (tipoRend > 0) r->TIPOREND = tipoRend;
+    r->Selezione().OnCalcola();
+}
+const DemoKind kRuotaOmbrivex{
+    SezRecuperatoreRotativo, {{167, 539}}, [](CBaseSect& s) { SelezionaRuota(s, 1); }};
+// The Hoval wheel asked for its efficiency value (kind 1) rather than the
+// ErP minimum, which the unit's casing cannot hold at the demo flows.
+const DemoKind kRuotaHoval{
+    SezRecuperatoreRotativo, {{167, 449}}, [](CBaseSect& s) { SelezionaRuota(s, 3, 1); }};
+const DemoKind kRuotaJov{SezRecuperatoreRotativo, {}, [](CBaseSect& s) { SelezionaRuota(s, 1); }};
+const DemoKind kPlenumVuoto{SezPlenumVuoto, {}};
+
+// The return line (a fan three places before the wheel), the wheel at the
+// split and the supply line.
+std::vector<DemoPosto> postiRuota(const DemoKind& ruota, bool sopra) {
+    return {{&kPlenumIngresso, sopra},
+            {&kVentilatore, sopra},
+            {&kFiltroCella, sopra},
+            {&kPlenumVuoto, sopra},
+            {&ruota},
+            {kindDi(SezFiltroTasca)},
+            {kindDi(SezBatteriaFredda)},
+            {kindDi(SezVentilatore)},
+            {kindDi(SezPlenum)}};
+}
+
+// Builds the unit and checks that its wheel was chosen.
+bool costruisciRuota(COffer& o, int sizeIndex, QString* error, const DemoKind& ruota, bool verticale) {
+    const bool ok = costruisci(o, sizeIndex, error, postiRuota(ruota, !verticale),
+                               [verticale](COffer& u) { u.Verticale = verticale; });
+    if (!ok) return false;
+    for (CBaseSect* s : o.ListaSezioni)
+        if (auto* r = dynamic_cast<CRecupRotativoSect*>(s)) {
+            if (r->POSIZIONE >= 0 && r->Risultato.rVALIDO == 1) return true;
+            if (error)
+                *error = QStringLiteral("the wheel at position %1 has no selection (%2 candidates%3)")
+                             .arg(r->Posizione)
+                             .arg(r->Selezione().NumeroCandidati())
+                             .arg(r->Selezione().TestoAvvisi().isEmpty()
+                                      ? QString()
+                                      : QStringLiteral(": ") + r->Selezione().TestoAvvisi());
+            return false;
+        }
+    if (error) *error = QStringLiteral("the unit has no wheel");
+    return false;
+}
+
+} // namespace
+
+bool BuildDemoUnitRuotaOmbrivex(COffer& o, int sizeIndex, QString* error) {
+    return costruisciRuota(o, sizeIndex, error, kRuotaOmbrivex, true);
+}
+
+bool BuildDemoUnitRuotaHoval(COffer& o, int sizeIndex, QString* error) {
+    return costruisciRuota(o, sizeIndex, error, kRuotaHoval, false);
+}
+
+bool BuildDemoUnitRuotaJov(COffer& o, int sizeIndex, QString* error) {
+    return costruisciRuota(o, sizeIndex, error, kRuotaJov, false);
 }
 
 } // namespace zan

@@ -1,1 +1,8 @@
 -- Demo catalogue rows of the rotary heat wheel (prezzi-rot48).
+--
+-- The wheel itself is priced by its selection (the component gives each
+-- wheel its price and weight). The price codes its options name are in the
+-- earlier seeds: MANOMETRO and PRESSOSTATO for the banks' pressure
+-- monitoring, TELINOX for the stainless cell frame (prezzi.seed); the
+-- dampers, grilles, joints and controls as the heat-recovery base lists
+-- them (prezzi-recbase47). This file adds none.

@@ -79,7 +79,7 @@ inline constexpr std::array<Type, 18> kTypes = {{
     {zan::SezCameraMiscela3, 7, 6, 1200},
     {zan::SezUmidifVapore, 7, 17, 900},
     {zan::SezRecuperatoreStatico, 11, 22, 1000},
-    {zan::SezRecuperatoreRotativo, 10, 0, 600},
+    {zan::SezRecuperatoreRotativo, 18, 0, 600},
     {zan::SezGiunzione, 1, 0, 100},
     {zan::SezSilenziatore, 3, 201, 850}, // splitter length, material, execution; the 750 mm splitters' rows
 }};

@@ -2,6 +2,7 @@
 // what it keeps, and that a second run leaves the unit as the first left it.
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "sections/recovery/rotary/RecupRotativoSect.h"
 #include "tests/sections/fans/VentScelto.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/SectionEditFixture.h"
@@ -266,12 +267,17 @@ TEST_F(Check, ALongMixingBoxOfAnUnstackedUnitEndsItsModuleWithItsOwnDeckLength) 
     EXPECT_EQ(dueVolteLunghe(*this, {20, 2500, 20, 20}), (std::vector<int>{kPiana, 8, kPiana, kPiana}));
 }
 
-// Every section calculated (a fan with a chosen fan); the automatic ones
+// Every section calculated (a fan with a chosen fan, a wheel with a chosen
+// wheel and no filter banks to size); the automatic ones
 // (junctions, inspections, the plenums before fans) keep the length the unit
 // gave them.
 void calcolate(zan::COffer& o, int lunghezza) {
     for (zan::CBaseSect* s : o.ListaSezioni) {
         ScegliVentDemo(s);
+        if (auto* r = dynamic_cast<zan::CRecupRotativoSect*>(s)) {
+            r->Risultato.rVALIDO = 1;
+            r->ConFiltroRec = r->ConFiltroRecEsp = false;
+        }
         s->Valida = true;
         if (s->IdSezione != 25 && s->IdSezione != 26 && !s->Aspirazione) s->Lunghezza = lunghezza;
     }

@@ -211,7 +211,15 @@ TEST_F(SectionEdit, AMoveSendsTheDeckAndPairingHintsInOrder) {
     SendMessage(msg::MoveSection, 2, 3); // an upper-deck section after the split
     const std::vector<long> expected{21, 1112, 1111, 1113, 1118};
     ASSERT_GE(rec.hints.size(), expected.size());
-    EXPECT_TRUE(std::equal(expected.rbegin(), expected.rend(), rec.hints.rbegin()));
+    // In this order, the last ones sent; the heat wheel's views answer the
+    // fan hints with fan updates of their own (1114, 1044) in between.
+    EXPECT_EQ(rec.hints.back(), expected.back());
+    auto h = rec.hints.begin();
+    for (long e : expected) {
+        h = std::find(h, rec.hints.end(), e);
+        ASSERT_NE(h, rec.hints.end()) << e;
+        ++h;
+    }
 }
 
 TEST_F(SectionEdit, MovesOntoAFanOrAPlenumKeepTheFanWithItsFollower) {

@@ -5,7 +5,11 @@
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
+#include "offer/OfferRows.h"
+#include "platform/ui/MessageCodes.h"
+#include "sections/framework/RowBinding.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/ViewServices.h"
 
 #include <QLoggingCategory>
 #include <cmath>
@@ -51,6 +55,25 @@ struct Ingressi {
         s.TIPOROTORE = tipoRotore, s.Ditta = ditta, s.RENDIMENTO = rendimento;
     }
 };
+
+// Option 221 and the values a load gives it when the stored options lack it.
+constexpr int kOpzione221 = 221;
+constexpr int kValore221 = 649, kValore221Vecchio = 650, kValore221Fisso = 810;
+
+// Whether the option rows of the section (from the rowset's current row on)
+// hold a value for the option; the rowset is not moved.
+bool opzioneLetta(const db::Recordset& rowset, int sectionRowId, int opzione) {
+    db::Recordset view = rowset.clone();
+    const TabellaDi<RigaSezioneAccessori>& t = OfferRows::accessori();
+    const int chiave = view.fieldNumber(t.descrizione().colonnaDi(Legame::Sezione));
+    while (view.hasRow() && view.toInt(chiave) == sectionRowId) {
+        StoredRow row(view);
+        RigaSezioneAccessori r;
+        if (t.load(r, row) && r.accessorio == opzione) return true;
+        if (!view.moveNext()) break;
+    }
+    return false;
+}
 
 using S = CRecupRotativoSect;
 using Col = RowColumn<S>;
@@ -101,6 +124,14 @@ CRecupRotativoSect::CRecupRotativoSect() {
 
 CRecupRotativoSect::~CRecupRotativoSect() = default;
 
+QString CRecupRotativoSect::ModelloLimitato(const QString& modello) {
+    return modello.trimmed().left(LunghezzaModello);
+}
+
+CBaseSect* CRecupRotativoSect::GetDatiRecupero() {
+    return GetSerranda(1);
+}
+
 bool CRecupRotativoSect::IsPortataDiversa() const {
     if (!Offerta || IsSerrandaPresente(2)) return false;
     return PORTESTERNA != Offerta->GetPortata(99) || PORTESPULSA != Offerta->GetPortata(-1);
@@ -109,7 +140,8 @@ bool CRecupRotativoSect::IsPortataDiversa() const {
 void CRecupRotativoSect::SetMacchina(int machineId) {
     MacchinaCambiata = false;
     const bool cambiata = machineId != IdMacchinaDati;
-    if (Offerta) {
+    // While the unit loads its sections the stored flows hold.
+    if (Offerta && !Offerta->InCaricamento) {
         if (cambiata) {
             PORTESPULSA = Offerta->GetPortata(-1);
             PORTESTERNA = Offerta->GetPortata(99);
@@ -141,13 +173,26 @@ void CRecupRotativoSect::SetMacchina(int machineId) {
         b->SetPosizione(Posizione);
         b->SetMacchina(machineId);
     }
+    for (QString& t : TestiModello)
+        t.clear();
     if (GetLineaProdotto() == 2) LoadModelli(machineId);
     Valida = 1;
+}
+
+bool CRecupRotativoSect::ControllaValidita() {
+    SetIdMessaggio(0);
+    const bool invalida =
+        (ConFiltroRec && !FiltroRec.IsValida()) || (ConFiltroRecEsp && !FiltroRecEsp.IsValida());
+    if (invalida && Risultato.rVALIDO != -1)
+        SetIdMessaggio(FiltroRec.IsFiltroSporco() || FiltroRecEsp.IsFiltroSporco() ? 157373 : 102840);
+    InviaAllaVista(*this, msg::SectionToView, 0, 1);
+    return true;
 }
 
 bool CRecupRotativoSect::IsValida() {
     const bool diversa = IsPortataDiversa();
     if (!Valida || Risultato.rVALIDO == -1) return false;
+    ControllaValidita();
     if (ConFiltroRec && !FiltroRec.IsValida()) return false;
     if (ConFiltroRecEsp && !FiltroRecEsp.IsValida()) return false;
     return CheckVelocita(false) && !diversa;
@@ -156,12 +201,9 @@ bool CRecupRotativoSect::IsValida() {
 const KindRowTable<CRecupRotativoSect>& CRecupRotativoSect::TabellaRiga() {
     static const KindRowTable<S> t(
         "SEZIONE_RECUP_ROTATIVO", "IDOFFER",
-        {portata<&S::PORTESTERNA>("PORTESTERNA", 99),
-         portata<&S::PORTESPULSA>("PORTESPULSA", -1),
-         reale<&S::TEMPESTERNA>("TEMPESTERNA"),
-         reale<&S::TEMPESPULSA>("TEMPESPULSA"),
-         reale<&S::URESTERNA>("URESTERNA"),
-         reale<&S::URESPULSA>("URESPULSA"),
+        {portata<&S::PORTESTERNA>("PORTESTERNA", 99), portata<&S::PORTESPULSA>("PORTESPULSA", -1),
+         reale<&S::TEMPESTERNA>("TEMPESTERNA"), reale<&S::TEMPESPULSA>("TEMPESPULSA"),
+         reale<&S::URESTERNA>("URESTERNA"), reale<&S::URESPULSA>("URESPULSA"),
          Col{"DPESTERNA", [](const S&) { return QVariant(0.0); }, {}},
          Col{"DPESPULSA", [](const S&) { return QVariant(0.0); }, {}},
          Col{"POTENZA", [](const S& o) { return QVariant(double(o.Ditta)); },
@@ -173,7 +215,18 @@ const KindRowTable<CRecupRotativoSect>& CRecupRotativoSect::TabellaRiga() {
                  if (GetLineaProdotto() == 2) d = 1;
                  o.Ditta = short(d);
              }},
-         Col{"MODELLO", [](const S&) { return QVariant(QString()); }, {}},
+         // The chosen wheel's model (the stored one while no new wheel was
+         // chosen), bounded to the column.
+         Col{"MODELLO",
+             [](const S& o) {
+                 const QString m = o.Risultato.rVALIDO == 1 && o.POSIZIONE >= 0
+                                       ? ModelloLimitato(o.Risultato.rMODELLO)
+                                       : QString();
+                 return QVariant(m.isEmpty() && o.POSIZIONE >= 0 ? o.ModelloSalvato : m);
+             },
+             [](S& o, StoredColumn& c) {
+                 o.ModelloSalvato = c.isNull() ? QString() : ModelloLimitato(c.text());
+             }},
          Col{"RENDIMENTO", [](const S& o) { return QVariant(double(o.RENDIMENTO)); },
              [](S& o, StoredColumn& c) {
                  if (c.isNull()) return;
@@ -200,10 +253,8 @@ const KindRowTable<CRecupRotativoSect>& CRecupRotativoSect::TabellaRiga() {
              [](S& o, StoredColumn& c) {
                  if (!c.isNull()) o.TIPOROTORE = c.as<short>(o.TIPOROTORE);
              }},
-         reale<&S::TEMPESTEST>("TEMPESTEST"),
-         reale<&S::UMESTEST>("UMESTEST"),
-         reale<&S::TEMPESTRIC>("TEMPESTRIC"),
-         reale<&S::UMESTRIC>("UMESTRIC"),
+         reale<&S::TEMPESTEST>("TEMPESTEST"), reale<&S::UMESTEST>("UMESTEST"),
+         reale<&S::TEMPESTRIC>("TEMPESTRIC"), reale<&S::UMESTRIC>("UMESTRIC"),
          Col{"VERIFICA", [](const S& o) { return QVariant(o.VERIFICA ? 1 : 0); },
              [](S& o, StoredColumn& c) {
                  if (c.isNull()) {
@@ -214,8 +265,7 @@ const KindRowTable<CRecupRotativoSect>& CRecupRotativoSect::TabellaRiga() {
                      o.VERIFICA = c.as<short>(0);
                  }
              }},
-         flag<&S::STAMPAINVERNO>("STAMPAINVERNO", 1),
-         flag<&S::CALCOLOESTATE>("CALCOLOESTATE", 0),
+         flag<&S::STAMPAINVERNO>("STAMPAINVERNO", 1), flag<&S::CALCOLOESTATE>("CALCOLOESTATE", 0),
          flag<&S::CALCOLOINVERNO>("CALCOLOINVERNO", 1),
          Col{"DESCSERR1", [](const S& o) { return QVariant(misuraSerranda(o, 1)); }, {}},
          Col{"DESCSERR2", [](const S& o) { return QVariant(misuraSerranda(o, 2)); }, {}},
@@ -236,15 +286,25 @@ const KindRowTable<CRecupRotativoSect>& CRecupRotativoSect::TabellaRiga() {
 }
 
 bool CRecupRotativoSect::SaveSezione(int unitRowId, int sectionRowId, int index, CDBCmdBase& command) {
-    // The options, the row (whatever the validity: the keys are new at every
-    // save, so an invalid section keeps its inputs), then the three dampers
-    // at + 1 to + 3.
+    // A stored unit may hold a row under the key already: it goes first. (The
+    // unit save gives its sections new keys and drops the kind rows of the
+    // old ones, so this finds a row only when a section is saved twice under
+    // one key.)
+    if (Offerta && !Offerta->NuovaOfferta && !Offerta->NuovaRiga) {
+        const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND IDSEZOFFERTA = ?")
+                                .arg(TabellaRiga().table(), TabellaRiga().unitKey());
+        if (!command.Session().exec(sql, {unitRowId, sectionRowId})) return false;
+    }
+    // The options, the three dampers at + 1 to + 3, then the row, last, so
+    // that a failure leaves the dampers of this save in place. The row is
+    // written whatever the validity: an invalid section keeps its inputs.
     if (!CBaseSect::SaveSezione(unitRowId, sectionRowId, index, command)) return false;
-    if (!TabellaRiga().save(command, *this, unitRowId, sectionRowId)) return false;
-    return SalvaSerrande(unitRowId, sectionRowId, command);
+    if (!SalvaSerrande(unitRowId, sectionRowId, command)) return false;
+    return TabellaRiga().save(command, *this, unitRowId, sectionRowId);
 }
 
 bool CRecupRotativoSect::LoadSezione(db::Recordset& rowset, int ignored, int sectionRowId) {
+    const bool con221 = opzioneLetta(rowset, sectionRowId, kOpzione221);
     if (!CBaseSect::LoadSezione(rowset, ignored, sectionRowId)) return false;
     CDBCmdBase* cmd = Offerta ? Offerta->GetConnessione() : nullptr;
     const Ingressi prima(*this);
@@ -261,6 +321,15 @@ bool CRecupRotativoSect::LoadSezione(db::Recordset& rowset, int ignored, int sec
     }
     IdSezOfferta = sectionRowId;
     if (!CaricaSerrande(rowset, ignored, sectionRowId)) return false;
+    // Units stored before option 221 existed: 650 for an older unit row
+    // outside product line 2, else 649 unless the catalogue fixes 810.
+    if (!con221) {
+        const auto it = Accessori.constFind(kOpzione221);
+        if (Offerta && Offerta->VERSIONE <= 0 && GetLineaProdotto() != 2)
+            SetValoreAccessorio(kOpzione221, kValore221Vecchio);
+        else if (it == Accessori.constEnd() || it->valoreDefault != kValore221Fisso)
+            SetValoreAccessorio(kOpzione221, kValore221);
+    }
     return true;
 }
 

@@ -19,7 +19,14 @@ public:
     bool IsValida() override;
     bool LoadSezione(db::Recordset& rowset, int ignored, int sectionRowId) override;
     bool SaveSezione(int unitRowId, int sectionRowId, int index, CDBCmdBase& command) override;
-    bool IsDoppio() const { return Doppio != 0; }
+    bool IsDoppio() const override { return Doppio != 0; }
+    // The outdoor-air damper (damper 1 of the page); null without dampers.
+    CBaseSect* GetDatiRecupero() override;
+
+    // The filter-bank warning: 157373 (a clogged bank) or 102840 (a bank that
+    // does not fit) while a wheel is chosen and a fitted bank is not valid,
+    // else none; the view is told to refresh its controls. Always true.
+    bool ControllaValidita();
 
     // The wheel's own operation after the base's; nothing to do yet.
     virtual void OperazioneRotativo() {}
@@ -173,6 +180,13 @@ public:
     // recirculation damper.
     bool IsPortataDiversa() const;
 
+    // The model text as the row's MODELLO column holds it: its first
+    // LunghezzaModello characters (a designation may be longer). The
+    // selection on load compares the candidate at POSIZIONE with
+    // ModelloSalvato in this form.
+    static constexpr int LunghezzaModello = 51;
+    static QString ModelloLimitato(const QString& modello);
+
     // The section's row of SEZIONE_RECUP_ROTATIVO, described once.
     static const KindRowTable<CRecupRotativoSect>& TabellaRiga();
 
@@ -185,6 +199,13 @@ public:
     short RENDIMENTO = 60;    // efficiency asked for, %
     int DIAMRUOTA = 0;        // effective wheel diameter, mm
     int DIAMEFF = 0;          // the effective diameter is used (0/1)
+    // The model text the stored row held (MODELLO, bounded), empty for a
+    // new section or a row stored without one; written back while no new
+    // wheel was chosen.
+    QString ModelloSalvato;
+    // The symbol's side allowance in the unit drawing (the symbol drawing
+    // sets it for the arrangement and the screen).
+    double MargineSimbolo = 48.0;
 };
 
 } // namespace zan

@@ -105,6 +105,13 @@ TEST_F(BaseSections, EveryKindIsValidForAMachineOfTheRange) {
             EXPECT_FALSE(s->IsValida());
             continue;
         }
+        // A rotary heat wheel is valid once a wheel is chosen for it, which
+        // its selection makes in a unit with a size and air flow.
+        if (t->tipo == SezRecuperatoreRotativo) {
+            EXPECT_EQ(s->Valida, 1) << "valid for the machine";
+            EXPECT_FALSE(s->IsValida()) << "no wheel chosen";
+            continue;
+        }
         EXPECT_TRUE(s->IsValida());
         EXPECT_GT(s->GetLunghezza(), -1);
     }

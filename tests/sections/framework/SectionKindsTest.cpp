@@ -51,6 +51,7 @@ const std::map<int, Propria> kTipiPropri = {
     {19, {"CUmidifUgelli", "UmidifUgelli.ogl"}},
     {20, {"CSilenziatore", "Silenziatore.ogl"}},
     {21, {"CVentMandata", "ventilatore.ogl"}},
+    {23, {"CRecupRotativoSect", "RecRotativo.ogl"}},
     {24, {"CPlenum", "plenum.ogl"}},
     {25, {"CGiunzioneSect", "Giunzione.ogl"}},
     {26, {"CIspezione", "Ispezione.ogl"}},

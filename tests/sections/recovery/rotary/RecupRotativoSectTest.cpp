@@ -3,6 +3,7 @@
 // database, and the load rules of NULL and out-of-range stored values.
 #include "sections/recovery/rotary/RecupRotativoSect.h"
 #include "foundation/config/BrandConfiguration.h"
+#include "offer/Offer.h"
 #include "sections/framework/KindRows.h"
 #include "tests/sections/recovery/RecuperatoreFixture.h"
 
@@ -82,6 +83,7 @@ TEST_F(Rotativo, ANewWheelHasItsDefaults) {
     EXPECT_TRUE(s.ConFiltroRec);
     EXPECT_TRUE(s.ConFiltroRecEsp);
     EXPECT_EQ(s.PercLarghezzaSimbolo, 100);
+    EXPECT_EQ(s.MargineSimbolo, 48.0);
     EXPECT_EQ(s.IdDescrizione, 10415);
     EXPECT_EQ(s.NomeFileGriglia, QStringLiteral("RecRotativo.ogl"));
     EXPECT_EQ(s.Prezzi.size(), 2u);
@@ -301,6 +303,177 @@ TEST_F(Rotativo, StoredNullsAndOddValuesLoadByTheirRules) {
         l.CaricaAccessoriCatalogo();
         EXPECT_TRUE(carica(l, key));
         c.verifica(l, offer_);
+    }
+}
+
+TEST_F(Rotativo, TheFactoryMakesTheWheelForItsType) {
+    COffer o;
+    CBaseSect* s = o.AddSezione(SezRecuperatoreRotativo, -1);
+    ASSERT_NE(s, nullptr);
+    auto* r = dynamic_cast<CRecupRotativoSect*>(s);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->GetDatiRecupero(), r->GetSerranda(1)) << "the outdoor-air damper";
+    r->Doppio = 1;
+    EXPECT_TRUE(s->IsDoppio()) << "through the base section";
+}
+
+// While the unit loads its sections the machine leaves the stored flows
+// (the row brings them); the print texts of the last machine go.
+TEST_F(Rotativo, TheMachineKeepsTheFlowsWhileTheUnitLoads) {
+    CRecupRotativoSect s;
+    s.Offerta = &offer_;
+    s.Posizione = 3;
+    s.CaricaAccessoriCatalogo();
+    s.TestiModello.fill(QStringLiteral("old"));
+    offer_.InCaricamento = true;
+    s.SetMacchina(offer_.IDMacchina);
+    offer_.InCaricamento = false;
+    EXPECT_EQ(s.PORTESTERNA, 0);
+    EXPECT_EQ(s.PORTESPULSA, 0);
+    EXPECT_TRUE(s.MacchinaCambiata) << "a new machine asks for a selection all the same";
+    EXPECT_EQ(s.Valida, 1);
+    for (const QString& t : s.TestiModello)
+        EXPECT_TRUE(t.isEmpty());
+}
+
+// The filter-bank warning: which banks are fitted, whether they are valid
+// or clogged, and whether a wheel is chosen.
+TEST_F(Rotativo, TheFilterWarningNeedsAChosenWheelAndAFittedBankThatFails) {
+    struct Caso {
+        const char* nome;
+        int valido;            // Risultato.rVALIDO
+        bool esterna, espulsa; // fitted banks
+        bool esternaValida;    // the outdoor-air bank passes its test
+        bool espulsaSporca;    // the exhaust bank reads clogged
+        int messaggio;
+    };
+    const std::vector<Caso> casi = {
+        {"no wheel chosen", -1, true, true, false, false, 0},
+        {"no bank fitted", 1, false, false, false, true, 0},
+        {"a fitted bank does not fit", 1, true, false, false, false, 102840},
+        {"only the exhaust bank, which does not fit", 1, false, true, false, false, 102840},
+        {"the fitted bank fits", 1, true, false, true, false, 0},
+        {"a clogged bank", 1, true, true, false, true, 157373},
+        {"a clogged bank not fitted still names the other's failure", 1, true, false, false, true, 157373},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto s = ruota();
+        s->Risultato.rVALIDO = c.valido;
+        s->ConFiltroRec = c.esterna;
+        s->ConFiltroRecEsp = c.espulsa;
+        s->FiltroRec.Valida = c.esternaValida ? 1 : 0;
+        s->FiltroRecEsp.Valida = 0;
+        s->FiltroRecEsp.PerditeAccumulate = {0, c.espulsaSporca ? 100 : 0};
+        s->FiltroRecEsp.PerditaPulitaTotale = 200;
+        s->SetIdMessaggio(555);
+        EXPECT_TRUE(s->ControllaValidita());
+        EXPECT_EQ(s->IdMessaggio, c.messaggio);
+        // IsValida refreshes it once a wheel is chosen, and fails on the bank.
+        s->SetIdMessaggio(555);
+        const bool valida = s->IsValida();
+        EXPECT_EQ(s->IdMessaggio, c.valido == -1 ? 555 : c.messaggio);
+        if (c.messaggio != 0) {
+            EXPECT_FALSE(valida);
+        }
+    }
+}
+
+// The row keeps the chosen wheel's model text, bounded to its column; a
+// section loaded and saved again without a new choice writes it back.
+TEST_F(Rotativo, TheModelTextIsStoredBoundedAndComesBack) {
+    const QString lungo = QStringLiteral("OMBRIVEX RRT-2500-250-1.7-HYG-EPOXY-SEGMENTED-PURGE-X12-ABCDEF");
+    ASSERT_GT(lungo.size(), CRecupRotativoSect::LunghezzaModello);
+    const QString limitato = lungo.left(CRecupRotativoSect::LunghezzaModello);
+    auto modello = [&](int key) {
+        db::Statement r = offerte_.Session().prepare(
+            QStringLiteral("SELECT MODELLO FROM SEZIONE_RECUP_ROTATIVO WHERE IDSEZOFFERTA = ?"));
+        EXPECT_TRUE(r.isValid() && r.bindAll({key}) && r.next());
+        return r.toText(1);
+    };
+    auto s = ruota();
+    s->POSIZIONE = 2;
+    s->Risultato.rVALIDO = 1;
+    s->Risultato.rMODELLO = QStringLiteral("  ") + lungo;
+    const int key = salva(*s);
+    ASSERT_GT(key, 0);
+    EXPECT_EQ(modello(key), limitato);
+
+    CRecupRotativoSect l;
+    l.Offerta = &offer_;
+    l.Posizione = 3;
+    l.CaricaAccessoriCatalogo();
+    ASSERT_TRUE(carica(l, key));
+    EXPECT_EQ(l.ModelloSalvato, limitato);
+    EXPECT_TRUE(l.Risultato.rMODELLO.isEmpty()) << "the selection on load fills it";
+    const int key2 = salva(l);
+    ASSERT_GT(key2, 0);
+    EXPECT_EQ(modello(key2), limitato) << "kept while no new wheel is chosen";
+
+    // No wheel chosen: no model.
+    l.POSIZIONE = -1;
+    l.Risultato.rVALIDO = -1;
+    const int key3 = salva(l);
+    ASSERT_GT(key3, 0);
+    EXPECT_EQ(modello(key3), QString());
+    EXPECT_EQ(CRecupRotativoSect::ModelloLimitato(QStringLiteral(" A 1 ")), QStringLiteral("A 1"));
+}
+
+// Saving a stored unit's section again under the same key leaves one row.
+TEST_F(Rotativo, ASecondSaveUnderTheSameKeyReplacesTheRow) {
+    ASSERT_FALSE(offer_.NuovaOfferta || offer_.NuovaRiga) << "a stored unit";
+    auto s = ruota();
+    const int key = InsertLinkedSectionRow(offerte_, unita_, SezRecuperatoreRotativo, 2);
+    ASSERT_GT(key, 0);
+    ASSERT_TRUE(s->SaveSezione(unita_, key, 2, offerte_));
+    s->TEMPESTERNA = -9;
+    ASSERT_TRUE(s->SaveSezione(unita_, key, 2, offerte_));
+    db::Statement r = offerte_.Session().prepare(QStringLiteral(
+        "SELECT COUNT(*), MAX(TEMPESTERNA) FROM SEZIONE_RECUP_ROTATIVO WHERE IDSEZOFFERTA = ?"));
+    ASSERT_TRUE(r.isValid() && r.bindAll({key}) && r.next());
+    EXPECT_EQ(r.toInt(1), 1);
+    EXPECT_EQ(r.toDouble(2), -9);
+}
+
+// Option 221 of a row stored without it: 650 for an older unit row, else
+// 649 unless the catalogue fixes 810; a stored value stays.
+TEST_F(Rotativo, Option221OfARowStoredWithoutIt) {
+    struct Caso {
+        const char* nome;
+        bool riga;       // the option row is stored (with 651)
+        short versione;  // the unit row's format
+        int predefinito; // the catalogue's default (0: the catalogue's own)
+        int atteso;
+    };
+    const std::vector<Caso> casi = {
+        {"stored", true, 0, 0, 651},
+        {"older unit row", false, 0, 0, 650},
+        {"current unit row", false, 2, 0, 649},
+        {"current unit row, the default fixed", false, 2, 810, 810},
+        {"older unit row, the default fixed", false, 0, 810, 650},
+    };
+    const short versione = offer_.VERSIONE;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto s = ruota();
+        ASSERT_TRUE(s->SetValoreAccessorio(221, 651));
+        const int key = salva(*s);
+        ASSERT_GT(key, 0);
+        if (!c.riga) {
+            ASSERT_TRUE(exec(QStringLiteral("DELETE FROM SEZIONE_ACCESSORI WHERE IDSezOfferta = ? AND "
+                                            "IDAccessorio = 221"),
+                             {key}));
+        }
+        CRecupRotativoSect l;
+        l.Offerta = &offer_;
+        l.Posizione = 3;
+        l.CaricaAccessoriCatalogo();
+        ASSERT_TRUE(l.Accessori.contains(221));
+        if (c.predefinito) l.Accessori[221].valoreDefault = c.predefinito;
+        offer_.VERSIONE = c.versione;
+        EXPECT_TRUE(carica(l, key));
+        offer_.VERSIONE = versione;
+        EXPECT_EQ(l.GetValoreAccessorio(221), c.atteso);
     }
 }
 
