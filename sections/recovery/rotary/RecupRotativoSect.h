@@ -133,9 +133,6 @@ public:
     void FillDatiComponenti(CCoreGrid* grid) override;
     bool FillSchedaTecnica(CDocumentoCapitolato* documento, CDocumentoWord* word, int tipo) override;
     bool GetFlagRidisegno() const override { return FlagRidisegno; }
-    // The banks' warning (157373 for a dirty bank, else 102840 for an
-    // invalid one) on the section, told to its view; always true.
-    bool ControllaValidita();
     // The symbol picture the options ask for ("rot1.emf", "rot2ricF.emf", ...).
     QString NomeSimbolo() const;
     // The result grid (the framework's second grid), loaded in mode 0.
@@ -203,9 +200,6 @@ public:
     // new section or a row stored without one; written back while no new
     // wheel was chosen.
     QString ModelloSalvato;
-    // The symbol's side allowance in the unit drawing (the symbol drawing
-    // sets it for the arrangement and the screen).
-    double MargineSimbolo = 48.0;
 };
 
 } // namespace zan

@@ -485,18 +485,6 @@ void CRecupRotativoSect::GetDescrizioneTecnica(int id, const QString& cell, QStr
 
 // ---- Component rows and data sheet ------------------------------------------------------------
 
-bool CRecupRotativoSect::ControllaValidita() {
-    IdMessaggio = 0;
-    if (ConFiltroRec || ConFiltroRecEsp) {
-        const bool nonValido =
-            (ConFiltroRec && !FiltroRec.IsValida()) || (ConFiltroRecEsp && !FiltroRecEsp.IsValida());
-        if (nonValido && Risultato.rVALIDO != -1)
-            IdMessaggio = FiltroRec.IsFiltroSporco() || FiltroRecEsp.IsFiltroSporco() ? 157373 : 102840;
-    }
-    InviaAllaVista(*this, msg::SectionToView, 0, 1);
-    return true;
-}
-
 void CRecupRotativoSect::FillDatiComponenti(CCoreGrid* grid) {
     if (!grid) return;
     const auto riga = [&](const QString& etichetta, const QString& valore) {
