@@ -17,6 +17,7 @@
 #include "sections/framework/OfferDocument.h"
 #include "sections/framework/ReportSheet.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionGrid.h"
 #include "sections/framework/SectionTexts.h"
 #include "tests/sections/TestiInglesi.h"
 #include "tests/sections/recovery/RecuperatoreFixture.h"
@@ -490,6 +491,33 @@ TEST_F(RotativoTesti, TheClassOptionsFitTheBanksAndGiveThemTheirCurve) {
     EXPECT_EQ(s->FiltroRecEsp.Efficienza, 7);
     EXPECT_EQ(s->FiltroRecEsp.IdPerdite, 302);
     EXPECT_TRUE(s->GetFlagRidisegno());
+}
+
+// A value chosen in the accessory grid reaches the section before the grid
+// stores it: a bank's curve counts with the value chosen, for the class
+// option and for its companion.
+TEST_F(RotativoTesti, ABankCurveChosenInTheAccessoryGridCountsTheNewValue) {
+    auto s = ruota();
+    ASSERT_TRUE(s->SetValoreAccessorio(171, 458)); // curve 301
+    ASSERT_TRUE(s->SetValoreAccessorio(207, 573));
+    grid::GridParam g;
+    CSectionGridModel griglia(g);
+    griglia.section = s.get();
+    griglia.Imposta(400, 1.0);
+    const auto scegli = [&](int opzione, int valore) {
+        const int riga = griglia.TrovaRiga(opzione);
+        ASSERT_GT(riga, 0) << opzione;
+        g.SetValue(riga, CSectionGridModel::ColValore, QString::number(valore));
+        griglia.ApplicaRiga(riga, true);
+        ASSERT_EQ(s->GetValoreAccessorio(opzione), valore);
+    };
+    scegli(171, 460);
+    EXPECT_EQ(s->FiltroRec.Efficienza, 8);
+    EXPECT_EQ(s->FiltroRec.IdPerdite, 303) << "class 303 + companion 0";
+    scegli(219, 645);
+    EXPECT_EQ(s->FiltroRec.IdPerdite, 313) << "class 303 + companion 10";
+    scegli(207, 574);
+    EXPECT_EQ(s->FiltroRecEsp.IdPerdite, 302);
 }
 
 // The arrangement sets the unit's stacked flag, the symbol's allowance and
