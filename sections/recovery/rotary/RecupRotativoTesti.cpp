@@ -545,10 +545,10 @@ bool CRecupRotativoSect::FillSchedaTecnica(CDocumentoCapitolato* documento, CDoc
     }
     documento->Attiva();
     documento->AzzeraFormatoRicerca();
-    documento->SostituisciSegnaposto(327,
-                                     QString::asprintf("%.2f", RoundTo(FinitoOZero(Risultato.rPOTENZA), 2)));
-    documento->SostituisciSegnaposto(
-        328, QString::asprintf("%.2f", RoundTo(FinitoOZero(Risultato.rRENDIMENTO), 2)));
+    // Written as numbers, as the base writes its own: rounded to 2 decimals,
+    // no trailing zeros.
+    documento->SostituisciSegnaposto(327, fn(RoundTo(FinitoOZero(Risultato.rPOTENZA), 2)));
+    documento->SostituisciSegnaposto(328, fn(RoundTo(FinitoOZero(Risultato.rRENDIMENTO), 2)));
     return CRecuperatoreSect::FillSchedaTecnica(documento, word, tipo);
 }
 

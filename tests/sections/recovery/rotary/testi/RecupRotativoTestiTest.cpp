@@ -741,6 +741,11 @@ TEST_F(RotativoTesti, TheDataSheetGetsTheCapacityAndTheEfficiency) {
     EXPECT_EQ(word.documento.segnaposto.value(328), QStringLiteral("77.84"));
     EXPECT_EQ(word.documento.segnaposto.value(321), FormatNumber(s->PORTESTERNA, 2))
         << "the base's rows follow";
+    // Numbers as the base writes its own: no trailing zeros.
+    s->Risultato.rPOTENZA = 30.004, s->Risultato.rRENDIMENTO = 77.8;
+    s->FillSchedaTecnica(nullptr, &word, 0);
+    EXPECT_EQ(word.documento.segnaposto.value(327), QStringLiteral("30"));
+    EXPECT_EQ(word.documento.segnaposto.value(328), QStringLiteral("77.8"));
     Word senza;
     senza.conDocumento = false;
     EXPECT_FALSE(s->FillSchedaTecnica(nullptr, &senza, 0));
