@@ -39,8 +39,10 @@ void CRecupRotativoSect::BuildPrezzi() {
         Prezzi[0].SetPrezzo(COleCurrency());
         return;
     }
-    AddElemDistBase(CodiceArticolo(Ditta, Risultato.rMODELLO), Prezzi[0].prezzoUnitario, QString(), QString(),
-                    1, Risultato.rPESO);
+    // The article code names the element and fills its code, which the
+    // bill of materials matches and exports.
+    const QString codice = CodiceArticolo(Ditta, Risultato.rMODELLO);
+    AddElemDistBase(codice, Prezzi[0].prezzoUnitario, codice, QString(), 1, Risultato.rPESO);
     DistintaBase.back().tipoPrezzo = Ditta == 1 ? kVocePrezzoRuotaDitta1 : kVocePrezzoRuota;
 }
 

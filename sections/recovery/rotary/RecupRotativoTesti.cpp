@@ -60,16 +60,17 @@ QString senza(QString testo, std::initializer_list<const char*> parti) {
     return testo;
 }
 
-// The number the catalogue attaches to the value a section holds for an
-// option (its share of the pressure-drop curve id), whole; 0 when the value is unknown.
-int numeroValore(const CBaseSect& s, int opzione) {
-    const auto v = s.ValoriAccessori.constFind(s.GetValoreAccessorio(opzione));
-    return v == s.ValoriAccessori.constEnd() ? 0 : tronca(v->val2);
+// The number the catalogue attaches to a value (its share of the
+// pressure-drop curve id); 0 when the value is unknown.
+double numeroValore(const CBaseSect& s, int valore) {
+    const auto v = s.ValoriAccessori.constFind(valore);
+    return v == s.ValoriAccessori.constEnd() || !std::isfinite(v->val2) ? 0.0 : v->val2;
 }
 
-// The pressure-drop curve of a bank: the class value's number + the companion value's.
+// The pressure-drop curve of a bank by its class value and its companion
+// value: the class value's number, whole, + the companion value's, whole.
 int curvaBanco(const CBaseSect& s, int classe, int compagna) {
-    return tronca(std::trunc(double(numeroValore(s, classe))) + numeroValore(s, compagna));
+    return tronca(std::trunc(numeroValore(s, classe)) + numeroValore(s, compagna));
 }
 
 // The class values of the two banks, their filter kind index and texts.
@@ -124,7 +125,11 @@ void CRecupRotativoSect::UpdateImmagine(int optionId, int valueId) {
             else if (const Classe* c = classe(valueId, esp))
                 b.Efficienza = c->tipo;
         }
-        b.IdPerdite = curvaBanco(*this, opzClasse, opzCompagna);
+        // The accessory grid tells the section of a value before it stores
+        // it: the option that changes counts with the value given.
+        const int classe = optionId == opzClasse ? valueId : GetValoreAccessorio(opzClasse);
+        const int compagna = optionId == opzCompagna ? valueId : GetValoreAccessorio(opzCompagna);
+        b.IdPerdite = curvaBanco(*this, classe, compagna);
         b.PerditaPulita = 0;
         b.PerditaFinale = 0;
     };
@@ -159,8 +164,11 @@ void CRecupRotativoSect::LoadAttenuazione(double key, double) {
     CBaseSect::LoadAttenuazione(senzaSerrande ? 97 : 98, 1);
     // The outdoor-air damper is damper 3 on the wheel.
     if (opzione(d3, opzserr::GrigliaProtezione) == opzserr::GrigliaSi) CBaseSect::LoadAttenuazione(99, 1);
-    if (ConFiltroRec) CBaseSect::LoadAttenuazione(curvaBanco(*this, kClasseRec, kPerditeRec), 1);
-    if (ConFiltroRecEsp) CBaseSect::LoadAttenuazione(curvaBanco(*this, kClasseRecEsp, kPerditeRecEsp), 1);
+    const auto curva = [&](int classe, int compagna) {
+        return curvaBanco(*this, GetValoreAccessorio(classe), GetValoreAccessorio(compagna));
+    };
+    if (ConFiltroRec) CBaseSect::LoadAttenuazione(curva(kClasseRec, kPerditeRec), 1);
+    if (ConFiltroRecEsp) CBaseSect::LoadAttenuazione(curva(kClasseRecEsp, kPerditeRecEsp), 1);
 }
 
 // ---- Symbol -----------------------------------------------------------------------------------
@@ -525,10 +533,10 @@ bool CRecupRotativoSect::FillSchedaTecnica(CDocumentoCapitolato* documento, CDoc
     }
     documento->Attiva();
     documento->AzzeraFormatoRicerca();
-    documento->SostituisciSegnaposto(327,
-                                     QString::asprintf("%.2f", RoundTo(FinitoOZero(Risultato.rPOTENZA), 2)));
-    documento->SostituisciSegnaposto(
-        328, QString::asprintf("%.2f", RoundTo(FinitoOZero(Risultato.rRENDIMENTO), 2)));
+    // Written as numbers, as the base writes its own: rounded to 2 decimals,
+    // no trailing zeros.
+    documento->SostituisciSegnaposto(327, fn(RoundTo(FinitoOZero(Risultato.rPOTENZA), 2)));
+    documento->SostituisciSegnaposto(328, fn(RoundTo(FinitoOZero(Risultato.rRENDIMENTO), 2)));
     return CRecuperatoreSect::FillSchedaTecnica(documento, word, tipo);
 }
 

@@ -17,6 +17,7 @@
 #include "sections/framework/OfferDocument.h"
 #include "sections/framework/ReportSheet.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionGrid.h"
 #include "sections/framework/SectionTexts.h"
 #include "tests/sections/TestiInglesi.h"
 #include "tests/sections/recovery/RecuperatoreFixture.h"
@@ -492,6 +493,33 @@ TEST_F(RotativoTesti, TheClassOptionsFitTheBanksAndGiveThemTheirCurve) {
     EXPECT_TRUE(s->GetFlagRidisegno());
 }
 
+// A value chosen in the accessory grid reaches the section before the grid
+// stores it: a bank's curve counts with the value chosen, for the class
+// option and for its companion.
+TEST_F(RotativoTesti, ABankCurveChosenInTheAccessoryGridCountsTheNewValue) {
+    auto s = ruota();
+    ASSERT_TRUE(s->SetValoreAccessorio(171, 458)); // curve 301
+    ASSERT_TRUE(s->SetValoreAccessorio(207, 573));
+    grid::GridParam g;
+    CSectionGridModel griglia(g);
+    griglia.section = s.get();
+    griglia.Imposta(400, 1.0);
+    const auto scegli = [&](int opzione, int valore) {
+        const int riga = griglia.TrovaRiga(opzione);
+        ASSERT_GT(riga, 0) << opzione;
+        g.SetValue(riga, CSectionGridModel::ColValore, QString::number(valore));
+        griglia.ApplicaRiga(riga, true);
+        ASSERT_EQ(s->GetValoreAccessorio(opzione), valore);
+    };
+    scegli(171, 460);
+    EXPECT_EQ(s->FiltroRec.Efficienza, 8);
+    EXPECT_EQ(s->FiltroRec.IdPerdite, 303) << "class 303 + companion 0";
+    scegli(219, 645);
+    EXPECT_EQ(s->FiltroRec.IdPerdite, 313) << "class 303 + companion 10";
+    scegli(207, 574);
+    EXPECT_EQ(s->FiltroRecEsp.IdPerdite, 302);
+}
+
 // The arrangement sets the unit's stacked flag, the symbol's allowance and
 // tells the views (hint 20).
 TEST_F(RotativoTesti, TheArrangementSetsTheUnitsStackedFlag) {
@@ -713,6 +741,11 @@ TEST_F(RotativoTesti, TheDataSheetGetsTheCapacityAndTheEfficiency) {
     EXPECT_EQ(word.documento.segnaposto.value(328), QStringLiteral("77.84"));
     EXPECT_EQ(word.documento.segnaposto.value(321), FormatNumber(s->PORTESTERNA, 2))
         << "the base's rows follow";
+    // Numbers as the base writes its own: no trailing zeros.
+    s->Risultato.rPOTENZA = 30.004, s->Risultato.rRENDIMENTO = 77.8;
+    s->FillSchedaTecnica(nullptr, &word, 0);
+    EXPECT_EQ(word.documento.segnaposto.value(327), QStringLiteral("30"));
+    EXPECT_EQ(word.documento.segnaposto.value(328), QStringLiteral("77.8"));
     Word senza;
     senza.conDocumento = false;
     EXPECT_FALSE(s->FillSchedaTecnica(nullptr, &senza, 0));
