@@ -365,6 +365,7 @@ void CSelezioneRotativo::FineRiuscita() {
     fine_ = FineSelezione::Successo;
     if (!righe_.empty()) {
         righe_.front().spuntata = true;
+        righe_.front().celle[kColSpunta] = QStringLiteral("1");
         s.Valida = 1;
         if (!(s.Offerta && s.Offerta->InCaricamento)) {
             const int k = SelezionaPrimaRiga(3);

@@ -761,6 +761,29 @@ TEST_F(Selezione, TheWarningTextListsWhatTheUserShouldKnow) {
 
 // ---- After a load ----------------------------------------------------------------------------------------
 
+// While the unit loads a run ticks row 1 (its check-box cell too) and
+// applies nothing: the load takes the stored choice back afterwards.
+TEST_F(Selezione, WhileTheUnitLoadsARunTicksRowOneAndAppliesNothing) {
+    Sezione& s = ruota();
+    offer_.TestMode = true;
+    s.POSIZIONE = -1;
+    hx_.conteggi = {2};
+    hx_.risultati = {Ruota(1000, 1500), Ruota(1100, 900)};
+    offer_.InCaricamento = true;
+    sel().OnCalcola();
+    offer_.InCaricamento = false;
+    ASSERT_EQ(sel().RigheGriglia().size(), 2u);
+    const RigaGrigliaRotativo& prima = sel().RigheGriglia()[0];
+    EXPECT_EQ(prima.candidato, 1);
+    EXPECT_TRUE(prima.spuntata);
+    EXPECT_EQ(prima.celle[CSelezioneRotativo::kColSpunta], QStringLiteral("1"));
+    EXPECT_FALSE(sel().RigheGriglia()[1].spuntata);
+    EXPECT_EQ(sel().RigheGriglia()[1].celle[CSelezioneRotativo::kColSpunta], QStringLiteral("0"));
+    EXPECT_EQ(s.Valida, 1);
+    EXPECT_EQ(s.POSIZIONE, -1);
+    EXPECT_EQ(s.Risultato.rVALIDO, -1);
+}
+
 TEST_F(Selezione, ALoadedWheelTakesItsStoredChoiceBack) {
     struct Caso {
         int posizione, valido;
