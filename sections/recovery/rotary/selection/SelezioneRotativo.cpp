@@ -406,6 +406,13 @@ void CSelezioneRotativo::OnCalcola() {
         s.Offerta ? s.Offerta->Impostazioni() : nullptr);
     const bool jov = Jov();
 
+    // Two makers are served; a section of any other maker chooses no wheel.
+    if (s.Ditta != 1 && s.Ditta != 3) {
+        qCWarning(lcSelezioneRotativo) << "rotary wheel selection: no wheels of maker" << s.Ditta;
+        fine_ = FineSelezione::FermataPresto;
+        return;
+    }
+
     if (s.Ditta == 3) {
         if (jov) {
             fine_ = FineSelezione::FermataPresto;

@@ -463,6 +463,26 @@ TEST_F(Selezione, TheJovLineJudgesBothDropsAndStopsEarlyWithoutRowsOrForHoval) {
     }
 }
 
+// Only makers 1 and 3 are served: a section of another maker (a stored
+// row out of range) calls no component and chooses no wheel.
+TEST_F(Selezione, AMakerOtherThanTheTwoServedRunsNothing) {
+    for (int ditta : {0, 2, 4}) {
+        Sezione& s = ruota(ditta);
+        hx_ = RuoteScriptate{};
+        hx_.conteggi = {1};
+        hx_.risultati = {Ruota(1000, 1000)};
+        ScopedRecordingNotifier rec;
+        sel().OnCalcola();
+        EXPECT_EQ(sel().Fine(), FineSelezione::FermataPresto) << ditta;
+        EXPECT_EQ(hx_.selezioni, 0) << ditta;
+        EXPECT_EQ(sel().NumeroCandidati(), 0) << ditta;
+        EXPECT_TRUE(sel().RigheGriglia().empty()) << ditta;
+        EXPECT_TRUE(rec->texts().isEmpty()) << ditta;
+        EXPECT_EQ(s.Valida, 0) << ditta;
+        EXPECT_EQ(s.Risultato.rVALIDO, -1) << ditta;
+    }
+}
+
 // ---- Eurovent --------------------------------------------------------------------------------------------
 
 TEST_F(Selezione, TheEuroventCoefficientsScaleEveryCandidate) {
