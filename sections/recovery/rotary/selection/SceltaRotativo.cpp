@@ -40,6 +40,23 @@ constexpr ClasseBanco kClassiBanco[] = {
     {616, 620, 604}, {617, 621, 605}, {663, 665, 659}, {670, 672, 666},
 };
 
+// The value of one of the section's options, set as the option grid sets
+// it (the value and its catalogue data into the option map) without the
+// section's own rules for a changed option: those would compute the bank's
+// curve again, which the caller is adding to.
+bool ImpostaValoreDaGriglia(CBaseSect& s, int opzione, int valore) {
+    const auto it = s.Accessori.find(opzione);
+    const auto v = s.ValoriAccessori.constFind(valore);
+    if (it == s.Accessori.end() || v == s.ValoriAccessori.constEnd() || v->idAccessorio != opzione)
+        return false;
+    it->valore = valore;
+    it->prezzo = v->prezzo;
+    it->minuti = v->minuti;
+    it->idDescrDiBa = v->idDescrDiBa;
+    it->valoreExtra = v->val1;
+    return true;
+}
+
 // What the two banks differ in.
 struct LatoBanco {
     int classe, cella, valoreCella, ripiego;
@@ -404,7 +421,7 @@ void CSelezioneRotativo::DimensionaBanco(int lato) {
     b.GetPerditaCarico(0);
     if (b.Tipo == 1 && (b.AreaFiltrante == 0 || b.IsFiltroSporco())) {
         b.Tipo = 12;
-        s.SetValoreAccessorio(l.cella, l.ripiego);
+        ImpostaValoreDaGriglia(s, l.cella, l.ripiego);
         Vista().SetValoreAccessorio(l.cella, l.ripiego);
         if (b.IdPerdite > 0) b.IdPerdite += int(std::trunc(NumeroValore(s, l.ripiego)));
         b.CalcBancoFiltrante();

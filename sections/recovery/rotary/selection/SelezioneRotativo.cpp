@@ -365,6 +365,7 @@ void CSelezioneRotativo::FineRiuscita() {
     fine_ = FineSelezione::Successo;
     if (!righe_.empty()) {
         righe_.front().spuntata = true;
+        righe_.front().celle[kColSpunta] = QStringLiteral("1");
         s.Valida = 1;
         if (!(s.Offerta && s.Offerta->InCaricamento)) {
             const int k = SelezionaPrimaRiga(3);
@@ -404,6 +405,13 @@ void CSelezioneRotativo::OnCalcola() {
     const auto impostazioni = selezionerec::ImpostazioniProduttori::DaConfigurazione(
         s.Offerta ? s.Offerta->Impostazioni() : nullptr);
     const bool jov = Jov();
+
+    // Two makers are served; a section of any other maker chooses no wheel.
+    if (s.Ditta != 1 && s.Ditta != 3) {
+        qCWarning(lcSelezioneRotativo) << "rotary wheel selection: no wheels of maker" << s.Ditta;
+        fine_ = FineSelezione::FermataPresto;
+        return;
+    }
 
     if (s.Ditta == 3) {
         if (jov) {

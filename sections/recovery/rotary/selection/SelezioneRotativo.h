@@ -73,7 +73,7 @@ struct RigaGrigliaRotativo {
 enum class FineSelezione {
     Nessuna,          // no run yet, or the list was emptied
     ControlloFallito, // CheckDatiCalcolo failed: no component call
-    FermataPresto,    // Jov line without model rows, or Hoval in the Jov line
+    FermataPresto,    // Jov line without model rows, Hoval in the Jov line, or a maker not served
     NessunRisultato,  // the no-result ending
     Eccezione,        // the component threw (or refused the record)
     Successo,         // candidates listed (the grid may still be empty)

@@ -463,6 +463,26 @@ TEST_F(Selezione, TheJovLineJudgesBothDropsAndStopsEarlyWithoutRowsOrForHoval) {
     }
 }
 
+// Only makers 1 and 3 are served: a section of another maker (a stored
+// row out of range) calls no component and chooses no wheel.
+TEST_F(Selezione, AMakerOtherThanTheTwoServedRunsNothing) {
+    for (int ditta : {0, 2, 4}) {
+        Sezione& s = ruota(ditta);
+        hx_ = RuoteScriptate{};
+        hx_.conteggi = {1};
+        hx_.risultati = {Ruota(1000, 1000)};
+        ScopedRecordingNotifier rec;
+        sel().OnCalcola();
+        EXPECT_EQ(sel().Fine(), FineSelezione::FermataPresto) << ditta;
+        EXPECT_EQ(hx_.selezioni, 0) << ditta;
+        EXPECT_EQ(sel().NumeroCandidati(), 0) << ditta;
+        EXPECT_TRUE(sel().RigheGriglia().empty()) << ditta;
+        EXPECT_TRUE(rec->texts().isEmpty()) << ditta;
+        EXPECT_EQ(s.Valida, 0) << ditta;
+        EXPECT_EQ(s.Risultato.rVALIDO, -1) << ditta;
+    }
+}
+
 // ---- Eurovent --------------------------------------------------------------------------------------------
 
 TEST_F(Selezione, TheEuroventCoefficientsScaleEveryCandidate) {
@@ -644,12 +664,50 @@ TEST_F(Selezione, TheChoiceFillsTheRecordsTheUnitAndTheBanks) {
     ASSERT_TRUE(s.SetValoreAccessorio(207, 576));
     sel().OnRisultatoScelto(1);
     EXPECT_EQ(s.POSIZIONE, 1);
-    EXPECT_EQ(s.FiltroRec.IdPerdite, 303);
-    EXPECT_EQ(s.FiltroRecEsp.IdPerdite, 103);
+    // Class 460's number, and 645's once more when the bank fell back to the
+    // second cell kind (the class's cells may find no layout in the first).
+    EXPECT_EQ(s.FiltroRec.IdPerdite, 303 + (s.FiltroRec.Tipo == 12 ? 10 : 0)) << s.FiltroRec.Tipo;
+    EXPECT_EQ(s.FiltroRecEsp.IdPerdite, 103 + (s.FiltroRecEsp.Tipo == 12 ? 10 : 0)) << s.FiltroRecEsp.Tipo;
     EXPECT_EQ(s.FiltroRec.AltezzaBanco, 500);
     // A candidate that is not there: no choice.
     EXPECT_EQ(sel().OnRisultatoScelto(7), 1);
     EXPECT_EQ(s.POSIZIONE, -1);
+}
+
+// A bank that finds no layout in the first cell kind falls back to the
+// second: its companion option shows the fallback value as the option grid
+// would set it, and the curve id adds that value's number once.
+TEST_F(Selezione, ABankWithoutLayoutFallsBackOnceAndAddsTheFallbackNumberOnce) {
+    struct Griglia : IVistaSelezioneRotativo {
+        std::vector<std::pair<int, int>> valori;
+        void SetValoreAccessorio(int opzione, int valore) override { valori.emplace_back(opzione, valore); }
+    } griglia;
+    offer_.Base1 = 2000;
+    Sezione& s = ruota();
+    offer_.TestMode = true;
+    sel().SetVista(&griglia);
+    ASSERT_EQ(s.GetValoreAccessorio(219), 644);
+    ASSERT_EQ(s.GetValoreAccessorio(220), 646);
+    // A wheel of 500: banks 150 high, too low for any layout.
+    hx_.conteggi = {1};
+    hx_.risultati = {Ruota(500, 1000)};
+    sel().OnCalcola();
+    sel().SetVista(nullptr);
+    ASSERT_EQ(s.POSIZIONE, 0);
+    const auto numero = [&s](int valore) { return int(s.ValoriAccessori.value(valore).val2); };
+    struct Lato {
+        const CFiltriACellaRec& banco;
+        int classe, cella, prima, ripiego;
+    } lati[] = {{s.FiltroRec, 171, 219, 644, 645}, {s.FiltroRecEsp, 207, 220, 646, 647}};
+    for (const Lato& l : lati) {
+        EXPECT_EQ(l.banco.AltezzaBanco, 150);
+        EXPECT_EQ(l.banco.Tipo, 12);
+        EXPECT_EQ(s.GetValoreAccessorio(l.cella), l.ripiego);
+        EXPECT_EQ(l.banco.IdPerdite,
+                  numero(s.GetValoreAccessorio(l.classe)) + numero(l.prima) + numero(l.ripiego))
+            << "option " << l.classe;
+    }
+    EXPECT_EQ(griglia.valori, (std::vector<std::pair<int, int>>{{219, 645}, {220, 647}}));
 }
 
 TEST(SelezioneBanchi, TheOptionTableOfTheBanks) {
@@ -722,6 +780,29 @@ TEST_F(Selezione, TheWarningTextListsWhatTheUserShouldKnow) {
 }
 
 // ---- After a load ----------------------------------------------------------------------------------------
+
+// While the unit loads a run ticks row 1 (its check-box cell too) and
+// applies nothing: the load takes the stored choice back afterwards.
+TEST_F(Selezione, WhileTheUnitLoadsARunTicksRowOneAndAppliesNothing) {
+    Sezione& s = ruota();
+    offer_.TestMode = true;
+    s.POSIZIONE = -1;
+    hx_.conteggi = {2};
+    hx_.risultati = {Ruota(1000, 1500), Ruota(1100, 900)};
+    offer_.InCaricamento = true;
+    sel().OnCalcola();
+    offer_.InCaricamento = false;
+    ASSERT_EQ(sel().RigheGriglia().size(), 2u);
+    const RigaGrigliaRotativo& prima = sel().RigheGriglia()[0];
+    EXPECT_EQ(prima.candidato, 1);
+    EXPECT_TRUE(prima.spuntata);
+    EXPECT_EQ(prima.celle[CSelezioneRotativo::kColSpunta], QStringLiteral("1"));
+    EXPECT_FALSE(sel().RigheGriglia()[1].spuntata);
+    EXPECT_EQ(sel().RigheGriglia()[1].celle[CSelezioneRotativo::kColSpunta], QStringLiteral("0"));
+    EXPECT_EQ(s.Valida, 1);
+    EXPECT_EQ(s.POSIZIONE, -1);
+    EXPECT_EQ(s.Risultato.rVALIDO, -1);
+}
 
 TEST_F(Selezione, ALoadedWheelTakesItsStoredChoiceBack) {
     struct Caso {
