@@ -455,12 +455,14 @@ void CRecupRotativoView::DoDataExchange(bool salva) {
 
 // ---- What the rules leave to the page ------------------------------------------------------
 
+// To every view of the unit, this form included: the fan-placement hints
+// an arrangement change sends are the form's own filter rules as well.
 void CRecupRotativoView::hintA(long h, const std::optional<int>& valore) {
     if (valore) {
         CHintObj o(*valore);
-        updateHints().UpdateAllViews(this, h, &o);
+        updateHints().UpdateAllViews(nullptr, h, &o);
     } else {
-        updateHints().UpdateAllViews(this, h);
+        updateHints().UpdateAllViews(nullptr, h);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/MessageCodes.h"
+#include "sections/framework/SectionTypes.h"
 #include "sections/framework/views/BaseView.h"
 #include "sections/framework/views/SectionGridView.h"
 #include "sections/recovery/rotary/RecupRotativoSect.h"
@@ -320,6 +321,27 @@ TEST_F(VistaRotativo, NoFilterOnEitherSideLocksTheFilterOptionsUntilOneChangesAg
     scegli(p, 171, 458);
     for (int o : {172, 174, 203})
         EXPECT_FALSE(bloccata(p, o)) << o;
+}
+
+TEST_F(VistaRotativo, TheArrangementTellsTheFormItselfWhereTheFansStand) {
+    CRecupRotativoSect* s = ruota();
+    CRecupRotativoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(bloccata(p, 207)) << "a new wheel starts without its exhaust filter";
+    // The demo unit has no return fan (nor any fan on the upper deck).
+    for (int i = 0; i < offer_.GetNumSezioni(); ++i) {
+        const CBaseSect* f = offer_.GetSezione(i);
+        ASSERT_FALSE(f->IdSezione == SezVentilatore && (f->VentilatoreRipresa || f->OnTop)) << i;
+    }
+    // Stacked: the form's own hints 1112 and 1111 open both filter options again.
+    scegli(p, 167, 539);
+    EXPECT_FALSE(bloccata(p, 207));
+    EXPECT_FALSE(bloccata(p, 171));
+    // In line: the exhaust side reads "none"; with no return fan hint 1112
+    // leaves the option open to be chosen.
+    scegli(p, 167, 449);
+    EXPECT_EQ(s->GetValoreAccessorio(207), 576);
+    EXPECT_FALSE(bloccata(p, 207));
 }
 
 TEST_F(VistaRotativo, HintTenForgetsTheWheelAndSelectsAgainOnlyWithValueOne) {
