@@ -485,8 +485,9 @@ void CRecupRotativoView::esegui(const EsitoRotativo& e) {
         hintA(h, v);
     const bool modificata = e.hintModificata && ServiziVista(s).GetFlagRidisegno();
     if (e.calcola) {
-        if (e.azzeraPrezzo && o) o->ResetPrezzo();
+        if (e.azzeraPrezzo && !e.prezzoDopoCalcolo && o) o->ResetPrezzo();
         OnCalcola();
+        if (e.azzeraPrezzo && e.prezzoDopoCalcolo && o) o->ResetPrezzo();
         if (modificata) hintA(hint::SectionDataChanged, std::nullopt);
     } else {
         if (modificata) hintA(hint::SectionDataChanged, std::nullopt);

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zan {
@@ -274,6 +275,34 @@ TEST_F(VistaRotativo, TheSeasonBoxesTheEfficiencyKindAndTheDiameterThroughTheirC
     EXPECT_EQ(s->DIAMRUOTA, 0);
     EXPECT_EQ(diametro->text(), QStringLiteral("0"));
     EXPECT_FALSE(diametro->isEnabled());
+}
+
+TEST_F(VistaRotativo, ASeasonResetsTheUnitsPriceAfterItsSelectionAnOptionBefore) {
+    CRecupRotativoSect* s = ruota();
+    CRecupRotativoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    // The main window prices the unit again when the chosen wheel tells it.
+    Connection finestra = messageBus().listen(msg::RefreshUnitView, [this](unsigned, WParam, LParam) {
+        offer_.PREZZO_LISTINO = DoubleToCurrency(1234.0);
+        return 1;
+    });
+    struct Caso {
+        const char* cosa;
+        std::function<void()> fai;
+        bool prezzo; // a price after the run
+    } casi[] = {
+        {"Estate", [p] { ctl<QCheckBox>(p, 1191)->click(); }, false},
+        {"Inverno", [p] { ctl<QCheckBox>(p, 1190)->click(); }, false},
+        {"option 171", [p] { scegli(p, 171, 458); }, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        offer_.PREZZO_LISTINO = COleCurrency();
+        s->POSIZIONE = -1;
+        c.fai();
+        ASSERT_NE(s->POSIZIONE, -1) << "the selection ran";
+        EXPECT_EQ(offer_.HasPrezzo(), c.prezzo);
+    }
 }
 
 TEST_F(VistaRotativo, TheJovLineShowsThreeOptionRowsAndTheDiameterByUserLevel) {
