@@ -224,10 +224,14 @@ CRecupRotativoView::CRecupRotativoView(QWidget* parent) : CPaginaSezione(parent)
     connect(m_tipoRend, &QComboBox::activated, this, [this] { OnTipoRendimento(); });
     connect(m_edit[11], &QLineEdit::textEdited, this, [this] { OnRendimentoModificato(); });
     connect(m_edit[11], &QLineEdit::editingFinished, this, [this] { OnRendimentoLasciato(); });
-    // Enter (command 32779): the following control of the form.
-    auto* invio = new QShortcut(QKeySequence(Qt::Key_Return), this);
-    invio->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(invio, &QShortcut::activated, this, [this] { focusNextChild(); });
+    // Enter (command 32779), the main key's or the keypad's: the following
+    // control of the form.
+    for (const QKeySequence& k : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                                  QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)}) {
+        auto* invio = new QShortcut(k, this);
+        invio->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(invio, &QShortcut::activated, this, [this] { focusNextChild(); });
+    }
     m_hints = updateHints().attach(this);
 }
 

@@ -219,6 +219,11 @@ TEST_F(VistaRotativo, TheTabViewShowsTheFormWhoseFirstSelectionChoosesTheCheapes
     QApplication::processEvents();
     QTest::keyClick(e, Qt::Key_Return);
     EXPECT_NE(QApplication::focusWidget(), e);
+    // The keypad's Enter as well.
+    e = QApplication::focusWidget();
+    ASSERT_NE(e, nullptr);
+    QTest::keyClick(e, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_NE(QApplication::focusWidget(), e);
 }
 
 TEST_F(VistaRotativo, TheSeasonBoxesTheEfficiencyKindAndTheDiameterThroughTheirControls) {
