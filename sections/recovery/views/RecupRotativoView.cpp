@@ -603,6 +603,21 @@ int CRecupRotativoView::OnRisultatoScelto(int indice) {
     return 1;
 }
 
+void CRecupRotativoView::spuntaDallaGriglia() {
+    CRecupRotativoSect* s = Rotativo();
+    if (!s) return;
+    // The selection keeps the rows the grid is filled from again (a
+    // recolouring, a new choice): they take the user's tick.
+    const grid::GridParam& g = m_risultati->param();
+    for (int r = 1; r <= g.rowCount(); ++r) {
+        if (g.value(r, CGXGridWndRec::kColSpunta) != QLatin1String("1")) continue;
+        m_spuntaDallaGriglia = true;
+        s->Selezione().SpuntaRiga(r);
+        m_spuntaDallaGriglia = false;
+        return;
+    }
+}
+
 // ---- IVistaSelezioneRotativo -----------------------------------------------------------------
 
 void CRecupRotativoView::AvvisaFinestraPrincipale() {
@@ -638,6 +653,7 @@ LResult CRecupRotativoView::OnMessage(unsigned code, WParam wParam, LParam lPara
         aggiornaDidascalia(int(wParam), lParam != 0);
         return 0;
     case msg::RecoveryGridNotice:
+        spuntaDallaGriglia();
         return OnRisultatoScelto(int(wParam));
     case msg::SectionCaption:
         CBaseView::GetTestoRiepilogo(reinterpret_cast<QWidget*>(wParam), section);

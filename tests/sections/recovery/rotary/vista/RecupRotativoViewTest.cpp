@@ -584,6 +584,23 @@ TEST_F(VistaRotativo, AMachineStepRecoloursTheRowsForTheEcodesignFlagWithoutSele
     EXPECT_EQ(avvisi->text(), s->Selezione().TestoAvvisi());
 }
 
+TEST_F(VistaRotativo, TheUsersTickSurvivesARecolouringOfTheRows) {
+    CRecupRotativoSect* s = ruota();
+    CRecupRotativoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    const grid::GridParam& g = p->GrigliaRisultati()->param();
+    ASSERT_GE(g.rowCount(), 2) << "the demo duty has several wheels";
+    const int candidato = g.value(2, 8).toInt();
+    ASSERT_TRUE(p->GrigliaRisultati()->OnClickedButtonRowCol(2, 1));
+    ASSERT_EQ(s->POSIZIONE, candidato);
+    // A machine step without a new machine colours the rows again.
+    s->MacchinaCambiata = false;
+    CHintObj passo(2);
+    updateHints().UpdateAllViews(nullptr, hint::UnitRecalculated, &passo);
+    EXPECT_EQ(rigaSpuntata(p), 2);
+    EXPECT_EQ(s->POSIZIONE, candidato);
+}
+
 TEST_F(VistaRotativo, AnotherMakerSelectsAgainForThatMaker) {
     CRecupRotativoSect* s = ruota();
     CRecupRotativoView* p = pagina(s);
