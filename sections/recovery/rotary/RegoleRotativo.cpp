@@ -68,7 +68,7 @@ EsitoRotativo Stagione(CRecupRotativoSect& s, bool estate, bool spuntata) {
     e.controlli = true;
     if (spuntata) {
         altra = 0;
-        e.calcola = e.azzeraPrezzo = true;
+        e.calcola = e.azzeraPrezzo = e.prezzoDopoCalcolo = true;
     } else {
         // The only ticked box cannot be cleared: one season is always chosen.
         questa = 1;

@@ -41,11 +41,13 @@ inline constexpr short RendimentoFisso = 73;
 
 // What a rule leaves to its caller, done in this order: the damper values,
 // section -> controls, the hints to all views (a value, or none); with a
-// selection the price reset, the run, then hint 2; without one hint 2, then
-// the price reset; last the fan views.
+// selection the price reset, the run, then hint 2 (a season box resets the
+// price after its run instead); without one hint 2, then the price reset;
+// last the fan views.
 struct EsitoRotativo {
     bool controlli = false; // section -> controls
     bool azzeraPrezzo = false;
+    bool prezzoDopoCalcolo = false;        // the price reset follows the run
     bool calcola = false;                  // the selection runs (OnCalcola)
     std::optional<bool> abilitaRendimento; // edit 1032 enabled (or not); unset: unchanged
     std::vector<std::pair<long, std::optional<int>>> hints;

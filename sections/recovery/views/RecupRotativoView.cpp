@@ -224,10 +224,14 @@ CRecupRotativoView::CRecupRotativoView(QWidget* parent) : CPaginaSezione(parent)
     connect(m_tipoRend, &QComboBox::activated, this, [this] { OnTipoRendimento(); });
     connect(m_edit[11], &QLineEdit::textEdited, this, [this] { OnRendimentoModificato(); });
     connect(m_edit[11], &QLineEdit::editingFinished, this, [this] { OnRendimentoLasciato(); });
-    // Enter (command 32779): the following control of the form.
-    auto* invio = new QShortcut(QKeySequence(Qt::Key_Return), this);
-    invio->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(invio, &QShortcut::activated, this, [this] { focusNextChild(); });
+    // Enter (command 32779), the main key's or the keypad's: the following
+    // control of the form.
+    for (const QKeySequence& k : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                                  QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)}) {
+        auto* invio = new QShortcut(k, this);
+        invio->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(invio, &QShortcut::activated, this, [this] { focusNextChild(); });
+    }
     m_hints = updateHints().attach(this);
 }
 
@@ -455,12 +459,14 @@ void CRecupRotativoView::DoDataExchange(bool salva) {
 
 // ---- What the rules leave to the page ------------------------------------------------------
 
+// To every view of the unit, this form included: the fan-placement hints
+// an arrangement change sends are the form's own filter rules as well.
 void CRecupRotativoView::hintA(long h, const std::optional<int>& valore) {
     if (valore) {
         CHintObj o(*valore);
-        updateHints().UpdateAllViews(this, h, &o);
+        updateHints().UpdateAllViews(nullptr, h, &o);
     } else {
-        updateHints().UpdateAllViews(this, h);
+        updateHints().UpdateAllViews(nullptr, h);
     }
 }
 
@@ -483,8 +489,9 @@ void CRecupRotativoView::esegui(const EsitoRotativo& e) {
         hintA(h, v);
     const bool modificata = e.hintModificata && ServiziVista(s).GetFlagRidisegno();
     if (e.calcola) {
-        if (e.azzeraPrezzo && o) o->ResetPrezzo();
+        if (e.azzeraPrezzo && !e.prezzoDopoCalcolo && o) o->ResetPrezzo();
         OnCalcola();
+        if (e.azzeraPrezzo && e.prezzoDopoCalcolo && o) o->ResetPrezzo();
         if (modificata) hintA(hint::SectionDataChanged, std::nullopt);
     } else {
         if (modificata) hintA(hint::SectionDataChanged, std::nullopt);
@@ -596,6 +603,21 @@ int CRecupRotativoView::OnRisultatoScelto(int indice) {
     return 1;
 }
 
+void CRecupRotativoView::spuntaDallaGriglia() {
+    CRecupRotativoSect* s = Rotativo();
+    if (!s) return;
+    // The selection keeps the rows the grid is filled from again (a
+    // recolouring, a new choice): they take the user's tick.
+    const grid::GridParam& g = m_risultati->param();
+    for (int r = 1; r <= g.rowCount(); ++r) {
+        if (g.value(r, CGXGridWndRec::kColSpunta) != QLatin1String("1")) continue;
+        m_spuntaDallaGriglia = true;
+        s->Selezione().SpuntaRiga(r);
+        m_spuntaDallaGriglia = false;
+        return;
+    }
+}
+
 // ---- IVistaSelezioneRotativo -----------------------------------------------------------------
 
 void CRecupRotativoView::AvvisaFinestraPrincipale() {
@@ -631,6 +653,7 @@ LResult CRecupRotativoView::OnMessage(unsigned code, WParam wParam, LParam lPara
         aggiornaDidascalia(int(wParam), lParam != 0);
         return 0;
     case msg::RecoveryGridNotice:
+        spuntaDallaGriglia();
         return OnRisultatoScelto(int(wParam));
     case msg::SectionCaption:
         CBaseView::GetTestoRiepilogo(reinterpret_cast<QWidget*>(wParam), section);

@@ -97,7 +97,9 @@ public:
     void AvvisaFinestraPrincipale() override;
     void SetValoreAccessorio(int opzione, int valore) override;
     void CursoreAttesa(bool attivo) override;
-    void GrigliaCambiata() override { FillGrigliaRisultati(); }
+    void GrigliaCambiata() override {
+        if (!m_spuntaDallaGriglia) FillGrigliaRisultati();
+    }
     void AvvisiCambiati(const QString& testo) override;
 
 protected:
@@ -110,6 +112,8 @@ private:
     void esegui(const EsitoRotativo& esito);
     void hintA(long hint, const std::optional<int>& valore);
     void aggiornaDidascalia(int mode, bool highlight);
+    // The row the user ticked in the result grid, told to the selection's rows.
+    void spuntaDallaGriglia();
     template <class W> W* aggiungi(int id, W* w);
 
     std::map<int, QWidget*> m_controlli;
@@ -130,6 +134,7 @@ private:
     CGXGridWndRec* m_risultati = nullptr;      // 1065
     bool m_attesa = false;
     bool m_inAggiornamento = false;
+    bool m_spuntaDallaGriglia = false; // the grid shows the tick the selection is told of
     Connection m_hints;
 };
 

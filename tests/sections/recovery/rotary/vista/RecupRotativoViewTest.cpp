@@ -18,6 +18,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/MessageCodes.h"
+#include "sections/framework/SectionTypes.h"
 #include "sections/framework/views/BaseView.h"
 #include "sections/framework/views/SectionGridView.h"
 #include "sections/recovery/rotary/RecupRotativoSect.h"
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zan {
@@ -217,6 +219,11 @@ TEST_F(VistaRotativo, TheTabViewShowsTheFormWhoseFirstSelectionChoosesTheCheapes
     QApplication::processEvents();
     QTest::keyClick(e, Qt::Key_Return);
     EXPECT_NE(QApplication::focusWidget(), e);
+    // The keypad's Enter as well.
+    e = QApplication::focusWidget();
+    ASSERT_NE(e, nullptr);
+    QTest::keyClick(e, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_NE(QApplication::focusWidget(), e);
 }
 
 TEST_F(VistaRotativo, TheSeasonBoxesTheEfficiencyKindAndTheDiameterThroughTheirControls) {
@@ -275,6 +282,34 @@ TEST_F(VistaRotativo, TheSeasonBoxesTheEfficiencyKindAndTheDiameterThroughTheirC
     EXPECT_FALSE(diametro->isEnabled());
 }
 
+TEST_F(VistaRotativo, ASeasonResetsTheUnitsPriceAfterItsSelectionAnOptionBefore) {
+    CRecupRotativoSect* s = ruota();
+    CRecupRotativoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    // The main window prices the unit again when the chosen wheel tells it.
+    Connection finestra = messageBus().listen(msg::RefreshUnitView, [this](unsigned, WParam, LParam) {
+        offer_.PREZZO_LISTINO = DoubleToCurrency(1234.0);
+        return 1;
+    });
+    struct Caso {
+        const char* cosa;
+        std::function<void()> fai;
+        bool prezzo; // a price after the run
+    } casi[] = {
+        {"Estate", [p] { ctl<QCheckBox>(p, 1191)->click(); }, false},
+        {"Inverno", [p] { ctl<QCheckBox>(p, 1190)->click(); }, false},
+        {"option 171", [p] { scegli(p, 171, 458); }, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        offer_.PREZZO_LISTINO = COleCurrency();
+        s->POSIZIONE = -1;
+        c.fai();
+        ASSERT_NE(s->POSIZIONE, -1) << "the selection ran";
+        EXPECT_EQ(offer_.HasPrezzo(), c.prezzo);
+    }
+}
+
 TEST_F(VistaRotativo, TheJovLineShowsThreeOptionRowsAndTheDiameterByUserLevel) {
     struct Caso {
         int ff;
@@ -320,6 +355,27 @@ TEST_F(VistaRotativo, NoFilterOnEitherSideLocksTheFilterOptionsUntilOneChangesAg
     scegli(p, 171, 458);
     for (int o : {172, 174, 203})
         EXPECT_FALSE(bloccata(p, o)) << o;
+}
+
+TEST_F(VistaRotativo, TheArrangementTellsTheFormItselfWhereTheFansStand) {
+    CRecupRotativoSect* s = ruota();
+    CRecupRotativoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(bloccata(p, 207)) << "a new wheel starts without its exhaust filter";
+    // The demo unit has no return fan (nor any fan on the upper deck).
+    for (int i = 0; i < offer_.GetNumSezioni(); ++i) {
+        const CBaseSect* f = offer_.GetSezione(i);
+        ASSERT_FALSE(f->IdSezione == SezVentilatore && (f->VentilatoreRipresa || f->OnTop)) << i;
+    }
+    // Stacked: the form's own hints 1112 and 1111 open both filter options again.
+    scegli(p, 167, 539);
+    EXPECT_FALSE(bloccata(p, 207));
+    EXPECT_FALSE(bloccata(p, 171));
+    // In line: the exhaust side reads "none"; with no return fan hint 1112
+    // leaves the option open to be chosen.
+    scegli(p, 167, 449);
+    EXPECT_EQ(s->GetValoreAccessorio(207), 576);
+    EXPECT_FALSE(bloccata(p, 207));
 }
 
 TEST_F(VistaRotativo, HintTenForgetsTheWheelAndSelectsAgainOnlyWithValueOne) {
@@ -526,6 +582,23 @@ TEST_F(VistaRotativo, AMachineStepRecoloursTheRowsForTheEcodesignFlagWithoutSele
     const auto* avvisi = qobject_cast<QLabel*>(p->Control(1063));
     ASSERT_NE(avvisi, nullptr);
     EXPECT_EQ(avvisi->text(), s->Selezione().TestoAvvisi());
+}
+
+TEST_F(VistaRotativo, TheUsersTickSurvivesARecolouringOfTheRows) {
+    CRecupRotativoSect* s = ruota();
+    CRecupRotativoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    const grid::GridParam& g = p->GrigliaRisultati()->param();
+    ASSERT_GE(g.rowCount(), 2) << "the demo duty has several wheels";
+    const int candidato = g.value(2, 8).toInt();
+    ASSERT_TRUE(p->GrigliaRisultati()->OnClickedButtonRowCol(2, 1));
+    ASSERT_EQ(s->POSIZIONE, candidato);
+    // A machine step without a new machine colours the rows again.
+    s->MacchinaCambiata = false;
+    CHintObj passo(2);
+    updateHints().UpdateAllViews(nullptr, hint::UnitRecalculated, &passo);
+    EXPECT_EQ(rigaSpuntata(p), 2);
+    EXPECT_EQ(s->POSIZIONE, candidato);
 }
 
 TEST_F(VistaRotativo, AnotherMakerSelectsAgainForThatMaker) {
