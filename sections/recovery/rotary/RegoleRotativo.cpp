@@ -98,7 +98,8 @@ EsitoRotativo RendimentoVuoto(CRecupRotativoSect& s) {
 
 EsitoRotativo RendimentoLasciato(CRecupRotativoSect& s) {
     EsitoRotativo e;
-    if (s.TIPOREND == GenereRendimentoFisso && s.RENDIMENTO != RendimentoFisso) s.RENDIMENTO = RendimentoFisso;
+    if (s.TIPOREND == GenereRendimentoFisso && s.RENDIMENTO != RendimentoFisso)
+        s.RENDIMENTO = RendimentoFisso;
     e.controlli = true;
     return e;
 }
