@@ -398,16 +398,17 @@ int CRecupRotativoSect::BuildPannelli(infoPannelliSezione* module) {
     }
 
     // 4. The filter-bank doors: the framework's door builder once per bank,
-    // with the bank's door position and height (none without the bank).
+    // with the bank's door width and height in the section's door members
+    // (none without the bank).
     int porte = 0;
     if ((p == 0 && !alta) || (p == 1 && alta)) {
-        const double quota = QuotaPorta, altezza = AltezzaPorta;
-        if (!ConFiltroRec) QuotaPorta = AltezzaPorta = 0;
+        const double larghezza = LarghezzaPorta, altezza = AltezzaPorta;
+        if (!ConFiltroRec) LarghezzaPorta = AltezzaPorta = 0;
         porte += CBaseSect::BuildPannelli(module);
-        QuotaPorta = ConFiltroRecEsp ? PosizioneFiltroRecEsp : 0;
+        LarghezzaPorta = ConFiltroRecEsp ? PosizioneFiltroRecEsp : 0;
         AltezzaPorta = ConFiltroRecEsp ? QuotaFiltroRecEsp : 0;
         porte += CBaseSect::BuildPannelli(module);
-        QuotaPorta = quota;
+        LarghezzaPorta = larghezza;
         AltezzaPorta = altezza;
     }
     return porte;
@@ -538,7 +539,9 @@ bool CRecupRotativoSect::CalcManiglie(bool flag) {
     const bool verticale = IsLayoutVerticale();
     GetAltezza(); // the height split
     const double sopra = Altezza1 - D - 2 * P - 45;
-    QuotaPorta = GetLunghezzaBanco(true);
+    // The outdoor-air bank's door: width and height in the section's door
+    // members; the exhaust bank's in its own pair.
+    LarghezzaPorta = GetLunghezzaBanco(true);
     AltezzaPorta = 0;
     if (ConFiltroRec)
         AltezzaPorta = verticale && Offerta ? short(Offerta->GetAltezzaEsterna(Posizione)) : sopra;
