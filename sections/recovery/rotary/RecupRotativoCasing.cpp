@@ -526,7 +526,8 @@ double CRecupRotativoSect::GetLunghezzaBanco(bool esterna) const {
 
 double CRecupRotativoSect::GetOffsetBanco(bool esterna) {
     const double P = GetProfilo();
-    if (!QuotaCustom) return QuotaCustomValore + P;
+    // A door position the production view fixed stays as it is kept.
+    if (!QuotaCustom) return QuotaPorta + P;
     double offset = P + Lunghezza1;
     if (IsLayoutVerticale()) offset = esterna ? 0 : GetLunghezza() - Lunghezza2;
     return offset + P;

@@ -369,9 +369,14 @@ TEST_F(RotativoCasing, FilterBankDoors) {
     EXPECT_EQ(s->QuotaFiltroRecEsp, 0);
     EXPECT_EQ(s->GetLunghezzaBanco(true), s->Lunghezza2);
     EXPECT_EQ(s->GetOffsetBanco(true), 40 + s->Lunghezza1 + 40);
+    // A door position fixed in the production view: the kept position + P.
     s->QuotaCustom = 0;
-    s->QuotaCustomValore = 15;
+    s->QuotaPorta = 15;
+    s->QuotaCustomValore = 999;
     EXPECT_EQ(s->GetOffsetBanco(false), 55);
+    EXPECT_EQ(s->GetOffsetBanco(true), 55);
+    s->QuotaCustom = 1;
+    s->QuotaPorta = -1;
     // Stacked: the parts change sides and the doors take the outer heights.
     disponi(*s, 539);
     s->ConFiltroRecEsp = true;
