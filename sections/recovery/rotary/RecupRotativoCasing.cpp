@@ -108,20 +108,8 @@ double larghezzaBancoMm(const CFiltriACellaRec& b) {
     return FinitoOZero(b.CFiltri::LarghezzaBanco) * 1000;
 }
 
-// The block of a cell turned by a quarter: the two sizes around its "X"
-// exchanged ("F592X287_L" -> "F287x592_L"), as the filter banks name them.
-QString bloccoRuotato(const QString& nome) {
-    const int x = nome.indexOf(QLatin1Char('X'), 0, Qt::CaseInsensitive);
-    if (x < 3) return nome;
-    bool ok1 = false, ok2 = false;
-    const int prima = nome.mid(x - 3, 3).toInt(&ok1);
-    int fine = x + 1;
-    while (fine < nome.size() && nome.at(fine).isDigit())
-        ++fine;
-    const int dopo = nome.mid(x + 1, fine - x - 1).toInt(&ok2);
-    if (!ok1 || !ok2) return nome;
-    return QStringLiteral("%1%2x%3%4").arg(nome.left(x - 3)).arg(dopo).arg(prima).arg(nome.mid(fine));
-}
+// The turn of a filter cell that lies across the row (rad).
+constexpr double QuartoDiGiro = 1.57075;
 
 // Elevation and plan views of the module drawing.
 constexpr short VistaLato = 1, VistaPianta = 4;
@@ -647,7 +635,7 @@ bool CRecupRotativoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
     // 6. The filter cells of each fitted bank: one block per cell, the
     // first slot's cells first, laid side by side along the row, each moved
     // by half the difference of its two sizes; in the layout of one deck the
-    // cells lie turned by a quarter (the turned cell's block).
+    // cells lie turned by a quarter (the block's rotation).
     const auto celle = [&](const CFiltriACellaRec& b, bool esterna) {
         const double alt = altezzaBancoMm(b), larg = larghezzaBancoMm(b);
         for (int passo = 0; passo < (verticale ? 2 : 1); ++passo) {
@@ -674,7 +662,8 @@ bool CRecupRotativoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
                     infoDwg e;
                     const QString nome =
                         c.NomeBlocco + (secondo ? QStringLiteral("_P") : QStringLiteral("_L"));
-                    e.blocco = verticale ? nome : bloccoRuotato(nome);
+                    e.blocco = nome;
+                    if (!verticale) e.valori[0] = QuartoDiGiro;
                     e.vista = secondo ? VistaPianta : VistaLato;
                     e.proprietario = pos;
                     const double centro = (s1 - s2) * 0.5;

@@ -432,6 +432,42 @@ TEST_F(RotativoCasing, FilterBankDoorPanels) {
     EXPECT_NE(n.Pareti[size_t(parete)].Sviluppi[1].bDoor, 0);
 }
 
+// The filter cells in the module drawing: each cell's block is its name with
+// "_L" (and, stacked, a second pass with "_P" in the plan); in the layout of
+// one deck the cells lie turned by a quarter (the block's rotation).
+TEST_F(RotativoCasing, FilterCellBlocksAndTheirTurn) {
+    for (int disposizione : {449, 539}) {
+        SCOPED_TRACE(disposizione);
+        auto s = ruota(disposizione, 900, 250, 900, 900);
+        for (CFiltriACellaRec* b : {&s->FiltroRec, &s->FiltroRecEsp}) {
+            b->AltezzaBanco = 600;
+            b->BaseBanco = 900;
+            b->PortataBanco = 5000;
+        }
+        s->ConFiltroRec = s->ConFiltroRecEsp = true;
+        s->CalcManiglie(false);
+        std::set<QString> nomi;
+        for (const CFiltriACellaRec* b : {&s->FiltroRec, &s->FiltroRecEsp})
+            for (const CellaFiltro& c : b->Celle)
+                if (!c.NomeBlocco.isEmpty()) nomi.insert(c.NomeBlocco);
+        ASSERT_FALSE(nomi.empty());
+        infoPannelliSezione m = modulo(0);
+        s->BuildComponentiStruttura(&m);
+        s->BuildDisegnoModulo(&m);
+        int celle = 0;
+        for (const infoDwg& e : m.Disegni) {
+            const QString base = e.blocco.left(e.blocco.size() - 2);
+            if (!nomi.count(base)) continue;
+            ++celle;
+            const bool pianta = e.blocco.endsWith(QLatin1String("_P"));
+            EXPECT_TRUE(pianta || e.blocco.endsWith(QLatin1String("_L"))) << e.blocco.toStdString();
+            EXPECT_EQ(pianta, e.vista == 4);
+            EXPECT_EQ(e.valori[0], disposizione == 449 ? 1.57075 : -1) << e.blocco.toStdString();
+        }
+        EXPECT_GT(celle, 0);
+    }
+}
+
 // The wheel in the unit: the unit's module split asks it for its parts, the
 // unit's length takes its length, and its module holds its profiles and its
 // drawing.
