@@ -108,20 +108,8 @@ double larghezzaBancoMm(const CFiltriACellaRec& b) {
     return FinitoOZero(b.CFiltri::LarghezzaBanco) * 1000;
 }
 
-// The block of a cell turned by a quarter: the two sizes around its "X"
-// exchanged ("F592X287_L" -> "F287x592_L"), as the filter banks name them.
-QString bloccoRuotato(const QString& nome) {
-    const int x = nome.indexOf(QLatin1Char('X'), 0, Qt::CaseInsensitive);
-    if (x < 3) return nome;
-    bool ok1 = false, ok2 = false;
-    const int prima = nome.mid(x - 3, 3).toInt(&ok1);
-    int fine = x + 1;
-    while (fine < nome.size() && nome.at(fine).isDigit())
-        ++fine;
-    const int dopo = nome.mid(x + 1, fine - x - 1).toInt(&ok2);
-    if (!ok1 || !ok2) return nome;
-    return QStringLiteral("%1%2x%3%4").arg(nome.left(x - 3)).arg(dopo).arg(prima).arg(nome.mid(fine));
-}
+// The turn of a filter cell that lies across the row (rad).
+constexpr double QuartoDiGiro = 1.57075;
 
 // Elevation and plan views of the module drawing.
 constexpr short VistaLato = 1, VistaPianta = 4;
@@ -398,16 +386,17 @@ int CRecupRotativoSect::BuildPannelli(infoPannelliSezione* module) {
     }
 
     // 4. The filter-bank doors: the framework's door builder once per bank,
-    // with the bank's door position and height (none without the bank).
+    // with the bank's door width and height in the section's door members
+    // (none without the bank).
     int porte = 0;
     if ((p == 0 && !alta) || (p == 1 && alta)) {
-        const double quota = QuotaPorta, altezza = AltezzaPorta;
-        if (!ConFiltroRec) QuotaPorta = AltezzaPorta = 0;
+        const double larghezza = LarghezzaPorta, altezza = AltezzaPorta;
+        if (!ConFiltroRec) LarghezzaPorta = AltezzaPorta = 0;
         porte += CBaseSect::BuildPannelli(module);
-        QuotaPorta = ConFiltroRecEsp ? PosizioneFiltroRecEsp : 0;
+        LarghezzaPorta = ConFiltroRecEsp ? PosizioneFiltroRecEsp : 0;
         AltezzaPorta = ConFiltroRecEsp ? QuotaFiltroRecEsp : 0;
         porte += CBaseSect::BuildPannelli(module);
-        QuotaPorta = quota;
+        LarghezzaPorta = larghezza;
         AltezzaPorta = altezza;
     }
     return porte;
@@ -525,7 +514,8 @@ double CRecupRotativoSect::GetLunghezzaBanco(bool esterna) const {
 
 double CRecupRotativoSect::GetOffsetBanco(bool esterna) {
     const double P = GetProfilo();
-    if (!QuotaCustom) return QuotaCustomValore + P;
+    // A door position the production view fixed stays as it is kept.
+    if (!QuotaCustom) return QuotaPorta + P;
     double offset = P + Lunghezza1;
     if (IsLayoutVerticale()) offset = esterna ? 0 : GetLunghezza() - Lunghezza2;
     return offset + P;
@@ -538,7 +528,9 @@ bool CRecupRotativoSect::CalcManiglie(bool flag) {
     const bool verticale = IsLayoutVerticale();
     GetAltezza(); // the height split
     const double sopra = Altezza1 - D - 2 * P - 45;
-    QuotaPorta = GetLunghezzaBanco(true);
+    // The outdoor-air bank's door: width and height in the section's door
+    // members; the exhaust bank's in its own pair.
+    LarghezzaPorta = GetLunghezzaBanco(true);
     AltezzaPorta = 0;
     if (ConFiltroRec)
         AltezzaPorta = verticale && Offerta ? short(Offerta->GetAltezzaEsterna(Posizione)) : sopra;
@@ -643,7 +635,7 @@ bool CRecupRotativoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
     // 6. The filter cells of each fitted bank: one block per cell, the
     // first slot's cells first, laid side by side along the row, each moved
     // by half the difference of its two sizes; in the layout of one deck the
-    // cells lie turned by a quarter (the turned cell's block).
+    // cells lie turned by a quarter (the block's rotation).
     const auto celle = [&](const CFiltriACellaRec& b, bool esterna) {
         const double alt = altezzaBancoMm(b), larg = larghezzaBancoMm(b);
         for (int passo = 0; passo < (verticale ? 2 : 1); ++passo) {
@@ -670,7 +662,8 @@ bool CRecupRotativoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
                     infoDwg e;
                     const QString nome =
                         c.NomeBlocco + (secondo ? QStringLiteral("_P") : QStringLiteral("_L"));
-                    e.blocco = verticale ? nome : bloccoRuotato(nome);
+                    e.blocco = nome;
+                    if (!verticale) e.valori[0] = QuartoDiGiro;
                     e.vista = secondo ? VistaPianta : VistaLato;
                     e.proprietario = pos;
                     const double centro = (s1 - s2) * 0.5;

@@ -128,6 +128,8 @@ int CRecupRotativoSect::GetSpazioVentilatoreCasing() const {
 
 int CRecupRotativoSect::GetLunghezza() {
     if (Offerta && Offerta->LunghezzeCustom) return int(LunghezzaCustom);
+    // While the unit loads its sections no length is computed.
+    if (Offerta && Offerta->InCaricamento) return 0;
     if (!Valida || !Offerta) return -1;
     Lunghezza = 0;
     const double P = GetProfilo();

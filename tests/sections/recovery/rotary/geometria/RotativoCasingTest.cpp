@@ -360,23 +360,112 @@ TEST_F(RotativoCasing, FilterBankDoors) {
     s->ConFiltroRec = true;
     EXPECT_TRUE(s->CalcManiglie(false));
     s->GetLunghezza();
-    EXPECT_EQ(s->QuotaPorta, s->Lunghezza2);
+    // The outdoor-air bank's door in the section's door members (its width
+    // and height); the door position memory stays as it was.
+    EXPECT_EQ(s->LarghezzaPorta, s->Lunghezza2);
+    EXPECT_EQ(s->QuotaPorta, -1);
     EXPECT_EQ(s->AltezzaPorta, s->Altezza1 - 250 - 80 - 45);
     EXPECT_EQ(s->PosizioneFiltroRecEsp, s->Lunghezza1);
     EXPECT_EQ(s->QuotaFiltroRecEsp, 0);
     EXPECT_EQ(s->GetLunghezzaBanco(true), s->Lunghezza2);
     EXPECT_EQ(s->GetOffsetBanco(true), 40 + s->Lunghezza1 + 40);
+    // A door position fixed in the production view: the kept position + P.
     s->QuotaCustom = 0;
-    s->QuotaCustomValore = 15;
+    s->QuotaPorta = 15;
+    s->QuotaCustomValore = 999;
     EXPECT_EQ(s->GetOffsetBanco(false), 55);
+    EXPECT_EQ(s->GetOffsetBanco(true), 55);
+    s->QuotaCustom = 1;
+    s->QuotaPorta = -1;
     // Stacked: the parts change sides and the doors take the outer heights.
     disponi(*s, 539);
     s->ConFiltroRecEsp = true;
     EXPECT_TRUE(s->CalcManiglie(false));
     EXPECT_EQ(s->AltezzaPorta, 620);
     EXPECT_EQ(s->QuotaFiltroRecEsp, 620);
-    EXPECT_EQ(s->QuotaPorta, s->Lunghezza1);
+    EXPECT_EQ(s->LarghezzaPorta, s->Lunghezza1);
+    EXPECT_EQ(s->QuotaPorta, -1);
     EXPECT_EQ(s->PosizioneFiltroRecEsp, s->Lunghezza2);
+}
+
+// The panel builder makes a door of each fitted bank's door size (width,
+// height) in the inspection-side wall, and the section's door members are
+// back as they were afterwards.
+TEST_F(RotativoCasing, FilterBankDoorPanels) {
+    auto s = ruota(449, 1400, 250, 900, 800);
+    for (CFiltriACellaRec* b : {&s->FiltroRec, &s->FiltroRecEsp}) {
+        b->AltezzaBanco = 600;
+        b->BaseBanco = 900;
+        b->PortataBanco = 5000;
+    }
+    s->ConFiltroRec = s->ConFiltroRecEsp = true;
+    ASSERT_TRUE(s->CalcManiglie(false));
+    ASSERT_TRUE(s->IsValida());
+    // The dampers as the handles step sized them: the outdoor-air bank's
+    // door L2 x (A1 - D - 2 P - 45), the exhaust bank's L1 x the same.
+    s->GetLunghezza();
+    const double l1 = s->Lunghezza1, l2 = s->Lunghezza2, h = s->Altezza1 - 250 - 80 - 45;
+    ASSERT_NE(l1, l2);
+    ASSERT_GT(h, 0);
+    ASSERT_EQ(s->LarghezzaPorta, l2);
+    ASSERT_EQ(s->AltezzaPorta, h);
+    ASSERT_EQ(s->PosizioneFiltroRecEsp, l1);
+    ASSERT_EQ(s->QuotaFiltroRecEsp, h);
+    infoPannelliSezione m = modulo(0);
+    const int parete = s->GetParetePerLato(false);
+    m.Pareti[size_t(parete)].Sviluppi = {pannello(0, 0, l1, h), pannello(l1, 0, l2, h),
+                                         pannello(0, h, l1 + l2, 320)};
+    s->BuildPannelli(&m);
+    const auto& q = m.Pareti[size_t(parete)].Sviluppi;
+    EXPECT_NE(q[0].bDoor, 0);
+    EXPECT_NE(q[1].bDoor, 0);
+    EXPECT_EQ(q[2].bDoor, 0);
+    EXPECT_EQ(s->LarghezzaPorta, l2);
+    EXPECT_EQ(s->AltezzaPorta, h);
+    // Without the exhaust bank only the outdoor-air bank's door.
+    s->ConFiltroRecEsp = false;
+    ASSERT_TRUE(s->CalcManiglie(false));
+    infoPannelliSezione n = modulo(0);
+    n.Pareti[size_t(parete)].Sviluppi = {pannello(0, 0, l1, h), pannello(l1, 0, l2, h)};
+    s->BuildPannelli(&n);
+    EXPECT_EQ(n.Pareti[size_t(parete)].Sviluppi[0].bDoor, 0);
+    EXPECT_NE(n.Pareti[size_t(parete)].Sviluppi[1].bDoor, 0);
+}
+
+// The filter cells in the module drawing: each cell's block is its name with
+// "_L" (and, stacked, a second pass with "_P" in the plan); in the layout of
+// one deck the cells lie turned by a quarter (the block's rotation).
+TEST_F(RotativoCasing, FilterCellBlocksAndTheirTurn) {
+    for (int disposizione : {449, 539}) {
+        SCOPED_TRACE(disposizione);
+        auto s = ruota(disposizione, 900, 250, 900, 900);
+        for (CFiltriACellaRec* b : {&s->FiltroRec, &s->FiltroRecEsp}) {
+            b->AltezzaBanco = 600;
+            b->BaseBanco = 900;
+            b->PortataBanco = 5000;
+        }
+        s->ConFiltroRec = s->ConFiltroRecEsp = true;
+        s->CalcManiglie(false);
+        std::set<QString> nomi;
+        for (const CFiltriACellaRec* b : {&s->FiltroRec, &s->FiltroRecEsp})
+            for (const CellaFiltro& c : b->Celle)
+                if (!c.NomeBlocco.isEmpty()) nomi.insert(c.NomeBlocco);
+        ASSERT_FALSE(nomi.empty());
+        infoPannelliSezione m = modulo(0);
+        s->BuildComponentiStruttura(&m);
+        s->BuildDisegnoModulo(&m);
+        int celle = 0;
+        for (const infoDwg& e : m.Disegni) {
+            const QString base = e.blocco.left(e.blocco.size() - 2);
+            if (!nomi.count(base)) continue;
+            ++celle;
+            const bool pianta = e.blocco.endsWith(QLatin1String("_P"));
+            EXPECT_TRUE(pianta || e.blocco.endsWith(QLatin1String("_L"))) << e.blocco.toStdString();
+            EXPECT_EQ(pianta, e.vista == 4);
+            EXPECT_EQ(e.valori[0], disposizione == 449 ? 1.57075 : -1) << e.blocco.toStdString();
+        }
+        EXPECT_GT(celle, 0);
+    }
 }
 
 // The wheel in the unit: the unit's module split asks it for its parts, the

@@ -90,6 +90,27 @@ TEST_F(RotativoGeometria, CustomSizesAndAnInvalidSection) {
     offer_.LunghezzeCustom = false;
 }
 
+// While the unit loads its sections the length is 0 and the length split
+// is left as it was; the height is still computed.
+TEST_F(RotativoGeometria, NoLengthWhileTheUnitLoads) {
+    auto s = ruota(449, 1400, 250, 900, 900);
+    ASSERT_EQ(s->GetLunghezza(), 2040);
+    s->Lunghezza1 = s->Lunghezza2 = 7;
+    offer_.InCaricamento = true;
+    EXPECT_EQ(s->GetLunghezza(), 0);
+    EXPECT_EQ(s->Lunghezza, 2040);
+    EXPECT_EQ(s->Lunghezza1, 7);
+    EXPECT_EQ(s->Lunghezza2, 7);
+    EXPECT_EQ(s->GetAltezza(), 1275);
+    // Custom sizes come first.
+    offer_.LunghezzeCustom = true;
+    s->LunghezzaCustom = 1500;
+    EXPECT_EQ(s->GetLunghezza(), 1500);
+    offer_.LunghezzeCustom = false;
+    offer_.InCaricamento = false;
+    EXPECT_EQ(s->GetLunghezza(), 2040);
+}
+
 // A unit taller than the largest module: the first height part takes P once more.
 TEST_F(RotativoGeometria, ATallSectionGetsAnotherProfileAndASpecialHeight) {
     auto s = ruota(449, 2400, 400, 900, 900);
