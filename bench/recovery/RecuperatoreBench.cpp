@@ -32,39 +32,8 @@ public:
     }
 };
 
-struct Mondo {
-    zanbench::DemoCatalogue demo;
-    zanbench::StagedCoilComponent coil; // the demo unit's coils are rated by it
-    COffer offer;
-    bool ok = false;
-    Mondo() {
-        SetLineaProdotto(1);
-        if (!demo.ok) return;
-        // The heat-recovery rows of the shipped catalogue on top of the demo's.
-        {
-            db::Database rw;
-            QFile seed(zanbench::source(QStringLiteral("data/db/macchine-recbase47.seed.sql")));
-            if (!rw.open(demo.path(QStringLiteral("macchine.mdb")), db::Access::ReadWrite) ||
-                !seed.open(QIODevice::ReadOnly) || !rw.execScript(QString::fromUtf8(seed.readAll()))) {
-                qWarning("heat-recovery rows: %s", qPrintable(rw.lastError().message));
-                return;
-            }
-        }
-        theCatalogoSezioni().Svuota();
-        QString errore;
-        if (!theCatalogoSezioni().Carica(demo.macchine, demo.prezzi, &errore)) {
-            qWarning("catalogue: %s", qPrintable(errore));
-            return;
-        }
-        CPrezzi::SetDatabases(demo.prezzi, demo.macchine);
-        offer.TestMode = true;
-        QString perche;
-        ok = BuildDemoUnit(offer, 1, 7, &perche);
-        if (!ok) qWarning("demo unit: %s", qPrintable(perche));
-    }
-};
-Mondo& mondo() {
-    static Mondo m;
+zanbench::DemoUnitRecupero& mondo() {
+    static zanbench::DemoUnitRecupero m;
     return m;
 }
 

@@ -3,6 +3,8 @@
 #include "bench/support/BenchPaths.h"
 #include "components/coilcalc/CalcDllComponent.h"
 #include "foundation/util/FileSystem.h"
+#include "offer/DemoUnit.h"
+#include "offer/Prezzi.h"
 #include "sections/fans/FanLibrary.h"
 #include "sections/fans/FanSelectLibrary.h"
 #include "sections/framework/SectionCatalogue.h"
@@ -124,6 +126,31 @@ StagedCoilComponent::StagedCoilComponent() {
 
 StagedCoilComponent::~StagedCoilComponent() {
     if (ok) zan::coilcalc::SetCoilComponent(std::move(precedente));
+}
+
+DemoUnitRecupero::DemoUnitRecupero() {
+    zan::SetLineaProdotto(1);
+    if (!demo.ok) return;
+    {
+        zan::db::Database rw;
+        QFile seed(source(QStringLiteral("data/db/macchine-recbase47.seed.sql")));
+        if (!rw.open(demo.path(QStringLiteral("macchine.mdb")), zan::db::Access::ReadWrite) ||
+            !seed.open(QIODevice::ReadOnly) || !rw.execScript(QString::fromUtf8(seed.readAll()))) {
+            qWarning("heat-recovery rows: %s", qPrintable(rw.lastError().message));
+            return;
+        }
+    }
+    zan::theCatalogoSezioni().Svuota();
+    QString errore;
+    if (!zan::theCatalogoSezioni().Carica(demo.macchine, demo.prezzi, &errore)) {
+        qWarning("catalogue: %s", qPrintable(errore));
+        return;
+    }
+    zan::CPrezzi::SetDatabases(demo.prezzi, demo.macchine);
+    offer.TestMode = true;
+    QString perche;
+    ok = zan::BuildDemoUnit(offer, 1, 7, &perche);
+    if (!ok) qWarning("demo unit: %s", qPrintable(perche));
 }
 
 } // namespace zanbench

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "components/coilcalc/CoilComponent.h"
+#include "offer/Offer.h"
 #include "platform/db/Database.h"
 #include "sections/framework/StartupTables.h"
 
@@ -47,6 +48,18 @@ struct StagedCoilComponent {
     ~StagedCoilComponent();
     StagedCoilComponent(const StagedCoilComponent&) = delete;
     StagedCoilComponent& operator=(const StagedCoilComponent&) = delete;
+};
+
+// The demo unit 7 of line 1 on the demo catalogue with the heat-recovery
+// rows of the shipped catalogue on top, its coils rated by the staged coil
+// component: what the recovery sections' benchmarks place their section in.
+// `ok` false (the reason logged) when a step failed.
+struct DemoUnitRecupero {
+    DemoCatalogue demo;
+    StagedCoilComponent coil;
+    zan::COffer offer;
+    bool ok = false;
+    DemoUnitRecupero();
 };
 
 } // namespace zanbench

@@ -23,30 +23,12 @@ namespace {
 using namespace zan;
 
 struct Mondo {
-    zanbench::DemoCatalogue demo;
-    zanbench::StagedCoilComponent coil; // the demo unit's coils are rated by it
+    zanbench::DemoUnitRecupero unita;
+    COffer& offer = unita.offer;
     std::unique_ptr<hxselect::CHxSelect> hx;
-    COffer offer;
     bool ok = false;
     Mondo() {
-        SetLineaProdotto(1);
-        if (!demo.ok) return;
-        {
-            db::Database rw;
-            QFile seed(zanbench::source(QStringLiteral("data/db/macchine-recbase47.seed.sql")));
-            if (!rw.open(demo.path(QStringLiteral("macchine.mdb")), db::Access::ReadWrite) ||
-                !seed.open(QIODevice::ReadOnly) || !rw.execScript(QString::fromUtf8(seed.readAll()))) {
-                qWarning("heat-recovery rows: %s", qPrintable(rw.lastError().message));
-                return;
-            }
-        }
-        theCatalogoSezioni().Svuota();
-        QString errore;
-        if (!theCatalogoSezioni().Carica(demo.macchine, demo.prezzi, &errore)) {
-            qWarning("catalogue: %s", qPrintable(errore));
-            return;
-        }
-        CPrezzi::SetDatabases(demo.prezzi, demo.macchine);
+        if (!unita.ok) return;
         // The Hoval tables beside the program, as start-up finds them.
         theCartellaProgramma() = zanbench::stage(QString());
         setenv("WENDRIX_ROTOR_LIBRARY", zanbench::stage("librotorverify.so").toUtf8().constData(), 1);
@@ -54,11 +36,8 @@ struct Mondo {
         h.programFolder = zanbench::stage(QString());
         h.wheelLibrary = zanbench::stage(QStringLiteral("libwendrix.so"));
         hx = std::make_unique<hxselect::CHxSelect>(h);
-        offer.TestMode = true;
-        QString perche;
-        ok = BuildDemoUnit(offer, 1, 7, &perche);
-        if (!ok) qWarning("demo unit: %s", qPrintable(perche));
         offer.Base1 = 1800; // a passage the demo duty's wheels fit
+        ok = true;
     }
 };
 Mondo& mondo() {
