@@ -6,7 +6,9 @@
 // - product line 1, maker 1: a stacked unit, the return line of inlet
 //   plenum, fan, panel filter and empty plenum, the wheel (arrangement 539)
 //   at the split with its two filter banks and its recirculation damper,
-//   then bag filter, cooling coil, fan and plenum;
+//   then bag filter, cooling coil, fan and plenum; the wheel asked for at
+//   least 76 % and both fans EC plug fans, so that the unit meets the 2018
+//   Ecodesign tier;
 // - product line 1, maker 3 (Hoval): the same sections, the return line on
 //   the upper deck and the wheel side by side (arrangement 449), asked for
 //   its efficiency value (kind 1: at the demo flows the Hoval wheels that
