@@ -668,14 +668,18 @@ void SelezionaRuota(CBaseSect& b, short ditta, int tipoRend = 0, double rendimen
 // The maker-1 wheel asked for at least 76 % (kind 1): the Eurovent
 // coefficient of the wheel's power (0.97) takes a wheel chosen on the ErP
 // minimum (kind 3, 73 %) to 71 %, under the limit; 76 % stays at 73.7 % or
-// more once scaled.
+// more once scaled. (Asked for more, or for lower drops, the wheels that
+// would bring the unit's SFPint under its limit are higher than the casing
+// takes: the selection lists none.)
 const DemoKind kRuotaOmbrivex{
     SezRecuperatoreRotativo, {{167, 539}}, [](CBaseSect& s) { SelezionaRuota(s, 1, 1, 76); }};
 // The Hoval wheel asked for its efficiency value (kind 1) rather than the
 // ErP minimum, which the unit's casing cannot hold at the demo flows.
 const DemoKind kRuotaHoval{
     SezRecuperatoreRotativo, {{167, 449}}, [](CBaseSect& s) { SelezionaRuota(s, 3, 1); }};
-const DemoKind kRuotaJov{SezRecuperatoreRotativo, {}, [](CBaseSect& s) { SelezionaRuota(s, 1); }};
+// The Jov wheel side by side (arrangement 449, the option's default set as
+// the form sets it): the sections before it stay the return line.
+const DemoKind kRuotaJov{SezRecuperatoreRotativo, {{167, 449}}, [](CBaseSect& s) { SelezionaRuota(s, 1); }};
 const DemoKind kPlenumVuoto{SezPlenumVuoto, {}};
 
 // The return line (a fan three places before the wheel), the wheel at the
@@ -701,6 +705,10 @@ bool costruisciRuota(COffer& o, int sizeIndex, QString* error, const DemoKind& r
     const bool ok = costruisci(o, sizeIndex, error, postiRuota(ruota, !verticale),
                                [verticale](COffer& u) { u.Verticale = verticale; });
     if (!ok) return false;
+    // Adding the sections leaves the unit's stacked flag cleared: put back,
+    // the sections before a stacked unit's wheel are its return line again
+    // (the fans re-chosen below see that line's flow and drops).
+    o.Verticale = verticale;
     if (ventilatoriEC) {
         const int n = VentoDemoDi(sizeIndex, opzvent::PlugFan, 3);
         for (CBaseSect* s : o.ListaSezioni)
