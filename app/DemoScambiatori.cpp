@@ -3,17 +3,19 @@
 
 #include "components/hxselect/HxSelect.h"
 #include "foundation/config/BrandConfiguration.h"
+#include "foundation/db/DataSource.h"
 #include "foundation/util/Numbers.h"
 #include "offer/DemoRecuperi.h"
 #include "offer/Offer.h"
 #include "offer/OfferSettings.h"
+#include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/StartupTables.h"
 #include "sections/recovery/rotary/RecupRotativoSect.h"
 #include "sections/recovery/selection/LetturaRisultato.h"
 #include "sections/recovery/selection/RecordIngresso.h"
 #include "sections/recovery/selection/SelettoreRecupero.h"
 
 #include <cmath>
-#include <span>
 
 namespace zan {
 
@@ -48,53 +50,85 @@ constexpr Prodotto kProdotti[] = {
     {hxselect::kRotoriHoval, "Hoval wheels"},
 };
 
-// The wheel units of the demo range for the product line of the run.
+// The wheel units of the demo range, each on the catalogue of its product line.
 struct UnitaRuota {
     const char* nome;
+    int linea;
     bool (*build)(COffer&, int, QString*);
 };
-constexpr UnitaRuota kUnitaRuota1[] = {
-    {"maker-1 wheel, stacked", BuildDemoUnitRuotaOmbrivex},
-    {"Hoval wheel, side by side", BuildDemoUnitRuotaHoval},
+constexpr UnitaRuota kUnitaRuota[] = {
+    {"maker-1 wheel, stacked", 1, BuildDemoUnitRuotaOmbrivex},
+    {"Hoval wheel, side by side", 1, BuildDemoUnitRuotaHoval},
+    {"Jov wheel (product line 2)", 2, BuildDemoUnitRuotaJov},
 };
-constexpr UnitaRuota kUnitaRuota2[] = {{"Jov wheel", BuildDemoUnitRuotaJov}};
+
+// Loads the start-up tables (the section catalogue among them) of a product
+// line from the open data sources; false when that line's databases are not
+// open or the load is refused.
+bool CaricaLinea(int linea) {
+    if (!dsMacchine.IsOpen() || !dsPrezzi.IsOpen()) return false;
+    if (linea == 2 && (!dsMacchineJov.IsOpen() || !dsPrezziJov.IsOpen())) return false;
+    const DatabasiAvvio databasi{dsMacchine.Database(), dsMacchineJov.Database(), dsPrezzi.Database(),
+                                 dsPrezziJov.Database()};
+    SetLineaProdotto(linea);
+    return theTabelleAvvio().Carica(databasi, linea);
+}
+
+void StampaRuota(QTextStream& out, const UnitaRuota& u,
+                 std::shared_ptr<const IImpostazioniOfferta> impostazioni) {
+    static const char* const kErP[] = {"none", "2016", "2018"};
+    out << "  " << u.nome << ": ";
+    COffer o(std::move(impostazioni));
+    o.TestMode = true;
+    QString why;
+    if (!u.build(o, 1, &why)) {
+        out << "cannot be built: " << why << "\n";
+        return;
+    }
+    const CRecupRotativoSect* r = nullptr;
+    for (CBaseSect* s : o.ListaSezioni)
+        if (auto* w = dynamic_cast<CRecupRotativoSect*>(s)) r = w;
+    o.LoadComponentiStruttura();
+    o.GetPrice(false, {}, true);
+    const SRecuResult& w = r->Risultato;
+    out << w.rMODELLO.trimmed() << " at position " << r->Posizione << ", " << w.rALTEZZA << " x "
+        << w.rLUNGHEZZA << " mm; efficiency " << n(w.rRENDLATO1, 1) << " % supply, " << n(w.rRENDLATO2, 1)
+        << " % exhaust";
+    if (w.rRENDERP > 0) out << ", ErP " << n(w.rRENDERP, 1) << " %";
+    out << "; drops " << w.rDPESTERNA << " / " << w.rDPESPULSA << " Pa; wheel price " << n(w.rPREZZO, 2)
+        << " EUR";
+    if (o.HasPrezzo())
+        out << "; unit " << FormatNumber(CurrencyToDouble(o.PREZZO_LISTINO), 0) << " EUR";
+    else
+        out << "; unit not priced: " << o.MotivoPrezzo;
+    const short livello = o.GetLivelloErP();
+    out << "; Eurovent winter" << o.GetTestoClasseEurovent(0) << ", summer" << o.GetTestoClasseEurovent(1)
+        << "; ErP " << (livello >= 0 && livello <= 2 ? kErP[livello] : "none") << "\n";
+}
 
 } // namespace
 
 void PrintRuoteDemo(QTextStream& out, std::shared_ptr<const IImpostazioniOfferta> impostazioni) {
     out << "Rotary heat wheel units (selected and priced)\n";
-    static const char* const kErP[] = {"none", "2016", "2018"};
-    const bool jov = GetLineaProdotto() == 2;
-    for (const UnitaRuota& u :
-         jov ? std::span<const UnitaRuota>(kUnitaRuota2) : std::span<const UnitaRuota>(kUnitaRuota1)) {
-        out << "  " << u.nome << ": ";
-        COffer o(impostazioni);
-        o.TestMode = true;
-        QString why;
-        if (!u.build(o, 1, &why)) {
-            out << "cannot be built: " << why << "\n";
+    // The units of the run's product line on its catalogue; those of the
+    // other line on that line's catalogue, loaded for them and the run's put
+    // back afterwards.
+    const int corrente = GetLineaProdotto() == 2 ? 2 : 1;
+    for (const UnitaRuota& u : kUnitaRuota)
+        if (u.linea == corrente) StampaRuota(out, u, impostazioni);
+    const int altra = corrente == 2 ? 1 : 2;
+    bool caricata = false;
+    for (const UnitaRuota& u : kUnitaRuota) {
+        if (u.linea != altra) continue;
+        if (!caricata && !CaricaLinea(altra)) {
+            out << "  " << u.nome << ": the catalogue of product line " << altra << " cannot be loaded\n";
             continue;
         }
-        const CRecupRotativoSect* r = nullptr;
-        for (CBaseSect* s : o.ListaSezioni)
-            if (auto* w = dynamic_cast<CRecupRotativoSect*>(s)) r = w;
-        o.LoadComponentiStruttura();
-        o.GetPrice(false, {}, true);
-        const SRecuResult& w = r->Risultato;
-        out << w.rMODELLO.trimmed() << " at position " << r->Posizione << ", " << w.rALTEZZA << " x "
-            << w.rLUNGHEZZA << " mm; efficiency " << n(w.rRENDLATO1, 1) << " % supply, " << n(w.rRENDLATO2, 1)
-            << " % exhaust";
-        if (w.rRENDERP > 0) out << ", ErP " << n(w.rRENDERP, 1) << " %";
-        out << "; drops " << w.rDPESTERNA << " / " << w.rDPESPULSA << " Pa; wheel price " << n(w.rPREZZO, 2)
-            << " EUR";
-        if (o.HasPrezzo())
-            out << "; unit " << FormatNumber(CurrencyToDouble(o.PREZZO_LISTINO), 0) << " EUR";
-        else
-            out << "; unit not priced: " << o.MotivoPrezzo;
-        const short livello = o.GetLivelloErP();
-        out << "; Eurovent winter" << o.GetTestoClasseEurovent(0) << ", summer" << o.GetTestoClasseEurovent(1)
-            << "; ErP " << (livello >= 0 && livello <= 2 ? kErP[livello] : "none") << "\n";
+        caricata = true;
+        StampaRuota(out, u, impostazioni);
     }
+    if (caricata && !CaricaLinea(corrente))
+        out << "  the catalogue of product line " << corrente << " cannot be loaded again\n";
 }
 
 void PrintScambiatoriDemo(QTextStream& out, std::shared_ptr<const IImpostazioniOfferta> impostazioni) {

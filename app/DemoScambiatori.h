@@ -12,13 +12,15 @@ class IImpostazioniOfferta;
 // Hoval plates and wheels, ERI plates) through the program's selection
 // component for one demo duty: the count or the error, and the cheapest
 // result with its outlet, efficiency, drops, size, weight and price.
-// Then the rotary heat wheel units of the run's product line (PrintRuoteDemo).
+// Then the rotary heat wheel units (PrintRuoteDemo).
 void PrintScambiatoriDemo(QTextStream& out, std::shared_ptr<const IImpostazioniOfferta> impostazioni);
 
-// The demo units with a rotary heat wheel of the run's product line, each
-// selected and priced: the wheel's model and size, its efficiencies, drops
-// and price, the unit's list price, its Eurovent classes and ErP tier; or
-// why it cannot be built.
+// The demo units with a rotary heat wheel, each selected and priced: the two
+// of product line 1 and the Jov one of product line 2, the other line's on
+// its own catalogue (loaded from the open data sources for them, the run's
+// loaded again afterwards): the wheel's model and size, its efficiencies,
+// drops and price, the unit's list price, its Eurovent classes and ErP
+// tier; or why it cannot be built.
 void PrintRuoteDemo(QTextStream& out, std::shared_ptr<const IImpostazioniOfferta> impostazioni);
 
 } // namespace zan

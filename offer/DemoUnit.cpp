@@ -657,20 +657,29 @@ namespace {
 
 // The wheel of a maker in an arrangement, selected once the machine is
 // applied, as its form's first selection does (the first row applied).
-void SelezionaRuota(CBaseSect& b, short ditta, int tipoRend = 0) {
+void SelezionaRuota(CBaseSect& b, short ditta, int tipoRend = 0, double rendimento = 0) {
     auto* r = dynamic_cast<CRecupRotativoSect*>(&b);
     if (!r) return;
     r->Ditta = ditta;
     if (tipoRend > 0) r->TIPOREND = tipoRend;
+    if (rendimento > 0) r->RENDIMENTO = rendimento;
     r->Selezione().OnCalcola();
 }
+// The maker-1 wheel asked for at least 76 % (kind 1): the Eurovent
+// coefficient of the wheel's power (0.97) takes a wheel chosen on the ErP
+// minimum (kind 3, 73 %) to 71 %, under the limit; 76 % stays at 73.7 % or
+// more once scaled. (Asked for more, or for lower drops, the wheels that
+// would bring the unit's SFPint under its limit are higher than the casing
+// takes: the selection lists none.)
 const DemoKind kRuotaOmbrivex{
-    SezRecuperatoreRotativo, {{167, 539}}, [](CBaseSect& s) { SelezionaRuota(s, 1); }};
+    SezRecuperatoreRotativo, {{167, 539}}, [](CBaseSect& s) { SelezionaRuota(s, 1, 1, 76); }};
 // The Hoval wheel asked for its efficiency value (kind 1) rather than the
 // ErP minimum, which the unit's casing cannot hold at the demo flows.
 const DemoKind kRuotaHoval{
     SezRecuperatoreRotativo, {{167, 449}}, [](CBaseSect& s) { SelezionaRuota(s, 3, 1); }};
-const DemoKind kRuotaJov{SezRecuperatoreRotativo, {}, [](CBaseSect& s) { SelezionaRuota(s, 1); }};
+// The Jov wheel side by side (arrangement 449, the option's default set as
+// the form sets it): the sections before it stay the return line.
+const DemoKind kRuotaJov{SezRecuperatoreRotativo, {{167, 449}}, [](CBaseSect& s) { SelezionaRuota(s, 1); }};
 const DemoKind kPlenumVuoto{SezPlenumVuoto, {}};
 
 // The return line (a fan three places before the wheel), the wheel at the
@@ -687,11 +696,33 @@ std::vector<DemoPosto> postiRuota(const DemoKind& ruota, bool sopra) {
             {kindDi(SezPlenum)}};
 }
 
-// Builds the unit and checks that its wheel was chosen.
-bool costruisciRuota(COffer& o, int sizeIndex, QString* error, const DemoKind& ruota, bool verticale) {
+// Builds the unit and checks that its wheel was chosen. With `ventilatoriEC`
+// both fans are the size's EC plug fan of the demo range, chosen again on
+// the wheel's drops: the unit's ErP tier asks for fans that meet the 2015
+// fan-efficiency target, which the demo's housed and plain plug fans miss.
+bool costruisciRuota(COffer& o, int sizeIndex, QString* error, const DemoKind& ruota, bool verticale,
+                     bool ventilatoriEC = false) {
     const bool ok = costruisci(o, sizeIndex, error, postiRuota(ruota, !verticale),
                                [verticale](COffer& u) { u.Verticale = verticale; });
     if (!ok) return false;
+    // Adding the sections leaves the unit's stacked flag cleared: put back,
+    // the sections before a stacked unit's wheel are its return line again
+    // (the fans re-chosen below see that line's flow and drops).
+    o.Verticale = verticale;
+    if (ventilatoriEC) {
+        const int n = VentoDemoDi(sizeIndex, opzvent::PlugFan, 3);
+        for (CBaseSect* s : o.ListaSezioni)
+            if (auto* v = dynamic_cast<CVentMandata*>(s)) {
+                QString motivo;
+                if (n < 0 || !ApplicaVentDemo(*v, n, &motivo)) {
+                    if (error)
+                        *error = QStringLiteral("the fan at position %1 has no EC plug fan: %2")
+                                     .arg(s->Posizione)
+                                     .arg(motivo);
+                    return false;
+                }
+            }
+    }
     for (CBaseSect* s : o.ListaSezioni)
         if (auto* r = dynamic_cast<CRecupRotativoSect*>(s)) {
             if (r->POSIZIONE >= 0 && r->Risultato.rVALIDO == 1) return true;
@@ -711,7 +742,7 @@ bool costruisciRuota(COffer& o, int sizeIndex, QString* error, const DemoKind& r
 } // namespace
 
 bool BuildDemoUnitRuotaOmbrivex(COffer& o, int sizeIndex, QString* error) {
-    return costruisciRuota(o, sizeIndex, error, kRuotaOmbrivex, true);
+    return costruisciRuota(o, sizeIndex, error, kRuotaOmbrivex, true, true);
 }
 
 bool BuildDemoUnitRuotaHoval(COffer& o, int sizeIndex, QString* error) {
