@@ -44,7 +44,7 @@ TEST(CatalogoRecuperi, JovStandardExchangers) {
     struct {
         int macchina;
         int lato, diametro;
-    } macchine[] = {{5, 710, 900}, {9, 950, 1300}, {13, 1400, 1900}, {17, 1950, 2500}};
+    } macchine[] = {{5, 710, 900}, {9, 950, 1200}, {13, 1400, 1600}, {17, 1950, 2100}};
     // The option letters the records look for stand as words of their own.
     const QRegularExpression lettere(QStringLiteral("SC|AZ|AR|AE|CD|NS|AF"));
     const QRegularExpression parola(QStringLiteral("\\b(SC|AZ|AR|AE|CD|NS|AF)\\b"));
