@@ -1,11 +1,13 @@
 // The rotary wheel in the started program's window: the palette's insert
 // message puts a wheel in the unit, its tab view opens on the wheel's form
-// with the damper page, the form's first selection chooses a wheel, and
-// "Calcola" selects again. A picture of the main window with the wheel goes
+// with the damper page and the controls page, the flows typed on the form
+// and "Calcola" choose a wheel, and "Calcola" selects again. A picture of the main window with the wheel goes
 // to the folder ZAN_SCREENSHOTS names (run with QT_SCALE_FACTOR=1.5 for 144 dpi).
 #include "offer/Offer.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
+#include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/views/BaseView.h"
 #include "sections/recovery/rotary/RecupRotativoSect.h"
 #include "sections/recovery/views/GridWndRec.h"
 #include "sections/recovery/views/RecupRotativoView.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -24,6 +27,9 @@ namespace {
 class RuotaFinestra : public zantest::ShownFrameFixture {};
 
 TEST_F(RuotaFinestra, APaletteWheelOpensItsFormWhichSelectsAWheel) {
+    // The unit's supply and return flows, as the size wizard leaves them.
+    offer().SetPortataMandata(5000);
+    offer().SetPortataRipresa(5000);
     SendMessage(msg::InsertSection, WParam(0xFFFF0000u) | WParam(SezRecuperatoreRotativo), 0);
     QApplication::processEvents();
     const int n = offer().GetNumSezioni();
@@ -36,18 +42,40 @@ TEST_F(RuotaFinestra, APaletteWheelOpensItsFormWhichSelectsAWheel) {
     QApplication::processEvents();
     CTabFormView* v = frame->m_arViews[size_t(n - 1)];
     ASSERT_NE(v, nullptr);
-    ASSERT_EQ(v->GetNumViste(), 2);
+    // The wheel's form, its damper page and, since the catalogue gives the
+    // wheel a controls kind, the controls page on the wheel's companion.
+    const infoCfgSezione* cfg = theCatalogoSezioni().GetCfgSezione(SezRecuperatoreRotativo);
+    ASSERT_TRUE(cfg && cfg->IDSEZREGOLAZIONE != -1);
+    ASSERT_NE(s->Gemella, nullptr);
+    ASSERT_EQ(v->GetNumViste(), 3);
     auto* p = dynamic_cast<CRecupRotativoView*>(v->GetVista(0));
     ASSERT_NE(p, nullptr) << "the exchanger page is the wheel's form";
     EXPECT_NE(dynamic_cast<CRecupSerrandeTab*>(v->GetVista(1)), nullptr);
-    // A new wheel selected on its form's first update, through the program's component.
+    auto* controlli = dynamic_cast<CRegolazioneTabView*>(v->GetVista(2));
+    ASSERT_NE(controlli, nullptr) << "the controls page comes last";
+    EXPECT_EQ(controlli->section, s->Gemella.get());
+    EXPECT_EQ(controlli->tipoSezione, cfg->IDSEZREGOLAZIONE);
+    // The new wheel carries a recirculation damper, with which it keeps flows
+    // of its own: none yet, so its first update chose nothing. The user types
+    // the two flows and presses "Calcola".
+    EXPECT_EQ(s->POSIZIONE, -1);
+    auto* calcola = qobject_cast<QPushButton*>(p->Control(1045));
+    ASSERT_NE(calcola, nullptr);
+    for (const int id : {1009, 1010}) {
+        auto* e = qobject_cast<QLineEdit*>(p->Control(id));
+        ASSERT_NE(e, nullptr) << id;
+        e->setText(QStringLiteral("5000"));
+    }
+    calcola->click();
+    EXPECT_EQ(s->PORTESTERNA, 5000);
+    EXPECT_EQ(s->PORTESPULSA, 5000);
     EXPECT_GT(p->GrigliaRisultati()->param().rowCount(), 0)
         << program.messages->texts().join(u'\n').toStdString();
     EXPECT_NE(s->POSIZIONE, -1);
     EXPECT_FALSE(s->Risultato.rMODELLO.trimmed().isEmpty());
     const QString prima = s->Risultato.rMODELLO;
     // "Calcola" again: the same wheel for the same duty.
-    qobject_cast<QPushButton*>(p->Control(1045))->click();
+    calcola->click();
     EXPECT_EQ(s->Risultato.rMODELLO, prima);
     EXPECT_EQ(program.messages->texts().join(u'\n').toStdString(), "") << "no box on a plain selection";
 
