@@ -719,6 +719,34 @@ TEST(SelezioneBanchi, TheOptionTableOfTheBanks) {
         EXPECT_EQ(CSelezioneRotativo::OpzioneBanco(c.lato, c.valore), c.banco) << c.lato << " " << c.valore;
 }
 
+// Every class of options 171 and 207 gives the chosen wheel's banks their
+// class: the catalogue holds each value of the banks' option 1, whose
+// efficiency code the bank then carries.
+TEST_F(Selezione, AChosenWheelsBanksCarryTheClassOfTheirOptions) {
+    offer_.Base1 = 2000;
+    Sezione& s = ruota();
+    offer_.TestMode = true;
+    hx_.conteggi = {1};
+    hx_.risultati = {Ruota(1501, 1000)};
+    struct Caso {
+        int esterna, espulsa, banco;
+    } casi[] = {{460, 575, 3},   {458, 573, 1},   {459, 574, 2},   {614, 618, 602}, {615, 619, 603},
+                {616, 620, 604}, {617, 621, 605}, {663, 665, 659}, {670, 672, 666}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.banco);
+        ASSERT_TRUE(s.SetValoreAccessorio(171, c.esterna));
+        ASSERT_TRUE(s.SetValoreAccessorio(207, c.espulsa));
+        sel().OnCalcola();
+        ASSERT_EQ(s.POSIZIONE, 0);
+        for (const CFiltriACellaRec* b : {&s.FiltroRec, &s.FiltroRecEsp}) {
+            EXPECT_EQ(b->GetValoreAccessorio(1), c.banco);
+            const auto v = b->ValoriAccessori.constFind(c.banco);
+            ASSERT_NE(v, b->ValoriAccessori.constEnd());
+            EXPECT_EQ(b->Efficienza, int(v->val1));
+        }
+    }
+}
+
 TEST_F(Selezione, TheMotorTextsOfBothMakers) {
     struct Caso {
         int ditta;
