@@ -3,6 +3,7 @@
 // with the damper page and the controls page, the flows typed on the form
 // and "Calcola" choose a wheel, and "Calcola" selects again. A picture of the main window with the wheel goes
 // to the folder ZAN_SCREENSHOTS names (run with QT_SCALE_FACTOR=1.5 for 144 dpi).
+#include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
@@ -12,6 +13,7 @@
 #include "sections/recovery/views/GridWndRec.h"
 #include "sections/recovery/views/RecupRotativoView.h"
 #include "sections/recovery/views/RecupSerrandeTab.h"
+#include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
 
 #include <QApplication>
@@ -27,9 +29,17 @@ namespace {
 class RuotaFinestra : public zantest::ShownFrameFixture {};
 
 TEST_F(RuotaFinestra, APaletteWheelOpensItsFormWhichSelectsAWheel) {
-    // The unit's supply and return flows, as the size wizard leaves them.
-    offer().SetPortataMandata(5000);
-    offer().SetPortataRipresa(5000);
+    // A unit of a size (the demo unit), as the size wizard leaves it: a unit
+    // without a machine has no wheel to fit.
+    QString why;
+    ASSERT_TRUE(BuildDemoUnit(offer(), zantest::demo::kTaglio050, 7, &why)) << why.toStdString();
+    // The return line as large as the supply, which the wheel joins.
+    offer().SetPortataRipresa(offer().GetPortata(99));
+    // Its sections' views, as the frame makes them for a unit it opens.
+    for (int i = 0; i < offer().GetNumSezioni(); ++i) {
+        CBaseSect* d = offer().GetSezione(i);
+        ASSERT_TRUE(frame->CreateSectionView(d->IdSezione, d, i)) << i;
+    }
     SendMessage(msg::InsertSection, WParam(0xFFFF0000u) | WParam(SezRecuperatoreRotativo), 0);
     QApplication::processEvents();
     const int n = offer().GetNumSezioni();
@@ -61,14 +71,17 @@ TEST_F(RuotaFinestra, APaletteWheelOpensItsFormWhichSelectsAWheel) {
     EXPECT_EQ(s->POSIZIONE, -1);
     auto* calcola = qobject_cast<QPushButton*>(p->Control(1045));
     ASSERT_NE(calcola, nullptr);
-    for (const int id : {1009, 1010}) {
-        auto* e = qobject_cast<QLineEdit*>(p->Control(id));
-        ASSERT_NE(e, nullptr) << id;
-        e->setText(QStringLiteral("5000"));
+    const int portate[] = {offer().GetPortata(99), offer().GetPortata(-1)};
+    ASSERT_GT(portate[0], 0);
+    ASSERT_GT(portate[1], 0);
+    for (const int i : {0, 1}) {
+        auto* e = qobject_cast<QLineEdit*>(p->Control(1009 + i));
+        ASSERT_NE(e, nullptr) << i;
+        e->setText(QString::number(portate[i]));
     }
     calcola->click();
-    EXPECT_EQ(s->PORTESTERNA, 5000);
-    EXPECT_EQ(s->PORTESPULSA, 5000);
+    EXPECT_EQ(s->PORTESTERNA, portate[0]);
+    EXPECT_EQ(s->PORTESPULSA, portate[1]);
     EXPECT_GT(p->GrigliaRisultati()->param().rowCount(), 0)
         << program.messages->texts().join(u'\n').toStdString();
     EXPECT_NE(s->POSIZIONE, -1);
