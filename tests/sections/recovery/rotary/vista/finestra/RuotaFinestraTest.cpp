@@ -3,6 +3,7 @@
 // with the damper page and the controls page, the flows typed on the form
 // and "Calcola" choose a wheel, and "Calcola" selects again. A picture of the main window with the wheel goes
 // to the folder ZAN_SCREENSHOTS names (run with QT_SCALE_FACTOR=1.5 for 144 dpi).
+#include "components/hxselect/CHxSelect.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "platform/ui/MessageBus.h"
@@ -26,7 +27,22 @@ using namespace zan;
 
 namespace {
 
-class RuotaFinestra : public zantest::ShownFrameFixture {};
+// The program's selection component on the staged wheel library, as the
+// started program finds it beside itself.
+class RuotaFinestra : public zantest::ShownFrameFixture {
+protected:
+    void SetUp() override {
+        zantest::ShownFrameFixture::SetUp();
+        if (HasFatalFailure()) return;
+        prima_ = hxselect::SetHxSelect(std::make_unique<hxselect::CHxSelect>(hxselect::HxSettings{
+            zantest::stage(QString()), zantest::stage(QStringLiteral("libwendrix.so"))}));
+    }
+    void TearDown() override {
+        hxselect::SetHxSelect(std::move(prima_));
+        zantest::ShownFrameFixture::TearDown();
+    }
+    std::unique_ptr<hxselect::IHxSelect> prima_;
+};
 
 TEST_F(RuotaFinestra, APaletteWheelOpensItsFormWhichSelectsAWheel) {
     // A unit of a size (the demo unit), as the size wizard leaves it: a unit
@@ -79,6 +95,8 @@ TEST_F(RuotaFinestra, APaletteWheelOpensItsFormWhichSelectsAWheel) {
         ASSERT_NE(e, nullptr) << i;
         e->setText(QString::number(portate[i]));
     }
+    // What the demo unit's own pages said while the wheel joined it.
+    program.messages->clear();
     calcola->click();
     EXPECT_EQ(s->PORTESTERNA, portate[0]);
     EXPECT_EQ(s->PORTESPULSA, portate[1]);
