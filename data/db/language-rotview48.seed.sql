@@ -1,9 +1,10 @@
 -- Rotary wheel: texts of this group. The form's labels, boxes and lists
 -- and the result grid's column headers (our own wording). Texts the
 -- form shares with other pages and already stored elsewhere are not
--- repeated here: 10450 (the selection button), 10415 (the tab), 14590
--- (the flow header), 14628 (the model header), 14900 (the power header),
--- 15050 (the damper tab).
+-- repeated here: 10450 (the selection button), 10415 (the tab), 14900 (the
+-- power header), 15050 (the damper tab). The flow label (14625) and the
+-- model header (14629) are the form's own: the texts other pages show there
+-- name a coil's fluid flow and the fan grid's fan.
 
 CREATE TEMP TABLE "RV48" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
 
@@ -14,6 +15,8 @@ INSERT INTO "RV48" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (6, 14600, 'Temperatura (°C)', 'Temperature (°C)'),
 (6, 14610, 'Umidità (%)', 'Humidity (%)'),
 (6, 14620, 'Parametri di selezione', 'Selection parameters'),
+(6, 14625, 'Portata (m³/h)', 'Flow (m³/h)'),
+(6, 14629, 'Modello', 'Model'),
 (6, 14632, 'DP esterna (Pa)', 'DP outdoor (Pa)'),
 (6, 14635, 'DP espulsa (Pa)', 'DP exhaust (Pa)'),
 (6, 14638, 'N. ruote', 'Wheels'),

@@ -121,6 +121,36 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
 UPDATE "SEZIONI" SET "NUMACC" = (SELECT COUNT(*) FROM "ACCESSORI_PER_SEZIONE" WHERE "IDSezione" = 23)
 WHERE "IDSEZIONE" = 23;
 
+-- The filter classes of the panel cells' option 1 that the wheel's banks take
+-- from options 171 and 207 (the catalogue held 2 G4 and 602 M5 only): 1 G3,
+-- 3 washable metal, 603 M6, 604 F7, 605 F8, 659 F9, 666 ePM1 50 %. The panel
+-- filter kind reads VAL1 as the cells' efficiency code (INFOFILTRI
+-- EFFICIENZA) and VAL2 as the pressure-drop row; the wheel replaces a bank's
+-- row with its own class row, so VAL2 counts for a panel filter section.
+-- - VAL1: G3 takes 6, the code of the catalogue's coarse cells (its G3 roll
+--   cells carry 6 as well), so that a G3 bank is laid out with the G4 panel
+--   cells; M6 8 and F7 17, the codes the filter kinds count as light
+--   synthetic panel cells with 6 and 7; washable metal 5, F8 19, F9 20 and
+--   ePM1 50 % 21, codes of ours. The demo catalogue has no panel cells of
+--   these codes yet: a bank of such a class finds no layout and says so.
+-- - VAL2: G3 and washable metal the panel G4 row 10 (our estimate: a coarse
+--   cell of that family drops no more than the G4 cell); M6 to ePM1 50 % the
+--   flat-cell bank row of the same class above (305 to 309), the rows that
+--   options 615 to 670 give the wheel's banks.
+-- - IDDescr: the class texts of the panel cells (1150010 G3, 1150000
+--   washable metal, 1150050 M6, 1150060 F7, 1150070 F8, 1150080 F9, 1150030
+--   ePM1 50 %): ids 1 and 3 are option titles already. No price code and no
+--   bill-of-materials text: the price list has no cells of these classes.
+INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr", "CHECK", "Orderacc", "ABILITA", "DISABILITA",
+                         "CODPREZZO", "TEMPO", "IDDESCRDB", "VAL1", "VAL2", "VAL3", "VISIBILE", "AI", "AO", "DI", "DO", "BUS") VALUES
+    (1, 1,   0, 1150010, 1, 3, NULL, NULL, NULL, 0, NULL, 6,  10,  0, 1, 0, 0, 0, 0, 0),
+    (1, 603, 0, 1150050, 1, 4, NULL, NULL, NULL, 0, NULL, 8,  305, 0, 1, 0, 0, 0, 0, 0),
+    (1, 604, 0, 1150060, 1, 5, NULL, NULL, NULL, 0, NULL, 17, 306, 0, 1, 0, 0, 0, 0, 0),
+    (1, 605, 0, 1150070, 1, 6, NULL, NULL, NULL, 0, NULL, 19, 307, 0, 1, 0, 0, 0, 0, 0),
+    (1, 659, 0, 1150080, 1, 7, NULL, NULL, NULL, 0, NULL, 20, 308, 0, 1, 0, 0, 0, 0, 0),
+    (1, 666, 0, 1150030, 1, 8, NULL, NULL, NULL, 0, NULL, 21, 309, 0, 1, 0, 0, 0, 0, 0),
+    (1, 3,   0, 1150000, 1, 9, NULL, NULL, NULL, 0, NULL, 5,  10,  0, 1, 0, 0, 0, 0, 0);
+
 -- Pressure drops of the further bank classes: class row + layout part, as
 -- the base's rows 301 to 313.
 INSERT INTO "PERDITE DI CARICO" ("IDSEZIONE", "DP10", "DP15", "DP20", "DP25", "DP30", "DP35", "DP60", "DESCRIZIONE", "DPFINALE", "DPEXTRA")

@@ -132,6 +132,10 @@ CBaseSect* CRecupRotativoSect::GetDatiRecupero() {
     return GetSerranda(1);
 }
 
+StatoAria CRecupRotativoSect::GetUscitaCalcolo() const {
+    return {Risultato.rTESTERNAR, Risultato.rURESTERNAR};
+}
+
 bool CRecupRotativoSect::IsPortataDiversa() const {
     if (!Offerta || IsSerrandaPresente(2)) return false;
     return PORTESTERNA != Offerta->GetPortata(99) || PORTESPULSA != Offerta->GetPortata(-1);

@@ -22,6 +22,11 @@ public:
     bool IsDoppio() const override { return Doppio != 0; }
     // The outdoor-air damper (damper 1 of the page); null without dampers.
     CBaseSect* GetDatiRecupero() override;
+    // The supply air leaving the wheel in its design season: the wheel's
+    // outdoor-air outlet (rTESTERNAR, rURESTERNAR), which a chosen wheel's
+    // record holds in place of the base's rTESTERNA. The check season's
+    // outlet is the base's (the check record holds it in rTESTERNA).
+    StatoAria GetUscitaCalcolo() const override;
 
     // The filter-bank warning: 157373 (a clogged bank) or 102840 (a bank that
     // does not fit) while a wheel is chosen and a fitted bank is not valid,

@@ -281,7 +281,7 @@ void CRecupRotativoView::stili() {
 }
 
 void CRecupRotativoView::impostaTesti() {
-    const std::pair<int, int> testi[] = {{1069, 14580}, {1071, 14500},  {1070, 14510}, {1072, 14590},
+    const std::pair<int, int> testi[] = {{1069, 14580}, {1071, 14500},  {1070, 14510}, {1072, 14625},
                                          {1073, 14600}, {1462, 14600},  {1077, 14610}, {1463, 14610},
                                          {1159, 14620}, {1074, 156140}, {1382, 18690}};
     for (const auto& [id, testo] : testi)
@@ -321,7 +321,7 @@ void CRecupRotativoView::InitGrigliaRisultati() {
     st.textColor = QColor(0, 10, 100);
     st.interior = QColor(Qt::white);
     st.readOnly = true;
-    const int intestazioni[kColonne + 1] = {0,     0,     14628, 14638, 14900, 14632, 14635,
+    const int intestazioni[kColonne + 1] = {0,     0,     14629, 14638, 14900, 14632, 14635,
                                             14642, 0,     0,     14648, 14652, 14647, 14653,
                                             14900, 14632, 14642, 14648, 14652, 14647, 0};
     for (int c = 1; c <= kColonne; ++c)

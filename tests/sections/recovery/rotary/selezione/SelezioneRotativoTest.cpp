@@ -674,6 +674,52 @@ TEST_F(Selezione, TheChoiceFillsTheRecordsTheUnitAndTheBanks) {
     EXPECT_EQ(s.POSIZIONE, -1);
 }
 
+// The air after a chosen wheel is the wheel's supply outlet (the record's
+// rTESTERNAR and rURESTERNAR, not the base's rTESTERNA, which a wheel's
+// result leaves at 0) in its design season, the check's in the other: as the
+// section answers it and as the unit's treatment takes it for the sections
+// after the wheel, designed for winter and for summer.
+TEST_F(Selezione, TheAirAfterAChosenWheelIsTheWheelsOutlet) {
+    offer_.Base1 = 2000;
+    Sezione& s = ruota();
+    offer_.TestMode = true;
+    hx_.conteggi = {1};
+    hx_.risultati = {Ruota(1501, 1000)};
+    const int indice = s.Posizione - 1;
+    ASSERT_TRUE(offer_.InsertSezione(indice, std::move(sezione_)));
+    // The wheel at the return split, the return line as large as the supply.
+    offer_.PosRipresa = indice;
+    offer_.SetPortataRipresa(offer_.GetPortata(99));
+    offer_.CALCOLOREC = 1;
+    offer_.PORTESTRICIR = 0;
+    s.PORTESTERNA = offer_.GetPortata(99);
+    s.PORTESPULSA = offer_.GetPortata(-1);
+    struct Caso {
+        int inverno, estate;
+    };
+    for (const Caso c : {Caso{1, 0}, Caso{0, 1}}) {
+        SCOPED_TRACE(c.inverno);
+        s.CALCOLOINVERNO = c.inverno, s.CALCOLOESTATE = c.estate;
+        s.Selezione().OnCalcola();
+        ASSERT_EQ(s.Selezione().NumeroCandidati(), 1);
+        ASSERT_EQ(s.POSIZIONE, 0);
+        const SRecuResult& r = s.Risultato;
+        ASSERT_NE(r.rTESTERNAR, 0);
+        ASSERT_NE(r.rTESTERNAR, r.rTESTERNA);
+        const auto& t = static_cast<const IRecuperatoreTrattamento&>(s);
+        EXPECT_EQ(t.GetUscitaCalcolo().temperatura, r.rTESTERNAR);
+        EXPECT_EQ(t.GetUscitaCalcolo().umidita, r.rURESTERNAR);
+        EXPECT_EQ(t.GetUscitaVerifica().temperatura, s.Selezione().Candidato(0)->rTESTERNAEST);
+        EXPECT_EQ(t.GetUscitaVerifica().umidita, s.Selezione().Candidato(0)->rURESTERNAEST);
+        ASSERT_TRUE(s.IsValida());
+        offer_.CalcTrattamenti();
+        const double principale = c.inverno ? offer_.TEMPINVMISCELA : offer_.TEMPESTMISCELA;
+        const double altra = c.inverno ? offer_.TEMPESTMISCELA : offer_.TEMPINVMISCELA;
+        EXPECT_DOUBLE_EQ(principale, RoundTo(r.rTESTERNAR, 2));
+        EXPECT_DOUBLE_EQ(altra, s.RisultatoVerifica.rTESTERNA);
+    }
+}
+
 // A bank that finds no layout in the first cell kind falls back to the
 // second: its companion option shows the fallback value as the option grid
 // would set it, and the curve id adds that value's number once.
@@ -717,6 +763,34 @@ TEST(SelezioneBanchi, TheOptionTableOfTheBanks) {
                 {1, 575, 3}, {1, 618, 602}, {1, 672, 666}, {1, 614, 0},   {1, 576, 0}};
     for (const Caso& c : casi)
         EXPECT_EQ(CSelezioneRotativo::OpzioneBanco(c.lato, c.valore), c.banco) << c.lato << " " << c.valore;
+}
+
+// Every class of options 171 and 207 gives the chosen wheel's banks their
+// class: the catalogue holds each value of the banks' option 1, whose
+// efficiency code the bank then carries.
+TEST_F(Selezione, AChosenWheelsBanksCarryTheClassOfTheirOptions) {
+    offer_.Base1 = 2000;
+    Sezione& s = ruota();
+    offer_.TestMode = true;
+    hx_.conteggi = {1};
+    hx_.risultati = {Ruota(1501, 1000)};
+    struct Caso {
+        int esterna, espulsa, banco;
+    } casi[] = {{460, 575, 3},   {458, 573, 1},   {459, 574, 2},   {614, 618, 602}, {615, 619, 603},
+                {616, 620, 604}, {617, 621, 605}, {663, 665, 659}, {670, 672, 666}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.banco);
+        ASSERT_TRUE(s.SetValoreAccessorio(171, c.esterna));
+        ASSERT_TRUE(s.SetValoreAccessorio(207, c.espulsa));
+        sel().OnCalcola();
+        ASSERT_EQ(s.POSIZIONE, 0);
+        for (const CFiltriACellaRec* b : {&s.FiltroRec, &s.FiltroRecEsp}) {
+            EXPECT_EQ(b->GetValoreAccessorio(1), c.banco);
+            const auto v = b->ValoriAccessori.constFind(c.banco);
+            ASSERT_NE(v, b->ValoriAccessori.constEnd());
+            EXPECT_EQ(b->Efficienza, int(v->val1));
+        }
+    }
 }
 
 TEST_F(Selezione, TheMotorTextsOfBothMakers) {

@@ -136,38 +136,6 @@ protected:
         ASSERT_TRUE(theCatalogoSezioni().Carica(macchine_, prezzi_, &error)) << error.toStdString();
     }
 
-    // The wheel's options that the shipped catalogue does not carry yet
-    // (hygroscopic rotor, cells supplied apart, side withdrawal, cell frame),
-    // the gauge values of option 172 and the finer bank classes, as rows of
-    // this test (the tests choose every value they print, so that the
-    // catalogue's defaults do not matter).
-    void opzioniRuota() {
-        righeMacchine(QStringLiteral(
-            "INSERT OR IGNORE INTO \"ACCESSORI_PER_SEZIONE\" (\"IDSezione\", \"IDAccessorio\", \"ORDER\", "
-            "\"PrintAlways\", \"tipo\", \"select\", \"visibile\") VALUES (23, 168, 20, 0, 0, 0, 1), "
-            "(23, 173, 21, 0, 0, 0, 1), (23, 175, 22, 0, 0, 0, 1), (23, 196, 23, 0, 0, 0, 1);"
-            "INSERT OR IGNORE INTO \"ACCESSORI\" (\"IDAccessorio\", \"IDValAccessorio\", \"Default\", "
-            "\"IDDescr\", "
-            "\"CHECK\", \"Orderacc\", \"VISIBILE\") VALUES (168, 453, 1, 453, 1, 1, 1), (168, 452, 0, 452, "
-            "1, 2, 1), "
-            "(173, 465, 1, 465, 1, 1, 1), (173, 466, 0, 466, 1, 2, 1), (173, 467, 0, 467, 1, 3, 1), "
-            "(175, 471, 1, 471, 1, 1, 1), (175, 472, 0, 472, 1, 2, 1), (196, 529, 1, 529, 1, 1, 1), "
-            "(196, 530, 0, 530, 1, 2, 1), (172, 462, 0, 462, 1, 4, 1), (172, 463, 0, 463, 1, 5, 1), "
-            "(172, 464, 0, 464, 1, 6, 1), (172, 599, 0, 599, 1, 7, 1);"
-            "INSERT OR IGNORE INTO \"ACCESSORI\" (\"IDAccessorio\", \"IDValAccessorio\", \"Default\", "
-            "\"IDDescr\", "
-            "\"CHECK\", \"Orderacc\", \"VISIBILE\", \"VAL1\", \"VAL2\") VALUES (171, 614, 0, 614, 1, 5, 1, "
-            "304, 304), "
-            "(171, 615, 0, 615, 1, 6, 1, 305, 305), (171, 616, 0, 616, 1, 7, 1, 306, 306), "
-            "(171, 617, 0, 617, 1, 8, 1, 307, 307), (171, 663, 0, 663, 1, 9, 1, 308, 308), "
-            "(171, 670, 0, 670, 1, 10, 1, 309, 309), (207, 618, 0, 618, 1, 5, 1, 304, 304), "
-            "(207, 619, 0, 619, 1, 6, 1, 305, 305), (207, 620, 0, 620, 1, 7, 1, 306, 306), "
-            "(207, 621, 0, 621, 1, 8, 1, 307, 307), (207, 665, 0, 665, 1, 9, 1, 308, 308), "
-            "(207, 672, 0, 672, 1, 10, 1, 309, 309);"
-            "UPDATE \"SEZIONI\" SET \"NUMACC\" = (SELECT COUNT(*) FROM \"ACCESSORI_PER_SEZIONE\" WHERE "
-            "\"IDSezione\" = 23) WHERE \"IDSEZIONE\" = 23;"));
-    }
-
     QString disegni_, report_;
 };
 
@@ -186,8 +154,8 @@ TEST_F(RotativoTesti, TokensGridsDescriptionAndComponentRowsDump) {
         int opzione, valore;
     };
     const std::vector<std::vector<Opzione>> opzioni = {
-        {{172, 690}, {173, 466}, {168, 453}, {175, 471}, {196, 529}},
-        {{171, 616}, {207, 672}, {168, 453}, {173, 465}, {175, 471}, {196, 529}},
+        {{172, 690}, {173, 466}, {168, 453}, {175, 471}, {196, 531}},
+        {{171, 616}, {207, 672}, {168, 453}, {173, 465}, {175, 471}, {196, 531}},
         {{168, 452},
          {169, 455},
          {175, 472},
@@ -197,7 +165,7 @@ TEST_F(RotativoTesti, TokensGridsDescriptionAndComponentRowsDump) {
          {171, 460},
          {207, 576},
          {173, 465}},
-        {{168, 453}, {173, 465}, {175, 471}, {196, 529}},
+        {{168, 453}, {173, 465}, {175, 471}, {196, 531}},
     };
     const Caso casi[] = {
         {"maker 1, winter with the summer check, manometer, cells supplied apart", 1, 1, 0, 1, 1},
@@ -206,7 +174,6 @@ TEST_F(RotativoTesti, TokensGridsDescriptionAndComponentRowsDump) {
          0},
         {"maker 1, winter figures not printed", 1, 1, 0, 0, 0},
     };
-    opzioniRuota();
     const int tokens[] = {2,    3,    4,    5,    6,    7,    8,    9,   10,  11,  12,  13,  14,   15,
                           17,   18,   19,   20,   21,   22,   23,   26,  36,  66,  67,  140, 168,  170,
                           171,  172,  179,  180,  181,  182,  183,  200, 201, 202, 203, 204, 1018, 1019,
@@ -271,7 +238,6 @@ TEST_F(RotativoTesti, WithoutTheWinterPrintTheWinterTokensAreASingleBlank) {
 
 // The rotor, maker and motor lines by option, maker, product line and result.
 TEST_F(RotativoTesti, TheRotorMakerAndMotorLines) {
-    opzioniRuota();
     auto s = ruota();
     struct Caso {
         int linea, ditta, o168;
@@ -386,16 +352,15 @@ TEST_F(RotativoTesti, AFilterLineOf110CharactersIsCutAtItsLastBlank) {
 // The tokens of a bank's options, the same for both banks (the exhaust
 // bank's 1000 above), each only while its bank is fitted.
 TEST_F(RotativoTesti, TheBankOptionTokensByValue) {
-    opzioniRuota();
     auto s = ruota();
     struct Caso {
         int opzione, valore, token, testo; // testo 0: a blank
     };
     const Caso casi[] = {
         {172, 462, 18, 102420},  {172, 463, 18, 102430}, {172, 464, 18, 102510}, {172, 599, 18, 12913},
-        {172, 690, 18, 157375},  {172, 691, 18, 157379}, {172, 692, 18, 0},      {173, 465, 19, 0},
+        {172, 690, 18, 157375},  {172, 691, 18, 157379}, {172, 461, 18, 0},      {173, 465, 19, 0},
         {173, 466, 19, 102440},  {173, 467, 19, 102450}, {175, 472, 20, 100150}, {175, 471, 20, 0},
-        {174, 469, 21, 100100},  {174, 468, 21, 0},      {196, 530, 23, 11293},  {196, 529, 23, 0},
+        {174, 469, 21, 100100},  {174, 468, 21, 0},      {196, 530, 23, 11293},  {196, 531, 23, 0},
         {203, 563, 2223, 11291}, {203, 564, 2223, 0},
     };
     for (const Caso& c : casi) {
@@ -685,7 +650,10 @@ TEST_F(RotativoTesti, TheFilterWarningNeedsAnInvalidBankAndAChosenWheel) {
 // The octave bands: the section's curve, 97 without any damper or 98, 99 for
 // a grille on the outdoor-air damper (damper 3), and each fitted bank's curve.
 TEST_F(RotativoTesti, TheAttenuationAddsTheDampersAndTheFittedBanks) {
+    // Figures of the test's own in place of the catalogue's rows of the wheel
+    // and of curves 301 and 302, so that each part shows in the sum.
     righeMacchine(QStringLiteral(
+        "DELETE FROM \"ATTENUAZIONI_SEZ\" WHERE \"IDSEZIONE\" IN (23, 301, 302);"
         "INSERT INTO \"ATTENUAZIONI_SEZ\" (\"IDSEZIONE\", \"B63\", \"B125\", \"B250\", \"B500\", \"B1000\", "
         "\"B2000\", \"B4000\", \"B8000\") VALUES (23, 10, 10, 10, 10, 10, 10, 10, 10), "
         "(301, 100, 100, 100, 100, 100, 100, 100, 100), (302, 1000, 1000, 1000, 1000, 1000, 1000, 1000, "

@@ -168,6 +168,9 @@ TEST_F(VistaRotativo, TheTabViewShowsTheFormWhoseFirstSelectionChoosesTheCheapes
     EXPECT_EQ(ctl<QLabel>(p, 1069)->text(), ::theTextTable.Text(14580));
     EXPECT_EQ(ctl<QCheckBox>(p, 1190)->text(), ::theTextTable.Text(155590));
     EXPECT_EQ(ctl<QPushButton>(p, 1045)->text(), ::theTextTable.Text(10450));
+    // The flow label and the model header in the wheel's own wording.
+    EXPECT_EQ(ctl<QLabel>(p, 1072)->text(), QStringLiteral("Flow (m³/h)"));
+    EXPECT_EQ(p->GrigliaRisultati()->param().value(0, 2), QStringLiteral("Model"));
     for (int id : {1011, 1012, 1013, 1016, 1490, 1491, 1492, 1493})
         EXPECT_TRUE(ctl<controls::CEditHNum>(p, id)->m_bAllowDecimal) << id;
     for (int id : {1009, 1010, 1017, 1032, 1383})
