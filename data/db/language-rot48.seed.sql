@@ -58,6 +58,12 @@ INSERT INTO "T48ROW" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (9, 654, 'Rotore a settori, compatto', 'Segmented rotor, compact'),
 (9, 739, 'Senza servocomando', 'No actuator'),
 (9, 738, 'Con servocomando', 'With actuator'),
+-- the panel cells' further classes (option 1), each under its value's id
+(9, 603, 'ISO ePM10 60% (M6)', 'ISO ePM10 60% (M6)'),
+(9, 604, 'ISO ePM2.5 65% (F7)', 'ISO ePM2.5 65% (F7)'),
+(9, 605, 'ISO ePM1 70% (F8)', 'ISO ePM1 70% (F8)'),
+(9, 659, 'ISO ePM1 80% (F9)', 'ISO ePM1 80% (F9)'),
+(9, 666, 'ISO ePM1 50%', 'ISO ePM1 50%'),
 -- the filter-bank warning of the wheel
 (10, 102840, 'Banco filtri del recuperatore non valido: le celle non entrano nello spazio della ruota',
  'Heat-recovery filter bank not valid: no cell layout fits the space beside the wheel');

@@ -137,19 +137,21 @@ WHERE "IDSEZIONE" = 23;
 --   cell of that family drops no more than the G4 cell); M6 to ePM1 50 % the
 --   flat-cell bank row of the same class above (305 to 309), the rows that
 --   options 615 to 670 give the wheel's banks.
--- - IDDescr: the class texts of the panel cells (1150010 G3, 1150000
---   washable metal, 1150050 M6, 1150060 F7, 1150070 F8, 1150080 F9, 1150030
---   ePM1 50 %): ids 1 and 3 are option titles already. No price code and no
+-- - VISIBILE 2 (hidden): the panel filter section's own list keeps its two classes
+--   (its cells come in those only); the wheel's banks are set to these.
+-- - IDDescr: M6 to ePM1 50 % their own value's id (texts in language-rot48);
+--   G3 and washable metal the class texts of the panel cells (1150010,
+--   1150000), as ids 1 and 3 are option titles already. No price code and no
 --   bill-of-materials text: the price list has no cells of these classes.
 INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr", "CHECK", "Orderacc", "ABILITA", "DISABILITA",
                          "CODPREZZO", "TEMPO", "IDDESCRDB", "VAL1", "VAL2", "VAL3", "VISIBILE", "AI", "AO", "DI", "DO", "BUS") VALUES
-    (1, 1,   0, 1150010, 1, 3, NULL, NULL, NULL, 0, NULL, 6,  10,  0, 1, 0, 0, 0, 0, 0),
-    (1, 603, 0, 1150050, 1, 4, NULL, NULL, NULL, 0, NULL, 8,  305, 0, 1, 0, 0, 0, 0, 0),
-    (1, 604, 0, 1150060, 1, 5, NULL, NULL, NULL, 0, NULL, 17, 306, 0, 1, 0, 0, 0, 0, 0),
-    (1, 605, 0, 1150070, 1, 6, NULL, NULL, NULL, 0, NULL, 19, 307, 0, 1, 0, 0, 0, 0, 0),
-    (1, 659, 0, 1150080, 1, 7, NULL, NULL, NULL, 0, NULL, 20, 308, 0, 1, 0, 0, 0, 0, 0),
-    (1, 666, 0, 1150030, 1, 8, NULL, NULL, NULL, 0, NULL, 21, 309, 0, 1, 0, 0, 0, 0, 0),
-    (1, 3,   0, 1150000, 1, 9, NULL, NULL, NULL, 0, NULL, 5,  10,  0, 1, 0, 0, 0, 0, 0);
+    (1, 1,   0, 1150010, 1, 3, NULL, NULL, NULL, 0, NULL, 6,  10,  0, 2, 0, 0, 0, 0, 0),
+    (1, 603, 0, 603, 1, 4, NULL, NULL, NULL, 0, NULL, 8,  305, 0, 2, 0, 0, 0, 0, 0),
+    (1, 604, 0, 604, 1, 5, NULL, NULL, NULL, 0, NULL, 17, 306, 0, 2, 0, 0, 0, 0, 0),
+    (1, 605, 0, 605, 1, 6, NULL, NULL, NULL, 0, NULL, 19, 307, 0, 2, 0, 0, 0, 0, 0),
+    (1, 659, 0, 659, 1, 7, NULL, NULL, NULL, 0, NULL, 20, 308, 0, 2, 0, 0, 0, 0, 0),
+    (1, 666, 0, 666, 1, 8, NULL, NULL, NULL, 0, NULL, 21, 309, 0, 2, 0, 0, 0, 0, 0),
+    (1, 3,   0, 1150000, 1, 9, NULL, NULL, NULL, 0, NULL, 5,  10,  0, 2, 0, 0, 0, 0, 0);
 
 -- Pressure drops of the further bank classes: class row + layout part, as
 -- the base's rows 301 to 313.

@@ -159,6 +159,7 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     CVentilView::SetProfilo(&profile());
     // The wheel's form keeps its result grid's widths and reads the program options there.
     CRecupRotativoView::SetProfilo(&profile());
+    CRecupRotativoView::SetAggiornaProprieta([this] { OnUpdateProperties(); });
     s_frameDelleVentole = this;
 #if QT_CONFIG(sessionmanager)
     // The desktop's logout asks the save question as every other way out;
@@ -177,6 +178,7 @@ CMainFrame::~CMainFrame() {
         CVentilView::SetEseguiGrafico(nullptr);
         CVentilView::SetProfilo(nullptr);
         CRecupRotativoView::SetProfilo(nullptr);
+        CRecupRotativoView::SetAggiornaProprieta(nullptr);
         s_frameDelleVentole = nullptr;
     }
     // The options sheet must not reach a dialog bar that is gone.

@@ -42,6 +42,11 @@ Profile*& profiloPagina() {
     return p;
 }
 
+CRecupRotativoView::AggiornaProprieta& aggiornaProprieta() {
+    static CRecupRotativoView::AggiornaProprieta aggiorna;
+    return aggiorna;
+}
+
 int opzioneProfilo(const QString& chiave) {
     Profile* p = profiloPagina();
     return p ? p->GetProfileInt(QStringLiteral("Options"), chiave, 0) : 0;
@@ -93,6 +98,10 @@ void CRecupRotativoView::SetProfilo(Profile* profilo) {
 
 Profile* CRecupRotativoView::GetProfilo() {
     return profiloPagina();
+}
+
+void CRecupRotativoView::SetAggiornaProprieta(AggiornaProprieta aggiorna) {
+    aggiornaProprieta() = std::move(aggiorna);
 }
 
 template <class W> W* CRecupRotativoView::aggiungi(int id, W* w) {
@@ -622,6 +631,10 @@ void CRecupRotativoView::spuntaDallaGriglia() {
 
 void CRecupRotativoView::AvvisaFinestraPrincipale() {
     SendMessage(msg::RefreshUnitView, 0, 0);
+    // A chosen wheel changes the unit's recovery efficiencies in the property pane.
+    const CRecupRotativoSect* s = Rotativo();
+    if (s && s->POSIZIONE >= 0 && !(s->Offerta && s->Offerta->InCaricamento) && aggiornaProprieta())
+        aggiornaProprieta()();
 }
 
 void CRecupRotativoView::SetValoreAccessorio(int opzione, int valore) {

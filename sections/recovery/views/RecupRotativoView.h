@@ -19,6 +19,7 @@
 #include "sections/recovery/rotary/selection/SelezioneRotativo.h"
 #include "sections/recovery/views/RecupTabView.h"
 
+#include <functional>
 #include <map>
 
 class QCheckBox;
@@ -57,6 +58,10 @@ public:
     // the grid's widths in; null (the default): the defaults, nothing kept.
     static void SetProfilo(Profile* profilo);
     static Profile* GetProfilo();
+    // What refreshes the main window's property pane once a wheel is chosen
+    // (its recovery efficiencies); none (the default): nothing.
+    using AggiornaProprieta = std::function<void()>;
+    static void SetAggiornaProprieta(AggiornaProprieta aggiorna);
 
     QWidget* Control(int id) const;
     CRecupRotativoSect* Rotativo() const;
