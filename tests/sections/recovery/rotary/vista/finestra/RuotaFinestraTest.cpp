@@ -17,7 +17,6 @@
 #include "tests/support/TestSupport.h"
 #include "tests/ui/FrameFixture.h"
 #include "tests/ui/SizeWizardScript.h"
-#include "ui/UnitProperties.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/SectionPalette.h"
 #include "ui/views/ZanView.h"
