@@ -185,7 +185,11 @@ int CRecupRotativoSect::DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool dr
     if ((Offerta && Offerta->InCaricamento) || !GetSerranda(1)) return 0;
     MargineSimbolo = Offerta && Offerta->Verticale ? 0 : 89.0 * ScreenDpi() / 96.0;
     CaricaImmagine(NomeSimbolo());
-    t = tronca(t + MargineSimbolo);
+    // The wheel stands across both decks (exhaust above, outdoor air below):
+    // its symbol rises above the row by the upper deck's allowance, as an
+    // upper-deck symbol does. Moving the top down instead left a symbol of a
+    // few pixels in a row of 100.
+    t = tronca(t - MargineSimbolo);
     // A picture that failed (ratio 0) takes the percentage width.
     const SwitchSimboli& sw = theSwitchSimboli();
     const double rapporto = Immagine ? Immagine->GetAspectRatio() : 0.0;
@@ -195,7 +199,7 @@ int CRecupRotativoSect::DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool dr
     else if (sw.proporzioni && rapporto > 0)
         w = tronca((b - t) / rapporto);
     else
-        w = tronca((b - t) / 100.0 * PercLarghezzaSimbolo);
+        w = tronca(double(PercLarghezzaSimbolo) * (b - t) / 100.0);
     if (Offerta && Offerta->DisegnoVersoSinistra) {
         r = l;
         l = l - w;

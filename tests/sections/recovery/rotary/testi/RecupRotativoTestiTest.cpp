@@ -532,8 +532,10 @@ TEST_F(RotativoTesti, TheSymbolPictureAndItsWidth) {
     ASSERT_TRUE(s->SetValoreAccessorio(167, 449));
     const int w = s->DrawSimbolo(nullptr, 100, 50, 0, 450, false);
     const int margine = int(89.0 * ScreenDpi() / 96.0);
-    EXPECT_EQ(s->RettSimbolo.top(), 50 + margine) << "the allowance above the picture";
-    EXPECT_EQ(w, int((400 - margine) / s->Immagine->GetAspectRatio()));
+    // The wheel spans both decks: its top rises above the row by the allowance.
+    EXPECT_EQ(s->RettSimbolo.top(), 50 - margine) << "the allowance above the row";
+    EXPECT_EQ(s->RettSimbolo.bottom(), 450);
+    EXPECT_EQ(w, int((400 + margine) / s->Immagine->GetAspectRatio()));
     EXPECT_EQ(s->RettSimbolo.left(), 100);
     EXPECT_EQ(s->RettSimbolo.right(), 100 + w);
     offer_.DisegnoVersoSinistra = true;
@@ -544,7 +546,7 @@ TEST_F(RotativoTesti, TheSymbolPictureAndItsWidth) {
     const QString cartella = theCartellaDisegni();
     theCartellaDisegni() = QStringLiteral("/nonexistent/");
     s->Immagine->ForgetLoadedName();
-    EXPECT_EQ(s->DrawSimbolo(nullptr, 100, 50, 0, 450, false), 400 - margine);
+    EXPECT_EQ(s->DrawSimbolo(nullptr, 100, 50, 0, 450, false), 400 + margine);
     theCartellaDisegni() = cartella;
     offer_.InCaricamento = true;
     EXPECT_EQ(s->DrawSimbolo(nullptr, 100, 50, 0, 450, false), 0);
@@ -566,7 +568,7 @@ TEST_F(RotativoTesti, SymbolPictures) {
         img.fill(Qt::white);
         QPainter painter(&img);
         CDC dc(&painter, DcKind::Image, 96);
-        s->DrawSimbolo(&dc, 160, 20, 0, 400, true);
+        s->DrawSimbolo(&dc, 160, 110, 0, 400, true);
         painter.end();
         return img;
     };
