@@ -175,6 +175,9 @@ void CRecupRotativoSect::SetMacchina(int machineId) {
     for (CFiltriACellaRec* b : {&FiltroRec, &FiltroRecEsp}) {
         b->Offerta = Offerta;
         b->SetPosizione(Posizione);
+        // A bank is never placed by the factory: it takes the panel cells'
+        // options here, once, so that a chosen wheel can give it its class.
+        if (b->Accessori.empty()) b->CaricaAccessoriCatalogo();
         b->SetMacchina(machineId);
     }
     for (QString& t : TestiModello)

@@ -317,6 +317,21 @@ TEST_F(Rotativo, TheFactoryMakesTheWheelForItsType) {
     EXPECT_TRUE(s->IsDoppio()) << "through the base section";
 }
 
+// The banks carry the panel cells' options once the wheel has its machine,
+// so that the chosen wheel can give each bank its class.
+TEST_F(Rotativo, TheMachineGivesTheBanksTheirOptions) {
+    CRecupRotativoSect s;
+    s.Offerta = &offer_;
+    s.Posizione = 3;
+    s.CaricaAccessoriCatalogo();
+    ASSERT_TRUE(s.FiltroRec.Accessori.empty());
+    s.SetMacchina(offer_.IDMacchina);
+    for (CFiltriACellaRec* b : {&s.FiltroRec, &s.FiltroRecEsp}) {
+        EXPECT_TRUE(b->SetValoreAccessorio(1, 1)) << "G3";
+        EXPECT_EQ(b->GetValoreAccessorio(1), 1);
+    }
+}
+
 // While the unit loads its sections the machine leaves the stored flows
 // (the row brings them); the print texts of the last machine go.
 TEST_F(Rotativo, TheMachineKeepsTheFlowsWhileTheUnitLoads) {
