@@ -63,21 +63,6 @@ struct LatoBanco {
 };
 constexpr LatoBanco kLati[] = {{171, 219, 644, 645}, {207, 220, 646, 647}};
 
-// The text of a bounded model designation, as the stored row keeps it.
-template <class S> QString ModelloRiga(const S&, const QString& modello) {
-    if constexpr (requires { S::ModelloLimitato(modello); })
-        return S::ModelloLimitato(modello);
-    else
-        return modello.left(51);
-}
-// The model text the stored row held; empty when the section keeps none.
-template <class S> QString ModelloSalvatoDi(const S& s) {
-    if constexpr (requires { s.ModelloSalvato; })
-        return s.ModelloSalvato;
-    else
-        return QString();
-}
-
 } // namespace
 
 // ---- The grid -------------------------------------------------------------------------------------------
@@ -349,9 +334,11 @@ bool CSelezioneRotativo::RiprendiPosizione() {
     if (i < 0 || i >= n) i = 0;
     // The stored model text, where the row kept one, names the wheel: a
     // changed list (catalogue, prices, component) may hold it elsewhere.
-    const QString salvato = ModelloSalvatoDi(s).trimmed();
+    const QString salvato = s.ModelloSalvato.trimmed();
     if (!salvato.isEmpty() && Candidato(i)) {
-        auto modello = [&](int k) { return ModelloRiga(s, Candidato(k)->rMODELLO).trimmed(); };
+        auto modello = [&](int k) {
+            return CRecupRotativoSect::ModelloLimitato(Candidato(k)->rMODELLO).trimmed();
+        };
         if (modello(i) != salvato) {
             int trovato = -1;
             for (const RigaGrigliaRotativo& r : righe_)

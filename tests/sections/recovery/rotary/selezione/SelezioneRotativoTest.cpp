@@ -914,20 +914,7 @@ TEST_F(Selezione, ALoadedWheelTakesItsStoredChoiceBack) {
     EXPECT_EQ(hx_.selezioni, 0);
 }
 
-namespace {
-
-// The stored model text of a section that keeps one (ModelloSalvato); false
-// while the section has no such field.
-template <class S> bool ImpostaModelloSalvato(S& s, const QString& modello) {
-    if constexpr (requires { s.ModelloSalvato; }) {
-        s.ModelloSalvato = modello;
-        return true;
-    } else {
-        return false;
-    }
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST_F(Selezione, TheStoredModelTextFindsItsWheelInAChangedList) {
     struct Caso {
@@ -937,8 +924,7 @@ TEST_F(Selezione, TheStoredModelTextFindsItsWheelInAChangedList) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.salvato);
         Sezione& s = ruota();
-        if (!ImpostaModelloSalvato(s, QString::fromLatin1(c.salvato)))
-            GTEST_SKIP() << "the section keeps no stored model text";
+        s.ModelloSalvato = QString::fromLatin1(c.salvato);
         s.POSIZIONE = c.posizione;
         s.Risultato.rVALIDO = 1;
         hx_ = RuoteScriptate{};
