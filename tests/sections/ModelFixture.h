@@ -71,7 +71,9 @@ protected:
                            "data/db/macchine-umid46.seed.sql",      "data/db/macchine-umidpac46.seed.sql",
                            "data/db/macchine-standin46.seed.sql",   "data/db/macchine-recbase47.seed.sql",
                            "data/db/macchine-recsel47.seed.sql",    "data/db/macchine-rot48.seed.sql",
-                           "data/db/macchine-rottxt48.seed.sql"},
+                           "data/db/macchine-rottxt48.seed.sql",    "data/db/macchine-stat49.seed.sql",
+                           "data/db/macchine-statgeo49.seed.sql",   "data/db/macchine-statdis49.seed.sql",
+                           "data/db/macchine-stattxt49.seed.sql",   "data/db/macchine-statsel49.seed.sql"},
                           &error))
             << error.toStdString();
         ASSERT_TRUE(
@@ -88,7 +90,7 @@ protected:
                            "data/db/prezzi-silenz.seed.sql",      "data/db/prezzi-plenum.seed.sql",
                            "data/db/prezzi-umid46.seed.sql",      "data/db/prezzi-umidpac46.seed.sql",
                            "data/db/prezzi-standin46.seed.sql",   "data/db/prezzi-recbase47.seed.sql",
-                           "data/db/prezzi-rot48.seed.sql"},
+                           "data/db/prezzi-rot48.seed.sql",       "data/db/prezzi-stat49.seed.sql"},
                           &error))
             << error.toStdString();
         ASSERT_TRUE(buildDatabase(path("offerte.mdb"),

@@ -1,0 +1,1 @@
+-- Demo catalogue rows of the plate heat exchanger (macchine-statdis49).

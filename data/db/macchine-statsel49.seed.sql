@@ -1,0 +1,1 @@
+-- Demo catalogue rows of the plate heat exchanger (macchine-statsel49).
