@@ -13,4 +13,12 @@ void CRecupStaticoSect::SetRisultato(const SRecuResult& risultato, int indice) {
     POS = indice;
 }
 
+double CRecupStaticoSect::GetLarghezzaPortaFiltro(int) const {
+    return 0;
+}
+
+double CRecupStaticoSect::GetQuotaPortaFiltro(int) {
+    return 0;
+}
+
 } // namespace zan

@@ -11,7 +11,7 @@
 // The operations live in:
 //   RecupStaticoSect.cpp       construction, the machine, validity, the
 //                              shape rules, the SEZIONE_RECUP_STATICO row
-//   RecupStaticoRegole.cpp     option reactions, small overrides, block name
+//   RecupStaticoRegole.cpp     option reactions and small overrides
 //   RecupStaticoGeometria.cpp  lengths, heights, module figures, variables,
 //                              damper and filter placement
 //   RecupStaticoCasing.cpp     structure components and panel openings
@@ -20,6 +20,8 @@
 //   RecupStaticoPrezzi.cpp     prices, article code, workbook cells, the
 //                              filter and fan warning
 //   RecupStaticoTesti.cpp      data-grid values, descriptions, data sheet
+//   RecupStaticoBlocco.cpp     pressure drops, special heights, the module
+//                              split and the pack's drawing-block name
 //   selection/                 the selection and the result choice
 #include "sections/framework/KindRows.h"
 #include "sections/recovery/RecuperatoreSect.h"
@@ -67,12 +69,26 @@ public:
     double GetAltezzaRecuperatore() const;
     // Takes over a selection result chosen in the view (the record and its index).
     void SetRisultato(const SRecuResult& risultato, int indice);
+    // The door width and the door position of a filter bank (lato 1 the
+    // outdoor-air bank, 0 the exhaust bank), mm.
+    double GetLarghezzaPortaFiltro(int lato) const;
+    double GetQuotaPortaFiltro(int lato);
     // ---- end of geometry ----
 
     // ---- Module drawing, symbol, grids, print, sound (RecupStaticoDisegno.cpp, -Simbolo.cpp)
     // ---- end of drawing ----
 
-    // ---- Prices, article code, workbook cells, texts (RecupStaticoPrezzi.cpp, -Testi.cpp)
+    // ---- Prices, article code, workbook cells, texts, block name (RecupStaticoPrezzi.cpp,
+    //      -Testi.cpp, -Blocco.cpp)
+    // The name of the drawing block of the exchanger pack (empty: none).
+    QString GetNomeBloccoDisegno() const;
+    // The module drawing's hooks after the recovery base's operations: a
+    // second copy of the pack, and the style numbers of the pack's
+    // rectangles for copy 0 and copy 1.
+    virtual bool IsPaccoDoppio() const;
+    virtual short GetStileRiquadro(short copia) const;
+    virtual short GetTrattoRiquadro(short copia) const;
+    virtual void OperazioneStatico() {}
     // Refreshes the section warning (filter banks; the adiabatic exchanger's
     // return fan in product line 2) and tells whether the section may stand.
     bool ControllaValidita();
