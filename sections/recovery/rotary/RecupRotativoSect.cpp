@@ -180,7 +180,11 @@ void CRecupRotativoSect::SetMacchina(int machineId) {
         if (b->Accessori.empty()) b->CaricaAccessoriCatalogo();
         b->SetMacchina(machineId);
     }
+    // The texts of the last machine go: the print texts and the damper codes
+    // (product line 2 reads the codes of the new machine just below).
     for (QString& t : TestiModello)
+        t.clear();
+    for (QString& t : CodiciSerrande)
         t.clear();
     if (GetLineaProdotto() == 2) LoadModelli(machineId);
     Valida = 1;

@@ -4,7 +4,9 @@
 #include "sections/recovery/rotary/RecupRotativoSect.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "offer/Offer.h"
+#include "platform/ui/Notifier.h"
 #include "sections/framework/KindRows.h"
+#include "sections/framework/SectionCatalogue.h"
 #include "tests/sections/recovery/RecuperatoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -349,6 +351,17 @@ TEST_F(Rotativo, TheMachineKeepsTheFlowsWhileTheUnitLoads) {
     EXPECT_EQ(s.Valida, 1);
     for (const QString& t : s.TestiModello)
         EXPECT_TRUE(t.isEmpty());
+}
+
+// A machine change empties the damper codes of the last machine: product
+// line 1 reads none, so none may survive from an earlier machine.
+TEST_F(Rotativo, TheMachineChangeEmptiesTheDamperCodes) {
+    auto s = ruota();
+    ASSERT_NE(GetLineaProdotto(), 2);
+    s->CodiciSerrande.fill(QStringLiteral("RR 900x600"));
+    s->SetMacchina(offer_.IDMacchina);
+    for (const QString& c : s->CodiciSerrande)
+        EXPECT_TRUE(c.isEmpty()) << c.toStdString();
 }
 
 // The filter-bank warning: which banks are fitted, whether they are valid
