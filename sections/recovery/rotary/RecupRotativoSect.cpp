@@ -255,10 +255,11 @@ const KindRowTable<CRecupRotativoSect>& CRecupRotativoSect::TabellaRiga() {
              [](const S& o) { return QVariant(std::isfinite(o.DPIMPOSTATA) ? o.DPIMPOSTATA : 0.0); },
              [](S& o, StoredColumn& c) {
                  const double v = c.isNull() ? 0.0 : c.as<double>(0.0);
-                 // A stored drop whose whole part is below 1 takes the brand's.
-                 o.DPIMPOSTATA = std::isfinite(v) && std::trunc(v) >= 1
-                                     ? v
-                                     : GetConfigNumber(QStringLiteral("DPMAXRECROTATIVO"));
+                 // A stored drop whose whole part, read with two decimals
+                 // (0.999 reads 1.00), is below 1 takes the brand's.
+                 const bool letta =
+                     std::isfinite(v) && std::trunc(QString::asprintf("%.2f", v).toDouble()) >= 1;
+                 o.DPIMPOSTATA = letta ? v : GetConfigNumber(QStringLiteral("DPMAXRECROTATIVO"));
              }},
          Col{"TIPOROTORE", [](const S& o) { return QVariant(int(o.TIPOROTORE)); },
              [](S& o, StoredColumn& c) {

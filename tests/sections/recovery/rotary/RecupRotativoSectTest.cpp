@@ -261,6 +261,11 @@ TEST_F(Rotativo, StoredNullsAndOddValuesLoadByTheirRules) {
          [](const CRecupRotativoSect& l, const COffer&) { EXPECT_EQ(l.Ditta, 1); }},
         {"a drop below 1 Pa", "DPIMPOSTATA = 0.4",
          [&](const CRecupRotativoSect& l, const COffer&) { EXPECT_EQ(l.DPIMPOSTATA, dp); }},
+        // The load reads the drop with two decimals: 0.999 reads 1.00 and stays.
+        {"a drop that reads 1 Pa with two decimals", "DPIMPOSTATA = 0.999",
+         [](const CRecupRotativoSect& l, const COffer&) { EXPECT_EQ(l.DPIMPOSTATA, 0.999); }},
+        {"a drop that reads 0.99 Pa with two decimals", "DPIMPOSTATA = 0.994",
+         [&](const CRecupRotativoSect& l, const COffer&) { EXPECT_EQ(l.DPIMPOSTATA, dp); }},
         {"flows above the unit's", "PORTESTERNA = 1e9, PORTESPULSA = 1e9",
          [](const CRecupRotativoSect& l, const COffer& o) {
              EXPECT_EQ(l.PORTESTERNA, o.GetPortata(99));
