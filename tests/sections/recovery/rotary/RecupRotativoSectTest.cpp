@@ -468,6 +468,23 @@ TEST_F(Rotativo, ASecondSaveUnderTheSameKeyReplacesTheRow) {
     EXPECT_EQ(r.toDouble(2), -9);
 }
 
+// A failed removal of the older row is a failed save that the database
+// layer reports to the user, as every other statement of the save.
+TEST_F(Rotativo, AFailedRemovalOfTheOlderRowIsReported) {
+    auto s = ruota();
+    const int key = InsertLinkedSectionRow(offerte_, unita_, SezRecuperatoreRotativo, 2);
+    ASSERT_GT(key, 0);
+    ASSERT_TRUE(s->SaveSezione(unita_, key, 2, offerte_));
+    ASSERT_TRUE(exec(QStringLiteral("CREATE TRIGGER rotativo_fisso BEFORE DELETE ON SEZIONE_RECUP_ROTATIVO "
+                                    "BEGIN SELECT RAISE(ABORT, 'the row is locked'); END")));
+    ScopedRecordingNotifier avvisi;
+    EXPECT_FALSE(s->SaveSezione(unita_, key, 2, offerte_));
+    EXPECT_FALSE(avvisi->messages().empty()) << "the failure is shown";
+    EXPECT_TRUE(avvisi->texts().join(u'\n').contains(QStringLiteral("locked")))
+        << avvisi->texts().join(u'\n').toStdString();
+    ASSERT_TRUE(exec(QStringLiteral("DROP TRIGGER rotativo_fisso")));
+}
+
 // Option 221 of a row stored without it: 650 for an older unit row, else
 // 649 unless the catalogue fixes 810; a stored value stays.
 TEST_F(Rotativo, Option221OfARowStoredWithoutIt) {
