@@ -318,7 +318,9 @@ bool CRecupRotativoSect::SaveSezione(int unitRowId, int sectionRowId, int index,
 
 bool CRecupRotativoSect::LoadSezione(db::Recordset& rowset, int ignored, int sectionRowId) {
     const bool con221 = opzioneLetta(rowset, sectionRowId, kOpzione221);
-    if (!CBaseSect::LoadSezione(rowset, ignored, sectionRowId)) return false;
+    // An option row that cannot be read fails the load, once the rest of the
+    // section (its row, its dampers) is read: nothing else is lost.
+    const bool opzioni = CBaseSect::LoadSezione(rowset, ignored, sectionRowId);
     CDBCmdBase* cmd = Offerta ? Offerta->GetConnessione() : nullptr;
     const Ingressi prima(*this);
     QString perche;
@@ -343,7 +345,7 @@ bool CRecupRotativoSect::LoadSezione(db::Recordset& rowset, int ignored, int sec
         else if (it == Accessori.constEnd() || it->valoreDefault != kValore221Fisso)
             SetValoreAccessorio(kOpzione221, kValore221);
     }
-    return true;
+    return opzioni;
 }
 
 } // namespace zan

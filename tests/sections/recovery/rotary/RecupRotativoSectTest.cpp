@@ -485,6 +485,31 @@ TEST_F(Rotativo, AFailedRemovalOfTheOlderRowIsReported) {
     ASSERT_TRUE(exec(QStringLiteral("DROP TRIGGER rotativo_fisso")));
 }
 
+// An option row that cannot be read fails the load, but the wheel's own row
+// and its dampers are read all the same: nothing else of the section is lost.
+TEST_F(Rotativo, AnUnreadableOptionRowLosesNothingElse) {
+    auto s = ruota();
+    s->TEMPESTERNA = -12;
+    s->POSIZIONE = 3;
+    ASSERT_TRUE(s->GetSerranda(2)->SetValoreAccessorio(opzserr::Ricircolo, opzserr::RicircoloNo));
+    const int key = salva(*s);
+    ASSERT_GT(key, 0);
+    // A value id no option can hold, under the section's own row.
+    ASSERT_TRUE(
+        exec(QStringLiteral("INSERT INTO SEZIONE_ACCESSORI (IDSezOfferta, IDOfferRighe, IDAccessorio, "
+                            "IDValAccessorio, QtyAccessorio) VALUES (?, ?, 168, 99999999999, 1)"),
+             {key, unita_}));
+    CRecupRotativoSect l;
+    l.Offerta = &offer_;
+    l.Posizione = 3;
+    l.CaricaAccessoriCatalogo();
+    EXPECT_FALSE(carica(l, key));
+    EXPECT_EQ(l.TEMPESTERNA, -12);
+    EXPECT_EQ(l.POSIZIONE, 3);
+    EXPECT_EQ(l.Risultato.rVALIDO, 1);
+    EXPECT_FALSE(l.IsSerrandaPresente(2)) << "the recirculation damper's options are read";
+}
+
 // Option 221 of a row stored without it: 650 for an older unit row, else
 // 649 unless the catalogue fixes 810; a stored value stays.
 TEST_F(Rotativo, Option221OfARowStoredWithoutIt) {
