@@ -73,6 +73,8 @@ CRecupStaticoSect::~CRecupStaticoSect() = default;
 
 void CRecupStaticoSect::SetAdiabatico() {
     IsRecAdiabatico = true;
+    // The unit's section row stores the variant (IsRecAdiabatico column).
+    RecAdiabatico = 1;
     nomina(*this, kTestoAdiabatico);
     if (GetLineaProdotto() == 2) {
         VERIFICA = 1;

@@ -509,3 +509,41 @@ TEST_F(Riga, TheBypassOptionOfAnOlderUnitRow) {
 }
 
 } // namespace
+
+namespace {
+
+// A unit with a plain and an adiabatic plate exchanger saved and loaded as
+// a whole: the unit's section rows keep the variant (IsRecAdiabatico), the
+// loader makes the adiabatic one again, and each finds its own row.
+TEST_F(Riga, TheUnitKeepsTheAdiabaticVariant) {
+    CBaseSect* a = offer_.AddSezione(SezRecuperatoreAdiabatico, 2);
+    ASSERT_NE(a, nullptr);
+    auto* adiabatico = dynamic_cast<CRecupStaticoSect*>(a);
+    ASSERT_NE(adiabatico, nullptr);
+    adiabatico->CaricaAccessoriCatalogo();
+    adiabatico->SetMacchina(offer_.IDMacchina);
+    adiabatico->EFFADIABATICO = 61;
+    adiabatico->COSTRUTTORE = 4;
+    ASSERT_TRUE(offer_.SaveOfferta());
+    db::Statement st =
+        offerte_.Session().prepare(QStringLiteral("SELECT IsRecAdiabatico FROM OFFERTA_SEZIONI WHERE "
+                                                  "IDOfferRighe = ? AND IDSezione = 22 AND Crea = 0"));
+    ASSERT_TRUE(st.isValid() && st.bindAll({offer_.IDOfferRighe}) && st.next());
+    EXPECT_EQ(st.toInt(1), 1);
+
+    COffer l;
+    l.SetDatabases(&offerte_, &offerte_, nullptr);
+    l.TestMode = true;
+    ASSERT_TRUE(l.LoadOfferta(offer_.IDOffer, -1, true));
+    ASSERT_TRUE(l.CaricaSezioniUnita(offerte_));
+    const CRecupStaticoSect* p = nullptr;
+    for (CBaseSect* s : l.ListaSezioni)
+        if (auto* x = dynamic_cast<CRecupStaticoSect*>(s)) p = x;
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->IsRecAdiabatico);
+    EXPECT_EQ(p->GetTipo(), 31);
+    EXPECT_EQ(p->EFFADIABATICO, 61);
+    EXPECT_EQ(p->COSTRUTTORE, 4);
+}
+
+} // namespace
