@@ -186,8 +186,9 @@ void CSelezioneStatico::ScartaRisultati() {
 
 bool CSelezioneStatico::ControllaDati() {
     CRecupStaticoSect& s = sezione_;
-    // A section outside a unit cannot be selected for.
-    if (!s.Offerta) return false;
+    // A section outside a unit, or not yet given its machine (SetMacchina
+    // makes it valid), is not selected for: a run would take it as valid.
+    if (!s.Offerta || !s.Valida) return false;
     COffer& u = *s.Offerta;
     if (s.GetValoreAccessorio(123) == 320) {
         Mostra(Testo(30001), QString(), MsgIcon::None);

@@ -57,6 +57,7 @@ TEST_F(SelezioneStatico, TheChecksStopTheRunBeforeTheComponent) {
         std::function<void(Sezione&, COffer&)> prepara;
         int testo; // the box, 0 none
     } casi[] = {
+        {"a section not given its machine", 4, [](Sezione& s, COffer&) { s.Valida = 0; }, 0},
         {"modular series", 1, [](Sezione& s, COffer&) { ASSERT_TRUE(s.SetValoreAccessorio(123, 320)); },
          30001},
         {"Hoval execution 808", 3, [](Sezione& s, COffer&) { ASSERT_TRUE(s.SetValoreAccessorio(265, 808)); },
