@@ -42,11 +42,9 @@ struct Mondo {
         ok = true;
     }
 };
-// Kept to the end of the process: the plate library's client kit ends with
-// the process's static objects, before a static Mondo would release it.
 Mondo& mondo() {
-    static Mondo* m = new Mondo;
-    return *m;
+    static Mondo m;
+    return m;
 }
 
 std::unique_ptr<CRecupStaticoSect> piastra(int ditta) {
