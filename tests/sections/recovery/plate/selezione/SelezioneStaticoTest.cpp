@@ -310,6 +310,11 @@ TEST_F(SelezioneStatico, EachLimitAcceptsItsEdgeAndDropsWhatPassesIt) {
         {"maker 1 height at the limit", 1, Piastra(1, 1200, 1000, 900), true},
         {"maker 1 height above", 1, Piastra(1, 1201, 1000, 900), false},
         {"maker 1 no exchanger", 1, Piastra(1, 1000, 1000, 900, 0), false},
+        // A counter-flow pack's height is its diagonal / 1.4142, cut: 1698 -> 1200, 1699 -> 1201.
+        {"maker 1 counter-flow at the limit", 1,
+         Piastra(1, 1698, 1000, 900, 1, 120, QStringLiteral("UZ 1698")), true},
+        {"maker 1 counter-flow above", 1, Piastra(1, 1699, 1000, 900, 1, 120, QStringLiteral("UZ 1699")),
+         false},
         {"Hoval two packs at the limit", 3, Piastra(3, 1000, 1000, 900, 2), true},
         {"Hoval two packs above", 3, Piastra(3, 1000, 1001, 900, 2), false},
         {"Hoval height above", 3, Piastra(3, 1201, 1000, 900), false},
