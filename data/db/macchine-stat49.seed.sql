@@ -148,3 +148,12 @@ INSERT INTO "TEMPI MANODOPERA" ("IDSEZIONE", "FASE", "TEMPO", "CONDIZIONE", "ORD
     SELECT 31, "FASE", "TEMPO", "CONDIZIONE", "ORDINE", "DESCRIZIONE" FROM "TEMPI MANODOPERA" WHERE "IDSEZIONE" = 22;
 INSERT INTO "LAMIERATI" ("IDLAMIERATO", "IDSEZIONE", "TIPO", "NOME", "DESCRIZIONE", "F0", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "F13", "QUANTITA", "MATERIALE", "SPESSORE", "DISEGNO", "VALORE", "CODICE", "CONDIZIONE2", "F15", "F16", "F17", "F18", "TESTO", "CONDIZIONE1", "IDMACCHINA", "LATOISPEZIONE", "LATOATTACCHI", "PIANO", "PIANO2", "POSIZIONE")
     SELECT (SELECT MAX("IDLAMIERATO") FROM "LAMIERATI") + "IDLAMIERATO", 31, "TIPO", "NOME", "DESCRIZIONE", "F0", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "F13", "QUANTITA", "MATERIALE", "SPESSORE", "DISEGNO", "VALORE", "CODICE", "CONDIZIONE2", "F15", "F16", "F17", "F18", "TESTO", "CONDIZIONE1", "IDMACCHINA", "LATOISPEZIONE", "LATOATTACCHI", "PIANO", "PIANO2", "POSIZIONE" FROM "LAMIERATI" WHERE "IDSEZIONE" = 22;
+
+-- The demo machines' extra length for a plate pack (LSTATICO, mm): the pack
+-- stands on its diagonal across the passage and the deck above it (one
+-- passage height more and the 60 mm profile between them), so that the
+-- nominal flow finds packs of the makers' sizes (our estimate; the pack
+-- itself may be taller than the casing, the section then takes its special
+-- height). No extra width (BSTATICO 0): the pack takes the passage's width.
+-- The Jov line's machines (macchine-Jov.seed) have the same passages.
+UPDATE "MACCHINE" SET "LSTATICO" = "H1" + 60;
