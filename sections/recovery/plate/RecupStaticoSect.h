@@ -82,6 +82,24 @@ public:
     //      -Testi.cpp, -Blocco.cpp)
     // The name of the drawing block of the exchanger pack (empty: none).
     QString GetNomeBloccoDisegno() const;
+    // The block name for a maker, a model code, the bypass (option 89 at
+    // 237), the unit's installation flag (maker 1) and the turned pack (maker 4).
+    static QString NomeBlocco(int costruttore, const QString& modello, bool bypass, bool verticale,
+                              bool ruotato);
+    // Side 0 the outdoor-air side, any other the exhaust side, with the
+    // side's fitted bank; -1 when the section is not valid.
+    using CRecuperatoreSect::GetPerditaCarico;
+    double GetPerditaCarico(int lato) override;
+    // The unit's upper height plus the walls for a section taller than a
+    // module, or a stacked unit with the recirculation damper; else -1.
+    double GetAltezzaSpeciale() const override;
+    // The length that counts for the module split, mm.
+    double GetLunghezzaReale() override;
+    // A transport module never ends before a humidifier (but for reason 10)
+    // and may end before any other section but a junction.
+    bool CanSplitModulo(double length, int reason) override;
+    // The outdoor-air damper (damper 1 of the page); null without dampers.
+    CBaseSect* GetDatiRecupero() override;
     // The module drawing's hooks after the recovery base's operations: a
     // second copy of the pack, and the style numbers of the pack's
     // rectangles for copy 0 and copy 1.
