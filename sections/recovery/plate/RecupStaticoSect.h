@@ -110,6 +110,19 @@ public:
     // Refreshes the section warning (filter banks; the adiabatic exchanger's
     // return fan in product line 2) and tells whether the section may stand.
     bool ControllaValidita();
+    // The base's items, then the exchanger's price and weight into item 0
+    // and its bill-of-materials element (product line 2: one item at 0).
+    void BuildPrezzi() override;
+    // The plate's cells of the production workbook.
+    void OnCodiceDiBa(Worksheet* foglio) override;
+    // Value 735 of option 241 needs the recirculation damper.
+    bool IsAccessorioAmmesso(IGrigliaAccessori* grid, const CAccessorioInfo& option,
+                             const CValAccessorioInfo& value) override;
+    // The model family of the chosen exchanger (1 to 4).
+    int GetFamigliaModello() const;
+    // The article code of the exchanger for the maker, the stock code
+    // (option 123 at 320, maker 1) and the model code.
+    static QString CodiceArticolo(int costruttore, bool stock, const QString& modello);
     // ---- end of prices and texts ----
 
     // ---- Selection state the plate's selection keeps on the section (selection/) -----
