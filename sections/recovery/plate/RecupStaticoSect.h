@@ -123,6 +123,20 @@ public:
     // The article code of the exchanger for the maker, the stock code
     // (option 123 at 320, maker 1) and the model code.
     static QString CodiceArticolo(int costruttore, bool stock, const QString& modello);
+    // The value tokens of the data grid (a token whose condition fails
+    // gives a single blank; the recovery base answers the others).
+    void GetDescrizioneTecnica(int id, const QString& cell, QString& out) override;
+    // Two lines: the class texts of the outdoor-air and the exhaust bank.
+    void GetDescrizioneBreve(QStringList& lines) override;
+    // The drops, the common rows, the model rows (or the two rows of an
+    // exchanger not sized) and the accessory rows of the printed list.
+    void FillDatiComponenti(CCoreGrid* grid) override;
+    // The offer document's block of type 22 (31 adiabatic) with the minimum
+    // efficiency, the capacity, the efficiency and the adiabatic efficiency.
+    bool FillSchedaTecnica(CDocumentoCapitolato* documento, CDocumentoWord* word, int tipo) override;
+    // The data-grid line of a fitted bank (`esp`: the exhaust bank); the part
+    // beyond the line's limit goes to TestoFiltri.
+    QString LineaBanco(bool esp);
     // ---- end of prices and texts ----
 
     // ---- Selection state the plate's selection keeps on the section (selection/) -----
