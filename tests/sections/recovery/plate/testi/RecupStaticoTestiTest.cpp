@@ -122,6 +122,10 @@ protected:
     // An option value set as a stored row would set it (the plate's own
     // option rows may be missing from the catalogue).
     static void opzione(CBaseSect& s, int o, int v) { s.Accessori[o].valore = v; }
+    static QString conV(QString testo, const char* codice, const char* valore) {
+        ReplaceText(QString::fromLatin1(codice), testo, QString::fromLatin1(valore));
+        return testo;
+    }
     static QString token(CRecupStaticoSect& s, int id) {
         QString out;
         s.GetDescrizioneTecnica(id, QStringLiteral("/v%1").arg(id), out);
@@ -513,6 +517,267 @@ TEST_F(StaticoTesti, TheWarningOfTheBanksAndOfTheAdiabaticFan) {
     SetLineaProdotto(1);
     s->IsRecAdiabatico = true;
     EXPECT_TRUE(s->ControllaValidita());
+}
+
+// ---- Data-grid tokens, short description, component rows, data sheet ------------------------
+
+// The tokens, the short description and the component rows for a winter
+// maker-1 exchanger with bypass and both banks, the same designed for
+// summer with the check, a Hoval exchanger without bypass, banks or
+// recirculation damper, and an adiabatic ERI exchanger of the Jov line.
+TEST_F(StaticoTesti, TokensDescriptionAndComponentRowsDump) {
+    struct Caso {
+        const char* nome;
+        int costruttore, linea, inverno, stampa, verifica;
+        bool bypass, banchi, ricircolo, adiabatico;
+        std::vector<std::pair<int, int>> opzioni;
+    };
+    const Caso casi[] = {
+        {"maker 1, winter with the summer check, bypass, both banks",
+         1,
+         1,
+         1,
+         1,
+         1,
+         true,
+         true,
+         true,
+         false,
+         {{87, 233},
+          {88, 235},
+          {152, 393},
+          {206, 571},
+          {153, 688},
+          {154, 399},
+          {156, 404},
+          {155, 402},
+          {195, 528},
+          {202, 561},
+          {205, 568},
+          {194, 526},
+          {123, 320}}},
+        {"maker 1, designed for summer with the winter check",
+         1,
+         1,
+         0,
+         1,
+         1,
+         true,
+         true,
+         true,
+         false,
+         {{87, 920}, {152, 669}, {206, 671}, {153, 689}, {154, 398}, {205, 567}, {123, 319}}},
+        {"Hoval, no bypass, no banks, no recirculation damper",
+         3,
+         1,
+         1,
+         1,
+         0,
+         false,
+         false,
+         false,
+         false,
+         {{87, 902}, {152, 550}, {206, 572}, {205, 567}}},
+        {"ERI, adiabatic, Jov line, winter figures not printed",
+         4,
+         2,
+         1,
+         0,
+         1,
+         false,
+         true,
+         true,
+         true,
+         {{87, 233}, {152, 612}, {206, 608}, {153, 432}, {154, 400}}},
+    };
+    const int tokens[] = {1,   2,   3,   4,   5,   6,    7,    8,    9,    10,   11,   12,   13,   14,  15,
+                          16,  17,  18,  19,  20,  21,   22,   23,   24,   25,   26,   31,   33,   36,  37,
+                          40,  42,  43,  54,  55,  60,   61,   66,   67,   74,   75,   96,   97,   139, 140,
+                          151, 152, 170, 171, 172, 173,  174,  175,  176,  177,  178,  179,  180,  181, 182,
+                          414, 415, 416, 417, 418, 1018, 1019, 1020, 1021, 1023, 2222, 2223, 2226, 2227};
+    QString text;
+    QTextStream out(&text);
+    for (const Caso& c : casi) {
+        SetLineaProdotto(c.linea);
+        auto s = piastra(c.costruttore);
+        for (const auto& [o, v] : c.opzioni)
+            opzione(*s, o, v);
+        opzione(*s, opzrec::Bypass, c.bypass ? 237 : 236);
+        opzione(*s->GetSerranda(2), opzserr::Ricircolo,
+                c.ricircolo ? opzserr::RicircoloZincata : opzserr::RicircoloNo);
+        s->ConFiltroRec = s->ConFiltroRecEsp = c.banchi;
+        s->IsRecAdiabatico = c.adiabatico;
+        s->CALCOLOINVERNO = c.inverno, s->CALCOLOESTATE = 1 - c.inverno;
+        s->STAMPAINVERNO = c.stampa, s->VERIFICA = c.verifica;
+        s->UTILIZZO = short(c.costruttore == 4 ? 4 : 2);
+        s->DiffPressioni = -1234.4;
+        s->BuildPrezzi();
+        out << c.nome << "\n";
+        for (int id : tokens)
+            out << "  /v" << id << " [" << token(*s, id) << "]\n";
+        s->TestoFiltri.clear();
+        QStringList breve;
+        s->GetDescrizioneBreve(breve);
+        for (const QString& l : breve)
+            out << "  short [" << l << "]\n";
+        CCoreGrid componenti;
+        ASSERT_TRUE(griglia(componenti));
+        s->FillDatiComponenti(&componenti);
+        out << " component rows\n";
+        for (int r = 1; r <= componenti.GetRowCount(); ++r) {
+            QString riga;
+            for (const int col : {3, 11, 18, 26, 40}) {
+                const QString t = componenti.GetValueRowCol(r, col);
+                if (!t.isEmpty()) riga += QStringLiteral("|%1 %2").arg(col).arg(t);
+            }
+            out << "  " << riga << "\n";
+        }
+        SetLineaProdotto(1);
+    }
+    out.flush();
+    EXPECT_TRUE(matchesGolden(
+        text.toUtf8(), QStringLiteral("tests/sections/recovery/plate/testi/golden/testi_piastre.txt")));
+}
+
+TEST_F(StaticoTesti, TokensWhoseConditionFailsAreASingleBlank) {
+    auto s = piastra();
+    s->STAMPAINVERNO = 0, s->VERIFICA = 0;
+    opzione(*s, opzrec::Bypass, 236);
+    s->ConFiltroRec = s->ConFiltroRecEsp = false;
+    s->Risultato.rVALORE18 = -99;
+    for (int id : {2,  3,  4,  5,  6,   7,   8,   9,   10,  11,  12,   13,   18,   19,   20,
+                   21, 22, 23, 24, 25,  26,  31,  33,  37,  40,  42,   54,   55,   60,   61,
+                   66, 67, 74, 75, 151, 152, 170, 171, 173, 177, 1018, 1023, 2222, 2223, 2226})
+        EXPECT_EQ(token(*s, id), QStringLiteral(" ")) << id;
+    // Token 140: the empty text when both flow differences are the same.
+    s->PORTESTERNA = offer_.GetPortata(99) - 100, s->PORTESPULSA = offer_.GetPortata(-1) - 100;
+    EXPECT_EQ(token(*s, 140), QString());
+    s->PORTESPULSA -= 50;
+    EXPECT_EQ(token(*s, 140), conV(conV(P(157394), "(V1)", "100"), "(V2)", "150"));
+    // 418 is empty for the plain plate, 15 without bypass in product line 1.
+    EXPECT_EQ(token(*s, 418), QString());
+    EXPECT_EQ(token(*s, 15), QString());
+}
+
+TEST_F(StaticoTesti, WinterAndSummerFiguresByDesignSeason) {
+    auto s = piastra();
+    s->STAMPAINVERNO = 1, s->VERIFICA = 1;
+    // Designed for winter: the drop of the main record as a whole number,
+    // the summer figures from the check record.
+    s->CALCOLOINVERNO = 1;
+    EXPECT_EQ(token(*s, 6), QStringLiteral("156"));
+    EXPECT_EQ(token(*s, 24), QStringLiteral("41"));
+    EXPECT_EQ(token(*s, 5), QStringLiteral("12.41"));
+    EXPECT_EQ(token(*s, 60), QStringLiteral("27.1"));
+    EXPECT_EQ(token(*s, 61), QStringLiteral("55"));
+    // Designed for summer: the winter figures from the check record, with
+    // up to two decimals; the summer ones from the main record.
+    s->CALCOLOINVERNO = 0;
+    s->RisultatoVerifica.rDPESTERNA = 151;
+    EXPECT_EQ(token(*s, 6), QStringLiteral("151"));
+    EXPECT_EQ(token(*s, 5), QStringLiteral("27.1"));
+    EXPECT_EQ(token(*s, 60), QStringLiteral("12.41"));
+    EXPECT_EQ(token(*s, 61), QStringLiteral("41"));
+    // Token 180: the total length for maker 1, one exchanger's otherwise.
+    s->COSTRUTTORE = 1;
+    EXPECT_EQ(token(*s, 180), QStringLiteral("1700"));
+    EXPECT_EQ(token(*s, 179), QStringLiteral("1100"));
+}
+
+TEST_F(StaticoTesti, AFilterLineOf130CharactersIsCutAtItsLastBlankBefore110) {
+    auto s = piastra();
+    s->ConFiltroRec = true;
+    opzione(*s, 152, 393);
+    // A cell text that makes the line 130 characters long with its last
+    // blank at or before index 110 at index 100.
+    const QString cornice = P(100042);
+    QString linea = cornice;
+    ReplaceText(QStringLiteral("(V1)"), linea, P(1150020));
+    const int fisso = int(linea.size()) - 4; // without "(V2)"
+    CellaFiltro& cella = s->FiltroRec.Celle[0];
+    cella.Numero = 2;
+    s->FiltroRec.Celle[1].Numero = 0;
+    // "2 " + text: the blank after "2" stands at index fisso + 1.
+    ASSERT_LT(fisso + 1, 100) << "the frame text is longer than the case";
+    const int prima = 100 - (fisso + 2);
+    cella.TestoDimensioni =
+        QString(prima, QLatin1Char('x')) + QLatin1Char(' ') + QString(29, QLatin1Char('y'));
+    QString intera = cornice;
+    ReplaceText(QStringLiteral("(V1)"), intera, P(1150020));
+    ReplaceText(QStringLiteral("(V2)"), intera, QStringLiteral("2 ") + cella.TestoDimensioni);
+    ASSERT_EQ(intera.size(), 130);
+    ASSERT_EQ(intera[100], QLatin1Char(' '));
+    EXPECT_EQ(token(*s, 22), intera.left(100));
+    EXPECT_EQ(s->TestoFiltri, QString(29, QLatin1Char('y')));
+    // Custom-size units keep the line whole.
+    offer_.LunghezzeCustom = true;
+    EXPECT_EQ(token(*s, 22), intera);
+    EXPECT_EQ(s->TestoFiltri, QString());
+    offer_.LunghezzeCustom = false;
+}
+
+TEST_F(StaticoTesti, AnInvalidSectionPrintsNoModelRows) {
+    auto s = piastra();
+    SetLineaProdotto(2);
+    s->IsRecAdiabatico = true; // no return fan in the upper deck of the demo unit
+    s->BuildPrezzi();
+    CCoreGrid g;
+    ASSERT_TRUE(griglia(g));
+    s->FillDatiComponenti(&g);
+    QStringList etichette;
+    for (int r = 1; r <= g.GetRowCount(); ++r)
+        etichette << g.GetValueRowCol(r, 3);
+    EXPECT_EQ(etichette.mid(etichette.size() - 2),
+              (QStringList{QStringLiteral("Recuperatore non dimensionato"),
+                           QStringLiteral("Previsto solo spazio")}));
+    EXPECT_FALSE(etichette.contains(QStringLiteral("Modello selezionato")));
+    const int drop = int(etichette.indexOf(QStringLiteral("Perdita di carico aria esterna (pa)")));
+    ASSERT_GE(drop, 0);
+    EXPECT_EQ(g.GetValueRowCol(drop + 1, 18), QStringLiteral("156"));
+}
+
+TEST_F(StaticoTesti, TheDataSheetGetsItsFiguresForEachVariant) {
+    struct Documento : CDocumentoCapitolato {
+        void Attiva() override {}
+        void AzzeraFormatoRicerca() override {}
+        void CopiaTutto() override {}
+        void ChiudiSenzaSalvare() override {}
+        void SostituisciSegnaposto(int chiave, const QString& valore) override {
+            segnaposto[chiave] = valore;
+        }
+        QMap<int, QString> segnaposto;
+    };
+    struct Word : CDocumentoWord {
+        void FiltraCapitolati(const QString&) override {}
+        CDocumentoCapitolato* InsertCapitolato(int idSezione) override {
+            tipi.push_back(idSezione);
+            return conDocumento ? &documento : nullptr;
+        }
+        bool ReplaceTesto(CDocumentoCapitolato&, int, CBaseSect*) override { return true; }
+        std::vector<int> tipi;
+        bool conDocumento = true;
+        Documento documento;
+    };
+    auto s = piastra();
+    s->MINREND = 73;
+    Word word;
+    EXPECT_TRUE(s->FillSchedaTecnica(nullptr, &word, 0));
+    EXPECT_EQ(word.tipi, std::vector<int>{22});
+    EXPECT_EQ(word.documento.segnaposto.value(320), QStringLiteral("73"));
+    EXPECT_EQ(word.documento.segnaposto.value(327), QStringLiteral("24.57"));
+    EXPECT_EQ(word.documento.segnaposto.value(328), QStringLiteral("71.23"));
+    EXPECT_FALSE(word.documento.segnaposto.contains(329));
+    EXPECT_EQ(word.documento.segnaposto.value(321), FormatNumber(s->PORTESTERNA, 2)) << "the base's follow";
+    s->IsRecAdiabatico = true;
+    Word adiabatico;
+    s->FillSchedaTecnica(nullptr, &adiabatico, 0);
+    EXPECT_EQ(adiabatico.tipi, std::vector<int>{31});
+    EXPECT_EQ(adiabatico.documento.segnaposto.value(329),
+              FormatNumber(RoundTo(100 * s->GetEfficienzaAdiabatica(0), 2), 2));
+    Word senza;
+    senza.conDocumento = false;
+    EXPECT_FALSE(s->FillSchedaTecnica(nullptr, &senza, 0));
+    EXPECT_FALSE(s->FillSchedaTecnica(nullptr, nullptr, 0));
 }
 
 } // namespace
