@@ -57,7 +57,7 @@ QString CRecupStaticoSect::NomeBlocco(int costruttore, const QString& modello, b
 
 QString CRecupStaticoSect::GetNomeBloccoDisegno() const {
     const bool bypass = GetValoreAccessorio(opzrec::Bypass) == 237;
-    return NomeBlocco(COSTRUTTORE, Risultato.Codice(), bypass, MacchinaImpostata, IsRuotato() == 1);
+    return NomeBlocco(COSTRUTTORE, Risultato.Codice(), bypass, IsFlagInstallazione(), IsRuotato() == 1);
 }
 
 bool CRecupStaticoSect::IsPaccoDoppio() const {

@@ -169,8 +169,9 @@ TEST_F(StaticoTesti, BlockNamesByMaker) {
     // The section reads the bypass option and the unit's installation flag.
     auto s = piastra(1);
     opzione(*s, opzrec::Bypass, 237);
-    s->MacchinaImpostata = true;
+    offer_.RipresaAffiancata = 1;
     EXPECT_EQ(s->GetNomeBloccoDisegno(), QStringLiteral("UZ-1100-BP-V_L"));
+    offer_.RipresaAffiancata = 0;
     opzione(*s, opzrec::Bypass, 236);
     s->COSTRUTTORE = 3;
     EXPECT_EQ(s->GetNomeBloccoDisegno(), QString());
