@@ -161,9 +161,7 @@ public:
     // unless `mantieniMargini`.
     void AdattaGeometria(double, double, bool mantieniMargini) override;
 
-    // The unit is stacked (two decks); its profile size P; its largest
-    // module height Hmax.
-    bool IsVerticale() const;
+    // The unit's profile size P; its largest module height Hmax.
     double GetProfilo() const;
     double GetAltezzaMax() const;
     // The arrangement (option 86: 230 or 231).

@@ -319,3 +319,21 @@ TEST_F(StaticoGeometria, UsefulHeightAtTheDampers) {
 }
 
 } // namespace
+
+namespace {
+
+// A unit on one level (the return line beside the supply line): the supply
+// height with its walls; the extra width at least the outer width.
+TEST_F(StaticoGeometria, AUnitOnOneLevel) {
+    auto s = piastra(1, 1000, 300, 300, 230);
+    offer_.RipresaAffiancata = 1;
+    ASSERT_TRUE(s->IsLivelloUnico());
+    EXPECT_EQ(s->GetAltezza(), 650 + 50);
+    EXPECT_EQ(s->AltezzaInferiore, 700 - 960);
+    EXPECT_EQ(s->GetAttributoMaxBatterie(), 960);
+    offer_.RipresaAffiancata = 0;
+    EXPECT_EQ(s->GetAltezza(), 1880);
+    EXPECT_EQ(s->GetAttributoMaxBatterie(), 0);
+}
+
+} // namespace
