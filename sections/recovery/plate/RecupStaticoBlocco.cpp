@@ -12,12 +12,6 @@ namespace zan {
 
 namespace {
 
-// The recirculation damper's height on the damper page, mm (0 without one).
-double altezzaRicircolo(const CRecupStaticoSect& s) {
-    const CSerrandeSect* d = s.GetSerranda(2);
-    return d ? FinitoOZero(d->Altezza()) : 0;
-}
-
 // Removes every occurrence of the series part with "-3-" or without it.
 QString togliSerie(QString codice, const QString& serie, bool tre) {
     codice.remove(serie + (tre ? QStringLiteral("-3-") : QStringLiteral("-")));
@@ -84,7 +78,7 @@ double CRecupStaticoSect::GetAltezzaSpeciale() const {
     // The section's height (slot 82) only reads the section.
     const int Hs = const_cast<CRecupStaticoSect*>(this)->GetAltezza();
     const bool alta = Hs > Offerta->AltezzaMaxMonoblocco;
-    if (alta || (Offerta->Verticale && IsSerrandaPresente(2)))
+    if (alta || (IsVerticale() && IsRicircoloPresente()))
         return short(Offerta->GetAltezza(99)) + Offerta->GetSpessorePareti(-1);
     return -1;
 }
@@ -96,13 +90,13 @@ double CRecupStaticoSect::GetLunghezzaReale() {
     const double P = o.GetProfiloSerie(-1);
     const bool larga = o.GetBaseConPareti(Posizione) >= o.LarghezzaSogliaModulo;
     const bool alta = GetAltezza() > o.AltezzaMaxMonoblocco;
-    if (o.Verticale) {
-        if (IsSerrandaPresente(2)) return larga ? L - (2 * P + altezzaRicircolo(*this) + 100) : L;
+    if (IsVerticale()) {
+        if (IsRicircoloPresente()) return larga ? L - (2 * P + AltezzaRicircolo() + 100) : L;
         return alta && larga ? L * 0.5 : L;
     }
     if (!(alta && larga)) return L;
     // The damper's height counts here whether the damper is present or not.
-    return GetLineaProdotto() == 2 ? 2200 : L - (P + altezzaRicircolo(*this) + 100);
+    return GetLineaProdotto() == 2 ? 2200 : L - (P + AltezzaRicircolo() + 100);
 }
 
 bool CRecupStaticoSect::CanSplitModulo(double length, int reason) {
