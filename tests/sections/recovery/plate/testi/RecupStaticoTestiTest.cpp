@@ -277,6 +277,11 @@ TEST_F(StaticoTesti, ModuleSplitBeforeTheNextSection) {
     for (int reason : {0, 1, 5, 9, 11, 20})
         EXPECT_FALSE(s->CanSplitModulo(1000, reason)) << reason;
     EXPECT_TRUE(s->CanSplitModulo(1000, 10));
+    // Product line 2 follows the framework's rule, humidifier or not.
+    SetLineaProdotto(2);
+    for (int reason : {0, 10})
+        EXPECT_EQ(s->CanSplitModulo(1000, reason), s->CBaseSect::CanSplitModulo(1000, reason)) << reason;
+    SetLineaProdotto(1);
     dopo(SezFiltroCella);
     for (int reason : {0, 10, 11})
         EXPECT_TRUE(s->CanSplitModulo(1000, reason)) << reason;
