@@ -8,6 +8,7 @@
 // set and not.
 #include "components/hxselect/CHxSelect.h"
 #include "foundation/text/Language.h"
+#include "foundation/util/Numbers.h"
 #include "offer/DemoRecuperi.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
@@ -199,8 +200,21 @@ TEST_P(PiastrePrezzi, DetailDumpMatchesGolden) {
     ScopedFixedClock clock(kGiorno);
     OpzioneBypass opzione(0);
     QByteArray txt;
-    ASSERT_TRUE(Prezza(&txt));
+    auto o = Prezza(&txt);
+    ASSERT_TRUE(o);
     ASSERT_FALSE(txt.isEmpty());
+    // Through the unit's pipeline the exchanger keeps its price in item 0
+    // and its element with the maker's type.
+    const CRecupStaticoSect* p = piastraDi(*o);
+    ASSERT_TRUE(p);
+    ASSERT_FALSE(p->Prezzi.empty());
+    EXPECT_DOUBLE_EQ(CurrencyToDouble(p->Prezzi[0].prezzoUnitario), 2890.5);
+    const int tipo = GetParam().costruttore == 3 ? 110 : GetParam().costruttore == 4 ? 113 : 108;
+    ASSERT_FALSE(p->DistintaBase.empty());
+    EXPECT_EQ(p->DistintaBase.back().tipoPrezzo, tipo);
+    EXPECT_EQ(p->DistintaBase.back().codiceArticolo,
+              CRecupStaticoSect::CodiceArticolo(GetParam().costruttore, p->GetValoreAccessorio(123) == 320,
+                                                QString::fromLatin1(GetParam().modello)));
     EXPECT_TRUE(matchesGolden(txt, QStringLiteral("tests/sections/recovery/plate/prezzi/golden/price_%1.txt")
                                        .arg(QLatin1String(GetParam().nome))));
 }
