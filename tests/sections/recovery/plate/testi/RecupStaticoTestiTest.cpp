@@ -612,7 +612,7 @@ TEST_F(StaticoTesti, TokensDescriptionAndComponentRowsDump) {
         opzione(*s->GetSerranda(2), opzserr::Ricircolo,
                 c.ricircolo ? opzserr::RicircoloZincata : opzserr::RicircoloNo);
         s->ConFiltroRec = s->ConFiltroRecEsp = c.banchi;
-        s->IsRecAdiabatico = c.adiabatico;
+        if (c.adiabatico) s->SetAdiabatico();
         s->CALCOLOINVERNO = c.inverno, s->CALCOLOESTATE = 1 - c.inverno;
         s->STAMPAINVERNO = c.stampa, s->VERIFICA = c.verifica;
         s->UTILIZZO = short(c.costruttore == 4 ? 4 : 2);
@@ -774,12 +774,14 @@ TEST_F(StaticoTesti, TheDataSheetGetsItsFiguresForEachVariant) {
     EXPECT_EQ(word.documento.segnaposto.value(328), QStringLiteral("71.23"));
     EXPECT_FALSE(word.documento.segnaposto.contains(329));
     EXPECT_EQ(word.documento.segnaposto.value(321), FormatNumber(s->PORTESTERNA, 2)) << "the base's follow";
-    s->IsRecAdiabatico = true;
+    // The adiabatic variant's block, with its humidifier efficiency (45.678 %
+    // is taken as 0.46).
+    s->SetAdiabatico();
+    s->EFFADIABATICO = 45.678;
     Word adiabatico;
     s->FillSchedaTecnica(nullptr, &adiabatico, 0);
     EXPECT_EQ(adiabatico.tipi, std::vector<int>{31});
-    EXPECT_EQ(adiabatico.documento.segnaposto.value(329),
-              FormatNumber(RoundTo(100 * s->GetEfficienzaAdiabatica(0), 2), 2));
+    EXPECT_EQ(adiabatico.documento.segnaposto.value(329), QStringLiteral("46"));
     Word senza;
     senza.conDocumento = false;
     EXPECT_FALSE(s->FillSchedaTecnica(nullptr, &senza, 0));
