@@ -255,6 +255,20 @@ void CRecupStaticoSect::GetDescrizioneTecnica(int id, const QString& cell, QStri
     case 40:
     case 42:
         break;
+    case 16:
+    case 32:
+    case 41:
+    case 331:
+    case 412:
+    case 332:
+    case 411:
+    case 333:
+    case 413:
+        // The recovery base's damper lines, which start empty there: the
+        // plate's grid keeps the blank of a failed condition.
+        CRecuperatoreSect::GetDescrizioneTecnica(id, cell, out);
+        if (out.isEmpty()) out = QStringLiteral(" ");
+        break;
     case 36:
         // The water the exhaust air leaves in the pack, kg/h.
         out = interi((umidita(TEMPESPULSA, URESPULSA) - umidita(M.rTESPULSA, M.rURESPULSA)) * PORTESPULSA *

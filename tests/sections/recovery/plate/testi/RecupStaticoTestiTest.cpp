@@ -655,6 +655,31 @@ TEST_F(StaticoTesti, TokensWhoseConditionFailsAreASingleBlank) {
                    21, 22, 23, 24, 25,  26,  31,  33,  37,  40,  42,   54,   55,   60,   61,
                    66, 67, 74, 75, 151, 152, 170, 171, 173, 177, 1018, 1023, 2222, 2223, 2226})
         EXPECT_EQ(token(*s, id), QStringLiteral(" ")) << id;
+    // The damper lines: no recirculation damper, and dampers 1 and 3
+    // without joint, grille, option 93's value 246 or manual control.
+    opzione(*s->GetSerranda(2), opzserr::Ricircolo, opzserr::RicircoloNo);
+    for (int n : {1, 3}) {
+        CSerrandeSect& d = *s->GetSerranda(n);
+        opzione(d, opzserr::Giunto, opzserr::GiuntoNo);
+        opzione(d, opzserr::GrigliaProtezione, opzserr::GrigliaNo);
+        opzione(d, opzserr::Opzione93, opzserr::Valore247);
+        opzione(d, opzserr::Comando, opzserr::ComandoServo);
+    }
+    for (int id : {16, 32, 41, 331, 412, 332, 411, 333, 413})
+        EXPECT_EQ(token(*s, id), QStringLiteral(" ")) << id;
+    // ... and with each condition met, the damper's text.
+    opzione(*s->GetSerranda(2), opzserr::Ricircolo, opzserr::RicircoloAlluminio);
+    for (int n : {1, 3}) {
+        CSerrandeSect& d = *s->GetSerranda(n);
+        opzione(d, opzserr::Giunto, opzserr::GiuntoSi);
+        opzione(d, opzserr::GrigliaProtezione, opzserr::GrigliaSi);
+        opzione(d, opzserr::Opzione93, opzserr::Valore246);
+        opzione(d, opzserr::Comando, opzserr::ComandoManuale);
+    }
+    const std::pair<int, int> testi[] = {{16, 98410},  {32, 11540},  {41, 11540},  {331, 11690}, {412, 11690},
+                                         {332, 11750}, {411, 11750}, {333, 11560}, {413, 11560}};
+    for (const auto& [id, testo] : testi)
+        EXPECT_EQ(token(*s, id), P(testo)) << id;
     // Token 140: the empty text when both flow differences are the same.
     s->PORTESTERNA = offer_.GetPortata(99) - 100, s->PORTESPULSA = offer_.GetPortata(-1) - 100;
     EXPECT_EQ(token(*s, 140), QString());
