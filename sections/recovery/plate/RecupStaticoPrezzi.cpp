@@ -71,7 +71,8 @@ void CRecupStaticoSect::OnCodiceDiBa(Worksheet* foglio) {
     const int famiglia = GetFamigliaModello();
     cella("M8", famiglia == 1 ? 3 : (famiglia == 2 ? 2 : famiglia + 1));
     cella("N8", Risultato.rALTEZZA / 100);
-    cella("O10", (Risultato.rLUNGHALETTATA / 10) / 5 - 2);
+    // Whole centimetres of the finned length, then a plain division by 5.
+    cella("O10", (Risultato.rLUNGHALETTATA / 10) / 5.0 - 2);
     cella("P10",
           GetValoreAccessorio(opzrec::Bypass) == opzrec::BypassNo ? 1 : Risultato.rLUNGHBYPASS / 10 - 8);
     cella("Q8", 1);

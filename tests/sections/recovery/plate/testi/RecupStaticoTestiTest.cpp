@@ -454,6 +454,15 @@ TEST_F(StaticoTesti, WorkbookBypassCellAndTheRecirculationDamper) {
     opzione(*s, opzrec::Bypass, 237);
     s->Risultato.rLUNGHBYPASS = 259;
     EXPECT_EQ(p10(), 25 - 8);
+    // O10: the finned length in whole centimetres, divided by 5 (not in
+    // whole numbers), less 2.
+    const std::pair<int, double> o10[] = {{1000, 18}, {830, 14.6}, {839, 14.6}, {1234, 22.6}, {0, -2}};
+    for (const auto& [alettata, atteso] : o10) {
+        s->Risultato.rLUNGHALETTATA = alettata;
+        Worksheet foglio;
+        s->OnCodiceDiBa(&foglio);
+        EXPECT_DOUBLE_EQ(foglio.Cella(QStringLiteral("O10")).toDouble(), atteso) << alettata;
+    }
     // Without the recirculation damper the last three cells stay untouched.
     opzione(*s->GetSerranda(2), opzserr::Ricircolo, opzserr::RicircoloNo);
     Worksheet foglio;
