@@ -132,6 +132,68 @@ public:
     // outdoor-air bank, 0 the exhaust bank), mm.
     double GetLarghezzaPortaFiltro(int lato) const;
     double GetQuotaPortaFiltro(int lato);
+
+    // The section's length and height from the chosen exchanger (standing on
+    // its edge, its diagonal across the casing), its dampers (1 outdoor air
+    // in the first part of the length, 3 exhaust in the second, 2
+    // recirculation), its filter banks and the unit's arrangement. Both set
+    // the length split (Lunghezza1/2), the height split (Altezza1/2) and
+    // AltezzaInferiore.
+    int GetLunghezza() override;
+    int GetAltezza() override;
+    // Both the section length: the exchanger counts on both decks.
+    int GetLunghezzaPianoA() const override;
+    int GetLunghezzaPianoB() const override;
+    // The useful height offered to damper 1 (outdoor air) or another damper
+    // of the page; the base value for any other section.
+    double GetAltezzaUtile(CBaseSect* target = nullptr) const override;
+    // Mode 1: the far edge of damper 1's opening; any other mode: P. The
+    // other three values are -1.
+    void GetRangeModulo(ModuleRange& out, int mode, int side) override;
+    int GetAttributoMaxBatterie() override;
+    double GetLarghezzaSpeciale() const override;
+    short GetTipoBasamento() override;
+    double GetVariabile(const QString& name) override;
+    // Places the dampers in their wall stretches (spaces, margins, damper
+    // 1's opening edges) and sizes the filter banks' doors. Always true.
+    bool CalcManiglie(bool flag) override;
+    // Refreshes the spaces and damper 1's opening edges; the margins too
+    // unless `mantieniMargini`.
+    void AdattaGeometria(double, double, bool mantieniMargini) override;
+
+    // The unit's profile size P; its largest module height Hmax.
+    double GetProfilo() const;
+    double GetAltezzaMax() const;
+    // The arrangement (option 86: 230 or 231).
+    int GetDisposizione() const;
+    // The first value of damper n's space, margin, list 1 or list 3; 0
+    // (logged) for an empty list or a missing damper: the recovery base's
+    // rule for a damper that was never sized.
+    double PrimoSpazio(int n) const;
+    double PrimoMargine(int n) const;
+    double AltezzaSerranda(int n) const;
+    double LarghezzaSerranda(int n) const;
+    // Half the exchanger's diagonal rounded to 10 mm, plus 200 (S).
+    double GetMezzaDiagonale() const;
+    // The clearance of damper n: its height + 190, + 50 for a narrow damper
+    // in a unit narrower than 2400.
+    double GetIngombroSerranda(int n) const;
+
+    // ---- Casing (RecupStaticoCasing.cpp) ----
+    // The section's part of a transport module (part index 0 to 3): whether
+    // it takes part, its damper frames and omega profiles; the panels its
+    // damper openings take or cut and its filter-bank doors.
+    void BuildComponentiStruttura(infoPannelliSezione* module) override;
+    int BuildPannelli(infoPannelliSezione* module) override;
+    // Frames damper 3 (lato 3) or damper 1 (any other) on wall 0.
+    bool AddOmegaSerrandaStatico(infoPannelliSezione* module, int lato);
+    // The opening of a damper on a wall: the panels of its size are taken
+    // (`verifica`: with its turned size, counting the openings placed), else
+    // the roof panel that covers it gets a cut-out.
+    void AddAperturaSerranda(infoPannelliSezione* module, CSerrandeSect* serranda, int parete, bool verifica,
+                             int lato);
+    // Arrangement 231: the opening of damper 3 (lato 1) or 1 in the front wall.
+    void AddAperturaPannello(infoPannelliSezione* module, int lato);
     // ---- end of geometry ----
 
     // ---- Module drawing, symbol, grids, print, sound (RecupStaticoDisegno.cpp, -Simbolo.cpp)
@@ -141,6 +203,24 @@ public:
     //      -Testi.cpp, -Blocco.cpp)
     // The name of the drawing block of the exchanger pack (empty: none).
     QString GetNomeBloccoDisegno() const;
+    // The block name for a maker, a model code, the bypass (option 89 at
+    // 237), the unit's installation flag (maker 1) and the turned pack (maker 4).
+    static QString NomeBlocco(int costruttore, const QString& modello, bool bypass, bool verticale,
+                              bool ruotato);
+    // Side 0 the outdoor-air side, any other the exhaust side, with the
+    // side's fitted bank; -1 when the section is not valid.
+    using CRecuperatoreSect::GetPerditaCarico;
+    double GetPerditaCarico(int lato) override;
+    // The unit's upper height plus the walls for a section taller than a
+    // module, or a stacked unit with the recirculation damper; else -1.
+    double GetAltezzaSpeciale() const override;
+    // The length that counts for the module split, mm.
+    double GetLunghezzaReale() override;
+    // A transport module never ends before a humidifier (but for reason 10)
+    // and may end before any other section but a junction.
+    bool CanSplitModulo(double length, int reason) override;
+    // The outdoor-air damper (damper 1 of the page); null without dampers.
+    CBaseSect* GetDatiRecupero() override;
     // The module drawing's hooks after the recovery base's operations: a
     // second copy of the pack, and the style numbers of the pack's
     // rectangles for copy 0 and copy 1.
@@ -151,6 +231,33 @@ public:
     // Refreshes the section warning (filter banks; the adiabatic exchanger's
     // return fan in product line 2) and tells whether the section may stand.
     bool ControllaValidita();
+    // The base's items, then the exchanger's price and weight into item 0
+    // and its bill-of-materials element (product line 2: one item at 0).
+    void BuildPrezzi() override;
+    // The plate's cells of the production workbook.
+    void OnCodiceDiBa(Worksheet* foglio) override;
+    // Value 735 of option 241 needs the recirculation damper.
+    bool IsAccessorioAmmesso(IGrigliaAccessori* grid, const CAccessorioInfo& option,
+                             const CValAccessorioInfo& value) override;
+    // The model family of the chosen exchanger (1 to 4).
+    int GetFamigliaModello() const;
+    // The article code of the exchanger for the maker, the stock code
+    // (option 123 at 320, maker 1) and the model code.
+    static QString CodiceArticolo(int costruttore, bool stock, const QString& modello);
+    // The value tokens of the data grid (a token whose condition fails
+    // gives a single blank; the recovery base answers the others).
+    void GetDescrizioneTecnica(int id, const QString& cell, QString& out) override;
+    // Two lines: the class texts of the outdoor-air and the exhaust bank.
+    void GetDescrizioneBreve(QStringList& lines) override;
+    // The drops, the common rows, the model rows (or the two rows of an
+    // exchanger not sized) and the accessory rows of the printed list.
+    void FillDatiComponenti(CCoreGrid* grid) override;
+    // The offer document's block of type 22 (31 adiabatic) with the minimum
+    // efficiency, the capacity, the efficiency and the adiabatic efficiency.
+    bool FillSchedaTecnica(CDocumentoCapitolato* documento, CDocumentoWord* word, int tipo) override;
+    // The data-grid line of a fitted bank (`esp`: the exhaust bank); the part
+    // beyond the line's limit goes to TestoFiltri.
+    QString LineaBanco(bool esp);
     // ---- end of prices and texts ----
 
     // ---- Selection state the plate's selection keeps on the section (selection/) -----
