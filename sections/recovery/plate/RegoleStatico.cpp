@@ -149,11 +149,7 @@ EsitoStatico EfficienzaUmidificatore(CRecupStaticoSect& s, bool vuota) {
         e.controlli = true;
     }
     s.EFFADIABATICO = std::clamp(s.EFFADIABATICO, 0.0, 100.0);
-    s.POS = -1;
-    s.DimensioneLato1 = s.DimensioneLato2 = 0;
-    s.SetErroreCalcolo(false);
     e.svuotaRisultati = true;
-    e.azzeraPrezzo = true;
     e.ridisegna = true;
     return e;
 }
@@ -169,15 +165,6 @@ EsitoStatico AltezzaEffettiva(CRecupStaticoSect& s, bool spuntato) {
     EsitoStatico e;
     s.LATOEFFETTIVO = spuntato ? 1 : 0;
     e.calcola = true;
-    return e;
-}
-
-EsitoStatico LatoScelto(CRecupStaticoSect& s, int lato, int latoBypass) {
-    EsitoStatico e;
-    s.LATOMAX = s.GetValoreAccessorio(Bypass) == SenzaBypass ? lato : latoBypass;
-    e.controlli = true;
-    e.calcola = true;
-    e.azzeraPrezzo = e.prezzoDopoCalcolo = true;
     return e;
 }
 
@@ -392,22 +379,13 @@ EsitoStatico PosizioneVentilatoreMandata(CRecupStaticoSect& s, IGrigliaPagina& g
     return e;
 }
 
-EsitoStatico UnitaRicalcolata(CRecupStaticoSect& s, IGrigliaPagina& griglia, int valore) {
+EsitoStatico UnitaRicalcolata(CRecupStaticoSect& s, IGrigliaPagina& griglia) {
     BloccaFiltri(s, griglia);
     EsitoStatico e = ApplicaCostruttore(s, griglia);
     e.controlli = true;
     const COffer* o = s.Offerta;
     segnaInAlto(s, 1, o && !o->Verticale && o->GetPrimaSopraMandata() != -1);
     segnaInAlto(s, 3, o && !o->Verticale && o->GetPrimaSopraRipresa() != -1);
-    if (valore != 2 || !o) return e;
-    if (s.PORTESPULSA == 0) {
-        s.PORTESPULSA = o->GetPortata(-1);
-        s.PORTESTERNA = o->GetPortata(99);
-    }
-    bool cambiata = s.MacchinaCambiata;
-    for (size_t f : {4u, 5u, 7u, 8u, 9u, 10u})
-        cambiata = cambiata || (f < o->DimensioniModificate.size() && o->DimensioniModificate[f]);
-    e.calcola = cambiata;
     return e;
 }
 

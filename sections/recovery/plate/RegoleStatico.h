@@ -97,19 +97,16 @@ EsitoStatico RendimentoVuoto(CRecupStaticoSect& s);
 EsitoStatico RendimentoLasciato(CRecupStaticoSect& s);
 
 // Edit 1497 changed (its value already in EFFADIABATICO; `vuota` when the
-// text is empty: EFFADIABATICO := 0 and the edit shows "0"). Every result
-// is dropped: POS -1, the calculation warning cleared, the price reset, a repaint.
+// text is empty: EFFADIABATICO := 0 and the edit shows "0"), kept within 0
+// to 100. Every result is then dropped (the selection's ScartaRisultati,
+// the caller's) and the main window repaints.
 EsitoStatico EfficienzaUmidificatore(CRecupStaticoSect& s, bool vuota);
 
 // Boxes 1192 "Lato Effettivo" and 1496 "Altezza Effettiva": the field and a
-// new selection (1496 also enables the side combo, the caller's).
+// new selection (1496 also enables the side combo, the caller's). The side
+// combo's choice is the selection's OnLatoScelto.
 EsitoStatico LatoEffettivo(CRecupStaticoSect& s, bool spuntato);
 EsitoStatico AltezzaEffettiva(CRecupStaticoSect& s, bool spuntato);
-
-// Combo 1269: the side of row (lato, latoBypass) chosen: LATOMAX := lato
-// without bypass (option 89 = 236), else latoBypass; a new selection and
-// the price reset.
-EsitoStatico LatoScelto(CRecupStaticoSect& s, int lato, int latoBypass);
 
 // Combo 1255: usage `indice` (0 to 3) sets options 194, 88, 87 and 179 of
 // its row, locked or not; the adiabatic exchanger then locks 87 at 233. The
@@ -143,11 +140,10 @@ EsitoStatico PosizioneVentilatoreRipresa(CRecupStaticoSect& s, IGrigliaPagina& g
 // Hint 1112: FILTROESPBASSOSX from the supply fans; option 206 locked at 572
 // while a supply fan's upper-deck flag equals its deck flag, or the unit is stacked.
 EsitoStatico PosizioneVentilatoreMandata(CRecupStaticoSect& s, IGrigliaPagina& griglia);
-// Hint 4 outside a load: the filter locks, the maker rules, the dampers'
-// upper-deck marks; with value 2 the flows of a section without them and a
-// new selection when the unit changed (its flags 4, 5, 7, 8, 9, 10) or the
-// machine did.
-EsitoStatico UnitaRicalcolata(CRecupStaticoSect& s, IGrigliaPagina& griglia, int valore);
+// Hint 4: the filter locks, the maker rules and the dampers' upper-deck
+// marks (what follows, the reselection after a load or the unit-change test
+// of value 2, is the selection's).
+EsitoStatico UnitaRicalcolata(CRecupStaticoSect& s, IGrigliaPagina& griglia);
 // The filter options after a load (the first hint 4): ConFiltroRec and
 // ConFiltroRecEsp from options 152 and 206.
 void FiltriDaOpzioni(CRecupStaticoSect& s);

@@ -132,27 +132,19 @@ TEST_F(RegoleStatico, TheEfficiencyRuleOfEachMaker) {
 }
 
 TEST_F(RegoleStatico, AnEmptyHumidifierEfficiencyStoresZeroAndDropsTheResults) {
-    s->EFFADIABATICO = 70;
-    s->POS = 2;
-    s->DimensioneLato1 = 700;
-    s->SetErroreCalcolo(true);
-    EsitoStatico e = regolestat::EfficienzaUmidificatore(*s, true);
-    EXPECT_EQ(s->EFFADIABATICO, 0);
-    EXPECT_EQ(s->POS, -1);
-    EXPECT_EQ(s->DimensioneLato1, 0);
-    EXPECT_FALSE(s->ErroreCalcolo);
-    EXPECT_TRUE(e.svuotaRisultati && e.azzeraPrezzo && e.ridisegna && e.controlli);
-    EXPECT_FALSE(e.calcola) << "no new selection until the user asks";
-    // A typed value is kept (inside 0 to 100), the results dropped the same.
-    s->EFFADIABATICO = 85;
-    s->POS = 0;
-    e = regolestat::EfficienzaUmidificatore(*s, false);
-    EXPECT_EQ(s->EFFADIABATICO, 85);
-    EXPECT_EQ(s->POS, -1);
-    EXPECT_TRUE(e.svuotaRisultati);
-    s->EFFADIABATICO = 140;
-    regolestat::EfficienzaUmidificatore(*s, false);
-    EXPECT_EQ(s->EFFADIABATICO, 100);
+    struct Caso {
+        bool vuota;
+        double prima, dopo;
+    } casi[] = {{true, 70, 0}, {false, 85, 85}, {false, 140, 100}, {false, -5, 0}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << "empty " << c.vuota << " " << c.prima);
+        s->EFFADIABATICO = c.prima;
+        const EsitoStatico e = regolestat::EfficienzaUmidificatore(*s, c.vuota);
+        EXPECT_EQ(s->EFFADIABATICO, c.dopo);
+        EXPECT_TRUE(e.svuotaRisultati && e.ridisegna);
+        EXPECT_EQ(e.controlli, c.vuota) << "the emptied edit shows 0";
+        EXPECT_FALSE(e.calcola) << "no new selection until the user asks";
+    }
 }
 
 TEST_F(RegoleStatico, EachUsageSetsAllFourOptionsOfItsRowAlsoWhenLocked) {
@@ -447,30 +439,25 @@ TEST_F(RegoleStatico, TheFanPlacementLocksTheFilterOfItsSide) {
     }
 }
 
-TEST_F(RegoleStatico, TheUnitChangeOfHintFourSelectsAgainOnlyForItsFlags) {
-    o.Portata = 5000;
-    s->PORTESPULSA = 0;
-    EsitoStatico e = regolestat::UnitaRicalcolata(*s, g, 2);
-    EXPECT_EQ(s->PORTESTERNA, o.GetPortata(99)) << "a section without flows takes the unit's";
-    EXPECT_FALSE(e.calcola);
-    for (size_t flag = 0; flag < o.DimensioniModificate.size(); ++flag) {
-        o.DimensioniModificate.fill(false);
-        o.DimensioniModificate[flag] = true;
-        e = regolestat::UnitaRicalcolata(*s, g, 2);
-        const bool atteso = flag == 4 || flag == 5 || flag == 7 || flag == 8 || flag == 9 || flag == 10;
-        EXPECT_EQ(e.calcola, atteso) << flag;
-        EXPECT_FALSE(regolestat::UnitaRicalcolata(*s, g, 1).calcola) << "only the machine step";
-    }
-    o.DimensioniModificate.fill(false);
-    s->MacchinaCambiata = true;
-    EXPECT_TRUE(regolestat::UnitaRicalcolata(*s, g, 2).calcola);
-    // Both filters off lock the dependent options; the maker's locks follow.
+TEST_F(RegoleStatico, HintFourLocksTheFiltersAndTheMakersOptionsAndMarksTheDampers) {
     valori({{152, 550}, {206, 572}});
     s->COSTRUTTORE = 3;
-    regolestat::UnitaRicalcolata(*s, g, 1);
+    ventilatore(false, true, true);
+    o.UpdatePosizioniSezioni(false);
+    s->GetSerranda(3)->OnTop = 1;
+    const EsitoStatico e = regolestat::UnitaRicalcolata(*s, g);
     for (int opz : kFiltri)
         EXPECT_TRUE(bloccata(opz)) << opz;
     EXPECT_TRUE(bloccata(123));
+    EXPECT_EQ(s->GetSerranda(1)->OnTop, 1) << "the supply part has an upper deck";
+    EXPECT_EQ(s->GetSerranda(3)->OnTop, 0);
+    EXPECT_TRUE(e.controlli);
+    EXPECT_FALSE(e.calcola);
+    // A filter on one side unlocks them.
+    valori({{152, 394}});
+    regolestat::UnitaRicalcolata(*s, g);
+    for (int opz : kFiltri)
+        EXPECT_FALSE(bloccata(opz)) << opz;
 }
 
 TEST_F(RegoleStatico, ANewFormTakesTheDefaultsAndALoadedSectionKeepsItsOwn) {
@@ -575,13 +562,7 @@ TEST_F(RegoleStatico, TheControlsShownByProductLineAndProfile) {
     EXPECT_TRUE(regolestat::Umidificatore(true, 2, 4, true).abilitato);
 }
 
-TEST_F(RegoleStatico, TheSideComboWritesTheSideOfTheBypassChoice) {
-    for (int bypass : {236, 237}) {
-        valori({{89, bypass}});
-        const EsitoStatico e = regolestat::LatoScelto(*s, 700, 560);
-        EXPECT_EQ(s->LATOMAX, bypass == 236 ? 700 : 560);
-        EXPECT_TRUE(e.calcola && e.azzeraPrezzo);
-    }
+TEST_F(RegoleStatico, TheEffectiveSideAndHeightBoxesSelectAgain) {
     EXPECT_TRUE(regolestat::AltezzaEffettiva(*s, true).calcola);
     EXPECT_EQ(s->LATOEFFETTIVO, 1);
     EXPECT_TRUE(regolestat::LatoEffettivo(*s, false).calcola);
