@@ -19,8 +19,7 @@ ContestoStatico ContestoDi(const CRecupStaticoSect& s) {
         c.ecodesign = o->ECO != 0;
         c.erp2018 = o->IsErP2016Valido();
     }
-    // The section's copy of the unit's installation flag, taken with the machine.
-    c.flagInstallazione = s.MacchinaImpostata;
+    c.flagInstallazione = s.IsFlagInstallazione();
     return c;
 }
 

@@ -304,7 +304,8 @@ TEST_F(RegoleStatico, AStackedExchangerIsRefusedOnAUnitWithTheInstallationFlag) 
     EXPECT_TRUE(e.calcola);
     // With the installation flag: 230 back in the grid, nothing else.
     o.Verticale = false;
-    s->MacchinaImpostata = true;
+    o.RipresaAffiancata = 1;
+    ASSERT_TRUE(s->IsFlagInstallazione());
     e = regolestat::AccessorioModificato(*s, g, 86, 231);
     EXPECT_EQ(v(86), 230);
     EXPECT_FALSE(o.Verticale);
