@@ -1,0 +1,528 @@
+// The plate exchanger's form offscreen, as the exchanger page of the
+// recovery tab view on a plate in the demo unit: its controls with their
+// ids, texts, styles and decimal modes, the makers and the humidifier
+// controls by variant and product line, the first values of a new section
+// and of a loaded one, the season boxes, the efficiency rule and its edit,
+// the usage combo, the maker combo and its option locks, the humidifier
+// efficiency, option 86 refused on a unit with the installation flag, the
+// filters of a tall exchanger, hints 5, 4 and 10, and the result grid's
+// widths in the profile at 96 and 144 dpi. Pictures of the form, the
+// adiabatic form and the damper page go to the folder ZAN_SCREENSHOTS names.
+#include "sections/recovery/views/RecupStaticoView.h"
+#include "components/hxselect/CHxSelect.h"
+#include "foundation/controls/views/DAOCombo.h"
+#include "foundation/controls/views/EditH.h"
+#include "foundation/controls/views/Label.h"
+#include "foundation/text/Language.h"
+#include "platform/profile/Profile.h"
+#include "platform/ui/Clock.h"
+#include "platform/ui/MessageCodes.h"
+#include "platform/ui/Notifier.h"
+#include "sections/framework/SectionTypes.h"
+#include "sections/framework/views/BaseView.h"
+#include "sections/framework/views/SectionGridView.h"
+#include "sections/recovery/SerrandeSect.h"
+#include "sections/recovery/plate/RecupStaticoSect.h"
+#include "sections/recovery/views/GridWndRec.h"
+#include "sections/recovery/views/RecupSerrandeTab.h"
+#include "sections/recovery/views/RecupTabView.h"
+#include "tests/sections/recovery/RecuperatoreFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace zan {
+void RegistraViste_recovery(CRegistroViste& registro);
+} // namespace zan
+
+using namespace zan;
+
+namespace {
+
+class VistaStatico : public zantest::RecuperatoreFixture {
+protected:
+    void SetUp() override {
+        RecuperatoreFixture::SetUp();
+        if (HasFatalFailure()) return;
+        // The plate's options the rules name (the shipped catalogue's rows are kept).
+        aggiungiSeedMacchine(QStringLiteral("tests/sections/recovery/plate/vista/opzioni-statico.sql"));
+        if (HasFatalFailure()) return;
+        text::SetArchiveFolder(zantest::stage("archivi"));
+        ::theTextTable.Open(QStringLiteral("English"), 0);
+        CTabFormView::SetCartellaStrisce(zantest::stage("disegni/tabs"));
+        ASSERT_TRUE(cartella.isValid());
+        profilo = std::make_unique<Profile>(cartella.filePath(QStringLiteral("Zan.ini")));
+        CRecupStaticoView::SetProfilo(profilo.get());
+        hx = std::make_unique<hxselect::CHxSelect>(
+            hxselect::HxSettings{zantest::stage(QString()), zantest::stage(QStringLiteral("libostrel.so"))});
+        ridisegni = messageBus().listen(msg::RefreshUnitView, [this](unsigned, WParam, LParam) {
+            ++ridisegnate;
+            return 0;
+        });
+    }
+    void TearDown() override {
+        vista.reset();
+        CRecupStaticoView::SetProfilo(nullptr);
+        ::theTextTable.Close();
+        text::SetArchiveFolder(QString());
+        CTabFormView::SetCartellaStrisce(QString());
+        SetLineaProdotto(1);
+        RecuperatoreFixture::TearDown();
+    }
+
+    // A new plate at the unit's third place, in the unit's section list.
+    CRecupStaticoSect* piastra(bool adiabatico = false) {
+        auto r = std::make_unique<CRecupStaticoSect>();
+        CRecupStaticoSect* s = r.get();
+        if (adiabatico) s->SetAdiabatico();
+        s->Offerta = &offer_;
+        s->Posizione = 3;
+        s->CaricaAccessoriCatalogo();
+        EXPECT_TRUE(offer_.InsertSezione(2, std::move(r)));
+        for (int i = 0; i < offer_.GetNumSezioni(); ++i)
+            offer_.GetSezione(i)->Posizione = i + 1;
+        s->SetMacchina(offer_.IDMacchina);
+        s->Selezione().SetComponente(hx.get());
+        return s;
+    }
+    // The section's tab view; its exchanger page made at `dpi`.
+    CRecupStaticoView* pagina(CRecupStaticoSect* s, int dpi = 96) {
+        registro = CPagineScambiatore();
+        registro.Registra(SezRecuperatoreStatico, [dpi]() -> CPaginaSezione* {
+            auto* p = new CRecupStaticoView;
+            p->GrigliaRisultati()->SetPixelPerPollice(dpi);
+            return p;
+        });
+        vista = std::make_unique<CRecupTabView>();
+        vista->pagine = &registro;
+        vista->resize(980, 980);
+        EXPECT_TRUE(vista->InitialUpdate(s, &offer_));
+        return dynamic_cast<CRecupStaticoView*>(vista->GetVista(0));
+    }
+    template <class W> static W* ctl(CRecupStaticoView* p, int id) {
+        W* w = qobject_cast<W*>(p->Control(id));
+        EXPECT_NE(w, nullptr) << id;
+        return w;
+    }
+    static void scegliDato(QComboBox* c, int dato) {
+        c->setCurrentIndex(c->findData(dato));
+        Q_EMIT c->activated(c->currentIndex());
+    }
+    static void scegliIndice(QComboBox* c, int i) {
+        c->setCurrentIndex(i);
+        Q_EMIT c->activated(i);
+    }
+    // The user chooses a value in the option grid.
+    static void scegli(CRecupStaticoView* p, int opzione, int v) {
+        CSectionGridModel& m = p->GrigliaAccessori()->model();
+        const int riga = m.TrovaRiga(opzione);
+        ASSERT_GT(riga, 0) << opzione;
+        m.grid().SetValue(riga, CSectionGridModel::ColValore, QString::number(v));
+        m.ApplicaRiga(riga, true);
+        SendMessage(p, msg::GridValueChanged, WParam(riga), 1);
+    }
+    static bool bloccata(CRecupStaticoView* p, int opzione) {
+        const CSectionGridModel& m = p->GrigliaAccessori()->model();
+        const int riga = m.TrovaRiga(opzione);
+        return riga > 0 && m.IsBloccata(riga);
+    }
+    void foto(QWidget* w, const QString& nome) {
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        QApplication::processEvents();
+        const QImage img = w->grab().toImage();
+        ASSERT_FALSE(img.isNull());
+        const QString folder = qEnvironmentVariable("ZAN_SCREENSHOTS");
+        if (folder.isEmpty()) return;
+        QDir().mkpath(folder);
+        img.save(QDir(folder).filePath(
+            QStringLiteral("%1-%2dpi.png").arg(nome).arg(qRound(96 * w->devicePixelRatioF()))));
+    }
+
+    QTemporaryDir cartella;
+    std::unique_ptr<Profile> profilo;
+    std::unique_ptr<hxselect::CHxSelect> hx;
+    CPagineScambiatore registro;
+    std::unique_ptr<CRecupTabView> vista;
+    Connection ridisegni;
+    ScopedRecordingNotifier scatole;
+    int ridisegnate = 0;
+};
+
+TEST_F(VistaStatico, TheTabViewShowsThePlateFormWithItsControls) {
+    offer_.ECO = 0;
+    CRecupStaticoSect* s = piastra();
+    CRecupStaticoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(vista->GetLabel(0), ::theTextTable.Text(10410));
+    EXPECT_EQ(vista->GetLabel(1), ::theTextTable.Text(15050));
+    // The program's registry makes the same page for type 22.
+    CRegistroViste viste;
+    RegistraViste_recovery(viste);
+    const CPagineScambiatore::Crea* crea = CPagineScambiatore::Istanza().Trova(SezRecuperatoreStatico);
+    ASSERT_NE(crea, nullptr);
+    std::unique_ptr<CPaginaSezione> altra((*crea)());
+    EXPECT_NE(dynamic_cast<CRecupStaticoView*>(altra.get()), nullptr);
+
+    // Texts, decimal modes and styles of the controls.
+    EXPECT_EQ(ctl<QLabel>(p, 1069)->text(), ::theTextTable.Text(10410));
+    EXPECT_EQ(ctl<QLabel>(p, 1071)->text(), ::theTextTable.Text(14500));
+    EXPECT_EQ(ctl<QLabel>(p, 1078)->text(), QStringLiteral("Supply pressure (Pa)"));
+    EXPECT_EQ(ctl<QLabel>(p, 1076)->text(), QStringLiteral("Max. height (mm)"));
+    EXPECT_EQ(ctl<QCheckBox>(p, 1496)->text(), QStringLiteral("Effective height"));
+    EXPECT_EQ(ctl<QPushButton>(p, 1045)->text(), ::theTextTable.Text(10450));
+    for (int id : {1011, 1012, 1019, 1020, 1490, 1491, 1492, 1493})
+        EXPECT_TRUE(ctl<controls::CEditHNum>(p, id)->m_bAllowDecimal) << id;
+    for (int id : {1009, 1010, 1017, 1032, 1497, 1262, 1263, 1261, 1260})
+        EXPECT_FALSE(ctl<controls::CEditHNum>(p, id)->m_bAllowDecimal) << id;
+    EXPECT_EQ(ctl<controls::CLabel>(p, 1069)->TextColor(), QColor(255, 255, 0));
+    for (int id : {1063, 1256})
+        EXPECT_EQ(ctl<controls::CLabel>(p, id)->TextColor(), QColor(255, 0, 0)) << id;
+    // Combos: four usages, three makers in line 1, five efficiency rules.
+    EXPECT_EQ(ctl<QComboBox>(p, 1255)->count(), 4);
+    auto* ditta = ctl<QComboBox>(p, 1265);
+    ASSERT_EQ(ditta->count(), 3);
+    EXPECT_EQ(ditta->itemData(1).toInt(), 3);
+    EXPECT_EQ(ditta->itemText(2), QStringLiteral("ERI"));
+    auto* regole = ctl<QComboBox>(p, 1268);
+    ASSERT_EQ(regole->count(), 5);
+    EXPECT_EQ(regole->itemText(4), ::theTextTable.Text(18687));
+    // The plain exchanger has no humidifier; the side block is for internal use.
+    for (int id : {1497, 1545, 1466, 1296, 1160})
+        EXPECT_TRUE(p->Control(id)->isHidden()) << id;
+    for (int id : {1075, 1076, 1192, 1496, 1261, 1260, 1267, 1269, 1080})
+        EXPECT_TRUE(p->Control(id)->isHidden()) << id;
+    for (int id : {1015, 1026, 1018, 1021, 1022, 1013})
+        EXPECT_TRUE(p->Control(id)->isHidden()) << id;
+    // The selection button waits for the unit's first recalculation.
+    EXPECT_FALSE(p->Control(1045)->isEnabled());
+    updateHints().UpdateAllViews(nullptr, hint::UnitRecalculated);
+    EXPECT_TRUE(p->Control(1045)->isEnabled());
+
+    // A new section: winter alone, rule 5 (the constructor's) with 73 % and
+    // its edit disabled, the exhaust filter off and locked.
+    EXPECT_EQ(s->CALCOLOINVERNO, 1);
+    EXPECT_EQ(s->CALCOLOESTATE, 0);
+    EXPECT_EQ(s->TIPOREND, 5);
+    EXPECT_EQ(s->MINREND, 73);
+    EXPECT_EQ(ctl<QLineEdit>(p, 1032)->text(), QStringLiteral("73"));
+    EXPECT_FALSE(p->Control(1032)->isEnabled());
+    EXPECT_EQ(s->GetValoreAccessorio(206), 572);
+    EXPECT_TRUE(bloccata(p, 206));
+    EXPECT_FALSE(s->ConFiltroRecEsp);
+    EXPECT_EQ(s->GetValoreAccessorio(248), 757);
+    EXPECT_TRUE(bloccata(p, 248));
+
+    // Enter moves the focus to the following control.
+    vista->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(vista.get()));
+    QWidget* e = p->Control(1009);
+    e->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), e);
+}
+
+TEST_F(VistaStatico, TheMakersAndTheHumidifierByVariantAndProductLine) {
+    struct Caso {
+        int linea;
+        bool adiabatico;
+        int makers;
+        bool dittaVisibile, umidificatore;
+        int tab;
+    } casi[] = {
+        {1, false, 3, true, false, 10410},
+        {1, true, 3, true, true, 10409},
+        {2, false, 2, true, false, 10410},
+        {2, true, 1, false, true, 10409},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << "line " << c.linea << " adiabatic " << c.adiabatico);
+        SetLineaProdotto(c.linea);
+        CRecupStaticoSect* s = piastra(c.adiabatico);
+        CRecupStaticoView* p = pagina(s);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(vista->GetLabel(0), ::theTextTable.Text(c.tab));
+        EXPECT_EQ(ctl<QComboBox>(p, 1265)->count(), c.makers);
+        EXPECT_EQ(!p->Control(1265)->isHidden(), c.dittaVisibile);
+        for (int id : {1497, 1545, 1466, 1296, 1160})
+            EXPECT_EQ(!p->Control(id)->isHidden(), c.umidificatore) << id;
+        if (c.adiabatico) {
+            EXPECT_EQ(s->GetValoreAccessorio(87), 233);
+            EXPECT_TRUE(bloccata(p, 87));
+        }
+        vista.reset();
+        offer_.RemoveSezione(2);
+    }
+}
+
+TEST_F(VistaStatico, ANewFormStartsFromTheEcodesignLimitALoadedOneKeepsItsOwn) {
+    struct Caso {
+        int eco;
+        QDate oggi;
+        double atteso;
+    } casi[] = {{0, QDate(2025, 3, 1), 50}, {1, QDate(2017, 11, 10), 67}, {1, QDate(2025, 3, 1), 80}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message()
+                     << "eco " << c.eco << " " << c.oggi.toString(Qt::ISODate).toStdString());
+        ScopedFixedClock orologio(QDateTime(c.oggi, QTime(9, 0)));
+        offer_.ECO = c.eco;
+        CRecupStaticoSect* s = piastra();
+        s->TIPOREND = 2;
+        s->MINREND = 12;
+        CRecupStaticoView* p = pagina(s);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(s->MINREND, c.atteso);
+        EXPECT_EQ(ctl<QLineEdit>(p, 1032)->text(), QString::number(c.atteso));
+        vista.reset();
+        offer_.RemoveSezione(2);
+    }
+    // Rule 5 shows 73 with the edit disabled.
+    offer_.ECO = 1;
+    CRecupStaticoSect* s = piastra();
+    CRecupStaticoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(s->TIPOREND, 5);
+    EXPECT_EQ(s->MINREND, 73);
+    EXPECT_FALSE(p->Control(1032)->isEnabled());
+    vista.reset();
+    // A loaded Hoval section with its choice, summer and an exhaust filter keeps them all.
+    s->POS = 1;
+    s->COSTRUTTORE = 3;
+    s->TIPOREND = 1;
+    s->MINREND = 61;
+    s->CALCOLOINVERNO = 0;
+    s->CALCOLOESTATE = 1;
+    s->Accessori[206].valore = 571;
+    s->ConFiltroRecEsp = true;
+    offer_.ECO = 0;
+    p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(s->MINREND, 61);
+    EXPECT_EQ(s->CALCOLOESTATE, 1);
+    EXPECT_EQ(s->GetValoreAccessorio(206), 571);
+    EXPECT_TRUE(s->ConFiltroRecEsp);
+    EXPECT_EQ(controls::CDAOCombo::GetSelectedId(ctl<QComboBox>(p, 1265)), 3);
+    EXPECT_TRUE(ctl<QCheckBox>(p, 1191)->isChecked());
+    EXPECT_FALSE(ctl<QCheckBox>(p, 1190)->isChecked());
+    EXPECT_TRUE(bloccata(p, 123)) << "Hoval's locks";
+}
+
+TEST_F(VistaStatico, TheSeasonBoxesTheEfficiencyRuleAndItsEditThroughTheirControls) {
+    offer_.ECO = 0;
+    CRecupStaticoSect* s = piastra();
+    CRecupStaticoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    auto* inverno = ctl<QCheckBox>(p, 1190);
+    auto* estate = ctl<QCheckBox>(p, 1191);
+    // Clearing "Inverno" while it is the ticked box: ticked again.
+    inverno->click();
+    EXPECT_TRUE(inverno->isChecked());
+    EXPECT_EQ(s->CALCOLOINVERNO, 1);
+    // Ticking "Estate" clears "Inverno".
+    estate->click();
+    EXPECT_FALSE(inverno->isChecked());
+    EXPECT_EQ(s->CALCOLOESTATE, 1);
+    EXPECT_EQ(s->CALCOLOINVERNO, 0);
+    // Rule 5 disables 1032 and forces 73, also after typing and leaving the field.
+    auto* rendimento = ctl<controls::CEditHNum>(p, 1032);
+    auto* regole = ctl<QComboBox>(p, 1268);
+    scegliDato(regole, 1);
+    EXPECT_TRUE(rendimento->isEnabled());
+    scegliDato(regole, 5);
+    EXPECT_FALSE(rendimento->isEnabled());
+    EXPECT_EQ(s->MINREND, 73);
+    EXPECT_EQ(rendimento->text(), QStringLiteral("73"));
+    rendimento->setText(QStringLiteral("55"));
+    Q_EMIT rendimento->editingFinished();
+    EXPECT_EQ(s->MINREND, 73);
+    EXPECT_EQ(rendimento->text(), QStringLiteral("73"));
+    // An emptied edit stores 0 at once, not the previous value.
+    scegliDato(regole, 2);
+    EXPECT_TRUE(rendimento->isEnabled());
+    rendimento->setFocus();
+    rendimento->selectAll();
+    QTest::keyClick(rendimento, Qt::Key_Delete);
+    EXPECT_EQ(s->MINREND, 0);
+    // The ERI maker keeps rule 3 or 4.
+    scegliDato(ctl<QComboBox>(p, 1265), 4);
+    EXPECT_EQ(s->COSTRUTTORE, 4);
+    EXPECT_EQ(s->TIPOREND, 4);
+    EXPECT_EQ(controls::CDAOCombo::GetSelectedId(regole), 4);
+    EXPECT_EQ(ctl<QLabel>(p, 1076)->text(), QStringLiteral("Pack height (mm)"));
+    scegliDato(regole, 3);
+    EXPECT_EQ(s->TIPOREND, 3);
+    scegliDato(regole, 1);
+    EXPECT_EQ(s->TIPOREND, 4);
+}
+
+TEST_F(VistaStatico, TheUsageAndTheMakerSetTheirOptionsInTheGrid) {
+    offer_.ECO = 0;
+    CRecupStaticoSect* s = piastra();
+    CRecupStaticoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    auto* utilizzo = ctl<QComboBox>(p, 1255);
+    scegliIndice(utilizzo, 3);
+    EXPECT_EQ(s->UTILIZZO, 3);
+    EXPECT_EQ(s->GetValoreAccessorio(88), 235);
+    EXPECT_EQ(s->GetValoreAccessorio(87), 233);
+    EXPECT_EQ(s->GetValoreAccessorio(179), 489);
+    scegliIndice(utilizzo, 0);
+    EXPECT_EQ(s->GetValoreAccessorio(87), 232);
+    EXPECT_EQ(s->GetValoreAccessorio(179), 484);
+    // Hoval locks its options and the rule combo; back to Ombrivex they open again.
+    auto* ditta = ctl<QComboBox>(p, 1265);
+    scegliDato(ditta, 3);
+    EXPECT_EQ(s->COSTRUTTORE, 3);
+    for (int o : {123, 179, 205, 266, 267, 268})
+        EXPECT_TRUE(bloccata(p, o)) << o;
+    EXPECT_EQ(s->GetValoreAccessorio(123), 319);
+    EXPECT_FALSE(p->Control(1268)->isEnabled());
+    EXPECT_EQ(s->TIPOREND, 1);
+    scegliDato(ditta, 1);
+    EXPECT_TRUE(p->Control(1268)->isEnabled());
+    for (int o : {123, 179, 205})
+        EXPECT_FALSE(bloccata(p, o)) << o;
+    // Option 205 with Hoval is put back and does not select; with Ombrivex 88 follows.
+    scegliDato(ditta, 3);
+    scegli(p, 205, 568);
+    EXPECT_EQ(s->GetValoreAccessorio(205), 567);
+    scegliDato(ditta, 1);
+    scegli(p, 205, 568);
+    EXPECT_EQ(s->GetValoreAccessorio(205), 568);
+    EXPECT_EQ(s->GetValoreAccessorio(88), 235);
+}
+
+TEST_F(VistaStatico, TheStackedArrangementIsRefusedWithTheInstallationFlagAndNoBypassWarns) {
+    offer_.ECO = 1;
+    CRecupStaticoSect* s = piastra();
+    CRecupStaticoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    offer_.RipresaAffiancata = 1;
+    ASSERT_TRUE(s->IsFlagInstallazione());
+    scegli(p, 86, 231);
+    EXPECT_EQ(s->GetValoreAccessorio(86), 230);
+    EXPECT_EQ(p->GrigliaAccessori()->GetTestoCella(p->GrigliaAccessori()->model().TrovaRiga(86), 1).toInt(),
+              230)
+        << "the grid shows 230 again";
+    EXPECT_FALSE(offer_.Verticale);
+    offer_.RipresaAffiancata = 0;
+    scegli(p, 86, 231);
+    EXPECT_TRUE(offer_.Verticale);
+    scegli(p, 86, 230);
+    EXPECT_FALSE(offer_.Verticale);
+    // No bypass under Ecodesign: the box with text 148061.
+    scatole->clear();
+    scegli(p, 89, 236);
+    EXPECT_TRUE(scatole->texts().contains(::theTextTable.Text(148061)))
+        << scatole->texts().join('|').toStdString();
+}
+
+TEST_F(VistaStatico, ATallExchangerTakesNoFilterOnEitherSide) {
+    offer_.ECO = 0;
+    CRecupStaticoSect* s = piastra();
+    CRecupStaticoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    for (double h : {900.0, 1400.0}) {
+        SCOPED_TRACE(h);
+        s->Risultato.rALTEZZA = h;
+        scegli(p, 152, 394);
+        const bool alto = h > 1300;
+        EXPECT_EQ(s->GetValoreAccessorio(152), alto ? 550 : 394);
+        EXPECT_EQ(s->GetValoreAccessorio(206), 572);
+        for (int o : {153, 154, 155, 156, 195, 202})
+            EXPECT_EQ(bloccata(p, o), alto) << o;
+    }
+}
+
+TEST_F(VistaStatico, AnEmptyHumidifierEfficiencyStoresZeroAndDropsTheResults) {
+    CRecupStaticoSect* s = piastra(true);
+    CRecupStaticoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    auto* eff = ctl<controls::CEditHNum>(p, 1497);
+    ASSERT_FALSE(eff->isHidden());
+    eff->setText(QStringLiteral("70"));
+    Q_EMIT eff->textEdited(eff->text());
+    EXPECT_EQ(s->EFFADIABATICO, 70);
+    s->POS = 0;
+    const int prima = ridisegnate;
+    eff->setFocus();
+    eff->selectAll();
+    QTest::keyClick(eff, Qt::Key_Delete);
+    EXPECT_EQ(s->EFFADIABATICO, 0);
+    EXPECT_EQ(eff->text(), QStringLiteral("0"));
+    EXPECT_EQ(p->GrigliaRisultati()->param().rowCount(), 0);
+    EXPECT_GT(ridisegnate, prima) << "the main window repaints";
+}
+
+TEST_F(VistaStatico, HintFiveLocksTheAdiabaticOptionAndTheSideComboFollowsTheEffectiveHeight) {
+    profilo->WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Uso Interno"), 10);
+    profilo->WriteProfileInt(QStringLiteral("Options"), QStringLiteral("FF"), 4);
+    CRecupStaticoSect* s = piastra(true);
+    CRecupStaticoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    for (int id : {1075, 1076, 1192, 1496, 1261, 1260, 1269, 1080})
+        EXPECT_FALSE(p->Control(id)->isHidden()) << id;
+    EXPECT_FALSE(p->Control(1269)->isEnabled()) << "no effective height yet";
+    ctl<QCheckBox>(p, 1496)->click();
+    EXPECT_EQ(s->LATOEFFETTIVO, 1);
+    EXPECT_TRUE(p->Control(1269)->isEnabled());
+    s->Accessori[87].valore = 232;
+    updateHints().UpdateAllViews(nullptr, hint::SectionsLoaded);
+    EXPECT_TRUE(p->VistaRiempita());
+    EXPECT_EQ(s->GetValoreAccessorio(87), 233);
+    EXPECT_TRUE(p->Control(1269)->isEnabled());
+    CHintObj uno(1);
+    updateHints().UpdateAllViews(nullptr, hint::UnitRecalculated, &uno);
+    EXPECT_FALSE(p->VistaRiempita()) << "the first hint 4 after a load reselects";
+}
+
+TEST_F(VistaStatico, TheResultGridsWidthsLiveInTheProfileAtEachScreensScale) {
+    for (int dpi : {96, 144}) {
+        SCOPED_TRACE(dpi);
+        const double f = dpi / 96.0;
+        profilo = std::make_unique<Profile>(cartella.filePath(QStringLiteral("Zan%1.ini").arg(dpi)));
+        CRecupStaticoView::SetProfilo(profilo.get());
+        const QString sez = CRecupStaticoView::SezioneProfilo();
+        EXPECT_EQ(sez, QStringLiteral("RecuperatoreStat"));
+        CRecupStaticoSect* s = piastra();
+        CRecupStaticoView* p = pagina(s, dpi);
+        ASSERT_NE(p, nullptr);
+        // No stored widths: 50 each, written with ZVER 1; the form's own widths over them.
+        EXPECT_EQ(profilo->GetProfileInt(sez, QStringLiteral("ZVER"), 0), 1);
+        const grid::GridParam& g = p->GrigliaRisultati()->param();
+        EXPECT_EQ(g.colCount(), 20);
+        EXPECT_EQ(g.value(0, 1), QStringLiteral("X"));
+        EXPECT_EQ(g.value(0, 20), QStringLiteral("Eff. Eco."));
+        EXPECT_EQ(g.value(0, 7), ::theTextTable.Text(14642));
+        EXPECT_EQ(g.colWidth(1), qRound(27 * f));
+        EXPECT_EQ(g.colWidth(2), qRound(124 * f));
+        EXPECT_EQ(g.colWidth(20), qRound(50 * f));
+        EXPECT_EQ(g.colWidth(4), qRound(50 * f));
+        for (int c : {3, 8, 9})
+            EXPECT_EQ(g.colWidth(c), 0) << c;
+        for (int c : {6, 9, 13})
+            EXPECT_TRUE(p->GrigliaRisultati()->IsColonnaNascosta(c)) << c;
+        // Closing the form keeps the widths.
+        vista.reset();
+        EXPECT_EQ(profilo->GetProfileInt(sez, QStringLiteral("C2"), 0), qRound(124 * f));
+        // Stored widths come back as they are; column 11 never narrower than 50.
+        profilo->WriteProfileInt(sez, QStringLiteral("C4"), 60);
+        profilo->WriteProfileInt(sez, QStringLiteral("C11"), 40);
+        p = pagina(s, dpi);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->GrigliaRisultati()->param().colWidth(4), 60);
+        EXPECT_EQ(p->GrigliaRisultati()->param().colWidth(11), qRound(50 * f));
+        vista.reset();
+        offer_.RemoveSezione(2);
+    }
+}
+
+} // namespace
