@@ -33,6 +33,9 @@ namespace zan {
 class CBaseSect;
 class COffer;
 class CRecupStaticoSect;
+namespace selezionerec {
+struct EsitoSelezione;
+}
 
 // What the selection asks of the form. Every operation has the default of a
 // section without windows: controls are the section itself, a message box
@@ -240,6 +243,10 @@ public:
     const infoCfgRecuperoLato* Lato(int idLato) const;
     // The side the view's combo currently names (IdLatoScelto; null: none).
     const infoCfgRecuperoLato* LatoScelto() const { return Lato(IdLatoSceltoSezione()); }
+    // The index in LatiRecuperatore of the item the side combo selects after
+    // a reload: with `reset` the one whose TAGLIA reads as the maker's
+    // default number, else the one whose id is IdLatoScelto; -1 none.
+    int IndiceLatoCombo(bool reset) const;
     // The side of a row written to LATOMAX: LATO when option 89 is 236 (no
     // bypass), else LATO_BYPASS.
     int LatoPerOpzioni(const infoCfgRecuperoLato& lato) const;
@@ -259,7 +266,7 @@ public:
     // Hint 4's second case (the unit changed): flows from the unit when
     // PORTESPULSA is 0; a new run when the unit's change flags or the
     // section's machine ask for one, else the rows recoloured.
-    void OnUnitaCambiata();
+    void OnUnitaCambiata(bool modificheUnita = false);
 
     // ---- The result list and the last run -----------------------------------------------
     const std::vector<std::unique_ptr<SRecuResult>>& Risultati() const { return risultati_; }
@@ -276,7 +283,20 @@ public:
 
 private:
     bool Jov() const;
+    // The unit is loading its sections (the offer's batch flag).
+    bool InCaricamento() const;
     int IdLatoSceltoSezione() const;
+    // LatiRecuperatore for the section's maker, IdLatoScelto untouched.
+    void CaricaElencoLati();
+    // One component run of a record (written down in IngressiInviati);
+    // false when the component threw or the record was refused.
+    bool Esegui(const hxselect::InputRecord& in, selezionerec::EsitoSelezione& e);
+    // LeggiRisultato for results 1 to n of a run; how many joined the list.
+    int Leggi(const selezionerec::EsitoSelezione& e, int modulo, hxselect::OutputRecord& out);
+    // The runs of the first maker (with its retry) and of Hoval and ERI in
+    // product line 1; false when the run ended without results.
+    bool CorsaOmbrivex(hxselect::InputRecord& in, hxselect::OutputRecord& out);
+    bool CorsaHovalERI(hxselect::InputRecord& in, hxselect::OutputRecord& out);
     // No boxes while the automatic test runs (nor without a unit).
     bool Silenzio() const;
     void Mostra(const QString& testo, const QString& titolo, MsgIcon icona);
@@ -297,7 +317,8 @@ private:
     int conteggio_ = 0;
     int rigaScelta_ = -1;
     bool sezioniAggiunte_ = false;
-    bool aggiungiSezioni_ = false;
+    bool riprendendo_ = false;   // RiprendiPosizione is applying the stored choice
+    int latiDitta_ = -1;         // the maker LatiRecuperatore was read for
     DatiSelezioneRecupero dati_; // the figures of the last input record
 };
 
