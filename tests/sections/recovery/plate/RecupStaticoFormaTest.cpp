@@ -317,3 +317,26 @@ TEST_F(Forma, TheLargestSideAndLength) {
 }
 
 } // namespace
+
+namespace {
+
+// The factory makes the plate exchanger for type 22 and its adiabatic
+// variant for type 31, which keeps the type id 22 and tells the unit's
+// section row so.
+TEST_F(Forma, TheFactoryMakesBothVariants) {
+    for (int tipo : {22, 31}) {
+        SCOPED_TRACE(tipo);
+        COffer o;
+        CBaseSect* s = o.AddSezione(unsigned(tipo), -1);
+        ASSERT_NE(s, nullptr);
+        auto* p = dynamic_cast<CRecupStaticoSect*>(s);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(s->IdSezione, 22);
+        EXPECT_EQ(s->GetTipo(), tipo);
+        EXPECT_EQ(p->IsRecAdiabatico, tipo == 31);
+        EXPECT_EQ(s->RecAdiabatico, tipo == 31 ? 1 : 0);
+        EXPECT_EQ(p->GetTipoRecuperatore(), tipo == 31 ? 3 : 1);
+    }
+}
+
+} // namespace
