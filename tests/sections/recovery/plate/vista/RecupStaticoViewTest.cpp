@@ -32,6 +32,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +46,27 @@ void RegistraViste_recovery(CRegistroViste& registro);
 using namespace zan;
 
 namespace {
+
+// The staged plate library registered in a class registry of a temporary
+// folder, named by ZAN_CLASS_REGISTRY while the object lives.
+class RegistroProvvisorio {
+public:
+    RegistroProvvisorio() : variabile_("ZAN_CLASS_REGISTRY", percorso().toUtf8()) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ZAN_CLASS_REGISTRY"), percorso());
+        p.setProcessEnvironment(env);
+        p.start(zantest::tool(QStringLiteral("hxsel")), {QStringLiteral("register")});
+        registrato_ = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    QString percorso() const { return dir_.filePath(QStringLiteral("Classes.reg")); }
+    bool registrato() const { return registrato_; }
+
+private:
+    QTemporaryDir dir_;
+    zantest::ScopedEnvVar variabile_;
+    bool registrato_ = false;
+};
 
 class VistaStatico : public zantest::RecuperatoreFixture {
 protected:
@@ -60,6 +82,8 @@ protected:
         ASSERT_TRUE(cartella.isValid());
         profilo = std::make_unique<Profile>(cartella.filePath(QStringLiteral("Zan.ini")));
         CRecupStaticoView::SetProfilo(profilo.get());
+        registroClassi = std::make_unique<RegistroProvvisorio>();
+        ASSERT_TRUE(registroClassi->registrato()) << "the staged plate library in a class registry";
         hx = std::make_unique<hxselect::CHxSelect>(
             hxselect::HxSettings{zantest::stage(QString()), zantest::stage(QStringLiteral("libostrel.so"))});
         ridisegni = messageBus().listen(msg::RefreshUnitView, [this](unsigned, WParam, LParam) {
@@ -69,6 +93,8 @@ protected:
     }
     void TearDown() override {
         vista.reset();
+        hx.reset();
+        registroClassi.reset();
         CRecupStaticoView::SetProfilo(nullptr);
         ::theTextTable.Close();
         text::SetArchiveFolder(QString());
@@ -89,6 +115,8 @@ protected:
         for (int i = 0; i < offer_.GetNumSezioni(); ++i)
             offer_.GetSezione(i)->Posizione = i + 1;
         s->SetMacchina(offer_.IDMacchina);
+        // The brand configuration's largest pressure drop (the tests load none).
+        s->DPMAX = 200;
         s->Selezione().SetComponente(hx.get());
         return s;
     }
@@ -148,6 +176,7 @@ protected:
 
     QTemporaryDir cartella;
     std::unique_ptr<Profile> profilo;
+    std::unique_ptr<RegistroProvvisorio> registroClassi;
     std::unique_ptr<hxselect::CHxSelect> hx;
     CPagineScambiatore registro;
     std::unique_ptr<CRecupTabView> vista;
@@ -520,6 +549,153 @@ TEST_F(VistaStatico, TheResultGridsWidthsLiveInTheProfileAtEachScreensScale) {
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->GrigliaRisultati()->param().colWidth(4), 60);
         EXPECT_EQ(p->GrigliaRisultati()->param().colWidth(11), qRound(50 * f));
+        vista.reset();
+        offer_.RemoveSezione(2);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VistaStatico, TheFirstSelectionListsTheExchangersCheapestFirstWithTheErPRowsYellow) {
+    ScopedFixedClock orologio(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
+    offer_.ECO = 1;
+    CRecupStaticoSect* s = piastra();
+    // A strict limit of its own: the first list shows rows below the ErP limit.
+    s->TIPOREND = 1;
+    CRecupStaticoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    const grid::GridParam& g = p->GrigliaRisultati()->param();
+    ASSERT_GT(g.rowCount(), 0) << "the demo unit's exchangers; end " << int(s->Selezione().Fine()) << " count "
+                               << s->Selezione().UltimoConteggio() << " flows " << s->PORTESTERNA << "/"
+                               << s->PORTESPULSA << " sent " << s->Selezione().IngressiInviati().size() << " "
+                               << scatole->texts().join('|').toStdString();
+    const std::vector<RigaGrigliaStatico>& righe = s->Selezione().RigheGriglia();
+    ASSERT_EQ(int(righe.size()), g.rowCount());
+    EXPECT_EQ(g.value(1, 1), QStringLiteral("1")) << "the first row is the chosen one";
+    EXPECT_EQ(s->POS, g.value(1, 8).toInt());
+    for (int r = 1; r <= g.rowCount(); ++r) {
+        const RigaGrigliaStatico& riga = righe[size_t(r - 1)];
+        EXPECT_EQ(g.value(r, 2), riga.celle[2]);
+        const bool gialla = g.composedStyle(r, 2).interior == QColor(255, 255, 0);
+        EXPECT_EQ(gialla, riga.gialla) << r;
+        const SRecuResult* ris = s->Selezione().RisultatoLista(riga.risultato);
+        ASSERT_NE(ris, nullptr);
+        EXPECT_EQ(riga.gialla, s->Selezione().SottoLimiteErP(*ris)) << r;
+        if (r > 1) {
+            EXPECT_LE(righe[size_t(r - 2)].prezzo, riga.prezzo);
+        }
+    }
+    // The Ecodesign warning of the chosen result under the grid, and the notes above the options.
+    EXPECT_EQ(ctl<QLabel>(p, 1063)->text(), s->Selezione().AvvisoEcodesign());
+    EXPECT_EQ(ctl<QLabel>(p, 1256)->text(), s->Selezione().Note());
+    const SRecuResult* scelto = s->Selezione().RisultatoLista(s->POS);
+    ASSERT_NE(scelto, nullptr);
+    EXPECT_EQ(!ctl<QLabel>(p, 1063)->text().isEmpty(), s->Selezione().SottoLimiteErP(*scelto));
+    EXPECT_EQ(ctl<QLabel>(p, 1013)->text(), s->RisultatoVerifica.Codice()) << "the hidden check figures";
+
+    // Ticking another row sends 1042 with its result: the section takes it.
+    if (g.rowCount() >= 2) {
+        const int indice = g.value(2, 8).toInt();
+        EXPECT_TRUE(p->GrigliaRisultati()->OnClickedButtonRowCol(2, 1));
+        EXPECT_EQ(s->POS, indice);
+        EXPECT_EQ(g.value(2, 1), QStringLiteral("1"));
+        EXPECT_EQ(g.value(1, 1), QStringLiteral("0"));
+        EXPECT_FALSE(p->GrigliaRisultati()->OnClickedButtonRowCol(1, 2)) << "another column changes nothing";
+        EXPECT_EQ(s->POS, indice);
+    }
+}
+
+TEST_F(VistaStatico, HintTenDropsTheChoiceAndSelectsAgainOnlyWithValueOne) {
+    offer_.ECO = 0;
+    CRecupStaticoSect* s = piastra();
+    CRecupStaticoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    ASSERT_GT(p->GrigliaRisultati()->param().rowCount(), 0);
+    CHintObj zero(0), uno(1);
+    updateHints().UpdateAllViews(nullptr, hint::SizeWizardOptions, &zero);
+    EXPECT_EQ(s->POS, -1);
+    EXPECT_EQ(p->GrigliaRisultati()->param().rowCount(), 0);
+    updateHints().UpdateAllViews(nullptr, hint::SizeWizardOptions, &uno);
+    EXPECT_GT(p->GrigliaRisultati()->param().rowCount(), 0);
+    EXPECT_NE(s->POS, -1);
+}
+
+TEST_F(VistaStatico, AStoredChoiceBeyondTheNewListFallsBackToTheFirstExchangerAfterALoad) {
+    offer_.ECO = 0;
+    CRecupStaticoSect* s = piastra();
+    CRecupStaticoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    const int righe = p->GrigliaRisultati()->param().rowCount();
+    ASSERT_GT(righe, 0);
+    s->POS = s->Selezione().NumeroRisultati() + 5;
+    updateHints().UpdateAllViews(nullptr, hint::SectionsLoaded);
+    CHintObj uno(1);
+    updateHints().UpdateAllViews(nullptr, hint::UnitRecalculated, &uno);
+    EXPECT_FALSE(p->VistaRiempita());
+    const grid::GridParam& g = p->GrigliaRisultati()->param();
+    ASSERT_GT(g.rowCount(), 0);
+    EXPECT_EQ(s->POS, g.value(1, 8).toInt()) << "the first row's exchanger";
+    EXPECT_EQ(g.value(1, 1), QStringLiteral("1"));
+}
+
+TEST_F(VistaStatico, AnotherMakerReloadsItsSidesAndSelectsForThatMaker) {
+    profilo->WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Uso Interno"), 10);
+    profilo->WriteProfileInt(QStringLiteral("Options"), QStringLiteral("FF"), 4);
+    offer_.ECO = 0;
+    CRecupStaticoSect* s = piastra();
+    CRecupStaticoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    auto* lati = ctl<QComboBox>(p, 1269);
+    struct Caso {
+        int ditta, primo;
+    } casi[] = {{3, 101}, {4, 201}, {1, 1}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.ditta);
+        scegliDato(ctl<QComboBox>(p, 1265), c.ditta);
+        EXPECT_EQ(s->COSTRUTTORE, c.ditta);
+        ASSERT_GT(lati->count(), 0);
+        EXPECT_EQ(lati->itemData(0).toInt(), c.primo) << "the maker's rows in POSIZIONE order";
+    }
+    ASSERT_FALSE(s->Selezione().IngressiInviati().empty()) << "Ombrivex selected again";
+    EXPECT_EQ(s->Selezione().IngressiInviati().back()[0], 23) << "product code of the first maker's plates";
+    // Choosing a side writes its side (with or without bypass) into LATOMAX.
+    ctl<QCheckBox>(p, 1496)->click();
+    ASSERT_TRUE(lati->isEnabled());
+    for (int bypass : {236, 237}) {
+        s->Accessori[89].valore = bypass;
+        lati->setCurrentIndex(2);
+        Q_EMIT lati->activated(2);
+        const infoCfgRecuperoLato* l = s->Selezione().Lato(lati->itemData(2).toInt());
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(s->LATOMAX, bypass == 236 ? l->LATO : l->LATO_BYPASS);
+    }
+}
+
+TEST_F(VistaStatico, PicturesOfTheFormTheAdiabaticFormAndTheDamperPage) {
+    ScopedFixedClock orologio(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
+    offer_.ECO = 1;
+    for (int dpr : {1, 2}) {
+        SCOPED_TRACE(dpr);
+        // 144 dpi: the scale of the widths and a device pixel ratio of 1.5.
+        const int dpi = dpr == 1 ? 96 : 144;
+        CRecupStaticoSect* s = piastra();
+        s->TIPOREND = 1;
+        CRecupStaticoView* p = pagina(s, dpi);
+        ASSERT_NE(p, nullptr);
+        ASSERT_GT(p->GrigliaRisultati()->param().rowCount(), 0);
+        const QString suffisso = dpi == 96 ? QString() : QStringLiteral("-scaled");
+        foto(vista.get(), QStringLiteral("plate-form") + suffisso);
+        vista->SetTabAttiva(1);
+        foto(vista.get(), QStringLiteral("plate-dampers") + suffisso);
+        vista.reset();
+        offer_.RemoveSezione(2);
+        CRecupStaticoSect* a = piastra(true);
+        a->EFFADIABATICO = 80;
+        p = pagina(a, dpi);
+        ASSERT_NE(p, nullptr);
+        foto(vista.get(), QStringLiteral("plate-adiabatic") + suffisso);
         vista.reset();
         offer_.RemoveSezione(2);
     }
