@@ -367,23 +367,32 @@ void CSelezioneStatico::AdattaSezioniUnita(bool rimuovi) {
     IVistaSelezioneStatico& v = Vista();
     {
         FanRefreshScope ventilatori(false);
+        if (rimuovi) {
+            // Only the sections this exchanger put there leave (the unit's
+            // own mixing boxes, filters and plenums stay), then a junction
+            // left leading the unit.
+            bool tolte = false;
+            for (const CBaseSect* aggiunta : sezioniInTesta_)
+                for (int i = 0; i < u->GetNumSezioni(); ++i)
+                    if (u->GetSezione(i) == aggiunta) {
+                        v.EliminaSezione(*u, i);
+                        tolte = true;
+                        break;
+                    }
+            sezioniInTesta_.clear();
+            const CBaseSect* prima = u->GetSezione(0);
+            if (tolte && prima && prima->IdSezione == SezGiunzione) v.EliminaSezione(*u, 0);
+        }
         for (int k = 1; k <= voci; ++k) {
             const int tipo = kTipi[k - 1];
-            if (rimuovi) {
-                const CBaseSect* prima = u->GetSezione(0);
-                if (!prima) continue;
-                const int t = int(prima->IdSezione);
-                if (t == SezGiunzione || t == SezCameraMiscela || t == SezFiltroCella || t == SezPlenum)
-                    v.EliminaSezione(*u, 0);
-                continue;
-            }
-            if (tipo == 0) continue;
+            if (rimuovi || tipo == 0) continue;
             CBaseSect* nuova = v.InserisciSezioneInTesta(*u, tipo);
             if (!nuova) {
                 qCWarning(lcSelezioneStatico)
                     << "plate exchanger: no section of kind" << tipo << "could be put in front of the unit";
                 continue;
             }
+            sezioniInTesta_.push_back(nuova);
             nuova->SetOnTop(k <= 3);
             if (tipo == SezFiltroCella) {
                 if (auto* f = dynamic_cast<CFiltri*>(nuova)) f->LunghezzaExtra = 50;

@@ -317,6 +317,9 @@ private:
     int conteggio_ = 0;
     int rigaScelta_ = -1;
     bool sezioniAggiunte_ = false;
+    // The sections AdattaSezioniUnita put in front of the unit (compared,
+    // never followed: the user may have deleted them).
+    std::vector<const CBaseSect*> sezioniInTesta_;
     bool riprendendo_ = false;   // RiprendiPosizione is applying the stored choice
     int latiDitta_ = -1;         // the maker LatiRecuperatore was read for
     DatiSelezioneRecupero dati_; // the figures of the last input record
