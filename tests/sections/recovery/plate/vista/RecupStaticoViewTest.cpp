@@ -73,9 +73,6 @@ protected:
     void SetUp() override {
         RecuperatoreFixture::SetUp();
         if (HasFatalFailure()) return;
-        // The plate's options the rules name (the shipped catalogue's rows are kept).
-        aggiungiSeedMacchine(QStringLiteral("tests/sections/recovery/plate/vista/opzioni-statico.sql"));
-        if (HasFatalFailure()) return;
         text::SetArchiveFolder(zantest::stage("archivi"));
         ::theTextTable.Open(QStringLiteral("English"), 0);
         CTabFormView::SetCartellaStrisce(zantest::stage("disegni/tabs"));
@@ -104,7 +101,7 @@ protected:
     }
 
     // A new plate at the unit's third place, in the unit's section list.
-    CRecupStaticoSect* piastra(bool adiabatico = false) {
+    CRecupStaticoSect* piastra(bool adiabatico = false, bool misureImposte = false) {
         auto r = std::make_unique<CRecupStaticoSect>();
         CRecupStaticoSect* s = r.get();
         if (adiabatico) s->SetAdiabatico();
@@ -117,6 +114,15 @@ protected:
         s->SetMacchina(offer_.IDMacchina);
         // The brand configuration's largest pressure drop (the tests load none).
         s->DPMAX = 200;
+        // Imposed sizes: the small demo unit leaves the pack at most 600 mm
+        // (100 mm beside its recirculation damper), which no series fits
+        // for the unit's flow.
+        if (misureImposte) {
+            s->LATOEFFETTIVO = s->LENEFFETTIVA = 1;
+            s->LATOMAX = 1200;
+            s->LUNGHEZZAMAX = 2400;
+            s->Accessori[89].valore = 236;
+        }
         s->Selezione().SetComponente(hx.get());
         return s;
     }
@@ -561,7 +567,7 @@ namespace {
 TEST_F(VistaStatico, TheFirstSelectionListsTheExchangersCheapestFirstWithTheErPRowsYellow) {
     ScopedFixedClock orologio(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
     offer_.ECO = 1;
-    CRecupStaticoSect* s = piastra();
+    CRecupStaticoSect* s = piastra(false, true);
     // A strict limit of its own: the first list shows rows below the ErP limit.
     s->TIPOREND = 1;
     CRecupStaticoView* p = pagina(s);
@@ -609,7 +615,7 @@ TEST_F(VistaStatico, TheFirstSelectionListsTheExchangersCheapestFirstWithTheErPR
 
 TEST_F(VistaStatico, HintTenDropsTheChoiceAndSelectsAgainOnlyWithValueOne) {
     offer_.ECO = 0;
-    CRecupStaticoSect* s = piastra();
+    CRecupStaticoSect* s = piastra(false, true);
     CRecupStaticoView* p = pagina(s);
     ASSERT_NE(p, nullptr);
     ASSERT_GT(p->GrigliaRisultati()->param().rowCount(), 0);
@@ -624,7 +630,7 @@ TEST_F(VistaStatico, HintTenDropsTheChoiceAndSelectsAgainOnlyWithValueOne) {
 
 TEST_F(VistaStatico, AStoredChoiceBeyondTheNewListFallsBackToTheFirstExchangerAfterALoad) {
     offer_.ECO = 0;
-    CRecupStaticoSect* s = piastra();
+    CRecupStaticoSect* s = piastra(false, true);
     CRecupStaticoView* p = pagina(s);
     ASSERT_NE(p, nullptr);
     const int righe = p->GrigliaRisultati()->param().rowCount();
@@ -680,7 +686,7 @@ TEST_F(VistaStatico, PicturesOfTheFormTheAdiabaticFormAndTheDamperPage) {
         SCOPED_TRACE(dpr);
         // 144 dpi: the scale of the widths and a device pixel ratio of 1.5.
         const int dpi = dpr == 1 ? 96 : 144;
-        CRecupStaticoSect* s = piastra();
+        CRecupStaticoSect* s = piastra(false, true);
         s->TIPOREND = 1;
         CRecupStaticoView* p = pagina(s, dpi);
         ASSERT_NE(p, nullptr);
@@ -691,7 +697,7 @@ TEST_F(VistaStatico, PicturesOfTheFormTheAdiabaticFormAndTheDamperPage) {
         foto(vista.get(), QStringLiteral("plate-dampers") + suffisso);
         vista.reset();
         offer_.RemoveSezione(2);
-        CRecupStaticoSect* a = piastra(true);
+        CRecupStaticoSect* a = piastra(true, true);
         a->EFFADIABATICO = 80;
         p = pagina(a, dpi);
         ASSERT_NE(p, nullptr);
