@@ -503,16 +503,20 @@ bool CSelezioneStatico::RiprendiPosizione() {
     const int pos = s.POS;
     // The stored model code names the exchanger: a changed list (catalogue,
     // prices, component) may hold it at another place.
-    const QString salvato = s.Risultato.Codice().trimmed();
+    const QString salvato =
+        (s.CodiceSalvato.trimmed().isEmpty() ? s.Risultato.Codice() : s.CodiceSalvato).trimmed();
+    auto codice = [this](int k) {
+        return CRecupStaticoSect::CodiceLimitato(RisultatoLista(k)->Codice()).trimmed();
+    };
     riprendendo_ = true;
     OnCalcola();
     riprendendo_ = false;
     if (fine_ != FineSelezioneStatico::Successo || risultati_.empty()) return false;
     int r = pos < int(righe_.size()) ? pos : 0;
-    if (!salvato.isEmpty() && RisultatoLista(r) && RisultatoLista(r)->Codice().trimmed() != salvato) {
+    if (!salvato.isEmpty() && RisultatoLista(r) && codice(r) != salvato) {
         int trovato = -1;
         for (const RigaGrigliaStatico& g : righe_)
-            if (const SRecuResult* c = RisultatoLista(g.risultato); c && c->Codice().trimmed() == salvato) {
+            if (RisultatoLista(g.risultato) && codice(g.risultato) == salvato) {
                 trovato = g.risultato;
                 break;
             }

@@ -235,7 +235,7 @@ protected:
     }
     // The plate exchanger at the unit's third place with the catalogue's
     // options and the machine, the unit's flows, at most 250 Pa, room for a
-    // pack of 1400 x 2000 mm, the scripted component.
+    // pack of 1400 x 2000 mm (imposed), the scripted component.
     zan::CRecupStaticoSect& piastra(int ditta = 1) {
         sezione_ = std::make_unique<zan::CRecupStaticoSect>();
         zan::CRecupStaticoSect& s = *sezione_;
@@ -250,6 +250,9 @@ protected:
         s.CALCOLOINVERNO = 1;
         s.DPMAX = 250;
         s.MINREND = 50;
+        // The limits as the test sets them (the section would take them
+        // from the unit's passage otherwise).
+        s.LATOEFFETTIVO = s.LENEFFETTIVA = 1;
         s.LATOMAX = 1400;
         s.LUNGHEZZAMAX = 2000;
         s.COSTRUTTORE = ditta;

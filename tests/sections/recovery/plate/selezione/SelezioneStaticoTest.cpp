@@ -226,6 +226,8 @@ TEST_F(SelezioneStatico, TheFirstMakerTriesOnceMoreWithTheLengthImposed) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         offer_.TestMode = false;
+        // The free length from a passage that takes every scripted pack.
+        offer_.Base1 = offer_.Alt1 = 2000;
         Sezione& s = piastra();
         hx_ = PiastreScriptate{};
         s.LENEFFETTIVA = c.effettiva;
@@ -448,6 +450,7 @@ TEST_F(SelezioneStatico, ProductLineTwoRunsOncePerModuleAndTakesTheModulesValues
         m.tiporec = 3;
         m.Ricircolo = ricircolo;
         m.altezza = altezza;
+        m.lunghezza = 2000;
         m.BYPASS = bypass;
         m.passoaletta = 2;
         m.PORTATA = 4000;
