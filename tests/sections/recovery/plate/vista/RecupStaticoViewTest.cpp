@@ -27,6 +27,7 @@
 #include "sections/recovery/views/RecupSerrandeTab.h"
 #include "sections/recovery/views/RecupTabView.h"
 #include "tests/sections/recovery/RecuperatoreFixture.h"
+#include "tests/sections/recovery/plate/selezione/SelezioneStaticoFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -123,7 +124,7 @@ protected:
             s->LUNGHEZZAMAX = 2400;
             s->Accessori[89].valore = 236;
         }
-        s->Selezione().SetComponente(hx.get());
+        s->Selezione().SetComponente(misureImposte ? static_cast<hxselect::IHxSelect*>(&finto) : hx.get());
         return s;
     }
     // The section's tab view; its exchanger page made at `dpi`.
@@ -183,6 +184,23 @@ protected:
     QTemporaryDir cartella;
     std::unique_ptr<Profile> profilo;
     std::unique_ptr<RegistroProvvisorio> registroClassi;
+    // Four exchangers of the first maker, the dearest first; the second of
+    // them, the cheapest, below the Ecodesign limits.
+    zantest::PiastreScriptate finto = [] {
+        zantest::PiastreScriptate f;
+        f.conteggi = {4};
+        f.risultati = {{sposta(zantest::Piastra(1, 900, 1000, 4100, 1, 120, QStringLiteral("PX 0900")), 12),
+                        sposta(zantest::Piastra(1, 1000, 1100, 2500, 1, 110, QStringLiteral("PX 1000")), -15),
+                        sposta(zantest::Piastra(1, 1100, 1200, 3200, 1, 100, QStringLiteral("PX 1100")), 14),
+                        sposta(zantest::Piastra(1, 1200, 1300, 2900, 1, 90, QStringLiteral("PX 1200")), 16)}};
+        return f;
+    }();
+    // The efficiencies of a result moved by `punti` points.
+    static zantest::RispostaPiastra sposta(zantest::RispostaPiastra r, double punti) {
+        for (std::size_t k : {22u, 58u, 59u, 86u, 88u})
+            r.out[k] += punti;
+        return r;
+    }
     std::unique_ptr<hxselect::CHxSelect> hx;
     CPagineScambiatore registro;
     std::unique_ptr<CRecupTabView> vista;
@@ -573,16 +591,18 @@ TEST_F(VistaStatico, TheFirstSelectionListsTheExchangersCheapestFirstWithTheErPR
     CRecupStaticoView* p = pagina(s);
     ASSERT_NE(p, nullptr);
     const grid::GridParam& g = p->GrigliaRisultati()->param();
-    ASSERT_GT(g.rowCount(), 0) << "the demo unit's exchangers; end " << int(s->Selezione().Fine()) << " count "
-                               << s->Selezione().UltimoConteggio() << " flows " << s->PORTESTERNA << "/"
-                               << s->PORTESPULSA << " sent " << s->Selezione().IngressiInviati().size() << " "
-                               << scatole->texts().join('|').toStdString();
+    ASSERT_GT(g.rowCount(), 0) << "the demo unit's exchangers; end " << int(s->Selezione().Fine())
+                               << " count " << s->Selezione().UltimoConteggio() << " flows " << s->PORTESTERNA
+                               << "/" << s->PORTESPULSA << " sent " << s->Selezione().IngressiInviati().size()
+                               << " " << scatole->texts().join('|').toStdString();
     const std::vector<RigaGrigliaStatico>& righe = s->Selezione().RigheGriglia();
     ASSERT_EQ(int(righe.size()), g.rowCount());
     EXPECT_EQ(g.value(1, 1), QStringLiteral("1")) << "the first row is the chosen one";
     EXPECT_EQ(s->POS, g.value(1, 8).toInt());
+    int gialle = 0;
     for (int r = 1; r <= g.rowCount(); ++r) {
         const RigaGrigliaStatico& riga = righe[size_t(r - 1)];
+        gialle += riga.gialla;
         EXPECT_EQ(g.value(r, 2), riga.celle[2]);
         const bool gialla = g.composedStyle(r, 2).interior == QColor(255, 255, 0);
         EXPECT_EQ(gialla, riga.gialla) << r;
@@ -593,6 +613,8 @@ TEST_F(VistaStatico, TheFirstSelectionListsTheExchangersCheapestFirstWithTheErPR
             EXPECT_LE(righe[size_t(r - 2)].prezzo, riga.prezzo);
         }
     }
+    EXPECT_EQ(gialle, 1) << "the exchanger below the limit alone";
+    EXPECT_TRUE(righe[0].gialla) << "the cheapest is the one below the limit";
     // The Ecodesign warning of the chosen result under the grid, and the notes above the options.
     EXPECT_EQ(ctl<QLabel>(p, 1063)->text(), s->Selezione().AvvisoEcodesign());
     EXPECT_EQ(ctl<QLabel>(p, 1256)->text(), s->Selezione().Note());
