@@ -173,9 +173,18 @@ CRecupStaticoView::CRecupStaticoView(QWidget* parent) : CPaginaSezione(parent) {
     modulo->setObjectName(QStringLiteral("dialog146"));
     scroll->setWidget(modulo);
     esterno->addWidget(scroll);
-    auto* v = new QVBoxLayout(modulo);
-    v->setContentsMargins(6, 6, 6, 6);
+    // The air states, the selection's parameters and the sides on the
+    // left, the option grid beside them, the notes and the result grid
+    // under both with the Ecodesign warning last.
+    auto* tutto = new QVBoxLayout(modulo);
+    tutto->setContentsMargins(6, 6, 6, 6);
+    tutto->setSpacing(4);
+    auto* alto = new QHBoxLayout;
+    alto->setSpacing(8);
+    tutto->addLayout(alto, 0);
+    auto* v = new QVBoxLayout;
     v->setSpacing(4);
+    alto->addLayout(v, 1);
 
     auto etichetta = [this](int id, QWidget* padre) { return aggiungi(id, new CLabel(padre)); };
     auto edit = [this](int i, QWidget* padre) {
@@ -291,6 +300,7 @@ CRecupStaticoView::CRecupStaticoView(QWidget* parent) : CPaginaSezione(parent) {
     riga->addWidget(m_calcola);
     riga->addStretch(1);
     v->addLayout(riga);
+    v->addStretch(1);
 
     // The hidden figures of the check season, beside their hidden captions.
     const int nascosti[6] = {1015, 1026, 1018, 1021, 1022, 1013};
@@ -301,19 +311,19 @@ CRecupStaticoView::CRecupStaticoView(QWidget* parent) : CPaginaSezione(parent) {
     for (int id : {1465, 1468, 1464, 1469, 1470})
         etichetta(id, modulo)->hide();
 
-    m_note = aggiungi(1256, new CLabel(modulo));
-    m_note->setWordWrap(true);
-    v->addWidget(m_note);
     m_accessori = aggiungi(1064, new CSectionGrid(modulo));
     m_accessori->SetDestinatario(this);
-    v->addWidget(m_accessori, 0, Qt::AlignLeft);
+    alto->addWidget(m_accessori, 0, Qt::AlignTop);
+    m_note = aggiungi(1256, new CLabel(modulo));
+    m_note->setWordWrap(true);
+    tutto->addWidget(m_note);
     m_risultati = aggiungi(1065, new CGXGridWndRec(modulo));
     m_risultati->SetDestinatario(this);
     m_risultati->setMinimumHeight(160);
-    v->addWidget(m_risultati, 1);
+    tutto->addWidget(m_risultati, 1);
     m_avvisi = aggiungi(1063, new CLabel(modulo));
     m_avvisi->setWordWrap(true);
-    v->addWidget(m_avvisi);
+    tutto->addWidget(m_avvisi);
 
     connect(m_inverno, &QCheckBox::clicked, this, [this] { OnInverno(); });
     connect(m_estate, &QCheckBox::clicked, this, [this] { OnEstate(); });

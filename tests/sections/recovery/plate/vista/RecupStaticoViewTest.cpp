@@ -137,7 +137,7 @@ protected:
         });
         vista = std::make_unique<CRecupTabView>();
         vista->pagine = &registro;
-        vista->resize(980, 980);
+        vista->resize(1040, 980);
         EXPECT_TRUE(vista->InitialUpdate(s, &offer_));
         return dynamic_cast<CRecupStaticoView*>(vista->GetVista(0));
     }
@@ -704,29 +704,24 @@ TEST_F(VistaStatico, AnotherMakerReloadsItsSidesAndSelectsForThatMaker) {
 TEST_F(VistaStatico, PicturesOfTheFormTheAdiabaticFormAndTheDamperPage) {
     ScopedFixedClock orologio(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
     offer_.ECO = 1;
-    for (int dpr : {1, 2}) {
-        SCOPED_TRACE(dpr);
-        // 144 dpi: the scale of the widths and a device pixel ratio of 1.5.
-        const int dpi = dpr == 1 ? 96 : 144;
-        CRecupStaticoSect* s = piastra(false, true);
-        s->TIPOREND = 1;
-        CRecupStaticoView* p = pagina(s, dpi);
-        ASSERT_NE(p, nullptr);
-        ASSERT_GT(p->GrigliaRisultati()->param().rowCount(), 0);
-        const QString suffisso = dpi == 96 ? QString() : QStringLiteral("-scaled");
-        foto(vista.get(), QStringLiteral("plate-form") + suffisso);
-        vista->SetTabAttiva(1);
-        foto(vista.get(), QStringLiteral("plate-dampers") + suffisso);
-        vista.reset();
-        offer_.RemoveSezione(2);
-        CRecupStaticoSect* a = piastra(true, true);
-        a->EFFADIABATICO = 80;
-        p = pagina(a, dpi);
-        ASSERT_NE(p, nullptr);
-        foto(vista.get(), QStringLiteral("plate-adiabatic") + suffisso);
-        vista.reset();
-        offer_.RemoveSezione(2);
-    }
+    // The widths follow the screen's scale (run with QT_SCALE_FACTOR=1.5 for 144 dpi).
+    const int dpi = qRound(96 * qApp->devicePixelRatio());
+    CRecupStaticoSect* s = piastra(false, true);
+    s->TIPOREND = 1;
+    CRecupStaticoView* p = pagina(s, dpi);
+    ASSERT_NE(p, nullptr);
+    ASSERT_GT(p->GrigliaRisultati()->param().rowCount(), 0);
+    EXPECT_FALSE(ctl<QLabel>(p, 1063)->text().isEmpty()) << "the cheapest exchanger misses the limit";
+    foto(vista.get(), QStringLiteral("plate-form"));
+    vista->SetTabAttiva(1);
+    foto(vista.get(), QStringLiteral("plate-dampers"));
+    vista.reset();
+    offer_.RemoveSezione(2);
+    CRecupStaticoSect* a = piastra(true, true);
+    a->EFFADIABATICO = 80;
+    p = pagina(a, dpi);
+    ASSERT_NE(p, nullptr);
+    foto(vista.get(), QStringLiteral("plate-adiabatic"));
 }
 
 } // namespace
