@@ -388,6 +388,14 @@ EsitoStatico UnitaRicalcolata(CRecupStaticoSect& s, IGrigliaPagina& griglia) {
     return e;
 }
 
+bool UnitaCambiata(const CRecupStaticoSect& s) {
+    const COffer* o = s.Offerta;
+    if (!o) return false;
+    for (std::size_t f : {4u, 5u, 7u, 8u, 9u, 10u})
+        if (f < o->DimensioniModificate.size() && o->DimensioniModificate[f]) return true;
+    return false;
+}
+
 void FiltriDaOpzioni(CRecupStaticoSect& s) {
     s.ConFiltroRec = s.GetValoreAccessorio(FiltroEsterno) != SenzaFiltroEsterno;
     s.ConFiltroRecEsp = s.GetValoreAccessorio(FiltroEspulsione) != SenzaFiltroEspulsione;

@@ -144,6 +144,9 @@ EsitoStatico PosizioneVentilatoreMandata(CRecupStaticoSect& s, IGrigliaPagina& g
 // marks (what follows, the reselection after a load or the unit-change test
 // of value 2, is the selection's).
 EsitoStatico UnitaRicalcolata(CRecupStaticoSect& s, IGrigliaPagina& griglia);
+// Hint 4 with value 2: the unit's change flags that ask for a new
+// selection (4 and 5 the flows, 7, 8, 9 and 10).
+bool UnitaCambiata(const CRecupStaticoSect& s);
 // The filter options after a load (the first hint 4): ConFiltroRec and
 // ConFiltroRecEsp from options 152 and 206.
 void FiltriDaOpzioni(CRecupStaticoSect& s);

@@ -929,7 +929,7 @@ void CRecupStaticoView::OnUpdate(CHintObserver*, long h, CHintObj* payload) {
             DoDataExchange(false);
             mostraTesti();
         } else if (valore == 2) {
-            s->Selezione().OnUnitaCambiata();
+            s->Selezione().OnUnitaCambiata(regolestat::UnitaCambiata(*s));
             RiempiGrigliaRisultati();
             DoDataExchange(false);
             mostraTesti();

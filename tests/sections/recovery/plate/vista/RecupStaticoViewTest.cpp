@@ -701,6 +701,57 @@ TEST_F(VistaStatico, AnotherMakerReloadsItsSidesAndSelectsForThatMaker) {
     }
 }
 
+TEST_F(VistaStatico, HintTenSelectsAgainForEachMakerWithItsOwnRecord) {
+    offer_.ECO = 0;
+    struct Caso {
+        int ditta, codice;
+    } casi[] = {{3, 17}, {4, 20}, {1, 23}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.ditta);
+        finto.risultati = {
+            {zantest::Piastra(c.ditta, 900, 1000, 2500), zantest::Piastra(c.ditta, 1000, 1100, 3100)}};
+        finto.conteggi = {2};
+        CRecupStaticoSect* s = piastra(false, true);
+        CRecupStaticoView* p = pagina(s);
+        ASSERT_NE(p, nullptr);
+        scegliDato(ctl<QComboBox>(p, 1265), c.ditta);
+        ASSERT_EQ(s->COSTRUTTORE, c.ditta);
+        CHintObj zero(0), uno(1);
+        updateHints().UpdateAllViews(nullptr, hint::SizeWizardOptions, &zero);
+        EXPECT_EQ(s->POS, -1);
+        EXPECT_EQ(p->GrigliaRisultati()->param().rowCount(), 0);
+        const size_t prima = finto.ingressi.size();
+        updateHints().UpdateAllViews(nullptr, hint::SizeWizardOptions, &uno);
+        ASSERT_GT(finto.ingressi.size(), prima) << "a new run";
+        EXPECT_EQ(int(finto.ingressi.back()[0]), c.codice) << "the maker's product code";
+        EXPECT_GT(p->GrigliaRisultati()->param().rowCount(), 0) << int(s->Selezione().Fine());
+        vista.reset();
+        offer_.RemoveSezione(2);
+    }
+}
+
+TEST_F(VistaStatico, AMachineStepSelectsAgainOnlyWhenTheUnitChanged) {
+    offer_.ECO = 0;
+    CRecupStaticoSect* s = piastra(false, true);
+    CRecupStaticoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    CHintObj due(2);
+    s->MacchinaCambiata = false;
+    offer_.DimensioniModificate.fill(false);
+    size_t prima = finto.ingressi.size();
+    updateHints().UpdateAllViews(nullptr, hint::UnitRecalculated, &due);
+    EXPECT_EQ(finto.ingressi.size(), prima) << "nothing changed: the rows are only recoloured";
+    EXPECT_GT(p->GrigliaRisultati()->param().rowCount(), 0);
+    offer_.DimensioniModificate[4] = true; // the supply flow
+    updateHints().UpdateAllViews(nullptr, hint::UnitRecalculated, &due);
+    EXPECT_GT(finto.ingressi.size(), prima);
+    offer_.DimensioniModificate.fill(false);
+    // The fans' message: the pressure check without a box.
+    scatole->clear();
+    EXPECT_EQ(SendMessage(p, msg::RecoveryRefresh, 0, 0), 1);
+    EXPECT_TRUE(scatole->texts().isEmpty());
+}
+
 TEST_F(VistaStatico, PicturesOfTheFormTheAdiabaticFormAndTheDamperPage) {
     ScopedFixedClock orologio(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
     offer_.ECO = 1;

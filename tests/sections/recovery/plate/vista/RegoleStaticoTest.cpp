@@ -461,6 +461,17 @@ TEST_F(RegoleStatico, HintFourLocksTheFiltersAndTheMakersOptionsAndMarksTheDampe
         EXPECT_FALSE(bloccata(opz)) << opz;
 }
 
+TEST_F(RegoleStatico, TheUnitChangesThatAskForANewSelection) {
+    for (size_t flag = 0; flag < o.DimensioniModificate.size(); ++flag) {
+        o.DimensioniModificate.fill(false);
+        o.DimensioniModificate[flag] = true;
+        const bool atteso = flag == 4 || flag == 5 || flag == 7 || flag == 8 || flag == 9 || flag == 10;
+        EXPECT_EQ(regolestat::UnitaCambiata(*s), atteso) << flag;
+    }
+    o.DimensioniModificate.fill(false);
+    EXPECT_FALSE(regolestat::UnitaCambiata(*s));
+}
+
 TEST_F(RegoleStatico, ANewFormTakesTheDefaultsAndALoadedSectionKeepsItsOwn) {
     struct Caso {
         int eco;
