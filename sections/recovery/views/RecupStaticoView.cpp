@@ -640,8 +640,18 @@ void CRecupStaticoView::esegui(const EsitoStatico& e) {
     if (e.didascaliaAltezza)
         if (auto* l = qobject_cast<QLabel*>(Control(1076))) l->setText(T(e.didascaliaAltezza));
     if (e.controlli) DoDataExchange(false);
-    for (long h : e.hints)
-        updateHints().UpdateAllViews(nullptr, h);
+    if (!e.hints.empty()) {
+        // The fan views are not refreshed during a run of hints that asks so
+        // (the unit's fan forwarding is held, then put back).
+        std::function<void(bool, int, int)> inoltro;
+        if (e.hintsSenzaVentilatori && o) {
+            inoltro = o->InoltroVentViews;
+            o->InoltroVentViews = [](bool, int, int) {};
+        }
+        for (long h : e.hints)
+            updateHints().UpdateAllViews(nullptr, h);
+        if (e.hintsSenzaVentilatori && o) o->InoltroVentViews = std::move(inoltro);
+    }
     if (e.messaggio) MessageBox(T(e.messaggio), QString(), MsgButtons::Ok);
     if (e.svuotaRisultati) {
         s->Selezione().SetVista(this);

@@ -467,8 +467,28 @@ TEST_F(VistaStatico, TheStackedArrangementIsRefusedWithTheInstallationFlagAndNoB
         << "the grid shows 230 again";
     EXPECT_FALSE(offer_.Verticale);
     offer_.RipresaAffiancata = 0;
+    // The fan views hear nothing during the arrangement's hints; the unit's
+    // forwarding is back afterwards.
+    int ventilatori = 0;
+    offer_.InoltroVentViews = [&ventilatori](bool, int, int) { ++ventilatori; };
+    std::vector<long> ricevuti;
+    struct Ascolto : CHintObserver {
+        std::vector<long>* v;
+        void OnUpdate(CHintObserver*, long h, CHintObj*) override { v->push_back(h); }
+    } ascolto;
+    ascolto.v = &ricevuti;
+    Connection c = updateHints().attach(&ascolto);
     scegli(p, 86, 231);
     EXPECT_TRUE(offer_.Verticale);
+    std::vector<long> arrangement;
+    for (long h : ricevuti)
+        if (h == 20 || h == 21 || h == 1111 || h == 1112 || h == 1113) arrangement.push_back(h);
+    EXPECT_EQ(arrangement, (std::vector<long>{20, 21, 1112, 1111, 1113}));
+    EXPECT_EQ(ventilatori, 0);
+    ASSERT_TRUE(offer_.InoltroVentViews);
+    offer_.UpdateVentViewsEx(false, 1, 1);
+    EXPECT_EQ(ventilatori, 1);
+    offer_.InoltroVentViews = nullptr;
     scegli(p, 86, 230);
     EXPECT_FALSE(offer_.Verticale);
     // No bypass under Ecodesign: the box with text 148061.
