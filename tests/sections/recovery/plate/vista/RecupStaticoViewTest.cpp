@@ -316,6 +316,36 @@ TEST_F(VistaStatico, TheMakersAndTheHumidifierByVariantAndProductLine) {
     }
 }
 
+TEST_F(VistaStatico, TheSecondProductLineShowsTheSidesDisabledWithoutTheirComboAndHidesTheOptionsByLevel) {
+    struct Caso {
+        int ff;
+        bool lati, accessori;
+    } casi[] = {{2, false, false}, {3, true, true}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.ff);
+        SetLineaProdotto(2);
+        profilo->WriteProfileInt(QStringLiteral("Options"), QStringLiteral("FF"), c.ff);
+        CRecupStaticoSect* s = piastra();
+        CRecupStaticoView* p = pagina(s);
+        ASSERT_NE(p, nullptr);
+        for (int id : {1075, 1076, 1192, 1496, 1261, 1260})
+            EXPECT_EQ(!p->Control(id)->isHidden(), c.lati) << id;
+        for (int id : {1261, 1260, 1192, 1496})
+            EXPECT_FALSE(p->Control(id)->isEnabled()) << id;
+        for (int id : {1269, 1080})
+            EXPECT_TRUE(p->Control(id)->isHidden()) << id;
+        EXPECT_GT(ctl<QComboBox>(p, 1269)->count(), 0) << "the list is loaded all the same";
+        EXPECT_EQ(!p->Control(1255)->isHidden(), c.accessori);
+        CSectionGrid* g = p->GrigliaAccessori();
+        int mostrate = 0;
+        for (int r = 0; r < g->param().rowCount(); ++r)
+            mostrate += !g->isRowHidden(r);
+        EXPECT_EQ(mostrate > 0, c.accessori);
+        vista.reset();
+        offer_.RemoveSezione(2);
+    }
+}
+
 TEST_F(VistaStatico, ANewFormStartsFromTheEcodesignLimitALoadedOneKeepsItsOwn) {
     struct Caso {
         int eco;
