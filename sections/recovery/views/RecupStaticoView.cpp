@@ -553,6 +553,9 @@ void CRecupStaticoView::OnInitialUpdate() {
     CaricaLati(regolestat::IsSezioneNuova(*s));
     DoDataExchange(false);
     esegui(regolestat::ValoriIniziali(*s, *m_accessori));
+    // A section the unit loaded (its selection taken back without windows)
+    // shows the rows its selection holds; a new one those of its first run.
+    RiempiGrigliaRisultati();
     if (linea == 2) {
         m_ditta->show();
         if (regolestat::AccessoriNascosti(linea, ff())) {

@@ -751,6 +751,26 @@ TEST_F(VistaStatico, AnotherMakerReloadsItsSidesAndSelectsForThatMaker) {
     }
 }
 
+TEST_F(VistaStatico, AReopenedFormShowsTheRowsItsSelectionHoldsWithoutRunningAgain) {
+    offer_.ECO = 0;
+    CRecupStaticoSect* s = piastra(false, true);
+    CRecupStaticoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    const int righe = p->GrigliaRisultati()->param().rowCount();
+    ASSERT_GT(righe, 0);
+    ASSERT_TRUE(p->GrigliaRisultati()->OnClickedButtonRowCol(righe, 1));
+    const int scelto = s->POS;
+    vista.reset();
+    const size_t corse = finto.ingressi.size();
+    p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(finto.ingressi.size(), corse) << "no new run for a section that holds its exchanger";
+    const grid::GridParam& g = p->GrigliaRisultati()->param();
+    EXPECT_EQ(g.rowCount(), righe);
+    EXPECT_EQ(s->POS, scelto);
+    EXPECT_EQ(g.value(righe, 1), QStringLiteral("1")) << "the chosen row ticked";
+}
+
 TEST_F(VistaStatico, HintTenSelectsAgainForEachMakerWithItsOwnRecord) {
     offer_.ECO = 0;
     struct Caso {
