@@ -931,12 +931,8 @@ void CRecupStaticoView::OnUpdate(CHintObserver*, long h, CHintObj* payload) {
         if (m_vistaRiempita) {
             // The load has selected again and taken the stored choice back
             // (with or without windows) while the unit loads; otherwise the
-            // page does it now.
-            if (!(o && o->InCaricamento && o->SezioniCaricate)) {
-                updateHints().UpdateAllViews(nullptr, hint::ReturnFanPlacement);
-                updateHints().UpdateAllViews(nullptr, hint::SupplyFanPlacement);
-                s->Selezione().RiprendiPosizione();
-            }
+            // page does it now (the selection tells the fan placements first).
+            if (!(o && o->InCaricamento && o->SezioniCaricate)) s->Selezione().RiprendiPosizione();
             m_vistaRiempita = false;
             RiempiGrigliaRisultati();
             DoDataExchange(false);

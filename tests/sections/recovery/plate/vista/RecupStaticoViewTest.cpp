@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -716,6 +717,29 @@ TEST_F(VistaStatico, AStoredChoiceBeyondTheNewListFallsBackToTheFirstExchangerAf
     ASSERT_GT(g.rowCount(), 0);
     EXPECT_EQ(s->POS, g.value(1, 8).toInt()) << "the first row's exchanger";
     EXPECT_EQ(g.value(1, 1), QStringLiteral("1"));
+}
+
+TEST_F(VistaStatico, TheFirstUnitRecalculationAfterALoadTellsTheFanPlacementsOnce) {
+    offer_.ECO = 0;
+    CRecupStaticoSect* s = piastra(false, true);
+    CRecupStaticoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    ASSERT_GE(s->POS, 0);
+    struct Ascolto : CHintObserver {
+        std::vector<long> visti;
+        void OnUpdate(CHintObserver*, long h, CHintObj*) override { visti.push_back(h); }
+    } ascolto;
+    updateHints().UpdateAllViews(nullptr, hint::SectionsLoaded);
+    const Connection c = updateHints().attach(&ascolto);
+    CHintObj uno(1);
+    updateHints().UpdateAllViews(nullptr, hint::UnitRecalculated, &uno);
+    EXPECT_FALSE(p->VistaRiempita());
+    const auto conta = [&](long h) { return std::count(ascolto.visti.begin(), ascolto.visti.end(), h); };
+    EXPECT_EQ(conta(hint::ReturnFanPlacement), 1);
+    EXPECT_EQ(conta(hint::SupplyFanPlacement), 1);
+    EXPECT_LT(std::find(ascolto.visti.begin(), ascolto.visti.end(), hint::ReturnFanPlacement),
+              std::find(ascolto.visti.begin(), ascolto.visti.end(), hint::SupplyFanPlacement))
+        << "the exhaust side's first";
 }
 
 TEST_F(VistaStatico, AnotherMakerReloadsItsSidesAndSelectsForThatMaker) {
