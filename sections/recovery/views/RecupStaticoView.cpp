@@ -438,6 +438,7 @@ void CRecupStaticoView::ImpostaGrigliaRisultati() {
     g.NascondiColonna(0);
     grid::CellStyle& st = p.standardStyle();
     st.fontFace = QStringLiteral("Verdana");
+    st.hAlign = grid::HAlign::Center;
     st.textColor = QColor(0, 10, 100);
     st.interior = QColor(Qt::white);
     st.readOnly = true;
@@ -455,6 +456,8 @@ void CRecupStaticoView::ImpostaGrigliaRisultati() {
     x.fontFace = QStringLiteral("Verdana");
     x.fontSize = 9;
     x.fontWeight = 700;
+    for (auto& lato : x.borders)
+        lato = grid::Border{Qt::SolidLine, 1, QColor(128, 128, 128)};
     p.SetStyle(0, 1, x);
     for (int c : {3, 8, 9})
         p.SetColWidth(c, 0);
@@ -498,7 +501,6 @@ void CRecupStaticoView::RiempiGrigliaRisultati() {
             if (c == 13) continue;
             grid::CellStyle banda;
             banda.interior = c <= 12 ? inverno : estate;
-            banda.hAlign = grid::HAlign::Right;
             p.SetStyle(r, c, banda);
         }
     }

@@ -686,6 +686,28 @@ TEST_F(VistaStatico, TheFirstSelectionListsTheExchangersCheapestFirstWithTheErPR
     }
 }
 
+TEST_F(VistaStatico, TheResultGridsCellsAreCentredVerdanaAndTheTickHeaderIsFramedGrey) {
+    offer_.ECO = 0;
+    CRecupStaticoSect* s = piastra(false, true);
+    CRecupStaticoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    const grid::GridParam& g = p->GrigliaRisultati()->param();
+    ASSERT_GT(g.rowCount(), 0);
+    // The model, a winter and a summer figure, the Ecodesign efficiency.
+    for (int c : {2, 4, 7, 14, 19, 20}) {
+        const grid::CellStyle st = g.composedStyle(1, c);
+        EXPECT_EQ(st.hAlign, grid::HAlign::Center) << c;
+        EXPECT_EQ(st.fontFace, QStringLiteral("Verdana")) << c;
+    }
+    const grid::CellStyle x = g.composedStyle(0, 1);
+    EXPECT_EQ(x.fontSize, 9);
+    EXPECT_EQ(x.fontWeight, 700);
+    for (int lato = 0; lato < 4; ++lato) {
+        ASSERT_TRUE(x.borders[size_t(lato)].has_value()) << lato;
+        EXPECT_EQ(x.borders[size_t(lato)]->color, QColor(128, 128, 128)) << lato;
+    }
+}
+
 TEST_F(VistaStatico, HintTenDropsTheChoiceAndSelectsAgainOnlyWithValueOne) {
     offer_.ECO = 0;
     CRecupStaticoSect* s = piastra(false, true);
