@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -320,6 +322,9 @@ CRecupStaticoView::CRecupStaticoView(QWidget* parent) : CPaginaSezione(parent) {
     m_risultati = aggiungi(1065, new CGXGridWndRec(modulo));
     m_risultati->SetDestinatario(this);
     m_risultati->setMinimumHeight(160);
+    // A column the user widens or narrows: the header's font fitted again.
+    connect(m_risultati->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { adattaIntestazioni(); });
     tutto->addWidget(m_risultati, 1);
     m_avvisi = aggiungi(1063, new CLabel(modulo));
     m_avvisi->setWordWrap(true);
@@ -466,8 +471,35 @@ void CRecupStaticoView::ImpostaGrigliaRisultati() {
     p.SetColWidth(1, g.Scalato(27));
     p.SetColWidth(2, g.Scalato(124));
     p.SetColWidth(20, g.Scalato(50));
-    g.horizontalHeader()->setFont(verdana(8));
     g.Aggiorna();
+    adattaIntestazioni();
+}
+
+void CRecupStaticoView::adattaIntestazioni() {
+    // The header row keeps the columns' widths: its font is the largest of
+    // 8, 7.5 and 7 points at which every word of each shown header fits its
+    // column; a column narrower still breaks its words.
+    QHeaderView* h = m_risultati->horizontalHeader();
+    const grid::GridParam& p = m_risultati->param();
+    const int margine = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 1;
+    bool entra = false;
+    QFont f = verdana(8);
+    for (double punti : {8.0, 7.5, 7.0}) {
+        f.setPointSizeF(punti);
+        const QFontMetrics fm(f);
+        entra = true;
+        for (int c = 2; c <= kColonne && entra; ++c) {
+            if (m_risultati->IsColonnaNascosta(c) || p.colWidth(c) <= 0) continue;
+            const QStringList parole = p.value(0, c).split(u' ', Qt::SkipEmptyParts);
+            for (const QString& parola : parole)
+                entra = entra && fm.horizontalAdvance(parola) <= p.colWidth(c) - margine;
+        }
+        if (entra) break;
+    }
+    h->setFont(f);
+    int allinea = int(Qt::AlignCenter) | int(Qt::TextWordWrap);
+    if (!entra) allinea |= int(Qt::TextWrapAnywhere);
+    h->setDefaultAlignment(Qt::Alignment::fromInt(allinea));
 }
 
 void CRecupStaticoView::RiempiGrigliaRisultati() {

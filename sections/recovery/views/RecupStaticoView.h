@@ -140,6 +140,8 @@ protected:
 private:
     void impostaTesti();
     void stili();
+    // The result grid's header font: its words fit the columns' widths.
+    void adattaIntestazioni();
     // Does what a rule left to the page, in the rule's order.
     void esegui(const EsitoStatico& esito);
     void mostraUmidificatore(bool dopoCaricamento);

@@ -32,9 +32,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -683,6 +686,39 @@ TEST_F(VistaStatico, TheFirstSelectionListsTheExchangersCheapestFirstWithTheErPR
         EXPECT_EQ(g.value(1, 1), QStringLiteral("0"));
         EXPECT_FALSE(p->GrigliaRisultati()->OnClickedButtonRowCol(1, 2)) << "another column changes nothing";
         EXPECT_EQ(s->POS, indice);
+    }
+}
+
+TEST_F(VistaStatico, EveryWordOfTheResultGridsHeadersFitsItsColumnAtEachScreensScale) {
+    for (int dpi : {96, 144}) {
+        SCOPED_TRACE(dpi);
+        profilo = std::make_unique<Profile>(cartella.filePath(QStringLiteral("Intestazioni%1.ini").arg(dpi)));
+        CRecupStaticoView::SetProfilo(profilo.get());
+        CRecupStaticoSect* s = piastra();
+        CRecupStaticoView* p = pagina(s, dpi);
+        ASSERT_NE(p, nullptr);
+        CGXGridWndRec* g = p->GrigliaRisultati();
+        QHeaderView* h = g->horizontalHeader();
+        const int margine = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        const auto parolaTaglia = [&] {
+            const QFontMetrics fm(h->font());
+            for (int c = 2; c <= CRecupStaticoView::kColonne; ++c) {
+                if (g->isColumnHidden(c - 1)) continue;
+                for (const QString& w : g->param().value(0, c).split(u' ', Qt::SkipEmptyParts))
+                    if (fm.horizontalAdvance(w) > h->sectionSize(c - 1) - margine) return c;
+            }
+            return 0;
+        };
+        EXPECT_EQ(parolaTaglia(), 0) << "column " << parolaTaglia();
+        EXPECT_GE(h->font().pointSizeF(), 7);
+        EXPECT_EQ(g->param().colWidth(7), qRound(50 * dpi / 96.0)) << "the widths stay as stored";
+        // A column the user narrows further breaks its words instead of losing their ends.
+        h->resizeSection(6, 24);
+        EXPECT_TRUE(h->defaultAlignment() & Qt::TextWrapAnywhere);
+        h->resizeSection(6, qRound(50 * dpi / 96.0));
+        EXPECT_FALSE(h->defaultAlignment() & Qt::TextWrapAnywhere);
+        vista.reset();
+        offer_.RemoveSezione(2);
     }
 }
 
