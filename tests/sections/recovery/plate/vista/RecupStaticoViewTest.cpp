@@ -907,8 +907,10 @@ TEST_F(VistaStatico, AMachineStepSelectsAgainOnlyWhenTheUnitChanged) {
 TEST_F(VistaStatico, PicturesOfTheFormTheAdiabaticFormAndTheDamperPage) {
     ScopedFixedClock orologio(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
     offer_.ECO = 1;
-    // The widths follow the screen's scale (run with QT_SCALE_FACTOR=1.5 for 144 dpi).
-    const int dpi = qRound(96 * qApp->devicePixelRatio());
+    // The widths follow the screen's own scale (run with QT_SCALE_FACTOR=1.5
+    // for 144 dpi: the window scales the logical widths itself, so the grid
+    // is given no pixels per inch of its own).
+    const int dpi = 0;
     CRecupStaticoSect* s = piastra(false, true);
     s->TIPOREND = 1;
     CRecupStaticoView* p = pagina(s, dpi);
