@@ -996,10 +996,12 @@ void CRecupStaticoView::OnUpdate(CHintObserver*, long h, CHintObj* payload) {
         if (GetLineaProdotto() != 2) esegui(regolestat::LayoutSerrande(*s, h == hint::DeckAfterReturnSplit));
         break;
     case hint::SizeWizardOptions:
+        // The unit's options changed: the list is dropped with the choice
+        // (kept, a later showing of the rows would bring it back).
         s->Selezione().SetVista(this);
-        s->Selezione().AzzeraRisultati();
-        m_risultati->param().SetRowCount(0);
-        m_risultati->Aggiorna();
+        s->Selezione().ScartaRisultati();
+        RiempiGrigliaRisultati();
+        mostraTesti();
         if (valore == 1) OnCalcola();
         break;
     case hint::SupplyFanPlacement:

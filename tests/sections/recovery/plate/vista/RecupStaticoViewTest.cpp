@@ -757,6 +757,15 @@ TEST_F(VistaStatico, HintTenDropsTheChoiceAndSelectsAgainOnlyWithValueOne) {
     updateHints().UpdateAllViews(nullptr, hint::SizeWizardOptions, &uno);
     EXPECT_GT(p->GrigliaRisultati()->param().rowCount(), 0);
     EXPECT_NE(s->POS, -1);
+    // The dropped list does not come back with the next showing of the rows
+    // (a machine step that only recolours them, a refill of the form).
+    updateHints().UpdateAllViews(nullptr, hint::SizeWizardOptions, &zero);
+    s->MacchinaCambiata = false;
+    offer_.DimensioniModificate.fill(false);
+    CHintObj due(2);
+    updateHints().UpdateAllViews(nullptr, hint::UnitRecalculated, &due);
+    EXPECT_EQ(p->GrigliaRisultati()->param().rowCount(), 0);
+    EXPECT_EQ(s->POS, -1);
 }
 
 TEST_F(VistaStatico, AStoredChoiceBeyondTheNewListFallsBackToTheFirstExchangerAfterALoad) {
