@@ -1,0 +1,248 @@
+// The plate exchanger's module drawing: golden dumps of the entities and
+// block insertions per view for the pack kinds (cross-flow, counter-flow,
+// bypass, maker 4's block, maker 3's central block, filter banks, stacked,
+// adiabatic), the views that add nothing, the plan view's pieces across the
+// unit and the plate strips, and the drawings of views 1 and 4 as pictures.
+#include "tests/sections/recovery/plate/disegno/StaticoDisegnoFixture.h"
+
+#include "platform/cad/CadRenderer.h"
+#include "production/ModuleDrawing.h"
+#include "production/ModuleDrawingRecords.h"
+#include "production/ModuleRecordsDump.h"
+
+#include <QDir>
+#include <QTextStream>
+#include <gtest/gtest.h>
+#include <algorithm>
+
+using namespace zan;
+using namespace zantest;
+
+namespace {
+
+QString f(double v) {
+    return QString::number(v, 'f', 2);
+}
+
+class StaticoModulo : public StaticoDisegno {
+protected:
+    static infoPannelliSezione modulo(int vista, double inizio = 0, double base = 0) {
+        infoPannelliSezione m;
+        m.TipoModulo = vista;
+        m.InizioSezione = inizio;
+        m.BaseModulo = base;
+        return m;
+    }
+    // The drawing of each view 0 to 3, entity by entity.
+    static QString dump(CRecupStaticoSect& s) {
+        QString t;
+        QTextStream o(&t);
+        o << "maker " << s.COSTRUTTORE << " code " << s.Risultato.Codice() << " counter-flow "
+          << s.IsControcorrente() << " block " << s.HasBloccoPacco() << " central " << s.HasBloccoCentrale()
+          << " start " << f(s.GetInizioPacco(nullptr)) << " pitch " << f(s.GetPassoPacco()) << " thickness "
+          << f(s.GetSpessorePacco(0)) << " above " << f(s.GetQuotaSuperiore()) << " block y "
+          << f(s.GetYBlocco(nullptr)) << " width " << s.GetLunghezzaPacco(s.Risultato, s.Risultato.rLUNGHEZZA, false)
+          << " finned " << s.GetLunghezzaPacco(s.Risultato, s.Risultato.rLUNGHALETTATA, true) << "\n";
+        for (int v = 0; v < 4; ++v) {
+            infoPannelliSezione m = modulo(v);
+            const bool esito = s.BuildDisegnoModulo(&m);
+            o << "view " << v << " " << esito << " extra " << f(s.QuotaExtra) << "\n";
+            for (const infoOggettiCad& c : m.OggettiCad)
+                o << "  cad " << DumpOggettoCad(c) << "\n";
+            for (const infoDwg& e : m.Disegni)
+                o << "  block " << DumpDisegno(e) << "\n";
+        }
+        return t;
+    }
+    void golden(CRecupStaticoSect& s, const char* nome) {
+        EXPECT_TRUE(matchesGolden(dump(s).toUtf8(),
+                                  QStringLiteral("tests/sections/recovery/plate/disegno/golden/%1.txt")
+                                      .arg(QLatin1String(nome))));
+    }
+    // The hatched pieces (kind 9, style 31) of the plan view, lowest first.
+    static std::vector<infoOggettiCad> pezzi(const infoPannelliSezione& m) {
+        std::vector<infoOggettiCad> out;
+        for (const infoOggettiCad& c : m.OggettiCad)
+            if (c.vista == 4 && c.tipo == 9 && c.attributo == 31) out.push_back(c);
+        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.Y1 < b.Y1; });
+        return out;
+    }
+};
+
+// The golden drawings of the pack kinds, views 0 to 3.
+TEST_F(StaticoModulo, GoldenDrawingsOfThePackKinds) {
+    struct Caso {
+        const char* nome;
+        Pacco pacco;
+        bool banchi;
+    };
+    const Caso casi[] = {
+        {"crossflow", {1, "PX600", 600, 2, 600, 560, 0, 0}, false},
+        {"crossflow_bypass_banks", {1, "PX600B", 600, 2, 600, 560, 200, 0}, true},
+        {"counterflow", {1, "UZ-0600", 600, 1, 900, 800, 0, 0}, false},
+        {"maker4_turned", {4, "WZ-1000-CM", 700, 1, 1000, 900, 250, 360}, false},
+        {"maker3", {3, "HV-0700", 700, 1, 900, 820, 180, 0}, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto s = piastre(c.pacco);
+        if (c.banchi) {
+            banco(s->FiltroRec, 3, 1);
+            banco(s->FiltroRecEsp, 2, 0);
+            s->ConFiltroRec = s->ConFiltroRecEsp = true;
+        }
+        golden(*s, c.nome);
+    }
+}
+
+// A stacked unit with the recirculation damper: view 2 holds only that
+// damper; the low-left exhaust bank starts from its own first slot.
+TEST_F(StaticoModulo, GoldenStackedWithRecirculationAndLowExhaustBank) {
+    auto s = piastre({1, "PX600", 600, 2, 600, 560, 0, 0});
+    offer_.Verticale = true;
+    EXPECT_TRUE(s->GetSerranda(2)->SetValoreAccessorio(opzserr::Ricircolo, opzserr::RicircoloZincata));
+    serranda(s->GetSerranda(2), 900, 300, 1);
+    s->GetSerranda(2)->Serranda.POSX = {80};
+    banco(s->FiltroRecEsp, 3, 1);
+    s->ConFiltroRecEsp = true;
+    s->FILTROESPBASSOSX = true;
+    golden(*s, "stacked");
+    infoPannelliSezione m = modulo(2);
+    EXPECT_TRUE(s->BuildDisegnoModulo(&m));
+    EXPECT_FALSE(m.OggettiCad.empty());
+    for (const infoOggettiCad& c : m.OggettiCad)
+        EXPECT_EQ(c.layer == QLatin1String("QUOTE") || c.vista == 4 || c.vista == 1 || c.vista == 5 ||
+                      c.vista == 0 || c.vista == 2 || c.vista == 3,
+                  true);
+    offer_.Verticale = false;
+}
+
+// The adiabatic variant adds its three nozzle blocks in view 0 only, at the
+// section's end, an eighth, two and three eighths of the unit height down.
+TEST_F(StaticoModulo, AdiabaticNozzlesInViewZeroOnly) {
+    auto s = piastre({1, "PX600", 600, 2, 600, 560, 0, 0});
+    s->SetAdiabatico();
+    offer_.AltezzaMacchina = 1600;
+    for (int v = 0; v < 4; ++v) {
+        infoPannelliSezione m = modulo(v);
+        s->BuildDisegnoModulo(&m);
+        std::vector<double> y;
+        for (const infoDwg& e : m.Disegni)
+            if (e.blocco == QLatin1String("ugelli")) {
+                EXPECT_EQ(e.vista, 2);
+                EXPECT_DOUBLE_EQ(e.offsetX, s->GetLunghezza() + offer_.GetProfiloSerie(-1) - 50);
+                y.push_back(e.offsetY);
+            }
+        if (v == 0)
+            EXPECT_EQ(y, (std::vector<double>{1400, 1200, 1000}));
+        else
+            EXPECT_TRUE(y.empty()) << v;
+    }
+}
+
+// View 3 adds nothing; view 2 adds nothing in a unit that is not stacked;
+// view 1 of a section not taller than the module adds only the framework's
+// entities (none on product line 1); an invalid section draws nothing.
+TEST_F(StaticoModulo, ViewsThatAddNothing) {
+    auto s = piastre({1, "PX600", 600, 2, 600, 560, 0, 0});
+    EXPECT_TRUE(s->GetSerranda(2)->SetValoreAccessorio(opzserr::Ricircolo, opzserr::RicircoloZincata));
+    for (int v : {1, 2, 3}) {
+        infoPannelliSezione m = modulo(v);
+        EXPECT_TRUE(s->BuildDisegnoModulo(&m)) << v;
+        EXPECT_TRUE(m.OggettiCad.empty()) << v;
+        EXPECT_TRUE(m.Disegni.empty()) << v;
+    }
+    s->POS = -1;
+    infoPannelliSezione m = modulo(0);
+    EXPECT_FALSE(s->BuildDisegnoModulo(&m));
+    EXPECT_TRUE(m.OggettiCad.empty());
+}
+
+// A single piece without bypass or central block spans Wa + 2S = Wt across
+// the unit, centred on Wm / 2 + P; a central-block pack with bypass shows a
+// half piece, the bypass channel and the other half piece, S = (Wt - Wa - B) / 4.
+TEST_F(StaticoModulo, PiecesAcrossTheUnit) {
+    const double P = offer_.GetProfiloSerie(-1);
+    {
+        auto s = piastre({4, "WZ-1000", 700, 1, 1000, 900, 0, 360});
+        infoPannelliSezione m = modulo(0, 0, 1800);
+        s->BuildDisegnoModulo(&m);
+        const auto p = pezzi(m);
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_DOUBLE_EQ(p[0].Y2 - p[0].Y1, 1000);
+        EXPECT_DOUBLE_EQ((p[0].Y1 + p[0].Y2) / 2, 900 + P);
+    }
+    {
+        // Maker 3: Wt 900, Wa 820, B 40: S = 10; halves 410 + 20, bypass 40.
+        auto s = piastre({3, "HV-0700", 700, 1, 900, 820, 40, 0});
+        infoPannelliSezione m = modulo(0, 0, 1800);
+        s->BuildDisegnoModulo(&m);
+        const auto p = pezzi(m);
+        ASSERT_EQ(p.size(), 2u);
+        EXPECT_DOUBLE_EQ(p[0].Y2 - p[0].Y1, 430);
+        EXPECT_DOUBLE_EQ(p[1].Y2 - p[1].Y1, 430);
+        EXPECT_DOUBLE_EQ(p[1].Y1 - p[0].Y2, 40);
+    }
+}
+
+// The plate strips over a width of 1000 mm at a pitch of 30: 33 strips, the
+// first 5 mm in, each inset by the border at both ends.
+TEST_F(StaticoModulo, PlateStripsFillTheirRectangle) {
+    auto s = piastre({3, "HV-0700", 700, 1, 900, 820, 0, 0});
+    s->PassoStrisce = 30;
+    s->BordoStrisce = 30;
+    // The maker-3 pack's diagonal is its strips' double width: Dh / 2 = 1000.
+    infoPannelliSezione m = modulo(0, 0, 1800);
+    s->BuildDisegnoModulo(&m);
+    const double Dh = s->GetDiagonaleRec(1);
+    std::vector<infoOggettiCad> strisce;
+    for (const infoOggettiCad& c : m.OggettiCad)
+        if (c.vista == 4 && c.tipo == 2 && c.X2 == 30) strisce.push_back(c);
+    ASSERT_FALSE(strisce.empty());
+    const short attese = short(std::trunc(Dh / 2 / 30));
+    EXPECT_EQ(int(strisce.size()), attese);
+    const double e = (Dh / 2 - attese * 30.0) / 2;
+    const double x0 = std::min_element(strisce.begin(), strisce.end(), [](auto& a, auto& b) {
+                          return a.X1 < b.X1;
+                      })->X1;
+    const auto p = pezzi(m);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_DOUBLE_EQ(x0, p[0].X1 - Dh / 2 + e);
+    for (const infoOggettiCad& c : strisce) {
+        EXPECT_DOUBLE_EQ(c.Y1, p[0].Y1 + 30);
+        EXPECT_DOUBLE_EQ(c.Y2, p[0].Y2 - 30);
+    }
+}
+
+// The module drawings of a cross-flow and a counter-flow unit, views 1 and
+// 4, as pictures (written only when ZAN_SCREENSHOTS names a folder).
+TEST_F(StaticoModulo, PicturesOfTheModuleDrawing) {
+    const QString cartella = qEnvironmentVariable("ZAN_SCREENSHOTS");
+    const Pacco pacchi[] = {{1, "PX600B", 600, 2, 600, 560, 200, 0}, {1, "UZ-0600", 600, 1, 900, 800, 0, 0}};
+    for (const Pacco& p : pacchi) {
+        auto s = piastre(p);
+        banco(s->FiltroRec, 3, 1);
+        banco(s->FiltroRecEsp, 2, 0);
+        s->ConFiltroRec = s->ConFiltroRecEsp = true;
+        std::vector<infoPannelliSezione> moduli = {modulo(0, 0, 1800)};
+        infoPannelliSezione& m = moduli.front();
+        ASSERT_TRUE(s->BuildDisegnoModulo(&m));
+        const double P = offer_.GetProfiloSerie(-1), L = s->GetLunghezza() + 2 * P, H = s->GetAltezza();
+        const double W = 1800 + 2 * P;
+        for (short v : {1, 4})
+            m.OggettiCad.AddRettangolo(v == 4 ? W : H, 0, 0, L, v, 0, 0, QStringLiteral("MODULO"), -1);
+        for (short vista : {1, 4}) {
+            const CadDrawing d = DisegnaVistaModuli(moduli, vista);
+            EXPECT_FALSE(d.Entities().empty());
+            if (cartella.isEmpty()) continue;
+            QDir().mkpath(cartella);
+            EXPECT_TRUE(SaveCadPng(d,
+                                   QDir(cartella).filePath(QStringLiteral("plate_%1_view%2.png")
+                                                               .arg(QString::fromLatin1(p.codice))
+                                                               .arg(vista)),
+                                   QSize(1200, 800)));
+        }
+    }
+}
+
+} // namespace
