@@ -204,7 +204,8 @@ bool CRecupStaticoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
             if (ConFiltroRec) lamiera(1, false);
             if (ConFiltroRecEsp && !FILTROESPBASSOSX) lamiera(0, false);
         }
-        return CBaseSect::BuildDisegnoModulo(module);
+        CBaseSect::BuildDisegnoModulo(module);
+        return true;
     }
 
     // View 0 and any view above 3.
@@ -543,7 +544,9 @@ bool CRecupStaticoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
             module->Disegni.push_back(e);
         }
     }
-    return CBaseSect::BuildDisegnoModulo(module);
+    // The framework's entities last; the answer tells that the section drew.
+    CBaseSect::BuildDisegnoModulo(module);
+    return true;
 }
 
 } // namespace zan

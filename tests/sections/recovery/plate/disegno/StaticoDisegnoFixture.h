@@ -61,6 +61,11 @@ protected:
         s->POS = 0;
         s->COSTRUTTORE = p.costruttore;
         s->ConFiltroRec = s->ConFiltroRecEsp = false;
+        for (zan::CFiltriACellaRec* b : {&s->FiltroRec, &s->FiltroRecEsp}) {
+            b->Offerta = &offer_;
+            b->SetPosizione(posizione);
+            b->Valida = 1;
+        }
         s->PORTESTERNA = offer_.GetPortata(99);
         s->PORTESPULSA = offer_.GetPortata(-1);
         s->Risultato.rVALIDO = 1;

@@ -107,13 +107,17 @@ TEST_F(StaticoModulo, GoldenStackedWithRecirculationAndLowExhaustBank) {
     s->ConFiltroRecEsp = true;
     s->FILTROESPBASSOSX = true;
     golden(*s, "stacked");
+    // View 2: the damper with its two dimension lines and nothing of the pack.
     infoPannelliSezione m = modulo(2);
     EXPECT_TRUE(s->BuildDisegnoModulo(&m));
-    EXPECT_FALSE(m.OggettiCad.empty());
-    for (const infoOggettiCad& c : m.OggettiCad)
-        EXPECT_EQ(c.layer == QLatin1String("QUOTE") || c.vista == 4 || c.vista == 1 || c.vista == 5 ||
-                      c.vista == 0 || c.vista == 2 || c.vista == 3,
-                  true);
+    int quote = 0;
+    for (const infoOggettiCad& c : m.OggettiCad) {
+        if (c.layer == QLatin1String("QUOTE") && c.tipo == 7) ++quote;
+        EXPECT_NE(c.tipo, 8);
+        EXPECT_NE(c.tipo, 9);
+    }
+    EXPECT_EQ(quote, 2);
+    EXPECT_TRUE(m.Disegni.empty() || m.Disegni.front().blocco != QLatin1String("ugelli"));
     offer_.Verticale = false;
 }
 

@@ -22,12 +22,20 @@ namespace {
 
 class StaticoSimbolo : public StaticoDisegno {
 protected:
-    // The unit's last return fan, or null.
+    // The unit's last fan, made its return fan.
     CVentMandata* ventilatoreRipresa() {
         CVentMandata* ultimo = nullptr;
         for (int i = 0; i < offer_.GetNumSezioni(); ++i)
-            if (auto* v = dynamic_cast<CVentMandata*>(offer_.GetSezione(i)); v && v->IsRipresa()) ultimo = v;
+            if (auto* v = dynamic_cast<CVentMandata*>(offer_.GetSezione(i))) ultimo = v;
+        if (ultimo) ultimo->ripresa = true;
         return ultimo;
+    }
+    static int nonBianchi(const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != QColor(Qt::white).rgb()) ++n;
+        return n;
     }
 };
 
@@ -156,7 +164,7 @@ TEST_F(StaticoSimbolo, SymbolPictures) {
         EXPECT_GT(s->DrawSimbolo(&dc, 100, 110, 0, 400, true), 0);
         painter.end();
         viste.insert(img.cacheKey());
-        EXPECT_NE(img.pixel(150, 150), QColor(Qt::white).rgb()) << s->NomeSimbolo().toStdString();
+        EXPECT_GT(nonBianchi(img), 2000) << s->NomeSimbolo().toStdString();
         if (cartella.isEmpty()) continue;
         QDir().mkpath(cartella);
         QString nome = s->NomeSimbolo();
