@@ -59,9 +59,61 @@ public:
     // The section's row of SEZIONE_RECUP_STATICO, described once.
     static const KindRowTable<CRecupStaticoSect>& TabellaRiga();
 
+    // The unit's flags the plate rules read (false without a unit):
+    // - the installation flag: the return line stands beside the supply line
+    //   (the unit's RipresaAffiancata); it swaps the exchanger's side and
+    //   length taken from the unit, and the unit then stands on one level
+    //   (the same flag answers IsLivelloUnico);
+    // - the upper-level flag: some section lies on the upper deck;
+    // - stacked: the unit's Verticale.
+    bool IsFlagInstallazione() const;
+    bool IsLivelloUnico() const;
+    bool IsLivelloSuperiore() const;
+    bool IsVerticale() const;
+    // The recirculation damper (damper 2) is there (option 121 not 316).
+    bool IsRicircoloPresente() const;
+    // The recirculation damper's height, mm (0 without the damper record).
+    double AltezzaRicircolo() const;
+
+    // The unit's last supply fan and last return fan (type 21; the role the
+    // fan kind gives, VentilatoreRipresa): each with its inverter (INV not
+    // 0), its upper-deck flag (OnTop) and its run code; a missing fan counts
+    // as no inverter, not on top, run -1.
+    struct Ventilatori {
+        bool mandata = false, ripresa = false; // the fan is there
+        bool invMandata = false, invRipresa = false;
+        bool sopraMandata = false, sopraRipresa = false;
+        short trattoMandata = -1, trattoRipresa = -1;
+    };
+    Ventilatori GetVentilatori() const;
+    // The run code of a section of the unit: in a stacked unit 3 in the
+    // return part (before the split), 1 from the split on, -1 without a
+    // split; otherwise 3 and 2 for the upper deck's return and supply runs,
+    // 0 and 1 for the lower deck's return and supply runs (without a split
+    // every section is in a return run); -1 for a section not in the unit.
+    static short GetTrattoSezione(const COffer& offer, const CBaseSect& sezione);
+
     // ---- end of data model ----
 
     // ---- Option reactions, small overrides, block name (RecupStaticoRegole.cpp) ------
+    // Option changes (also every stored option at a load): the arrangement
+    // (86) sets the unit's stacked flag and the symbol allowance, the bypass
+    // (89) the allowance, the two banks' class options (152, 206) fit and
+    // class them, their companions (213, 218) give their drop curve.
+    void UpdateImmagine(int optionId, int valueId) override;
+    bool HasNoCalcoloEstate() const override;
+    double GetRisultatoSelezione() const override;
+    // 1 for the plain side-by-side arrangement, 4 for any other.
+    double GetFattoreDisegno() const override;
+    // EFFADIABATICO as a fraction, 2 decimals (100 or more is written back
+    // as 100; not above 0 gives 0).
+    double GetEfficienzaAdiabatica(double) const override;
+    // 3 for the adiabatic variant, else 1 (the Jov model list's kind).
+    short GetTipoRecuperatore() const override;
+    // 31 for the adiabatic variant, else the type id 22.
+    int GetTipo() const override;
+    double GetQuotaExtra() const override;
+    bool GetFlagRidisegno() const override { return FlagRidisegno; }
     // ---- end of option reactions ----
 
     // ---- Geometry, variables, placement, casing (RecupStaticoGeometria.cpp, -Casing.cpp)
@@ -162,6 +214,19 @@ public:
     double AltezzaInferiore = 0;    // lower-part height (set by GetLunghezza/GetAltezza)
     double MargineAltezza = 100;    // allowance added to the exchanger size
     double QuotaComponenti = 0;     // position of the last structure-component profile
+    // The symbol's side allowance (65 for the side-by-side arrangement, 0
+    // stacked; the symbol recomputes it for every drawing) and the flag an
+    // option change sets for the views to redraw the picture.
+    double MargineSimbolo = 65.0;
+    bool FlagRidisegno = false;
+    // The model code the stored row held (rCODICE, bounded to its column),
+    // empty for a new section or a row stored without one; written back
+    // while no new exchanger was chosen. The selection on load compares the
+    // result at POS with it.
+    QString CodiceSalvato;
+    static constexpr int LunghezzaCodice = 50;
+    // A model code as the row's rCODICE column holds it.
+    static QString CodiceLimitato(const QString& codice);
 };
 
 } // namespace zan
