@@ -125,6 +125,70 @@ public:
     // outdoor-air bank, 0 the exhaust bank), mm.
     double GetLarghezzaPortaFiltro(int lato) const;
     double GetQuotaPortaFiltro(int lato);
+
+    // The section's length and height from the chosen exchanger (standing on
+    // its edge, its diagonal across the casing), its dampers (1 outdoor air
+    // in the first part of the length, 3 exhaust in the second, 2
+    // recirculation), its filter banks and the unit's arrangement. Both set
+    // the length split (Lunghezza1/2), the height split (Altezza1/2) and
+    // AltezzaInferiore.
+    int GetLunghezza() override;
+    int GetAltezza() override;
+    // Both the section length: the exchanger counts on both decks.
+    int GetLunghezzaPianoA() const override;
+    int GetLunghezzaPianoB() const override;
+    // The useful height offered to damper 1 (outdoor air) or another damper
+    // of the page; the base value for any other section.
+    double GetAltezzaUtile(CBaseSect* target = nullptr) const override;
+    // Mode 1: the far edge of damper 1's opening; any other mode: P. The
+    // other three values are -1.
+    void GetRangeModulo(ModuleRange& out, int mode, int side) override;
+    int GetAttributoMaxBatterie() override;
+    double GetLarghezzaSpeciale() const override;
+    short GetTipoBasamento() override;
+    double GetVariabile(const QString& name) override;
+    // Places the dampers in their wall stretches (spaces, margins, damper
+    // 1's opening edges) and sizes the filter banks' doors. Always true.
+    bool CalcManiglie(bool flag) override;
+    // Refreshes the spaces and damper 1's opening edges; the margins too
+    // unless `mantieniMargini`.
+    void AdattaGeometria(double, double, bool mantieniMargini) override;
+
+    // The unit is stacked (two decks); its profile size P; its largest
+    // module height Hmax.
+    bool IsVerticale() const;
+    double GetProfilo() const;
+    double GetAltezzaMax() const;
+    // The arrangement (option 86: 230 or 231).
+    int GetDisposizione() const;
+    // The first value of damper n's space, margin, list 1 or list 3; 0
+    // (logged) for an empty list or a missing damper: the recovery base's
+    // rule for a damper that was never sized.
+    double PrimoSpazio(int n) const;
+    double PrimoMargine(int n) const;
+    double AltezzaSerranda(int n) const;
+    double LarghezzaSerranda(int n) const;
+    // Half the exchanger's diagonal rounded to 10 mm, plus 200 (S).
+    double GetMezzaDiagonale() const;
+    // The clearance of damper n: its height + 190, + 50 for a narrow damper
+    // in a unit narrower than 2400.
+    double GetIngombroSerranda(int n) const;
+
+    // ---- Casing (RecupStaticoCasing.cpp) ----
+    // The section's part of a transport module (part index 0 to 3): whether
+    // it takes part, its damper frames and omega profiles; the panels its
+    // damper openings take or cut and its filter-bank doors.
+    void BuildComponentiStruttura(infoPannelliSezione* module) override;
+    int BuildPannelli(infoPannelliSezione* module) override;
+    // Frames damper 3 (lato 3) or damper 1 (any other) on wall 0.
+    bool AddOmegaSerrandaStatico(infoPannelliSezione* module, int lato);
+    // The opening of a damper on a wall: the panels of its size are taken
+    // (`verifica`: with its turned size, counting the openings placed), else
+    // the roof panel that covers it gets a cut-out.
+    void AddAperturaSerranda(infoPannelliSezione* module, CSerrandeSect* serranda, int parete, bool verifica,
+                             int lato);
+    // Arrangement 231: the opening of damper 3 (lato 1) or 1 in the front wall.
+    void AddAperturaPannello(infoPannelliSezione* module, int lato);
     // ---- end of geometry ----
 
     // ---- Module drawing, symbol, grids, print, sound (RecupStaticoDisegno.cpp, -Simbolo.cpp)
