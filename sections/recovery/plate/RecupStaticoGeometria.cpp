@@ -73,10 +73,6 @@ double altezzaBancoM(const CFiltriACellaRec& b) {
 
 // ---- Helpers ------------------------------------------------------------------------------------
 
-bool CRecupStaticoSect::IsVerticale() const {
-    return Offerta && Offerta->Verticale;
-}
-
 double CRecupStaticoSect::GetProfilo() const {
     return Offerta ? Offerta->GetProfiloSerie(-1) : 0;
 }

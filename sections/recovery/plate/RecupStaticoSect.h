@@ -154,9 +154,8 @@ public:
     // unless `mantieniMargini`.
     void AdattaGeometria(double, double, bool mantieniMargini) override;
 
-    // The unit is stacked (two decks); its profile size P; its largest
-    // module height Hmax.
-    bool IsVerticale() const;
+    // Its profile size P; its largest module height Hmax (stacked:
+    // IsVerticale of the data model).
     double GetProfilo() const;
     double GetAltezzaMax() const;
     // The arrangement (option 86: 230 or 231).
