@@ -6,8 +6,8 @@
 // stacked unit, the recirculation damper with its dimension lines.
 //
 // Readings of the drawing rules kept here:
-// - the unit's orientation flag is the section's copy of it
-//   (MacchinaImpostata, taken with the machine); the unit's base value is
+// - the unit's orientation flag is IsFlagInstallazione, the upper-level
+//   flag IsLivelloSuperiore, stacked IsVerticale; the unit's base value is
 //   its damper depth (the height of a damper's CAD object), its reference
 //   height the unit height of the last height calculation; the custom size
 //   value E of the maker-1 block height is QuotaCustomValore;
@@ -83,7 +83,7 @@ double CRecupStaticoSect::GetSpessorePacco(int) const {
 
 double CRecupStaticoSect::GetQuotaSuperiore() {
     if (!Offerta) return 0;
-    if (MacchinaImpostata) {
+    if (IsFlagInstallazione()) {
         if (!IsControcorrente()) return 0;
         const double P = Offerta->GetProfiloSerie(-1);
         return (GetBaseSeValida() + 2 * P) * 0.5 - GetAltezzaDiagonaleRec(0) * 0.5 - P;
@@ -109,7 +109,7 @@ double CRecupStaticoSect::GetYBlocco(const infoPannelliSezione*) {
         return y + Dv * 0.5;
     }
     if (COSTRUTTORE == 1 && IsControcorrente()) {
-        if (MacchinaImpostata) return (GetBaseSeValida() + 2 * Pr) * 0.5 - Dv * 0.5;
+        if (IsFlagInstallazione()) return (GetBaseSeValida() + 2 * Pr) * 0.5 - Dv * 0.5;
         const double V = FinitoOZero(GetVariabile(QStringLiteral("TAMPSUP")));
         return GetAltezza() - Pr - (V - QuotaCustomValore) - Dv;
     }
@@ -148,9 +148,9 @@ bool CRecupStaticoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
     const double Ls = GetLunghezza();
     const double Hmax = o.AltezzaMaxMonoblocco, Wmax = o.LarghezzaSogliaModulo;
     const bool alta = Hs > Hmax;
-    const bool verticale = o.Verticale;
-    const bool sopra = o.HasSezioniSopra();
-    const bool installazione = MacchinaImpostata;
+    const bool verticale = IsVerticale();
+    const bool sopra = IsLivelloSuperiore();
+    const bool installazione = IsFlagInstallazione();
     const bool cf = IsControcorrente();
     const int S2 = o.GetSpessorePareti(-1);
     const double X0 = module->InizioSezione;

@@ -8,7 +8,6 @@
 #include "foundation/pictures/EMF.h"
 #include "offer/Offer.h"
 #include "platform/gdi/DeviceContext.h"
-#include "sections/fans/VentMandata.h"
 #include "sections/framework/ReportSheet.h"
 #include "sections/framework/SectionTypes.h"
 #include "sections/recovery/plate/RecupStaticoSect.h"
@@ -52,15 +51,16 @@ bool CRecupStaticoSect::IsVentilatoreRipresaSinistra() const {
     for (int i = 0; i < Offerta->GetNumSezioni(); ++i) {
         const CBaseSect* s = Offerta->GetSezione(i);
         if (!s || s->IdSezione != SezVentilatore) continue;
-        const auto* f = dynamic_cast<const CVentMandata*>(s);
-        if (!f || !f->IsRipresa()) continue;
-        sinistra = f->OnTop != 0 && f->FlagLivello == 0;
+        // The return role as the fan kind gives it; the deck flag is the
+        // layout flag the fan's placement sets.
+        if (!s->VentilatoreRipresa) continue;
+        sinistra = s->OnTop != 0 && s->FlagLivello == 0;
     }
     return sinistra;
 }
 
 QString CRecupStaticoSect::NomeSimbolo() const {
-    const bool verticale = Offerta && Offerta->Verticale;
+    const bool verticale = IsVerticale();
     QString nome = QStringLiteral("stat2");
     if (!verticale && GetValoreAccessorio(kOpzioneDisposizione) == kDisposizioneBassa &&
         GetFattoreDisegno() == 1)

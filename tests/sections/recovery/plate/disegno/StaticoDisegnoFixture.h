@@ -23,12 +23,14 @@ public:
 struct Pacco {
     int costruttore = 1;
     const char* codice = "PX600";
-    int altezza = 600;        // s
-    int numero = 2;           // n
-    int lunghezza = 600;      // Lp
-    int alettata = 560;       // La
-    int bypass = 0;           // B
-    double quotaExtra = 0;    // maker 4's pack thickness
+    int altezza = 600;     // s
+    int numero = 2;        // n
+    int lunghezza = 600;   // Lp
+    int alettata = 560;    // La
+    int bypass = 0;        // B
+    double quotaExtra = 0; // maker 4's pack thickness
+    double diagonale = 0;  // the pack's diagonal (counter-flow and maker 4), mm
+    double quota1 = 0;     // maker 3's pack diagonal (rQUOTE[1]), mm
 };
 
 class StaticoDisegno : public RecuperatoreFixture {
@@ -76,6 +78,9 @@ protected:
         s->Risultato.rLUNGHALETTATA = p.alettata;
         s->Risultato.rLUNGHBYPASS = p.bypass;
         s->Risultato.rQUOTAEXTRA = p.quotaExtra;
+        s->Risultato.rDIAGONALE = p.diagonale;
+        s->Risultato.rQUOTE[1] = p.quota1;
+        s->DimensioneLato1 = s->DimensioneLato2 = p.diagonale;
         s->Lunghezza = 1400;
         s->Lunghezza1 = 700;
         s->Lunghezza2 = 700;

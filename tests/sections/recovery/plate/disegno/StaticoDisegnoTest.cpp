@@ -12,8 +12,8 @@
 
 #include <QDir>
 #include <QTextStream>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using namespace zan;
 using namespace zantest;
@@ -41,8 +41,9 @@ protected:
           << s.IsControcorrente() << " block " << s.HasBloccoPacco() << " central " << s.HasBloccoCentrale()
           << " start " << f(s.GetInizioPacco(nullptr)) << " pitch " << f(s.GetPassoPacco()) << " thickness "
           << f(s.GetSpessorePacco(0)) << " above " << f(s.GetQuotaSuperiore()) << " block y "
-          << f(s.GetYBlocco(nullptr)) << " width " << s.GetLunghezzaPacco(s.Risultato, s.Risultato.rLUNGHEZZA, false)
-          << " finned " << s.GetLunghezzaPacco(s.Risultato, s.Risultato.rLUNGHALETTATA, true) << "\n";
+          << f(s.GetYBlocco(nullptr)) << " width "
+          << s.GetLunghezzaPacco(s.Risultato, s.Risultato.rLUNGHEZZA, false) << " finned "
+          << s.GetLunghezzaPacco(s.Risultato, s.Risultato.rLUNGHALETTATA, true) << "\n";
         for (int v = 0; v < 4; ++v) {
             infoPannelliSezione m = modulo(v);
             const bool esito = s.BuildDisegnoModulo(&m);
@@ -55,9 +56,9 @@ protected:
         return t;
     }
     void golden(CRecupStaticoSect& s, const char* nome) {
-        EXPECT_TRUE(matchesGolden(dump(s).toUtf8(),
-                                  QStringLiteral("tests/sections/recovery/plate/disegno/golden/%1.txt")
-                                      .arg(QLatin1String(nome))));
+        EXPECT_TRUE(matchesGolden(
+            dump(s).toUtf8(),
+            QStringLiteral("tests/sections/recovery/plate/disegno/golden/%1.txt").arg(QLatin1String(nome))));
     }
     // The hatched pieces (kind 9, style 31) of the plan view, lowest first.
     static std::vector<infoOggettiCad> pezzi(const infoPannelliSezione& m) {
@@ -79,9 +80,9 @@ TEST_F(StaticoModulo, GoldenDrawingsOfThePackKinds) {
     const Caso casi[] = {
         {"crossflow", {1, "PX600", 600, 2, 600, 560, 0, 0}, false},
         {"crossflow_bypass_banks", {1, "PX600B", 600, 2, 600, 560, 200, 0}, true},
-        {"counterflow", {1, "UZ-0600", 600, 1, 900, 800, 0, 0}, false},
-        {"maker4_turned", {4, "WZ-1000-CM", 700, 1, 1000, 900, 250, 360}, false},
-        {"maker3", {3, "HV-0700", 700, 1, 900, 820, 180, 0}, false},
+        {"counterflow", {1, "UZ-0600", 600, 1, 900, 800, 0, 0, 1250, 0}, false},
+        {"maker4_turned", {4, "WZ-1000-CM", 700, 1, 1000, 900, 250, 360, 990, 0}, false},
+        {"maker3", {3, "HV-0700", 700, 1, 900, 820, 180, 0, 0, 1400}, false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -168,7 +169,7 @@ TEST_F(StaticoModulo, ViewsThatAddNothing) {
 TEST_F(StaticoModulo, PiecesAcrossTheUnit) {
     const double P = offer_.GetProfiloSerie(-1);
     {
-        auto s = piastre({4, "WZ-1000", 700, 1, 1000, 900, 0, 360});
+        auto s = piastre({4, "WZ-1000", 700, 1, 1000, 900, 0, 360, 990, 0});
         infoPannelliSezione m = modulo(0, 0, 1800);
         s->BuildDisegnoModulo(&m);
         const auto p = pezzi(m);
@@ -178,7 +179,7 @@ TEST_F(StaticoModulo, PiecesAcrossTheUnit) {
     }
     {
         // Maker 3: Wt 900, Wa 820, B 40: S = 10; halves 410 + 20, bypass 40.
-        auto s = piastre({3, "HV-0700", 700, 1, 900, 820, 40, 0});
+        auto s = piastre({3, "HV-0700", 700, 1, 900, 820, 40, 0, 0, 1400});
         infoPannelliSezione m = modulo(0, 0, 1800);
         s->BuildDisegnoModulo(&m);
         const auto p = pezzi(m);
@@ -192,26 +193,22 @@ TEST_F(StaticoModulo, PiecesAcrossTheUnit) {
 // The plate strips over a width of 1000 mm at a pitch of 30: 33 strips, the
 // first 5 mm in, each inset by the border at both ends.
 TEST_F(StaticoModulo, PlateStripsFillTheirRectangle) {
-    auto s = piastre({3, "HV-0700", 700, 1, 900, 820, 0, 0});
+    // Maker 3's central block: the strip half beside the piece is Dh / 2 = 1000 wide.
+    auto s = piastre({3, "HV-0700", 700, 1, 900, 820, 0, 0, 0, 2000});
     s->PassoStrisce = 30;
     s->BordoStrisce = 30;
-    // The maker-3 pack's diagonal is its strips' double width: Dh / 2 = 1000.
+    ASSERT_EQ(s->GetDiagonaleRec(1), 2000);
     infoPannelliSezione m = modulo(0, 0, 1800);
     s->BuildDisegnoModulo(&m);
-    const double Dh = s->GetDiagonaleRec(1);
     std::vector<infoOggettiCad> strisce;
     for (const infoOggettiCad& c : m.OggettiCad)
         if (c.vista == 4 && c.tipo == 2 && c.X2 == 30) strisce.push_back(c);
-    ASSERT_FALSE(strisce.empty());
-    const short attese = short(std::trunc(Dh / 2 / 30));
-    EXPECT_EQ(int(strisce.size()), attese);
-    const double e = (Dh / 2 - attese * 30.0) / 2;
-    const double x0 = std::min_element(strisce.begin(), strisce.end(), [](auto& a, auto& b) {
-                          return a.X1 < b.X1;
-                      })->X1;
+    ASSERT_EQ(strisce.size(), 33u);
     const auto p = pezzi(m);
     ASSERT_EQ(p.size(), 1u);
-    EXPECT_DOUBLE_EQ(x0, p[0].X1 - Dh / 2 + e);
+    // The strip half stands directly left of the piece.
+    EXPECT_DOUBLE_EQ(strisce.front().X1, p[0].X1 - 1000 + 5);
+    EXPECT_DOUBLE_EQ(strisce.back().X1, p[0].X1 - 1000 + 5 + 32 * 30);
     for (const infoOggettiCad& c : strisce) {
         EXPECT_DOUBLE_EQ(c.Y1, p[0].Y1 + 30);
         EXPECT_DOUBLE_EQ(c.Y2, p[0].Y2 - 30);
@@ -222,7 +219,8 @@ TEST_F(StaticoModulo, PlateStripsFillTheirRectangle) {
 // 4, as pictures (written only when ZAN_SCREENSHOTS names a folder).
 TEST_F(StaticoModulo, PicturesOfTheModuleDrawing) {
     const QString cartella = qEnvironmentVariable("ZAN_SCREENSHOTS");
-    const Pacco pacchi[] = {{1, "PX600B", 600, 2, 600, 560, 200, 0}, {1, "UZ-0600", 600, 1, 900, 800, 0, 0}};
+    const Pacco pacchi[] = {{1, "PX600B", 600, 2, 600, 560, 200, 0},
+                            {1, "UZ-0600", 600, 1, 900, 800, 0, 0, 1250, 0}};
     for (const Pacco& p : pacchi) {
         auto s = piastre(p);
         banco(s->FiltroRec, 3, 1);
@@ -230,7 +228,7 @@ TEST_F(StaticoModulo, PicturesOfTheModuleDrawing) {
         s->ConFiltroRec = s->ConFiltroRecEsp = true;
         std::vector<infoPannelliSezione> moduli = {modulo(0, 0, 1800)};
         infoPannelliSezione& m = moduli.front();
-        ASSERT_TRUE(s->BuildDisegnoModulo(&m));
+        EXPECT_TRUE(s->BuildDisegnoModulo(&m));
         const double P = offer_.GetProfiloSerie(-1), L = s->GetLunghezza() + 2 * P, H = s->GetAltezza();
         const double W = 1800 + 2 * P;
         for (short v : {1, 4})
@@ -240,11 +238,11 @@ TEST_F(StaticoModulo, PicturesOfTheModuleDrawing) {
             EXPECT_FALSE(d.Entities().empty());
             if (cartella.isEmpty()) continue;
             QDir().mkpath(cartella);
-            EXPECT_TRUE(SaveCadPng(d,
-                                   QDir(cartella).filePath(QStringLiteral("plate_%1_view%2.png")
-                                                               .arg(QString::fromLatin1(p.codice))
-                                                               .arg(vista)),
-                                   QSize(1200, 800)));
+            EXPECT_TRUE(SaveCadPng(
+                d,
+                QDir(cartella).filePath(
+                    QStringLiteral("plate_%1_view%2.png").arg(QString::fromLatin1(p.codice)).arg(vista)),
+                QSize(1200, 800)));
         }
     }
 }

@@ -27,7 +27,7 @@ protected:
         CVentMandata* ultimo = nullptr;
         for (int i = 0; i < offer_.GetNumSezioni(); ++i)
             if (auto* v = dynamic_cast<CVentMandata*>(offer_.GetSezione(i))) ultimo = v;
-        if (ultimo) ultimo->ripresa = true;
+        if (ultimo) ultimo->VentilatoreRipresa = 1;
         return ultimo;
     }
     static int nonBianchi(const QImage& img) {
@@ -70,7 +70,8 @@ TEST_F(StaticoSimbolo, NameRule) {
         {false, 230, 1, false, true, true, false, false, false, false, "PX600", "stat1R.emf"},
         {false, 230, 1, true, true, false, false, false, false, true, "PX600", "stat1ByPassRNoFADIAB.emf"},
         {false, 230, 1, false, false, true, false, false, false, false, "UZ-0600", "stat1-CF.emf"},
-        {true, 231, 1, true, true, true, true, true, false, true, "UU-0900", "stat2ByPassRSxDoppioADIAB-CF.emf"},
+        {true, 231, 1, true, true, true, true, true, false, true, "UU-0900",
+         "stat2ByPassRSxDoppioADIAB-CF.emf"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -186,9 +187,9 @@ TEST_F(StaticoSimbolo, LayoutsByFlagModeAndVariant) {
         bool risultati;
     };
     const Caso casi[] = {
-        {false, 0, false, "RecStatico.ogl", true},    {true, 0, false, "RecStatico1.ogl", true},
-        {false, 3, false, "RecStatico2.ogl", false},  {true, 3, false, "RecStatico1.ogl", false},
-        {false, 1, false, "RecStatico.ogl", false},   {false, 0, true, "RecStaticoADIAB.ogl", true},
+        {false, 0, false, "RecStatico.ogl", true},     {true, 0, false, "RecStatico1.ogl", true},
+        {false, 3, false, "RecStatico2.ogl", false},   {true, 3, false, "RecStatico1.ogl", false},
+        {false, 1, false, "RecStatico.ogl", false},    {false, 0, true, "RecStaticoADIAB.ogl", true},
         {true, 0, true, "RecStatico1ADIAB.ogl", true}, {false, 3, true, "RecStatico2ADIAB.ogl", false},
     };
     for (const Caso& c : casi) {
@@ -210,7 +211,8 @@ TEST_F(StaticoSimbolo, LayoutsByFlagModeAndVariant) {
     EXPECT_TRUE(s->LoadGriglia(false, 0));
     EXPECT_EQ(s->NomeFileGriglia, QLatin1String("RecStatico.ogl"));
     EXPECT_TRUE(s->GetGrigliaRisultati());
-    EXPECT_EQ(s->NomeLayout(QStringLiteral("RecStaticoRisultati.ogl")), QLatin1String("RecStaticoRisultati.ogl"));
+    EXPECT_EQ(s->NomeLayout(QStringLiteral("RecStaticoRisultati.ogl")),
+              QLatin1String("RecStaticoRisultati.ogl"));
     theCartellaReport() = cartella;
 }
 
