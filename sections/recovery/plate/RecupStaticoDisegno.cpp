@@ -17,7 +17,9 @@
 // - the exhaust bank low on the left starts its cells from its own first
 //   cell slot, and each cell's step along x is its own slot's size;
 // - a damper whose position lists are empty is read as 0 (logged), the
-//   recovery base's rule.
+//   recovery base's rule;
+// - in the plan, maker 1's pieces side by side are each one piece wide
+//   (its pack width counts all of them).
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
 #include "sections/recovery/plate/RecupStaticoSect.h"
@@ -281,9 +283,17 @@ bool CRecupStaticoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
     // 7. The pack seen from above.
     {
         const int Lp = Risultato.rLUNGHEZZA, La = Risultato.rLUNGHALETTATA;
-        const int Wt = GetLunghezzaPacco(Risultato, Lp, false);
-        const int Wa = GetLunghezzaPacco(Risultato, La, true);
+        int Wt = GetLunghezzaPacco(Risultato, Lp, false);
+        int Wa = GetLunghezzaPacco(Risultato, La, true);
         const int k = blocco || COSTRUTTORE == 4 ? 1 : n;
+        // The k pieces below are each one piece wide; maker 1's pack width
+        // counts all its n pieces, so that each piece takes its share (the
+        // pieces would otherwise stand k times as wide as the pack, outside
+        // the unit).
+        if (k >= 2 && COSTRUTTORE == 1) {
+            Wt /= k;
+            Wa /= k;
+        }
         const bool C = HasBloccoCentrale() != 0;
         const double Wm = module->BaseModulo > 0 ? module->BaseModulo : o.GetBaseEsterna(99);
         const int Bi = tronca(B);
