@@ -96,6 +96,8 @@ protected:
         }
         EXPECT_TRUE(
             s->GetSerranda(2)->SetValoreAccessorio(zan::opzserr::Ricircolo, zan::opzserr::RicircoloNo));
+        // The unit's height as its height calculation leaves it: the section's.
+        offer_.AltezzaMacchina = s->GetAltezza();
         return s;
     }
     // An option's value written into the option map as the grid stores it,
