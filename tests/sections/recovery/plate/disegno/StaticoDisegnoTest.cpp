@@ -215,12 +215,13 @@ TEST_F(StaticoModulo, PlateStripsFillTheirRectangle) {
     }
 }
 
-// The module drawings of a cross-flow and a counter-flow unit, views 1 and
+// The module drawings of a cross-flow, a counter-flow and a maker-3 unit, views 1 and
 // 4, as pictures (written only when ZAN_SCREENSHOTS names a folder).
 TEST_F(StaticoModulo, PicturesOfTheModuleDrawing) {
     const QString cartella = qEnvironmentVariable("ZAN_SCREENSHOTS");
     const Pacco pacchi[] = {{1, "PX600B", 600, 2, 600, 560, 200, 0},
-                            {1, "UZ-0600", 600, 1, 900, 800, 0, 0, 1250, 0}};
+                            {1, "UZ-0600", 600, 1, 900, 800, 0, 0, 1250, 0},
+                            {3, "HV-0700", 700, 1, 900, 820, 180, 0, 0, 1400}};
     for (const Pacco& p : pacchi) {
         auto s = piastre(p);
         banco(s->FiltroRec, 3, 1);
