@@ -1,5 +1,5 @@
 // The plate exchanger's module drawing on the demo catalogue: view 0 of a
-// maker-1 cross-flow pack of two pieces with a bypass and both filter banks
+// maker-1 cross-flow pack of two cassettes with a bypass and both filter banks
 // (the partition, the turned squares, the plan view with its strips, the
 // filter cells, the dampers, the drain pans), and of a counter-flow pack.
 #include "bench/support/BenchDatabases.h"

@@ -1,6 +1,6 @@
 // The plate exchanger's module drawing: the central double partition, the
 // pack seen from the side (a square turned by 45 degrees, or the named block
-// of a counter-flow or maker-4 pack), the bypass, the pack pieces seen from
+// of a counter-flow or maker-4 pack), the bypass, the pack cassettes seen from
 // above with their plate strips, the inclined filter banks as blocks of
 // cells, the drain pans, the adiabatic variant's spray nozzles and, in a
 // stacked unit, the recirculation damper with its dimension lines.
@@ -18,7 +18,7 @@
 //   cell slot, and each cell's step along x is its own slot's size;
 // - a damper whose position lists are empty is read as 0 (logged), the
 //   recovery base's rule;
-// - in the plan, maker 1's pieces side by side are each one piece wide
+// - in the plan, maker 1's cassettes side by side are each one cassette wide
 //   (its pack width counts all of them).
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
@@ -286,9 +286,9 @@ bool CRecupStaticoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
         int Wt = GetLunghezzaPacco(Risultato, Lp, false);
         int Wa = GetLunghezzaPacco(Risultato, La, true);
         const int k = blocco || COSTRUTTORE == 4 ? 1 : n;
-        // The k pieces below are each one piece wide; maker 1's pack width
-        // counts all its n pieces, so that each piece takes its share (the
-        // pieces would otherwise stand k times as wide as the pack, outside
+        // The k cassettes below are each one cassette wide; maker 1's pack width
+        // counts all its n cassettes, so that each cassette takes its share (the
+        // cassettes would otherwise stand k times as wide as the pack, outside
         // the unit).
         if (k >= 2 && COSTRUTTORE == 1) {
             Wt /= k;
@@ -335,13 +335,13 @@ bool CRecupStaticoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
             else
                 S = (2 * (Wt - Wa) - Bi) / 5;
         }
-        // b. The pieces' x-range.
+        // b. The cassettes' x-range.
         double x = F - Dh / 2, w = Dh;
         if (B > 0) {
             w = Dh / 2;
             if (C) x = F;
         }
-        // c. The top of the pieces.
+        // c. The top of the cassettes.
         const double vano =
             verticale && o.VanoTecnico && o.IsLatoVanoTecnico(0) ? o.GetOffsetVanoTecnico() : 0;
         double T = 0;
@@ -355,13 +355,13 @@ bool CRecupStaticoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
             T = Wm + P - (Wm - Wt) / 2 + vano;
         }
         const double passo = Wa + 2.0 * S;
-        // d. The first k - 1 pieces from the top down.
+        // d. The first k - 1 cassettes from the top down.
         for (int i = 0; i + 1 < k; ++i) {
             const double sopraPezzo = T - i * passo;
             pieno(x, w, sopraPezzo - passo, sopraPezzo);
             tratteggio(x, w, sopraPezzo - passo, sopraPezzo, 31);
         }
-        // e. The last piece.
+        // e. The last cassette.
         const double Tk = k >= 2 ? T - (k - 1) * passo : T;
         double p1 = 0, p2 = 0;
         if (installazione) {
@@ -384,7 +384,7 @@ bool CRecupStaticoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
         };
         interno(p1, p2);
         double ultimoInterno2 = p2 - S;
-        // i. The bypass channel beside the last piece.
+        // i. The bypass channel beside the last cassette.
         if (B > 0) {
             if (C) {
                 pieno(x - Dh / 2, Dh, p1 - B, p1);
@@ -397,7 +397,7 @@ bool CRecupStaticoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
                     pieno(x + Dh / 2, Dh / 2, p1 - B - S, p1);
             }
         }
-        // j. The other pieces' inner outlines, each a piece higher.
+        // j. The other cassettes' inner outlines, each a cassette higher.
         for (int i = 1; i < k; ++i) {
             interno(p1 + i * passo, p2 + i * passo);
             ultimoInterno2 = p2 + i * passo - S;

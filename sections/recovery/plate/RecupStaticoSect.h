@@ -192,14 +192,14 @@ public:
 
     // ---- Module drawing, symbol, grids, print, sound (RecupStaticoDisegno.cpp, -Simbolo.cpp)
     // The module drawing of one view of the record: the partition, the pack
-    // (a turned square or a named block), the bypass, the pack pieces in the
+    // (a turned square or a named block), the bypass, the pack cassettes in the
     // plan, the filter-bank cells, the drain pans, the nozzles of the
     // adiabatic variant and the recirculation damper of a stacked unit.
     bool BuildDisegnoModulo(infoPannelliSezione* module) override;
     // The pack's start along the module (maker 4; 0 for the others), its
     // plate pitch and thickness (lato 1 the bypass side), the space above it,
     // the insertion height of its block, whether it is drawn as a block and
-    // whether it has a central block, and the width of its pieces across the
+    // whether it has a central block, and the width of its cassettes across the
     // unit (`alettata`: the finned length of a counter-flow pack).
     double GetInizioPacco(const infoPannelliSezione* module) const;
     double GetPassoPacco() const;

@@ -19,7 +19,7 @@ public:
     double fattore = 1;
 };
 
-// A scripted exchanger: maker, model code, pack size s, pieces n, lengths.
+// A scripted exchanger: maker, model code, pack size s, cassettes n, lengths.
 struct Pacco {
     int costruttore = 1;
     const char* codice = "PX600";

@@ -1,7 +1,7 @@
 // The plate exchanger's module drawing: golden dumps of the entities and
 // block insertions per view for the pack kinds (cross-flow, counter-flow,
 // bypass, maker 4's block, maker 3's central block, filter banks, stacked,
-// adiabatic), the views that add nothing, the plan view's pieces across the
+// adiabatic), the views that add nothing, the plan view's cassettes across the
 // unit and the plate strips, and the drawings of views 1 and 4 as pictures.
 #include "tests/sections/recovery/plate/disegno/StaticoDisegnoFixture.h"
 
@@ -60,7 +60,7 @@ protected:
             dump(s).toUtf8(),
             QStringLiteral("tests/sections/recovery/plate/disegno/golden/%1.txt").arg(QLatin1String(nome))));
     }
-    // The hatched pieces (kind 9, style 31) of the plan view, lowest first.
+    // The hatched cassettes (kind 9, style 31) of the plan view, lowest first.
     static std::vector<infoOggettiCad> pezzi(const infoPannelliSezione& m) {
         std::vector<infoOggettiCad> out;
         for (const infoOggettiCad& c : m.OggettiCad)
@@ -163,10 +163,10 @@ TEST_F(StaticoModulo, ViewsThatAddNothing) {
     EXPECT_TRUE(m.OggettiCad.empty());
 }
 
-// A single piece without bypass or central block spans Wa + 2S = Wt across
+// A single cassette without bypass or central block spans Wa + 2S = Wt across
 // the unit, centred on Wm / 2 + P; a central-block pack with bypass shows a
-// half piece, the bypass channel and the other half piece, S = (Wt - Wa - B) / 4.
-TEST_F(StaticoModulo, PiecesAcrossTheUnit) {
+// half cassette, the bypass channel and the other half cassette, S = (Wt - Wa - B) / 4.
+TEST_F(StaticoModulo, CassettesAcrossTheUnit) {
     const double P = offer_.GetProfiloSerie(-1);
     {
         auto s = piastre({4, "WZ-1000", 700, 1, 1000, 900, 0, 360, 990, 0});
@@ -193,7 +193,7 @@ TEST_F(StaticoModulo, PiecesAcrossTheUnit) {
 // The plate strips over a width of 1000 mm at a pitch of 30: 33 strips, the
 // first 5 mm in, each inset by the border at both ends.
 TEST_F(StaticoModulo, PlateStripsFillTheirRectangle) {
-    // Maker 3's central block: the strip half beside the piece is Dh / 2 = 1000 wide.
+    // Maker 3's central block: the strip half beside the cassette is Dh / 2 = 1000 wide.
     auto s = piastre({3, "HV-0700", 700, 1, 900, 820, 0, 0, 0, 2000});
     s->PassoStrisce = 30;
     s->BordoStrisce = 30;
@@ -206,7 +206,7 @@ TEST_F(StaticoModulo, PlateStripsFillTheirRectangle) {
     ASSERT_EQ(strisce.size(), 33u);
     const auto p = pezzi(m);
     ASSERT_EQ(p.size(), 1u);
-    // The strip half stands directly left of the piece.
+    // The strip half stands directly left of the cassette.
     EXPECT_DOUBLE_EQ(strisce.front().X1, p[0].X1 - 1000 + 5);
     EXPECT_DOUBLE_EQ(strisce.back().X1, p[0].X1 - 1000 + 5 + 32 * 30);
     for (const infoOggettiCad& c : strisce) {
