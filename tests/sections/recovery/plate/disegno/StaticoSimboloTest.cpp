@@ -6,7 +6,10 @@
 
 #include "foundation/grid/CoreGrid.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/grid/GridPrinter.h"
 #include "sections/fans/VentMandata.h"
+#include "sections/framework/ReportSheet.h"
+#include "tests/sections/TestiInglesi.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -214,6 +217,32 @@ TEST_F(StaticoSimbolo, LayoutsByFlagModeAndVariant) {
     EXPECT_EQ(s->NomeLayout(QStringLiteral("RecStaticoRisultati.ogl")),
               QLatin1String("RecStaticoRisultati.ogl"));
     theCartellaReport() = cartella;
+}
+
+// The printed sheet carries the data grid and the result grid, filled; the
+// adiabatic variant's sheet its adiabatic lines (drawn for looking at when
+// ZAN_SCREENSHOTS names a folder).
+TEST_F(StaticoSimbolo, PrintCarriesBothGrids) {
+    ApriTestiInglesi();
+    auto s = piastre({1, "PX600", 600, 2, 600, 560, 200, 0});
+    const QString cartella = qEnvironmentVariable("ZAN_SCREENSHOTS");
+    for (bool adiabatico : {false, true}) {
+        s->IsRecAdiabatico = adiabatico;
+        ASSERT_TRUE(s->LoadGriglia(false, 0));
+        ASSERT_TRUE(s->Griglia && s->GetGrigliaRisultati());
+        s->FillGriglia(nullptr);
+        CStampaGriglia stampa;
+        s->AddToStampa(&stampa);
+        EXPECT_EQ(stampa.GetRowCount(), s->Griglia->GetRowCount() + s->GetGrigliaRisultati()->GetRowCount());
+        if (cartella.isEmpty() || !stampa.griglia().GetParam()) continue;
+        QDir().mkpath(cartella);
+        stampa.griglia().GetParam()->SetDefaultColWidth(17);
+        grid::GridPrinter printer(*stampa.griglia().GetParam());
+        printer.Paginate();
+        printer.RenderPage(0).save(QDir(cartella).filePath(
+            adiabatico ? QStringLiteral("plate_sheet_adiab.png") : QStringLiteral("plate_sheet.png")));
+    }
+    ChiudiTestiInglesi();
 }
 
 // The attenuation: the pack's row by variant and model code, the dampers'
