@@ -59,6 +59,13 @@ public:
     // The section's row of SEZIONE_RECUP_STATICO, described once.
     static const KindRowTable<CRecupStaticoSect>& TabellaRiga();
 
+    // Either stored flow differs from the unit's while there is no
+    // recirculation damper.
+    bool IsPortataDiversa() const;
+    // The profile's Options\FF number (0 until the application sets it):
+    // above 3, a product-line-2 row of maker 3 loads as maker 1.
+    static unsigned& ProfiloFF();
+
     // The unit's flags the plate rules read (false without a unit):
     // - the installation flag: the return line stands beside the supply line
     //   (the unit's RipresaAffiancata); it swaps the exchanger's side and

@@ -317,3 +317,76 @@ TEST_F(Forma, TheLargestSideAndLength) {
 }
 
 } // namespace
+
+namespace {
+
+// The factory makes the plate exchanger for type 22 and its adiabatic
+// variant for type 31, which keeps the type id 22 and tells the unit's
+// section row so.
+TEST_F(Forma, TheFactoryMakesBothVariants) {
+    for (int tipo : {22, 31}) {
+        SCOPED_TRACE(tipo);
+        COffer o;
+        CBaseSect* s = o.AddSezione(unsigned(tipo), -1);
+        ASSERT_NE(s, nullptr);
+        auto* p = dynamic_cast<CRecupStaticoSect*>(s);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(s->IdSezione, 22);
+        EXPECT_EQ(s->GetTipo(), tipo);
+        EXPECT_EQ(p->IsRecAdiabatico, tipo == 31);
+        EXPECT_EQ(s->RecAdiabatico, tipo == 31 ? 1 : 0);
+        EXPECT_EQ(p->GetTipoRecuperatore(), tipo == 31 ? 3 : 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Side by side, the recirculation damper under the passage limits the
+// exchanger's length; stacked, or without that damper, it does not.
+TEST_F(Forma, TheRecirculationDamperLimitsTheLength) {
+    auto s = piastre();
+    ASSERT_TRUE(s->SetValoreAccessorio(86, 230));
+    ASSERT_EQ(s->GetFattoreDisegno(), 1);
+    ASSERT_TRUE(s->IsRicircoloPresente());
+    const int A1 = offer_.GetAlt1(3);
+    const double H2 = 400;
+    s->GetSerranda(2)->Serranda.H = H2;
+    const int L = std::clamp(A1 + s->LSTATICO, 300, 3000);
+    const int M = int(std::trunc(std::trunc(A1 + 100 - H2 - 120) / 0.7));
+    s->SetDimensioniMax(0);
+    EXPECT_EQ(s->LATOMAX, std::min(L, M));
+    // A lower damper leaves more room: the passage limit holds again.
+    s->GetSerranda(2)->Serranda.H = -5000;
+    s->SetDimensioniMax(0);
+    EXPECT_EQ(s->LATOMAX, L);
+    s->GetSerranda(2)->Serranda.H = H2;
+    offer_.Verticale = true;
+    s->SetDimensioniMax(0);
+    EXPECT_EQ(s->LATOMAX, L) << "stacked";
+    offer_.Verticale = false;
+}
+
+// Product line 2 takes the model row's sizes as fixed sizes.
+TEST_F(Forma, LineTwoTakesTheModelRowsSizes) {
+    auto s = piastre();
+    SetLineaProdotto(2);
+    s->Modelli.clear();
+    RecupModelInfo m;
+    m.lunghezza = 1000, m.altezza = 950;
+    s->Modelli.push_back(m);
+    s->SetDimensioniMax(0);
+    EXPECT_EQ(s->LUNGHEZZAMAX, 1000);
+    EXPECT_EQ(s->LATOMAX, 950);
+    EXPECT_EQ(s->LENEFFETTIVA, 1);
+    EXPECT_EQ(s->LATOEFFETTIVO, 1);
+    // An index beyond the list leaves the sizes from the passage.
+    s->LENEFFETTIVA = s->LATOEFFETTIVO = 0;
+    s->SetDimensioniMax(1);
+    EXPECT_NE(s->LUNGHEZZAMAX, 1000);
+    EXPECT_EQ(s->LENEFFETTIVA, 0);
+    SetLineaProdotto(1);
+}
+
+} // namespace
