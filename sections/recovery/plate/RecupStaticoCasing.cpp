@@ -370,7 +370,7 @@ int CRecupStaticoSect::BuildPannelli(infoPannelliSezione* module) {
             module->LunghezzaInterna = GetLunghezzaReale();
     } else if ((alta && (p == 1 || p == 2)) || !alta) {
         // 3. The dampers on the roof and in the end walls.
-        const bool sopra = o.HasSezioniSopra();
+        const bool sopra = IsLivelloSuperiore();
         const auto adatta = [&](const CSerrandeSect* d) {
             return !(sopra && d && d->GetValoreAccessorio(opzserr::ModelloSerranda) == opzserr::Nessuna);
         };

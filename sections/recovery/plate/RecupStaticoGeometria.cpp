@@ -247,7 +247,12 @@ int CRecupStaticoSect::GetAltezza() {
     if (!Valida || !Offerta) return -1;
     const COffer& o = *Offerta;
     const double W = o.GetSpessorePareti(-1);
-    // (The unit model keeps no single-level flag: its height rule is not reached.)
+    // A unit on one level: the supply height with its walls.
+    if (IsLivelloUnico()) {
+        const int h = o.GetAltezza(99) + int(W);
+        AltezzaInferiore = h - short(o.GetBaseEsterna(Posizione));
+        return h;
+    }
     double inferiore = 0;
     const int disp = GetDisposizione();
     const CSerrandeSect* d1 = GetSerranda(1);
@@ -267,7 +272,8 @@ int CRecupStaticoSect::GetAltezza() {
             Fu = f.T(f.Fe);
             const double lato = std::max(
                 std::max(double(Risultato.rALTEZZA), 1000 * f.Fo) + MargineAltezza,
-                o.HasSezioniSopra() ? std::max(double(Risultato.rALTEZZA), 1000 * f.Fe) + MargineAltezza : 0);
+                IsLivelloSuperiore() ? std::max(double(Risultato.rALTEZZA), 1000 * f.Fe) + MargineAltezza
+                                     : 0);
             Lo = decine(lato * 0.707 + 65 + 40);
         }
         if (!IsVerticale() && (interna(d1) || interna(d3))) Lo += 200;
@@ -277,7 +283,7 @@ int CRecupStaticoSect::GetAltezza() {
         Altezza1 = int(std::trunc(Lo));
         Altezza2 = int(std::trunc(superiore));
         double h = 0;
-        if (o.HasSezioniSopra()) {
+        if (IsLivelloSuperiore()) {
             h = 2 * W + o.GetAltezza(99) + o.GetAltezza(-1);
             AltezzaInferiore = h - superiore;
             Altezza1 = int(std::trunc(AltezzaInferiore));
@@ -333,6 +339,7 @@ int CRecupStaticoSect::GetAttributoMaxBatterie() {
     double B = 0;
     if (ConFiltroRec) B = std::max(B, double(FiltroRec.GetAttributoMaxBatterie()));
     if (ConFiltroRecEsp) B = std::max(B, double(FiltroRecEsp.GetAttributoMaxBatterie()));
+    if (IsLivelloUnico()) B = short(Offerta->GetBaseEsterna(Posizione));
     const double Be = short(Offerta->GetBaseEsterna(Posizione));
     const double pacchi = double(Risultato.rNUMREC) * Risultato.rLUNGHEZZA;
     const double X = Be - pacchi <= 100 ? pacchi - Be + 100 : 0;
@@ -435,7 +442,7 @@ double CRecupStaticoSect::GetVariabile(const QString& name) {
         };
         const auto inizioVerticale = [&] {
             double T = AltezzaInferiore;
-            if (GetDisposizione() == DisposizioneAlta || o.HasSezioniSopra())
+            if (GetDisposizione() == DisposizioneAlta || IsLivelloSuperiore())
                 T = P + short(o.GetAltezzaEsterna(-1));
             T -= lato * 0.7071;
             if (H > Hmax && L < 2400 && verticale) T -= P;
@@ -505,7 +512,7 @@ static void piazzaRicircolo(CRecupStaticoSect& s, bool mantieniMargine) {
     const double P = s.GetProfilo();
     const double h = FinitoOZero(d2->Serranda.H);
     double spazio = 0, margine = 0;
-    if (!o.HasSezioniSopra() || s.GetFattoreDisegno() != 4) {
+    if (!s.IsLivelloSuperiore() || s.GetFattoreDisegno() != 4) {
         spazio = short(o.GetAltezzaEsterna(s.Posizione)) + P - s.Risultato.rALTEZZA * 0.7071 + 20;
         margine = spazio - h - 100;
     } else {

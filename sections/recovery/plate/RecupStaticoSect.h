@@ -161,8 +161,7 @@ public:
     // unless `mantieniMargini`.
     void AdattaGeometria(double, double, bool mantieniMargini) override;
 
-    // Its profile size P; its largest module height Hmax (stacked:
-    // IsVerticale of the data model).
+    // The unit's profile size P; its largest module height Hmax.
     double GetProfilo() const;
     double GetAltezzaMax() const;
     // The arrangement (option 86: 230 or 231).

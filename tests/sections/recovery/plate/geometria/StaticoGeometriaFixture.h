@@ -45,6 +45,14 @@ protected:
         s->Offerta = &offer_;
         s->Posizione = posizione;
         s->CaricaAccessoriCatalogo();
+        s->SetMacchina(offer_.IDMacchina);
+        for (zan::CFiltriACellaRec* b : {&s->FiltroRec, &s->FiltroRecEsp}) {
+            b->Offerta = &offer_;
+            b->SetPosizione(posizione);
+            b->CaricaAccessoriCatalogo();
+            b->SetMacchina(offer_.IDMacchina);
+            b->Valida = 1;
+        }
         s->Valida = 1;
         s->POS = 0;
         s->COSTRUTTORE = ditta;
