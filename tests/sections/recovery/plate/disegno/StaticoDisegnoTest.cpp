@@ -122,6 +122,22 @@ TEST_F(StaticoModulo, GoldenStackedWithRecirculationAndLowExhaustBank) {
     offer_.Verticale = false;
 }
 
+// A section taller than the unit's largest module: view 1 holds the
+// recovery base's dampers and the banks' sheet parts, view 0 the pack.
+TEST_F(StaticoModulo, GoldenTallSection) {
+    auto s = piastre({1, "PX600B", 600, 2, 600, 560, 200, 0});
+    banco(s->FiltroRec, 3, 1);
+    banco(s->FiltroRecEsp, 2, 0);
+    s->ConFiltroRec = s->ConFiltroRecEsp = true;
+    const int prima = offer_.AltezzaMaxMonoblocco;
+    offer_.AltezzaMaxMonoblocco = s->GetAltezza() - 100;
+    golden(*s, "tall");
+    infoPannelliSezione m = modulo(1);
+    EXPECT_TRUE(s->BuildDisegnoModulo(&m));
+    EXPECT_FALSE(m.OggettiCad.empty());
+    offer_.AltezzaMaxMonoblocco = prima;
+}
+
 // The adiabatic variant adds its three nozzle blocks in view 0 only, at the
 // section's end, an eighth, two and three eighths of the unit height down.
 TEST_F(StaticoModulo, AdiabaticNozzlesInViewZeroOnly) {
