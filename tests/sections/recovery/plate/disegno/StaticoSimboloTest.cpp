@@ -99,7 +99,8 @@ TEST_F(StaticoSimbolo, NameRule) {
     offer_.Verticale = false;
 }
 
-// The generated pictures: 192, one for each name the rule can give.
+// The generated pictures: 192, one for each name the rule can give, in both
+// product lines' folders.
 TEST_F(StaticoSimbolo, EveryNameHasItsPicture) {
     std::set<QString> nomi;
     for (const char* base : {"stat1", "stat2"})
@@ -111,8 +112,11 @@ TEST_F(StaticoSimbolo, EveryNameHasItsPicture) {
                             nomi.insert(QString::fromLatin1(base) + QLatin1String(b) + QLatin1String(r) +
                                         QLatin1String(f) + QLatin1String(a) + QLatin1String(c));
     EXPECT_EQ(nomi.size(), 192u);
-    for (const QString& n : nomi)
-        EXPECT_TRUE(QFileInfo(theCartellaDisegni() + n).isFile()) << n.toStdString();
+    // In the drawings folder and in its product-line-2 subfolder.
+    const QString cartelle[] = {theCartellaDisegni(), theCartellaDisegni() + QStringLiteral("Jov/")};
+    for (const QString& cartella : cartelle)
+        for (const QString& n : nomi)
+            EXPECT_TRUE(QFileInfo(cartella + n).isFile()) << QString(cartella + n).toStdString();
 }
 
 // The symbol's width: the picture's proportions, or 130 % of the height
