@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QTextStream>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace zan;
@@ -136,6 +137,49 @@ TEST_F(StaticoModulo, GoldenTallSection) {
     EXPECT_TRUE(s->BuildDisegnoModulo(&m));
     EXPECT_FALSE(m.OggettiCad.empty());
     offer_.AltezzaMaxMonoblocco = prima;
+}
+
+// The banks' cells: R0 cells, the last R1 of the second slot, named by
+// their slot with "_L"; a bank without rows draws its line but no cells. A
+// recirculation damper never sized (empty lists) is drawn from 0 (logged).
+TEST_F(StaticoModulo, BankCellsAndEmptyLists) {
+    auto s = piastre({1, "PX600", 600, 2, 600, 560, 0, 0});
+    struct Caso {
+        int righe, seconde;
+        int celle592, celle287;
+    };
+    for (const Caso& c : {Caso{3, 1, 2, 1}, Caso{2, 0, 2, 0}, Caso{0, 0, 0, 0}}) {
+        SCOPED_TRACE(c.righe);
+        banco(s->FiltroRec, c.righe, c.seconde);
+        s->ConFiltroRec = true;
+        infoPannelliSezione m = modulo(0);
+        s->BuildDisegnoModulo(&m);
+        int a = 0, b = 0;
+        for (const infoDwg& e : m.Disegni) {
+            a += e.blocco == QLatin1String("CELLA592_L");
+            b += e.blocco == QLatin1String("CELLA287_L");
+            if (e.blocco.startsWith(QLatin1String("CELLA"))) {
+                EXPECT_NEAR(e.valori[0], -0.7853993, 1e-9);
+            }
+        }
+        EXPECT_EQ(a, c.celle592);
+        EXPECT_EQ(b, c.celle287);
+        // The bank's line rises at 45 degrees to the pack's axis.
+        bool linea = false;
+        for (const infoOggettiCad& o : m.OggettiCad)
+            linea = linea || (o.vista == 1 && o.tipo == 1 && o.X2 > o.X1 &&
+                              std::abs((o.Y2 - o.Y1) - (o.X2 - o.X1)) < 1e-6 && o.X2 - o.X1 > 400);
+        EXPECT_TRUE(linea);
+    }
+    offer_.Verticale = true;
+    EXPECT_TRUE(s->GetSerranda(2)->SetValoreAccessorio(opzserr::Ricircolo, opzserr::RicircoloZincata));
+    s->GetSerranda(2)->Serranda.POSX.clear();
+    s->GetSerranda(2)->Serranda.DIMY.clear();
+    for (int v : {0, 2}) {
+        infoPannelliSezione m = modulo(v);
+        EXPECT_TRUE(s->BuildDisegnoModulo(&m)) << v;
+    }
+    offer_.Verticale = false;
 }
 
 // The adiabatic variant adds its three nozzle blocks in view 0 only, at the

@@ -302,6 +302,7 @@ TEST_F(StaticoSimbolo, AttenuationRows) {
         {"PX600", false, false, false, false, false, {220, 98}},
         {"WZ-1000", false, false, false, false, false, {22, 98}},
         {"PX600", true, false, false, false, false, {310, 98}},
+        {"WZ-1000", true, false, false, false, false, {31, 98}},
         {"PX600", false, true, false, false, false, {220, 97}},
         {"PX600", false, false, true, false, false, {220, 98, 99}},
         {"PX600", false, false, false, true, true, {220, 98, 11, 12}},
