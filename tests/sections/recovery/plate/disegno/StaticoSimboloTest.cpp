@@ -151,11 +151,13 @@ TEST_F(StaticoSimbolo, SymbolPictures) {
     struct Caso {
         const char* codice;
         bool bypass, ricircolo, rec, recEsp, adiabatico;
+        bool verticale = false;
     };
     const Caso casi[] = {{"PX600", false, false, true, false, false},
                          {"PX600", true, true, true, true, false},
                          {"UZ-0600", false, false, false, false, false},
-                         {"UZ-0600", true, false, false, true, true}};
+                         {"UZ-0600", true, false, false, true, true},
+                         {"PX600", true, true, true, true, true, true}};
     std::set<qint64> viste;
     for (const Caso& c : casi) {
         s->Risultato.SetCodice(QString::fromLatin1(c.codice));
@@ -165,6 +167,7 @@ TEST_F(StaticoSimbolo, SymbolPictures) {
         s->ConFiltroRec = c.rec;
         s->ConFiltroRecEsp = c.recEsp;
         s->IsRecAdiabatico = c.adiabatico;
+        offer_.Verticale = c.verticale;
         QImage img(400, 420, QImage::Format_ARGB32);
         img.fill(Qt::white);
         QPainter painter(&img);
@@ -179,6 +182,7 @@ TEST_F(StaticoSimbolo, SymbolPictures) {
         nome.replace(QLatin1String(".emf"), QLatin1String(".png"));
         img.save(QDir(cartella).filePath(QStringLiteral("plate_symbol_") + nome));
     }
+    offer_.Verticale = false;
 }
 
 // The data grid by flag and mode, the result grid in mode 0 only; the
