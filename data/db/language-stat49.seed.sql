@@ -1,8 +1,8 @@
 -- Demo catalogue rows of the plate heat exchanger (language-stat49).
 --
 -- The names of the plate's options that have no text yet and the texts of
--- their values (the value's id; 490232, 490233 and 490807 where the value's
--- own id names something else already). Wording ours.
+-- their values (the value's id). Wording ours. Value 807 (Hoval's standard
+-- tightness class) keeps its existing text "None".
 -- The options 87, 88, 154, 179, 205, 265, 266 and 267 have no name of their
 -- own: their ids are texts of other kinds' values (shared ids).
 CREATE TEMP TABLE "T49ROW" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
@@ -20,8 +20,8 @@ INSERT INTO "T49ROW" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (9, 230, 'Affiancato, su un piano', 'Side by side, on one deck'),
 (9, 231, 'Sovrapposto, sui due piani', 'Stacked, across both decks'),
 -- 87 plate material
-(9, 490232, 'Piastre in alluminio', 'Aluminium plates'),
-(9, 490233, 'Piastre in alluminio epossidico', 'Epoxy-coated aluminium plates'),
+(9, 232, 'Piastre in alluminio', 'Aluminium plates'),
+(9, 233, 'Piastre in alluminio epossidico', 'Epoxy-coated aluminium plates'),
 (9, 902, 'Piastre in acciaio inox', 'Stainless steel plates'),
 (9, 920, 'Piastre in alluminio idrofilo (ERI)', 'Hydrophilic aluminium plates (ERI)'),
 (9, 921, 'Piastre in alluminio rinforzato (ERI)', 'Reinforced aluminium plates (ERI)'),
@@ -86,7 +86,6 @@ INSERT INTO "T49ROW" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (9, 759, 'Rivestimento idrofilo', 'Hydrophilic coating'),
 (9, 769, 'Piastre in acciaio inox (su richiesta)', 'Stainless steel plates (on request)'),
 -- 265 tightness class (Hoval)
-(9, 490807, 'Classe di tenuta standard', 'Standard tightness class'),
 (9, 808, 'Classe di tenuta elevata', 'High tightness class'),
 -- 266 gaskets (ERI)
 (9, 777, 'Con guarnizioni', 'With gaskets'),

@@ -1,9 +1,7 @@
 -- Demo catalogue rows of the plate heat exchanger (macchine-Jov-stat49).
 --
--- The Jov line offers the indirect adiabatic plate exchanger (type 31) as a
--- section of its own: its [SEZIONI] row is the plate's (type 22). Its model
--- rows (tipo 3 of [RECUPERATORI STD]) and the plate's (tipo 1) are those of
--- macchine-Jov-recsel47; the type-31 rows read by the section's type come
--- with macchine-stat49.
-INSERT INTO "SEZIONI" ("IDSEZIONE", "NUMACC", "IDPERDITE", "LEN", "ALLERTVELOCITY", "IDSEZREGOLAZIONE")
-    SELECT 31, "NUMACC", "IDPERDITE", "LEN", "ALLERTVELOCITY", "IDSEZREGOLAZIONE" FROM "SEZIONI" WHERE "IDSEZIONE" = 22;
+-- Nothing of its own: the Jov line's plate exchanger (type 22) and its
+-- indirect adiabatic variant (type 31, made as a type-22 section, which the
+-- line's palette offers) take the type-22 rows of the shared seeds and
+-- macchine-stat49; their model rows (tipo 1 and 3 of [RECUPERATORI STD])
+-- are those of macchine-Jov-recsel47.

@@ -13,9 +13,9 @@
 --   304 to 309 that the wheel's classes of the same kind use
 --   (macchine-rot48), the exhaust side the outdoor side's rows.
 -- - The adiabatic variant (type 31) is made as a type-22 section and takes
---   type 22's options; what the catalogue reads by the section's type
---   answer (31: length rows, sheet metal, labour times) is type 22's,
---   copied below.
+--   type 22's options; the sheet metal and labour times it reads by its
+--   type (31) are type 22's, copied below. Its length is the geometry's
+--   (type 22's length rows serve both).
 
 -- The grid order of the plate's options: the arrangement and the pack, the
 -- selection options of the three makers, the bypass, the two banks and
@@ -57,8 +57,8 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
     (86, 230, 1, 230, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (86, 231, 0, 231, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- 87 plate material: 232 aluminium, 233 epoxy-coated, 902 stainless steel, 920 to 922 ERI's
-    (87, 232, 1, 490232, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
-    (87, 233, 0, 490233, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (87, 232, 1, 232, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (87, 233, 0, 233, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (87, 902, 0, 902, 1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (87, 920, 0, 920, 1, 4, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (87, 921, 0, 921, 1, 5, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
@@ -124,7 +124,7 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
     (248, 759, 0, 759, 1, 3, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (248, 769, 0, 769, 1, 4, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- 265 tightness class of the Hoval maker: 807 standard, 808 high
-    (265, 807, 1, 490807, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+    (265, 807, 1, 807, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     (265, 808, 0, 808, 1, 2, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
     -- 266 gaskets of the ERI maker: 777 with, 776 without
     (266, 777, 1, 777, 1, 1, NULL, NULL, NULL, 0, NULL, 0, 0, 0, 1, 0, 0, 0, 0, 0),
@@ -143,9 +143,7 @@ INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr"
 UPDATE "SEZIONI" SET "NUMACC" = (SELECT COUNT(*) FROM "ACCESSORI_PER_SEZIONE" WHERE "IDSezione" = 22)
 WHERE "IDSEZIONE" = 22;
 
--- The adiabatic variant's rows read by its type (31): type 22's.
-INSERT INTO "INFO LEN SEZIONI" ("IDSEZIONE", "IDMACCHINA", "VALORE", "CONDIZIONE", "ORDER", "INCREMENTO")
-    SELECT 31, "IDMACCHINA", "VALORE", "CONDIZIONE", "ORDER", "INCREMENTO" FROM "INFO LEN SEZIONI" WHERE "IDSEZIONE" = 22;
+-- The adiabatic variant's sheet metal and labour times (read by its type, 31): type 22's.
 INSERT INTO "TEMPI MANODOPERA" ("IDSEZIONE", "FASE", "TEMPO", "CONDIZIONE", "ORDINE", "DESCRIZIONE")
     SELECT 31, "FASE", "TEMPO", "CONDIZIONE", "ORDINE", "DESCRIZIONE" FROM "TEMPI MANODOPERA" WHERE "IDSEZIONE" = 22;
 INSERT INTO "LAMIERATI" ("IDLAMIERATO", "IDSEZIONE", "TIPO", "NOME", "DESCRIZIONE", "F0", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "F13", "QUANTITA", "MATERIALE", "SPESSORE", "DISEGNO", "VALORE", "CODICE", "CONDIZIONE2", "F15", "F16", "F17", "F18", "TESTO", "CONDIZIONE1", "IDMACCHINA", "LATOISPEZIONE", "LATOATTACCHI", "PIANO", "PIANO2", "POSIZIONE")
