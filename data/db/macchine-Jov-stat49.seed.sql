@@ -1,1 +1,7 @@
 -- Demo catalogue rows of the plate heat exchanger (macchine-Jov-stat49).
+--
+-- Nothing of its own: the Jov line's plate exchanger (type 22) and its
+-- indirect adiabatic variant (type 31, made as a type-22 section, which the
+-- line's palette offers) take the type-22 rows of the shared seeds and
+-- macchine-stat49; their model rows (tipo 1 and 3 of [RECUPERATORI STD])
+-- are those of macchine-Jov-recsel47.

@@ -340,3 +340,53 @@ TEST_F(Forma, TheFactoryMakesBothVariants) {
 }
 
 } // namespace
+
+namespace {
+
+// Side by side, the recirculation damper under the passage limits the
+// exchanger's length; stacked, or without that damper, it does not.
+TEST_F(Forma, TheRecirculationDamperLimitsTheLength) {
+    auto s = piastre();
+    ASSERT_TRUE(s->SetValoreAccessorio(86, 230));
+    ASSERT_EQ(s->GetFattoreDisegno(), 1);
+    ASSERT_TRUE(s->IsRicircoloPresente());
+    const int A1 = offer_.GetAlt1(3);
+    const double H2 = 400;
+    s->GetSerranda(2)->Serranda.H = H2;
+    const int L = std::clamp(A1 + s->LSTATICO, 300, 3000);
+    const int M = int(std::trunc(std::trunc(A1 + 100 - H2 - 120) / 0.7));
+    s->SetDimensioniMax(0);
+    EXPECT_EQ(s->LATOMAX, std::min(L, M));
+    // A lower damper leaves more room: the passage limit holds again.
+    s->GetSerranda(2)->Serranda.H = -5000;
+    s->SetDimensioniMax(0);
+    EXPECT_EQ(s->LATOMAX, L);
+    s->GetSerranda(2)->Serranda.H = H2;
+    offer_.Verticale = true;
+    s->SetDimensioniMax(0);
+    EXPECT_EQ(s->LATOMAX, L) << "stacked";
+    offer_.Verticale = false;
+}
+
+// Product line 2 takes the model row's sizes as fixed sizes.
+TEST_F(Forma, LineTwoTakesTheModelRowsSizes) {
+    auto s = piastre();
+    SetLineaProdotto(2);
+    s->Modelli.clear();
+    RecupModelInfo m;
+    m.lunghezza = 1000, m.altezza = 950;
+    s->Modelli.push_back(m);
+    s->SetDimensioniMax(0);
+    EXPECT_EQ(s->LUNGHEZZAMAX, 1000);
+    EXPECT_EQ(s->LATOMAX, 950);
+    EXPECT_EQ(s->LENEFFETTIVA, 1);
+    EXPECT_EQ(s->LATOEFFETTIVO, 1);
+    // An index beyond the list leaves the sizes from the passage.
+    s->LENEFFETTIVA = s->LATOEFFETTIVO = 0;
+    s->SetDimensioniMax(1);
+    EXPECT_NE(s->LUNGHEZZAMAX, 1000);
+    EXPECT_EQ(s->LENEFFETTIVA, 0);
+    SetLineaProdotto(1);
+}
+
+} // namespace

@@ -459,6 +459,22 @@ TEST_F(Riga, ASecondSaveUnderTheSameKeyReplacesTheRow) {
     EXPECT_EQ(r.toDouble(2), -9);
 }
 
+// A unit that was never stored deletes nothing before it writes: a row
+// already under the key stays beside the new one.
+TEST_F(Riga, ANewUnitSavesWithoutTheDelete) {
+    auto s = piastre();
+    const int key = InsertLinkedSectionRow(offerte_, unita_, SezRecuperatoreStatico, 2);
+    ASSERT_GT(key, 0);
+    ASSERT_TRUE(s->SaveSezione(unita_, key, 2, offerte_));
+    offer_.NuovaRiga = true;
+    ASSERT_TRUE(s->SaveSezione(unita_, key, 2, offerte_));
+    offer_.NuovaRiga = false;
+    db::Statement r = offerte_.Session().prepare(
+        QStringLiteral("SELECT COUNT(*) FROM SEZIONE_RECUP_STATICO WHERE IDSEZOFFERTA = ?"));
+    ASSERT_TRUE(r.isValid() && r.bindAll({key}) && r.next());
+    EXPECT_EQ(r.toInt(1), 2);
+}
+
 // No row under the key: the load fails, the section keeps its defaults.
 TEST_F(Riga, AMissingRowFailsTheLoad) {
     auto l = vuota();
