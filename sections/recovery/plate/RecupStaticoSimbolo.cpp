@@ -79,7 +79,7 @@ QString CRecupStaticoSect::NomeSimbolo() const {
 
 int CRecupStaticoSect::DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) {
     if ((Offerta && Offerta->InCaricamento) || !GetSerranda(1)) return 0;
-    const double margine = Offerta && Offerta->Verticale ? 0 : 89.0 * ScreenDpi() / 96.0;
+    const double margine = IsVerticale() ? 0 : 89.0 * ScreenDpi() / 96.0;
     CaricaImmagine(NomeSimbolo());
     t = tronca(t - margine);
     const SwitchSimboli& sw = theSwitchSimboli();
