@@ -193,31 +193,23 @@ TEST_F(StaticoGeometria, CustomSizesLoadingAndAnInvalidSection) {
     offer_.LunghezzeCustom = false;
 }
 
-// Product line 2: the configured length, split at 2200.
+// Product line 2: the configured length (here a group's length, which the
+// group's last section takes), split at 2200.
 TEST_F(StaticoGeometria, TheJovLineSplitsItsConfiguredLength) {
     SetLineaProdotto(2);
     auto s = piastra(1, 1000, 300, 300);
-    for (int configurata : {3000, 2000, 2400}) {
-        SCOPED_TRACE(configurata);
-        s->Lunghezza = configurata;
-        const int L = s->GetLunghezza();
-        EXPECT_GT(L, 0);
-        if (L <= 2400) {
-            EXPECT_EQ(s->Lunghezza1, L / 2);
-            EXPECT_EQ(s->Lunghezza2, L / 2);
-        } else {
-            EXPECT_EQ(s->Lunghezza1, 2200);
-            EXPECT_EQ(s->Lunghezza2, L - 2200);
-        }
-    }
-    // The catalogue adds no length to the plate: 3000 is 2200 + 800, 2000 is 1000 + 1000.
-    s->Lunghezza = 3000;
-    if (s->GetLunghezza() == 3000) {
-        EXPECT_EQ(s->Lunghezza2, 800);
-    }
-    s->Lunghezza = 2000;
-    if (s->GetLunghezza() == 2000) {
-        EXPECT_EQ(s->Lunghezza1, 1000);
+    s->IdGruppo = 1;
+    s->FineGruppo = 1;
+    struct Caso {
+        int configurata, L1, L2;
+    };
+    for (const Caso& c :
+         {Caso{3000, 2200, 800}, Caso{2000, 1000, 1000}, Caso{2400, 1200, 1200}, Caso{2401, 2200, 201}}) {
+        SCOPED_TRACE(c.configurata);
+        s->LunghezzaGruppo = c.configurata;
+        EXPECT_EQ(s->GetLunghezza(), c.configurata);
+        EXPECT_EQ(s->Lunghezza1, c.L1);
+        EXPECT_EQ(s->Lunghezza2, c.L2);
     }
     EXPECT_EQ(s->GetAltezza(), 2 * 50 + 650 + 650);
     SetLineaProdotto(1);
