@@ -104,10 +104,13 @@ TEST_F(StaticoGeometria, TheEriPackTakesItsEdgeDimensions) {
     };
     // Not turned, arrangement 4: Hf = U(max(500 / 2 + 100, 0) + 20) = 380
     // against the clearance 540; I = U((800 - 500 - 50) + 350 - 60) = 550;
-    // without bypass U(350 - 60) = U(290) = 300 (a multiple of 10 goes up by 10). Turned: Hf = U(400 + 20) =
-    // 430; I = U(max((900 - 600 - 50) + 400, 0) - 60) = 600, without bypass 350. Side by side the exhaust
-    // side also takes the recirculation space (none). A 1.0 m outdoor bank: E = max(1000, trunc(650 x 1.41))
-    // + 220 = 1220, / 1.414 = 862.8: Hf = U(882.8) = 890.
+    // without bypass U(350 - 60) = U(290) = 300 (a multiple of 10 goes up
+    // by 10).
+    // Turned: Hf = U(400 + 20) = 430; I = U(max((900 - 600 - 50) + 400, 0)
+    // - 60) = 600, without bypass 350.
+    // Side by side the exhaust side also takes the recirculation space (none).
+    // A 1.0 m outdoor bank: E = max(1000, trunc(650 x 1.41)) + 220 = 1220,
+    // / 1.414 = 862.8: Hf = U(882.8) = 890.
     const Caso casi[] = {
         {"bypass", 4, true, 0, 1130, 540, 550, 1180, 540, 600},
         {"no bypass", 4, false, 0, 880, 540, 300, 930, 540, 350},
