@@ -8,6 +8,7 @@
 #include <QTextStream>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace zan;
 using namespace zantest;
@@ -336,6 +337,37 @@ TEST_F(StaticoGeometria, AUnitOnOneLevel) {
     offer_.RipresaAffiancata = 0;
     EXPECT_EQ(s->GetAltezza(), 1880);
     EXPECT_EQ(s->GetAttributoMaxBatterie(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Figures that are not numbers (a damper or a pack record read badly) count
+// 0: every length, height and variable stays a number.
+TEST_F(StaticoGeometria, FiguresThatAreNotNumbersCountZero) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int ditta : {1, 4}) {
+        SCOPED_TRACE(ditta);
+        auto s = piastra(ditta, 1000, 300, 300, 230);
+        s->Risultato.rQUOTE.fill(nan);
+        s->DimensioneLato1 = s->DimensioneLato2 = nan;
+        s->GetSerranda(1)->Serranda.H = nan;
+        s->GetSerranda(3)->Serranda.B = nan;
+        s->ConFiltroRec = true;
+        s->FiltroRec.CFiltri::AltezzaBanco = nan;
+        EXPECT_GT(s->GetLunghezza(), 0);
+        EXPECT_GT(s->GetAltezza(), 0);
+        EXPECT_TRUE(std::isfinite(s->GetAltezzaRecuperatore()));
+        EXPECT_TRUE(std::isfinite(s->GetAltezzaUtile(s->GetSerranda(1))));
+        s->AdattaGeometria(0, 0, false);
+        for (const char* v :
+             {"LENBAC", "LENBAC2", "TAMPSX", "TAMPDX", "TAMPSUP", "TAMPINF", "DIAGREC", "HOVERALLREC"})
+            EXPECT_TRUE(std::isfinite(s->GetVariabile(QLatin1String(v)))) << v;
+        for (int n : {1, 3})
+            for (double x : s->GetSerranda(n)->Serranda.POSY)
+                EXPECT_TRUE(std::isfinite(x)) << n;
+    }
 }
 
 } // namespace
