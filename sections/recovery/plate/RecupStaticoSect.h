@@ -216,6 +216,19 @@ public:
     // ---- end of prices and texts ----
 
     // ---- Selection state the plate's selection keeps on the section (selection/) -----
+    // The section's selection, result list, sides and result choice
+    // (selection/SelezioneStatico.h), made on first use; the form view and
+    // the headless load both drive it.
+    class CSelezioneStatico& Selezione();
+    struct EliminaSelezione {
+        void operator()(CSelezioneStatico* p) const;
+    };
+    std::unique_ptr<CSelezioneStatico, EliminaSelezione> SelezioneStat;
+    // The pressure difference of the two streams found by the last pressure
+    // check, and the chosen exchanger's limit for it (Pa).
+    double GetDifferenzaPressione() const override;
+    double GetLimiteDifferenzaPressione() const override;
+    QString NoteRisultato; // the notes text of the chosen result (not stored)
     // ---- end of selection ----
 
     // ---- Fields of the plate exchanger ------------------------------------------------
