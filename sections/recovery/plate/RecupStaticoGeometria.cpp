@@ -437,7 +437,7 @@ double CRecupStaticoSect::GetVariabile(const QString& name) {
         };
         const auto tampsx = [&] {
             const double G = baseLaterale();
-            if (COSTRUTTORE == 4) return Lunghezza1 - 0.5 * GetDiagonaleRec(1) - 20;
+            if (COSTRUTTORE == 4) return Lunghezza1 - 0.5 * FinitoOZero(GetDiagonaleRec(1)) - 20;
             return G - 20 - lato * 0.7071 - P;
         };
         const auto inizioVerticale = [&] {
@@ -457,7 +457,7 @@ double CRecupStaticoSect::GetVariabile(const QString& name) {
                 v = o.AltezzaMacchina - (Altezza2 + 3 * P) - 20;
             else
                 v = o.AltezzaMacchina - (Altezza2 + 2 * o.GetSpessorePareti(-1)) - 10;
-            return v - 0.5 * GetAltezzaDiagonaleRec(1);
+            return v - 0.5 * FinitoOZero(GetAltezzaDiagonaleRec(1));
         };
         if (uguale(name, "LENBAC")) return lenbac();
         if (uguale(name, "NUMBAC")) return pannelli(lenbac());
@@ -466,20 +466,20 @@ double CRecupStaticoSect::GetVariabile(const QString& name) {
         if (uguale(name, "TAMPSX")) return tampsx();
         if (uguale(name, "TAMPDX")) {
             const double G = baseLaterale();
-            if (COSTRUTTORE == 4) return L - GetDiagonaleRec(1) - tampsx();
+            if (COSTRUTTORE == 4) return L - FinitoOZero(GetDiagonaleRec(1)) - tampsx();
             return L + P - (G - 20) - lato * 0.707;
         }
         if (uguale(name, "TAMPSUP")) return tampsup();
         if (uguale(name, "TAMPINF")) {
-            if (COSTRUTTORE == 4) return H - GetAltezzaDiagonaleRec(1) - 2 * P - tampsup();
+            if (COSTRUTTORE == 4) return H - FinitoOZero(GetAltezzaDiagonaleRec(1)) - 2 * P - tampsup();
             return H - P - inizioVerticale() - P - lato * 1.4142;
         }
     }
     if (proprio) return 0;
     if (uguale(name, "LATOREC")) return Risultato.rALTEZZA;
     if (uguale(name, "LUNGREC")) return Risultato.rNUMREC * Risultato.rLUNGHEZZA;
-    if (uguale(name, "DIAGREC")) return GetDiagonaleRec(0);
-    if (uguale(name, "HOVERALLREC")) return GetAltezzaDiagonaleRec(0);
+    if (uguale(name, "DIAGREC")) return FinitoOZero(GetDiagonaleRec(0));
+    if (uguale(name, "HOVERALLREC")) return FinitoOZero(GetAltezzaDiagonaleRec(0));
     if (uguale(name, "PORTATAREC")) return jov() ? (Risultato.rPORTATAREC == 50 ? 50 : 100) : 0;
     if (uguale(name, "BYPASSJOV")) return jov() ? Risultato.rBYPASSJOV : 0;
     if (uguale(name, "ALTEZZARECJOV")) return jov() ? Risultato.rALTEZZAREC : 0;

@@ -197,6 +197,53 @@ public:
     // ---- end of geometry ----
 
     // ---- Module drawing, symbol, grids, print, sound (RecupStaticoDisegno.cpp, -Simbolo.cpp)
+    // The module drawing of one view of the record: the partition, the pack
+    // (a turned square or a named block), the bypass, the pack cassettes in the
+    // plan, the filter-bank cells, the drain pans, the nozzles of the
+    // adiabatic variant and the recirculation damper of a stacked unit.
+    bool BuildDisegnoModulo(infoPannelliSezione* module) override;
+    // The pack's start along the module (maker 4; 0 for the others), its
+    // plate pitch and thickness (lato 1 the bypass side), the space above it,
+    // the insertion height of its block, whether it is drawn as a block and
+    // whether it has a central block, and the width of its cassettes across the
+    // unit (`alettata`: the finned length of a counter-flow pack).
+    double GetInizioPacco(const infoPannelliSezione* module) const;
+    double GetPassoPacco() const;
+    double GetSpessorePacco(int lato) const;
+    double GetQuotaSuperiore();
+    double GetYBlocco(const infoPannelliSezione* module);
+    bool HasBloccoPacco() const;
+    short HasBloccoCentrale() const;
+    int GetLunghezzaPacco(const SRecuResult& risultato, double lunghezza, bool alettata) const;
+    // The symbol in the unit view: the picture NomeSimbolo names, the damper
+    // pictures over it; the width used (0 while the unit is recalculated or
+    // without dampers).
+    int DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) override;
+    // "stat1" or "stat2", the bypass, recirculation, filter and adiabatic
+    // parts, ".emf" ("-CF.emf" for a counter-flow pack).
+    QString NomeSimbolo() const;
+    // The last return fan of the unit stands on the upper deck with its deck
+    // flag clear: the filter pictures go to the left.
+    bool IsVentilatoreRipresaSinistra() const;
+    // The data grid ("RecStatico1.ogl" with the flag, "RecStatico2.ogl" in
+    // mode 3, else "RecStatico.ogl"; the "ADIAB" layouts of the adiabatic
+    // variant where they exist) and, in mode 0, the result grid.
+    bool LoadGriglia(bool sopra = false, int tipoModulo = 0) override;
+    void FillGriglia(CCoreGrid* grid) override;
+    void AddToStampa(IStampaReport* report) override;
+    // The pack's curve (220, 310 or the caller's kind for a "WZ" model), the
+    // dampers' (97 or 98, 99 for a grille on the outdoor-air damper) and each
+    // fitted bank's.
+    void LoadAttenuazione(double key, double add) override;
+    // The layout name for the adiabatic variant when its file is in the
+    // layout folder, else the plain name.
+    QString NomeLayout(const QString& nome) const;
+    // The result grid (the framework's second grid), loaded in mode 0.
+    CCoreGrid* GetGrigliaRisultati() const { return Griglia2.get(); }
+    // The plate strips of the plan view: their pitch (the unit's strip
+    // pitch) and the border by which they are inset, mm.
+    int PassoStrisce = 30;
+    int BordoStrisce = 30;
     // ---- end of drawing ----
 
     // ---- Prices, article code, workbook cells, texts, block name (RecupStaticoPrezzi.cpp,

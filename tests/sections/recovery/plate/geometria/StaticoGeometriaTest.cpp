@@ -8,6 +8,7 @@
 #include <QTextStream>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace zan;
 using namespace zantest;
@@ -80,6 +81,14 @@ TEST_F(StaticoGeometria, LengthAndItsSplitByArrangement) {
         }
     }
     offer_.LarghezzaSogliaModulo = 2250;
+    // With the profile size 60: 880 + 810 + 60 = 1750.
+    offer_.Verticale = false;
+    const int serie = offer_.Serie;
+    offer_.Serie = 4;
+    auto s = piastra(1, 1000, 300, 300);
+    ASSERT_EQ(s->GetProfilo(), 60);
+    EXPECT_EQ(s->GetLunghezza(), 1750);
+    offer_.Serie = serie;
 }
 
 // The ERI pack (maker 4): its spaces from its edge dimensions. Sa 600,
@@ -96,8 +105,10 @@ TEST_F(StaticoGeometria, TheEriPackTakesItsEdgeDimensions) {
     };
     // Not turned, arrangement 4: Hf = U(max(500 / 2 + 100, 0) + 20) = 380
     // against the clearance 540; I = U((800 - 500 - 50) + 350 - 60) = 550;
-    // without bypass U(350 - 60) = 300. Turned: Hf = U(400 + 20) = 430;
-    // I = U(max((900 - 600 - 50) + 400, 0) - 60) = 600, without bypass 350.
+    // without bypass U(350 - 60) = U(290) = 300 (a multiple of 10 goes up
+    // by 10).
+    // Turned: Hf = U(400 + 20) = 430; I = U(max((900 - 600 - 50) + 400, 0)
+    // - 60) = 600, without bypass 350.
     // Side by side the exhaust side also takes the recirculation space (none).
     // A 1.0 m outdoor bank: E = max(1000, trunc(650 x 1.41)) + 220 = 1220,
     // / 1.414 = 862.8: Hf = U(882.8) = 890.
@@ -193,31 +204,23 @@ TEST_F(StaticoGeometria, CustomSizesLoadingAndAnInvalidSection) {
     offer_.LunghezzeCustom = false;
 }
 
-// Product line 2: the configured length, split at 2200.
+// Product line 2: the configured length (here a group's length, which the
+// group's last section takes), split at 2200.
 TEST_F(StaticoGeometria, TheJovLineSplitsItsConfiguredLength) {
     SetLineaProdotto(2);
     auto s = piastra(1, 1000, 300, 300);
-    for (int configurata : {3000, 2000, 2400}) {
-        SCOPED_TRACE(configurata);
-        s->Lunghezza = configurata;
-        const int L = s->GetLunghezza();
-        EXPECT_GT(L, 0);
-        if (L <= 2400) {
-            EXPECT_EQ(s->Lunghezza1, L / 2);
-            EXPECT_EQ(s->Lunghezza2, L / 2);
-        } else {
-            EXPECT_EQ(s->Lunghezza1, 2200);
-            EXPECT_EQ(s->Lunghezza2, L - 2200);
-        }
-    }
-    // The catalogue adds no length to the plate: 3000 is 2200 + 800, 2000 is 1000 + 1000.
-    s->Lunghezza = 3000;
-    if (s->GetLunghezza() == 3000) {
-        EXPECT_EQ(s->Lunghezza2, 800);
-    }
-    s->Lunghezza = 2000;
-    if (s->GetLunghezza() == 2000) {
-        EXPECT_EQ(s->Lunghezza1, 1000);
+    s->IdGruppo = 1;
+    s->FineGruppo = 1;
+    struct Caso {
+        int configurata, L1, L2;
+    };
+    for (const Caso& c :
+         {Caso{3000, 2200, 800}, Caso{2000, 1000, 1000}, Caso{2400, 1200, 1200}, Caso{2401, 2200, 201}}) {
+        SCOPED_TRACE(c.configurata);
+        s->LunghezzaGruppo = c.configurata;
+        EXPECT_EQ(s->GetLunghezza(), c.configurata);
+        EXPECT_EQ(s->Lunghezza1, c.L1);
+        EXPECT_EQ(s->Lunghezza2, c.L2);
     }
     EXPECT_EQ(s->GetAltezza(), 2 * 50 + 650 + 650);
     SetLineaProdotto(1);
@@ -334,6 +337,37 @@ TEST_F(StaticoGeometria, AUnitOnOneLevel) {
     offer_.RipresaAffiancata = 0;
     EXPECT_EQ(s->GetAltezza(), 1880);
     EXPECT_EQ(s->GetAttributoMaxBatterie(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Figures that are not numbers (a damper or a pack record read badly) count
+// 0: every length, height and variable stays a number.
+TEST_F(StaticoGeometria, FiguresThatAreNotNumbersCountZero) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int ditta : {1, 4}) {
+        SCOPED_TRACE(ditta);
+        auto s = piastra(ditta, 1000, 300, 300, 230);
+        s->Risultato.rQUOTE.fill(nan);
+        s->DimensioneLato1 = s->DimensioneLato2 = nan;
+        s->GetSerranda(1)->Serranda.H = nan;
+        s->GetSerranda(3)->Serranda.B = nan;
+        s->ConFiltroRec = true;
+        s->FiltroRec.CFiltri::AltezzaBanco = nan;
+        EXPECT_GT(s->GetLunghezza(), 0);
+        EXPECT_GT(s->GetAltezza(), 0);
+        EXPECT_TRUE(std::isfinite(s->GetAltezzaRecuperatore()));
+        EXPECT_TRUE(std::isfinite(s->GetAltezzaUtile(s->GetSerranda(1))));
+        s->AdattaGeometria(0, 0, false);
+        for (const char* v :
+             {"LENBAC", "LENBAC2", "TAMPSX", "TAMPDX", "TAMPSUP", "TAMPINF", "DIAGREC", "HOVERALLREC"})
+            EXPECT_TRUE(std::isfinite(s->GetVariabile(QLatin1String(v)))) << v;
+        for (int n : {1, 3})
+            for (double x : s->GetSerranda(n)->Serranda.POSY)
+                EXPECT_TRUE(std::isfinite(x)) << n;
+    }
 }
 
 } // namespace
