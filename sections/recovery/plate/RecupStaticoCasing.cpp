@@ -270,7 +270,7 @@ void CRecupStaticoSect::BuildComponentiStruttura(infoPannelliSezione* module) {
     R.POSXOMEGA = m0;
     R.SECTIONNO = short(Posizione);
 
-    // 6. Part 0, the first profiles.
+    // 6. Module part 0, the first profiles.
     if (p == 0) {
         R.POSYOMEGA = 0;
         R.ORIZZONTALE = false;
@@ -322,7 +322,7 @@ void CRecupStaticoSect::BuildComponentiStruttura(infoPannelliSezione* module) {
         QuotaComponenti = R.POSXOMEGA;
     }
 
-    // 8. Part 0 of a section that is not tall: the profiles along the walls.
+    // 8. Module part 0 of a section that is not tall: the profiles along the walls.
     if (p != 0 || alta) return;
     if (lunga && !vano) return;
     R.numeroPannelli = 0;
