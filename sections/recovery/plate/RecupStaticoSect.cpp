@@ -535,7 +535,8 @@ bool CRecupStaticoSect::SaveSezione(int unitRowId, int sectionRowId, int index, 
     if (Offerta && !Offerta->NuovaOfferta && !Offerta->NuovaRiga) {
         const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND IDSEZOFFERTA = ?")
                                 .arg(TabellaRiga().table(), TabellaRiga().unitKey());
-        if (!command.Session().exec(sql, {unitRowId, sectionRowId})) return false;
+        // Through the command, which reports a failure as every statement of the save.
+        if (!command.ExecuteSql(sql, {unitRowId, sectionRowId})) return false;
     }
     // The options, the three dampers at + 1 to + 3, then the row, last, so
     // that a failure leaves the dampers of this save in place. The row is

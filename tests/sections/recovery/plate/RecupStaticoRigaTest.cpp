@@ -2,6 +2,7 @@
 // row with the three damper rows after it, saved and loaded through the
 // offers database, and the load rules of NULL and out-of-range values.
 #include "foundation/config/BrandConfiguration.h"
+#include "platform/ui/Notifier.h"
 #include "sections/framework/KindRows.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "tests/sections/recovery/plate/RecupStaticoFixture.h"
@@ -457,6 +458,23 @@ TEST_F(Riga, ASecondSaveUnderTheSameKeyReplacesTheRow) {
     ASSERT_TRUE(r.isValid() && r.bindAll({key}) && r.next());
     EXPECT_EQ(r.toInt(1), 1);
     EXPECT_EQ(r.toDouble(2), -9);
+}
+
+// A failed removal of the older row is a failed save that the database
+// layer reports to the user, as every other statement of the save.
+TEST_F(Riga, AFailedRemovalOfTheOlderRowIsReported) {
+    auto s = piastre();
+    const int key = InsertLinkedSectionRow(offerte_, unita_, SezRecuperatoreStatico, 2);
+    ASSERT_GT(key, 0);
+    ASSERT_TRUE(s->SaveSezione(unita_, key, 2, offerte_));
+    ASSERT_TRUE(exec(QStringLiteral("CREATE TRIGGER statico_fisso BEFORE DELETE ON SEZIONE_RECUP_STATICO "
+                                    "BEGIN SELECT RAISE(ABORT, 'the row is locked'); END")));
+    ScopedRecordingNotifier avvisi;
+    EXPECT_FALSE(s->SaveSezione(unita_, key, 2, offerte_));
+    EXPECT_FALSE(avvisi->messages().empty()) << "the failure is shown";
+    EXPECT_TRUE(avvisi->texts().join(u'\n').contains(QStringLiteral("locked")))
+        << avvisi->texts().join(u'\n').toStdString();
+    ASSERT_TRUE(exec(QStringLiteral("DROP TRIGGER statico_fisso")));
 }
 
 // A unit that was never stored deletes nothing before it writes: a row
