@@ -551,7 +551,9 @@ bool CRecupStaticoSect::LoadSezione(db::Recordset& rowset, int ignored, int sect
     Risultato = SRecuResult();
     CodiceSalvato.clear();
     const bool con89 = opzioneLetta(rowset, sectionRowId, opzrec::Bypass);
-    if (!CBaseSect::LoadSezione(rowset, ignored, sectionRowId)) return false;
+    // An option row that cannot be read fails the load, once the rest of the
+    // section (its row, its dampers) is read: nothing else is lost.
+    const bool opzioni = CBaseSect::LoadSezione(rowset, ignored, sectionRowId);
     CDBCmdBase* cmd = Offerta ? Offerta->GetConnessione() : nullptr;
     const Ingressi prima(*this);
     QString perche;
@@ -574,7 +576,7 @@ bool CRecupStaticoSect::LoadSezione(db::Recordset& rowset, int ignored, int sect
             t.clear();
         LoadModelli(Offerta ? Offerta->IDMacchina : IdMacchinaDati);
     }
-    return true;
+    return opzioni;
 }
 
 } // namespace zan

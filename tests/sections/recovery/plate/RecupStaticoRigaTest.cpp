@@ -493,6 +493,29 @@ TEST_F(Riga, ANewUnitSavesWithoutTheDelete) {
     EXPECT_EQ(r.toInt(1), 2);
 }
 
+// An option row that cannot be read fails the load, but the section's own
+// row and its dampers are read all the same: nothing else of it is lost.
+TEST_F(Riga, AnUnreadableOptionRowLosesNothingElse) {
+    auto s = piastre();
+    s->TEMPESTERNA = -12;
+    s->POS = 3;
+    ASSERT_TRUE(s->Risultato.SetCodice(QStringLiteral("UU 1100-1200 HE 2.5")));
+    ASSERT_TRUE(s->GetSerranda(2)->SetValoreAccessorio(opzserr::Ricircolo, opzserr::RicircoloNo));
+    const int key = salva(*s);
+    ASSERT_GT(key, 0);
+    // A value id no option can hold, under the section's own row.
+    ASSERT_TRUE(
+        exec(QStringLiteral("INSERT INTO SEZIONE_ACCESSORI (IDSezOfferta, IDOfferRighe, IDAccessorio, "
+                            "IDValAccessorio, QtyAccessorio) VALUES (?, ?, 86, 99999999999, 1)"),
+             {key, unita_}));
+    auto l = vuota();
+    EXPECT_FALSE(carica(*l, key));
+    EXPECT_EQ(l->TEMPESTERNA, -12);
+    EXPECT_EQ(l->POS, 3);
+    EXPECT_EQ(l->CodiceSalvato, QStringLiteral("UU 1100-1200 HE 2.5"));
+    EXPECT_FALSE(l->IsSerrandaPresente(2)) << "the recirculation damper's options are read";
+}
+
 // No row under the key: the load fails, the section keeps its defaults.
 TEST_F(Riga, AMissingRowFailsTheLoad) {
     auto l = vuota();
