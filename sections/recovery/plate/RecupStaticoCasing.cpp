@@ -310,7 +310,8 @@ void CRecupStaticoSect::BuildComponentiStruttura(infoPannelliSezione* module) {
         if ((alta && L < 2400) || (alta && lunga && verticale)) aggiungi({1, 3}, R);
         R.LUNGHEZZA = Be99;
         R.POSYOMEGA = 0;
-        if (p == 1 && !alta && vano) {
+        // (Not tall, part 1 takes part from 2400 on, long or not.)
+        if (p == 1 && !alta && verticale && ricircolo) {
             R.POSXOMEGA = 0;
             R.LUNGHEZZA = inizio;
             R.ORIZZONTALE = true;
