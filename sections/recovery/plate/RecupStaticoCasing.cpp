@@ -224,10 +224,10 @@ void CRecupStaticoSect::BuildComponentiStruttura(infoPannelliSezione* module) {
                     telaio(d3, 1, offset3, retro);
                 }
             } else {
-                if (alta) {
-                    module->AltezzaModulo = Hs;
-                    altezzaPiena = 0;
-                }
+                // From 2400 on part 0 frames no damper: the height flag
+                // goes, tall or not.
+                if (alta) module->AltezzaModulo = Hs;
+                altezzaPiena = 0;
                 if (lunga && larga) module->LunghezzaInterna = Lr - Q;
             }
             lunghezzaPiena = 0;

@@ -236,6 +236,37 @@ TEST_F(StaticoCasing, ThePartsASectionTakesPartIn) {
     EXPECT_EQ(n.Valido, 7);
 }
 
+// Part 0 of a section that is not stacked: from 2400 on its height flag is
+// cleared whether tall or not (it frames no damper there);
+// a short section that is not tall keeps it; the length flag always goes.
+TEST_F(StaticoCasing, PartZeroHeightFlag) {
+    struct Caso {
+        const char* nome;
+        double h2, hmax;
+        int altezza;
+    };
+    // Without a recirculation damper L = 1730; with one of 1400, 3230.
+    const Caso casi[] = {
+        {"short, low", 0, 2600, 1},
+        {"short, tall", 0, 1200, 0},
+        {"long, low", 1400, 2600, 0},
+        {"long, tall", 1400, 1200, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        offer_.AltezzaMaxMonoblocco = int(c.hmax);
+        auto s = piastra(1, 1000, 300, 300, 231);
+        if (c.h2 > 0) ricircolo(*s, c.h2);
+        figureParti(*s);
+        infoPannelliSezione m = modulo(0);
+        s->BuildComponentiStruttura(&m);
+        ASSERT_TRUE(m.Valido);
+        EXPECT_EQ(int(m.LatiChiusi[4]), c.altezza);
+        EXPECT_EQ(int(m.LatiChiusi[5]), 0);
+    }
+    offer_.AltezzaMaxMonoblocco = 2600;
+}
+
 // A stacked unit with a recirculation damper, not tall, 3000 long or exactly
 // 2400 (part 1 takes part from 2400 on): part 1's profile on walls 1 and 3
 // starts at 0, along the wall, as long as the start; none on the roof.
