@@ -224,7 +224,7 @@ void CRecupStaticoSect::BuildComponentiStruttura(infoPannelliSezione* module) {
                     telaio(d3, 1, offset3, retro);
                 }
             } else {
-                // From 2400 on part 0 frames no damper: the height flag
+                // From 2400 on module part 0 frames no damper: the height flag
                 // goes, tall or not.
                 if (alta) module->AltezzaModulo = Hs;
                 altezzaPiena = 0;

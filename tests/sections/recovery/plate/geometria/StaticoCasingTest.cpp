@@ -236,7 +236,7 @@ TEST_F(StaticoCasing, ThePartsASectionTakesPartIn) {
     EXPECT_EQ(n.Valido, 7);
 }
 
-// Part 0 of a section that is not stacked: from 2400 on its height flag is
+// Module part 0 of a section that is not stacked: from 2400 on its height flag is
 // cleared whether tall or not (it frames no damper there);
 // a short section that is not tall keeps it; the length flag always goes.
 TEST_F(StaticoCasing, PartZeroHeightFlag) {
