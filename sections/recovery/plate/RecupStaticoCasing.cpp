@@ -224,10 +224,10 @@ void CRecupStaticoSect::BuildComponentiStruttura(infoPannelliSezione* module) {
                     telaio(d3, 1, offset3, retro);
                 }
             } else {
-                if (alta) {
-                    module->AltezzaModulo = Hs;
-                    altezzaPiena = 0;
-                }
+                // From 2400 on module part 0 frames no damper: the height flag
+                // goes, tall or not.
+                if (alta) module->AltezzaModulo = Hs;
+                altezzaPiena = 0;
                 if (lunga && larga) module->LunghezzaInterna = Lr - Q;
             }
             lunghezzaPiena = 0;
@@ -310,7 +310,8 @@ void CRecupStaticoSect::BuildComponentiStruttura(infoPannelliSezione* module) {
         if ((alta && L < 2400) || (alta && lunga && verticale)) aggiungi({1, 3}, R);
         R.LUNGHEZZA = Be99;
         R.POSYOMEGA = 0;
-        if (p == 1 && !alta && vano) {
+        // (Not tall, part 1 takes part from 2400 on, long or not.)
+        if (p == 1 && !alta && verticale && ricircolo) {
             R.POSXOMEGA = 0;
             R.LUNGHEZZA = inizio;
             R.ORIZZONTALE = true;

@@ -236,27 +236,67 @@ TEST_F(StaticoCasing, ThePartsASectionTakesPartIn) {
     EXPECT_EQ(n.Valido, 7);
 }
 
-// A stacked unit with a recirculation damper, 3000 long, not tall: part 1's
-// profile on walls 1 and 3 starts at 0, along the wall, as long as the start.
-TEST_F(StaticoCasing, StackedRecirculationProfileOfPartOne) {
-    offer_.Verticale = true;
-    auto s = piastra(1, 1000, 300, 300, 231);
-    ricircolo(*s, 1170); // L = 880 + 810 + 1270 + 40 = 3000
-    ASSERT_EQ(s->GetLunghezza(), 3000);
-    figureParti(*s);
-    infoPannelliSezione m = modulo(1);
-    s->BuildComponentiStruttura(&m);
-    ASSERT_TRUE(m.Valido);
-    EXPECT_EQ(m.LunghezzaInterna, 3000 - s->GetLunghezzaReale());
-    for (int w : {1, 3}) {
-        const auto& omega = m.Pareti[size_t(w)].Omega;
-        ASSERT_EQ(omega.GetSize(), 1) << w;
-        EXPECT_EQ(omega[0].POSXOMEGA, 0);
-        EXPECT_TRUE(omega[0].ORIZZONTALE);
-        EXPECT_EQ(omega[0].LUNGHEZZA, m.LunghezzaInterna);
-        EXPECT_EQ(omega[0].POSYOMEGA, 620);
+// Module part 0 of a section that is not stacked: from 2400 on its height flag is
+// cleared whether tall or not (it frames no damper there);
+// a short section that is not tall keeps it; the length flag always goes.
+TEST_F(StaticoCasing, PartZeroHeightFlag) {
+    struct Caso {
+        const char* nome;
+        double h2, hmax;
+        int altezza;
+    };
+    // Without a recirculation damper L = 1730; with one of 1400, 3230.
+    const Caso casi[] = {
+        {"short, low", 0, 2600, 1},
+        {"short, tall", 0, 1200, 0},
+        {"long, low", 1400, 2600, 0},
+        {"long, tall", 1400, 1200, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        offer_.AltezzaMaxMonoblocco = int(c.hmax);
+        auto s = piastra(1, 1000, 300, 300, 231);
+        if (c.h2 > 0) ricircolo(*s, c.h2);
+        figureParti(*s);
+        infoPannelliSezione m = modulo(0);
+        s->BuildComponentiStruttura(&m);
+        ASSERT_TRUE(m.Valido);
+        EXPECT_EQ(int(m.LatiChiusi[4]), c.altezza);
+        EXPECT_EQ(int(m.LatiChiusi[5]), 0);
     }
-    EXPECT_EQ(m.Pareti[4].Omega.GetSize(), 0);
+    offer_.AltezzaMaxMonoblocco = 2600;
+}
+
+// A stacked unit with a recirculation damper, not tall, 3000 long or exactly
+// 2400 (part 1 takes part from 2400 on): part 1's profile on walls 1 and 3
+// starts at 0, along the wall, as long as the start; none on the roof.
+TEST_F(StaticoCasing, StackedRecirculationProfileOfPartOne) {
+    struct Caso {
+        double h2;
+        int L;
+    };
+    // L = 880 + 810 + (h2 + 100) + 40.
+    for (const Caso c : {Caso{1170, 3000}, Caso{570, 2400}}) {
+        SCOPED_TRACE(c.L);
+        offer_.Verticale = true;
+        auto s = piastra(1, 1000, 300, 300, 231);
+        ricircolo(*s, c.h2);
+        ASSERT_EQ(s->GetLunghezza(), c.L);
+        figureParti(*s);
+        infoPannelliSezione m = modulo(1);
+        s->BuildComponentiStruttura(&m);
+        ASSERT_TRUE(m.Valido);
+        EXPECT_EQ(m.LunghezzaInterna, c.L - s->GetLunghezzaReale());
+        for (int w : {1, 3}) {
+            const auto& omega = m.Pareti[size_t(w)].Omega;
+            ASSERT_EQ(omega.GetSize(), 1) << w;
+            EXPECT_EQ(omega[0].POSXOMEGA, 0);
+            EXPECT_TRUE(omega[0].ORIZZONTALE);
+            EXPECT_EQ(omega[0].LUNGHEZZA, m.LunghezzaInterna);
+            EXPECT_EQ(omega[0].POSYOMEGA, 620);
+        }
+        EXPECT_EQ(m.Pareti[4].Omega.GetSize(), 0);
+    }
     offer_.Verticale = false;
 }
 

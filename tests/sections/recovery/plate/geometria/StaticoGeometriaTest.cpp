@@ -307,6 +307,10 @@ TEST_F(StaticoGeometria, UsefulHeightAtTheDampers) {
     EXPECT_EQ(s->GetAltezzaUtile(d3), 900 + 240);
     EXPECT_TRUE(s->GetSerranda(3)->SetValoreAccessorio(opzserr::ModelloSerranda, opzserr::Interna));
     EXPECT_EQ(s->GetAltezzaUtile(d3), 200 + 1140);
+    // The recirculation damper is answered as the exhaust damper (stacked:
+    // the base answer, below).
+    CBaseSect* d2 = s->GetSerranda(2);
+    EXPECT_EQ(s->GetAltezzaUtile(d2), 200 + 1140);
     // Another section: the base answer.
     const double base = s->CRecuperatoreSect::GetAltezzaUtile(offer_.GetSezione(0));
     EXPECT_EQ(s->GetAltezzaUtile(offer_.GetSezione(0)), base);
@@ -318,6 +322,7 @@ TEST_F(StaticoGeometria, UsefulHeightAtTheDampers) {
     offer_.AltezzaMaxMonoblocco = 1000;
     EXPECT_EQ(s->GetAltezzaUtile(d1), 620);
     EXPECT_EQ(s->GetAltezzaUtile(d3), s->CRecuperatoreSect::GetAltezzaUtile(d3));
+    EXPECT_EQ(s->GetAltezzaUtile(d2), s->CRecuperatoreSect::GetAltezzaUtile(d2));
     offer_.AltezzaMaxMonoblocco = 2600;
 }
 
