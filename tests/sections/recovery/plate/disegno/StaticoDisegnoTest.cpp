@@ -182,6 +182,36 @@ TEST_F(StaticoModulo, BankCellsAndEmptyLists) {
     offer_.Verticale = false;
 }
 
+// A bank's line runs 0.707 G along each axis, G the larger of its outer
+// height in metres x 1000 + 100 and the pack height (600 here); the space
+// for the bank (mm) does not enter.
+TEST_F(StaticoModulo, BankLineFollowsTheBankHeightInMetres) {
+    auto s = piastre({1, "PX600", 600, 2, 600, 560, 0, 0});
+    ASSERT_DOUBLE_EQ(s->GetAltezzaRecuperatore(), 600);
+    struct Caso {
+        double metri;
+        int spazio;
+        double G;
+    };
+    for (const Caso& c : {Caso{0.6, 500, 700}, Caso{0.8, 700, 900}, Caso{0.3, 200, 600}}) {
+        SCOPED_TRACE(c.metri);
+        banco(s->FiltroRec, 2, 0);
+        s->FiltroRec.CFiltri::AltezzaBanco = c.metri;
+        s->FiltroRec.AltezzaBanco = c.spazio;
+        s->ConFiltroRec = true;
+        infoPannelliSezione m = modulo(0);
+        s->BuildDisegnoModulo(&m);
+        int linee = 0;
+        for (const infoOggettiCad& o : m.OggettiCad)
+            if (o.vista == 1 && o.tipo == 1 && o.X2 > o.X1 && o.Y2 > o.Y1 &&
+                std::abs((o.Y2 - o.Y1) - (o.X2 - o.X1)) < 1e-6 && o.X2 - o.X1 > 100) {
+                EXPECT_NEAR(o.X2 - o.X1, 0.707 * c.G, 1e-6);
+                ++linee;
+            }
+        EXPECT_EQ(linee, 1);
+    }
+}
+
 // The adiabatic variant adds its three nozzle blocks in view 0 only, at the
 // section's end, an eighth, two and three eighths of the unit height down.
 TEST_F(StaticoModulo, AdiabaticNozzlesInViewZeroOnly) {
