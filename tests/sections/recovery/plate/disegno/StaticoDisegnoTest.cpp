@@ -305,35 +305,44 @@ TEST_F(StaticoModulo, PlateStripsFillTheirRectangle) {
     }
 }
 
-// The module drawings of a cross-flow, a counter-flow and a maker-3 unit, views 1 and
-// 4, as pictures (written only when ZAN_SCREENSHOTS names a folder).
+// The module drawings of a cross-flow (with and without bypass), a
+// counter-flow and a maker-3 unit, record views 0 and 1 (view 1 of a section
+// taller than the unit's largest module), each drawn in views 1 and 4, as
+// pictures (written only when ZAN_SCREENSHOTS names a folder). The packs'
+// diagonals are those of their side (maker 3's 990 for a side of 700).
 TEST_F(StaticoModulo, PicturesOfTheModuleDrawing) {
     const QString cartella = qEnvironmentVariable("ZAN_SCREENSHOTS");
-    const Pacco pacchi[] = {{1, "PX600B", 600, 2, 600, 560, 200, 0},
+    const Pacco pacchi[] = {{1, "PX600", 600, 2, 600, 560, 0, 0},
+                            {1, "PX600B", 600, 2, 600, 560, 200, 0},
                             {1, "UZ-0600", 600, 1, 900, 800, 0, 0, 1250, 0},
-                            {3, "HV-0700", 700, 1, 900, 820, 180, 0, 0, 1400}};
+                            {3, "HV-0700", 700, 1, 900, 820, 180, 0, 0, 990}};
+    const int hmax = offer_.AltezzaMaxMonoblocco;
     for (const Pacco& p : pacchi) {
-        auto s = piastre(p);
-        banco(s->FiltroRec, 3, 1);
-        banco(s->FiltroRecEsp, 2, 0);
-        s->ConFiltroRec = s->ConFiltroRecEsp = true;
-        std::vector<infoPannelliSezione> moduli = {modulo(0, 0, 1800)};
-        infoPannelliSezione& m = moduli.front();
-        EXPECT_TRUE(s->BuildDisegnoModulo(&m));
-        const double P = offer_.GetProfiloSerie(-1), L = s->GetLunghezza() + 2 * P, H = s->GetAltezza();
-        const double W = 1800 + 2 * P;
-        for (short v : {1, 4})
-            m.OggettiCad.AddRettangolo(v == 4 ? W : H, 0, 0, L, v, 0, 0, QStringLiteral("MODULO"), -1);
-        for (short vista : {1, 4}) {
-            const CadDrawing d = DisegnaVistaModuli(moduli, vista);
-            EXPECT_FALSE(d.Entities().empty());
-            if (cartella.isEmpty()) continue;
-            QDir().mkpath(cartella);
-            EXPECT_TRUE(SaveCadPng(
-                d,
-                QDir(cartella).filePath(
-                    QStringLiteral("plate_%1_view%2.png").arg(QString::fromLatin1(p.codice)).arg(vista)),
-                QSize(1200, 800)));
+        for (int record : {0, 1}) {
+            auto s = piastre(p);
+            banco(s->FiltroRec, 3, 1);
+            banco(s->FiltroRecEsp, 2, 0);
+            s->ConFiltroRec = s->ConFiltroRecEsp = true;
+            if (record == 1) offer_.AltezzaMaxMonoblocco = s->GetAltezza() - 100;
+            std::vector<infoPannelliSezione> moduli = {modulo(record, 0, 1800)};
+            infoPannelliSezione& m = moduli.front();
+            EXPECT_TRUE(s->BuildDisegnoModulo(&m));
+            offer_.AltezzaMaxMonoblocco = hmax;
+            const double P = offer_.GetProfiloSerie(-1), L = s->GetLunghezza() + 2 * P, H = s->GetAltezza();
+            const double W = 1800 + 2 * P;
+            for (short v : {1, 4})
+                m.OggettiCad.AddRettangolo(v == 4 ? W : H, 0, 0, L, v, 0, 0, QStringLiteral("MODULO"), -1);
+            for (short vista : {1, 4}) {
+                const CadDrawing d = DisegnaVistaModuli(moduli, vista);
+                EXPECT_FALSE(d.Entities().empty());
+                if (cartella.isEmpty()) continue;
+                QDir().mkpath(cartella);
+                const QString nome = QStringLiteral("plate_%1_record%2_view%3.png")
+                                         .arg(QString::fromLatin1(p.codice))
+                                         .arg(record)
+                                         .arg(vista);
+                EXPECT_TRUE(SaveCadPng(d, QDir(cartella).filePath(nome), QSize(1200, 800)));
+            }
         }
     }
 }
