@@ -25,7 +25,8 @@ void banco(CFiltriACellaRec& b, COffer& o) {
     b.Offerta = &o;
     b.SetPosizione(3);
     b.Valida = 1;
-    b.AltezzaBanco = 0.6;
+    b.AltezzaBanco = 500;          // the space for the bank, mm
+    b.CFiltri::AltezzaBanco = 0.6; // the bank's outer height, m
     b.Celle[0].Righe = 3;
     b.Celle[0].Altezza = b.Celle[0].Larghezza = 592;
     b.Celle[0].Profondita = 48;

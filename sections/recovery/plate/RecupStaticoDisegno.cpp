@@ -452,7 +452,7 @@ bool CRecupStaticoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
     };
     const auto banco = [&](const CFiltriACellaRec& b) {
         Banco m{};
-        m.Hb = FinitoOZero(b.AltezzaBanco);
+        m.Hb = FinitoOZero(b.CFiltri::AltezzaBanco); // the bank's outer height, m (not its space, mm)
         m.Tb = b.Celle[0].Profondita;
         m.R0 = std::max(0, b.Celle[0].Righe);
         m.R1 = std::clamp(b.Celle[1].Righe, 0, m.R0);

@@ -79,9 +79,10 @@ QString CRecupStaticoSect::NomeSimbolo() const {
 
 int CRecupStaticoSect::DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) {
     if ((Offerta && Offerta->InCaricamento) || !GetSerranda(1)) return 0;
-    const double margine = IsVerticale() ? 0 : 89.0 * ScreenDpi() / 96.0;
+    // The section's symbol side allowance, recomputed for every drawing.
+    MargineSimbolo = IsVerticale() ? 0 : 89.0 * ScreenDpi() / 96.0;
     CaricaImmagine(NomeSimbolo());
-    t = tronca(t - margine);
+    t = tronca(t - MargineSimbolo);
     const SwitchSimboli& sw = theSwitchSimboli();
     const double rapporto = Immagine ? Immagine->GetAspectRatio() : 0.0;
     int w = 0;

@@ -104,9 +104,11 @@ protected:
     // without the option reactions.
     static void opzione(zan::CBaseSect& s, int o, int v) { s.Accessori[o].valore = v; }
     // A bank of `righe` rows of cells 592 x 592 (its second slot 592 x 287
-    // for the last `seconde` rows), 600 mm high, 48 mm deep.
+    // for the last `seconde` rows), 0.6 m high (its space 500 mm, as the
+    // view sets it), 48 mm deep.
     static void banco(zan::CFiltriACellaRec& b, int righe, int seconde) {
-        b.AltezzaBanco = 0.6;
+        b.AltezzaBanco = 500;
+        b.CFiltri::AltezzaBanco = 0.6;
         b.Celle[0].Righe = righe;
         b.Celle[0].Altezza = 592;
         b.Celle[0].Larghezza = 592;

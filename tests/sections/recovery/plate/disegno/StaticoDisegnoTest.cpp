@@ -182,6 +182,36 @@ TEST_F(StaticoModulo, BankCellsAndEmptyLists) {
     offer_.Verticale = false;
 }
 
+// A bank's line runs 0.707 G along each axis, G the larger of its outer
+// height in metres x 1000 + 100 and the pack height (600 here); the space
+// for the bank (mm) does not enter.
+TEST_F(StaticoModulo, BankLineFollowsTheBankHeightInMetres) {
+    auto s = piastre({1, "PX600", 600, 2, 600, 560, 0, 0});
+    ASSERT_DOUBLE_EQ(s->GetAltezzaRecuperatore(), 600);
+    struct Caso {
+        double metri;
+        int spazio;
+        double G;
+    };
+    for (const Caso& c : {Caso{0.6, 500, 700}, Caso{0.8, 700, 900}, Caso{0.3, 200, 600}}) {
+        SCOPED_TRACE(c.metri);
+        banco(s->FiltroRec, 2, 0);
+        s->FiltroRec.CFiltri::AltezzaBanco = c.metri;
+        s->FiltroRec.AltezzaBanco = c.spazio;
+        s->ConFiltroRec = true;
+        infoPannelliSezione m = modulo(0);
+        s->BuildDisegnoModulo(&m);
+        int linee = 0;
+        for (const infoOggettiCad& o : m.OggettiCad)
+            if (o.vista == 1 && o.tipo == 1 && o.X2 > o.X1 && o.Y2 > o.Y1 &&
+                std::abs((o.Y2 - o.Y1) - (o.X2 - o.X1)) < 1e-6 && o.X2 - o.X1 > 100) {
+                EXPECT_NEAR(o.X2 - o.X1, 0.707 * c.G, 1e-6);
+                ++linee;
+            }
+        EXPECT_EQ(linee, 1);
+    }
+}
+
 // The adiabatic variant adds its three nozzle blocks in view 0 only, at the
 // section's end, an eighth, two and three eighths of the unit height down.
 TEST_F(StaticoModulo, AdiabaticNozzlesInViewZeroOnly) {
@@ -275,35 +305,44 @@ TEST_F(StaticoModulo, PlateStripsFillTheirRectangle) {
     }
 }
 
-// The module drawings of a cross-flow, a counter-flow and a maker-3 unit, views 1 and
-// 4, as pictures (written only when ZAN_SCREENSHOTS names a folder).
+// The module drawings of a cross-flow (with and without bypass), a
+// counter-flow and a maker-3 unit, record views 0 and 1 (view 1 of a section
+// taller than the unit's largest module), each drawn in views 1 and 4, as
+// pictures (written only when ZAN_SCREENSHOTS names a folder). The packs'
+// diagonals are those of their side (maker 3's 990 for a side of 700).
 TEST_F(StaticoModulo, PicturesOfTheModuleDrawing) {
     const QString cartella = qEnvironmentVariable("ZAN_SCREENSHOTS");
-    const Pacco pacchi[] = {{1, "PX600B", 600, 2, 600, 560, 200, 0},
+    const Pacco pacchi[] = {{1, "PX600", 600, 2, 600, 560, 0, 0},
+                            {1, "PX600B", 600, 2, 600, 560, 200, 0},
                             {1, "UZ-0600", 600, 1, 900, 800, 0, 0, 1250, 0},
-                            {3, "HV-0700", 700, 1, 900, 820, 180, 0, 0, 1400}};
+                            {3, "HV-0700", 700, 1, 900, 820, 180, 0, 0, 990}};
+    const int hmax = offer_.AltezzaMaxMonoblocco;
     for (const Pacco& p : pacchi) {
-        auto s = piastre(p);
-        banco(s->FiltroRec, 3, 1);
-        banco(s->FiltroRecEsp, 2, 0);
-        s->ConFiltroRec = s->ConFiltroRecEsp = true;
-        std::vector<infoPannelliSezione> moduli = {modulo(0, 0, 1800)};
-        infoPannelliSezione& m = moduli.front();
-        EXPECT_TRUE(s->BuildDisegnoModulo(&m));
-        const double P = offer_.GetProfiloSerie(-1), L = s->GetLunghezza() + 2 * P, H = s->GetAltezza();
-        const double W = 1800 + 2 * P;
-        for (short v : {1, 4})
-            m.OggettiCad.AddRettangolo(v == 4 ? W : H, 0, 0, L, v, 0, 0, QStringLiteral("MODULO"), -1);
-        for (short vista : {1, 4}) {
-            const CadDrawing d = DisegnaVistaModuli(moduli, vista);
-            EXPECT_FALSE(d.Entities().empty());
-            if (cartella.isEmpty()) continue;
-            QDir().mkpath(cartella);
-            EXPECT_TRUE(SaveCadPng(
-                d,
-                QDir(cartella).filePath(
-                    QStringLiteral("plate_%1_view%2.png").arg(QString::fromLatin1(p.codice)).arg(vista)),
-                QSize(1200, 800)));
+        for (int record : {0, 1}) {
+            auto s = piastre(p);
+            banco(s->FiltroRec, 3, 1);
+            banco(s->FiltroRecEsp, 2, 0);
+            s->ConFiltroRec = s->ConFiltroRecEsp = true;
+            if (record == 1) offer_.AltezzaMaxMonoblocco = s->GetAltezza() - 100;
+            std::vector<infoPannelliSezione> moduli = {modulo(record, 0, 1800)};
+            infoPannelliSezione& m = moduli.front();
+            EXPECT_TRUE(s->BuildDisegnoModulo(&m));
+            offer_.AltezzaMaxMonoblocco = hmax;
+            const double P = offer_.GetProfiloSerie(-1), L = s->GetLunghezza() + 2 * P, H = s->GetAltezza();
+            const double W = 1800 + 2 * P;
+            for (short v : {1, 4})
+                m.OggettiCad.AddRettangolo(v == 4 ? W : H, 0, 0, L, v, 0, 0, QStringLiteral("MODULO"), -1);
+            for (short vista : {1, 4}) {
+                const CadDrawing d = DisegnaVistaModuli(moduli, vista);
+                EXPECT_FALSE(d.Entities().empty());
+                if (cartella.isEmpty()) continue;
+                QDir().mkpath(cartella);
+                const QString nome = QStringLiteral("plate_%1_record%2_view%3.png")
+                                         .arg(QString::fromLatin1(p.codice))
+                                         .arg(record)
+                                         .arg(vista);
+                EXPECT_TRUE(SaveCadPng(d, QDir(cartella).filePath(nome), QSize(1200, 800)));
+            }
         }
     }
 }

@@ -131,8 +131,11 @@ TEST_F(StaticoSimbolo, WidthAndRise) {
     const int margine = int(89.0 * ScreenDpi() / 96.0);
     EXPECT_EQ(s->DrawSimbolo(nullptr, 100, 50, 0, 450, false), int((400 + margine) / 100.0 * 130));
     EXPECT_EQ(s->RettSimbolo.top(), 50 - margine);
+    // The allowance is the section's own, recomputed by every drawing.
+    EXPECT_DOUBLE_EQ(s->MargineSimbolo, 89.0 * ScreenDpi() / 96.0);
     offer_.Verticale = true;
     EXPECT_EQ(s->DrawSimbolo(nullptr, 100, 50, 0, 450, false), 520);
+    EXPECT_EQ(s->MargineSimbolo, 0);
     sw.proporzioni = true;
     // The pictures are 60 x 120: half the height.
     EXPECT_EQ(s->DrawSimbolo(nullptr, 100, 50, 0, 450, false), 200);
