@@ -7,6 +7,7 @@
 #include "sections/framework/SectionTypes.h"
 #include "sections/recovery/SerrandeSect.h"
 #include "sections/recovery/plate/RecupStaticoSect.h"
+#include "sections/recovery/plate/selection/SelezioneStatico.h"
 
 #include <algorithm>
 
@@ -405,6 +406,10 @@ void FiltriDaOpzioni(CRecupStaticoSect& s) {
 
 bool IsSezioneNuova(const CRecupStaticoSect& s) {
     if (s.Offerta && s.Offerta->InCaricamento) return false;
+    // Stored or loaded once (it has the unit's row key), or selected for
+    // already (a run that found nothing included): the user's own values.
+    if (s.IdSezOfferta != 0) return false;
+    if (s.SelezioneStat && s.SelezioneStat->Fine() != FineSelezioneStatico::Nessuna) return false;
     return s.POS == -1 && s.Risultato.Codice().isEmpty() && s.Risultato.rVALIDO == -1;
 }
 

@@ -152,8 +152,9 @@ bool UnitaCambiata(const CRecupStaticoSect& s);
 void FiltriDaOpzioni(CRecupStaticoSect& s);
 
 // ---- Set-up ---------------------------------------------------------------------------
-// A section the unit is loading, or one that holds a chosen exchanger, keeps
-// what it holds; a new section takes the form's defaults.
+// A section the unit is loading or has stored or loaded, one that holds a
+// chosen exchanger, or one a selection has run for keeps what it holds; a
+// new section takes the form's defaults.
 bool IsSezioneNuova(const CRecupStaticoSect& s);
 // The smallest efficiency of a new form: 50, with the unit's Ecodesign flag
 // 67, or 80 by the 2018 date test; 73 with rule 5.

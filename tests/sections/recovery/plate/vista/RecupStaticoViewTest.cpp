@@ -402,6 +402,31 @@ TEST_F(VistaStatico, ANewFormStartsFromTheEcodesignLimitALoadedOneKeepsItsOwn) {
     EXPECT_TRUE(bloccata(p, 123)) << "Hoval's locks";
 }
 
+TEST_F(VistaStatico, AFormReopenedOnASectionWhoseSelectionFoundNothingKeepsItsInputs) {
+    offer_.ECO = 0;
+    finto.conteggi = {0};
+    finto.risultati = {{}};
+    CRecupStaticoSect* s = piastra(false, true);
+    CRecupStaticoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    scegliDato(ctl<QComboBox>(p, 1265), 3);
+    ctl<QCheckBox>(p, 1191)->click();
+    ASSERT_EQ(s->COSTRUTTORE, 3);
+    ASSERT_EQ(s->CALCOLOESTATE, 1);
+    ASSERT_EQ(s->POS, -1) << "no exchanger found";
+    s->MINREND = 61;
+    vista.reset();
+    const size_t corse = finto.ingressi.size();
+    p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(s->COSTRUTTORE, 3);
+    EXPECT_EQ(s->CALCOLOESTATE, 1);
+    EXPECT_EQ(s->CALCOLOINVERNO, 0);
+    EXPECT_EQ(s->MINREND, 61);
+    EXPECT_EQ(controls::CDAOCombo::GetSelectedId(ctl<QComboBox>(p, 1265)), 3);
+    EXPECT_EQ(finto.ingressi.size(), corse) << "no run for a section the user has already worked on";
+}
+
 TEST_F(VistaStatico, TheSeasonBoxesTheEfficiencyRuleAndItsEditThroughTheirControls) {
     offer_.ECO = 0;
     CRecupStaticoSect* s = piastra();
