@@ -148,7 +148,12 @@ EsitoStatico EfficienzaUmidificatore(CRecupStaticoSect& s, bool vuota) {
         s.EFFADIABATICO = 0;
         e.controlli = true;
     }
-    s.EFFADIABATICO = std::clamp(s.EFFADIABATICO, 0.0, 100.0);
+    const double entro = std::clamp(s.EFFADIABATICO, 0.0, 100.0);
+    if (entro != s.EFFADIABATICO) {
+        // The edit shows the figure kept, so that no read-back of the form brings the other back.
+        s.EFFADIABATICO = entro;
+        e.controlli = true;
+    }
     e.svuotaRisultati = true;
     e.ridisegna = true;
     return e;

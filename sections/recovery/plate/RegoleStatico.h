@@ -98,8 +98,8 @@ EsitoStatico RendimentoLasciato(CRecupStaticoSect& s);
 
 // Edit 1497 changed (its value already in EFFADIABATICO; `vuota` when the
 // text is empty: EFFADIABATICO := 0 and the edit shows "0"), kept within 0
-// to 100. Every result is then dropped (the selection's ScartaRisultati,
-// the caller's) and the main window repaints.
+// to 100 (the edit then shows the figure kept). Every result is then dropped (the selection's
+// ScartaRisultati, the caller's) and the main window repaints.
 EsitoStatico EfficienzaUmidificatore(CRecupStaticoSect& s, bool vuota);
 
 // Boxes 1192 "Lato Effettivo" and 1496 "Altezza Effettiva": the field and a

@@ -592,6 +592,14 @@ TEST_F(VistaStatico, AnEmptyHumidifierEfficiencyStoresZeroAndDropsTheResults) {
     EXPECT_EQ(eff->text(), QStringLiteral("0"));
     EXPECT_EQ(p->GrigliaRisultati()->param().rowCount(), 0);
     EXPECT_GT(ridisegnate, prima) << "the main window repaints";
+    // Beyond 100 % the edit shows the 100 the section keeps, and a later
+    // read-back of the form keeps it too.
+    eff->setText(QStringLiteral("150"));
+    Q_EMIT eff->textEdited(eff->text());
+    EXPECT_EQ(s->EFFADIABATICO, 100);
+    EXPECT_EQ(eff->text(), QStringLiteral("100"));
+    p->ControlliASezione();
+    EXPECT_EQ(s->EFFADIABATICO, 100);
 }
 
 TEST_F(VistaStatico, HintFiveLocksTheAdiabaticOptionAndTheSideComboFollowsTheEffectiveHeight) {

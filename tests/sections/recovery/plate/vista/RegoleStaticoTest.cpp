@@ -135,14 +135,15 @@ TEST_F(RegoleStatico, AnEmptyHumidifierEfficiencyStoresZeroAndDropsTheResults) {
     struct Caso {
         bool vuota;
         double prima, dopo;
-    } casi[] = {{true, 70, 0}, {false, 85, 85}, {false, 140, 100}, {false, -5, 0}};
+        bool mostra; // the edit shows the figure kept
+    } casi[] = {{true, 70, 0, true}, {false, 85, 85, false}, {false, 140, 100, true}, {false, -5, 0, true}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << "empty " << c.vuota << " " << c.prima);
         s->EFFADIABATICO = c.prima;
         const EsitoStatico e = regolestat::EfficienzaUmidificatore(*s, c.vuota);
         EXPECT_EQ(s->EFFADIABATICO, c.dopo);
         EXPECT_TRUE(e.svuotaRisultati && e.ridisegna);
-        EXPECT_EQ(e.controlli, c.vuota) << "the emptied edit shows 0";
+        EXPECT_EQ(e.controlli, c.mostra) << "the emptied edit shows 0, one beyond the range its bound";
         EXPECT_FALSE(e.calcola) << "no new selection until the user asks";
     }
 }
