@@ -14,6 +14,7 @@
 #include "sections/framework/SectionTypes.h"
 #include "sections/recovery/SerrandeSect.h"
 #include "sections/recovery/plate/RecupStaticoSect.h"
+#include "sections/recovery/plate/selection/SelezioneStatico.h"
 #include "tests/sections/framework/PageFakes.h"
 
 #include <gtest/gtest.h>
@@ -538,6 +539,20 @@ TEST_F(RegoleStatico, ANewFormTakesTheDefaultsAndALoadedSectionKeepsItsOwn) {
     o.InCaricamento = true;
     EXPECT_FALSE(regolestat::IsSezioneNuova(*s));
     o.InCaricamento = false;
+    // Without a chosen exchanger: one stored or loaded (its unit row key) or
+    // selected for (even when the run found nothing) keeps its values too.
+    struct Nuova {
+        int chiave;
+        bool selezionata;
+        bool nuova;
+    } nuove[] = {{0, false, true}, {57, false, false}, {0, true, false}};
+    for (const Nuova& c : nuove) {
+        SCOPED_TRACE(testing::Message() << "key " << c.chiave << " selected " << c.selezionata);
+        s->SelezioneStat.reset();
+        s->IdSezOfferta = c.chiave;
+        if (c.selezionata) s->Selezione().OnCalcola();
+        EXPECT_EQ(regolestat::IsSezioneNuova(*s), c.nuova);
+    }
 }
 
 TEST_F(RegoleStatico, TheControlsShownByProductLineAndProfile) {
