@@ -7,6 +7,7 @@
 #include "sections/framework/SectionTypes.h"
 #include "sections/recovery/SerrandeSect.h"
 #include "sections/recovery/plate/RecupStaticoSect.h"
+#include "sections/recovery/plate/selection/SelezioneStatico.h"
 
 #include <algorithm>
 
@@ -147,7 +148,12 @@ EsitoStatico EfficienzaUmidificatore(CRecupStaticoSect& s, bool vuota) {
         s.EFFADIABATICO = 0;
         e.controlli = true;
     }
-    s.EFFADIABATICO = std::clamp(s.EFFADIABATICO, 0.0, 100.0);
+    const double entro = std::clamp(s.EFFADIABATICO, 0.0, 100.0);
+    if (entro != s.EFFADIABATICO) {
+        // The edit shows the figure kept, so that no read-back of the form brings the other back.
+        s.EFFADIABATICO = entro;
+        e.controlli = true;
+    }
     e.svuotaRisultati = true;
     e.ridisegna = true;
     return e;
@@ -405,6 +411,10 @@ void FiltriDaOpzioni(CRecupStaticoSect& s) {
 
 bool IsSezioneNuova(const CRecupStaticoSect& s) {
     if (s.Offerta && s.Offerta->InCaricamento) return false;
+    // Stored or loaded once (it has the unit's row key), or selected for
+    // already (a run that found nothing included): the user's own values.
+    if (s.IdSezOfferta != 0) return false;
+    if (s.SelezioneStat && s.SelezioneStat->Fine() != FineSelezioneStatico::Nessuna) return false;
     return s.POS == -1 && s.Risultato.Codice().isEmpty() && s.Risultato.rVALIDO == -1;
 }
 

@@ -98,8 +98,8 @@ EsitoStatico RendimentoLasciato(CRecupStaticoSect& s);
 
 // Edit 1497 changed (its value already in EFFADIABATICO; `vuota` when the
 // text is empty: EFFADIABATICO := 0 and the edit shows "0"), kept within 0
-// to 100. Every result is then dropped (the selection's ScartaRisultati,
-// the caller's) and the main window repaints.
+// to 100 (the edit then shows the figure kept). Every result is then dropped (the selection's
+// ScartaRisultati, the caller's) and the main window repaints.
 EsitoStatico EfficienzaUmidificatore(CRecupStaticoSect& s, bool vuota);
 
 // Boxes 1192 "Lato Effettivo" and 1496 "Altezza Effettiva": the field and a
@@ -152,8 +152,9 @@ bool UnitaCambiata(const CRecupStaticoSect& s);
 void FiltriDaOpzioni(CRecupStaticoSect& s);
 
 // ---- Set-up ---------------------------------------------------------------------------
-// A section the unit is loading, or one that holds a chosen exchanger, keeps
-// what it holds; a new section takes the form's defaults.
+// A section the unit is loading or has stored or loaded, one that holds a
+// chosen exchanger, or one a selection has run for keeps what it holds; a
+// new section takes the form's defaults.
 bool IsSezioneNuova(const CRecupStaticoSect& s);
 // The smallest efficiency of a new form: 50, with the unit's Ecodesign flag
 // 67, or 80 by the 2018 date test; 73 with rule 5.

@@ -402,6 +402,31 @@ TEST_F(VistaStatico, ANewFormStartsFromTheEcodesignLimitALoadedOneKeepsItsOwn) {
     EXPECT_TRUE(bloccata(p, 123)) << "Hoval's locks";
 }
 
+TEST_F(VistaStatico, AFormReopenedOnASectionWhoseSelectionFoundNothingKeepsItsInputs) {
+    offer_.ECO = 0;
+    finto.conteggi = {0};
+    finto.risultati = {{}};
+    CRecupStaticoSect* s = piastra(false, true);
+    CRecupStaticoView* p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    scegliDato(ctl<QComboBox>(p, 1265), 3);
+    ctl<QCheckBox>(p, 1191)->click();
+    ASSERT_EQ(s->COSTRUTTORE, 3);
+    ASSERT_EQ(s->CALCOLOESTATE, 1);
+    ASSERT_EQ(s->POS, -1) << "no exchanger found";
+    s->MINREND = 61;
+    vista.reset();
+    const size_t corse = finto.ingressi.size();
+    p = pagina(s);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(s->COSTRUTTORE, 3);
+    EXPECT_EQ(s->CALCOLOESTATE, 1);
+    EXPECT_EQ(s->CALCOLOINVERNO, 0);
+    EXPECT_EQ(s->MINREND, 61);
+    EXPECT_EQ(controls::CDAOCombo::GetSelectedId(ctl<QComboBox>(p, 1265)), 3);
+    EXPECT_EQ(finto.ingressi.size(), corse) << "no run for a section the user has already worked on";
+}
+
 TEST_F(VistaStatico, TheSeasonBoxesTheEfficiencyRuleAndItsEditThroughTheirControls) {
     offer_.ECO = 0;
     CRecupStaticoSect* s = piastra();
@@ -567,6 +592,14 @@ TEST_F(VistaStatico, AnEmptyHumidifierEfficiencyStoresZeroAndDropsTheResults) {
     EXPECT_EQ(eff->text(), QStringLiteral("0"));
     EXPECT_EQ(p->GrigliaRisultati()->param().rowCount(), 0);
     EXPECT_GT(ridisegnate, prima) << "the main window repaints";
+    // Beyond 100 % the edit shows the 100 the section keeps, and a later
+    // read-back of the form keeps it too.
+    eff->setText(QStringLiteral("150"));
+    Q_EMIT eff->textEdited(eff->text());
+    EXPECT_EQ(s->EFFADIABATICO, 100);
+    EXPECT_EQ(eff->text(), QStringLiteral("100"));
+    p->ControlliASezione();
+    EXPECT_EQ(s->EFFADIABATICO, 100);
 }
 
 TEST_F(VistaStatico, HintFiveLocksTheAdiabaticOptionAndTheSideComboFollowsTheEffectiveHeight) {

@@ -14,6 +14,7 @@
 #include "sections/framework/SectionTypes.h"
 #include "sections/recovery/SerrandeSect.h"
 #include "sections/recovery/plate/RecupStaticoSect.h"
+#include "sections/recovery/plate/selection/SelezioneStatico.h"
 #include "tests/sections/framework/PageFakes.h"
 
 #include <gtest/gtest.h>
@@ -135,14 +136,15 @@ TEST_F(RegoleStatico, AnEmptyHumidifierEfficiencyStoresZeroAndDropsTheResults) {
     struct Caso {
         bool vuota;
         double prima, dopo;
-    } casi[] = {{true, 70, 0}, {false, 85, 85}, {false, 140, 100}, {false, -5, 0}};
+        bool mostra; // the edit shows the figure kept
+    } casi[] = {{true, 70, 0, true}, {false, 85, 85, false}, {false, 140, 100, true}, {false, -5, 0, true}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << "empty " << c.vuota << " " << c.prima);
         s->EFFADIABATICO = c.prima;
         const EsitoStatico e = regolestat::EfficienzaUmidificatore(*s, c.vuota);
         EXPECT_EQ(s->EFFADIABATICO, c.dopo);
         EXPECT_TRUE(e.svuotaRisultati && e.ridisegna);
-        EXPECT_EQ(e.controlli, c.vuota) << "the emptied edit shows 0";
+        EXPECT_EQ(e.controlli, c.mostra) << "the emptied edit shows 0, one beyond the range its bound";
         EXPECT_FALSE(e.calcola) << "no new selection until the user asks";
     }
 }
@@ -537,6 +539,20 @@ TEST_F(RegoleStatico, ANewFormTakesTheDefaultsAndALoadedSectionKeepsItsOwn) {
     o.InCaricamento = true;
     EXPECT_FALSE(regolestat::IsSezioneNuova(*s));
     o.InCaricamento = false;
+    // Without a chosen exchanger: one stored or loaded (its unit row key) or
+    // selected for (even when the run found nothing) keeps its values too.
+    struct Nuova {
+        int chiave;
+        bool selezionata;
+        bool nuova;
+    } nuove[] = {{0, false, true}, {57, false, false}, {0, true, false}};
+    for (const Nuova& c : nuove) {
+        SCOPED_TRACE(testing::Message() << "key " << c.chiave << " selected " << c.selezionata);
+        s->SelezioneStat.reset();
+        s->IdSezOfferta = c.chiave;
+        if (c.selezionata) s->Selezione().OnCalcola();
+        EXPECT_EQ(regolestat::IsSezioneNuova(*s), c.nuova);
+    }
 }
 
 TEST_F(RegoleStatico, TheControlsShownByProductLineAndProfile) {
