@@ -2,8 +2,11 @@
 // the offscreen platform and in the C locale unless a test says otherwise.
 // The coil calculation component is the staged program's library, as
 // start-up binds it (tests that script the component install their fakes);
-// the heater solver is the staged program's too.
+// the heater solver is the staged program's too. The exchanger selection
+// finds its libraries, data and class registry in the stage, as the headless
+// run finds them in the program folder.
 #include "components/coilcalc/CalcDllComponent.h"
+#include "components/hxselect/CHxSelect.h"
 #include "foundation/util/FileSystem.h"
 #include "tests/support/TestSupport.h"
 
@@ -20,5 +23,6 @@ int main(int argc, char** argv) {
     if (auto coil = zan::coilcalc::CCalcDllComponent::Carica(zantest::stage(QString()), reason))
         zan::coilcalc::SetCoilComponent(std::move(coil));
     zan::theCartellaProgramma() = zantest::stage(QString());
+    zan::hxselect::ImpostaRegistroClassi(zantest::stage(QString()));
     return RUN_ALL_TESTS();
 }
