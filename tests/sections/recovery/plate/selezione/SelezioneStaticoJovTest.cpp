@@ -2,11 +2,16 @@
 // and the staged plate library in a temporary class registry: the demo
 // machine's model rows reach the section when the machine is applied, and
 // the module loop selects one of them.
-#include "tests/sections/recovery/plate/selezione/SelezioneStaticoFixture.h"
-
 #include "components/hxselect/CHxSelect.h"
+#include "offer/DemoUnit.h"
+#include "offer/Offer.h"
+#include "sections/recovery/plate/RecupStaticoSect.h"
+#include "sections/recovery/plate/selection/SelezioneStatico.h"
 #include "tests/casing/StagedLine.h"
 #include "tests/components/hxselect/HxFixture.h"
+#include "tests/support/DemoCatalogue.h"
+
+#include <gtest/gtest.h>
 
 using namespace zan;
 using namespace zantest;
