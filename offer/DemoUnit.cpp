@@ -811,7 +811,13 @@ const DemoKind kPiastraEri{
     SezRecuperatoreStatico, {{86, 230}, {89, 236}}, [](CBaseSect& s) { SelezionaPiastra(s, 4); }};
 const DemoKind kPiastraAdiabatica{
     SezRecuperatoreAdiabatico, {{86, 230}, {89, 236}}, [](CBaseSect& s) { SelezionaPiastra(s, 1); }};
-const DemoKind kPiastraJov{SezRecuperatoreStatico, {}, [](CBaseSect& s) { SelezionaPiastra(s, 1); }};
+// The Jov plate asked for its efficiency value (kind 1) rather than the ErP
+// minimum: the packs the line's decks take on the diagonal stay under it at
+// the demo flows, and the module loop would list none.
+const DemoKind kPiastraJov{SezRecuperatoreStatico, {}, [](CBaseSect& s) {
+                               if (auto* p = dynamic_cast<CRecupStaticoSect*>(&s)) p->TIPOREND = 1;
+                               SelezionaPiastra(s, 1);
+                           }};
 
 } // namespace
 
