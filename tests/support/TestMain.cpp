@@ -20,7 +20,7 @@ namespace {
 // The plate exchanger's largest pressure drop as the shipped brand
 // configuration gives it: a plate section made without it selects nothing,
 // so that a unit with one (the twelve-section demo unit) is not what the
-// headless run builds. Fixtures that set their own brand numbers replace it.
+// headless run builds. Fixtures that set their own brand numbers start from it.
 void DropMassimoPiastre() {
     QFile f(zantest::source(QStringLiteral("data/config/ZanTavioAhu.ini")));
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return;
@@ -30,7 +30,9 @@ void DropMassimoPiastre() {
         if (!riga.startsWith(chiave)) continue;
         bool ok = false;
         const double v = riga.mid(chiave.size()).toDouble(&ok);
-        if (ok) theConfigNumbers.insert(QStringLiteral("DPMAXRECSTATICO"), v);
+        if (!ok) return;
+        zantest::baseConfigNumbers().insert(QStringLiteral("DPMAXRECSTATICO"), v);
+        theConfigNumbers.insert(QStringLiteral("DPMAXRECSTATICO"), v);
         return;
     }
 }
