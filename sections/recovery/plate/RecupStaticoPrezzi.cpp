@@ -20,8 +20,6 @@ constexpr int kVoceOmbrivex = 108, kVoceHoval = 110, kVoceEri = 113;
 constexpr int kOpzioneSerie = 123, kSerieStock = 320;
 // Value 735 of option 241 needs the recirculation damper.
 constexpr int kOpzione241 = 241, kValore735 = 735;
-// The filter type of a bank whose cells are 100 mm deep.
-constexpr int kTipoFiltroProfondo = 12;
 
 } // namespace
 
@@ -90,7 +88,8 @@ void CRecupStaticoSect::OnCodiceDiBa(Worksheet* foglio) {
     const CFiltri& banco = FiltroRec;
     cella("J10", FinitoOZero(banco.LarghezzaBanco) * 1000);
     cella("K10", FinitoOZero(banco.AltezzaBanco) * 1000);
-    cella("L10", banco.Tipo == kTipoFiltroProfondo ? 100 : 50);
+    // A bank of the panel and bag filter's type has cells 100 mm deep.
+    cella("L10", banco.Tipo == SezFiltroCellaTasca ? 100 : 50);
     cella("I10", banco.Celle[0].Righe);
     if (IsSerrandaPresente(2)) {
         const CSerrandeSect* d = GetSerranda(2);
