@@ -12,8 +12,12 @@
 #include "tests/sections/TestiInglesi.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <gtest/gtest.h>
 #include <set>
@@ -330,3 +334,30 @@ TEST_F(StaticoSimbolo, AttenuationRows) {
 }
 
 } // namespace
+
+// The print layouts read the outlet humidities (tokens 24 and 25) in the
+// outlet-humidity row, and the recirculation damper's line (token 16) once.
+TEST(StaticoLayout, OutletHumidityRowAndOneRecirculationLine) {
+    for (const char* nome : {"RecStatico.ogl", "RecStatico1.ogl", "RecStatico2.ogl", "RecStaticoADIAB.ogl",
+                             "RecStatico1ADIAB.ogl", "RecStatico2ADIAB.ogl"}) {
+        QFile file(zantest::source(QStringLiteral("data/layouts/") + QLatin1String(nome)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << nome;
+        const QJsonArray celle = QJsonDocument::fromJson(file.readAll()).object().value("cells").toArray();
+        int rigaUmidita = -1, righeRicircolo = 0;
+        for (const QJsonValue& c : celle)
+            if (c.toObject().value("value").toString() == QLatin1String("/d38306"))
+                rigaUmidita = c.toObject().value("r").toInt();
+        std::set<QString> valori;
+        for (const QJsonValue& c : celle) {
+            const QJsonObject o = c.toObject();
+            const QString v = o.value("value").toString();
+            if (o.value("r").toInt() == rigaUmidita) valori.insert(v);
+            righeRicircolo += v == QLatin1String("/n/v16");
+        }
+        ASSERT_NE(rigaUmidita, -1) << nome;
+        EXPECT_TRUE(valori.count(QStringLiteral("/n/v24")) && valori.count(QStringLiteral("/n/v25"))) << nome;
+        EXPECT_FALSE(valori.count(QStringLiteral("/n/v14")) || valori.count(QStringLiteral("/n/v15")))
+            << nome;
+        EXPECT_EQ(righeRicircolo, 1) << nome;
+    }
+}
