@@ -79,6 +79,34 @@ private:
     IVistaSelezioneStatico& v_;
 };
 
+// Holds the section's exchanger figures aside for a scope: the result, the
+// ERI sides and the filter banks' heights sized to the result.
+class SenzaScambiatore {
+public:
+    explicit SenzaScambiatore(CRecupStaticoSect& s)
+        : s_(s), risultato_(s.Risultato), lato1_(s.DimensioneLato1), lato2_(s.DimensioneLato2),
+          bancoEst_(s.FiltroRec.CFiltri::AltezzaBanco), bancoEsp_(s.FiltroRecEsp.CFiltri::AltezzaBanco) {
+        s.Risultato = SRecuResult{};
+        s.DimensioneLato1 = s.DimensioneLato2 = 0;
+        s.FiltroRec.CFiltri::AltezzaBanco = s.FiltroRecEsp.CFiltri::AltezzaBanco = 0;
+    }
+    ~SenzaScambiatore() {
+        s_.Risultato = risultato_;
+        s_.DimensioneLato1 = lato1_;
+        s_.DimensioneLato2 = lato2_;
+        s_.FiltroRec.CFiltri::AltezzaBanco = bancoEst_;
+        s_.FiltroRecEsp.CFiltri::AltezzaBanco = bancoEsp_;
+    }
+    SenzaScambiatore(const SenzaScambiatore&) = delete;
+    SenzaScambiatore& operator=(const SenzaScambiatore&) = delete;
+
+private:
+    CRecupStaticoSect& s_;
+    SRecuResult risultato_;
+    decltype(CRecupStaticoSect::DimensioneLato1) lato1_, lato2_;
+    double bancoEst_, bancoEsp_;
+};
+
 bool Fallita(const selezionerec::EsitoSelezione& e) {
     return e.stato == selezionerec::EsitoSelezione::Stato::Eccezione ||
            e.stato == selezionerec::EsitoSelezione::Stato::Rifiutato;
@@ -588,10 +616,16 @@ void CSelezioneStatico::OnCalcola() {
     OutputRecord out{};
     s.AvvisoMostrato = false;
 
-    // The recirculation damper is sized for the return line first.
+    // The recirculation damper is sized for the return line first. Its
+    // height bounds the pack (SetDimensioniMax), so it is sized as for a
+    // section without an exchanger: an exchanger chosen before, or the one a
+    // loaded unit holds, must not change the next run's limits.
     if (s.IsSerrandaPresente(2) && s.Offerta && !s.Offerta->Verticale && s.GetFattoreDisegno() == 1) {
         if (CSerrandeSect* d2 = s.GetSerranda(2)) {
+            SenzaScambiatore senza(s);
             d2->CodicePosizione = 5;
+            // A sizing that finds nothing leaves no height of an earlier one.
+            d2->Serranda.H = d2->Serranda.B = 0;
             s.CalcSerrande(d2, 1, d2->GetValoreAccessorio(opzserr::Ricircolo), 5, s.Offerta->GetPortata(-1),
                            false, false, 0, -1);
         }

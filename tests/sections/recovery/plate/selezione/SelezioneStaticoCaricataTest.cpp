@@ -110,3 +110,53 @@ TEST_F(SelezioneStaticoCaricata, TheLoadedUnitHasTheSameExchanger) {
         EXPECT_EQ(w->RisultatoVerifica.rPOTENZA, RoundTo(atteso->rPOTENZAEST, 2));
     }
 }
+
+// With the free sizes taken from the unit (and its recirculation damper),
+// the selection after a load sends the component what the chosen run sent,
+// for each maker: the loaded exchanger, its price and sizes are the saved ones.
+TEST_F(SelezioneStaticoCaricata, TheLoadSelectsWithTheSavedRunsInput) {
+    for (int ditta : {1, 3, 4}) {
+        SCOPED_TRACE(ditta);
+        std::unique_ptr<COffer> o = offerta();
+        o->InitMacchina(true);
+        const DemoSize z = DemoSizes()[demo::kTaglio050];
+        o->IDMacchina = z.idMacchina;
+        o->SetGrandezza(true, z.sigla, 2.5, 0, 0, z.idMacchina, z.alt1, z.base1);
+        o->Portata = z.portata;
+        ASSERT_TRUE(AggiungiComeLaPalette(*o, SezFiltroCella));
+        auto* p = dynamic_cast<CRecupStaticoSect*>(AggiungiComeLaPalette(*o, SezRecuperatoreStatico));
+        ASSERT_NE(p, nullptr);
+        o->Portatarip = z.portata;
+        p->PORTESTERNA = o->GetPortata(99);
+        p->PORTESPULSA = o->GetPortata(-1);
+        p->DPMAX = 250;
+        p->COSTRUTTORE = ditta;
+        p->LATOEFFETTIVO = p->LENEFFETTIVA = 0;
+        hx_->selezioni = 0;
+        hx_->ingressi.clear();
+        hx_->conteggi = {2};
+        hx_->risultati = {{zantest::Piastra(ditta, 600, 520, 900, 1, 120, QStringLiteral("PX A")),
+                           zantest::Piastra(ditta, 600, 400, 1200, 1, 120, QStringLiteral("PX B"))}};
+        p->Selezione().OnCalcola();
+        ASSERT_EQ(p->Selezione().Fine(), FineSelezioneStatico::Successo);
+        const auto inviati = hx_->ingressi;
+        const SRecuResult scelto = p->Risultato;
+        const double lunghezza = p->GetLunghezza();
+        ASSERT_TRUE(o->SaveOfferta()) << note_->texts().join(u'\n').toStdString();
+
+        hx_->selezioni = 0;
+        hx_->ingressi.clear();
+        std::unique_ptr<COffer> l = offerta();
+        ASSERT_TRUE(l->LoadOfferta(o->IDOffer, -1, true));
+        ASSERT_TRUE(l->CaricaSezioniUnita(cmd_)) << note_->texts().join(u'\n').toStdString();
+        CRecupStaticoSect* w = Piastra(*l);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(hx_->ingressi.size(), inviati.size());
+        for (std::size_t k = 0; k < inviati.size(); ++k)
+            for (std::size_t i = 0; i < inviati[k].size(); ++i)
+                EXPECT_EQ(hx_->ingressi[k][i], inviati[k][i]) << "run " << k << " input " << i;
+        EXPECT_EQ(w->Risultato.Codice(), scelto.Codice());
+        EXPECT_EQ(w->Risultato.rPREZZO, scelto.rPREZZO);
+        EXPECT_EQ(w->GetLunghezza(), lunghezza);
+    }
+}

@@ -216,3 +216,22 @@ TEST_F(SelezioneStaticoReale, TheScriptedRunKindsAndRefusals) {
     });
     EXPECT_TRUE(matchesGolden(tutto, Golden(QStringLiteral("corse_e_rifiuti"))));
 }
+
+// Selecting again with nothing changed gives the same list: the first run
+// and its choice leave the next run's input as it was.
+TEST_F(SelezioneStaticoReale, SelectingAgainGivesTheSameList) {
+    for (int ditta : {1, 3, 4}) {
+        SCOPED_TRACE(ditta);
+        piastraReale(ditta);
+        sel().OnCalcola();
+        ASSERT_EQ(sel().Fine(), FineSelezioneStatico::Successo);
+        const QByteArray primo = dump();
+        const auto ingressi = sel().IngressiInviati();
+        sel().OnCalcola();
+        ASSERT_EQ(sel().IngressiInviati().size(), ingressi.size());
+        for (std::size_t k = 0; k < ingressi.size(); ++k)
+            for (std::size_t i = 0; i < ingressi[k].size(); ++i)
+                EXPECT_EQ(sel().IngressiInviati()[k][i], ingressi[k][i]) << "run " << k << " input " << i;
+        EXPECT_TRUE(dump() == primo);
+    }
+}
