@@ -161,6 +161,23 @@ struct Letto {
     double lunghezza = 0, lunghezzaByPass = 0, altezza = 0;
 };
 
+// Set once the client kit's table of loaded libraries may have ended: at
+// the end of the process, static objects end in the reverse order of their
+// making, and a component kept in a static was made before the table (made
+// with the first library loaded), so it ends after it. Constant-initialised,
+// so it is readable to the very end.
+bool kitChiuso = false;
+
+// Made right after an object of the library is made, so after the kit's
+// table: it ends before the table and says so.
+struct SentinellaKit {
+    ~SentinellaKit() { kitChiuso = true; }
+};
+
+void SegnaKitAperto() {
+    static SentinellaKit sentinella;
+}
+
 } // namespace
 
 double OstrelDensita(double bar) {
@@ -295,9 +312,13 @@ QString CMotoreOstrel::Stato() {
 }
 
 CMotoreOstrel::~CMotoreOstrel() {
+    // The library stays mapped to the end of the process: its object can be
+    // released at any time.
     if (m_object != nullptr) m_object->Release();
     m_object = nullptr;
-    CoFreeUnusedLibraries();
+    // Unloading asks the kit's table, which is gone once the process ends
+    // its static objects; the process unloads the library itself then.
+    if (!kitChiuso) CoFreeUnusedLibraries();
 }
 
 bool CMotoreOstrel::Oggetto() {
@@ -317,6 +338,7 @@ bool CMotoreOstrel::Oggetto() {
         return false;
     }
     m_object = static_cast<IPiastre*>(p);
+    SegnaKitAperto();
     return true;
 }
 
