@@ -95,9 +95,26 @@ std::vector<CadEntity> entita(const infoOggettiCad& o) {
     case 13:
         out.push_back(linea(p(o.X1, o.Y1), p(o.X2, o.Y2)));
         break;
-    case 8:
-        out.push_back(linea(p(o.X1, o.Y2), p(o.X2, o.Y1)));
+    case 8: {
+        // A square turned by 45 degrees: (X1, Y2) to (X2, Y1) is one of its
+        // edges, and the square stands `parametro` off that edge on its
+        // clockwise side (a plate pack seen from the side gives its left and
+        // top corners; a bypass beside the pack one of the pack's faces).
+        // Without a side the edge alone is drawn.
+        const CadPoint a = p(o.X1, o.Y2), b = p(o.X2, o.Y1);
+        const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+        if (!(o.parametro > 0) || !(l > 0)) {
+            out.push_back(linea(a, b));
+            break;
+        }
+        const double nx = dy / l * o.parametro, ny = -dx / l * o.parametro;
+        CadEntity e;
+        e.tipo = CadKind::Polyline;
+        e.chiusa = true;
+        e.punti = {a, b, p(b.x + nx, b.y + ny), p(a.x + nx, a.y + ny)};
+        out.push_back(e);
         break;
+    }
     case 4:
         out.push_back(quota(p(o.X1, o.Y2), p(o.X2, o.Y1), o.X1 == o.X2, offset));
         break;

@@ -146,6 +146,52 @@ TEST(ModuleDrawing, RectanglesOfWidthZeroAreUprightLinesAndNegativeWidthsExtendL
     EXPECT_EQ(r->right(), 1100);
 }
 
+TEST(ModuleDrawing, ATurnedSquareIsDrawnWholeFromItsEdgeAndItsSide) {
+    // (X1, Y2) to (X2, Y1) is an edge; the square stands its side off that
+    // edge, clockwise: a pack of side 400 given by its left and top corners,
+    // a bypass band 160 deep below the lower right face of a pack, and the
+    // edge alone without a side.
+    const double h = 400 * 0.7071;
+    struct Case {
+        double x1, x2, y1, y2, lato;
+        std::vector<CadPoint> angoli; // empty: a line
+    };
+    const Case casi[] = {
+        {1000 - h,
+         1000,
+         2000,
+         2000 - h,
+         400,
+         {{1000 - h, 2000 - h}, {1000, 2000}, {1000 + h, 2000 - h}, {1000, 2000 - 2 * h}}},
+        {500, 600, 300, 200, 160 * std::sqrt(2.0), {{500, 200}, {600, 300}, {760, 140}, {660, 40}}},
+        {100, 300, 50, 400, 0, {}},
+    };
+    for (const Case& c : casi) {
+        infoPannelliSezione m;
+        infoOggettiCad o = Oggetto(8, c.x1, c.x2, c.y1, c.y2);
+        o.parametro = c.lato;
+        m.OggettiCad.Add(o);
+        const CadDrawing d = Disegna(m, 1, 10, 20);
+        ASSERT_EQ(d.Entities().size(), 1u) << c.lato;
+        const CadEntity& e = d.Entities()[0];
+        if (c.angoli.empty()) {
+            EXPECT_EQ(e.tipo, CadKind::Line);
+            EXPECT_DOUBLE_EQ(e.a.x, c.x1 + 10);
+            EXPECT_DOUBLE_EQ(e.a.y, c.y2 + 20);
+            EXPECT_DOUBLE_EQ(e.b.x, c.x2 + 10);
+            EXPECT_DOUBLE_EQ(e.b.y, c.y1 + 20);
+            continue;
+        }
+        EXPECT_EQ(e.tipo, CadKind::Polyline) << c.lato;
+        EXPECT_TRUE(e.chiusa);
+        ASSERT_EQ(e.punti.size(), 4u) << c.lato;
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(e.punti[i].x, c.angoli[i].x + 10, 0.05) << c.lato << " corner " << i;
+            EXPECT_NEAR(e.punti[i].y, c.angoli[i].y + 20, 0.05) << c.lato << " corner " << i;
+        }
+    }
+}
+
 TEST(ModuleDrawing, DimensionsMeasureBetweenTheirPointsAndSitAtTheirOffset) {
     infoPannelliSezione m;
     m.OggettiCad.AddQuotaOrizzontale(-50, 0, 1200, 80, 1, 1, 0, QStringLiteral("QUOTE"), -1);
