@@ -6,10 +6,12 @@
 #include "foundation/db/DataSource.h"
 #include "foundation/util/Numbers.h"
 #include "offer/DemoRecuperi.h"
+#include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "offer/OfferSettings.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/StartupTables.h"
+#include "sections/recovery/plate/RecupStaticoSect.h"
 #include "sections/recovery/rotary/RecupRotativoSect.h"
 #include "sections/recovery/selection/LetturaRisultato.h"
 #include "sections/recovery/selection/RecordIngresso.h"
@@ -106,7 +108,100 @@ void StampaRuota(QTextStream& out, const UnitaRuota& u,
         << "; ErP " << (livello >= 0 && livello <= 2 ? kErP[livello] : "none") << "\n";
 }
 
+// The plate exchanger units of the demo range, each on the catalogue of its
+// product line.
+struct UnitaPiastra {
+    const char* nome;
+    int linea;
+    PiastraDemo tipo;
+};
+constexpr UnitaPiastra kUnitaPiastra[] = {
+    {"maker-1 cross-flow plate, side by side", 1, PiastraDemo::Incrociata},
+    {"maker-1 cross-flow plate with bypass", 1, PiastraDemo::IncrociataBypass},
+    {"maker-1 counter-flow plate with bypass", 1, PiastraDemo::Controcorrente},
+    {"maker-1 plate, stacked unit", 1, PiastraDemo::Sovrapposta},
+    {"Hoval plate", 1, PiastraDemo::Hoval},
+    {"ERI plate", 1, PiastraDemo::Eri},
+    {"indirect adiabatic plate", 1, PiastraDemo::Adiabatica},
+    {"Jov plate (product line 2)", 2, PiastraDemo::Jov},
+};
+
+const char* livelloErP(short livello) {
+    static const char* const kErP[] = {"none", "2016", "2018"};
+    return livello >= 0 && livello <= 2 ? kErP[livello] : "none";
+}
+
+// One plate unit: model, efficiencies, drops, the exchanger's and the
+// unit's price, Eurovent class and ErP tier.
+void StampaPiastra(QTextStream& out, const QString& nome, COffer& o) {
+    const CRecupStaticoSect* p = nullptr;
+    for (CBaseSect* s : o.ListaSezioni)
+        if (auto* x = dynamic_cast<CRecupStaticoSect*>(s)) p = x;
+    if (!p) {
+        out << "  " << nome << ": no plate exchanger\n";
+        return;
+    }
+    o.LoadComponentiStruttura();
+    o.GetPrice(false, {}, true);
+    const SRecuResult& r = p->Risultato;
+    out << "  " << nome << ": " << r.Codice().trimmed() << " (maker " << p->COSTRUTTORE
+        << (p->IsControcorrente() ? ", counter-flow" : ", cross-flow") << ") at position " << p->Posizione
+        << ", " << r.rALTEZZA << " x " << r.rLUNGHEZZA << " mm; efficiency " << n(r.rRENDLATO1, 1)
+        << " % supply";
+    if (r.rRENDLATO2 > 0) out << ", " << n(r.rRENDLATO2, 1) << " % exhaust";
+    if (r.rRENDERP > 0) out << ", ErP " << n(r.rRENDERP, 1) << " %";
+    out << "; drops " << r.rDPESTERNA << " / " << r.rDPESPULSA << " Pa; exchanger price " << n(r.rPREZZO, 2)
+        << " EUR";
+    if (o.HasPrezzo())
+        out << "; unit " << FormatNumber(CurrencyToDouble(o.PREZZO_LISTINO), 0) << " EUR";
+    else
+        out << "; unit not priced: " << o.MotivoPrezzo;
+    out << "; Eurovent winter" << o.GetTestoClasseEurovent(0) << ", summer" << o.GetTestoClasseEurovent(1)
+        << "; ErP " << livelloErP(o.GetLivelloErP()) << "\n";
+}
+
+void StampaUnitaPiastra(QTextStream& out, const UnitaPiastra& u,
+                        std::shared_ptr<const IImpostazioniOfferta> impostazioni) {
+    COffer o(std::move(impostazioni));
+    o.TestMode = true;
+    QString why;
+    if (!BuildDemoUnitPiastra(o, u.tipo, 1, &why)) {
+        out << "  " << u.nome << ": cannot be built: " << why << "\n";
+        return;
+    }
+    StampaPiastra(out, QString::fromLatin1(u.nome), o);
+}
+
 } // namespace
+
+void PrintPiastreDemo(QTextStream& out, std::shared_ptr<const IImpostazioniOfferta> impostazioni) {
+    out << "Plate heat exchanger units (selected and priced)\n";
+    {
+        COffer o(impostazioni);
+        o.TestMode = true;
+        QString why;
+        if (GetLineaProdotto() != 2 && BuildDemoUnitDodiciSezioni(o, 1, &why))
+            StampaPiastra(out, QStringLiteral("twelve-section unit"), o);
+        else if (GetLineaProdotto() != 2)
+            out << "  twelve-section unit: cannot be built: " << why << "\n";
+    }
+    const int corrente = GetLineaProdotto() == 2 ? 2 : 1;
+    for (const UnitaPiastra& u : kUnitaPiastra)
+        if (u.linea == corrente) StampaUnitaPiastra(out, u, impostazioni);
+    const int altra = corrente == 2 ? 1 : 2;
+    bool caricata = false;
+    for (const UnitaPiastra& u : kUnitaPiastra) {
+        if (u.linea != altra) continue;
+        if (!caricata && !CaricaLinea(altra)) {
+            out << "  " << u.nome << ": the catalogue of product line " << altra << " cannot be loaded\n";
+            continue;
+        }
+        caricata = true;
+        StampaUnitaPiastra(out, u, impostazioni);
+    }
+    if (caricata && !CaricaLinea(corrente))
+        out << "  the catalogue of product line " << corrente << " cannot be loaded again\n";
+}
 
 void PrintRuoteDemo(QTextStream& out, std::shared_ptr<const IImpostazioniOfferta> impostazioni) {
     out << "Rotary heat wheel units (selected and priced)\n";
@@ -177,6 +272,7 @@ void PrintScambiatoriDemo(QTextStream& out, std::shared_ptr<const IImpostazioniO
             << " mm, " << migliore->rPESO << " kg, price " << n(migliore->rPREZZO, 2) << "\n";
     }
     PrintRuoteDemo(out, impostazioni);
+    PrintPiastreDemo(out, impostazioni);
 }
 
 } // namespace zan

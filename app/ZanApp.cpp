@@ -21,6 +21,7 @@
 #include "sections/fans/FanSelectLibrary.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/StartupTables.h"
+#include "sections/recovery/plate/RecupStaticoSect.h"
 
 #include <QDir>
 #include <QFile>
@@ -302,6 +303,10 @@ bool CZanStartup::InitApplication() {
         answered("wheel library libwendrix", hxselect::StatoLibreriaRotori(probe.WheelLibraryPath()));
     }
 
+    // The plate exchanger's rows of product line 2 read the profile's FF
+    // number as they load (a negative number counts as none).
+    zan::CRecupStaticoSect::ProfiloFF() =
+        unsigned(std::max(0, p.GetProfileInt(kOptions, QStringLiteral("FF"), 0)));
     if (p.GetProfileInt(kOptions, QStringLiteral("PrintScaled"), 99) == 99)
         p.WriteProfileInt(kOptions, QStringLiteral("PrintScaled"), 1);
     if (p.GetProfileInt(kOptions, QStringLiteral("DrawScaled"), 99) == 99)

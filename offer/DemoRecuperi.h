@@ -28,4 +28,30 @@ bool BuildDemoUnitRuotaOmbrivex(COffer& offer, int sizeIndex, QString* error = n
 bool BuildDemoUnitRuotaHoval(COffer& offer, int sizeIndex, QString* error = nullptr);
 bool BuildDemoUnitRuotaJov(COffer& offer, int sizeIndex, QString* error = nullptr);
 
+// The demo units with a plate heat exchanger, built as the wheel units are
+// (the return line of inlet plenum, fan, panel filter and empty plenum, the
+// exchanger at the split, then bag filter, cooling coil, fan and plenum),
+// the exchanger selected as its form's first selection selects it (the
+// cheapest row applied; a counter-flow unit takes the cheapest counter-flow
+// row, as the user ticks it):
+// - product line 1, maker 1: cross-flow side by side (option 86 = 230) with
+//   the return line on the upper deck, without and with the bypass (89 =
+//   237); counter-flow with the bypass; a stacked unit (86 = 231);
+// - product line 1, Hoval (maker 3) and ERI (maker 4), side by side;
+// - product line 1, the indirect adiabatic exchanger (type 31) of maker 1;
+// - product line 2: maker 1's plate of the Jov line's model rows.
+// False, with the reason, when the catalogue lacks the size, a type or an
+// option, or the selection gives no exchanger.
+enum class PiastraDemo {
+    Incrociata,       // maker 1, cross-flow, no bypass
+    IncrociataBypass, // maker 1, cross-flow, bypass
+    Controcorrente,   // maker 1, counter-flow, bypass
+    Sovrapposta,      // maker 1, stacked unit
+    Hoval,
+    Eri,
+    Adiabatica, // type 31, maker 1
+    Jov,        // product line 2
+};
+bool BuildDemoUnitPiastra(COffer& offer, PiastraDemo kind, int sizeIndex, QString* error = nullptr);
+
 } // namespace zan

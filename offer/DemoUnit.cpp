@@ -16,6 +16,8 @@
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/mixing/CamereMiscela.h"
+#include "sections/recovery/plate/RecupStaticoSect.h"
+#include "sections/recovery/plate/selection/SelezioneStatico.h"
 #include "sections/recovery/rotary/RecupRotativoSect.h"
 #include "sections/recovery/rotary/selection/SelezioneRotativo.h"
 #include "sections/silencer/Silenziatore.h"
@@ -82,12 +84,15 @@ const std::vector<DemoKind>& demoKinds() {
 // The other kinds of the demo units.
 const DemoKind kMiscelaRipresa{SezCameraMiscela3, {}};        // recirculation damper between the lines
 const DemoKind kUmidificatore{SezUmidifVapore, {{850, 852}}}; // steam humidifier with an inspection door
-const DemoKind kRecuperatore{SezRecuperatoreStatico, {{867, 869}}}; // plate exchanger with a by-pass damper
-const DemoKind kGiunzione{SezGiunzione, {}};                        // junction between two modules
-const DemoKind kBatteriaCalda{SezBatteriaCalda, {}};                // heating coil
-const DemoKind kFiltroCella{SezFiltroCella, {}};                    // panel filter G4
-const DemoKind kPlenumIngresso{SezPlenum, {}};                      // inlet plenum
-const DemoKind kVentilatore{SezVentilatore, {}};                    // fan
+// The plate exchanger of the stacked twelve-section unit, with a by-pass
+// damper, selected as its form selects it (maker 1, the cheapest row).
+void SelezionaPiastraDodici(CBaseSect& s);
+const DemoKind kRecuperatore{SezRecuperatoreStatico, {{867, 869}, {86, 231}}, SelezionaPiastraDodici};
+const DemoKind kGiunzione{SezGiunzione, {}};         // junction between two modules
+const DemoKind kBatteriaCalda{SezBatteriaCalda, {}}; // heating coil
+const DemoKind kFiltroCella{SezFiltroCella, {}};     // panel filter G4
+const DemoKind kPlenumIngresso{SezPlenum, {}};       // inlet plenum
+const DemoKind kVentilatore{SezVentilatore, {}};     // fan
 const DemoKind kBatteriaVapore{SezBatteriaCond, {}, [](CBaseSect& s) {
                                    // steam at 2 bar absolute, the page's one geometry
                                    if (auto* v = dynamic_cast<CBatteriaCondSect*>(&s)) {
@@ -751,6 +756,116 @@ bool BuildDemoUnitRuotaHoval(COffer& o, int sizeIndex, QString* error) {
 
 bool BuildDemoUnitRuotaJov(COffer& o, int sizeIndex, QString* error) {
     return costruisciRuota(o, sizeIndex, error, kRuotaJov, false);
+}
+
+// ---- The demo units with a plate heat exchanger (offer/DemoRecuperi.h) -----------------
+
+namespace {
+
+// The plate exchanger of a maker selected once the machine is applied, as
+// its form's first selection does (the cheapest row applied); with
+// `controcorrente` the cheapest counter-flow row is ticked instead.
+void SelezionaPiastra(CBaseSect& b, int costruttore, bool controcorrente = false) {
+    auto* p = dynamic_cast<CRecupStaticoSect*>(&b);
+    if (!p) return;
+    // Side by side the recirculation damper under the passage leaves the
+    // pack no room (its length rule): the side-by-side units have none.
+    if (p->GetValoreAccessorio(86) == 230 && !(p->Offerta && p->Offerta->Verticale)) {
+        if (CSerrandeSect* r = p->GetSerranda(2))
+            r->SetValoreAccessorio(opzserr::Ricircolo, opzserr::RicircoloNo);
+        if (p->Offerta) {
+            p->PORTESTERNA = p->Offerta->GetPortata(99);
+            p->PORTESPULSA = p->Offerta->GetPortata(-1);
+        }
+        p->SetDimensioniMax(0);
+    }
+    p->COSTRUTTORE = costruttore;
+    p->IdLatoScelto = CRecupStaticoSect::LatoPredefinito(costruttore);
+    CSelezioneStatico& sel = p->Selezione();
+    sel.OnCalcola();
+    if (!controcorrente) return;
+    for (const RigaGrigliaStatico& r : sel.RigheGriglia()) {
+        const SRecuResult* x = sel.RisultatoLista(r.risultato);
+        if (x && p->IsControcorrente(x)) {
+            sel.OnRisultatoScelto(r.risultato);
+            return;
+        }
+    }
+}
+
+void SelezionaPiastraDodici(CBaseSect& s) {
+    SelezionaPiastra(s, 1);
+}
+
+const DemoKind kPiastraIncrociata{
+    SezRecuperatoreStatico, {{86, 230}, {89, 236}}, [](CBaseSect& s) { SelezionaPiastra(s, 1); }};
+const DemoKind kPiastraBypass{
+    SezRecuperatoreStatico, {{86, 230}, {89, 237}}, [](CBaseSect& s) { SelezionaPiastra(s, 1); }};
+const DemoKind kPiastraControcorrente{
+    SezRecuperatoreStatico, {{86, 230}, {89, 237}}, [](CBaseSect& s) { SelezionaPiastra(s, 1, true); }};
+const DemoKind kPiastraSovrapposta{
+    SezRecuperatoreStatico, {{86, 231}, {89, 236}}, [](CBaseSect& s) { SelezionaPiastra(s, 1); }};
+const DemoKind kPiastraHoval{
+    SezRecuperatoreStatico, {{86, 230}, {89, 236}}, [](CBaseSect& s) { SelezionaPiastra(s, 3); }};
+const DemoKind kPiastraEri{
+    SezRecuperatoreStatico, {{86, 230}, {89, 236}}, [](CBaseSect& s) { SelezionaPiastra(s, 4); }};
+const DemoKind kPiastraAdiabatica{
+    SezRecuperatoreAdiabatico, {{86, 230}, {89, 236}}, [](CBaseSect& s) { SelezionaPiastra(s, 1); }};
+// The Jov plate asked for its efficiency value (kind 1) rather than the ErP
+// minimum: the packs the line's decks take on the diagonal stay under it at
+// the demo flows, and the module loop would list none.
+const DemoKind kPiastraJov{SezRecuperatoreStatico, {}, [](CBaseSect& s) {
+                               if (auto* p = dynamic_cast<CRecupStaticoSect*>(&s)) p->TIPOREND = 1;
+                               SelezionaPiastra(s, 1);
+                           }};
+
+} // namespace
+
+bool BuildDemoUnitPiastra(COffer& o, PiastraDemo tipo, int sizeIndex, QString* error) {
+    const DemoKind* k = nullptr;
+    bool verticale = false;
+    switch (tipo) {
+    case PiastraDemo::Incrociata:
+        k = &kPiastraIncrociata;
+        break;
+    case PiastraDemo::IncrociataBypass:
+        k = &kPiastraBypass;
+        break;
+    case PiastraDemo::Controcorrente:
+        k = &kPiastraControcorrente;
+        break;
+    case PiastraDemo::Sovrapposta:
+        k = &kPiastraSovrapposta;
+        verticale = true;
+        break;
+    case PiastraDemo::Hoval:
+        k = &kPiastraHoval;
+        break;
+    case PiastraDemo::Eri:
+        k = &kPiastraEri;
+        break;
+    case PiastraDemo::Adiabatica:
+        k = &kPiastraAdiabatica;
+        break;
+    case PiastraDemo::Jov:
+        k = &kPiastraJov;
+        break;
+    }
+    const bool ok = costruisci(o, sizeIndex, error, postiRuota(*k, !verticale),
+                               [verticale](COffer& u) { u.Verticale = verticale; });
+    if (!ok) return false;
+    o.Verticale = verticale;
+    for (CBaseSect* s : o.ListaSezioni)
+        if (auto* p = dynamic_cast<CRecupStaticoSect*>(s)) {
+            if (p->POS >= 0) return true;
+            if (error)
+                *error = QStringLiteral("the plate exchanger at position %1 has no selection (%2 results)")
+                             .arg(p->Posizione)
+                             .arg(p->Selezione().NumeroRisultati());
+            return false;
+        }
+    if (error) *error = QStringLiteral("the unit has no plate exchanger");
+    return false;
 }
 
 } // namespace zan

@@ -24,6 +24,7 @@
 #include "sections/framework/SectionTypes.h"
 #include "sections/framework/ViewServices.h"
 #include "sections/multizone/MultizonaSect.h"
+#include "sections/recovery/plate/selection/SelezioneStatico.h"
 #include "sections/recovery/rotary/selection/SelezioneRotativo.h"
 
 #include <memory>
@@ -122,8 +123,9 @@ void PreparaPaginaCamera(CBaseSect& s, int tipoPagina) {
 // locks and the heat wheel's controls option after the load, the air-flow
 // check of a type-8 box.
 void RegolePagine(CBaseSect& s, bool caricate) {
-    // A heat wheel selects again and takes its stored choice back.
+    // A heat wheel or plate exchanger selects again and takes its stored choice back.
     if (caricate) RiprendiSelezioneCaricata(s);
+    if (caricate) RiprendiSelezioneStaticoCaricata(s);
     const int tipo = s.IdSezione;
     const Pagina pagina = PaginaDi(tipo);
     if (pagina == Pagina::Nessuna) return;

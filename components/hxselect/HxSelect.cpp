@@ -4,6 +4,7 @@
 #include "components/hxselect/MotoreOstrel.h"
 #include "components/hxselect/MotoreWendrix.h"
 #include "components/hxselect/MotoriCatalogo.h"
+#include "foundation/util/FileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,6 +92,8 @@ void CopyBounded(const QString& text, char16_t* buffer, std::size_t size) {
 }
 
 CHxSelect::CHxSelect(HxSettings settings) : m_settings(std::move(settings)) {
+    // Unnamed, the folder is the one start-up found, else the executable's.
+    if (m_settings.programFolder.isEmpty()) m_settings.programFolder = theCartellaProgramma();
     if (m_settings.programFolder.isEmpty()) m_settings.programFolder = ExecutableFolder();
 }
 

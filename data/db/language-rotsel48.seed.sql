@@ -18,8 +18,8 @@ INSERT INTO "ROTSEL48" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (5, 30070, 'La temperatura dell''aria di ripresa è uguale a quella dell''aria esterna: il recuperatore non può essere calcolato.', 'The return-air temperature equals the outdoor-air temperature: the heat exchanger cannot be calculated.'),
 (5, 30080, 'Indicare una perdita di carico massima maggiore di 0 Pa.', 'Enter a maximum pressure drop above 0 Pa.'),
 (5, 1159999, 'Il passo 1,8 mm non è disponibile per le ruote Hoval: scegliere un altro passo.', 'The 1.8 mm pitch is not available for Hoval wheels: choose another pitch.'),
--- No wheel.
-(5, 1140005, 'Nessun recuperatore rotativo trovato per i dati indicati (risposta (V1)).', 'No rotary heat exchanger found for the given data (answer (V1)).'),
+-- No exchanger (the wheel and the plate exchanger show it).
+(5, 1140005, 'Nessun recuperatore trovato per i dati indicati (risposta (V1)).', 'No heat exchanger found for the given data (answer (V1)).'),
 -- The first maker's code table.
 (5, 1155021, 'Ruota: l''involucro non entra nello spazio disponibile.', 'Wheel: the casing does not fit the space available.'),
 (5, 1155022, 'Ruota: velocità frontale oltre 8 m/s.', 'Wheel: face velocity above 8 m/s.'),
@@ -78,21 +78,22 @@ INSERT INTO "ROTSEL48" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (5, 1142010, 'Ruota: configurazione del cliente non valida (codice 202).', 'Wheel: customer configuration not valid (code 202).'),
 (5, 1142020, 'Ruota: configurazione del cliente non valida (codice 203).', 'Wheel: customer configuration not valid (code 203).'),
 (5, 1142030, 'Ruota: configurazione del cliente non valida (codice 204).', 'Wheel: customer configuration not valid (code 204).'),
--- Hoval: 1160000 for any code without a text of its own.
-(5, 1160000, 'Ruota Hoval: selezione non possibile con i dati indicati.', 'Hoval wheel: no selection possible for the given data.'),
-(5, 1160001, 'Ruota Hoval: dati di ingresso non validi.', 'Hoval wheel: input data not valid.'),
-(5, 1160002, 'Ruota Hoval: nessuna ruota entra nell''altezza disponibile.', 'Hoval wheel: no wheel fits the height available.'),
-(5, 1160003, 'Ruota Hoval: nessuna ruota entra nella lunghezza disponibile.', 'Hoval wheel: no wheel fits the length available.'),
-(5, 1160004, 'Ruota Hoval: velocità frontale fuori campo per ogni ruota.', 'Hoval wheel: face velocity out of range for every wheel.'),
-(5, 1160005, 'Ruota Hoval: perdita di carico troppo alta per ogni ruota.', 'Hoval wheel: pressure drop too high for every wheel.'),
-(5, 1160006, 'Ruota Hoval: efficienza troppo bassa per ogni ruota.', 'Hoval wheel: efficiency too low for every wheel.'),
-(5, 1160007, 'Ruota Hoval: nessuna serie di ruote per i dati indicati.', 'Hoval wheel: no wheel series for the given data.'),
-(5, 1160008, 'Ruota Hoval: temperatura o umidità dell''aria fuori campo.', 'Hoval wheel: air temperature or humidity out of range.'),
-(5, 1169101, 'Ruota Hoval: prodotto non servito dal componente di selezione.', 'Hoval wheel: product not served by the selection component.'),
-(5, 1169102, 'Ruota Hoval: le tabelle del produttore non sono disponibili.', 'Hoval wheel: the maker''s tables are not available.'),
-(5, 1169103, 'Ruota Hoval: dati di selezione non validi.', 'Hoval wheel: selection data not valid.'),
-(5, 1169104, 'Ruota Hoval: il calcolo del produttore non è riuscito.', 'Hoval wheel: the maker''s calculation failed.'),
-(5, 1169105, 'Ruota Hoval: il produttore ha rifiutato i dati.', 'Hoval wheel: the maker refused the data.'),
+-- Hoval: 1160000 for any code without a text of its own. The plate
+-- exchanger shows the same ids: the wording names no wheel.
+(5, 1160000, 'Recuperatore Hoval: selezione non possibile con i dati indicati.', 'Hoval exchanger: no selection possible for the given data.'),
+(5, 1160001, 'Recuperatore Hoval: dati di ingresso non validi.', 'Hoval exchanger: input data not valid.'),
+(5, 1160002, 'Recuperatore Hoval: nessun recuperatore entra nell''altezza disponibile.', 'Hoval exchanger: no exchanger fits the height available.'),
+(5, 1160003, 'Recuperatore Hoval: nessun recuperatore entra nella lunghezza disponibile.', 'Hoval exchanger: no exchanger fits the length available.'),
+(5, 1160004, 'Recuperatore Hoval: velocità frontale fuori campo per ogni recuperatore.', 'Hoval exchanger: face velocity out of range for every exchanger.'),
+(5, 1160005, 'Recuperatore Hoval: perdita di carico troppo alta per ogni recuperatore.', 'Hoval exchanger: pressure drop too high for every exchanger.'),
+(5, 1160006, 'Recuperatore Hoval: efficienza troppo bassa per ogni recuperatore.', 'Hoval exchanger: efficiency too low for every exchanger.'),
+(5, 1160007, 'Recuperatore Hoval: nessuna serie di recuperatori per i dati indicati.', 'Hoval exchanger: no exchanger series for the given data.'),
+(5, 1160008, 'Recuperatore Hoval: temperatura o umidità dell''aria fuori campo.', 'Hoval exchanger: air temperature or humidity out of range.'),
+(5, 1169101, 'Recuperatore Hoval: prodotto non servito dal componente di selezione.', 'Hoval exchanger: product not served by the selection component.'),
+(5, 1169102, 'Recuperatore Hoval: le tabelle del produttore non sono disponibili.', 'Hoval exchanger: the maker''s tables are not available.'),
+(5, 1169103, 'Recuperatore Hoval: dati di selezione non validi.', 'Hoval exchanger: selection data not valid.'),
+(5, 1169104, 'Recuperatore Hoval: il calcolo del produttore non è riuscito.', 'Hoval exchanger: the maker''s calculation failed.'),
+(5, 1169105, 'Recuperatore Hoval: il produttore ha rifiutato i dati.', 'Hoval exchanger: the maker refused the data.'),
 -- Warnings under the result grid: the transport of a large wheel by
 -- transport kind 1 to 3 (truck, container, low-loader, as texts 157350 to
 -- 157370 name them), ErP.

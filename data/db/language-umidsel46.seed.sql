@@ -11,7 +11,7 @@ CREATE TEMP TABLE "UMS46" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "I
 
 INSERT INTO "UMS46" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 -- Model search (ordinal 5), error k of a result -k.
-(5, 1140220, 'Ricerca del produttore di vapore non riuscita.', 'The steam producer search failed.'),
+(5, 1140220, 'Ricerca del componente di selezione non riuscita.', 'The selection component''s search failed.'),
 (5, 1140440, 'Portata di vapore mancante o non valida.', 'Steam flow missing or not valid.'),
 (5, 1140450, 'Nessuna portata d''aria nella sezione.', 'No air flow at the section.'),
 (5, 1140460, 'Passaggio della sezione troppo piccolo per le lance di vapore.', 'The passage of the section is too small for the steam lances.'),

@@ -4,7 +4,8 @@
 -- (macchine-Jov.seed.sql: 025, 050, 100, 200 for 2500 to 20000 m3/h,
 -- internal deck 700 x 500 to 1900 x 1400 mm). Our own estimates, each row
 -- tried through the selection component at the machine's nominal flow with
--- the row's height and length as the free sizes (every row gives results):
+-- the row's height and length as the free sizes (macchine-Jov-stat49 puts the first
+-- maker's plates on the pack sides its library builds):
 -- - plates (tipo 1) of maker 1: the records send tiporec as the plate
 --   series and passoaletta as the pitch code (0: the component chooses the
 --   pitch). A cross-flow pack of series 1, the same with a bypass, the same

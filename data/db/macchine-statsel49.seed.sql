@@ -1,1 +1,7 @@
--- Demo catalogue rows of the plate heat exchanger (macchine-statsel49).
+-- Demo catalogue rows of the plate heat exchanger's selection (macchine-statsel49).
+--
+-- Nothing to add: the square pack sizes of the three plate makers
+-- (RECUPERATORI_LATI, TIPOREC 1, 3 and 4, in POSIZIONE order) are in
+-- macchine-recsel47.seed.sql, and the Hoval and ERI plates' catalogue model
+-- reads its own tables beside the program (HOVAL2040, PriceERI.ceceri), not
+-- this database.

@@ -1,1 +1,5 @@
 -- Demo catalogue rows of the plate heat exchanger (macchine-stattxt49).
+--
+-- The plate's prices, texts and workbook cells read no catalogue rows of
+-- their own: the option rows they test are the plate's option rows
+-- (macchine-stat49). This file adds none.

@@ -570,10 +570,68 @@ CREATE TABLE "SEZIONE_RECUP_ROTATIVO" (
 CREATE INDEX "SEZIONE_RECUP_ROTATIVO_IDOFFER" ON "SEZIONE_RECUP_ROTATIVO" ("IDOFFER");
 CREATE INDEX "SEZIONE_RECUP_ROTATIVO_IDSEZOFFERTA" ON "SEZIONE_RECUP_ROTATIVO" ("IDSEZOFFERTA");
 
+-- The plate exchanger's row (types 22 and 31; sections/recovery/plate/
+-- RecupStaticoSect.cpp), read by position: ID is the table's own key, and
+-- RISERVATO21, RISERVATO28 and RISERVATO29 are doubles the program neither
+-- writes nor reads.
 CREATE TABLE "SEZIONE_RECUP_STATICO" (
-    "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
-    "IDOFFERRIGHE" INTEGER,  -- 2
-    "IDSEZOFFERTA" INTEGER   -- 3
+    "ID"               INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFERRIGHE"     INTEGER, -- 2
+    "IDSEZOFFERTA"     INTEGER, -- 3
+    "PORTESTERNA"      REAL,    -- 4 outdoor-air flow, m3/h
+    "PORTESPULSA"      REAL,    -- 5 exhaust-air flow, m3/h
+    "TEMPESTERNA"      REAL,    -- 6 winter outdoor temperature
+    "TEMPESPULSA"      REAL,    -- 7 winter return temperature
+    "MINREND"          REAL,    -- 8 smallest efficiency accepted, %
+    "URELESTERNA"      REAL,    -- 9 winter outdoor RH, %
+    "URELESPULSA"      REAL,    -- 10 winter return RH, %
+    "LARGHBYPASS"      INTEGER, -- 11 bypass width, mm (16 bits)
+    "rSINGDOPP"        INTEGER, -- 12 chosen exchanger: single or double
+    "rTESPULSA"        REAL,    -- 13 exhaust outlet temperature
+    "rURESPULSA"       INTEGER, -- 14 exhaust outlet RH, whole %
+    "rTESTERNA"        REAL,    -- 15 outdoor-air outlet temperature
+    "rURESTERNA"       INTEGER, -- 16 outdoor-air outlet RH, whole %
+    "rVESPULSA"        REAL,    -- 17 exhaust face velocity, m/s
+    "rDPESPULSA"       INTEGER, -- 18 exhaust pressure drop, Pa
+    "rVESTERNA"        REAL,    -- 19 outdoor-air face velocity, m/s
+    "rDPESTERNA"       INTEGER, -- 20 outdoor-air pressure drop, Pa
+    "RISERVATO21"      REAL,    -- 21 not written nor read
+    "rPESO"            INTEGER, -- 22 weight, kg
+    "rLUNGHEZZA"       INTEGER, -- 23 length, mm
+    "rALTEZZA"         INTEGER, -- 24 height, mm
+    "rLUNGHALETTATA"   INTEGER, -- 25 plate-pack length, mm
+    "rLUNGHBYPASS"     INTEGER, -- 26 bypass length, mm
+    "rPOTENZA"         REAL,    -- 27 transferred heat, kW
+    "RISERVATO28"      REAL,    -- 28 not written nor read
+    "RISERVATO29"      REAL,    -- 29 not written nor read
+    "rPREZZO"          REAL,    -- 30 price
+    "rCODICE"          TEXT,    -- 31 model code (50 characters)
+    "rRENDIMENTO"      REAL,    -- 32 efficiency, %
+    "rRAPPTEMP"        REAL,    -- 33 temperature ratio
+    "DPMAX"            REAL,    -- 34 largest pressure drop accepted, Pa
+    "POS"              INTEGER, -- 35 index of the chosen result, -1 none
+    "TEMPESTEST"       REAL,    -- 36 summer outdoor temperature
+    "UMESTEST"         REAL,    -- 37 summer outdoor RH
+    "TEMPESTRIC"       REAL,    -- 38 summer return temperature
+    "UMESTRIC"         REAL,    -- 39 summer return RH
+    "VERIFICA"         INTEGER, -- 40 check season
+    "UTILIZZO"         INTEGER, -- 41 usage choice
+    "STAMPAINVERNO"    INTEGER, -- 42 print the winter figures
+    "CALCOLOESTATE"    INTEGER, -- 43 summer calculation
+    "CALCOLOINVERNO"   INTEGER, -- 44 winter calculation
+    "LATOEFFETTIVO"    INTEGER, -- 45 the side is fixed
+    "LENEFFETTIVA"     INTEGER, -- 46 the length is fixed
+    "LATOMAX"          REAL,    -- 47 largest side, mm
+    "LUNGHEZZAMAX"     REAL,    -- 48 largest length, mm
+    "PRESSMANDATA"     REAL,    -- 49 supply pressure, Pa
+    "PRESSRIPRESA"     REAL,    -- 50 return pressure, Pa
+    "FILTROESPBASSOSX" INTEGER, -- 51 the exhaust bank sits low on the left
+    "DESCSERR1"        TEXT,    -- 52 outdoor-air damper size, not read
+    "DESCSERR2"        TEXT,    -- 53 recirculation damper size, not read
+    "DESCSERR3"        TEXT,    -- 54 exhaust damper size, not read
+    "COSTRUTTORE"      INTEGER, -- 55 maker: 1, 3 or 4
+    "EFFADIABATICO"    REAL,    -- 56 adiabatic humidifier efficiency, %
+    "TIPOREND"         INTEGER  -- 57 efficiency requirement kind
 );
 CREATE INDEX "SEZIONE_RECUP_STATICO_IDOFFERRIGHE" ON "SEZIONE_RECUP_STATICO" ("IDOFFERRIGHE");
 CREATE INDEX "SEZIONE_RECUP_STATICO_IDSEZOFFERTA" ON "SEZIONE_RECUP_STATICO" ("IDSEZOFFERTA");

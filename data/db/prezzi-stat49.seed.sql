@@ -1,1 +1,7 @@
 -- Demo catalogue rows of the plate heat exchanger (prezzi-stat49).
+--
+-- The exchanger itself is priced by its selection (the component gives
+-- each exchanger its price and weight; the Jov line prices it through its
+-- options). The price codes of the dampers, grilles, joints and controls
+-- are those the heat-recovery base lists (prezzi-recbase47). This file adds
+-- none.

@@ -1,7 +1,9 @@
 #pragma once
-// The brand configuration's numbers for one test: the map is emptied, the
-// test sets what it needs, and the map gets back what it held.
+// The brand configuration's numbers for one test: the map holds only the
+// numbers every test program starts with, the test sets what it needs, and
+// the map gets back what it held.
 #include "foundation/config/BrandConfiguration.h"
+#include "tests/support/TestSupport.h"
 
 #include <initializer_list>
 #include <utility>
@@ -12,7 +14,7 @@ class ScopedConfigNumbers {
 public:
     explicit ScopedConfigNumbers(std::initializer_list<std::pair<const char*, double>> values = {})
         : saved_(theConfigNumbers) {
-        theConfigNumbers.clear();
+        theConfigNumbers = baseConfigNumbers();
         for (const auto& [key, value] : values)
             theConfigNumbers.insert(QString::fromLatin1(key), value);
     }

@@ -78,7 +78,7 @@ inline constexpr std::array<Type, 18> kTypes = {{
     {zan::SezPlenumVuoto, 6, 0, 300}, // the options of type 16, which its page shows
     {zan::SezCameraMiscela3, 7, 6, 1200},
     {zan::SezUmidifVapore, 7, 17, 900},
-    {zan::SezRecuperatoreStatico, 11, 22, 1000},
+    {zan::SezRecuperatoreStatico, 27, 22, 1000},
     {zan::SezRecuperatoreRotativo, 18, 0, 600},
     {zan::SezGiunzione, 1, 0, 100},
     {zan::SezSilenziatore, 3, 201, 850}, // splitter length, material, execution; the 750 mm splitters' rows

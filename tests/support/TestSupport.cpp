@@ -28,6 +28,11 @@ QString stage(const QString& relative) {
     return QDir(QStringLiteral(ZAN_STAGE_DIR)).filePath(relative);
 }
 
+QMap<QString, double>& baseConfigNumbers() {
+    static QMap<QString, double> numbers;
+    return numbers;
+}
+
 QString tool(const QString& name) {
     return QDir(QStringLiteral(ZAN_TOOLS_DIR)).filePath(name);
 }

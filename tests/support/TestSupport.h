@@ -2,6 +2,7 @@
 // Helpers shared by the tests: private temporary folders, file reading and
 // golden-file comparison.
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -15,6 +16,10 @@ namespace zantest {
 QString source(const QString& relative);
 // Absolute path of a file in the staged program folder of the build.
 QString stage(const QString& relative);
+
+// The brand numbers every test program starts with (the test main sets
+// them): what a fixture that sets its own brand numbers starts from.
+QMap<QString, double>& baseConfigNumbers();
 // Absolute path of a developer tool of the build (dbbuild, zancrypt).
 QString tool(const QString& name);
 

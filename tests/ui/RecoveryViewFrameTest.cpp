@@ -12,6 +12,7 @@
 #include "sections/framework/views/SectionGridView.h"
 #include "sections/recovery/views/RecupRotativoView.h"
 #include "sections/recovery/views/RecupSerrandeTab.h"
+#include "sections/recovery/views/RecupStaticoView.h"
 #include "sections/recovery/views/RecupTabView.h"
 #include "ui/views/MainFrame.h"
 
@@ -25,9 +26,8 @@ using namespace zan;
 class RecoveryViewFrame : public FrameFixture {};
 
 TEST_F(RecoveryViewFrame, ThePlateAndTheWheelGetTheRecoveryTabView) {
-    // Sections of the three types from the palette's message: the option grid
-    // page where no kind gave an exchanger page (the wheel has its form), no
-    // damper page without dampers.
+    // Sections of the three types from the palette's message: each opens on
+    // its exchanger form (the plate's for both plate variants, the wheel's).
     // The indirect adiabatic plate (made as a plate with its variant flag)
     // has its own label.
     const struct {
@@ -53,7 +53,7 @@ TEST_F(RecoveryViewFrame, ThePlateAndTheWheelGetTheRecoveryTabView) {
         if (tipo == SezRecuperatoreRotativo)
             EXPECT_NE(dynamic_cast<CRecupRotativoView*>(v->GetVista(0)), nullptr);
         else
-            EXPECT_NE(dynamic_cast<CBaseGrid*>(v->GetVista(0)), nullptr);
+            EXPECT_NE(dynamic_cast<CRecupStaticoView*>(v->GetVista(0)), nullptr);
         EXPECT_TRUE(program.messages->texts().isEmpty())
             << program.messages->texts().join(u'|').toStdString();
     }

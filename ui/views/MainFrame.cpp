@@ -11,6 +11,7 @@
 #include "platform/ui/MessageCodes.h"
 #include "sections/fans/views/VentilView.h"
 #include "sections/recovery/views/RecupRotativoView.h"
+#include "sections/recovery/views/RecupStaticoView.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogBar.h"
@@ -160,6 +161,8 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     // The wheel's form keeps its result grid's widths and reads the program options there.
     CRecupRotativoView::SetProfilo(&profile());
     CRecupRotativoView::SetAggiornaProprieta([this] { OnUpdateProperties(); });
+    CRecupStaticoView::SetProfilo(&profile());
+    CRecupStaticoView::SetAggiornaProprieta([this] { OnUpdateProperties(); });
     s_frameDelleVentole = this;
 #if QT_CONFIG(sessionmanager)
     // The desktop's logout asks the save question as every other way out;
@@ -179,6 +182,8 @@ CMainFrame::~CMainFrame() {
         CVentilView::SetProfilo(nullptr);
         CRecupRotativoView::SetProfilo(nullptr);
         CRecupRotativoView::SetAggiornaProprieta(nullptr);
+        CRecupStaticoView::SetProfilo(nullptr);
+        CRecupStaticoView::SetAggiornaProprieta(nullptr);
         s_frameDelleVentole = nullptr;
     }
     // The options sheet must not reach a dialog bar that is gone.

@@ -5,6 +5,7 @@
 #include "sections/framework/SectionTypes.h"
 #include "sections/framework/views/SectionViewFactory.h"
 #include "sections/recovery/views/RecupRotativoView.h"
+#include "sections/recovery/views/RecupStaticoView.h"
 #include "sections/recovery/views/RecupTabView.h"
 
 namespace zan {
@@ -14,6 +15,7 @@ void RegistraViste_recovery(CRegistroViste& registro) {
          {int(SezRecuperatoreStatico), int(SezRecuperatoreAdiabatico), int(SezRecuperatoreRotativo)})
         registro.Registra(tipo, {[](QWidget* parent) { return new CRecupTabView(parent); }, nullptr});
     CPagineScambiatore::Istanza().Registra(SezRecuperatoreRotativo, [] { return new CRecupRotativoView; });
+    CPagineScambiatore::Istanza().Registra(SezRecuperatoreStatico, [] { return new CRecupStaticoView; });
 }
 
 } // namespace zan

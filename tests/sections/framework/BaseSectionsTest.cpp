@@ -105,11 +105,13 @@ TEST_F(BaseSections, EveryKindIsValidForAMachineOfTheRange) {
             EXPECT_FALSE(s->IsValida());
             continue;
         }
-        // A rotary heat wheel is valid once a wheel is chosen for it, which
-        // its selection makes in a unit with a size and air flow.
-        if (t->tipo == SezRecuperatoreRotativo) {
+        // A rotary heat wheel or a plate exchanger is valid once an exchanger
+        // is chosen for it, which its selection makes in a unit with a size
+        // and air flow.
+        if (t->tipo == SezRecuperatoreRotativo || t->tipo == SezRecuperatoreStatico ||
+            t->tipo == SezRecuperatoreAdiabatico) {
             EXPECT_EQ(s->Valida, 1) << "valid for the machine";
-            EXPECT_FALSE(s->IsValida()) << "no wheel chosen";
+            EXPECT_FALSE(s->IsValida()) << "no exchanger chosen";
             continue;
         }
         EXPECT_TRUE(s->IsValida());

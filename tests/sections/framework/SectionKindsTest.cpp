@@ -2,6 +2,7 @@
 
 #include "offer/Offer.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/recovery/RecuperatoreSect.h"
 
 #include <gtest/gtest.h>
 
@@ -51,11 +52,13 @@ const std::map<int, Propria> kTipiPropri = {
     {19, {"CUmidifUgelli", "UmidifUgelli.ogl"}},
     {20, {"CSilenziatore", "Silenziatore.ogl"}},
     {21, {"CVentMandata", "ventilatore.ogl"}},
+    {22, {"CRecupStaticoSect", "RecStatico.ogl"}},
     {23, {"CRecupRotativoSect", "RecRotativo.ogl"}},
     {24, {"CPlenum", "plenum.ogl"}},
     {25, {"CGiunzioneSect", "Giunzione.ogl"}},
     {26, {"CIspezione", "Ispezione.ogl"}},
     {29, {"CBatteriaRecuperoSect", "BRecupero.ogl"}},
+    {31, {"CRecupStaticoSect", "RecStatico.ogl"}},
 };
 
 TEST(SectionKinds, EveryTypeTheFactoryMadeStillMakesItsSectionThroughTheRegistry) {
@@ -167,8 +170,18 @@ TEST(SectionKinds, TheThreeRecoveryQuestionsAreDistinct) {
     CBaseSect* plate = o.AddSezione(SezRecuperatoreStatico, -1);
     CBaseSect* box = o.AddSezione(SezCameraMiscela3, -1);
     EXPECT_TRUE(COffer::IsRecuperatore(plate));
-    EXPECT_FALSE(plate->IsRecuperatore()) << "no recirculation damper on a base section";
-    EXPECT_EQ(plate->GetDatiRecupero(), nullptr);
+    // The plate exchanger answers the damper question by its recirculation
+    // damper and carries its data on its outdoor-air damper.
+    auto* rec = dynamic_cast<CRecuperatoreSect*>(plate);
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(plate->IsRecuperatore(), rec->IsSerrandaPresente(2));
+    EXPECT_EQ(plate->GetDatiRecupero(), rec->GetSerranda(1));
+    EXPECT_NE(plate->GetDatiRecupero(), plate);
+    // A section of no recovery kind answers neither.
+    CBaseSect* plenum = o.AddSezione(SezPlenum, -1);
+    EXPECT_FALSE(COffer::IsRecuperatore(plenum));
+    EXPECT_FALSE(plenum->IsRecuperatore()) << "no recirculation damper on a section of no recovery kind";
+    EXPECT_EQ(plenum->GetDatiRecupero(), nullptr);
     EXPECT_FALSE(COffer::IsRecuperatore(box));
     EXPECT_EQ(box->GetDatiRecupero(), box);
 }
@@ -176,15 +189,17 @@ TEST(SectionKinds, TheThreeRecoveryQuestionsAreDistinct) {
 TEST(SectionKinds, AKindsCreatorReplacesTheBaseOneAndOnlyOnce) {
     CRegistroSezioni r;
     RegistraTutteLeSezioni(r);
-    // The plate heat exchanger is still made as a base section.
-    EXPECT_STREQ(r.Crea(SezRecuperatoreStatico)->GetRuntimeClass(), "CBaseSect");
+    // The regenerative heat recovery is still made as a base section.
+    EXPECT_STREQ(r.Crea(SezRecuperatoreRigenerativo)->GetRuntimeClass(), "CBaseSect");
     auto silencer = [](const TrattiSezione&) -> std::unique_ptr<CBaseSect> {
         return std::make_unique<Silencer>();
     };
-    EXPECT_TRUE(r.Registra(SezRecuperatoreStatico, silencer));
-    EXPECT_FALSE(r.Registra(SezRecuperatoreStatico, silencer)) << "two kinds of one type";
-    EXPECT_STREQ(r.Crea(SezRecuperatoreStatico)->GetRuntimeClass(), "Silencer");
-    EXPECT_FALSE(r.RegistraBase(SezRecuperatoreStatico, silencer)) << "one base creator per type";
+    EXPECT_TRUE(r.Registra(SezRecuperatoreRigenerativo, silencer));
+    EXPECT_FALSE(r.Registra(SezRecuperatoreRigenerativo, silencer)) << "two kinds of one type";
+    EXPECT_STREQ(r.Crea(SezRecuperatoreRigenerativo)->GetRuntimeClass(), "Silencer");
+    EXPECT_FALSE(r.RegistraBase(SezRecuperatoreRigenerativo, silencer)) << "one base creator per type";
+    EXPECT_STREQ(r.Crea(SezRecuperatoreStatico)->GetRuntimeClass(), "CRecupStaticoSect");
+    EXPECT_FALSE(r.Registra(SezRecuperatoreStatico, silencer)) << "the plate exchanger's kind is registered";
     EXPECT_FALSE(r.Registra(SezUmidifVapore, silencer)) << "the steam humidifier's kind is registered";
     EXPECT_FALSE(r.Registra(27, silencer)) << "an id that names no kind";
     EXPECT_FALSE(r.Registra(SezGiunzione, nullptr));

@@ -58,9 +58,15 @@ TEST(CatalogoRecuperi, JovStandardExchangers) {
         ASSERT_FALSE(eri.empty()) << m.macchina;
         ASSERT_FALSE(ruote.empty()) << m.macchina;
         EXPECT_TRUE(Modelli(db, m.macchina, 2, 3).empty()); // the Jov line's wheels are the first maker's
+        // The first maker's plates name a pack side its library builds, the
+        // largest that fits the deck's room; ERI's packs fill the room.
         for (const auto* lista : {&piastre, &adiabatiche, &eri})
             for (const RecupModelInfo& r : *lista) {
-                EXPECT_EQ(r.altezza, m.lato) << r.codice.toStdString();
+                if (lista == &eri)
+                    EXPECT_EQ(r.altezza, m.lato) << r.codice.toStdString();
+                else
+                    EXPECT_LE(r.altezza, m.lato) << r.codice.toStdString();
+                EXPECT_GT(r.altezza, 0) << r.codice.toStdString();
                 EXPECT_GT(r.lunghezza, 0);
                 EXPECT_FALSE(r.codice.isEmpty());
             }
