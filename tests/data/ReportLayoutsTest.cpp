@@ -156,3 +156,20 @@ TEST(ReportLayouts, RowsFitThePagesTheReportCounts) {
     }
     EXPECT_LE(55 * empty.param->rowHeight(1) + std::max(summary, 0) + altezza(*foot1.param), pagina);
 }
+
+// The Ecodesign sheet of a unit with recovery: the by-pass row shows whether
+// the plate has a by-pass (and the note beside it), not whether the unit has
+// a recovery, which the recovery-system row already says.
+TEST(ReportLayouts, TheEcodesignBypassRowShowsTheBypass) {
+    for (const char* folder : {"rpt/", "rpt/Jov/"}) {
+        const auto l =
+            grid::LoadLayoutFile(zantest::stage(QLatin1String(folder) + QStringLiteral("EcoUVB.ogl")));
+        ASSERT_TRUE(l) << folder;
+        int riga = -1;
+        for (int r = 0; r < l.param->rowCount(); ++r)
+            if (l.param->value(r, 1) == QLatin1String("/d210540")) riga = r;
+        ASSERT_GE(riga, 0) << folder;
+        EXPECT_EQ(l.param->value(riga, 21), QLatin1String("/v9201")) << folder;
+        EXPECT_EQ(l.param->value(riga, 31), QLatin1String("/v9202")) << folder;
+    }
+}
