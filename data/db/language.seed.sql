@@ -125,7 +125,7 @@ INSERT INTO "T" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (6, 90097, 'Peso', 'Weight'),
 (6, 110568, 'Filtri non certificati Eurovent', 'Filters not Eurovent certified'),
 (6, 156810, ' - Velocità di attraversamento (V2) m/s oltre il limite di (V1) m/s', ' - Face velocity (V2) m/s above the limit of (V1) m/s'),
-(6, 157000, 'Differenza di pressione tra i flussi (V1) Pa oltre il limite di (V2) Pa', 'Pressure difference between the air streams (V1) Pa above the limit of (V2) Pa'),
+(6, 157000, ' - Differenza di pressione tra i flussi (V1) Pa oltre il limite di (V2) Pa', ' - Pressure difference between the air streams (V1) Pa above the limit of (V2) Pa'),
 (6, 47850, 'Attenzione: solo predisposizione, il componente non è fornito', 'Warning: provision only, the component is not supplied'),
 (6, 47851, 'Attenzione: combinazione di filtri non ammessa', 'Warning: filter combination not allowed'),
 (6, 14875, 'Esecuzione verticale', 'Vertical execution'),
