@@ -39,8 +39,33 @@ protected:
         offer_.Base1 = offer_.Alt1 = 1800;
         CRecupStaticoSect& s = piastra(ditta);
         s.LATOEFFETTIVO = s.LENEFFETTIVA = 0;
+        // The outdoor-air and exhaust dampers as the unit's sizing leaves
+        // them for its 5000 m3/h (this unit's outer width is not the
+        // passage's, so it sizes none of them itself): the recirculation
+        // damper, sized before each run, then takes its height from the
+        // room beside the exhaust damper.
+        for (int n : {1, 3}) {
+            CSerrandeSect* d = s.GetSerranda(n);
+            d->Serranda.B = 900, d->Serranda.H = 310, d->Serranda.NSERR = 1;
+            d->Serranda.testo = QStringLiteral("900x310");
+        }
         s.Selezione().SetComponente(reale_.get());
         return s;
+    }
+    // Side by side with the recirculation damper present, the pack leaves
+    // room for that damper under the passage: the free side is bounded by
+    // the damper's height as the run sized it (ERI's packs are held to it by
+    // their edge, the others by their size).
+    void ControllaLimiteRicircolo(const CRecupStaticoSect& s) {
+        ASSERT_TRUE(s.IsSerrandaPresente(2));
+        const double h = s.GetSerranda(2)->Serranda.H;
+        EXPECT_GT(h, 0);
+        const int limite = int(std::trunc(std::trunc(offer_.GetAlt1(s.Posizione) + 100 - h - 120) / 0.7));
+        EXPECT_LE(s.LATOMAX, limite);
+        if (s.COSTRUTTORE == 4) return;
+        for (int i = 0; i < sel().NumeroRisultati(); ++i)
+            EXPECT_LE(sel().RisultatoLista(i)->rALTEZZA, limite)
+                << sel().RisultatoLista(i)->Codice().toStdString();
     }
     // How a run ended, the count, the messages, the grid's order, the notes,
     // the results and the chosen records.
@@ -136,6 +161,7 @@ TEST_F(SelezioneStaticoReale, TheFirstMakersResultsAreHxselsPlates) {
     for (const RigaGrigliaStatico& g : sel().RigheGriglia())
         EXPECT_LE(scelto->rPREZZO, sel().RisultatoLista(g.risultato)->rPREZZO);
     EXPECT_EQ(s.Risultato.Codice(), scelto->Codice());
+    ControllaLimiteRicircolo(s);
     EXPECT_TRUE(matchesGolden(dump(), Golden(QStringLiteral("ombrivex_inverno"))));
 }
 
@@ -159,6 +185,7 @@ TEST_F(SelezioneStaticoReale, TheCatalogueMakersGiveTheirLists) {
         CRecupStaticoSect& s = piastraReale(c.ditta);
         c.prepara(s);
         sel().OnCalcola();
+        ControllaLimiteRicircolo(s);
         EXPECT_TRUE(matchesGolden(dump(), Golden(QString::fromLatin1(c.nome))));
     }
 }

@@ -527,10 +527,12 @@ TEST_F(VistaStatico, TheStackedArrangementIsRefusedWithTheInstallationFlagAndNoB
     EXPECT_FALSE(offer_.Verticale);
     offer_.RipresaAffiancata = 0;
     // The fan views hear nothing during the arrangement's hints; the unit's
-    // forwarding is back afterwards.
-    int ventilatori = 0;
-    offer_.InoltroVentViews = [&ventilatori](bool, int, int) { ++ventilatori; };
+    // forwarding is back afterwards (the selection's choice that follows
+    // the hints tells them of the new exchanger). A fan refresh is kept in
+    // the list of hints as -1, in the order it came.
+    static constexpr long kVentilatori = -1;
     std::vector<long> ricevuti;
+    offer_.InoltroVentViews = [&ricevuti](bool, int, int) { ricevuti.push_back(kVentilatori); };
     struct Ascolto : CHintObserver {
         std::vector<long>* v;
         void OnUpdate(CHintObserver*, long h, CHintObj*) override { v->push_back(h); }
@@ -539,14 +541,20 @@ TEST_F(VistaStatico, TheStackedArrangementIsRefusedWithTheInstallationFlagAndNoB
     Connection c = updateHints().attach(&ascolto);
     scegli(p, 86, 231);
     EXPECT_TRUE(offer_.Verticale);
+    const auto disposizione = [](long h) {
+        return h == 20 || h == 21 || h == 1111 || h == 1112 || h == 1113;
+    };
     std::vector<long> arrangement;
     for (long h : ricevuti)
-        if (h == 20 || h == 21 || h == 1111 || h == 1112 || h == 1113) arrangement.push_back(h);
+        if (disposizione(h)) arrangement.push_back(h);
     EXPECT_EQ(arrangement, (std::vector<long>{20, 21, 1112, 1111, 1113}));
-    EXPECT_EQ(ventilatori, 0);
+    const auto prima = std::find_if(ricevuti.begin(), ricevuti.end(), disposizione);
+    const auto ultima = std::find_if(ricevuti.rbegin(), ricevuti.rend(), disposizione).base();
+    EXPECT_EQ(std::count(prima, ultima, kVentilatori), 0);
     ASSERT_TRUE(offer_.InoltroVentViews);
+    const auto dopo = std::count(ricevuti.begin(), ricevuti.end(), kVentilatori);
     offer_.UpdateVentViewsEx(false, 1, 1);
-    EXPECT_EQ(ventilatori, 1);
+    EXPECT_EQ(std::count(ricevuti.begin(), ricevuti.end(), kVentilatori), dopo + 1);
     offer_.InoltroVentViews = nullptr;
     scegli(p, 86, 230);
     EXPECT_FALSE(offer_.Verticale);
