@@ -95,7 +95,7 @@ std::vector<OstrelInput> Comuni(const InputRecord& in, int customerCode, bool al
         {"ModoCalcolo", in[78]},
         {"SafetyFactor", 0},
         {"Taglio", 0},
-        {"ScMo", in[99]},
+        {"ScMo", 0},
         {"OrigineCliente", 0},
         {"DP_diff_int", in[63]},
         {"f_trsp", 0},
@@ -467,7 +467,10 @@ int CMotoreOstrel::Seleziona(const InputRecord& in) {
         o[108] = dpByPass;
         o[109] = D(&IPiastre::get_PercentFrostRinnovo, p, i);
         o[110] = D(&IPiastre::get_PercentFrostEspulsa, p, i);
-        o[111] = D(&IPiastre::get_DP_diff_incremento, p, i);
+        // The pressure difference between the two streams the exchanger
+        // admits, Pa: the caller's figure ([99]); the library's
+        // differential-pressure increment is a plate figure, not a limit.
+        o[111] = in[99];
         o[112] = l.numero;
         o[114] = l.lunghezza;
         o[115] = dpByPass;

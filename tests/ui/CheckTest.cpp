@@ -2,6 +2,9 @@
 // what it keeps, and that a second run leaves the unit as the first left it.
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "sections/recovery/SerrandeSect.h"
+#include "sections/recovery/plate/RecupStaticoSect.h"
+#include "sections/recovery/plate/selection/SelezioneStatico.h"
 #include "sections/recovery/rotary/RecupRotativoSect.h"
 #include "tests/sections/fans/VentScelto.h"
 #include "tests/support/DemoCatalogue.h"
@@ -21,15 +24,20 @@ using Check = SectionEditFixture;
 // recovery, a kind that keeps the base section's rules.
 constexpr int kPiana = zan::SezRecuperatoreRigenerativo;
 
-// Builds a unit of the given types whose sections all count as calculated.
-void build(Check& t, const std::vector<int>& tipi) {
-    // The demo size's passage and flow, in which the filters lay out their banks.
+// The demo size's passage and flow, in which the filters lay out their
+// banks and a plate exchanger is selected; the return line, where there is
+// one, has the same air flow.
+void taglia(zan::COffer& o) {
     const demo::Size& z = demo::kSizes[demo::kTaglioUnitaDemo];
-    zan::COffer& o = t.offer();
     o.IDMacchina = z.idMacchina;
     o.Base1 = o.Base = short(z.base1);
     o.Alt1 = o.Altezza = short(z.alt1);
-    o.Portata = z.portata;
+    o.Portata = o.Portatarip = z.portata;
+}
+
+// Builds a unit of the given types whose sections all count as calculated.
+void build(Check& t, const std::vector<int>& tipi) {
+    taglia(t.offer());
     for (int tipo : tipi)
         t.insert(tipo);
 }
@@ -267,17 +275,35 @@ TEST_F(Check, ALongMixingBoxOfAnUnstackedUnitEndsItsModuleWithItsOwnDeckLength) 
     EXPECT_EQ(dueVolteLunghe(*this, {20, 2500, 20, 20}), (std::vector<int>{kPiana, 8, kPiana, kPiana}));
 }
 
+// A plate exchanger selected as its form's first selection does (the
+// cheapest one applied). Side by side in the unit's passage the
+// recirculation damper under it leaves the pack no room: it has none, and the
+// flows are the unit's.
+void scegliPiastra(zan::CRecupStaticoSect& p) {
+    if (p.GetValoreAccessorio(86) == 230 && p.Offerta && !p.Offerta->Verticale) {
+        if (zan::CSerrandeSect* r = p.GetSerranda(2))
+            r->SetValoreAccessorio(zan::opzserr::Ricircolo, zan::opzserr::RicircoloNo);
+        p.PORTESTERNA = p.Offerta->GetPortata(99);
+        p.PORTESPULSA = p.Offerta->GetPortata(-1);
+        p.SetDimensioniMax(0);
+    }
+    p.Selezione().OnCalcola();
+    EXPECT_GE(p.POS, 0) << "the plate exchanger at " << p.Posizione << " has no selection";
+}
+
 // Every section calculated (a fan with a chosen fan, a wheel with a chosen
-// wheel and no filter banks to size); the automatic ones
+// wheel and no filter banks to size, a selected plate exchanger); the
+// automatic ones
 // (junctions, inspections, the plenums before fans) keep the length the unit
 // gave them.
 void calcolate(zan::COffer& o, int lunghezza) {
-    for (zan::CBaseSect* s : o.ListaSezioni) {
+    for (zan::CBaseSect* s : std::vector<zan::CBaseSect*>(o.ListaSezioni.begin(), o.ListaSezioni.end())) {
         ScegliVentDemo(s);
         if (auto* r = dynamic_cast<zan::CRecupRotativoSect*>(s)) {
             r->Risultato.rVALIDO = 1;
             r->ConFiltroRec = r->ConFiltroRecEsp = false;
         }
+        if (auto* p = dynamic_cast<zan::CRecupStaticoSect*>(s); p && !p->IsValida()) scegliPiastra(*p);
         s->Valida = true;
         if (s->IdSezione != 25 && s->IdSezione != 26 && !s->Aspirazione) s->Lunghezza = lunghezza;
     }
@@ -404,6 +430,7 @@ TEST_F(Check, AFanWithoutItsOwnPlenumChoiceGetsNoneAfterAMixingBoxOrARecovery) {
     for (int prima : {7, 8, 15, 22, 23, 26, kPiana}) {
         SCOPED_TRACE(prima);
         offer().RemoveAllSezioni();
+        taglia(offer());
         // An inspection section stays only where the user placed it.
         insert(10);
         insert(prima, prima == 26 ? 65000 + 1 : 0);
@@ -414,9 +441,15 @@ TEST_F(Check, AFanWithoutItsOwnPlenumChoiceGetsNoneAfterAMixingBoxOrARecovery) {
         fan->Accessori[51].valore = 0; // the catalogue's default is 478
         fan->Accessori[209].valore = 583;
         calcolate(offer(), 20); // no junction beside the recovery
+        // The multizone section counts as calculated only with its coils
+        // calculated, which this unit leaves out: there the check places nothing.
+        if (prima != zan::SezMultizona) {
+            ASSERT_TRUE(offer().IsSezioniCalcolate()) << "the check would place nothing";
+        }
         frame->OnCheckispez(0);
         const std::vector<int> unita = types();
-        EXPECT_EQ(std::count(unita.begin(), unita.end(), 16), prima == 11 ? 1 : 0)
+        // Only the plain section asks for the plenum.
+        EXPECT_EQ(std::count(unita.begin(), unita.end(), 16), prima == kPiana ? 1 : 0)
             << ::testing::PrintToString(unita);
     }
 }

@@ -9,6 +9,7 @@
 #include "sections/coils/BatteriaElettricaSect.h"
 #include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/recovery/plate/RecupStaticoSect.h"
 #include "ui/UnitProperties.h"
 #include "ui/views/PropsPane.h"
 #include "ui/views/SectionPalette.h"
@@ -317,7 +318,8 @@ TEST_F(PropsPane, APricedDemoUnitWithRecoveryShowsItsEcodesignAndEveryModule) {
 
 // The heating power of each line: the twelve-section unit's water heating
 // coil on the supply line with an electric heater beside it, and a heater
-// on the return line. Its exchanger gives no efficiency: no such rows.
+// on the return line. Its plate exchanger gives the supply air's recovery
+// efficiency (its ErP figure) and none for the return air.
 TEST_F(PropsPane, TheEcodesignGroupShowsTheHeatingPowerOfEachLine) {
     QString why;
     ASSERT_TRUE(BuildDemoUnitDodiciSezioni(offer(), demo::kTaglio050, &why)) << why.toStdString();
@@ -338,7 +340,14 @@ TEST_F(PropsPane, TheEcodesignGroupShowsTheHeatingPowerOfEachLine) {
     EXPECT_TRUE(righe.contains(lato(102302, 44000) + u'=' + mandata)) << righe.join(u'|').toStdString();
     EXPECT_TRUE(righe.contains(lato(102302, 44010) + QStringLiteral("=3.00 kW")))
         << righe.join(u'|').toStdString();
-    EXPECT_TRUE(righe.filter(T(911093)).isEmpty()) << righe.join(u'|').toStdString();
+    const CRecupStaticoSect* piastra = nullptr;
+    for (CBaseSect* s : offer().ListaSezioni)
+        if (auto* p = dynamic_cast<const CRecupStaticoSect*>(s)) piastra = p;
+    ASSERT_NE(piastra, nullptr);
+    ASSERT_GT(piastra->GetEfficienzaLato(0), 0.5) << "the demo's exchanger is selected";
+    const QString efficienza = QString::asprintf("%.2f %%", piastra->GetEfficienzaLato(0) * 100);
+    EXPECT_TRUE(righe.contains(lato(911093, 44000) + u'=' + efficienza)) << righe.join(u'|').toStdString();
+    EXPECT_EQ(righe.filter(T(911093)).size(), 1) << righe.join(u'|').toStdString();
     // The rows sit after the internal SFP and before the filter drops.
     auto riga = [&righe](const QString& nome) {
         for (int i = 0; i < righe.size(); ++i)
@@ -346,10 +355,11 @@ TEST_F(PropsPane, TheEcodesignGroupShowsTheHeatingPowerOfEachLine) {
         return -1;
     };
     const int sfp = riga(T(911147)), potenza = riga(lato(102302, 44000)),
-              f7 = riga(T(14630) + QStringLiteral(" F7"));
+              recupero = riga(lato(911093, 44000)), f7 = riga(T(14630) + QStringLiteral(" F7"));
     EXPECT_GE(sfp, 0);
     EXPECT_LT(sfp, potenza);
-    EXPECT_LT(potenza, f7);
+    EXPECT_LT(potenza, recupero);
+    EXPECT_LT(recupero, f7);
 }
 
 // A two-section pair, its coils on the return line and after the split

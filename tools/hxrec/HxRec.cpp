@@ -51,7 +51,7 @@ const std::vector<SlotName> kPlates = {
     {"optionCD", 90},
     {"group", 91},
     {"priceFactor", 98},
-    {"priceList", 99},
+    {"allowedDifference", 99},
 };
 
 const std::vector<SlotName> kWheels = {

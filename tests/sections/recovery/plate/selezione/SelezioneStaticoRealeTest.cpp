@@ -10,6 +10,7 @@
 #include "components/hxselect/CHxSelect.h"
 #include "components/hxselect/MotoreOstrel.h"
 #include "foundation/config/BrandConfiguration.h"
+#include "sections/fans/VentMandata.h"
 #include "tests/components/hxselect/HxFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -260,5 +261,39 @@ TEST_F(SelezioneStaticoReale, SelectingAgainGivesTheSameList) {
             for (std::size_t i = 0; i < ingressi[k].size(); ++i)
                 EXPECT_EQ(sel().IngressiInviati()[k][i], ingressi[k][i]) << "run " << k << " input " << i;
         EXPECT_TRUE(dump() == primo);
+    }
+}
+
+// The first maker's exchangers admit the pressure difference between the
+// streams the program sends (2000 Pa): the fans' difference of a usual unit
+// passes the check, one beyond the limit fails it.
+TEST_F(SelezioneStaticoReale, TheFirstMakersExchangersAdmitTheDifferenceTheProgramSends) {
+    CRecupStaticoSect& s = piastraReale(1);
+    sel().OnCalcola();
+    ASSERT_EQ(sel().Fine(), FineSelezioneStatico::Successo) << dump().toStdString();
+    ASSERT_GT(sel().NumeroRisultati(), 0);
+    ASSERT_EQ(sel().IngressiInviati().front()[99], 2000);
+    for (int i = 0; i < sel().NumeroRisultati(); ++i)
+        EXPECT_EQ(sel().RisultatoLista(i)->rDPAMMISSIBILE, 2000) << i;
+    EXPECT_EQ(s.GetLimiteDifferenzaPressione(), 2000);
+    EXPECT_TRUE(s.PressioniOk) << s.DiffPressioni;
+    // The unit's one fan supplies: the difference is the return side's
+    // pressure and the fan's own losses.
+    CVentMandata* mandata = nullptr;
+    for (int i = 0; i < offer_.GetNumSezioni(); ++i)
+        if (auto* f = dynamic_cast<CVentMandata*>(offer_.GetSezione(i))) mandata = f;
+    ASSERT_NE(mandata, nullptr);
+    mandata->ripresa = false;
+    s.PRESSRIPRESA = 100;
+    const struct {
+        double perdite;
+        bool ammessa;
+    } casi[] = {{250, true}, {1900, true}, {1901, false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.perdite);
+        mandata->perditeInterne = c.perdite;
+        EXPECT_EQ(sel().ControllaPressioni(true), c.ammessa);
+        EXPECT_EQ(s.DiffPressioni, -(100 + c.perdite));
+        EXPECT_EQ(s.PressioniOk, c.ammessa);
     }
 }
