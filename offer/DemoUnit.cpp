@@ -17,6 +17,7 @@
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/mixing/CamereMiscela.h"
 #include "sections/recovery/plate/RecupStaticoSect.h"
+#include "sections/recovery/plate/RegoleStatico.h"
 #include "sections/recovery/plate/selection/SelezioneStatico.h"
 #include "sections/recovery/rotary/RecupRotativoSect.h"
 #include "sections/recovery/rotary/selection/SelezioneRotativo.h"
@@ -781,6 +782,8 @@ void SelezionaPiastra(CBaseSect& b, int costruttore, bool controcorrente = false
     }
     p->COSTRUTTORE = costruttore;
     p->IdLatoScelto = CRecupStaticoSect::LatoPredefinito(costruttore);
+    // The filter banks its options give, as the form and the reload take them.
+    regolestat::FiltriDaOpzioni(*p);
     CSelezioneStatico& sel = p->Selezione();
     sel.OnCalcola();
     if (!controcorrente) return;
@@ -794,6 +797,9 @@ void SelezionaPiastra(CBaseSect& b, int costruttore, bool controcorrente = false
 }
 
 void SelezionaPiastraDodici(CBaseSect& s) {
+    // Product line 2 asks for the efficiency value (kind 1), as its own
+    // plate unit does: no pack of its decks reaches the ErP minimum.
+    if (auto* p = dynamic_cast<CRecupStaticoSect*>(&s); p && GetLineaProdotto() == 2) p->TIPOREND = 1;
     SelezionaPiastra(s, 1);
 }
 
