@@ -83,7 +83,16 @@ void VerificaConfini(COffer& o) {
             }
             ModuleRange r;
             s->GetRangeModulo(r, 0, 1);
-            EXPECT_EQ(r.lunghezza, dentro);
+            if (s->IdSezione == SezRecuperatoreStatico) {
+                // The plate exchanger answers a range of its own: no start,
+                // end or length (-1), its attachment the unit's profile.
+                EXPECT_EQ(r.lunghezza, -1);
+                EXPECT_EQ(r.inizio, -1);
+                EXPECT_EQ(r.fine, -1);
+                EXPECT_EQ(r.attacco, o.GetProfiloSerie(-1));
+            } else {
+                EXPECT_EQ(r.lunghezza, dentro);
+            }
             dentro += lunghezza(s);
         }
     }
