@@ -17,6 +17,7 @@
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/mixing/CamereMiscela.h"
 #include "sections/recovery/plate/RecupStaticoSect.h"
+#include "sections/recovery/plate/RegoleStatico.h"
 #include "sections/recovery/plate/selection/SelezioneStatico.h"
 #include "sections/recovery/rotary/RecupRotativoSect.h"
 #include "sections/recovery/rotary/selection/SelezioneRotativo.h"
@@ -88,6 +89,10 @@ const DemoKind kUmidificatore{SezUmidifVapore, {{850, 852}}}; // steam humidifie
 // damper, selected as its form selects it (maker 1, the cheapest row).
 void SelezionaPiastraDodici(CBaseSect& s);
 const DemoKind kRecuperatore{SezRecuperatoreStatico, {{867, 869}, {86, 231}}, SelezionaPiastraDodici};
+// The largest nominal flow (m3/h) of the twelve-section unit: stacked, it
+// takes no exchanger taller than 1300 mm, and the demo range's packs of that
+// height serve no more.
+constexpr int kPortataMaxDodici = 10000;
 const DemoKind kGiunzione{SezGiunzione, {}};         // junction between two modules
 const DemoKind kBatteriaCalda{SezBatteriaCalda, {}}; // heating coil
 const DemoKind kFiltroCella{SezFiltroCella, {}};     // panel filter G4
@@ -247,6 +252,27 @@ bool aggiungiSezioni(COffer& o, int taglia, const std::vector<DemoPosto>& posti,
         }
     }
     datiDigitati();
+    // A plate exchanger without a selection, or taller than a stacked unit
+    // takes, leaves its fans no line drops: the unit is not built.
+    for (CBaseSect* s : o.ListaSezioni)
+        if (auto* p = dynamic_cast<CRecupStaticoSect*>(s)) {
+            if (p->POS < 0) {
+                *why = QStringLiteral("the plate exchanger at position %1 has no selection (%2 results)")
+                           .arg(p->Posizione)
+                           .arg(p->Selezione().NumeroRisultati());
+                return false;
+            }
+            if (p->IsVerticale() && p->GetAltezzaRecuperatore() > CRecupStaticoSect::kAltezzaMaxVerticale) {
+                *why =
+                    QStringLiteral("the plate exchanger at position %1 (%2, %3 mm) is taller than a stacked "
+                                   "unit takes (%4 mm)")
+                        .arg(p->Posizione)
+                        .arg(p->Risultato.Codice().trimmed())
+                        .arg(p->GetAltezzaRecuperatore())
+                        .arg(CRecupStaticoSect::kAltezzaMaxVerticale);
+                return false;
+            }
+        }
     // The coils take the demo design and are calculated.
     for (CBaseSect* s : o.ListaSezioni)
         if (auto* b = dynamic_cast<CBatteriaSect*>(s); b && !dynamic_cast<CBatteriaRecuperoSect*>(s)) {
@@ -468,13 +494,21 @@ bool BuildDemoUnitSilenziatoreRegolazione(COffer& o, int sizeIndex, QString* err
                       });
 }
 
+bool DemoUnitForma::HaTaglia(int sizeIndex) const {
+    const auto& sizes = DemoSizes();
+    if (sizeIndex < 0 || sizeIndex >= int(sizes.size())) return false;
+    return portataMax == 0 || sizes[size_t(sizeIndex)].portata <= portataMax;
+}
+
 const std::vector<DemoUnitForma>& DemoUnitForme() {
     static const std::vector<DemoUnitForma> forme = {
         {"single_deck", [](COffer& o, int z, QString* e) { return BuildDemoUnit(o, z, 7, e); }},
         {"stacked", BuildDemoUnitSovrapposta},
         {"return_split_upper_deck", BuildDemoUnitRipresaSopra},
         {"technical_compartment", BuildDemoUnitVanoTecnico},
-        {"twelve_sections", BuildDemoUnitDodiciSezioni},
+        // Stacked, its plate exchanger stands between the decks, no taller
+        // than 1300 mm: none of them serves more than 10000 m3/h.
+        {"twelve_sections", BuildDemoUnitDodiciSezioni, kPortataMaxDodici},
         {"coil_kinds", BuildDemoUnitBatterie},
         {"recovery_pair", BuildDemoUnitRecupero},
         {"mixing_box", BuildDemoUnitMiscela},
@@ -781,6 +815,8 @@ void SelezionaPiastra(CBaseSect& b, int costruttore, bool controcorrente = false
     }
     p->COSTRUTTORE = costruttore;
     p->IdLatoScelto = CRecupStaticoSect::LatoPredefinito(costruttore);
+    // The filter banks its options give, as the form and the reload take them.
+    regolestat::FiltriDaOpzioni(*p);
     CSelezioneStatico& sel = p->Selezione();
     sel.OnCalcola();
     if (!controcorrente) return;
@@ -794,6 +830,9 @@ void SelezionaPiastra(CBaseSect& b, int costruttore, bool controcorrente = false
 }
 
 void SelezionaPiastraDodici(CBaseSect& s) {
+    // Product line 2 asks for the efficiency value (kind 1), as its own
+    // plate unit does: no pack of its decks reaches the ErP minimum.
+    if (auto* p = dynamic_cast<CRecupStaticoSect*>(&s); p && GetLineaProdotto() == 2) p->TIPOREND = 1;
     SelezionaPiastra(s, 1);
 }
 

@@ -101,6 +101,11 @@ bool BuildDemoUnitSilenziatoreRegolazione(COffer& offer, int sizeIndex, QString*
 struct DemoUnitForma {
     const char* nome;
     bool (*build)(COffer& offer, int sizeIndex, QString* error);
+    // The largest nominal air flow (m3/h) of the sizes the unit is built
+    // at; 0 for every size. Above it `build` refuses the size, saying why.
+    int portataMax = 0;
+    // The unit is built at the size of DemoSizes().
+    bool HaTaglia(int sizeIndex) const;
 };
 const std::vector<DemoUnitForma>& DemoUnitForme();
 

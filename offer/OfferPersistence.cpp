@@ -34,6 +34,8 @@
 #include "sections/framework/Invariants.h"
 #include "sections/framework/KindRows.h"
 #include "sections/framework/SectionTypes.h"
+#include "sections/recovery/plate/selection/SelezioneStatico.h"
+#include "sections/recovery/rotary/selection/SelezioneRotativo.h"
 
 #include <QDate>
 #include <cmath>
@@ -737,6 +739,13 @@ bool COffer::LoadSezioniRiga() {
         }
         s->SetMacchina(IDMacchina);
     }
+    // A heat wheel or plate exchanger selects again and takes its stored
+    // choice back, as its form does after a load, before the fans sum the
+    // drops of their line.
+    for (const Caricata& c : caricate) {
+        RiprendiSelezioneCaricata(*c.sezione);
+        RiprendiSelezioneStaticoCaricata(*c.sezione);
+    }
     RicalcolaBatterieCaricate(*this);
     // A fan keeps its choice but not its motor and price: it is taken again.
     RiprendiVentilatoriCaricati(*this);
@@ -749,6 +758,8 @@ bool COffer::LoadSezioniRiga() {
     if (!LoadExtraGiunzioniIspezioni(*cmd, IDOfferRighe)) ok = false;
     AggiornaSezioniSopra();
     CaricaGruppiSezioni();
+    // The sections' lengths as the fans' refresh leaves them.
+    CalcLunghezzaMacchina();
     return ok;
 }
 

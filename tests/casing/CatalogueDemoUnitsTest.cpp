@@ -23,6 +23,7 @@
 #include "StagedLine.h"
 
 #include <QTextStream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -83,7 +84,16 @@ void VerificaConfini(COffer& o) {
             }
             ModuleRange r;
             s->GetRangeModulo(r, 0, 1);
-            EXPECT_EQ(r.lunghezza, dentro);
+            if (s->IdSezione == SezRecuperatoreStatico) {
+                // The plate exchanger answers a range of its own: no start,
+                // end or length (-1), its attachment the unit's profile.
+                EXPECT_EQ(r.lunghezza, -1);
+                EXPECT_EQ(r.inizio, -1);
+                EXPECT_EQ(r.fine, -1);
+                EXPECT_EQ(r.attacco, o.GetProfiloSerie(-1));
+            } else {
+                EXPECT_EQ(r.lunghezza, dentro);
+            }
             dentro += lunghezza(s);
         }
     }
@@ -200,6 +210,31 @@ TEST_F(DemoUnitShapes, AUnitThatCannotBeBuiltSaysWhyAndLeavesNoSection) {
     }
 }
 
+// The stacked twelve-section unit's plate exchanger stands between the
+// decks, no taller than 1300 mm: the unit is built up to 10000 m3/h; at
+// 20000 m3/h every pack of the range is taller, and the builder says so
+// (not that its fans find no line drops) and leaves no section.
+TEST_F(DemoUnitShapes, TheTwelveSectionUnitIsBuiltWhereAStackedPlateFits) {
+    const DemoUnitForma* dodici = nullptr;
+    for (const DemoUnitForma& f : DemoUnitForme())
+        if (QLatin1String(f.nome) == QLatin1String("twelve_sections")) dodici = &f;
+    ASSERT_TRUE(dodici);
+    for (size_t taglio = 0; taglio < demo::kSizes.size(); ++taglio) {
+        SCOPED_TRACE(demo::kSizes[taglio].portata);
+        const bool attesa = demo::kSizes[taglio].portata <= 10000;
+        EXPECT_EQ(dodici->HaTaglia(int(taglio)), attesa);
+        COffer o;
+        o.TestMode = true;
+        QString why;
+        EXPECT_EQ(dodici->build(o, int(taglio), &why), attesa) << why.toStdString();
+        if (attesa) continue;
+        EXPECT_THAT(why.toStdString(), ::testing::HasSubstr("is taller than a stacked unit takes (1300 mm)"));
+        EXPECT_EQ(o.GetNumSezioni(), 0);
+    }
+    EXPECT_FALSE(dodici->HaTaglia(-1));
+    EXPECT_FALSE(dodici->HaTaglia(int(demo::kSizes.size())));
+}
+
 // A catalogue without a type a unit needs: the unit is not built.
 TEST_F(DemoUnitShapes, ACatalogueWithoutTheHumidifierBuildsNoUnitWithOne) {
     db::Database m;
@@ -262,6 +297,12 @@ TEST_P(DemoUnitsOnTheLine, EveryUnitIsBuiltAndSplitAndItsCasingCodesHaveTheirRow
             COffer o;
             o.TestMode = true;
             QString why;
+            if (!f.HaTaglia(int(taglio))) {
+                // A size the unit is not built at is refused, with the reason.
+                EXPECT_FALSE(f.build(o, int(taglio), &why)) << taglio;
+                EXPECT_FALSE(why.isEmpty()) << taglio;
+                continue;
+            }
             ASSERT_TRUE(f.build(o, int(taglio), &why)) << taglio << ": " << why.toStdString();
             EXPECT_TRUE(o.DividiInModuli()) << taglio << ": " << o.GetErroreModuli().toStdString();
             EXPECT_FALSE(o.Moduli.empty()) << taglio;

@@ -139,6 +139,10 @@ void CRecupStaticoSect::BuildComponentiStruttura(infoPannelliSezione* module) {
         partecipa = partecipa || (p == 1 && alta);
     else
         partecipa = partecipa || p == 1 || ((p == 2 || p == 3) && alta && larga);
+    // Stacked and not tall, part 1 holds what part 0 leaves of the length
+    // (L - Lr): a section that keeps its whole length in part 0 (not at the
+    // maximum width) leaves it nothing, and a module of no length is none.
+    if (p == 1 && verticale && !alta && L - Lr <= 0) partecipa = false;
     if (!partecipa) {
         module->Valido = 0;
         return;
@@ -265,7 +269,10 @@ void CRecupStaticoSect::BuildComponentiStruttura(infoPannelliSezione* module) {
     double m0 = inizio + Lunghezza1;
     if (verticale && COSTRUTTORE != 4) m0 = std::max(double(Lunghezza1), S);
     const bool vano = lunga && verticale && ricircolo; // long, stacked, with recirculation
-    const double m = lunga && !alta && vano ? (inizio - P) * 0.5 : m0;
+    // Long, stacked, with recirculation and not tall: the middle of the
+    // length part 0 holds (Lr; at the maximum width also its start), where
+    // the division profiles along the walls meet.
+    const double m = lunga && !alta && vano ? (Lr - P) * 0.5 : m0;
     infoOmega R;
     R.POSXOMEGA = m0;
     R.SECTIONNO = short(Posizione);

@@ -308,7 +308,7 @@ bool CRecupStaticoSect::IsValida() {
     if (!PressioniOk) return false;
     if (IsPortataDiversa()) return false;
     // Stacked, the pack must fit one deck's height.
-    if (IsVerticale() && GetAltezzaRecuperatore() > 1300) return false;
+    if (IsVerticale() && GetAltezzaRecuperatore() > kAltezzaMaxVerticale) return false;
     return true;
 }
 

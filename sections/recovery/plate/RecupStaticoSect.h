@@ -41,6 +41,8 @@ public:
     // Recomputes LATOMAX and LUNGHEZZAMAX (product line 2: from model row
     // `indice` of Modelli).
     void SetDimensioniMax(short indice);
+    // The tallest exchanger (mm) a stacked unit takes: it stands between the decks.
+    static constexpr double kAltezzaMaxVerticale = 1300;
     bool IsValida() override;
     bool LoadSezione(db::Recordset& rowset, int ignored, int sectionRowId) override;
     bool SaveSezione(int unitRowId, int sectionRowId, int index, CDBCmdBase& command) override;

@@ -93,6 +93,12 @@ TEST_F(VentModelliStdTest, TheDemoUnitsFansFindTheirStandardMotorCode) {
             COffer o;
             o.TestMode = true;
             QString why;
+            if (!f.HaTaglia(taglia)) {
+                // A size the unit is not built at is refused, with the reason.
+                EXPECT_FALSE(f.build(o, taglia, &why));
+                EXPECT_FALSE(why.isEmpty());
+                continue;
+            }
             ASSERT_TRUE(f.build(o, taglia, &why)) << why.toStdString();
             int ventilatori = 0;
             for (CBaseSect* sez : o.ListaSezioni)
@@ -160,6 +166,12 @@ TEST_F(VentModelliStdTest, TheFanKindPricesTheStandardFanOnce) {
             COffer o;
             o.TestMode = true;
             QString why;
+            if (!f.HaTaglia(taglia)) {
+                // A size the unit is not built at is refused, with the reason.
+                EXPECT_FALSE(f.build(o, taglia, &why));
+                EXPECT_FALSE(why.isEmpty());
+                continue;
+            }
             ASSERT_TRUE(f.build(o, taglia, &why)) << why.toStdString();
             for (CBaseSect* sez : o.ListaSezioni) {
                 auto* v = dynamic_cast<CVentMandata*>(sez);

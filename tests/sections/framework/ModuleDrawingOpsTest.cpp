@@ -519,6 +519,12 @@ TEST_F(ModelFixture, ModuleDrawingBuildersOverTheDemoUnitsStayFinite) {
             const std::string sections = f.nome;
             COffer o;
             QString error;
+            if (!f.HaTaglia(int(size))) {
+                // A size the unit is not built at is refused, with the reason.
+                EXPECT_FALSE(f.build(o, int(size), &error)) << sections << " " << size;
+                EXPECT_FALSE(error.isEmpty()) << sections << " " << size;
+                continue;
+            }
             ASSERT_TRUE(f.build(o, int(size), &error))
                 << sections << " " << size << " " << error.toStdString();
             ComputeDemoFigure(o);

@@ -198,6 +198,10 @@ TEST_F(StaticoCasing, ThePartsASectionTakesPartIn) {
         {"long, tall, narrow", false, 1400, 1200, 2250, {0, 1}},
         {"long, tall and wide", false, 1400, 1200, 1000, {0, 1, 2, 3}},
         {"stacked, long, tall and wide", true, 1400, 1200, 1000, {0, 1, 2, 3}},
+        // Not tall, part 1 holds L - Lr: the recirculation damper's room at
+        // the maximum width, nothing narrower.
+        {"stacked, long, low and wide", true, 1400, 2600, 1000, {0, 1}},
+        {"stacked, long, low and narrow", true, 1400, 2600, 2250, {0}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -267,26 +271,38 @@ TEST_F(StaticoCasing, PartZeroHeightFlag) {
     offer_.AltezzaMaxMonoblocco = 2600;
 }
 
-// A stacked unit with a recirculation damper, not tall, 3000 long or exactly
-// 2400 (part 1 takes part from 2400 on): part 1's profile on walls 1 and 3
-// starts at 0, along the wall, as long as the start; none on the roof.
+// A stacked unit with a recirculation damper, not tall: part 1 holds what
+// part 0 leaves of the length (L - Lr). At the maximum width, 3080 long,
+// that is the recirculation damper's room, and part 1's profile on walls 1
+// and 3 starts at 0, along the wall, as long as the start; none on the
+// roof. Narrower, or exactly 2400 long, part 0 keeps the whole length and
+// part 1 takes no part (a module of no length).
 TEST_F(StaticoCasing, StackedRecirculationProfileOfPartOne) {
     struct Caso {
         double h2;
         int L;
+        int wmax; // the unit's maximum module width: 1000 makes it wide
+        bool parte;
     };
-    // L = 880 + 810 + (h2 + 100) + 40.
-    for (const Caso c : {Caso{1170, 3000}, Caso{570, 2400}}) {
-        SCOPED_TRACE(c.L);
+    // L = 880 + 810 + (h2 + 100) + 40, past 2400 at the maximum width 2 x 40 more.
+    const Caso casi[] = {{1170, 3080, 1000, true}, {1170, 3000, 2250, false}, {570, 2400, 1000, false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(::testing::Message() << c.L << " mm, maximum width " << c.wmax);
         offer_.Verticale = true;
+        offer_.LarghezzaSogliaModulo = c.wmax;
         auto s = piastra(1, 1000, 300, 300, 231);
         ricircolo(*s, c.h2);
         ASSERT_EQ(s->GetLunghezza(), c.L);
         figureParti(*s);
         infoPannelliSezione m = modulo(1);
         s->BuildComponentiStruttura(&m);
-        ASSERT_TRUE(m.Valido);
+        EXPECT_EQ(bool(m.Valido), c.parte);
+        if (!c.parte) {
+            EXPECT_EQ(s->GetLunghezzaReale(), c.L);
+            continue;
+        }
         EXPECT_EQ(m.LunghezzaInterna, c.L - s->GetLunghezzaReale());
+        EXPECT_EQ(m.LunghezzaInterna, 2 * s->GetProfilo() + c.h2 + 100);
         for (int w : {1, 3}) {
             const auto& omega = m.Pareti[size_t(w)].Omega;
             ASSERT_EQ(omega.GetSize(), 1) << w;
@@ -296,6 +312,44 @@ TEST_F(StaticoCasing, StackedRecirculationProfileOfPartOne) {
             EXPECT_EQ(omega[0].POSYOMEGA, 620);
         }
         EXPECT_EQ(m.Pareti[4].Omega.GetSize(), 0);
+    }
+    offer_.Verticale = false;
+    offer_.LarghezzaSogliaModulo = 2250;
+}
+
+// A stacked unit with a recirculation damper, long and not tall, narrower
+// than the wide modules: part 0 holds the whole length, and its division
+// profiles along walls 1 and 3 (at the deck height) meet in its middle,
+// every profile inside the module.
+TEST_F(StaticoCasing, StackedLongNarrowPartZeroProfilesStayInside) {
+    offer_.Verticale = true;
+    auto s = piastra(1, 1000, 300, 300, 231);
+    ricircolo(*s, 1170);
+    ASSERT_EQ(s->GetLunghezza(), 3000);
+    figureParti(*s);
+    ASSERT_EQ(s->GetLunghezzaReale(), 3000);
+    infoPannelliSezione m = modulo(0);
+    s->BuildComponentiStruttura(&m);
+    ASSERT_TRUE(m.Valido);
+    const double P = s->GetProfilo(), meta = (3000 - P) * 0.5;
+    for (int w = 0; w < 6; ++w) {
+        const auto& omega = m.Pareti[size_t(w)].Omega;
+        for (int i = 0; i < omega.GetSize(); ++i) {
+            SCOPED_TRACE(::testing::Message() << "wall " << w << " profile " << i);
+            EXPECT_GE(omega[i].POSXOMEGA, 0);
+            EXPECT_GT(omega[i].LUNGHEZZA, 0);
+            if (omega[i].ORIZZONTALE) {
+                EXPECT_LE(omega[i].POSXOMEGA + omega[i].LUNGHEZZA, 3000);
+            }
+        }
+    }
+    for (int w : {1, 3}) {
+        std::set<std::pair<double, double>> lungo;
+        const auto& omega = m.Pareti[size_t(w)].Omega;
+        for (int i = 0; i < omega.GetSize(); ++i)
+            if (omega[i].ORIZZONTALE && omega[i].POSYOMEGA == 620)
+                lungo.insert({omega[i].POSXOMEGA, omega[i].LUNGHEZZA});
+        EXPECT_EQ(lungo, (std::set<std::pair<double, double>>{{0, meta}, {meta + P, meta}})) << w;
     }
     offer_.Verticale = false;
 }
