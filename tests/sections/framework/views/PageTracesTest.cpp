@@ -87,10 +87,13 @@ TEST_F(ModelFixture, SectionCaptionPartsFollowWhatTheSectionHas) {
     text::SetArchiveFolder(QString());
 }
 
-// Every section of every demo unit, as the section pane shows it above the view.
+// Every section of every demo unit, as the section pane shows it above the
+// view: the program has both text tables open, and a section's name is its
+// print text.
 TEST_F(ModelFixture, CaptionsOfTheDemoUnits) {
     text::SetArchiveFolder(zantest::stage("archivi"));
     ASSERT_TRUE(theTextTable.Open(QStringLiteral("English"), 0));
+    ASSERT_TRUE(thePrintTextTable.Open(QStringLiteral("English"), 0));
     QString out;
     for (const DemoUnitForma& f : DemoUnitForme()) {
         COffer o;
@@ -110,6 +113,7 @@ TEST_F(ModelFixture, CaptionsOfTheDemoUnits) {
     EXPECT_FALSE(out.contains(QStringLiteral("inf")));
     EXPECT_TRUE(
         zantest::matchesGolden(out.toUtf8(), "tests/sections/framework/views/golden/section_captions.txt"));
+    thePrintTextTable.Close();
     theTextTable.Close();
     text::SetArchiveFolder(QString());
 }
