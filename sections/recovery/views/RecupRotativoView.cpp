@@ -15,6 +15,7 @@
 #include "sections/recovery/SerrandeSect.h"
 #include "sections/recovery/rotary/RecupRotativoSect.h"
 #include "sections/recovery/views/GridWndRec.h"
+#include "sections/recovery/views/RecupVistaStile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,6 +31,11 @@
 #include <cmath>
 
 namespace zan {
+
+using recupvista::fascia;
+using recupvista::letto;
+using recupvista::numero;
+using recupvista::verdana;
 
 using controls::CDAOCombo;
 using controls::CEditHNum;
@@ -60,35 +66,7 @@ QString T(int id) {
 constexpr int kEdit[12] = {1009, 1010, 1011, 1012, 1013, 1016, 1490, 1491, 1492, 1493, 1017, 1032};
 constexpr bool kDecimali[12] = {false, false, true, true, true, true, true, true, true, true, false, false};
 
-const QColor kBlu(0, 0, 128), kFascia(0, 51, 102);
-
-QFont verdana(int punti, bool grassetto = false) {
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSize(punti);
-    f.setBold(grassetto);
-    return f;
-}
-
-QString numero(double v, int decimali) {
-    return std::isfinite(v) ? FormatNumber(v, decimali) : QStringLiteral("0");
-}
-
-// The number in an edit; unset when the text is none (the field then keeps its value).
-std::optional<double> letto(const CEditHNum* e) {
-    std::optional<double> v = e->GetNumber();
-    if (v && !std::isfinite(*v)) return std::nullopt;
-    return v;
-}
-
-// A band of the form: white (or yellow) bold captions on dark blue.
-QWidget* fascia(QWidget* padre) {
-    auto* w = new QWidget(padre);
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, kFascia);
-    w->setPalette(p);
-    return w;
-}
+const QColor kBlu(0, 0, 128);
 
 } // namespace
 

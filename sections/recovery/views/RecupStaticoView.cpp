@@ -16,6 +16,7 @@
 #include "sections/recovery/SerrandeSect.h"
 #include "sections/recovery/plate/RecupStaticoSect.h"
 #include "sections/recovery/views/GridWndRec.h"
+#include "sections/recovery/views/RecupVistaStile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,6 +35,11 @@
 #include <cmath>
 
 namespace zan {
+
+using recupvista::fascia;
+using recupvista::letto;
+using recupvista::numero;
+using recupvista::verdana;
 
 using controls::CDAOCombo;
 using controls::CEditHNum;
@@ -111,36 +117,6 @@ enum Edit {
 constexpr int kUmidificatore[] = {1497, 1545, 1466, 1296, 1160};
 // The side block and the side combo with its label.
 constexpr int kBloccoLato[] = {1075, 1076, 1192, 1496, 1261, 1260, 1267};
-
-const QColor kFascia(0, 51, 102);
-
-QFont verdana(int punti, bool grassetto = false) {
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSize(punti);
-    f.setBold(grassetto);
-    return f;
-}
-
-QString numero(double v, int decimali) {
-    return std::isfinite(v) ? FormatNumber(v, decimali) : QStringLiteral("0");
-}
-
-// The number in an edit; unset when the text is none (the field then keeps its value).
-std::optional<double> letto(const CEditHNum* e) {
-    std::optional<double> v = e->GetNumber();
-    if (v && !std::isfinite(*v)) return std::nullopt;
-    return v;
-}
-
-// A band of the form: white (or yellow) bold captions on dark blue.
-QWidget* fascia(QWidget* padre) {
-    auto* w = new QWidget(padre);
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, kFascia);
-    w->setPalette(p);
-    return w;
-}
 
 } // namespace
 
