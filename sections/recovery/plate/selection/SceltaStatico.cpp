@@ -15,6 +15,7 @@
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
 #include "sections/recovery/plate/RecupStaticoSect.h"
+#include "sections/recovery/selection/GrigliaRisultati.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -157,20 +158,12 @@ void CSelezioneStatico::RiempiGrigliaRisultati() {
     // Only an empty grid is a calculation error: one exchanger found is a
     // selection like any other.
     s.SetErroreCalcolo(righe_.empty());
-    // Cheapest first by the figure, whatever the locale; equal prices keep
-    // the list's order.
-    std::stable_sort(
-        righe_.begin(), righe_.end(),
-        [](const RigaGrigliaStatico& a, const RigaGrigliaStatico& b) { return a.prezzo < b.prezzo; });
+    OrdinaPerPrezzo(righe_);
     Vista().GrigliaCambiata();
 }
 
 bool CSelezioneStatico::SpuntaRiga(int riga) {
-    if (riga < 1 || riga > int(righe_.size())) return false;
-    for (std::size_t i = 0; i < righe_.size(); ++i) {
-        righe_[i].spuntata = int(i) + 1 == riga;
-        righe_[i].celle[kColRadio] = righe_[i].spuntata ? QStringLiteral("1") : QStringLiteral("0");
-    }
+    if (!SpuntaSoloRiga(righe_, riga, kColRadio)) return false;
     Vista().GrigliaCambiata();
     return true;
 }

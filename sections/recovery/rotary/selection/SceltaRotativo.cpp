@@ -9,6 +9,7 @@
 #include "offer/Offer.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/recovery/rotary/RecupRotativoSect.h"
+#include "sections/recovery/selection/GrigliaRisultati.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -132,20 +133,12 @@ void CSelezioneRotativo::FillGrigliaRisultati() {
         righe_.push_back(std::move(riga));
     }
     s.SetErroreCalcolo(righe_.empty());
-    // Cheapest first by the figure, whatever the locale; equal prices keep
-    // the candidates' order.
-    std::stable_sort(
-        righe_.begin(), righe_.end(),
-        [](const RigaGrigliaRotativo& a, const RigaGrigliaRotativo& b) { return a.prezzo < b.prezzo; });
+    OrdinaPerPrezzo(righe_);
     Vista().GrigliaCambiata();
 }
 
 bool CSelezioneRotativo::SpuntaRiga(int riga) {
-    if (riga < 1 || riga > int(righe_.size())) return false;
-    for (std::size_t i = 0; i < righe_.size(); ++i) {
-        righe_[i].spuntata = int(i) + 1 == riga;
-        righe_[i].celle[kColSpunta] = righe_[i].spuntata ? QStringLiteral("1") : QStringLiteral("0");
-    }
+    if (!SpuntaSoloRiga(righe_, riga, kColSpunta)) return false;
     Vista().GrigliaCambiata();
     return true;
 }
