@@ -557,6 +557,9 @@ void RiprendiSelezioneStaticoCaricata(CBaseSect& sezione) {
     if (sezione.IdSezione != SezRecuperatoreStatico) return;
     auto* s = dynamic_cast<CRecupStaticoSect*>(&sezione);
     if (!s) return;
+    // The form selects again only once the unit has its machine: without one
+    // the stored choice stays as it was read.
+    if (s->Offerta && s->Offerta->IDMacchina == -1) return;
     s->Selezione().RiprendiPosizione();
 }
 

@@ -416,6 +416,9 @@ void RiprendiSelezioneCaricata(CBaseSect& sezione) {
     if (sezione.IdSezione != SezRecuperatoreRotativo) return;
     auto* s = dynamic_cast<CRecupRotativoSect*>(&sezione);
     if (!s) return;
+    // The form selects again only once the unit has its machine: without one
+    // the stored choice stays as it was read.
+    if (s->Offerta && s->Offerta->IDMacchina == -1) return;
     s->ConFiltroRec = s->GetValoreAccessorio(171) != 551;
     s->ConFiltroRecEsp = s->GetValoreAccessorio(207) != 576;
     s->Selezione().RiprendiPosizione();

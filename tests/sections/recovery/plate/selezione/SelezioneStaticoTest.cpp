@@ -882,6 +882,18 @@ TEST_F(SelezioneStatico, TheLoadTakesTheStoredChoiceBack) {
     s.POS = -1;
     RiprendiSelezioneStaticoCaricata(s);
     EXPECT_EQ(hx_.selezioni, 0);
+    // A unit without its machine: no run, the stored choice kept.
+    script();
+    const int macchina = offer_.IDMacchina;
+    offer_.IDMacchina = -1;
+    s.POS = 2;
+    s.Risultato = SRecuResult{};
+    s.Risultato.SetCodice(QStringLiteral("PX C"));
+    RiprendiSelezioneStaticoCaricata(s);
+    offer_.IDMacchina = macchina;
+    EXPECT_EQ(hx_.selezioni, 0);
+    EXPECT_EQ(s.POS, 2);
+    EXPECT_EQ(s.Risultato.Codice(), QStringLiteral("PX C"));
 }
 
 TEST_F(SelezioneStatico, WhileLoadingTheRunKeepsTheStoredResult) {
