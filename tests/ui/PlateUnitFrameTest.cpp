@@ -9,14 +9,17 @@
 #include "sections/fans/VentilSelezione.h"
 #include "sections/fans/views/VentilView.h"
 #include "sections/framework/SectionTypes.h"
+#include "sections/framework/views/SectionGridView.h"
 #include "sections/framework/views/TabFormView.h"
 #include "sections/recovery/SerrandeSect.h"
 #include "sections/recovery/plate/RecupStaticoSect.h"
+#include "sections/recovery/views/RecupSerrandeTab.h"
 #include "sections/recovery/views/RecupStaticoView.h"
 #include "tests/ui/PaletteUnit.h"
 #include "ui/views/MainFrame.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -118,6 +121,41 @@ TEST_F(PlateUnitFrame, TheChosenExchangerSizesTheUnitAndTheFanLeavesItValid) {
                                 << p->Risultato.rDPAMMISSIBILE;
     EXPECT_TRUE(p->IsValida());
     EXPECT_EQ(frame->DialogBarText(1160).toStdString(), dimensioni().toStdString());
+}
+
+// The exchanger's damper page in a section pane lower than its three grids:
+// each grid keeps the height of its rows (none is squeezed out of sight) and
+// the page scrolls to the last one.
+TEST_F(PlateUnitFrame, TheDamperPageScrollsRatherThanCuttingItsGrids) {
+    build({kMiscela, kFiltro, kPiastra, kVentilatore});
+    ASSERT_NE(pagina<CRecupStaticoView>(SezRecuperatoreStatico), nullptr);
+    CTabFormView* schede = frame->m_arViews[size_t(indice(SezRecuperatoreStatico))];
+    CRecupSerrandeTab* serrande = nullptr;
+    for (int k = 0; k < schede->GetNumViste() && !serrande; ++k)
+        if ((serrande = qobject_cast<CRecupSerrandeTab*>(schede->GetVista(k)))) schede->SetTabAttiva(k);
+    ASSERT_NE(serrande, nullptr);
+    // The walk's screen: the section pane under the unit view is some 320
+    // pixels high.
+    frame->resize(1600, 960);
+    QApplication::processEvents();
+    ASSERT_LT(serrande->height(), serrande->Griglia(1)->height() + serrande->Griglia(3)->height());
+    // Each grid shows all its rows: the next one starts below it.
+    for (int n = 1; n <= 3; ++n) {
+        CSectionGrid* g = serrande->Griglia(n);
+        int righe = g->horizontalHeader()->height();
+        for (int r = 0; r < g->gridModel()->rowCount(); ++r)
+            if (!g->isRowHidden(r)) righe += g->rowHeight(r);
+        EXPECT_GE(g->height(), righe) << "grid " << n;
+        if (n < 3) {
+            EXPECT_GE(serrande->Griglia(n + 1)->y(), g->y() + g->height()) << "grid " << n << " cut";
+        }
+    }
+    auto* scroll = serrande->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->ensureWidgetVisible(serrande->Griglia(3));
+    QApplication::processEvents();
+    EXPECT_TRUE(serrande->Griglia(3)->visibleRegion().boundingRect().height() >=
+                serrande->Griglia(3)->height() - 1);
 }
 
 } // namespace
