@@ -219,14 +219,9 @@ int CVentilSelezione::OnSceltaVentilatore(int indice, int riga) {
         if (s.GetVariabile(QStringLiteral("ECBLUE")) == 1) aggiungiAvviso(avviso1, theTextTable.Text(110235));
     }
 
-    // 14. The row and the unit's price. The fan sets its section's length:
-    // the unit's stored sizes (what the main window shows) follow it.
+    // 14. The row and the unit's price.
     s.rigaselezionata = riga;
     if (o) o->ResetPrezzo();
-    if (o && !o->InCaricamento) {
-        o->CalcLunghezzaMacchina();
-        o->CalcAltezzaMacchina();
-    }
 
     // 15. Two motors per fan above 39 kW.
     if (!plug) {

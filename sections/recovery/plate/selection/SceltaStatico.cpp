@@ -348,12 +348,6 @@ int CSelezioneStatico::OnRisultatoScelto(int indice) {
     else
         ImpostaAvvisoEco(QString());
     if (aggiungi) AdattaSezioniUnita(false);
-    // The pack sets the section's length and height: the unit's stored
-    // sizes (what the main window shows) follow it.
-    if (u && !u->InCaricamento) {
-        u->CalcLunghezzaMacchina();
-        u->CalcAltezzaMacchina();
-    }
     if (u) {
         u->UpdateVentViewsEx(false, 0, 1);
         u->UpdateVentViewsEx(true, 1, 1);
