@@ -152,17 +152,26 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     RegisterTemplateCommands();
     RegisterPrintCommands();
     RegisterDwgCommands();
-    // A fan taken in its selection page refreshes this window's properties,
-    // and its chart runs as every other dialog of the window.
-    CVentilView::SetAggiornaProprieta([this] { OnUpdateProperties(); });
+    // A fan, wheel or plate pack taken in its page sets its section's length
+    // and height: the unit's stored sizes are taken again before this
+    // window's properties show them (the whole-unit recalculation runs only
+    // on a unit edit). The fan's chart runs as every other dialog of the window.
+    const auto sezioneScelta = [this] {
+        if (COffer* o = Offer(); o && !o->InCaricamento) {
+            o->CalcLunghezzaMacchina();
+            o->CalcAltezzaMacchina();
+        }
+        OnUpdateProperties();
+    };
+    CVentilView::SetAggiornaProprieta(sezioneScelta);
     CVentilView::SetEseguiGrafico(
         [](QDialog& dialog) { return RunDialog(dialog, QStringLiteral("CDlgVentGraph")); });
     CVentilView::SetProfilo(&profile());
     // The wheel's form keeps its result grid's widths and reads the program options there.
     CRecupRotativoView::SetProfilo(&profile());
-    CRecupRotativoView::SetAggiornaProprieta([this] { OnUpdateProperties(); });
+    CRecupRotativoView::SetAggiornaProprieta(sezioneScelta);
     CRecupStaticoView::SetProfilo(&profile());
-    CRecupStaticoView::SetAggiornaProprieta([this] { OnUpdateProperties(); });
+    CRecupStaticoView::SetAggiornaProprieta(sezioneScelta);
     s_frameDelleVentole = this;
 #if QT_CONFIG(sessionmanager)
     // The desktop's logout asks the save question as every other way out;

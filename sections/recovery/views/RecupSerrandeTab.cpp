@@ -9,6 +9,7 @@
 #include "sections/recovery/RecuperatoreSect.h"
 #include "sections/recovery/SerrandeSect.h"
 
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -31,10 +32,21 @@ QFont verdana8() {
 CRecupSerrandeTab::CRecupSerrandeTab(QWidget* parent) : CPaginaSezione(parent) {
     setObjectName(QStringLiteral("CRecupSerrandeTab"));
     setFont(verdana8());
-    auto* layout = new QVBoxLayout(this);
+    // The three grids keep their full height: a pane lower than them
+    // scrolls rather than squeezing the grids' rows out of sight.
+    auto* esterno = new QVBoxLayout(this);
+    esterno->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrollSerrande"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* griglie = new QWidget;
+    scroll->setWidget(griglie);
+    esterno->addWidget(scroll);
+    auto* layout = new QVBoxLayout(griglie);
     layout->setContentsMargins(6, 6, 6, 6);
     for (int i = 0; i < 3; ++i) {
-        auto* g = new CSectionGrid(this);
+        auto* g = new CSectionGrid(griglie);
         g->setObjectName(QStringLiteral("ctl%1").arg(kControlli[i]));
         g->SetDestinatario(this);
         m_griglie[size_t(i)] = g;
