@@ -122,7 +122,15 @@ int IVistaSelezioneStatico::Messaggio(const QString& testo, const QString& titol
 
 CBaseSect* IVistaSelezioneStatico::InserisciSezioneInTesta(COffer& unita, int tipo) {
     CModificaSezioniUnita modifica(unita, GetLineaProdotto());
-    return modifica.InserisciSezione(tipo, 0);
+    CBaseSect* s = modifica.InserisciSezione(tipo, 0);
+    // What the main window's insertion and its recalculation give a new
+    // section: its catalogue options and the unit's machine. Without them
+    // the section is not valid and the unit's fans have no line drops.
+    if (s) {
+        if (s->Accessori.isEmpty()) s->CaricaAccessoriCatalogo();
+        if (unita.IDMacchina >= 0) s->SetMacchina(unita.IDMacchina);
+    }
+    return s;
 }
 
 void IVistaSelezioneStatico::EliminaSezione(COffer& unita, int posizione) {

@@ -70,7 +70,8 @@ public:
     virtual void Suggerimento(int /*hint*/) {}
     // Message 1026 (append a section of kind `tipo`) and 1037 (move the
     // unit's last section to position 0): the new section, null when none
-    // was made. Default: the unit's own section factory at position 0.
+    // was made. Default: the unit's own section factory at position 0, the
+    // new section with its catalogue options and the unit's machine.
     virtual CBaseSect* InserisciSezioneInTesta(COffer& unita, int tipo);
     // Message 1028: deletes the unit's section at `posizione`.
     virtual void EliminaSezione(COffer& unita, int posizione);

@@ -741,6 +741,22 @@ TEST_F(SelezioneStatico, ATallExchangerPutsSectionsInFrontOfTheUnit) {
             EXPECT_EQ(s.GetValoreAccessorio(152), 550);
             EXPECT_EQ(s.GetValoreAccessorio(206), 572);
             EXPECT_FALSE(s.ConFiltroRec);
+            // Without a main window the added sections still take their
+            // options and the unit's machine, as the window's own insertion
+            // and recalculation give them: a section left invalid would
+            // leave the unit's fans no line drops.
+            for (int i = 0; i < 2; ++i) {
+                CBaseSect* nuova = offer_.GetSezione(i);
+                SCOPED_TRACE(nuova->IdSezione);
+                EXPECT_FALSE(nuova->Accessori.isEmpty());
+                EXPECT_EQ(nuova->IdMacchinaDati, offer_.IDMacchina);
+                EXPECT_TRUE(nuova->IsValida());
+            }
+            for (int i = 0; i < offer_.GetNumSezioni(); ++i) {
+                if (auto* f = dynamic_cast<CVentMandata*>(offer_.GetSezione(i))) {
+                    EXPECT_GE(f->CalcPerditeLinea(), 0) << "the fan at position " << f->Posizione;
+                }
+            }
         }
     }
     // A lower exchanger takes them away again.
