@@ -118,7 +118,7 @@ struct UnitaPiastra {
 constexpr UnitaPiastra kUnitaPiastra[] = {
     {"maker-1 cross-flow plate, side by side", 1, PiastraDemo::Incrociata},
     {"maker-1 cross-flow plate with bypass", 1, PiastraDemo::IncrociataBypass},
-    {"maker-1 counter-flow plate with bypass", 1, PiastraDemo::Controcorrente},
+    {"maker-1 counter-flow plate", 1, PiastraDemo::Controcorrente},
     {"maker-1 plate, stacked unit", 1, PiastraDemo::Sovrapposta},
     {"Hoval plate", 1, PiastraDemo::Hoval},
     {"ERI plate", 1, PiastraDemo::Eri},

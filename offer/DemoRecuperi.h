@@ -45,7 +45,7 @@ bool BuildDemoUnitRuotaJov(COffer& offer, int sizeIndex, QString* error = nullpt
 enum class PiastraDemo {
     Incrociata,       // maker 1, cross-flow, no bypass
     IncrociataBypass, // maker 1, cross-flow, bypass
-    Controcorrente,   // maker 1, counter-flow, bypass
+    Controcorrente,   // maker 1, counter-flow, sealed, no bypass
     Sovrapposta,      // maker 1, stacked unit
     Hoval,
     Eri,

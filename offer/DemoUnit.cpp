@@ -840,8 +840,12 @@ const DemoKind kPiastraIncrociata{
     SezRecuperatoreStatico, {{86, 230}, {89, 236}}, [](CBaseSect& s) { SelezionaPiastra(s, 1); }};
 const DemoKind kPiastraBypass{
     SezRecuperatoreStatico, {{86, 230}, {89, 237}}, [](CBaseSect& s) { SelezionaPiastra(s, 1); }};
-const DemoKind kPiastraControcorrente{
-    SezRecuperatoreStatico, {{86, 230}, {89, 237}}, [](CBaseSect& s) { SelezionaPiastra(s, 1, true); }};
+// Maker 1's counter-flow packs: the sealed pack (option 205 at 567) frees
+// the selection from the cross-flow series the unsealed one asks for, and
+// the library has no counter-flow pack with the by-pass option 237 gives.
+const DemoKind kPiastraControcorrente{SezRecuperatoreStatico,
+                                      {{86, 230}, {89, 236}, {205, 567}},
+                                      [](CBaseSect& s) { SelezionaPiastra(s, 1, true); }};
 const DemoKind kPiastraSovrapposta{
     SezRecuperatoreStatico, {{86, 231}, {89, 236}}, [](CBaseSect& s) { SelezionaPiastra(s, 1); }};
 const DemoKind kPiastraHoval{
