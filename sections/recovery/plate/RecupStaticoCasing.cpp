@@ -20,6 +20,7 @@
 // recovery base's rule for a damper without positions.
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
+#include "sections/recovery/RecuperatoreCasing.h"
 #include "sections/recovery/plate/RecupStaticoSect.h"
 
 #include <QLoggingCategory>
@@ -32,6 +33,19 @@ namespace zan {
 
 namespace {
 
+// The recovery sections' shared panel work, logged as this section.
+using recupcasing::Apertura;
+using recupcasing::StessaMisura;
+double limitePannello1(const COffer& o) {
+    return recupcasing::LimitePannello1(o);
+}
+double limitePannello2(const COffer& o) {
+    return recupcasing::LimitePannello2(o);
+}
+void taglia(svilPann& q, const lavPann& l, int posizione) {
+    recupcasing::Taglia(q, l, lcStaticoCasing(), "Plate exchanger", posizione);
+}
+
 constexpr int DisposizioneAlta = 231; // option 86
 
 bool seiPareti(const CRecupStaticoSect& s, const infoPannelliSezione* m) {
@@ -39,14 +53,6 @@ bool seiPareti(const CRecupStaticoSect& s, const infoPannelliSezione* m) {
     qCWarning(lcStaticoCasing,
               "Plate exchanger %d: the module record has fewer than six walls; nothing added", s.Posizione);
     return false;
-}
-
-// The unit's two panel-size limits: the small one and the largest span.
-double limitePannello1(const COffer& o) {
-    return o.LimitiPannelliPropri ? double(o.LunghezzaMaxPannelloPropria) : o.LunghezzaMaxPannello;
-}
-double limitePannello2(const COffer& o) {
-    return o.LimitiPannelliPropri ? double(o.LarghezzaMaxPannelloPropria) : o.LarghezzaMaxPannello;
 }
 
 bool conListe(const CRecupStaticoSect& s, const infoSerranda& r, int n) {
@@ -61,34 +67,6 @@ bool aperturaDivisa(const infoSerranda& r, const COffer& o) {
     const double a = std::max(r.DIMX.front(), r.DIMY.front()), b = std::min(r.DIMX.front(), r.DIMY.front());
     return std::trunc(a) > std::trunc(std::max(l1, l2)) || std::trunc(b) > std::trunc(std::min(l1, l2)) ||
            r.B > 1500;
-}
-
-lavPann apertura(double x, double y, int sx, int sy) {
-    lavPann l;
-    l.tipo = 2;
-    l.tipoForo = 1;
-    l.x = x;
-    l.y = y;
-    l.sx = sx;
-    l.sy = sy;
-    return l;
-}
-
-// Adds a cut-out to a panel; one whose place is not a finite position in the
-// panel's first quadrant (a damper that does not fit its slot) is left out,
-// logged.
-void taglia(svilPann& q, const lavPann& l, int posizione) {
-    if (!std::isfinite(l.x) || !std::isfinite(l.y) || l.x < 0 || l.y < 0 || l.sx <= 0 || l.sy <= 0) {
-        qCWarning(lcStaticoCasing,
-                  "Plate exchanger %d: opening at %g, %g of %d x %d lies outside its panel; not cut",
-                  posizione, l.x, l.y, l.sx, l.sy);
-        return;
-    }
-    q.lavorazioni.push_back(l);
-}
-
-bool stessaMisura(const svilPann& p, double a, double b) {
-    return (p.lucex == a && p.lucey == b) || (p.lucex == b && p.lucey == a);
 }
 
 } // namespace
@@ -458,7 +436,7 @@ void CRecupStaticoSect::AddAperturaSerranda(infoPannelliSezione* module, CSerran
     for (svilPann& q : pannelli)
         if (!q.bEmpty && q.posx <= Z && q.posx + q.lucex >= Z + altezza) {
             taglia(q,
-                   apertura(r.POSY.front(), r.POSX.front(), int(std::trunc(altezza)),
+                   Apertura(r.POSY.front(), r.POSX.front(), int(std::trunc(altezza)),
                             int(std::trunc(larghezza))),
                    Posizione);
             return;
@@ -483,7 +461,7 @@ void CRecupStaticoSect::AddAperturaPannello(infoPannelliSezione* module, int lat
     std::vector<svilPann>& pannelli = module->Pareti[0].Sviluppi;
     bool preso = false;
     for (svilPann& q : pannelli)
-        if (!q.bEmpty && stessaMisura(q, w, h)) {
+        if (!q.bEmpty && StessaMisura(q, w, h)) {
             q.bEmpty = true;
             preso = true;
         }
@@ -495,7 +473,7 @@ void CRecupStaticoSect::AddAperturaPannello(infoPannelliSezione* module, int lat
     // 3.
     const int p = module->TipoModulo;
     if ((p == 0 || p == 1) && !pannelli.front().bEmpty)
-        taglia(pannelli.front(), apertura(r.POSX.front(), r.POSY.front(), w, h), Posizione);
+        taglia(pannelli.front(), Apertura(r.POSX.front(), r.POSY.front(), w, h), Posizione);
     // 4. The outdoor-air damper in the lower panel of the front wall.
     if (p != 0 || GetAltezza() > GetAltezzaMax()) return;
     const infoSerranda r1 = d1->Serranda;
@@ -509,7 +487,7 @@ void CRecupStaticoSect::AddAperturaPannello(infoPannelliSezione* module, int lat
             break;
         }
     if (!q->bEmpty)
-        taglia(*q, apertura(r1.POSX.front(), r1.POSY.front(), w, int(FinitoOZero(r1.H))), Posizione);
+        taglia(*q, Apertura(r1.POSX.front(), r1.POSY.front(), w, int(FinitoOZero(r1.H))), Posizione);
 }
 
 } // namespace zan

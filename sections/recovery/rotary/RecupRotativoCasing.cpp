@@ -18,6 +18,7 @@
 // recovery base's rule for a damper without positions.
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
+#include "sections/recovery/RecuperatoreCasing.h"
 #include "sections/recovery/rotary/RecupRotativoSect.h"
 
 #include <QLoggingCategory>
@@ -30,19 +31,24 @@ namespace zan {
 
 namespace {
 
+// The recovery sections' shared panel work, logged as this section.
+using recupcasing::Apertura;
+using recupcasing::StessaMisura;
+double limitePannello1(const COffer& o) {
+    return recupcasing::LimitePannello1(o);
+}
+double limitePannello2(const COffer& o) {
+    return recupcasing::LimitePannello2(o);
+}
+void taglia(svilPann& q, const lavPann& l, int posizione) {
+    recupcasing::Taglia(q, l, lcRotativoCasing(), "Rotary wheel", posizione);
+}
+
 bool seiPareti(const CRecupRotativoSect& s, const infoPannelliSezione* m) {
     if (m && m->Pareti.size() >= 6) return true;
     qCWarning(lcRotativoCasing, "Rotary wheel %d: the module record has fewer than six walls; nothing added",
               s.Posizione);
     return false;
-}
-
-// The two panel limits of the unit: the small one and the largest span.
-double limitePannello1(const COffer& o) {
-    return o.LimitiPannelliPropri ? double(o.LunghezzaMaxPannelloPropria) : o.LunghezzaMaxPannello;
-}
-double limitePannello2(const COffer& o) {
-    return o.LimitiPannelliPropri ? double(o.LarghezzaMaxPannelloPropria) : o.LarghezzaMaxPannello;
 }
 
 // The damper's opening is split in two panels: its slot or its width
@@ -58,34 +64,6 @@ bool conListe(const CRecupRotativoSect& s, const infoSerranda& r, int n) {
     if (!r.DIMX.empty() && !r.DIMY.empty() && !r.POSX.empty() && !r.POSY.empty()) return true;
     qCWarning(lcRotativoCasing, "Rotary wheel %d: damper %d has no slot lists; no opening", s.Posizione, n);
     return false;
-}
-
-lavPann apertura(double x, double y, int sx, int sy) {
-    lavPann l;
-    l.tipo = 2;
-    l.tipoForo = 1;
-    l.x = x;
-    l.y = y;
-    l.sx = sx;
-    l.sy = sy;
-    return l;
-}
-
-// Adds a cut-out to a panel; one whose place is not a finite position in the
-// panel's first quadrant (a damper that does not fit its slot) is left out,
-// logged.
-void taglia(svilPann& q, const lavPann& l, int posizione) {
-    if (!std::isfinite(l.x) || !std::isfinite(l.y) || l.x < 0 || l.y < 0 || l.sx <= 0 || l.sy <= 0) {
-        qCWarning(lcRotativoCasing,
-                  "Rotary wheel %d: opening at %g, %g of %d x %d lies outside its panel; not cut", posizione,
-                  l.x, l.y, l.sx, l.sy);
-        return;
-    }
-    q.lavorazioni.push_back(l);
-}
-
-bool stessaMisura(const svilPann& p, double a, double b) {
-    return (p.lucex == a && p.lucey == b) || (p.lucex == b && p.lucey == a);
 }
 
 infoOggettiCad oggetto(int tipo, short vista, double x1, double x2, double y1, double y2, int posizione) {
@@ -448,7 +426,7 @@ void CRecupRotativoSect::AddAperturaSerranda(infoPannelliSezione* module, int n,
     if (n == 3 && GetLunghezza() < 2400) Xp += P + PrimoSpazio(1);
     for (svilPann& q : pannelli)
         if (!q.bEmpty && q.posx <= Xp && q.posx + q.lucex >= Xp + o1) {
-            taglia(q, apertura(X, Y, int(o1), int(o0)), Posizione);
+            taglia(q, Apertura(X, Y, int(o1), int(o0)), Posizione);
             return;
         }
 }
@@ -471,7 +449,7 @@ void CRecupRotativoSect::AddAperturaPannello(infoPannelliSezione* module, bool t
     std::vector<svilPann>& pannelli = module->Pareti[0].Sviluppi;
     bool preso = false;
     for (svilPann& q : pannelli)
-        if (!q.bEmpty && stessaMisura(q, a, b)) {
+        if (!q.bEmpty && StessaMisura(q, a, b)) {
             q.bEmpty = true;
             preso = true;
         }
@@ -483,7 +461,7 @@ void CRecupRotativoSect::AddAperturaPannello(infoPannelliSezione* module, bool t
     // 4.
     const int p = module->TipoModulo;
     if ((p == 0 || p == 1) && !pannelli.front().bEmpty)
-        taglia(pannelli.front(), apertura(r.POSX.front(), r.POSY.front(), a, b), Posizione);
+        taglia(pannelli.front(), Apertura(r.POSX.front(), r.POSY.front(), a, b), Posizione);
     // 5. Damper 1 in the lower panel of the front wall.
     if (p != 0 || GetAltezza() > GetAltezzaMax()) return;
     const infoSerranda r1 = d1->Serranda;
@@ -497,7 +475,7 @@ void CRecupRotativoSect::AddAperturaPannello(infoPannelliSezione* module, bool t
             q = &x;
             break;
         }
-    if (!q->bEmpty) taglia(*q, apertura(r1.POSX.front(), r1.POSY.front(), a, b), Posizione);
+    if (!q->bEmpty) taglia(*q, Apertura(r1.POSX.front(), r1.POSY.front(), a, b), Posizione);
 }
 
 // ---- Door handles and the filter-bank doors ---------------------------------------------------------
