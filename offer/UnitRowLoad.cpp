@@ -173,15 +173,6 @@ bool LeggiRiga(const db::Recordset& rs, RigaSezione& r) {
     return ok && fits(noEuro);
 }
 
-// What the fan pages do once the air treatment of one side is computed: the
-// side's fans work out their line's pressure drops again, which prepares the
-// unit with every section taken (its outer sizes complete, the boxes' dampers
-// sized in them).
-void PerditeLineaDopoTrattamenti(COffer& o, bool ripresa) {
-    for (CBaseSect* s : o.ListaSezioni)
-        if (auto* v = dynamic_cast<CVentMandata*>(s); v && v->ripresa == ripresa) v->CalcPerditeLinea();
-}
-
 } // namespace
 
 // ---- The section set up as its pages set it up -----------------------------------------------

@@ -169,4 +169,9 @@ void RiprendiVentilatoriCaricati(COffer& unita) {
     }
 }
 
+void PerditeLineaDopoTrattamenti(COffer& unita, bool ripresa) {
+    for (CBaseSect* s : unita.ListaSezioni)
+        if (auto* v = dynamic_cast<CVentMandata*>(s); v && v->ripresa == ripresa) v->CalcPerditeLinea();
+}
+
 } // namespace zan

@@ -61,6 +61,12 @@ bool ApplicaVentDemo(CVentMandata& s, int n, QString* why = nullptr);
 // that names no fan keeps its inputs and stays unchosen.
 void RiprendiVentilatoriCaricati(COffer& unita);
 
+// What the fan pages do once the air treatment of one side is computed: the
+// side's fans work out their line's pressure drops again, which prepares the
+// unit with every section taken (its outer sizes complete, the boxes' dampers
+// sized in them).
+void PerditeLineaDopoTrattamenti(COffer& unita, bool ripresa);
+
 // The price key the selection forms for the section's chosen fan.
 QString ChiavePrezzoVentilatore(const CVentMandata& s);
 
