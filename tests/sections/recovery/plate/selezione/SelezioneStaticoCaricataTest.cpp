@@ -141,6 +141,11 @@ TEST_F(SelezioneStaticoCaricata, TheLoadSelectsWithTheSavedRunsInput) {
         ASSERT_EQ(p->Selezione().Fine(), FineSelezioneStatico::Successo);
         const auto inviati = hx_->ingressi;
         const SRecuResult scelto = p->Risultato;
+        // The unit as the window's recalculation leaves it after the choice:
+        // the sections prepared in the unit's sizes (the dampers sized), then
+        // the length.
+        o->PreparaSezioni();
+        o->CalcLunghezzaMacchina();
         const double lunghezza = p->GetLunghezza();
         ASSERT_TRUE(o->SaveOfferta()) << note_->texts().join(u'\n').toStdString();
 
