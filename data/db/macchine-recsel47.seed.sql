@@ -2,7 +2,8 @@
 --
 -- RECUPERATORI_LATI: the square plate-pack sizes of the three plate makers
 -- (TIPOREC 1 Ombrivex, 3 Hoval, 4 ERI), in POSIZIONE order. Our own
--- estimates in the steps of common plate-exchanger series: the side (LATO)
+-- estimates in the steps of common plate-exchanger series (ERI's are the pack
+-- sides of its catalogue, data/eri/PriceERI.ceceri): the side (LATO)
 -- without bypass; the pack's length in the air direction its diagonal (side x
 -- 1.414, to 10 mm); with a bypass the pack gives up a fifth of the side to
 -- the bypass channel (LATO_BYPASS = side x 0.8) and the section grows by the
@@ -37,11 +38,11 @@ INSERT INTO "RECUPERATORI_LATI" ("IDLATIRECUPERI", "TIPOREC", "TAGLIA", "LATO", 
     (107, 3, '1800', 1800, 2550, 1440, 2800, 'Lato 1800 mm', 7),
     (108, 3, '2100', 2100, 2970, 1680, 3220, 'Lato 2100 mm', 8),
     (201, 4, '400', 400, 570, 320, 770, 'Lato 400 mm', 1),
-    (202, 4, '550', 550, 780, 440, 980, 'Lato 550 mm', 2),
-    (203, 4, '700', 700, 990, 560, 1190, 'Lato 700 mm', 3),
-    (204, 4, '850', 850, 1200, 680, 1400, 'Lato 850 mm', 4),
-    (205, 4, '1000', 1000, 1410, 800, 1610, 'Lato 1000 mm', 5),
-    (206, 4, '1200', 1200, 1700, 960, 1900, 'Lato 1200 mm', 6),
-    (207, 4, '1450', 1450, 2050, 1160, 2250, 'Lato 1450 mm', 7),
-    (208, 4, '1700', 1700, 2400, 1360, 2600, 'Lato 1700 mm', 8),
-    (209, 4, '2000', 2000, 2830, 1600, 3030, 'Lato 2000 mm', 9);
+    (202, 4, '500', 500, 710, 400, 910, 'Lato 500 mm', 2),
+    (203, 4, '600', 600, 850, 480, 1050, 'Lato 600 mm', 3),
+    (204, 4, '700', 700, 990, 560, 1190, 'Lato 700 mm', 4),
+    (205, 4, '800', 800, 1130, 640, 1330, 'Lato 800 mm', 5),
+    (206, 4, '900', 900, 1270, 720, 1470, 'Lato 900 mm', 6),
+    (207, 4, '1000', 1000, 1410, 800, 1610, 'Lato 1000 mm', 7),
+    (208, 4, '1200', 1200, 1700, 960, 1900, 'Lato 1200 mm', 8),
+    (209, 4, '1400', 1400, 1980, 1120, 2180, 'Lato 1400 mm', 9);
