@@ -8,6 +8,7 @@
 #include "casing/CasingDump.h"
 #include "casing/StructureComponents.h"
 #include "foundation/config/BrandConfiguration.h"
+#include "offer/DemoRecuperi.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "offer/Prezzi.h"
@@ -255,6 +256,27 @@ TEST_F(DemoUnitShapes, ACatalogueWithoutTheHumidifierBuildsNoUnitWithOne) {
     COffer o;
     o.TestMode = true;
     EXPECT_TRUE(BuildDemoUnitSovrapposta(o, 1, nullptr));
+}
+
+// Each plate unit of the first line is built with its exchanger selected
+// and priced: an exchanger whose sides the catalogue does not list leaves its
+// dampers without a size, and the unit without a price.
+TEST_F(DemoUnitShapes, EveryPlateUnitOfTheFirstLineIsPriced) {
+    ShippedConfiguration config;
+    ASSERT_TRUE(config.ok);
+    for (PiastraDemo tipo : {PiastraDemo::Incrociata, PiastraDemo::IncrociataBypass, PiastraDemo::Controcorrente,
+                             PiastraDemo::Sovrapposta, PiastraDemo::Hoval, PiastraDemo::Eri,
+                             PiastraDemo::Adiabatica}) {
+        SCOPED_TRACE(int(tipo));
+        COffer o;
+        o.TestMode = true;
+        QString why;
+        ASSERT_TRUE(BuildDemoUnitPiastra(o, tipo, 1, &why)) << why.toStdString();
+        o.LoadComponentiStruttura();
+        o.GetPrice(false, {}, true);
+        EXPECT_TRUE(o.MotivoPrezzo.isEmpty()) << o.MotivoPrezzo.toStdString();
+        EXPECT_TRUE(o.HasPrezzo());
+    }
 }
 
 // The headless run's printing: each unit after the first by name with the
