@@ -264,9 +264,9 @@ TEST_F(DemoUnitShapes, ACatalogueWithoutTheHumidifierBuildsNoUnitWithOne) {
 TEST_F(DemoUnitShapes, EveryPlateUnitOfTheFirstLineIsPriced) {
     ShippedConfiguration config;
     ASSERT_TRUE(config.ok);
-    for (PiastraDemo tipo : {PiastraDemo::Incrociata, PiastraDemo::IncrociataBypass, PiastraDemo::Controcorrente,
-                             PiastraDemo::Sovrapposta, PiastraDemo::Hoval, PiastraDemo::Eri,
-                             PiastraDemo::Adiabatica}) {
+    for (PiastraDemo tipo :
+         {PiastraDemo::Incrociata, PiastraDemo::IncrociataBypass, PiastraDemo::Controcorrente,
+          PiastraDemo::Sovrapposta, PiastraDemo::Hoval, PiastraDemo::Eri, PiastraDemo::Adiabatica}) {
         SCOPED_TRACE(int(tipo));
         COffer o;
         o.TestMode = true;
