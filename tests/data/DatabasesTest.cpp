@@ -318,3 +318,46 @@ TEST(DatabaseBuilder, ReplacesTheFileOnlyWhenTheBuildSucceeds) {
 }
 
 } // namespace
+
+// A heat-recovery filter bank's class value is listed on the option grid
+// under the class the offer prints for it (its short description), in both
+// languages: a bank chosen as G4 is printed as G4.
+TEST(DemoDatabases, AHeatRecoveryBankIsListedUnderTheClassItIsPrintedWith) {
+    struct Caso {
+        int valore, stampa;
+        const char *italiano, *inglese;
+    } casi[] = {
+        // the plate's outdoor (152) and exhaust (206) banks
+        {392, 102290, "(G3)", "(G3)"},
+        {393, 102470, "(G4)", "(G4)"},
+        {394, 102480, "metallico", "metal"},
+        {569, 102850, "(G3)", "(G3)"},
+        {570, 102860, "(G4)", "(G4)"},
+        {571, 102870, "metallico", "metal"},
+        // the wheel's outdoor (171) and exhaust (207) banks
+        {458, 102610, "(G3)", "(G3)"},
+        {459, 102620, "(G4)", "(G4)"},
+        {460, 102630, "metallico", "metal"},
+        {573, 102650, "(G3)", "(G3)"},
+        {574, 102651, "(G4)", "(G4)"},
+        {575, 102652, "metallico", "metal"},
+    };
+    zan::db::Database db;
+    ASSERT_TRUE(db.open(archive(QStringLiteral("language.mdb"))));
+    auto testo = [&](const char* lingua, int id) {
+        zan::db::Statement st = db.prepare(
+            QStringLiteral("SELECT DESCR FROM \"%1\" WHERE IDDESCR = ?").arg(QLatin1String(lingua)));
+        st.bind(1, id);
+        return st.next() ? st.toText(1) : QString();
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.valore);
+        for (const auto& [lingua, classe] :
+             {std::pair{"Italiano", c.italiano}, std::pair{"English", c.inglese}}) {
+            EXPECT_TRUE(testo(lingua, c.valore).contains(QLatin1String(classe), Qt::CaseInsensitive))
+                << lingua << ": " << testo(lingua, c.valore).toStdString();
+            EXPECT_TRUE(testo(lingua, c.stampa).contains(QLatin1String(classe), Qt::CaseInsensitive))
+                << lingua << ": " << testo(lingua, c.stampa).toStdString();
+        }
+    }
+}
