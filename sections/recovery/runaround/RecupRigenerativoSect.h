@@ -29,6 +29,7 @@ namespace zan {
 template <class S> class KindRowTable;
 class CCoreGrid;
 namespace db {
+class Database;
 class Recordset;
 }
 
@@ -60,10 +61,22 @@ struct infoBattRecupero {
     int CircuitiParziali = -1;     // 33: circuits of the partial post-heating coil (-1 none)
     int AltezzaParziale = -1;      // 34: finned height of the partial post-heating coil (-1 none)
 
-    // Reads the recordset's current row by position. False (the record as it
-    // was) without a current row or with fewer than 34 columns; a NULL column
-    // keeps the field's value.
+    // Reads the current row of QueryRiga()'s recordset by position (columns
+    // 4 to 34 without 13, 28 and 29), then sets value 19 to 4 and value 20
+    // to 1. False (the record as it was) without a current row, with fewer
+    // than 34 columns or with a number its field cannot hold; a NULL column
+    // keeps the field's initial value.
     bool CaricaDaRiga(const db::Recordset& rs);
+    // The catalogue row of a coil of the section type in the column order
+    // the record is read by: IDBATTERIA, SECTTYPE, IDMACCHINA, the coil's
+    // columns 4 to 29 as [SEZIONE BATTERIA] holds them from GEOMETRIA on,
+    // then the run-around values 30 to 34 of [SEZIONE BATTERIA RIGENERATIVO]
+    // (NULL without a row there). Two values bound: section type, IDBATTERIA.
+    static QString QueryRiga();
+    // A fresh record read from the machines database for the section type
+    // and id; nothing (and false) when the query fails or finds no row.
+    static bool CaricaDaCatalogo(const db::Database& macchine, int sectionType, int idBatteria,
+                                 infoBattRecupero& out);
     // The tube pitch of the geometry: 60 for code 1, 40 for 94, else 30.
     int PassoTubi() const;
     // The finned height is a whole number of tube pitches (and above 0).
@@ -82,6 +95,13 @@ class CRecupRigenerativoSect : public CBaseSectGrid {
 public:
     CRecupRigenerativoSect();
     ~CRecupRigenerativoSect() override;
+
+    // The section's own attenuation row, and those of the separator (one
+    // fold, three folds), the humidifier packs (kinds 1 and 2) and their
+    // pressure-drop rows, which share the numbers.
+    static constexpr int kRigaAttenuazione = 201;
+    static constexpr int kRigaSeparatore1 = 1001, kRigaSeparatore3 = 1003;
+    static constexpr int kRigaPacco1 = 181, kRigaPacco2 = 182;
     const char* GetRuntimeClass() const override { return "CRecupRigenerativoSect"; }
 
     // ---- Validity, machine change, the stored row (RecupRigenerativoSect.cpp) --------
@@ -114,6 +134,12 @@ public:
     int GetLunghezza() override;
     int DrawSimbolo(CDC* dc, int l, int t, int r, int b, bool draw) override;
     void BuildPrezzi() override;
+    // The offer's calculation parameter n (1-based): 100 when its table has
+    // no such value (empty, or a table of one value for parameter 2).
+    double ParametroCalcolo(int n) const;
+    // The double of a result value; 0 for anything else (missing, an
+    // error, a text) and for a value that is not finite.
+    static double Numero(const coilcalc::Valore& v);
     bool BuildDisegnoModulo(infoPannelliSezione* module) override;
     // The symbol picture the separator and humidifier pack ask for.
     QString NomeSimbolo() const;
@@ -121,10 +147,17 @@ public:
     // ---- Texts and grids (RecupRigenerativoTesti.cpp) ----------------------------------
     bool LoadGriglia(bool sopra = false, int tipoModulo = 0) override;
     void FillGriglia(CCoreGrid* grid) override;
+    void AddToStampa(IStampaReport* report) override;
     void GetDescrizioneBreve(QStringList& lines) override;
     void GetDescrizioneTecnica(int id, const QString& cell, QString& out) override;
     void FillDatiComponenti(CCoreGrid* grid) override;
     bool FillSchedaTecnica(CDocumentoCapitolato* documento, CDocumentoWord* word, int tipo) override;
+    // The coil line of a catalogue row with the model and code texts of its
+    // results: geometry, rows, tubes (finned height), length, fin pitch,
+    // circuits, model, materials and side.
+    QString RigaBatteria(const infoBattRecupero& riga, QString modello, const QString& codice) const;
+    // The separator line (token 25): kind, fold and the separator's drop.
+    QString RigaSeparatore();
     // The check grid ("RecRigenerativoVerifica.ogl"), loaded with the summer check.
     CCoreGrid* GetGrigliaVerifica() const { return GrigliaVerifica.get(); }
 
@@ -181,9 +214,6 @@ public:
     coilcalc::RisultatiCoppia RisultatiCoppia{};
     coilcalc::Risultati RisultatiFR{}, RisultatiPre{}, RisultatiPostPr{}, RisultatiPostInv{},
         RisultatiPostEst{};
-
-    // The machine number the section last took its sheet metal for.
-    int MacchinaCorrente = -1;
 };
 
 } // namespace zan

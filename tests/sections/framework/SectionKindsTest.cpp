@@ -189,17 +189,18 @@ TEST(SectionKinds, TheThreeRecoveryQuestionsAreDistinct) {
 TEST(SectionKinds, AKindsCreatorReplacesTheBaseOneAndOnlyOnce) {
     CRegistroSezioni r;
     RegistraTutteLeSezioni(r);
-    // The regenerative heat recovery is still made as a base section.
-    EXPECT_STREQ(r.Crea(SezRecuperatoreRigenerativo)->GetRuntimeClass(), "CBaseSect");
+    // The own-module section is still made as a base section.
+    EXPECT_STREQ(r.Crea(SezModuloProprio)->GetRuntimeClass(), "CBaseSect");
     auto silencer = [](const TrattiSezione&) -> std::unique_ptr<CBaseSect> {
         return std::make_unique<Silencer>();
     };
-    EXPECT_TRUE(r.Registra(SezRecuperatoreRigenerativo, silencer));
-    EXPECT_FALSE(r.Registra(SezRecuperatoreRigenerativo, silencer)) << "two kinds of one type";
-    EXPECT_STREQ(r.Crea(SezRecuperatoreRigenerativo)->GetRuntimeClass(), "Silencer");
-    EXPECT_FALSE(r.RegistraBase(SezRecuperatoreRigenerativo, silencer)) << "one base creator per type";
+    EXPECT_TRUE(r.Registra(SezModuloProprio, silencer));
+    EXPECT_FALSE(r.Registra(SezModuloProprio, silencer)) << "two kinds of one type";
+    EXPECT_STREQ(r.Crea(SezModuloProprio)->GetRuntimeClass(), "Silencer");
+    EXPECT_FALSE(r.RegistraBase(SezModuloProprio, silencer)) << "one base creator per type";
     EXPECT_STREQ(r.Crea(SezRecuperatoreStatico)->GetRuntimeClass(), "CRecupStaticoSect");
     EXPECT_FALSE(r.Registra(SezRecuperatoreStatico, silencer)) << "the plate exchanger's kind is registered";
+    EXPECT_STREQ(r.Crea(SezRecuperatoreRigenerativo)->GetRuntimeClass(), "CRecupRigenerativoSect");
     EXPECT_FALSE(r.Registra(SezUmidifVapore, silencer)) << "the steam humidifier's kind is registered";
     EXPECT_FALSE(r.Registra(27, silencer)) << "an id that names no kind";
     EXPECT_FALSE(r.Registra(SezGiunzione, nullptr));
