@@ -222,14 +222,15 @@ RichiestaCoppia CCalcoloRigenerativo::PreparaDatiCoppia() const {
     r[q::MaterialeTuboA] = re.TipoTubo;
     r[q::SpessoreTuboA] = RoundTo(re.Valore31, 2);
     r[q::TelaioA] = re.Valore32Componente();
-    r[39] = rm.Geometria;
-    r[40] = rm.Aletta;
-    r[41] = RoundTo(rm.Valore30, 2);
-    // Coil RM's value 31 and tube kind stand at 42 and 43, the other way
-    // round from coil RE's 32 and 33.
-    r[42] = RoundTo(rm.Valore31, 2);
-    r[43] = rm.TipoTubo;
-    r[45] = rm.Valore32Componente();
+    // Coil RM at coil RE's positions + 10, as the component takes coil B
+    // (its tube kind at 42 and value 31, the tube wall, at 43).
+    constexpr int b = q::kScartoB;
+    r[q::GeometriaA + b] = rm.Geometria;
+    r[q::MaterialeAletteA + b] = rm.Aletta;
+    r[q::SpessoreAletteA + b] = RoundTo(rm.Valore30, 2);
+    r[q::MaterialeTuboA + b] = rm.TipoTubo;
+    r[q::SpessoreTuboA + b] = RoundTo(rm.Valore31, 2);
+    r[q::TelaioA + b] = rm.Valore32Componente();
     r[q::MoltiplicatorePrezzo] = CBatteriaSect::FattorePrezzoBatteria();
     r[q::Tolleranza] = s_.Tolleranza;
     r[q::EfficienzaMinima] = 0;
@@ -260,8 +261,7 @@ Richiesta CCalcoloRigenerativo::BloccoBatteria(const infoBattRecupero& b) const 
         const bool glicole02 = s_.tipoglicFredda == 0 || s_.tipoglicFredda == 2;
         r[glicole02 ? ric::Glicole02 : ric::Glicole13] = s_.percGlicoleFredda;
     }
-    r[ric::ParametroCalcolo] =
-        s_.Offerta && !s_.Offerta->ParametriCalcolo.empty() ? s_.Offerta->ParametriCalcolo[0] : 100;
+    r[ric::ParametroCalcolo] = s_.ParametroCalcolo(1);
     r[ric::Fluido] = 1;
     r[ric::Famiglia] = 1;
     r[ric::Telaio] = b.Valore32Componente();

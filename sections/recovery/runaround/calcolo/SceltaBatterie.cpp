@@ -5,7 +5,6 @@
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/db/Database.h"
-#include "platform/db/Recordset.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
 #include "sections/recovery/runaround/RecupRigenerativoSect.h"
@@ -127,20 +126,15 @@ void CSceltaBatterie::OnSelchangeBatt(int slot) {
 
 bool CSceltaBatterie::CaricaBatteria(int slot, int id) {
     const db::Database& macchine = Macchine();
-    db::Recordset rs;
-    if (rs.open(macchine, QStringLiteral("SELECT * FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDBATTERIA = ?"),
-                {int(SezRecuperatoreRigenerativo), id}) &&
-        rs.hasRow()) {
-        infoBattRecupero riga;
-        if (riga.CaricaDaRiga(rs)) {
-            riga.Valore19 = 4;
-            riga.Valore20 = 1;
-            SlotBatteria& b = SlotDi(s_, slot);
-            b.Riga = riga;
-            b.Scelta = true;
-            Vista().SezioneAControlli();
-            return true;
-        }
+    infoBattRecupero riga;
+    if (infoBattRecupero::CaricaDaCatalogo(macchine, SezRecuperatoreRigenerativo, id, riga)) {
+        riga.Valore19 = 4;
+        riga.Valore20 = 1;
+        SlotBatteria& b = SlotDi(s_, slot);
+        b.Riga = riga;
+        b.Scelta = true;
+        Vista().SezioneAControlli();
+        return true;
     }
     // Not a row of the catalogue: when the machine has coils of the kind,
     // the chosen id is not one of them.

@@ -345,6 +345,7 @@ TEST_F(CalcoloRigenerativoTest, BlocksCarryTheSectionAndItsRows) {
     s_->Tolleranza = 2;
     offer_.PressioneAria = 84134.05;
     offer_.ParametriCalcolo = {95, 110, 1};
+    s_->BattRM.Riga.TipoTubo = 1;
     ASSERT_EQ(calcola(), EsitoRigenerativo::Calcolata);
     const coilcalc::RichiestaCoppia& p = comp_->coppie.at(0);
     const double aria = 10000 / 1.20433; // at 84134.05 Pa the pressure factor is 1
@@ -359,6 +360,10 @@ TEST_F(CalcoloRigenerativoTest, BlocksCarryTheSectionAndItsRows) {
     EXPECT_EQ(p[31], 0.12); // value 30 to 2 decimals
     EXPECT_EQ(p[33], 0.4);
     EXPECT_EQ(p[35], 11); // value 32 of 0
+    // Coil RM at coil RE's positions + 10: tube kind, then its wall.
+    EXPECT_EQ(p[42], 1);
+    EXPECT_EQ(p[43], 0.4);
+    EXPECT_EQ(p[45], 11);
     const coilcalc::Richiesta& f = comp_->singole.at(0);
     EXPECT_DOUBLE_EQ(f[5], aria);
     EXPECT_EQ(f[28], 12); // kind 3 of the second liquid value
