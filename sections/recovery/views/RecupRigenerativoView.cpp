@@ -410,6 +410,9 @@ void CRecupRigenerativoView::OnInitialUpdate() {
     CRecupRigenerativoSect* s = Rigenerativo();
     impostaTesti();
     if (!s) return;
+    // The framework's initial update shows the section first: the coil
+    // handlers of the refill take every control back into it.
+    DoDataExchange(false);
     CaricaBatterie();
     mostraListe();
     DoDataExchange(false);
