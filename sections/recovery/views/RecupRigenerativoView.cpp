@@ -166,7 +166,7 @@ CRecupRigenerativoView::CRecupRigenerativoView(QWidget* parent) : CPaginaSezione
     auto* sinistra = new QGridLayout;
     sinistra->setHorizontalSpacing(4);
     sinistra->setVerticalSpacing(2);
-    alto->addLayout(sinistra, 3);
+    alto->addLayout(sinistra, 0);
     int r = 0;
     sinistra->addWidget(etichetta(10641, modulo), r++, 0, 1, 5);
     sinistra->addWidget(etichetta(1031, modulo), r++, 2, 1, 2);
@@ -185,15 +185,16 @@ CRecupRigenerativoView::CRecupRigenerativoView(QWidget* parent) : CPaginaSezione
     sinistra->addWidget(etichetta(1199, modulo), r, 2);
     m_tolleranza = combo(1309, modulo);
     sinistra->addWidget(m_tolleranza, r++, 3, 1, 2);
+    // The loop's liquid: its kind and glycol, then the circuits and the largest drop.
     sinistra->addWidget(etichetta(1308, modulo), r, 0);
     m_liquido = combo(1047, modulo);
     sinistra->addWidget(m_liquido, r, 1);
     m_glicole = combo(1048, modulo);
-    sinistra->addWidget(m_glicole, r, 2);
-    sinistra->addWidget(edit(1017, modulo), r, 3);
+    sinistra->addWidget(m_glicole, r, 4);
+    sinistra->addWidget(edit(1017, modulo), r++, 5);
     m_circuiti = combo(1044, modulo);
-    sinistra->addWidget(m_circuiti, r, 4);
-    sinistra->addWidget(edit(1032, modulo), r++, 5);
+    sinistra->addWidget(m_circuiti, r, 1);
+    sinistra->addWidget(edit(1032, modulo), r++, 2);
     sinistra->addWidget(etichetta(1297, modulo), r++, 0, 1, 5);
     sinistra->addWidget(etichetta(1041, modulo), r++, 2, 1, 2);
     sinistra->addWidget(etichetta(1343, modulo), r, 0);
@@ -207,11 +208,11 @@ CRecupRigenerativoView::CRecupRigenerativoView(QWidget* parent) : CPaginaSezione
     sinistra->addWidget(m_liquidoFredda, r, 1);
     sinistra->addWidget(edit(1018, modulo), r, 2);
     m_tipoPortata = combo(1020, modulo);
-    sinistra->addWidget(m_tipoPortata, r, 3);
-    sinistra->addWidget(edit(1019, modulo), r++, 4);
+    sinistra->addWidget(m_tipoPortata, r, 4);
+    sinistra->addWidget(edit(1019, modulo), r++, 5);
     m_glicoleFredda = combo(1015, modulo);
-    sinistra->addWidget(m_glicoleFredda, r, 1);
-    sinistra->addWidget(edit(1026, modulo), r++, 2);
+    sinistra->addWidget(m_glicoleFredda, r, 4);
+    sinistra->addWidget(edit(1026, modulo), r++, 5);
     m_predisp = aggiungi(1227, new QCheckBox(modulo));
     m_predisp->hide();
     m_separatore = combo(1161, modulo);
@@ -219,12 +220,14 @@ CRecupRigenerativoView::CRecupRigenerativoView(QWidget* parent) : CPaginaSezione
     sinistra->addWidget(m_predisp, r, 0);
     sinistra->addWidget(m_separatore, r++, 1);
     sinistra->setColumnStretch(6, 1);
+    sinistra->setColumnMinimumWidth(3, 8);
 
     // Right: the summer check, the pack and the four duties.
     auto* destra = new QGridLayout;
     destra->setHorizontalSpacing(4);
     destra->setVerticalSpacing(2);
-    alto->addLayout(destra, 2);
+    alto->addLayout(destra, 0);
+    alto->addStretch(1);
     r = 0;
     m_verifica = aggiungi(1311, new QCheckBox(modulo));
     destra->addWidget(m_verifica, r++, 0, 1, 3);
