@@ -74,3 +74,4 @@ void BM_CalcoloRigenerativo(benchmark::State& state) {
 BENCHMARK(BM_CalcoloRigenerativo)->Unit(benchmark::kMillisecond);
 
 } // namespace
+BENCHMARK_MAIN();
