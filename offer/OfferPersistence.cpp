@@ -35,8 +35,8 @@
 #include "sections/framework/KindRows.h"
 #include "sections/framework/SectionTypes.h"
 #include "sections/recovery/plate/selection/SelezioneStatico.h"
-#include "sections/recovery/runaround/calcolo/SceltaBatterie.h"
 #include "sections/recovery/rotary/selection/SelezioneRotativo.h"
+#include "sections/recovery/runaround/calcolo/SceltaBatterie.h"
 
 #include <QDate>
 #include <cmath>

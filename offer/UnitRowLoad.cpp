@@ -25,8 +25,8 @@
 #include "sections/framework/ViewServices.h"
 #include "sections/multizone/MultizonaSect.h"
 #include "sections/recovery/plate/selection/SelezioneStatico.h"
-#include "sections/recovery/runaround/calcolo/SceltaBatterie.h"
 #include "sections/recovery/rotary/selection/SelezioneRotativo.h"
+#include "sections/recovery/runaround/calcolo/SceltaBatterie.h"
 
 #include <memory>
 #include <set>

@@ -57,20 +57,34 @@ struct EditMembro {
     Membro membro;
 };
 constexpr EditMembro kEditMembri[CRecupRigenerativoView::kEdit] = {
-    {1010, &CRecupRigenerativoSect::tgin},           {1012, &CRecupRigenerativoSect::umgin},
-    {1011, &CRecupRigenerativoSect::tginRec},        {1021, &CRecupRigenerativoSect::umginRec},
-    {1302, &CRecupRigenerativoSect::portata},        {1017, &CRecupRigenerativoSect::percGlicole},
-    {1026, &CRecupRigenerativoSect::percGlicoleFredda}, {1032, &CRecupRigenerativoSect::dpmax},
-    {1009, &CRecupRigenerativoSect::tginFredda},     {1013, &CRecupRigenerativoSect::umginFredda},
-    {1018, &CRecupRigenerativoSect::tlinFredda},     {1019, &CRecupRigenerativoSect::tloutFredda},
-    {1022, &CRecupRigenerativoSect::tginPre},        {1023, &CRecupRigenerativoSect::umginPre},
-    {1024, &CRecupRigenerativoSect::tginPostPr},     {1029, &CRecupRigenerativoSect::umginPostPr},
-    {1036, &CRecupRigenerativoSect::tginPostInv},    {1037, &CRecupRigenerativoSect::umginPostInv},
-    {1042, &CRecupRigenerativoSect::tginPostEst},    {1043, &CRecupRigenerativoSect::umginPostEst},
-    {1028, &CRecupRigenerativoSect::tlinPre},        {1025, &CRecupRigenerativoSect::tloutPre},
-    {1035, &CRecupRigenerativoSect::tlinPostPr},     {1030, &CRecupRigenerativoSect::tloutPostPr},
-    {1040, &CRecupRigenerativoSect::tlinPostInv},    {1038, &CRecupRigenerativoSect::tloutPostInv},
-    {1051, &CRecupRigenerativoSect::tlinPostEst},    {1049, &CRecupRigenerativoSect::tloutPostEst},
+    {1010, &CRecupRigenerativoSect::tgin},
+    {1012, &CRecupRigenerativoSect::umgin},
+    {1011, &CRecupRigenerativoSect::tginRec},
+    {1021, &CRecupRigenerativoSect::umginRec},
+    {1302, &CRecupRigenerativoSect::portata},
+    {1017, &CRecupRigenerativoSect::percGlicole},
+    {1026, &CRecupRigenerativoSect::percGlicoleFredda},
+    {1032, &CRecupRigenerativoSect::dpmax},
+    {1009, &CRecupRigenerativoSect::tginFredda},
+    {1013, &CRecupRigenerativoSect::umginFredda},
+    {1018, &CRecupRigenerativoSect::tlinFredda},
+    {1019, &CRecupRigenerativoSect::tloutFredda},
+    {1022, &CRecupRigenerativoSect::tginPre},
+    {1023, &CRecupRigenerativoSect::umginPre},
+    {1024, &CRecupRigenerativoSect::tginPostPr},
+    {1029, &CRecupRigenerativoSect::umginPostPr},
+    {1036, &CRecupRigenerativoSect::tginPostInv},
+    {1037, &CRecupRigenerativoSect::umginPostInv},
+    {1042, &CRecupRigenerativoSect::tginPostEst},
+    {1043, &CRecupRigenerativoSect::umginPostEst},
+    {1028, &CRecupRigenerativoSect::tlinPre},
+    {1025, &CRecupRigenerativoSect::tloutPre},
+    {1035, &CRecupRigenerativoSect::tlinPostPr},
+    {1030, &CRecupRigenerativoSect::tloutPostPr},
+    {1040, &CRecupRigenerativoSect::tlinPostInv},
+    {1038, &CRecupRigenerativoSect::tloutPostInv},
+    {1051, &CRecupRigenerativoSect::tlinPostEst},
+    {1049, &CRecupRigenerativoSect::tloutPostEst},
 };
 
 // The result rows' labels and controls, in the model's row order.
@@ -90,11 +104,11 @@ constexpr RigaVista kRighe[kRigheRigenerativo] = {
 
 // The labels and their screen texts.
 constexpr std::pair<int, int> kTesti[] = {
-    {10641, 148250}, {1298, 148223}, {1299, 148224}, {1031, 148270}, {1313, 148280}, {1199, 148300},
+    {10641, 148250}, {1298, 148223}, {1299, 148224}, {1031, 148270}, {1313, 148280},  {1199, 148300},
     {1308, 148290},  {1297, 148260}, {1343, 148660}, {1041, 148270}, {10351, 148290}, {1237, 148350},
-    {1331, 148710},  {1328, 148670}, {1356, 148690}, {1353, 148680}, {1359, 148700}, {1246, 148350},
-    {1247, 148350},  {1248, 148350}, {1249, 148350}, {1238, 148351}, {1239, 148351}, {1240, 148351},
-    {1241, 148351},  {1323, 148451}, {1322, 148420}, {1033, 148350}, {1202, 148360}, {1180, 148370},
+    {1331, 148710},  {1328, 148670}, {1356, 148690}, {1353, 148680}, {1359, 148700},  {1246, 148350},
+    {1247, 148350},  {1248, 148350}, {1249, 148350}, {1238, 148351}, {1239, 148351},  {1240, 148351},
+    {1241, 148351},  {1323, 148451}, {1322, 148420}, {1033, 148350}, {1202, 148360},  {1180, 148370},
     {1568, 148280},  {1205, 148440}, {1208, 148460},
 };
 // The labels drawn dark red and bold.
@@ -363,7 +377,8 @@ void CRecupRigenerativoView::impostaTesti() {
     }
     Riempi(m_circuiti, {{148530, 0}});
     m_circuiti->setCurrentIndex(0);
-    for (QComboBox* c : {m_tipoPortata, m_tipoVerifica[0], m_tipoVerifica[1], m_tipoVerifica[2], m_tipoVerifica[3]}) {
+    for (QComboBox* c :
+         {m_tipoPortata, m_tipoVerifica[0], m_tipoVerifica[1], m_tipoVerifica[2], m_tipoVerifica[3]}) {
         c->clear();
         for (int t : {18050, 18060, 18070, 18080, 18090})
             c->addItem(T(t));
@@ -436,7 +451,9 @@ void CRecupRigenerativoView::DoDataExchange(bool salva) {
         s->Predisp = m_predisp->isChecked() ? 1 : 0;
         s->Verifica = m_verifica->isChecked() ? 1 : 0;
         for (int i = 0; i < 3; ++i)
-            *ids[i] = m_batterie[size_t(i)]->currentIndex() >= 0 ? CDAOCombo::GetSelectedId(m_batterie[size_t(i)]) : -1;
+            *ids[i] = m_batterie[size_t(i)]->currentIndex() >= 0
+                          ? CDAOCombo::GetSelectedId(m_batterie[size_t(i)])
+                          : -1;
         if (const int d = CDAOCombo::GetSelectedId(m_liquido); d != -1) s->tipoliq = short(d);
         if (const int d = CDAOCombo::GetSelectedId(m_liquidoFredda); d != -1) s->tipoliqFredda = short(d);
         s->tipoportliqFredda = short(m_tipoPortata->currentIndex());
@@ -597,8 +614,10 @@ void CRecupRigenerativoView::mostraListe() {
     const db::Database& macchine = o.macchine ? *o.macchine : theCatalogoSezioni().Macchine();
     for (int slot = 0; slot < 3; ++slot)
         if (m_batterie[size_t(slot)]->count() == 0)
-            RiempiLista(slot, ListaBatterieRigenerativo(macchine, s->Offerta->GetNumeroMacchina(99), RuoloDelloSlot(slot)),
-                        IdDelloSlot(*s, slot));
+            RiempiLista(
+                slot,
+                ListaBatterieRigenerativo(macchine, s->Offerta->GetNumeroMacchina(99), RuoloDelloSlot(slot)),
+                IdDelloSlot(*s, slot));
 }
 
 void CRecupRigenerativoView::OnSelchangeSeparatore() {

@@ -163,7 +163,8 @@ bool CCalcoloRigenerativo::ControllaDati(bool coppia) {
         const bool senzaVentilatore = s_.NessunVentilatorePrima();
         if (s_.tgin >= kTemperaturaAriaMassima && senzaVentilatore) return Rifiuta(kTestoAriaCalda);
         if (s_.tginRec >= kTemperaturaAriaMassima && senzaVentilatore) return Rifiuta(kTestoAriaCalda);
-        if (s_.tgin < kTemperaturaMinima || s_.tginRec < kTemperaturaMinima) return Rifiuta(kTestoTemperature);
+        if (s_.tgin < kTemperaturaMinima || s_.tginRec < kTemperaturaMinima)
+            return Rifiuta(kTestoTemperature);
         // 6: whole tube counts.
         if (!rm.IsAltezzaIntera() || !re.IsAltezzaIntera()) return Rifiuta(kTestoTubiNonInteri);
         return true;
@@ -181,7 +182,8 @@ bool CCalcoloRigenerativo::ControllaDati(bool coppia) {
     Vista().ControlliASezione();
     if (!(s_.portata > 0)) return Rifiuta(kTestoPortata);
     if (s_.tginFredda < s_.tlinFredda) return Rifiuta(kTestoAriaSottoLiquido);
-    if (s_.tginFredda >= kTemperaturaAriaMassima && s_.NessunVentilatorePrima()) return Rifiuta(kTestoAriaCalda);
+    if (s_.tginFredda >= kTemperaturaAriaMassima && s_.NessunVentilatorePrima())
+        return Rifiuta(kTestoAriaCalda);
     if ((!(s_.tlinFredda < s_.tloutFredda) && s_.tipoportliqFredda == 0) ||
         s_.tlinFredda > kTemperaturaLiquidoMassima || s_.tginFredda < kTemperaturaMinima)
         return Rifiuta(kTestoTemperature);
@@ -255,7 +257,8 @@ Richiesta CCalcoloRigenerativo::BloccoBatteria(const infoBattRecupero& b) const 
     r[ric::Larghezza] = b.LunghezzaAlettata;
     r[ric::Altezza] = b.AltezzaAlettata;
     r[ric::TempIngressoFluido] = s_.tlinFredda;
-    if (const int pos = PosizioneSecondoValore(s_.tipoportliqFredda); pos >= 0) r[size_t(pos)] = s_.tloutFredda;
+    if (const int pos = PosizioneSecondoValore(s_.tipoportliqFredda); pos >= 0)
+        r[size_t(pos)] = s_.tloutFredda;
     if (s_.percGlicoleFredda != 0) {
         r[ric::TipoGlicole] = s_.tipoglicFredda >= 2 ? 2 : 1;
         const bool glicole02 = s_.tipoglicFredda == 0 || s_.tipoglicFredda == 2;

@@ -23,8 +23,8 @@ struct infoCfgLimiteCoil;
 
 // ---- Texts and codes ----------------------------------------------------------------------------
 
-inline constexpr int kTestoMacchinaEsclusa = 30168;   // machines 137 to 141
-inline constexpr int kTestoSenzaGemella = 30169;      // the unit's controls package is not set
+inline constexpr int kTestoMacchinaEsclusa = 30168; // machines 137 to 141
+inline constexpr int kTestoSenzaGemella = 30169;    // the unit's controls package is not set
 inline constexpr int kTestoGeometriaNegativa = 1100000;
 inline constexpr int kTestoGeometria13 = 1000001;
 inline constexpr int kTestoAltezzaMassima = 1000002; // a finned height above 2400 mm
@@ -96,14 +96,14 @@ struct OpzioniRigenerativo {
 
 // How a run ended.
 enum class EsitoRigenerativo {
-    Calcolata,         // reached success; Calcolata set
-    SoloRidisegno,     // product line 1: nothing calculated
-    MacchinaEsclusa,   // machine 137 to 141 (30168 in the red notice)
-    SenzaGemella,      // the unit's controls package is not set (30169)
-    SenzaBatterie,     // a coil slot has no row: nothing calculated, no message
-    DatiRifiutati,     // a check refused the input (its box)
-    ErroreCoppia,      // call 6 refused the pair
-    ErroreFredda,      // call 2 failed on the cold coil
+    Calcolata,       // reached success; Calcolata set
+    SoloRidisegno,   // product line 1: nothing calculated
+    MacchinaEsclusa, // machine 137 to 141 (30168 in the red notice)
+    SenzaGemella,    // the unit's controls package is not set (30169)
+    SenzaBatterie,   // a coil slot has no row: nothing calculated, no message
+    DatiRifiutati,   // a check refused the input (its box)
+    ErroreCoppia,    // call 6 refused the pair
+    ErroreFredda,    // call 2 failed on the cold coil
 };
 
 class CCalcoloRigenerativo {

@@ -32,7 +32,8 @@ RigaRisultatoRigenerativo Riga(const Blocco& b, const Posizioni& p, double veloc
     r.celle[0] = F("%.1f", RoundTo(N(b, p.tgout), 2));
     r.celle[1] = F("%.1f", RoundTo(N(b, p.umgout), 2));
     r.celle[2] = F("%.2f", velocita);
-    r.celle[3] = F("%.0f", RoundTo(N(b, p.dpAria), 0)) + QLatin1Char('/') + F("%.0f", RoundTo(N(b, p.dpAria2), 0));
+    r.celle[3] =
+        F("%.0f", RoundTo(N(b, p.dpAria), 0)) + QLatin1Char('/') + F("%.0f", RoundTo(N(b, p.dpAria2), 0));
     r.celle[4] = F("%.1f", N(b, p.dpLiq));
     r.celle[5] = F("%.0f", N(b, p.portataLiq));
     r.celle[6] = F("%.2f", N(b, p.potenza) / divisorePotenza);
@@ -42,8 +43,8 @@ RigaRisultatoRigenerativo Riga(const Blocco& b, const Posizioni& p, double veloc
 
 constexpr Posizioni kCoppiaRE{9, 10, 11, 66, 5, 6, 1, 15};
 constexpr Posizioni kCoppiaRM{28, 29, 30, 67, 24, 25, 20, 34};
-constexpr Posizioni kSingola{ris::TempUscitaAria, ris::UmiditaUscita, ris::DpAria,     ris::DpAriaSecco,
-                             ris::DpFluido,       ris::PortataFluido, ris::Potenza,    ris::RapportoSensibile};
+constexpr Posizioni kSingola{ris::TempUscitaAria, ris::UmiditaUscita, ris::DpAria,  ris::DpAriaSecco,
+                             ris::DpFluido,       ris::PortataFluido, ris::Potenza, ris::RapportoSensibile};
 
 // A check block shows its figures after a call that succeeded: a code of 0,
 // or no code with a figure written.
@@ -89,8 +90,9 @@ void RisultatiVerificaMostrati(const CRecupRigenerativoSect& s, RisultatiMostrat
                                                                   {RigaPostPr, &s.RisultatiPostPr},
                                                                   {RigaPostEst, &s.RisultatiPostEst}};
     for (const auto& [riga, blocco] : blocchi)
-        out.righe[size_t(riga)] = Riuscito(*blocco) ? Riga(*blocco, kSingola, s.VelocitaFrontale, coilcalc::kKcalhPerKw)
-                                                    : RigaRisultatoRigenerativo::Zero();
+        out.righe[size_t(riga)] = Riuscito(*blocco)
+                                      ? Riga(*blocco, kSingola, s.VelocitaFrontale, coilcalc::kKcalhPerKw)
+                                      : RigaRisultatoRigenerativo::Zero();
 }
 
 RisultatiMostratiRigenerativo RisultatiMostrati(const CRecupRigenerativoSect& s) {

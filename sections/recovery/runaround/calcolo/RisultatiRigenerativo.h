@@ -21,10 +21,19 @@ struct RigaRisultatoRigenerativo {
 };
 
 // The rows in the order of the form: RE, FR, RM, then the checks.
-enum RigaRigenerativo { RigaRE, RigaFR, RigaRM, RigaPre, RigaPostInv, RigaPostPr, RigaPostEst, kRigheRigenerativo };
+enum RigaRigenerativo {
+    RigaRE,
+    RigaFR,
+    RigaRM,
+    RigaPre,
+    RigaPostInv,
+    RigaPostPr,
+    RigaPostEst,
+    kRigheRigenerativo
+};
 
 struct RisultatiMostratiRigenerativo {
-    QString efficienza = QStringLiteral("0"); // 1324
+    QString efficienza = QStringLiteral("0");            // 1324
     QString descrizioneRE, descrizioneRM, descrizioneFR; // 1046, 1342, 1345
     std::array<RigaRisultatoRigenerativo, kRigheRigenerativo> righe;
     RisultatiMostratiRigenerativo();

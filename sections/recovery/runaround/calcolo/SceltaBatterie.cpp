@@ -39,7 +39,8 @@ ListaBatterie ListaBatterieRigenerativo(const db::Database& macchine, int numero
     if (numeroMacchina <= 0) return out;
     db::Statement st = macchine.prepare(QStringLiteral(
         "SELECT IDBATTERIA, DESCRBATT, RANGHI, CIRCUITI FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND "
-        "IDMACCHINA = ? AND TIPOBATTRECUPERO = ? ORDER BY RANGHI, CIRCUITI, PASSOALETTE, MATALETTA, MATTUBI"));
+        "IDMACCHINA = ? AND TIPOBATTRECUPERO = ? ORDER BY RANGHI, CIRCUITI, PASSOALETTE, MATALETTA, "
+        "MATTUBI"));
     if (!st.isValid() || !st.bindAll({int(SezRecuperatoreRigenerativo), numeroMacchina, ruolo})) return out;
     while (st.next())
         out.push_back({st.toInt(1), st.toText(2)});
@@ -138,8 +139,8 @@ bool CSceltaBatterie::CaricaBatteria(int slot, int id) {
     }
     // Not a row of the catalogue: when the machine has coils of the kind,
     // the chosen id is not one of them.
-    db::Statement tipo = macchine.prepare(
-        QStringLiteral("SELECT IDMACCHINA, SECTTYPE FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ?"));
+    db::Statement tipo = macchine.prepare(QStringLiteral(
+        "SELECT IDMACCHINA, SECTTYPE FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ?"));
     if (tipo.isValid() && tipo.bindAll({int(SezRecuperatoreRigenerativo), NumeroMacchina()}) && tipo.next()) {
         Vista().SvuotaDescrizioni(false);
         Vista().SezioneAControlli();
@@ -164,7 +165,8 @@ void RiprendiRigenerativoCaricato(CBaseSect& sezione, const OpzioniSceltaBatteri
     else
         scelta.CaricaBatterie();
     const bool calcola = opzioni.ricalcoloMassivo ? opzioni.ricalcolaSezioni : s->Offerta->TestMode;
-    if (calcola && !(s->Calcolata && !opzioni.ricalcoloMassivo)) CCalcoloRigenerativo(*s, nullptr, opzioni).OnCalcola();
+    if (calcola && !(s->Calcolata && !opzioni.ricalcoloMassivo))
+        CCalcoloRigenerativo(*s, nullptr, opzioni).OnCalcola();
 }
 
 } // namespace zan
@@ -185,8 +187,9 @@ EsitoSeparatore CambioSeparatoreRigenerativo(CRecupRigenerativoSect& s, int sepa
         s.Offerta->UpdateVentViews(s.Posizione);
     }
     const CBaseSect* dopo = s.Offerta ? s.Offerta->GetSezioneSuccessiva(s.Posizione, 1) : nullptr;
-    const bool umidificatore = dopo && (dopo->IdSezione == SezUmidifVapore || dopo->IdSezione == SezUmidifPacco ||
-                                        dopo->IdSezione == SezUmidifUgelli);
+    const bool umidificatore =
+        dopo && (dopo->IdSezione == SezUmidifVapore || dopo->IdSezione == SezUmidifPacco ||
+                 dopo->IdSezione == SezUmidifUgelli);
     const double v = s.VelocitaFrontale;
     const auto azzera = [&s] {
         if (!s.Predisp) s.SetIdMessaggio(0);

@@ -115,7 +115,7 @@ void DatiCambiatiRigenerativo(CRecupRigenerativoSect& s);
 // separator). The form then tells the fan views about the position
 // (COffer::UpdateVentViews), refreshes its label and its controls.
 struct EsitoSeparatore {
-    int avviso = 0;           // the warning id the section holds afterwards
+    int avviso = 0;            // the warning id the section holds afterwards
     bool nonCalcolata = false; // above 3 m/s without a separator: the results dropped
 };
 EsitoSeparatore CambioSeparatoreRigenerativo(CRecupRigenerativoSect& s, int separatore);

@@ -48,7 +48,7 @@ void MiscelaPostParziale(Risultati& blocco, const coilcalc::RisultatiCoppia& cop
     const double tBypass = Numero(coppia[rc::TempUscitaAriaA + rc::kScartoB1]); // 28
     const double uBypass = Numero(coppia[rc::UmiditaUscitaA + rc::kScartoB1]);  // 29
     const double dpBypass = Numero(coppia[rc::DpAriaA + rc::kScartoB1]);        // 30
-    const double dp2Bypass = Numero(coppia[rc::DpAriaSeccoB]);                 // 67
+    const double dp2Bypass = Numero(coppia[rc::DpAriaSeccoB]);                  // 67
     const double tc = Numero(blocco[ris::TempUscitaAria]);
     const double xc = gas.GetHumidityRatio(tc, Numero(blocco[ris::UmiditaUscita]), p);
     const double xb = gas.GetHumidityRatio(tBypass, uBypass, p);

@@ -56,15 +56,20 @@ protected:
             db::Database d;
             ASSERT_TRUE(d.open(path("macchine.mdb"), db::Access::ReadWrite));
             for (const auto& [id, ruolo, ranghi, geometria, altezza] :
-                 std::vector<std::tuple<int, int, int, int, int>>{{11, 2, 8, 94, 1000}, {10, 2, 6, 94, 1000},
-                                                                  {20, 1, 8, 94, 1000}, {30, 3, 6, 1, 960}}) {
+                 std::vector<std::tuple<int, int, int, int, int>>{
+                     {11, 2, 8, 94, 1000}, {10, 2, 6, 94, 1000}, {20, 1, 8, 94, 1000}, {30, 3, 6, 1, 960}}) {
                 ASSERT_TRUE(d.execScript(
                     QStringLiteral(
-                        "DELETE FROM [SEZIONE BATTERIA] WHERE IDBATTERIA = %1; INSERT INTO [SEZIONE BATTERIA] "
-                        "(IDBATTERIA, SECTTYPE, IDMACCHINA, DESCRBATT, GEOMETRIA, TUBO, ALETTA, PASSO, NRANGHI, "
-                        "NCIRCUITI, RISERVA10, ALTEZZA, LARGHEZZA, RANGHI, CIRCUITI, MATALETTA, PASSOALETTE, MATTUBI, "
-                        "TIPOBATTRECUPERO) VALUES (%1, 32, %2, 'JOV %3R %1', %4, 0, 1, 2.5, %3, 12, 1, %5, 1500, %3, "
-                        "12, 1, 2.5, 0, %6); DELETE FROM [SEZIONE BATTERIA RIGENERATIVO] WHERE IDBATTERIA = %1; "
+                        "DELETE FROM [SEZIONE BATTERIA] WHERE IDBATTERIA = %1; INSERT INTO [SEZIONE "
+                        "BATTERIA] "
+                        "(IDBATTERIA, SECTTYPE, IDMACCHINA, DESCRBATT, GEOMETRIA, TUBO, ALETTA, PASSO, "
+                        "NRANGHI, "
+                        "NCIRCUITI, RISERVA10, ALTEZZA, LARGHEZZA, RANGHI, CIRCUITI, MATALETTA, PASSOALETTE, "
+                        "MATTUBI, "
+                        "TIPOBATTRECUPERO) VALUES (%1, 32, %2, 'JOV %3R %1', %4, 0, 1, 2.5, %3, 12, 1, %5, "
+                        "1500, %3, "
+                        "12, 1, 2.5, 0, %6); DELETE FROM [SEZIONE BATTERIA RIGENERATIVO] WHERE IDBATTERIA = "
+                        "%1; "
                         "INSERT INTO [SEZIONE BATTERIA RIGENERATIVO] VALUES (%1, 0.12, 0.4, 0, -1, -1);")
                         .arg(id)
                         .arg(macchina)
@@ -142,10 +147,11 @@ protected:
 TEST_F(VistaRigenerativo, ControlsTextsStylesAndFixedCombos) {
     CRecupRigenerativoView* p = pagina();
     EXPECT_EQ(p->objectName(), QStringLiteral("CRecupRigenerativoView"));
-    for (int id : {1300, 1301, 1310, 1047, 1014, 1048, 1015, 1044, 1020, 1027, 1034, 1039, 1050, 1161, 1309, 1303})
+    for (int id :
+         {1300, 1301, 1310, 1047, 1014, 1048, 1015, 1044, 1020, 1027, 1034, 1039, 1050, 1161, 1309, 1303})
         EXPECT_TRUE(qobject_cast<QComboBox*>(p->Control(id))) << id;
-    for (int id : {1010, 1012, 1011, 1021, 1302, 1017, 1026, 1032, 1009, 1013, 1018, 1019, 1022, 1023, 1024, 1029,
-                   1036, 1037, 1042, 1043, 1028, 1025, 1035, 1030, 1040, 1038, 1051, 1049})
+    for (int id : {1010, 1012, 1011, 1021, 1302, 1017, 1026, 1032, 1009, 1013, 1018, 1019, 1022, 1023,
+                   1024, 1029, 1036, 1037, 1042, 1043, 1028, 1025, 1035, 1030, 1040, 1038, 1051, 1049})
         EXPECT_TRUE(qobject_cast<controls::CEditHNum*>(p->Control(id))) << id;
     EXPECT_EQ(p->Control(1300)->objectName(), QStringLiteral("ctl1300"));
     EXPECT_EQ(testo(10641), ::theTextTable.Text(148250));
@@ -333,7 +339,8 @@ TEST_F(VistaRigenerativo, CalculatedThroughTheStandIn) {
     s_->tginRec = 22;
     s_->umginRec = 45;
     // The shipped limit rows are start-up's; this form's come from the test.
-    std::vector<infoCfgLimiteCoil>& limiti = const_cast<std::vector<infoCfgLimiteCoil>&>(theTabelleAvvio().LimitiCoil());
+    std::vector<infoCfgLimiteCoil>& limiti =
+        const_cast<std::vector<infoCfgLimiteCoil>&>(theTabelleAvvio().LimitiCoil());
     const std::vector<infoCfgLimiteCoil> prima = limiti;
     limiti = {Limite(1, -4, 40, 30, 60), Limite(2, 10, 40, 30, 49), Limite(3, 20, 35, 5, 15)};
     pagina();

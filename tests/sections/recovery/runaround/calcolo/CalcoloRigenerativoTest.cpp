@@ -40,12 +40,12 @@ TEST_F(CalcoloRigenerativoTest, UnitConditionsStopBeforeAnyCall) {
         QString rosso;
     };
     const std::vector<Caso> casi = {
-        {"line 1 only redraws", [](RigenerativoFixture&) { SetLineaProdotto(1); }, EsitoRigenerativo::SoloRidisegno,
-         QStringLiteral("(untouched)")},
-        {"machine 140", [](RigenerativoFixture& f) { f.offer_.IDMacchina = 140; }, EsitoRigenerativo::MacchinaEsclusa,
-         QStringLiteral("T30168")},
-        {"machine 137", [](RigenerativoFixture& f) { f.offer_.IDMacchina = 137; }, EsitoRigenerativo::MacchinaEsclusa,
-         QStringLiteral("T30168")},
+        {"line 1 only redraws", [](RigenerativoFixture&) { SetLineaProdotto(1); },
+         EsitoRigenerativo::SoloRidisegno, QStringLiteral("(untouched)")},
+        {"machine 140", [](RigenerativoFixture& f) { f.offer_.IDMacchina = 140; },
+         EsitoRigenerativo::MacchinaEsclusa, QStringLiteral("T30168")},
+        {"machine 137", [](RigenerativoFixture& f) { f.offer_.IDMacchina = 137; },
+         EsitoRigenerativo::MacchinaEsclusa, QStringLiteral("T30168")},
         {"no controls package", [](RigenerativoFixture& f) { f.offer_.REGOLAZIONE = 0; },
          EsitoRigenerativo::SenzaGemella, QStringLiteral("T30169")},
         {"no cold coil row", [](RigenerativoFixture& f) { f.s_->BattFR.Scelta = false; },
@@ -88,10 +88,16 @@ TEST_F(CalcoloRigenerativoTest, ChecksRefuseJustBeyondEachLimit) {
         int testo;
     };
     const auto geometria = [](int slot, int g) {
-        return [slot, g](CRecupRigenerativoSect& s) { (slot == 0 ? s.BattRE : slot == 1 ? s.BattRM : s.BattFR).Riga.Geometria = g; };
+        return [slot, g](CRecupRigenerativoSect& s) {
+            (slot == 0 ? s.BattRE : slot == 1 ? s.BattRM : s.BattFR).Riga.Geometria = g;
+        };
     };
     const std::vector<Caso> casi = {
-        {"RE geometry", [](CRecupRigenerativoSect& s) { s.BattRE.Riga.Geometria = 2; s.BattRE.Riga.AltezzaAlettata = 990; },
+        {"RE geometry",
+         [](CRecupRigenerativoSect& s) {
+             s.BattRE.Riga.Geometria = 2;
+             s.BattRE.Riga.AltezzaAlettata = 990;
+         },
          geometria(0, -1), 1100000},
         {"RM geometry 13", geometria(1, 94), geometria(1, 13), 1000001},
         {"FR geometry", geometria(2, 94), geometria(2, -1), 1100000},
@@ -100,26 +106,44 @@ TEST_F(CalcoloRigenerativoTest, ChecksRefuseJustBeyondEachLimit) {
          [](CRecupRigenerativoSect& s) { s.BattRE.Riga.AltezzaAlettata = 2440; }, 1000002},
         {"FR height", [](CRecupRigenerativoSect& s) { s.BattFR.Riga.AltezzaAlettata = 2400; },
          [](CRecupRigenerativoSect& s) { s.BattFR.Riga.AltezzaAlettata = 2460; }, 1000002},
-        {"not valid", [](CRecupRigenerativoSect& s) { s.Valida = 1; }, [](CRecupRigenerativoSect& s) { s.Valida = 0; },
-         47480},
-        {"dpmax", [](CRecupRigenerativoSect& s) { s.dpmax = 0.01; }, [](CRecupRigenerativoSect& s) { s.dpmax = 0; },
-         47560},
-        {"air flow", [](CRecupRigenerativoSect& s) { s.portata = 1; }, [](CRecupRigenerativoSect& s) { s.portata = 0; },
-         47620},
-        {"tgin hot", [](CRecupRigenerativoSect& s) { s.tgin = 59.99; }, [](CRecupRigenerativoSect& s) { s.tgin = 60; },
-         30130},
+        {"not valid", [](CRecupRigenerativoSect& s) { s.Valida = 1; },
+         [](CRecupRigenerativoSect& s) { s.Valida = 0; }, 47480},
+        {"dpmax", [](CRecupRigenerativoSect& s) { s.dpmax = 0.01; },
+         [](CRecupRigenerativoSect& s) { s.dpmax = 0; }, 47560},
+        {"air flow", [](CRecupRigenerativoSect& s) { s.portata = 1; },
+         [](CRecupRigenerativoSect& s) { s.portata = 0; }, 47620},
+        {"tgin hot", [](CRecupRigenerativoSect& s) { s.tgin = 59.99; },
+         [](CRecupRigenerativoSect& s) { s.tgin = 60; }, 30130},
         {"tginRec hot", [](CRecupRigenerativoSect& s) { s.tginRec = 59.99; },
          [](CRecupRigenerativoSect& s) { s.tginRec = 65; }, 30130},
-        {"tgin cold", [](CRecupRigenerativoSect& s) { s.tgin = -40; }, [](CRecupRigenerativoSect& s) { s.tgin = -40.01; },
-         47490},
+        {"tgin cold", [](CRecupRigenerativoSect& s) { s.tgin = -40; },
+         [](CRecupRigenerativoSect& s) { s.tgin = -40.01; }, 47490},
         {"tginRec cold", [](CRecupRigenerativoSect& s) { s.tginRec = -40; },
          [](CRecupRigenerativoSect& s) { s.tginRec = -41; }, 47490},
         {"RM tubes", [](CRecupRigenerativoSect& s) { s.BattRM.Riga.AltezzaAlettata = 1000; },
          [](CRecupRigenerativoSect& s) { s.BattRM.Riga.AltezzaAlettata = 1010; }, 1141080},
-        {"RE tubes P60", [](CRecupRigenerativoSect& s) { s.BattRE.Riga = {}; s.BattRE.Riga = RigaP40(); s.BattRE.Riga.Geometria = 1; s.BattRE.Riga.AltezzaAlettata = 960; },
-         [](CRecupRigenerativoSect& s) { s.BattRE.Riga.Geometria = 1; s.BattRE.Riga.AltezzaAlettata = 1000; }, 1141080},
-        {"RE tubes pitch 30", [](CRecupRigenerativoSect& s) { s.BattRE.Riga.Geometria = 2; s.BattRE.Riga.AltezzaAlettata = 990; },
-         [](CRecupRigenerativoSect& s) { s.BattRE.Riga.Geometria = 2; s.BattRE.Riga.AltezzaAlettata = 1000; }, 1141080},
+        {"RE tubes P60",
+         [](CRecupRigenerativoSect& s) {
+             s.BattRE.Riga = {};
+             s.BattRE.Riga = RigaP40();
+             s.BattRE.Riga.Geometria = 1;
+             s.BattRE.Riga.AltezzaAlettata = 960;
+         },
+         [](CRecupRigenerativoSect& s) {
+             s.BattRE.Riga.Geometria = 1;
+             s.BattRE.Riga.AltezzaAlettata = 1000;
+         },
+         1141080},
+        {"RE tubes pitch 30",
+         [](CRecupRigenerativoSect& s) {
+             s.BattRE.Riga.Geometria = 2;
+             s.BattRE.Riga.AltezzaAlettata = 990;
+         },
+         [](CRecupRigenerativoSect& s) {
+             s.BattRE.Riga.Geometria = 2;
+             s.BattRE.Riga.AltezzaAlettata = 1000;
+         },
+         1141080},
         {"finned height 0", [](CRecupRigenerativoSect&) {},
          [](CRecupRigenerativoSect& s) { s.BattRE.Riga.AltezzaAlettata = 0; }, 1141080},
         {"FR air below liquid", [](CRecupRigenerativoSect& s) { s.tginFredda = 7; },
@@ -128,8 +152,16 @@ TEST_F(CalcoloRigenerativoTest, ChecksRefuseJustBeyondEachLimit) {
          [](CRecupRigenerativoSect& s) { s.tginFredda = 60; }, 30130},
         {"FR liquid not below outlet", [](CRecupRigenerativoSect& s) { s.tloutFredda = 7.01; },
          [](CRecupRigenerativoSect& s) { s.tloutFredda = 7; }, 47490},
-        {"FR liquid outlet of another kind", [](CRecupRigenerativoSect& s) { s.tipoportliqFredda = 1; s.tloutFredda = 5; },
-         [](CRecupRigenerativoSect& s) { s.tipoportliqFredda = 0; s.tloutFredda = 5; }, 47490},
+        {"FR liquid outlet of another kind",
+         [](CRecupRigenerativoSect& s) {
+             s.tipoportliqFredda = 1;
+             s.tloutFredda = 5;
+         },
+         [](CRecupRigenerativoSect& s) {
+             s.tipoportliqFredda = 0;
+             s.tloutFredda = 5;
+         },
+         47490},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -183,10 +215,10 @@ TEST_F(CalcoloRigenerativoTest, HotAirPassesWithAFanEarlierInTheLine) {
 
 TEST_F(CalcoloRigenerativoTest, CoilLimitWarningsComposeTheirTextsAndNeverStop) {
     limiti_ = {Limite(1, 0, 30), Limite(2, 15, 40), Limite(3, 20, 35, 5, 10)};
-    s_->tgin = 32;        // above TAMAX of kind 1
-    s_->tginRec = 14;     // below TAMIN of kind 2
-    s_->tginFredda = 36;  // above TAMAX of kind 3
-    s_->tlinFredda = 4;   // below TFINMIN
+    s_->tgin = 32;       // above TAMAX of kind 1
+    s_->tginRec = 14;    // below TAMIN of kind 2
+    s_->tginFredda = 36; // above TAMAX of kind 3
+    s_->tlinFredda = 4;  // below TFINMIN
     s_->tloutFredda = 12;
     EXPECT_EQ(calcola(), EsitoRigenerativo::Calcolata);
     const QString atteso = QStringLiteral(
@@ -293,16 +325,44 @@ TEST_F(CalcoloRigenerativoTest, ColdCoilFailuresShowTheirCodes) {
         QString testo;
     };
     const std::vector<Caso> casi = {
-        {"150 as 15000", {}, [](coilcalc::Risultati& r) { r = ComponenteScriptato::Fallimento(150); return 0; },
+        {"150 as 15000",
+         {},
+         [](coilcalc::Risultati& r) {
+             r = ComponenteScriptato::Fallimento(150);
+             return 0;
+         },
          QStringLiteral("T47415")},
-        {"2101 silent", {}, [](coilcalc::Risultati& r) { r = ComponenteScriptato::Fallimento(2101); return 0; }, {}},
-        {"2008", {}, [](coilcalc::Risultati& r) { r = ComponenteScriptato::Fallimento(2008); return 0; },
+        {"2101 silent",
+         {},
+         [](coilcalc::Risultati& r) {
+             r = ComponenteScriptato::Fallimento(2101);
+             return 0;
+         },
+         {}},
+        {"2008",
+         {},
+         [](coilcalc::Risultati& r) {
+             r = ComponenteScriptato::Fallimento(2008);
+             return 0;
+         },
          QStringLiteral("T47430")},
-        {"11000", {}, [](coilcalc::Risultati& r) { r = ComponenteScriptato::Fallimento(11000); return 0; },
+        {"11000",
+         {},
+         [](coilcalc::Risultati& r) {
+             r = ComponenteScriptato::Fallimento(11000);
+             return 0;
+         },
          QStringLiteral("T1140810")},
-        {"kind 8", {}, [](coilcalc::Risultati& r) { r = ComponenteScriptato::Fallimento(8100); return 0; }, {}},
+        {"kind 8",
+         {},
+         [](coilcalc::Risultati& r) {
+             r = ComponenteScriptato::Fallimento(8100);
+             return 0;
+         },
+         {}},
         {"nothing written", {}, [](coilcalc::Risultati&) { return 0; }, {}},
-        {"an empty first value and no code", {},
+        {"an empty first value and no code",
+         {},
          [](coilcalc::Risultati& r) {
              r[1] = coilcalc::Valore{coilcalc::Tag::Vuoto, 0, 0, {}};
              return 0;
@@ -313,7 +373,10 @@ TEST_F(CalcoloRigenerativoTest, ColdCoilFailuresShowTheirCodes) {
              s.BattFR.Riga.Geometria = 94;
              s.BattFR.Riga.AltezzaAlettata = 1010;
          },
-         [](coilcalc::Risultati& r) { r = ComponenteScriptato::Fallimento(11410); return 0; },
+         [](coilcalc::Risultati& r) {
+             r = ComponenteScriptato::Fallimento(11410);
+             return 0;
+         },
          QStringLiteral("T1141080")},
     };
     for (const Caso& c : casi) {
@@ -351,7 +414,7 @@ TEST_F(CalcoloRigenerativoTest, BlocksCarryTheSectionAndItsRows) {
     const double aria = 10000 / 1.20433; // at 84134.05 Pa the pressure factor is 1
     EXPECT_DOUBLE_EQ(p[9], aria);
     EXPECT_DOUBLE_EQ(p[19], aria);
-    EXPECT_EQ(p[4], 30);  // glycol kind 1: by volume
+    EXPECT_EQ(p[4], 30); // glycol kind 1: by volume
     EXPECT_EQ(p[6], 0);
     EXPECT_EQ(p[7], 1);
     EXPECT_EQ(p[53], 2);

@@ -54,7 +54,9 @@ public:
     int RisultatiDellaCoppia(double& z, coilcalc::RisultatiCoppia& r) override {
         return vero_.RisultatiDellaCoppia(z, r);
     }
-    int CasoEstivoCoppia(double& z, coilcalc::RisultatiCoppia& r) override { return vero_.CasoEstivoCoppia(z, r); }
+    int CasoEstivoCoppia(double& z, coilcalc::RisultatiCoppia& r) override {
+        return vero_.CasoEstivoCoppia(z, r);
+    }
     double PrezzoBatteria(const QString& c, const coilcalc::Richiesta& r, coilcalc::Risultati& o,
                           coilcalc::BloccoLavoroPrezzo& l) override {
         return vero_.PrezzoBatteria(c, r, o, l);
@@ -98,7 +100,8 @@ protected:
                    .arg(int(e))
                    .arg(s_->Calcolata ? 1 : 0)
                    .arg(reg_->codici.empty() ? QStringLiteral("-") : QString::number(reg_->codici.front()));
-        if (!vista_.messaggi.isEmpty()) out += QStringLiteral("boxes: %1\n").arg(vista_.messaggi.join(QStringLiteral(" | ")));
+        if (!vista_.messaggi.isEmpty())
+            out += QStringLiteral("boxes: %1\n").arg(vista_.messaggi.join(QStringLiteral(" | ")));
         if (!s_->MessaggioLimiti.isEmpty()) out += QStringLiteral("limits: %1\n").arg(s_->MessaggioLimiti);
         for (const coilcalc::RichiestaCoppia& c : reg_->coppie)
             out += QStringLiteral("pair request: %1\n").arg(Blocco(c));
@@ -116,7 +119,10 @@ protected:
                    .arg(m.efficienza, m.descrizioneRE, m.descrizioneRM, m.descrizioneFR);
         const char* righe[] = {"RE", "FR", "RM", "pre", "winter", "partial", "summer"};
         for (int r = 0; r < kRigheRigenerativo; ++r)
-            out += QStringLiteral("row %1: %2\n").arg(QLatin1String(righe[r]), QStringList(m.righe[size_t(r)].celle.begin(), m.righe[size_t(r)].celle.end()).join(QLatin1Char(' ')));
+            out += QStringLiteral("row %1: %2\n")
+                       .arg(QLatin1String(righe[r]),
+                            QStringList(m.righe[size_t(r)].celle.begin(), m.righe[size_t(r)].celle.end())
+                                .join(QLatin1Char(' ')));
         return out;
     }
 
@@ -152,7 +158,8 @@ TEST_F(GoldenRigenerativoTest, CalculationsThroughTheStandIn) {
     s_->BattFR.Riga.Geometria = 94;
     s_->BattFR.Riga.AltezzaAlettata = 1010;
     out += Caso(QStringLiteral("cold coil error"));
-    EXPECT_TRUE(matchesGolden(out.toUtf8(), QStringLiteral("tests/sections/recovery/runaround/calcolo/golden/calcoli.txt")));
+    EXPECT_TRUE(matchesGolden(
+        out.toUtf8(), QStringLiteral("tests/sections/recovery/runaround/calcolo/golden/calcoli.txt")));
 }
 
 // Each handling kind of the component's codes and each refused input, as
@@ -228,7 +235,8 @@ TEST_F(GoldenRigenerativoTest, ErrorHandlingAndRefusals) {
                    .arg(int(e))
                    .arg(vista_.messaggi.join(QStringLiteral(" | ")));
     }
-    EXPECT_TRUE(matchesGolden(out.toUtf8(), QStringLiteral("tests/sections/recovery/runaround/calcolo/golden/errori.txt")));
+    EXPECT_TRUE(matchesGolden(out.toUtf8(),
+                              QStringLiteral("tests/sections/recovery/runaround/calcolo/golden/errori.txt")));
 }
 
 } // namespace

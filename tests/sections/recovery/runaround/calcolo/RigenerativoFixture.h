@@ -144,7 +144,8 @@ public:
         scelte[size_t(slot)] = id;
     }
 
-    int controlliASezione = 0, sezioneAControlli = 0, risultati = 0, verifica = 0, etichetta = 0, finestra = 0;
+    int controlliASezione = 0, sezioneAControlli = 0, risultati = 0, verifica = 0, etichetta = 0,
+        finestra = 0;
     int descrizioniSvuotate = 0;
     QString avvisoRosso = QStringLiteral("(untouched)"), limiti;
     QStringList messaggi;

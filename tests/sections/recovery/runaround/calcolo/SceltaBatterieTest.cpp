@@ -17,7 +17,8 @@ protected:
         macchina_ = offer_.GetNumeroMacchina(99);
         ASSERT_GT(macchina_, 0);
         ASSERT_TRUE(cat_.open(path(QStringLiteral("cat.mdb")), db::Access::Create));
-        ASSERT_TRUE(cat_.execScript(QString::fromUtf8(readAll(source(QStringLiteral("data/db/macchine.schema.sql"))))));
+        ASSERT_TRUE(cat_.execScript(
+            QString::fromUtf8(readAll(source(QStringLiteral("data/db/macchine.schema.sql"))))));
         // id, machine, role, rows, geometry, finned height
         riga(11, macchina_, 2, 8, 94, 1000);
         riga(10, macchina_, 2, 6, 94, 1000); // fewer rows: first in the list
@@ -34,10 +35,11 @@ protected:
     }
     void riga(int id, int macchina, int ruolo, int ranghi, int geometria, int altezza) {
         ASSERT_TRUE(cat_.execScript(
-            QStringLiteral("INSERT INTO [SEZIONE BATTERIA] (IDBATTERIA, SECTTYPE, IDMACCHINA, DESCRBATT, GEOMETRIA, "
-                           "TUBO, ALETTA, PASSO, NRANGHI, NCIRCUITI, RISERVA10, ALTEZZA, LARGHEZZA, RANGHI, CIRCUITI, "
-                           "MATALETTA, PASSOALETTE, MATTUBI, TIPOBATTRECUPERO) VALUES (%1, 32, %2, 'JOV %3R %1', %4, "
-                           "0, 1, 2.5, %3, 12, 1, %5, 1500, %3, 12, 1, 2.5, 0, %6);")
+            QStringLiteral(
+                "INSERT INTO [SEZIONE BATTERIA] (IDBATTERIA, SECTTYPE, IDMACCHINA, DESCRBATT, GEOMETRIA, "
+                "TUBO, ALETTA, PASSO, NRANGHI, NCIRCUITI, RISERVA10, ALTEZZA, LARGHEZZA, RANGHI, CIRCUITI, "
+                "MATALETTA, PASSOALETTE, MATTUBI, TIPOBATTRECUPERO) VALUES (%1, 32, %2, 'JOV %3R %1', %4, "
+                "0, 1, 2.5, %3, 12, 1, %5, 1500, %3, 12, 1, 2.5, 0, %6);")
                 .arg(id)
                 .arg(macchina)
                 .arg(ranghi)
@@ -200,9 +202,9 @@ TEST_F(SceltaBatterieTest, FormRules) {
         short piega;
     };
     const std::vector<Caso> casi = {
-        {0, 2.8, SezUmidifVapore, 0, false, 1},   {0, 2.8, SezCameraMiscela, 102750, false, 1},
+        {0, 2.8, SezUmidifVapore, 0, false, 1},      {0, 2.8, SezCameraMiscela, 102750, false, 1},
         {0, 3.2, SezCameraMiscela, 102755, true, 1}, {0, 3.2, SezUmidifPacco, 0, false, 1},
-        {6, 3.2, SezCameraMiscela, 0, false, 3},   {4, 2.0, SezCameraMiscela, 0, false, 1},
+        {6, 3.2, SezCameraMiscela, 0, false, 3},     {4, 2.0, SezCameraMiscela, 0, false, 1},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.separatore * 1000 + int(c.velocita * 10) + c.successivo);

@@ -49,7 +49,9 @@ TEST_F(VerificaRigenerativoTest, FourDutiesOnTheLoopCoilsWithTheirOwnValues) {
         double ranghi, tgin, umgin, tlin, tlout;
         int slot;
     };
-    const Atteso attesi[] = {{6, -5, 80, 45, 35, 30}, {8, 21.7, 58, 50, 40, 31}, {8, 20, 80, 45, 35, 28},
+    const Atteso attesi[] = {{6, -5, 80, 45, 35, 30},
+                             {8, 21.7, 58, 50, 40, 31},
+                             {8, 20, 80, 45, 35, 28},
                              {8, 13.3, 100, 50, 40, 29}};
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
@@ -155,9 +157,10 @@ TEST_F(VerificaRigenerativoTest, DutyLimitWarnings) {
     // Pre-heating: air -5 below -4. Partial: liquid 50 above 49; winter:
     // nothing; summer: air 13.3 below 15, liquid 50 above 49. The pair's
     // own warnings come first (none here: 32 and 14 C with 14 below 15).
-    EXPECT_EQ(s_->MessaggioLimiti,
-              QStringLiteral("T148224: T102900 15.00 \n\nT148670: T102900 -4.00 \n\nT148680: T102903 49.00 \n\n"
-                             "T148700: T102900 15.00: T102903 49.00"));
+    EXPECT_EQ(
+        s_->MessaggioLimiti,
+        QStringLiteral("T148224: T102900 15.00 \n\nT148670: T102900 -4.00 \n\nT148680: T102903 49.00 \n\n"
+                       "T148700: T102900 15.00: T102903 49.00"));
     EXPECT_EQ(vista_.limiti, s_->MessaggioLimiti);
 }
 
