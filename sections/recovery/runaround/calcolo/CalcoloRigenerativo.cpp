@@ -100,8 +100,10 @@ bool CCalcoloRigenerativo::Rifiuta(int testo) {
 }
 
 double CCalcoloRigenerativo::Pressione() const {
+    // A pressure that is no figure counts as 0: the air flows sent are then
+    // 0, which the component refuses, rather than NaN.
     const double p = s_.Offerta ? s_.Offerta->PressioneAria : 101325;
-    return std::isfinite(p) && p > 0 ? p : 101325;
+    return std::isfinite(p) && p > 0 ? p : 0;
 }
 
 const std::vector<infoCfgLimiteCoil>& CCalcoloRigenerativo::Limiti() const {

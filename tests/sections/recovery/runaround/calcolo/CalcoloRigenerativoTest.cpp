@@ -3,6 +3,8 @@
 // warnings, the codes of each call and their messages, the blocks sent.
 #include "tests/sections/recovery/runaround/calcolo/RigenerativoFixture.h"
 
+#include <cmath>
+
 using namespace zan;
 using namespace zantest;
 
@@ -306,6 +308,26 @@ TEST_F(CalcoloRigenerativoTest, NoBoxesInTheRegressionTest) {
     EXPECT_EQ(c.OnCalcola(), EsitoRigenerativo::DatiRifiutati);
     EXPECT_EQ(c.UltimoTesto(), 47560);
     EXPECT_TRUE(vista_.messaggi.isEmpty());
+}
+
+TEST_F(CalcoloRigenerativoTest, AZeroPressureSendsNoAirRatherThanNaN) {
+    comp_->codiceCoppia = 2101; // what the component answers a request without air
+    for (double p : {0.0, -5.0, std::nan("")}) {
+        SCOPED_TRACE(p);
+        offer_.PressioneAria = p;
+        comp_->coppie.clear();
+        EXPECT_EQ(calcola(), EsitoRigenerativo::ErroreCoppia);
+        ASSERT_EQ(comp_->coppie.size(), 1u);
+        for (double v : comp_->coppie[0])
+            EXPECT_TRUE(std::isfinite(v));
+        EXPECT_EQ(comp_->coppie[0][9], 0);
+        EXPECT_EQ(comp_->coppie[0][19], 0);
+        EXPECT_TRUE(vista_.messaggi.isEmpty());
+    }
+    // The partial post-heating's mixing leaves the block as it is.
+    coilcalc::Risultati b = ComponenteScriptato::RisultatoSingolo(30);
+    MiscelaPostParziale(b, ComponenteScriptato::ListaCoppia(), 9000, 4000, 0);
+    EXPECT_EQ(*b[2].Numero(), 30);
 }
 
 TEST_F(CalcoloRigenerativoTest, AnEmptyPairListCountsAsCalculatedWithoutColdCoil) {
