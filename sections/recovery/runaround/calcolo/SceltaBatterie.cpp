@@ -165,8 +165,12 @@ void RiprendiRigenerativoCaricato(CBaseSect& sezione, const OpzioniSceltaBatteri
     else
         scelta.CaricaBatterie();
     const bool calcola = opzioni.ricalcoloMassivo ? opzioni.ricalcolaSezioni : s->Offerta->TestMode;
-    if (calcola && !(s->Calcolata && !opzioni.ricalcoloMassivo))
-        CCalcoloRigenerativo(*s, nullptr, opzioni).OnCalcola();
+    if (!calcola || (s->Calcolata && !opzioni.ricalcoloMassivo)) return;
+    // Within the load: no hint 1137 and no fan update, the load takes the
+    // fans again once the unit is complete.
+    OpzioniRigenerativo calcolo = opzioni;
+    calcolo.ricalcoloMassivo = true;
+    CCalcoloRigenerativo(*s, nullptr, calcolo).OnCalcola();
 }
 
 } // namespace zan
