@@ -217,3 +217,30 @@ EsitoSeparatore CambioSeparatoreRigenerativo(CRecupRigenerativoSect& s, int sepa
 }
 
 } // namespace zan
+
+namespace zan {
+
+bool CalcolaRigenerativiDellUnita(COffer& unita, QStringList* motivi) {
+    bool tutte = true;
+    for (CBaseSect* b : unita.ListaSezioni) {
+        auto* s = b && b->IdSezione == SezRecuperatoreRigenerativo ? dynamic_cast<CRecupRigenerativoSect*>(b)
+                                                                   : nullptr;
+        if (!s) continue;
+        s->Calcolata = false;
+        OpzioniSceltaBatterie o;
+        CSceltaBatterie(*s, nullptr, o).CaricaBatterie();
+        o.ricalcoloMassivo = true;
+        CCalcoloRigenerativo c(*s, nullptr, o);
+        const EsitoRigenerativo e = c.OnCalcola();
+        if (e == EsitoRigenerativo::Calcolata) continue;
+        tutte = false;
+        if (motivi)
+            *motivi << QStringLiteral("section %1: not calculated (%2, text %3)")
+                           .arg(s->Posizione)
+                           .arg(int(e))
+                           .arg(c.UltimoTesto());
+    }
+    return tutte;
+}
+
+} // namespace zan

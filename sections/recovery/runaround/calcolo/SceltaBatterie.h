@@ -121,3 +121,16 @@ struct EsitoSeparatore {
 EsitoSeparatore CambioSeparatoreRigenerativo(CRecupRigenerativoSect& s, int separatore);
 
 } // namespace zan
+
+namespace zan {
+
+class COffer;
+
+// Every run-around section of a unit without views (a demo unit, a unit
+// recalculated as a whole): its coils chosen as the form's refill does
+// (the stored ids kept), then calculated without boxes, hints or fan
+// updates. True when each one was calculated; the reasons of the others
+// (the section's position and the text of its refusal) in `motivi`.
+bool CalcolaRigenerativiDellUnita(COffer& unita, QStringList* motivi = nullptr);
+
+} // namespace zan

@@ -65,3 +65,22 @@ TEST_F(RiaperturaRigenerativo, TheStoredCoilsComeBackThroughBothLoads) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RiaperturaRigenerativo, AUnitWithoutViewsCalculatesItsRunAroundSections) {
+    s_->BattRE = s_->BattRM = s_->BattFR = {};
+    QStringList motivi;
+    EXPECT_TRUE(CalcolaRigenerativiDellUnita(offer_, &motivi)) << motivi.join('|').toStdString();
+    EXPECT_TRUE(s_->Calcolata);
+    EXPECT_TRUE(s_->BattRE.Scelta && s_->BattFR.Scelta);
+    EXPECT_TRUE(vista_.hint.empty());
+    // Without the controls package: not calculated, and said why.
+    offer_.REGOLAZIONE = 0;
+    EXPECT_FALSE(CalcolaRigenerativiDellUnita(offer_, &motivi));
+    EXPECT_FALSE(s_->Calcolata);
+    ASSERT_EQ(motivi.size(), 1);
+    EXPECT_TRUE(motivi[0].startsWith(QStringLiteral("section 1:")));
+}
+
+} // namespace
