@@ -36,6 +36,7 @@
 #include "sections/framework/SectionTypes.h"
 #include "sections/recovery/plate/selection/SelezioneStatico.h"
 #include "sections/recovery/rotary/selection/SelezioneRotativo.h"
+#include "sections/recovery/runaround/calcolo/SceltaBatterie.h"
 
 #include <QDate>
 #include <cmath>
@@ -741,10 +742,11 @@ bool COffer::LoadSezioniRiga() {
     }
     // A heat wheel or plate exchanger selects again and takes its stored
     // choice back, as its form does after a load, before the fans sum the
-    // drops of their line.
+    // drops of their line; a run-around section takes its stored coils back.
     for (const Caricata& c : caricate) {
         RiprendiSelezioneCaricata(*c.sezione);
         RiprendiSelezioneStaticoCaricata(*c.sezione);
+        RiprendiRigenerativoCaricato(*c.sezione);
     }
     RicalcolaBatterieCaricate(*this);
     // A fan keeps its choice but not its motor and price: it is taken again.

@@ -26,6 +26,7 @@
 #include "sections/multizone/MultizonaSect.h"
 #include "sections/recovery/plate/selection/SelezioneStatico.h"
 #include "sections/recovery/rotary/selection/SelezioneRotativo.h"
+#include "sections/recovery/runaround/calcolo/SceltaBatterie.h"
 
 #include <memory>
 #include <set>
@@ -126,6 +127,8 @@ void RegolePagine(CBaseSect& s, bool caricate) {
     // A heat wheel or plate exchanger selects again and takes its stored choice back.
     if (caricate) RiprendiSelezioneCaricata(s);
     if (caricate) RiprendiSelezioneStaticoCaricata(s);
+    // A run-around section takes its stored coils back (and is calculated in the regression test).
+    if (caricate) RiprendiRigenerativoCaricato(s);
     const int tipo = s.IdSezione;
     const Pagina pagina = PaginaDi(tipo);
     if (pagina == Pagina::Nessuna) return;

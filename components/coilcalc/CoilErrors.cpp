@@ -29,6 +29,13 @@ RegoleErrori RegolePaginaVerifica() {
     return r;
 }
 
+RegoleErrori RegoleRecuperoRigenerativo() {
+    RegoleErrori r;
+    r.testoAltraCategoria = kTestoCategoria1;
+    r.codiceMuto = kCodiceFineSilenziosa;
+    return r;
+}
+
 RegoleErrori RegoleCoppia(int marca, int flagCatalogo) {
     RegoleErrori r;
     if (marca != 1) {
@@ -60,11 +67,11 @@ int TestoDellaCategoria(int categoria, const RegoleErrori& regole) {
     case 6:
         return kTestoCategoria6;
     case 11:
-        return regole.testoCategoria11 != 0 ? regole.testoCategoria11 : kTestoAltraCategoria;
+        return regole.testoCategoria11 != 0 ? regole.testoCategoria11 : regole.testoAltraCategoria;
     case 15:
         return kTestoCategoria15;
     default:
-        return kTestoAltraCategoria;
+        return regole.testoAltraCategoria;
     }
 }
 

@@ -33,6 +33,9 @@ struct RegoleErrori {
     bool rigaCoppia = false;
     // Category 11's own text; 0: that of any other category.
     int testoCategoria11 = 0;
+    // The text of a category without one of its own (0 and below, 8 to 14
+    // without 11's, 16 and above).
+    int testoAltraCategoria = kTestoAltraCategoria;
     // A code shown nothing, besides category 8.
     std::optional<int> codiceMuto;
     // The text follows "<text 10237> <text 13030> : ".
@@ -50,6 +53,9 @@ RegoleErrori RegoleEvaporatore();
 // The coil check page (C): categories only, category 11 its own text, the
 // check prefix.
 RegoleErrori RegolePaginaVerifica();
+// The run-around recovery section: the 65-row table, 47410 for a category
+// without a text of its own, code 2101 silent.
+RegoleErrori RegoleRecuperoRigenerativo();
 // The recovery pair of coil maker marca with its catalogue flag: maker 1
 // with the catalogue the 66-row table, maker 1 without it the categories
 // with category 11 its own text, any other maker "UNKNOWN ERROR".

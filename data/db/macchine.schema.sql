@@ -683,6 +683,19 @@ CREATE TABLE "SEZIONE BATTERIA" (
            "PASSOALETTE" = "PASSO" AND "MATTUBI" = "TUBO")
 );
 CREATE INDEX "SEZIONE BATTERIA_SCELTA" ON "SEZIONE BATTERIA" ("SECTTYPE", "IDMACCHINA", "MATALETTA", "RANGHI");
+-- The run-around coils' own values (coils of section type 32): the fin and
+-- tube wall thickness and the frame material the coil component is given,
+-- and the smaller coil of the partial post-heating check (circuits and
+-- finned height; NULL or -1: none). The section reads a coil row as
+-- [SEZIONE BATTERIA]'s columns with these five after them.
+CREATE TABLE "SEZIONE BATTERIA RIGENERATIVO" (
+    "IDBATTERIA"       INTEGER NOT NULL PRIMARY KEY, -- the coil of [SEZIONE BATTERIA]
+    "SPESSOREALETTA"   REAL,    -- fin thickness, mm
+    "SPESSORETUBO"     REAL,    -- tube wall thickness, mm
+    "TELAIO"           INTEGER, -- frame: 0 galvanised steel, 1 stainless 304, 2 stainless 316L, other aluminium
+    "CIRCUITIPARZIALI" INTEGER, -- circuits of the partial post-heating coil
+    "ALTEZZAPARZIALE"  INTEGER  -- finned height of the partial post-heating coil, mm
+);
 -- Electric heaters. The face-area classes of product line 1: the unit's net
 -- face (m2) within MINIMO and MASSIMO offers the catalogue heaters of KWMIN
 -- to KWMAX kW (read by position: 4 and 5).

@@ -811,10 +811,58 @@ CREATE TABLE "SEZIONE_PLENUM" (
 CREATE INDEX "SEZIONE_PLENUM_IDOFFERRIGHE" ON "SEZIONE_PLENUM" ("IDOFFERRIGHE");
 CREATE INDEX "SEZIONE_PLENUM_IDSEZOFFERTA" ON "SEZIONE_PLENUM" ("IDSEZOFFERTA");
 
+-- The run-around coil recovery (type 32): its inputs, the three coils' catalogue ids;
+-- read back by column position (49 columns).
 CREATE TABLE "SEZIONE_RECRIGENERATIVO" (
     "ID"           INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
     "IDOFFER"      INTEGER,  -- 2
-    "IDSEZOFFERTA" INTEGER   -- 3
+    "IDSEZOFFERTA" INTEGER,  -- 3
+    "Predisp"      INTEGER,  -- 4 only the preparation is supplied
+    "Verifica"     INTEGER,  -- 5 summer check
+    "tgin"                       REAL, -- 6
+    "umgin"                      REAL, -- 7
+    "tginRec"                    REAL, -- 8
+    "umginRec"                   REAL, -- 9
+    "portata"                    REAL, -- 10
+    "percGlicole"                REAL, -- 11
+    "percGlicoleFredda"          REAL, -- 12
+    "dpmax"                      REAL, -- 13
+    "tginFredda"                 REAL, -- 14
+    "umginFredda"                REAL, -- 15
+    "tlinFredda"                 REAL, -- 16
+    "tloutFredda"                REAL, -- 17
+    "tginPre"                    REAL, -- 18
+    "umginPre"                   REAL, -- 19
+    "tginPostPr"                 REAL, -- 20
+    "umginPostPr"                REAL, -- 21
+    "tginPostInv"                REAL, -- 22
+    "umginPostInv"               REAL, -- 23
+    "tginPostEst"                REAL, -- 24
+    "umginPostEst"               REAL, -- 25
+    "tlinPre"                    REAL, -- 26
+    "tloutPre"                   REAL, -- 27
+    "tlinPostPr"                 REAL, -- 28
+    "tloutPostPr"                REAL, -- 29
+    "tlinPostInv"                REAL, -- 30
+    "tloutPostInv"               REAL, -- 31
+    "tlinPostEst"                REAL, -- 32
+    "tloutPostEst"               REAL, -- 33
+    "tipoliq"                    INTEGER, -- 34 loop liquid id
+    "tipoliqFredda"              INTEGER, -- 35 cold-coil liquid id
+    "tipoportliqFredda"          INTEGER, -- 36
+    "tipoglic"                   INTEGER, -- 37
+    "tipoglicFredda"             INTEGER, -- 38
+    "tipocircuiti"               INTEGER, -- 39
+    "separatore"                 INTEGER, -- 40 droplet separator kind (0 none)
+    "Tolleranza"                 INTEGER, -- 41 calculation kind
+    "tipoPortLPre"               INTEGER, -- 42
+    "tipoPortLPostPar"           INTEGER, -- 43
+    "tipoPortLPostInv"           INTEGER, -- 44
+    "tipoPortLPostEst"           INTEGER, -- 45
+    "selectedBattTabella"        INTEGER, -- 46 IDBATTERIA of coil RE (-1 none)
+    "selectedBattRecTabella"     INTEGER, -- 47 IDBATTERIA of coil RM
+    "selectedBattFreddaTabella"  INTEGER, -- 48 IDBATTERIA of the cold coil
+    "UmidPacco"                  INTEGER -- 49 humidifier pack (0 none)
 );
 CREATE INDEX "SEZIONE_RECRIGENERATIVO_IDOFFER" ON "SEZIONE_RECRIGENERATIVO" ("IDOFFER");
 CREATE INDEX "SEZIONE_RECRIGENERATIVO_IDSEZOFFERTA" ON "SEZIONE_RECRIGENERATIVO" ("IDSEZOFFERTA");

@@ -1,11 +1,14 @@
 // The heat-recovery sections made by the factory: the rotary heat wheel
-// (type 23) and the plate exchanger (type 22; type 31 is the same section
-// made adiabatic at once, keeping the type id 22).
+// (type 23), the plate exchanger (type 22; type 31 is the same section
+// made adiabatic at once, keeping the type id 22) and the run-around coil
+// recovery (type 32, registered from its folder).
 #include "sections/framework/SectionKinds.h"
 #include "sections/recovery/plate/RecupStaticoSect.h"
 #include "sections/recovery/rotary/RecupRotativoSect.h"
 
 namespace zan {
+
+void RegistraRecuperoRigenerativo(CRegistroSezioni& registro); // runaround/Registrazione.cpp
 
 void RegistraSezioni_recovery(CRegistroSezioni& registro) {
     registro.Registra(SezRecuperatoreRotativo, [](const TrattiSezione&) -> std::unique_ptr<CBaseSect> {
@@ -19,6 +22,7 @@ void RegistraSezioni_recovery(CRegistroSezioni& registro) {
         s->SetAdiabatico();
         return s;
     });
+    RegistraRecuperoRigenerativo(registro);
 }
 
 } // namespace zan

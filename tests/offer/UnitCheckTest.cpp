@@ -51,6 +51,13 @@ protected:
         for (int t : tipi) {
             CBaseSect* s = o.AddSezione(unsigned(t), -1);
             ASSERT_NE(s, nullptr) << t;
+            if (t == SezRecuperatoreRigenerativo) {
+                // A plain section that keeps the length given: the base
+                // section of the run-around recovery's type.
+                s = new CBaseSectGrid(t);
+                s->Offerta = &o;
+                o.SetSezione(o.GetNumSezioni() - 1, s);
+            }
             // The section's options at their catalogue defaults, as a new section has them.
             s->CaricaAccessoriCatalogo();
         }
@@ -294,8 +301,8 @@ TEST_F(UnitCheck, AUnitWithNothingToPlaceIsNotEdited) {
 
 TEST_F(UnitCheck, ALongDeckIsSplitIntoModulesTheSameOnEveryRun) {
     // Four sections of 2500 mm on one deck of at most 6000 mm: two junctions.
-    // Regenerative heat recoveries, base sections that keep the length given
-    // (a filter or a silencer computes its own).
+    // Base sections of the run-around recovery's type, which keep the length
+    // given (a filter or a silencer computes its own).
     costruisci({SezRecuperatoreRigenerativo, SezRecuperatoreRigenerativo, SezRecuperatoreRigenerativo,
                 SezRecuperatoreRigenerativo});
     o.AUTOGIUNZIONE = 0;

@@ -20,9 +20,26 @@ namespace {
 
 using Check = SectionEditFixture;
 
-// A plain section that keeps the length given: the regenerative heat
-// recovery, a kind that keeps the base section's rules.
+// A plain section that keeps the length given: a base section of the
+// run-around recovery's type, put in place of the run-around section the
+// frame inserts (build below).
 constexpr int kPiana = zan::SezRecuperatoreRigenerativo;
+
+// Puts a base section in place of the section at the index, its view and
+// pages shown the new one.
+void basePiana(zan::COffer& o, int i) {
+    zan::CBaseSect* vecchia = o.GetSezione(i);
+    auto* b = new zan::CBaseSectGrid(vecchia->IdSezione);
+    b->Offerta = &o;
+    b->SetPosizione(vecchia->GetPosizione());
+    b->Vista = vecchia->Vista;
+    if (zan::CTabFormView* v = b->Vista) {
+        v->section = b;
+        for (int p = 0; zan::CPaginaSezione* pagina = v->GetVista(p); ++p)
+            pagina->section = b;
+    }
+    o.SetSezione(i, b);
+}
 
 // The demo size's passage and flow, in which the filters lay out their
 // banks and a plate exchanger is selected; the return line, where there is
@@ -38,8 +55,10 @@ void taglia(zan::COffer& o) {
 // Builds a unit of the given types whose sections all count as calculated.
 void build(Check& t, const std::vector<int>& tipi) {
     taglia(t.offer());
-    for (int tipo : tipi)
+    for (int tipo : tipi) {
         t.insert(tipo);
+        if (tipo == kPiana) basePiana(t.offer(), t.offer().GetNumSezioni() - 1);
+    }
 }
 
 void valide(zan::COffer& o, int lunghezza) {
@@ -434,6 +453,7 @@ TEST_F(Check, AFanWithoutItsOwnPlenumChoiceGetsNoneAfterAMixingBoxOrARecovery) {
         // An inspection section stays only where the user placed it.
         insert(10);
         insert(prima, prima == 26 ? 65000 + 1 : 0);
+        if (prima == kPiana) basePiana(offer(), 1);
         insert(21);
         offer().AUTOGIUNZIONE = 1;
         zan::CBaseSect* fan = offer().GetSezione(2);

@@ -114,6 +114,13 @@ TEST_F(BaseSections, EveryKindIsValidForAMachineOfTheRange) {
             EXPECT_FALSE(s->IsValida()) << "no exchanger chosen";
             continue;
         }
+        // The run-around recovery is valid once its coils are calculated,
+        // which needs its coils from the catalogue and the unit's controls.
+        if (t->tipo == SezRecuperatoreRigenerativo) {
+            EXPECT_EQ(s->Valida, 1) << "valid for the machine";
+            EXPECT_FALSE(s->IsValida()) << "not calculated";
+            continue;
+        }
         EXPECT_TRUE(s->IsValida());
         EXPECT_GT(s->GetLunghezza(), -1);
     }

@@ -9,13 +9,14 @@
 #include "sections/junction/Giunzione.h"
 #include "sections/mixing/CamereMiscela.h"
 #include "sections/plenum/Plenum.h"
+#include "sections/recovery/runaround/RecupRigenerativoSect.h"
 #include "tests/support/DemoCatalogue.h"
 
 namespace zantest {
 
 // The framework's rules on a section of a coil's, a mixing box's, a
-// filter's, a humidifier's, a plenum's, a junction's or an inspection
-// section's type are the base section's: the tests of the framework put a
+// filter's, a humidifier's, a plenum's, a junction's, an inspection
+// section's or the run-around recovery's type are the base section's: the tests of the framework put a
 // base section of the type in place of the section the factory makes (a
 // humidifier kind has its own length and door, and is valid once calculated).
 inline zan::CBaseSect* SezioneBase(zan::COffer& o, zan::CBaseSect* s) {
@@ -25,7 +26,8 @@ inline zan::CBaseSect* SezioneBase(zan::COffer& o, zan::CBaseSect* s) {
         b->IdSezione = s->IdSezione;
     } else if (dynamic_cast<zan::CCamereMiscela*>(s) || dynamic_cast<zan::CFiltri*>(s) ||
                dynamic_cast<zan::CUmidificatore*>(s) || dynamic_cast<zan::CPlenum*>(s) ||
-               dynamic_cast<zan::CGiunzioneSect*>(s) || dynamic_cast<zan::CIspezione*>(s)) {
+               dynamic_cast<zan::CGiunzioneSect*>(s) || dynamic_cast<zan::CIspezione*>(s) ||
+               dynamic_cast<zan::CRecupRigenerativoSect*>(s)) {
         b = new zan::CBaseSectGrid(s->IdSezione);
         b->CaricaImmagine(zan::NomeImmagineBase(s->IdSezione));
     } else {

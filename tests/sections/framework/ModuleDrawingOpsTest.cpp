@@ -19,8 +19,8 @@ using zantest::ModelFixture;
 
 namespace {
 
-// A plain section of a given length: a kind that keeps the base section's
-// rules (the regenerative heat recovery has no kind of its own).
+// A plain section of a given length: the base section the damper unit puts
+// in place of the run-around recovery.
 constexpr int SezPiana = SezRecuperatoreRigenerativo;
 
 constexpr auto add = &zantest::AddDamperSection;

@@ -59,6 +59,7 @@ const std::map<int, Propria> kTipiPropri = {
     {26, {"CIspezione", "Ispezione.ogl"}},
     {29, {"CBatteriaRecuperoSect", "BRecupero.ogl"}},
     {31, {"CRecupStaticoSect", "RecStatico.ogl"}},
+    {32, {"CRecupRigenerativoSect", "RecRigenerativo.ogl"}},
 };
 
 TEST(SectionKinds, EveryTypeTheFactoryMadeStillMakesItsSectionThroughTheRegistry) {
@@ -189,17 +190,23 @@ TEST(SectionKinds, TheThreeRecoveryQuestionsAreDistinct) {
 TEST(SectionKinds, AKindsCreatorReplacesTheBaseOneAndOnlyOnce) {
     CRegistroSezioni r;
     RegistraTutteLeSezioni(r);
-    // The regenerative heat recovery is still made as a base section.
-    EXPECT_STREQ(r.Crea(SezRecuperatoreRigenerativo)->GetRuntimeClass(), "CBaseSect");
     auto silencer = [](const TrattiSezione&) -> std::unique_ptr<CBaseSect> {
         return std::make_unique<Silencer>();
     };
-    EXPECT_TRUE(r.Registra(SezRecuperatoreRigenerativo, silencer));
-    EXPECT_FALSE(r.Registra(SezRecuperatoreRigenerativo, silencer)) << "two kinds of one type";
-    EXPECT_STREQ(r.Crea(SezRecuperatoreRigenerativo)->GetRuntimeClass(), "Silencer");
-    EXPECT_FALSE(r.RegistraBase(SezRecuperatoreRigenerativo, silencer)) << "one base creator per type";
+    // Every factory type has its kind now: a registry of one base creator
+    // shows the kind replacing it.
+    CRegistroSezioni base;
+    ASSERT_TRUE(base.RegistraBase(SezRecuperatoreRigenerativo, [](const TrattiSezione&) {
+        return std::make_unique<CBaseSect>();
+    }));
+    EXPECT_STREQ(base.Crea(SezRecuperatoreRigenerativo)->GetRuntimeClass(), "CBaseSect");
+    EXPECT_TRUE(base.Registra(SezRecuperatoreRigenerativo, silencer));
+    EXPECT_FALSE(base.Registra(SezRecuperatoreRigenerativo, silencer)) << "two kinds of one type";
+    EXPECT_STREQ(base.Crea(SezRecuperatoreRigenerativo)->GetRuntimeClass(), "Silencer");
+    EXPECT_FALSE(base.RegistraBase(SezRecuperatoreRigenerativo, silencer)) << "one base creator per type";
     EXPECT_STREQ(r.Crea(SezRecuperatoreStatico)->GetRuntimeClass(), "CRecupStaticoSect");
     EXPECT_FALSE(r.Registra(SezRecuperatoreStatico, silencer)) << "the plate exchanger's kind is registered";
+    EXPECT_STREQ(r.Crea(SezRecuperatoreRigenerativo)->GetRuntimeClass(), "CRecupRigenerativoSect");
     EXPECT_FALSE(r.Registra(SezUmidifVapore, silencer)) << "the steam humidifier's kind is registered";
     EXPECT_FALSE(r.Registra(27, silencer)) << "an id that names no kind";
     EXPECT_FALSE(r.Registra(SezGiunzione, nullptr));
