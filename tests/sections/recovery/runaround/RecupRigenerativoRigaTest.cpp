@@ -73,6 +73,10 @@ TEST_F(Riga, ANewSectionHasItsSettingsDefaultsAndMissingResults) {
     EXPECT_FALSE(s.BattRE.Scelta || s.BattRM.Scelta || s.BattFR.Scelta);
     EXPECT_EQ(s.MargineAltezza, 40);
     EXPECT_EQ(s.GetTipoPiega(), 1);
+    // Its controls page's two texts, through the view services.
+    s.TestiRegolazione = {QStringLiteral("V1"), QStringLiteral("V2")};
+    EXPECT_EQ(ServiziVista(&s).GetTestoRegolazione1(), QStringLiteral("V1"));
+    EXPECT_EQ(ServiziVista(&s).GetTestoRegolazione2(), QStringLiteral("V2"));
     for (const coilcalc::Valore& v : s.RisultatiCoppia)
         ASSERT_TRUE(v.IsMancante());
     for (const coilcalc::Risultati* r :
