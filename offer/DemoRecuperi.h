@@ -20,9 +20,12 @@
 // option, or the wheel's selection gives no wheel.
 #include <QString>
 
+#include <functional>
+
 namespace zan {
 
 class COffer;
+class CRecupRigenerativoSect;
 
 bool BuildDemoUnitRuotaOmbrivex(COffer& offer, int sizeIndex, QString* error = nullptr);
 bool BuildDemoUnitRuotaHoval(COffer& offer, int sizeIndex, QString* error = nullptr);
@@ -53,5 +56,18 @@ enum class PiastraDemo {
     Jov,        // product line 2
 };
 bool BuildDemoUnitPiastra(COffer& offer, PiastraDemo kind, int sizeIndex, QString* error = nullptr);
+
+// The demo unit with a run-around coil recovery (type 32) of the line's
+// catalogue: inlet plenum, panel filter, the run-around section with its
+// droplet eliminator and humidifier pack and the first coil of each of its
+// lists, bag filter, fan and plenum, the unit's controls package set (the
+// section needs it). `calcola` calculates the section once its coils are
+// loaded, before the fans are chosen on the unit's drops (false, with its
+// reason, when it could not). False, with the reason, when the catalogue
+// lacks the size, a type or the section's coils, or a fan finds no drops
+// (a section not calculated has none).
+using CalcoloDemoRigenerativo = std::function<bool(CRecupRigenerativoSect&, QString* motivo)>;
+bool BuildDemoUnitRigenerativo(COffer& offer, int sizeIndex, const CalcoloDemoRigenerativo& calcola,
+                               QString* error = nullptr);
 
 } // namespace zan

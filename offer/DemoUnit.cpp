@@ -21,6 +21,7 @@
 #include "sections/recovery/plate/selection/SelezioneStatico.h"
 #include "sections/recovery/rotary/RecupRotativoSect.h"
 #include "sections/recovery/rotary/selection/SelezioneRotativo.h"
+#include "sections/recovery/runaround/RecupRigenerativoSect.h"
 #include "sections/silencer/Silenziatore.h"
 
 #include <QDir>
@@ -908,6 +909,96 @@ bool BuildDemoUnitPiastra(COffer& o, PiastraDemo tipo, int sizeIndex, QString* e
             return false;
         }
     if (error) *error = QStringLiteral("the unit has no plate exchanger");
+    return false;
+}
+
+// ---- The demo unit with a run-around recovery (offer/DemoRecuperi.h) --------------------
+
+namespace {
+
+// The first coil of a role in the order of the section's coil lists.
+int PrimaBatteriaRigenerativo(int macchina, int ruolo) {
+    db::Statement st = theCatalogoSezioni().Macchine().prepare(QStringLiteral(
+        "SELECT IDBATTERIA FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ? AND "
+        "TIPOBATTRECUPERO = ? ORDER BY RANGHI, CIRCUITI, PASSOALETTE, MATALETTA, MATTUBI, IDBATTERIA"));
+    if (!st.isValid() || !st.bindAll({int(SezRecuperatoreRigenerativo), macchina, ruolo}) || !st.next()) return -1;
+    return st.toInt(1);
+}
+
+// The calculation the unit being built gives its run-around section (the
+// caller's; set for one build).
+CalcoloDemoRigenerativo& calcoloDemo() {
+    static CalcoloDemoRigenerativo c;
+    return c;
+}
+QString& motivoCalcoloDemo() {
+    static QString m;
+    return m;
+}
+
+// The section's three coils (the first of each list), a polypropylene
+// droplet eliminator and the 100 mm humidifier pack, then its calculation
+// (before the fans, which read its pressure drop).
+const DemoKind kRigenerativo{SezRecuperatoreRigenerativo, {}, [](CBaseSect& s) {
+                                 auto* r = dynamic_cast<CRecupRigenerativoSect*>(&s);
+                                 if (!r || !r->Offerta) return;
+                                 r->separatore = 1;
+                                 r->TipoPiega = CRecupRigenerativoSect::TipoPiegaDi(r->separatore);
+                                 r->UmidPacco = 1;
+                                 const int macchina = r->Offerta->GetNumeroMacchina(99);
+                                 const struct {
+                                     SlotBatteria* slot;
+                                     int* id;
+                                     int ruolo;
+                                 } coils[] = {{&r->BattRE, &r->selectedBattTabella, 2},
+                                              {&r->BattRM, &r->selectedBattRecTabella, 1},
+                                              {&r->BattFR, &r->selectedBattFreddaTabella, 3}};
+                                 for (const auto& c : coils) {
+                                     *c.id = PrimaBatteriaRigenerativo(macchina, c.ruolo);
+                                     infoBattRecupero riga;
+                                     if (*c.id >= 0 &&
+                                         infoBattRecupero::CaricaDaCatalogo(theCatalogoSezioni().Macchine(),
+                                                                            SezRecuperatoreRigenerativo, *c.id, riga)) {
+                                         c.slot->Riga = riga;
+                                         c.slot->Scelta = true;
+                                     }
+                                 }
+                                 if (calcoloDemo() && !calcoloDemo()(*r, &motivoCalcoloDemo()))
+                                     r->Calcolata = false;
+                             }};
+
+} // namespace
+
+bool BuildDemoUnitRigenerativo(COffer& o, int sizeIndex, const CalcoloDemoRigenerativo& calcola,
+                               QString* error) {
+    calcoloDemo() = calcola;
+    motivoCalcoloDemo().clear();
+    const bool ok = costruisci(o, sizeIndex, error,
+                               {{&kPlenumIngresso},
+                                {kindDi(SezFiltroCella)},
+                                {&kRigenerativo},
+                                {kindDi(SezFiltroTasca)},
+                                {&kVentilatore},
+                                {kindDi(SezPlenum)}},
+                               [](COffer& u) {
+                                   // The controls package with its one choice, as a
+                                   // template with controls rows gives it.
+                                   u.REGOLAZIONE = 1;
+                                   u.OpzioniRegolazione = {{1, 2201, 2, QStringLiteral("SONDA-TU")}};
+                               });
+    calcoloDemo() = nullptr;
+    if (!ok) {
+        if (error && !motivoCalcoloDemo().isEmpty())
+            *error += QStringLiteral(" (the run-around section: %1)").arg(motivoCalcoloDemo());
+        return false;
+    }
+    for (CBaseSect* s : o.ListaSezioni)
+        if (auto* r = dynamic_cast<CRecupRigenerativoSect*>(s)) {
+            if (r->BattRE.Scelta && r->BattRM.Scelta && r->BattFR.Scelta) return true;
+            if (error) *error = QStringLiteral("the run-around section has no coils of machine %1").arg(o.IDMacchina);
+            return false;
+        }
+    if (error) *error = QStringLiteral("the unit has no run-around section");
     return false;
 }
 

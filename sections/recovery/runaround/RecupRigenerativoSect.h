@@ -19,6 +19,7 @@
 //   RecupRigenerativoTesti.cpp      tokens, coil lines, grids, data sheet
 #include "components/coilcalc/CoilComponent.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/ViewServices.h"
 
 #include <QString>
 #include <array>
@@ -91,7 +92,7 @@ struct SlotBatteria {
     infoBattRecupero Riga;
 };
 
-class CRecupRigenerativoSect : public CBaseSectGrid {
+class CRecupRigenerativoSect : public CBaseSectGrid, public IServiziVista {
 public:
     CRecupRigenerativoSect();
     ~CRecupRigenerativoSect() override;
@@ -158,6 +159,9 @@ public:
     QString RigaBatteria(const infoBattRecupero& riga, QString modello, const QString& codice) const;
     // The separator line (token 25): kind, fold and the separator's drop.
     QString RigaSeparatore();
+    // The two texts its controls page shows (labels 1083 and 1084).
+    QString GetTestoRegolazione1() const override { return TestiRegolazione[0]; }
+    QString GetTestoRegolazione2() const override { return TestiRegolazione[1]; }
     // The check grid ("RecRigenerativoVerifica.ogl"), loaded with the summer check.
     CCoreGrid* GetGrigliaVerifica() const { return GrigliaVerifica.get(); }
 
@@ -208,6 +212,8 @@ public:
     double DescRanghi = 0;
     std::array<double, 2> DescAria{}, DescLiquido{};
     const coilcalc::Risultati* DescRisultati = nullptr;
+    // The two controls texts of the controls page (not stored).
+    std::array<QString, 2> TestiRegolazione;
 
     // Result blocks, preset to missing values at construction and before
     // each calculation that fills them.

@@ -1,6 +1,7 @@
 // The run-around section's construction, machine, validity and its
 // SEZIONE_RECRIGENERATIVO row: saved and loaded through the offers database,
 // the load's rules of NULL and out-of-range values, a reopened unit.
+#include "offer/DemoRecuperi.h"
 #include "sections/framework/KindRows.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/fans/VentMandata.h"
@@ -72,6 +73,10 @@ TEST_F(Riga, ANewSectionHasItsSettingsDefaultsAndMissingResults) {
     EXPECT_FALSE(s.BattRE.Scelta || s.BattRM.Scelta || s.BattFR.Scelta);
     EXPECT_EQ(s.MargineAltezza, 40);
     EXPECT_EQ(s.GetTipoPiega(), 1);
+    // Its controls page's two texts, through the view services.
+    s.TestiRegolazione = {QStringLiteral("V1"), QStringLiteral("V2")};
+    EXPECT_EQ(ServiziVista(&s).GetTestoRegolazione1(), QStringLiteral("V1"));
+    EXPECT_EQ(ServiziVista(&s).GetTestoRegolazione2(), QStringLiteral("V2"));
     for (const coilcalc::Valore& v : s.RisultatiCoppia)
         ASSERT_TRUE(v.IsMancante());
     for (const coilcalc::Risultati* r :
@@ -321,6 +326,64 @@ TEST_F(Riga, NoFanBeforeLooksBackToTheReturnSplit) {
         u.PosRipresa = c.split;
         EXPECT_EQ(rr->NessunVentilatorePrima(), c.atteso) << c.nome;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The demo unit of the run-around section (size 100): its sections, the
+// controls package, a machine outside 137 to 141, the droplet eliminator and
+// pack and the first coil of each list of the size.
+TEST_F(Riga, TheDemoUnitHasTheSectionWithItsCoilsAndTheControlsPackage) {
+    COffer o;
+    o.SetDatabases(&offerte_, &offerte_, nullptr);
+    o.TestMode = true;
+    QString why;
+    // A calculation that fails is the unit's failure: its fans find no drops.
+    EXPECT_FALSE(BuildDemoUnitRigenerativo(
+        o, demo::kTaglio100,
+        [](S&, QString* m) {
+            *m = QStringLiteral("scripted failure");
+            return false;
+        },
+        &why));
+    EXPECT_TRUE(why.contains(QStringLiteral("scripted failure"))) << why.toStdString();
+    // The scripted calculation: the blocks a calculation leaves.
+    int calcoli = 0;
+    ASSERT_TRUE(BuildDemoUnitRigenerativo(
+        o, demo::kTaglio100,
+        [&calcoli](S& s, QString*) {
+            ++calcoli;
+            EXPECT_TRUE(s.BattRE.Scelta && s.BattRM.Scelta && s.BattFR.Scelta) << "the coils come first";
+            riempi(s);
+            return true;
+        },
+        &why))
+        << why.toStdString();
+    EXPECT_EQ(calcoli, 1);
+    EXPECT_EQ(o.REGOLAZIONE, 1);
+    EXPECT_TRUE(o.IDMacchina < 137 || o.IDMacchina > 141);
+    std::vector<int> tipi;
+    S* r = nullptr;
+    for (CBaseSect* s : o.ListaSezioni) {
+        tipi.push_back(s->IdSezione);
+        if (auto* x = dynamic_cast<S*>(s)) r = x;
+    }
+    EXPECT_EQ(tipi, (std::vector<int>{SezPlenum, SezFiltroCella, SezRecuperatoreRigenerativo, SezFiltroTasca,
+                                      SezVentilatore, SezPlenum}));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->separatore, 1);
+    EXPECT_EQ(r->UmidPacco, 1);
+    EXPECT_EQ(r->selectedBattTabella, 5013);
+    EXPECT_EQ(r->selectedBattRecTabella, 5015);
+    EXPECT_EQ(r->selectedBattFreddaTabella, 5017);
+    EXPECT_TRUE(r->BattRE.Scelta && r->BattRM.Scelta && r->BattFR.Scelta);
+    EXPECT_EQ(r->BattRM.Riga.AltezzaParziale, 440);
+    EXPECT_EQ(r->portata, o.GetPortata(r->Posizione));
+    EXPECT_TRUE(r->IsMacchinaAmmessa() && r->IsGemellaImpostata());
+    EXPECT_TRUE(r->IsValida());
+    EXPECT_GT(r->GetPerditaCarico(0), 0) << "the fans were chosen on it";
 }
 
 } // namespace
