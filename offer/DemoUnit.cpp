@@ -921,7 +921,8 @@ int PrimaBatteriaRigenerativo(int macchina, int ruolo) {
     db::Statement st = theCatalogoSezioni().Macchine().prepare(QStringLiteral(
         "SELECT IDBATTERIA FROM [SEZIONE BATTERIA] WHERE SECTTYPE = ? AND IDMACCHINA = ? AND "
         "TIPOBATTRECUPERO = ? ORDER BY RANGHI, CIRCUITI, PASSOALETTE, MATALETTA, MATTUBI, IDBATTERIA"));
-    if (!st.isValid() || !st.bindAll({int(SezRecuperatoreRigenerativo), macchina, ruolo}) || !st.next()) return -1;
+    if (!st.isValid() || !st.bindAll({int(SezRecuperatoreRigenerativo), macchina, ruolo}) || !st.next())
+        return -1;
     return st.toInt(1);
 }
 
@@ -939,33 +940,32 @@ QString& motivoCalcoloDemo() {
 // The section's three coils (the first of each list), a polypropylene
 // droplet eliminator and the 100 mm humidifier pack, then its calculation
 // (before the fans, which read its pressure drop).
-const DemoKind kRigenerativo{SezRecuperatoreRigenerativo, {}, [](CBaseSect& s) {
-                                 auto* r = dynamic_cast<CRecupRigenerativoSect*>(&s);
-                                 if (!r || !r->Offerta) return;
-                                 r->separatore = 1;
-                                 r->TipoPiega = CRecupRigenerativoSect::TipoPiegaDi(r->separatore);
-                                 r->UmidPacco = 1;
-                                 const int macchina = r->Offerta->GetNumeroMacchina(99);
-                                 const struct {
-                                     SlotBatteria* slot;
-                                     int* id;
-                                     int ruolo;
-                                 } coils[] = {{&r->BattRE, &r->selectedBattTabella, 2},
-                                              {&r->BattRM, &r->selectedBattRecTabella, 1},
-                                              {&r->BattFR, &r->selectedBattFreddaTabella, 3}};
-                                 for (const auto& c : coils) {
-                                     *c.id = PrimaBatteriaRigenerativo(macchina, c.ruolo);
-                                     infoBattRecupero riga;
-                                     if (*c.id >= 0 &&
-                                         infoBattRecupero::CaricaDaCatalogo(theCatalogoSezioni().Macchine(),
-                                                                            SezRecuperatoreRigenerativo, *c.id, riga)) {
-                                         c.slot->Riga = riga;
-                                         c.slot->Scelta = true;
-                                     }
-                                 }
-                                 if (calcoloDemo() && !calcoloDemo()(*r, &motivoCalcoloDemo()))
-                                     r->Calcolata = false;
-                             }};
+const DemoKind kRigenerativo{
+    SezRecuperatoreRigenerativo, {}, [](CBaseSect& s) {
+        auto* r = dynamic_cast<CRecupRigenerativoSect*>(&s);
+        if (!r || !r->Offerta) return;
+        r->separatore = 1;
+        r->TipoPiega = CRecupRigenerativoSect::TipoPiegaDi(r->separatore);
+        r->UmidPacco = 1;
+        const int macchina = r->Offerta->GetNumeroMacchina(99);
+        const struct {
+            SlotBatteria* slot;
+            int* id;
+            int ruolo;
+        } coils[] = {{&r->BattRE, &r->selectedBattTabella, 2},
+                     {&r->BattRM, &r->selectedBattRecTabella, 1},
+                     {&r->BattFR, &r->selectedBattFreddaTabella, 3}};
+        for (const auto& c : coils) {
+            *c.id = PrimaBatteriaRigenerativo(macchina, c.ruolo);
+            infoBattRecupero riga;
+            if (*c.id >= 0 && infoBattRecupero::CaricaDaCatalogo(theCatalogoSezioni().Macchine(),
+                                                                 SezRecuperatoreRigenerativo, *c.id, riga)) {
+                c.slot->Riga = riga;
+                c.slot->Scelta = true;
+            }
+        }
+        if (calcoloDemo() && !calcoloDemo()(*r, &motivoCalcoloDemo())) r->Calcolata = false;
+    }};
 
 } // namespace
 
@@ -995,7 +995,9 @@ bool BuildDemoUnitRigenerativo(COffer& o, int sizeIndex, const CalcoloDemoRigene
     for (CBaseSect* s : o.ListaSezioni)
         if (auto* r = dynamic_cast<CRecupRigenerativoSect*>(s)) {
             if (r->BattRE.Scelta && r->BattRM.Scelta && r->BattFR.Scelta) return true;
-            if (error) *error = QStringLiteral("the run-around section has no coils of machine %1").arg(o.IDMacchina);
+            if (error)
+                *error =
+                    QStringLiteral("the run-around section has no coils of machine %1").arg(o.IDMacchina);
             return false;
         }
     if (error) *error = QStringLiteral("the unit has no run-around section");

@@ -47,10 +47,10 @@ bool infoBattRecupero::CaricaDaRiga(const db::Recordset& rs) {
     infoBattRecupero r; // read into a copy: a failure leaves the record as it was
     bool ok = leggi(rs, 4, r.Geometria) && leggi(rs, 5, r.TipoTubo) && leggi(rs, 6, r.Aletta) &&
               leggi(rs, 7, r.PassoAlette) && leggi(rs, 8, r.Ranghi) && leggi(rs, 9, r.Circuiti) &&
-              leggi(rs, 10, r.Valore10) && leggi(rs, 11, r.AltezzaAlettata) && leggi(rs, 12, r.LunghezzaAlettata) &&
-              leggi(rs, 14, r.Valore14) && leggi(rs, 15, r.Valore15) && leggi(rs, 16, r.Valore16) &&
-              leggi(rs, 17, r.Valore17) && leggi(rs, 18, r.Valore18) && leggi(rs, 19, r.Valore19) &&
-              leggi(rs, 20, r.Valore20);
+              leggi(rs, 10, r.Valore10) && leggi(rs, 11, r.AltezzaAlettata) &&
+              leggi(rs, 12, r.LunghezzaAlettata) && leggi(rs, 14, r.Valore14) && leggi(rs, 15, r.Valore15) &&
+              leggi(rs, 16, r.Valore16) && leggi(rs, 17, r.Valore17) && leggi(rs, 18, r.Valore18) &&
+              leggi(rs, 19, r.Valore19) && leggi(rs, 20, r.Valore20);
     for (int i = 0; ok && i < 7; ++i)
         ok = leggi(rs, 21 + i, r.Valori21[size_t(i)]);
     ok = ok && leggi(rs, 30, r.Valore30) && leggi(rs, 31, r.Valore31) && leggi(rs, 32, r.Valore32) &&
@@ -124,7 +124,8 @@ CRecupRigenerativoSect::~CRecupRigenerativoSect() = default;
 
 void CRecupRigenerativoSect::PresetRisultati() {
     coilcalc::PresetMancanti(RisultatiCoppia);
-    for (coilcalc::Risultati* r : {&RisultatiFR, &RisultatiPre, &RisultatiPostPr, &RisultatiPostInv, &RisultatiPostEst})
+    for (coilcalc::Risultati* r :
+         {&RisultatiFR, &RisultatiPre, &RisultatiPostPr, &RisultatiPostInv, &RisultatiPostEst})
         coilcalc::PresetMancanti(*r);
 }
 

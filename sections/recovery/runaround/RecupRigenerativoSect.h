@@ -32,35 +32,35 @@ class CCoreGrid;
 namespace db {
 class Database;
 class Recordset;
-}
+} // namespace db
 
 // One row of the coil catalogue [SEZIONE BATTERIA], read by column position
 // (columns 4 to 34 without 13, 28 and 29). A fresh record has the initial
 // values below; copying a row copies every field, the text included.
 struct infoBattRecupero {
-    int Geometria = 0;             // 4: 1 P60, 2 P3012, 13 P30 (refused), 94 P40, others pitch 30
-    int TipoTubo = 0;              // 5: tube material and wall
-    int Aletta = 0;                // 6: fin material 1 Al, 2 AlPr, 3 Cu, 4 CuSn
-    double PassoAlette = 0;        // 7: fin pitch, mm
-    double Ranghi = 0;             // 8: rows
-    double Circuiti = 0;           // 9: circuits
-    int Valore10 = 0;              // 10: passed to the component
-    double AltezzaAlettata = 0;    // 11: finned height, mm (whole tube pitches)
-    double LunghezzaAlettata = 0;  // 12: finned length, mm
-    double Valore14 = 0;           // 14
-    QString Testo;                 // not read from the row; carried by copies
-    int Valore15 = 0;              // 15
-    double Valore16 = 0;           // 16
-    int Valore17 = 0;              // 17
-    double Valore18 = -1.0;        // 18
-    int Valore19 = 0;              // 19: 4 after loading
-    int Valore20 = 0;              // 20: 1 after loading
+    int Geometria = 0;                // 4: 1 P60, 2 P3012, 13 P30 (refused), 94 P40, others pitch 30
+    int TipoTubo = 0;                 // 5: tube material and wall
+    int Aletta = 0;                   // 6: fin material 1 Al, 2 AlPr, 3 Cu, 4 CuSn
+    double PassoAlette = 0;           // 7: fin pitch, mm
+    double Ranghi = 0;                // 8: rows
+    double Circuiti = 0;              // 9: circuits
+    int Valore10 = 0;                 // 10: passed to the component
+    double AltezzaAlettata = 0;       // 11: finned height, mm (whole tube pitches)
+    double LunghezzaAlettata = 0;     // 12: finned length, mm
+    double Valore14 = 0;              // 14
+    QString Testo;                    // not read from the row; carried by copies
+    int Valore15 = 0;                 // 15
+    double Valore16 = 0;              // 16
+    int Valore17 = 0;                 // 17
+    double Valore18 = -1.0;           // 18
+    int Valore19 = 0;                 // 19: 4 after loading
+    int Valore20 = 0;                 // 20: 1 after loading
     std::array<double, 7> Valori21{}; // 21 to 27
-    double Valore31 = -1.0;        // 31: passed to the component
-    double Valore30 = -1.0;        // 30: passed to the component, 2 decimals
-    int Valore32 = -1;             // 32: the component's 11, 16, 25 for 0, 1, 2; 15 otherwise
-    int CircuitiParziali = -1;     // 33: circuits of the partial post-heating coil (-1 none)
-    int AltezzaParziale = -1;      // 34: finned height of the partial post-heating coil (-1 none)
+    double Valore31 = -1.0;           // 31: passed to the component
+    double Valore30 = -1.0;           // 30: passed to the component, 2 decimals
+    int Valore32 = -1;                // 32: the component's 11, 16, 25 for 0, 1, 2; 15 otherwise
+    int CircuitiParziali = -1;        // 33: circuits of the partial post-heating coil (-1 none)
+    int AltezzaParziale = -1;         // 34: finned height of the partial post-heating coil (-1 none)
 
     // Reads the current row of QueryRiga()'s recordset by position (columns
     // 4 to 34 without 13, 28 and 29), then sets value 19 to 4 and value 20
@@ -166,17 +166,17 @@ public:
     CCoreGrid* GetGrigliaVerifica() const { return GrigliaVerifica.get(); }
 
     // ---- Persisted members, in the column order of SEZIONE_RECRIGENERATIVO --------------
-    int Predisp = 0;  // only the preparation is supplied: no air pressure drop
-    int Verifica = 0; // summer check: second grid and the four check coils
-    double tgin = 32.0, umgin = 50.0;        // coil RE inlet air
-    double tginRec = 14.0, umginRec = 50.0;  // coil RM inlet air
-    double portata = 0.0;                    // air flow at the section, m3/h
-    double percGlicole = 0.0;                // glycol share of the loop, %
-    double percGlicoleFredda = 0.0;          // glycol share of the cold coil, %
-    double dpmax = 40.0;                     // maximum pressure drop of the loop calculation
+    int Predisp = 0;                              // only the preparation is supplied: no air pressure drop
+    int Verifica = 0;                             // summer check: second grid and the four check coils
+    double tgin = 32.0, umgin = 50.0;             // coil RE inlet air
+    double tginRec = 14.0, umginRec = 50.0;       // coil RM inlet air
+    double portata = 0.0;                         // air flow at the section, m3/h
+    double percGlicole = 0.0;                     // glycol share of the loop, %
+    double percGlicoleFredda = 0.0;               // glycol share of the cold coil, %
+    double dpmax = 40.0;                          // maximum pressure drop of the loop calculation
     double tginFredda = 32.0, umginFredda = 50.0; // coil FR inlet air
-    double tlinFredda = 7.0;                 // coil FR liquid inlet
-    double tloutFredda = 12.0;               // coil FR second liquid value (tipoportliqFredda)
+    double tlinFredda = 7.0;                      // coil FR liquid inlet
+    double tloutFredda = 12.0;                    // coil FR second liquid value (tipoportliqFredda)
     double tginPre = -5.0, umginPre = 80.0;
     double tginPostPr = 21.7, umginPostPr = 58.0;
     double tginPostInv = 20.0, umginPostInv = 80.0;
@@ -206,7 +206,7 @@ public:
     QString MessaggioLimiti; // coil-limit warnings of the last checks
     int MargineAltezza = 40; // coil-height allowance when the coil follows the unit height
     std::unique_ptr<CCoreGrid> GrigliaVerifica;
-    double VelocitaFrontale = 0; // face velocity, 2 decimals, stored when the results are shown
+    double VelocitaFrontale = 0;          // face velocity, 2 decimals, stored when the results are shown
     double DPSeparatore = 0, DPPacco = 0; // of the last pressure-drop request
     // Working fields of the technical description.
     double DescRanghi = 0;

@@ -38,9 +38,11 @@ double UmiditaAssoluta(double t, double ur) {
 
 // The tube text of a tube kind; the second form for geometry 2 (P3012).
 QString TestoTubo(int tubo, int geometria) {
-    static const char* const normali[] = {"Cu 0.40",   "Cu 0.75",   "Cu 1.0",      "CuSn 0.40",   "CuSn 0.75",  "CuSn 1.0",
-                                          "Fe 1.5",    "Inox304 0.6", "Inox304 1.0", "Inox316 0.6", "Inox316 1.0"};
-    static const char* const p3012[] = {"Cu 0.35", "Cu 0.40", "Cu 0.60", "CuSn 0.35", "CuSn 0.40", "CuSn 0.60"};
+    static const char* const normali[] = {"Cu 0.40",     "Cu 0.75",     "Cu 1.0",     "CuSn 0.40",
+                                          "CuSn 0.75",   "CuSn 1.0",    "Fe 1.5",     "Inox304 0.6",
+                                          "Inox304 1.0", "Inox316 0.6", "Inox316 1.0"};
+    static const char* const p3012[] = {"Cu 0.35",   "Cu 0.40",   "Cu 0.60",
+                                        "CuSn 0.35", "CuSn 0.40", "CuSn 0.60"};
     if (tubo < 0 || tubo > 10) return {};
     if (geometria == 2 && tubo <= 5) return QLatin1String(p3012[tubo]);
     return QLatin1String(normali[tubo]);
@@ -76,16 +78,17 @@ QString CRecupRigenerativoSect::RigaBatteria(const infoBattRecupero& riga, QStri
         const qsizetype c = codice.lastIndexOf(QLatin1Char('C')), t = codice.lastIndexOf(QLatin1Char('-'));
         if (c >= 0 && t > c) modello = codice.mid(c + 1, t - c - 1).trimmed();
     }
-    const QString materiali = QString::asprintf(" %s / %s %.2f", qUtf8Printable(TestoTubo(riga.TipoTubo, riga.Geometria)),
-                                                qUtf8Printable(TestoAletta(riga.Aletta)),
-                                                std::isfinite(riga.Valore30) ? riga.Valore30 : 0.0);
-    const QString lato = Offerta && Offerta->GetLatoAttacchi() == 1 ? QStringLiteral("DX") : QStringLiteral("SX");
+    const QString materiali = QString::asprintf(
+        " %s / %s %.2f", qUtf8Printable(TestoTubo(riga.TipoTubo, riga.Geometria)),
+        qUtf8Printable(TestoAletta(riga.Aletta)), std::isfinite(riga.Valore30) ? riga.Valore30 : 0.0);
+    const QString lato =
+        Offerta && Offerta->GetLatoAttacchi() == 1 ? QStringLiteral("DX") : QStringLiteral("SX");
     auto f = [](double v) { return std::isfinite(v) ? v : 0.0; };
     return QString::asprintf("%s %.0fR %.0fT(%.0f) %.0fA p.a.%.1f %.0fC %s %s %s",
                              qUtf8Printable(TestoGeometria(riga.Geometria)), f(riga.Ranghi),
                              f(riga.AltezzaAlettata) / riga.PassoTubi(), f(riga.AltezzaAlettata),
-                             f(riga.LunghezzaAlettata), f(riga.PassoAlette), f(riga.Circuiti), qUtf8Printable(modello),
-                             qUtf8Printable(materiali), qUtf8Printable(lato));
+                             f(riga.LunghezzaAlettata), f(riga.PassoAlette), f(riga.Circuiti),
+                             qUtf8Printable(modello), qUtf8Printable(materiali), qUtf8Printable(lato));
 }
 
 QString CRecupRigenerativoSect::RigaSeparatore() {
@@ -166,7 +169,9 @@ void CRecupRigenerativoSect::GetDescrizioneTecnica(int id, const QString& cell, 
     // the addressed single-coil block.
     const int forma = n >= 2001 ? 2 : n >= 1001 ? 1 : 0;
     const int base = n - 1000 * forma;
-    auto tre = [&](double re, double rm, double blocco) { return forma == 0 ? re : forma == 1 ? rm : blocco; };
+    auto tre = [&](double re, double rm, double blocco) {
+        return forma == 0 ? re : forma == 1 ? rm : blocco;
+    };
     auto ingresso = [&]() -> std::array<double, 2> {
         return {RoundTo(tre(tgin, tginRec, DescAria[0]), 1), RoundTo(tre(umgin, umginRec, DescAria[1]), 1)};
     };
@@ -254,7 +259,8 @@ void CRecupRigenerativoSect::GetDescrizioneTecnica(int id, const QString& cell, 
         if (percGlicoleFredda != 0) out = QStringLiteral("%");
         return;
     case 16:
-        out = QString::asprintf("%.1f / %.1f", RoundTo(std::abs(C(0)) * 100, 1), RoundTo(std::abs(C(69)) * 100, 1));
+        out = QString::asprintf("%.1f / %.1f", RoundTo(std::abs(C(0)) * 100, 1),
+                                RoundTo(std::abs(C(69)) * 100, 1));
         return;
     case 17:
         out = F(C(1), 1);
@@ -326,7 +332,8 @@ void CRecupRigenerativoSect::FillDatiComponenti(CCoreGrid* grid) {
     FillDatiComponentiBase(grid);
 }
 
-bool CRecupRigenerativoSect::FillSchedaTecnica(CDocumentoCapitolato* documento, CDocumentoWord* word, int tipo) {
+bool CRecupRigenerativoSect::FillSchedaTecnica(CDocumentoCapitolato* documento, CDocumentoWord* word,
+                                               int tipo) {
     if (!documento) {
         if (!word) return false;
         documento = word->InsertCapitolato(SezRecuperatoreRigenerativo);

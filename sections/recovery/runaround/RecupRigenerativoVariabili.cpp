@@ -65,8 +65,8 @@ double CRecupRigenerativoSect::GetPerditaCarico(int) {
     // one of a single value).
     const double p2 = ParametroCalcolo(2);
     if (separatore != 0)
-        DPSeparatore = positivo(
-            GetPerditaCaricoTabella(TipoPiega == 3 ? kRigaSeparatore3 : kRigaSeparatore1, 0, 0) * k);
+        DPSeparatore =
+            positivo(GetPerditaCaricoTabella(TipoPiega == 3 ? kRigaSeparatore3 : kRigaSeparatore1, 0, 0) * k);
     if (UmidPacco != 0)
         DPPacco = positivo(GetPerditaCaricoTabella(UmidPacco == 1 ? kRigaPacco1 : kRigaPacco2, 0, 0) +
                            GetPerditaCaricoTabella(kRigaSeparatore1, 0, 0) * k * p2 / 100);

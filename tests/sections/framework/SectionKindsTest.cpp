@@ -196,9 +196,8 @@ TEST(SectionKinds, AKindsCreatorReplacesTheBaseOneAndOnlyOnce) {
     // Every factory type has its kind now: a registry of one base creator
     // shows the kind replacing it.
     CRegistroSezioni base;
-    ASSERT_TRUE(base.RegistraBase(SezRecuperatoreRigenerativo, [](const TrattiSezione&) {
-        return std::make_unique<CBaseSect>();
-    }));
+    ASSERT_TRUE(base.RegistraBase(SezRecuperatoreRigenerativo,
+                                  [](const TrattiSezione&) { return std::make_unique<CBaseSect>(); }));
     EXPECT_STREQ(base.Crea(SezRecuperatoreRigenerativo)->GetRuntimeClass(), "CBaseSect");
     EXPECT_TRUE(base.Registra(SezRecuperatoreRigenerativo, silencer));
     EXPECT_FALSE(base.Registra(SezRecuperatoreRigenerativo, silencer)) << "two kinds of one type";

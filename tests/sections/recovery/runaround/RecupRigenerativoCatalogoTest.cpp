@@ -115,9 +115,9 @@ TEST_F(Catalogo, TubePitchesAndWholeTubeCounts) {
         int passo;
         bool intera;
     } casi[] = {
-        {94, 1000, 40, true}, {94, 1010, 40, false}, {1, 600, 60, true},  {1, 630, 60, false},
-        {2, 630, 30, true},   {13, 630, 30, true},   {7, 645, 30, false}, {94, 0, 40, false},
-        {94, -40, 40, false},
+        {94, 1000, 40, true}, {94, 1010, 40, false}, {1, 600, 60, true},
+        {1, 630, 60, false},  {2, 630, 30, true},    {13, 630, 30, true},
+        {7, 645, 30, false},  {94, 0, 40, false},    {94, -40, 40, false},
     };
     for (const auto& c : casi) {
         infoBattRecupero r;
@@ -128,8 +128,8 @@ TEST_F(Catalogo, TubePitchesAndWholeTubeCounts) {
     }
     // The catalogue coil of 650 mm on P40 is refused, its neighbours are whole.
     const db::Database& m = theCatalogoSezioni().Macchine();
-    db::Statement st = m.prepare(QStringLiteral(
-        "SELECT IDBATTERIA FROM [SEZIONE BATTERIA] WHERE SECTTYPE = 32 ORDER BY IDBATTERIA"));
+    db::Statement st = m.prepare(
+        QStringLiteral("SELECT IDBATTERIA FROM [SEZIONE BATTERIA] WHERE SECTTYPE = 32 ORDER BY IDBATTERIA"));
     ASSERT_TRUE(st.isValid());
     int interi = 0, altri = 0;
     while (st.next()) {
@@ -140,7 +140,8 @@ TEST_F(Catalogo, TubePitchesAndWholeTubeCounts) {
     EXPECT_EQ(altri, 1);
     EXPECT_GE(interi, 24);
     // Value 32 as the component takes it.
-    for (const auto& [v, atteso] : std::vector<std::pair<int, int>>{{0, 11}, {1, 16}, {2, 25}, {3, 15}, {-1, 15}}) {
+    for (const auto& [v, atteso] :
+         std::vector<std::pair<int, int>>{{0, 11}, {1, 16}, {2, 25}, {3, 15}, {-1, 15}}) {
         infoBattRecupero r;
         r.Valore32 = v;
         EXPECT_EQ(r.Valore32Componente(), atteso) << v;

@@ -2,9 +2,9 @@
 // SEZIONE_RECRIGENERATIVO row: saved and loaded through the offers database,
 // the load's rules of NULL and out-of-range values, a reopened unit.
 #include "offer/DemoRecuperi.h"
+#include "sections/fans/VentMandata.h"
 #include "sections/framework/KindRows.h"
 #include "sections/framework/SectionCatalogue.h"
-#include "sections/fans/VentMandata.h"
 #include "tests/sections/recovery/runaround/RigenerativoFixture.h"
 
 #include <functional>
@@ -27,30 +27,36 @@ protected:
     }
     // Saves the section under a new section row of the unit; its key, or -1.
     int salva(S& s) {
-        const int key = InsertLinkedSectionRow(offerte_, unita_, SezRecuperatoreRigenerativo, s.Posizione - 1);
+        const int key =
+            InsertLinkedSectionRow(offerte_, unita_, SezRecuperatoreRigenerativo, s.Posizione - 1);
         if (key == -1) return -1;
         return s.SaveSezione(unita_, key, s.Posizione - 1, offerte_) ? key : -1;
     }
     bool carica(S& s, int key) {
         db::Recordset rs;
-        EXPECT_TRUE(rs.open(offerte_.Session(),
-                            QStringLiteral("SELECT IDAccessorio, IDValAccessorio, IDSezOfferta, QtyAccessorio "
-                                           "FROM SEZIONE_ACCESSORI WHERE IDSezOfferta >= ? ORDER BY IDSezOfferta"),
-                            {key}));
+        EXPECT_TRUE(
+            rs.open(offerte_.Session(),
+                    QStringLiteral("SELECT IDAccessorio, IDValAccessorio, IDSezOfferta, QtyAccessorio "
+                                   "FROM SEZIONE_ACCESSORI WHERE IDSezOfferta >= ? ORDER BY IDSezOfferta"),
+                    {key}));
         return s.LoadSezione(rs, 0, key);
     }
-    bool exec(const QString& sql, const QVariantList& params = {}) { return offerte_.Session().exec(sql, params); }
+    bool exec(const QString& sql, const QVariantList& params = {}) {
+        return offerte_.Session().exec(sql, params);
+    }
     // Every stored member, as the row writes it.
     static QVariantList valori(const S& s) { return S::TabellaRiga().columns().values(s); }
     // A section with every stored member away from its default.
     static void diversa(S& s) {
         s.Predisp = 1, s.Verifica = 1;
         double v = 1.5;
-        for (double* d : {&s.tgin, &s.umgin, &s.tginRec, &s.umginRec, &s.portata, &s.percGlicole,
-                          &s.percGlicoleFredda, &s.dpmax, &s.tginFredda, &s.umginFredda, &s.tlinFredda,
-                          &s.tloutFredda, &s.tginPre, &s.umginPre, &s.tginPostPr, &s.umginPostPr, &s.tginPostInv,
-                          &s.umginPostInv, &s.tginPostEst, &s.umginPostEst, &s.tlinPre, &s.tloutPre, &s.tlinPostPr,
-                          &s.tloutPostPr, &s.tlinPostInv, &s.tloutPostInv, &s.tlinPostEst, &s.tloutPostEst})
+        for (double* d : {&s.tgin,        &s.umgin,        &s.tginRec,           &s.umginRec,
+                          &s.portata,     &s.percGlicole,  &s.percGlicoleFredda, &s.dpmax,
+                          &s.tginFredda,  &s.umginFredda,  &s.tlinFredda,        &s.tloutFredda,
+                          &s.tginPre,     &s.umginPre,     &s.tginPostPr,        &s.umginPostPr,
+                          &s.tginPostInv, &s.umginPostInv, &s.tginPostEst,       &s.umginPostEst,
+                          &s.tlinPre,     &s.tloutPre,     &s.tlinPostPr,        &s.tloutPostPr,
+                          &s.tlinPostInv, &s.tloutPostInv, &s.tlinPostEst,       &s.tloutPostEst})
             *d = (v += 1.25);
         short k = 2;
         for (short* x : {&s.tipoliq, &s.tipoliqFredda, &s.tipoportliqFredda, &s.tipoglic, &s.tipoglicFredda,
@@ -84,14 +90,15 @@ TEST_F(Riga, ANewSectionHasItsSettingsDefaultsAndMissingResults) {
         for (const coilcalc::Valore& v : *r)
             ASSERT_TRUE(v.IsMancante());
     // The stored members' defaults, in the row's order.
-    const QVariantList atteso = {0,    0,    32.0, 50.0, 14.0, 50.0, 0.0,  0.0,  0.0,  40.0, 32.0, 50.0,
+    const QVariantList atteso = {0,    0,    32.0, 50.0, 14.0, 50.0, 0.0,  0.0,  0.0,  40.0,  32.0, 50.0,
                                  7.0,  12.0, -5.0, 80.0, 21.7, 58.0, 20.0, 80.0, 13.3, 100.0, 45.0, 35.0,
-                                 50.0, 40.0, 45.0, 35.0, 50.0, 40.0, 1,    1,    0,    0,    0,    0,
+                                 50.0, 40.0, 45.0, 35.0, 50.0, 40.0, 1,    1,    0,    0,     0,    0,
                                  0,    1,    0,    0,    0,    0,    -1,   -1,   -1,   0};
     EXPECT_EQ(valori(s), atteso);
     EXPECT_EQ(S::TabellaRiga().columns().names().size(), 46);
     // The separator's fold kind.
-    for (const auto& [sep, piega] : std::vector<std::pair<int, int>>{{0, 1}, {4, 1}, {5, 3}, {6, 3}, {8, 3}, {9, 1}})
+    for (const auto& [sep, piega] :
+         std::vector<std::pair<int, int>>{{0, 1}, {4, 1}, {5, 3}, {6, 3}, {8, 3}, {9, 1}})
         EXPECT_EQ(S::TipoPiegaDi(sep), piega) << sep;
 }
 
@@ -209,7 +216,8 @@ TEST_F(Riga, AReopenedUnitKeepsAnUncalculatedSectionsInputs) {
     ASSERT_TRUE(offer_.SaveOfferta());
     // Saved twice (the keys are renewed): still one row.
     ASSERT_TRUE(offer_.SaveOfferta());
-    db::Statement st = offerte_.Session().prepare(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_RECRIGENERATIVO"));
+    db::Statement st =
+        offerte_.Session().prepare(QStringLiteral("SELECT COUNT(*) FROM SEZIONE_RECRIGENERATIVO"));
     ASSERT_TRUE(st.isValid() && st.next());
     EXPECT_EQ(st.toInt(1), 1);
 

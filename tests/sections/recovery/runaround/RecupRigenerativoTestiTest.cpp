@@ -5,8 +5,8 @@
 // length, the symbol, the price items and the data sheet.
 #include "airprops/gas/Gas.h"
 #include "foundation/grid/CoreGrid.h"
-#include "foundation/util/Text.h"
 #include "foundation/util/Numbers.h"
+#include "foundation/util/Text.h"
 #include "sections/framework/OfferDocument.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTexts.h"
@@ -120,9 +120,10 @@ TEST_F(Testi, TokensGridsAndFiguresMatchTheGolden) {
     griglia(out, *s->GetGrigliaVerifica());
 
     out << "variables\n";
-    for (const char* v : {"TIPOSEP", "TIPOSEPPROP", "PIEGASEP", "TIPOALRE", "TIPOALRM", "TIPOALFR", "TIPOTUBORE",
-                          "TipoTuboRm", "TIPOTUBOFR", "NRANGHIRE", "NRANGHIRM", "NRANGHIFR", "NCIRCUITIRE",
-                          "NCIRCUITIRM", "NCIRCUITIFR", "PORTATALIQRE", "PORTATALIQRM", "PORTATALIQFR", "RECRIGPACCO"})
+    for (const char* v :
+         {"TIPOSEP", "TIPOSEPPROP", "PIEGASEP", "TIPOALRE", "TIPOALRM", "TIPOALFR", "TIPOTUBORE",
+          "TipoTuboRm", "TIPOTUBOFR", "NRANGHIRE", "NRANGHIRM", "NRANGHIFR", "NCIRCUITIRE", "NCIRCUITIRM",
+          "NCIRCUITIFR", "PORTATALIQRE", "PORTATALIQRM", "PORTATALIQFR", "RECRIGPACCO"})
         out << "  " << v << QString::asprintf(" %.4f\n", s->GetVariabile(QLatin1String(v)));
     out << "figures\n";
     out << QString::asprintf("  pressure drop %.4f (separator %.4f, pack %.4f)\n", s->GetPerditaCarico(0),
@@ -180,7 +181,8 @@ TEST_F(Testi, TheCoilAndSeparatorLines) {
     const QString lato = offer_.GetLatoAttacchi() == 1 ? QStringLiteral("DX") : QStringLiteral("SX");
     EXPECT_EQ(riga, QStringLiteral("P40 4R 25T(1000) 1200A p.a.2.5 10C M1  Cu 0.75 / AlPr 0.12 ") + lato);
     // Without a model text the model is the code between its last "C" and its last "-".
-    EXPECT_TRUE(s->RigaBatteria(r, QString(), QStringLiteral("BC-P40-CJ050RE-01")).contains(QStringLiteral(" J050RE ")));
+    EXPECT_TRUE(s->RigaBatteria(r, QString(), QStringLiteral("BC-P40-CJ050RE-01"))
+                    .contains(QStringLiteral(" J050RE ")));
     EXPECT_TRUE(s->RigaBatteria(r, QString(), QStringLiteral("-C")).contains(QStringLiteral("10C   Cu")));
     // The second tube text of geometry 2, none beyond kind 10, no fin name beyond 4.
     r.Geometria = 2, r.AltezzaAlettata = 630;
@@ -222,7 +224,8 @@ TEST_F(Testi, ThePressureDropOfTheCoilsSeparatorAndPack) {
     // A parameter table of one value (no parameter 2) and an empty one count 100.
     for (std::vector<double> t : {std::vector<double>{110}, std::vector<double>{}}) {
         offer_.ParametriCalcolo = t;
-        EXPECT_NEAR(s->GetPerditaCarico(0), coil + 3 * (sep + tabella(*s, 182) + tabella(*s, 1001) * k), 1e-9);
+        EXPECT_NEAR(s->GetPerditaCarico(0), coil + 3 * (sep + tabella(*s, 182) + tabella(*s, 1001) * k),
+                    1e-9);
     }
     // Only the preparation: no drop, even with a separator.
     s->Predisp = 1;
@@ -245,7 +248,8 @@ TEST_F(Testi, WeightLengthSymbolPricesAndVariables) {
     SetLineaProdotto(2);
     EXPECT_NEAR(s->GetPeso(), s->CalcPesoLamiere() + 45.2 + 38.4 + 45.1, 1e-9);
     SetLineaProdotto(1);
-    EXPECT_EQ(s->GetVariabile(QStringLiteral("PORTATALIQFR")), s->GetVariabile(QStringLiteral("PORTATALIQRE")));
+    EXPECT_EQ(s->GetVariabile(QStringLiteral("PORTATALIQFR")),
+              s->GetVariabile(QStringLiteral("PORTATALIQRE")));
     EXPECT_EQ(s->GetVariabile(QStringLiteral("tipoalre")), 0) << "aluminium fins";
     // The symbol's picture by pack and separator.
     const struct {
@@ -288,13 +292,17 @@ TEST_F(Testi, TheDataSheetGoesThroughTheOfferDocument) {
         QStringList chiamate;
     };
     struct Word : CDocumentoWord {
-        void FiltraCapitolati(const QString& f) override { documento.chiamate << QStringLiteral("filter [%1]").arg(f); }
+        void FiltraCapitolati(const QString& f) override {
+            documento.chiamate << QStringLiteral("filter [%1]").arg(f);
+        }
         CDocumentoCapitolato* InsertCapitolato(int idSezione) override {
             documento.chiamate << QStringLiteral("insert %1").arg(idSezione);
             return conDocumento ? &documento : nullptr;
         }
         bool ReplaceTesto(CDocumentoCapitolato&, int idSezione, CBaseSect* sezione) override {
-            documento.chiamate << QStringLiteral("texts of %1%2").arg(idSezione).arg(sezione == atteso ? " (this section)" : "");
+            documento.chiamate << QStringLiteral("texts of %1%2")
+                                      .arg(idSezione)
+                                      .arg(sezione == atteso ? " (this section)" : "");
             return true;
         }
         bool conDocumento = true;

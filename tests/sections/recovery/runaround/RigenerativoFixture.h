@@ -4,8 +4,8 @@
 // the machines database, and a run-around section at the unit's third place
 // (not in its section list) with the unit's machine applied.
 #include "offer/Offer.h"
-#include "sections/recovery/runaround/RecupRigenerativoSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/recovery/runaround/RecupRigenerativoSect.h"
 #include "tests/sections/recovery/RecuperatoreFixture.h"
 
 #include <memory>
@@ -36,12 +36,14 @@ protected:
         auto n = [](double v) { return Valore::DiNumero(v); };
         auto t = [](const char* v) { return Valore::DiTesto(QString::fromLatin1(v)); };
         zan::coilcalc::RisultatiCoppia& c = s.RisultatiCoppia;
-        c[0] = n(0.5234), c[69] = n(-0.5181), c[1] = n(26.44), c[4] = n(0.873), c[5] = n(18.34), c[6] = n(2451.6);
+        c[0] = n(0.5234), c[69] = n(-0.5181), c[1] = n(26.44), c[4] = n(0.873), c[5] = n(18.34),
+        c[6] = n(2451.6);
         c[7] = n(12.14), c[8] = n(21.46), c[9] = n(21.73), c[10] = n(58.2), c[11] = n(96.44), c[15] = n(1);
         c[16] = t("BC-P40-CJ050RE-01"), c[46] = n(45.2), c[47] = n(0.04123), c[48] = t(""), c[66] = n(88);
         c[20] = n(26.44), c[23] = n(0.871), c[24] = n(18.29), c[25] = n(2451.6), c[26] = n(21.46);
         c[27] = n(12.14), c[28] = n(24.35), c[29] = n(43.4), c[30] = n(94.25), c[34] = n(0.78);
-        c[35] = t("BF P40 6R 16T 640x1000"), c[56] = n(45.1), c[57] = n(0.03981), c[58] = t("RM-640"), c[67] = n(86);
+        c[35] = t("BF P40 6R 16T 640x1000"), c[56] = n(45.1), c[57] = n(0.03981), c[58] = t("RM-640"),
+        c[67] = n(86);
         blocco(s.RisultatiFR, 21500, 17.2, 88.4, 12.06, 3104, 72.5, 21.73, 1.12, 38.4, 0.05214, "FR-630");
         blocco(s.RisultatiPre, 30100, 19.8, 21.2, 36.5, 3050, 70.1, 15.24, 1.1, 44.2, 0.0402, "PRE-640");
         blocco(s.RisultatiPostPr, 9800, 27.6, 41.3, 44.2, 1520, 48.3, 8.41, 0.74, 45.1, 0.0398, "");
@@ -49,8 +51,8 @@ protected:
         blocco(s.RisultatiPostEst, 18200, 23.7, 55.6, 42.8, 2870, 69.9, 13.5, 1.01, 45.1, 0.0401, "PE-640");
         s.Calcolata = true;
     }
-    static void blocco(zan::coilcalc::Risultati& r, double kcal, double t, double ur, double tl, double q, double dp,
-                       double dpl, double v, double peso, double alfa, const char* modello) {
+    static void blocco(zan::coilcalc::Risultati& r, double kcal, double t, double ur, double tl, double q,
+                       double dp, double dpl, double v, double peso, double alfa, const char* modello) {
         using zan::coilcalc::Valore;
         auto n = [](double x) { return Valore::DiNumero(x); };
         r[1] = n(kcal), r[2] = n(t), r[3] = n(ur), r[5] = n(tl), r[6] = n(q), r[10] = n(dp), r[11] = n(dpl);
