@@ -3,6 +3,7 @@
 // in step, index for index.
 #include "tests/ui/SectionEditFixture.h"
 #include "ui/views/CommandTable.h"
+#include "ui/views/DialogRunner.h"
 
 #include <algorithm>
 
@@ -274,6 +275,21 @@ TEST_F(SectionEdit, ANozzleHumidifierStaysOutOfAStackedUnitsReturnPart) {
     EXPECT_EQ(types(), (std::vector<int>{19, 9, 23, 10}));
     EXPECT_EQ(offer().PosRipresa, 2);
     EXPECT_TRUE(inStep());
+}
+
+// The window's own controls button opens the controls sheet (a unit whose
+// controls an inserted section dropped gets them back there).
+TEST_F(SectionEdit, TheControlsButtonOpensTheControlsSheet) {
+    QStringList aperti;
+    zan::ScopedDialogScript script([&](QDialog&, const QString& name) {
+        aperti << name;
+        return int(QDialog::Rejected);
+    });
+    offer().IDTEMPLATE = 4;
+    offer().IDTEMPLATERIGA = 7;
+    insert(99);
+    EXPECT_EQ(aperti, QStringList{QStringLiteral("CDlgRegolazioneSheet")});
+    EXPECT_EQ(offer().GetNumSezioni(), 0);
 }
 
 TEST_F(SectionEdit, TheUnitsControlsAskForATemplateOfOriginAndNoEvaporator) {

@@ -14,6 +14,7 @@
 #include "sections/recovery/views/RecupStaticoView.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
+#include "ui/views/ControlsSheet.h"
 #include "ui/views/DialogBar.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/Pane2D.h"
@@ -152,6 +153,13 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     RegisterTemplateCommands();
     RegisterPrintCommands();
     RegisterDwgCommands();
+    // The palette's controls button: the unit's controls sheet on the
+    // document's offer; accepted, the unit is worked out again with them.
+    m_controlsSheet = [](CMainFrame& f) {
+        if (f.m_pDoc &&
+            RunControlsSheet(*f.m_pDoc, ContestoRegolazione(f.ProductLine()), &f) == QDialog::Accepted)
+            f.RecalcUnit();
+    };
     // A fan, wheel or plate pack taken in its page sets its section's length
     // and height: the unit's stored sizes are taken again before this
     // window's properties show them (the whole-unit recalculation runs only
