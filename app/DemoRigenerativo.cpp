@@ -78,8 +78,8 @@ void PrintRigenerativo(QTextStream& out, COffer& o) {
     out << "    Eurovent winter" << o.GetTestoClasseEurovent(0) << ", summer" << o.GetTestoClasseEurovent(1)
         << " (supply recovery efficiency " << n(o.Eurovent.Ingressi[0][8], 1) << " %); ErP "
         << livelloErP(livello) << " (heat recovery " << o.IsUnitaConRecupero() << ", SFPint "
-        << n(o.DatiErP[12], 0) << ", limits " << n(o.LimiteSFP2016, 0) << " / " << n(o.LimiteSFP2018, 0)
-        << " W/(m3/s))\n";
+        << n(o.DatiErP[12], 0) << ", limits 2016/2018 " << n(o.LimiteSFP2016, 0) << " / "
+        << n(o.LimiteSFP2018, 0) << " W/(m3/s))\n";
 }
 
 void PrintRigenerativoDemo(QTextStream& out, std::shared_ptr<const IImpostazioniOfferta> impostazioni) {

@@ -95,7 +95,7 @@ TEST_F(RigenerativoDemo, PrintedLineShowsTheCalculatedSectionAndThePricedUnit) {
         "[1-9][\\d.]* kg, section price [\\d.]+ EUR; unit [1-9]\\d* EUR\n",
         "\n    Eurovent winter [A-E+]+(\\([NH]\\))?, summer [A-E+]+(\\([NH]\\))? \\(supply recovery "
         "efficiency 0 %\\); ErP \\w+ \\(heat "
-        "recovery 0, SFPint [1-9]\\d*, limits \\d+ / \\d+ W/\\(m3/s\\)\\)\n$",
+        "recovery 0, SFPint [1-9]\\d*, limits 2016/2018 \\d+ / \\d+ W/\\(m3/s\\)\\)\n$",
     };
     for (const char* riga : righe)
         EXPECT_TRUE(testo.contains(QRegularExpression(QString::fromUtf8(riga)))) << riga << "\n"
