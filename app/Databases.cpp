@@ -6,6 +6,7 @@
 #include "app/DemoFanGeom.h"
 #include "app/DemoFanPrice.h"
 #include "app/DemoFanSelezione.h"
+#include "app/DemoRigenerativo.h"
 #include "app/DemoScambiatori.h"
 #include "casing/CasingDump.h"
 #include "foundation/db/DBCmd.h"
@@ -356,6 +357,7 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
         }
     }
     PrintScambiatoriDemo(out, info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
+    PrintRigenerativoDemo(out, info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
     PrintVentiPrezziDemo(out);
     PrintVentiDatiDemo(out);
     PrintVentiSelezioneDemo(out);

@@ -64,18 +64,6 @@ constexpr UnitaRuota kUnitaRuota[] = {
     {"Jov wheel (product line 2)", 2, BuildDemoUnitRuotaJov},
 };
 
-// Loads the start-up tables (the section catalogue among them) of a product
-// line from the open data sources; false when that line's databases are not
-// open or the load is refused.
-bool CaricaLinea(int linea) {
-    if (!dsMacchine.IsOpen() || !dsPrezzi.IsOpen()) return false;
-    if (linea == 2 && (!dsMacchineJov.IsOpen() || !dsPrezziJov.IsOpen())) return false;
-    const DatabasiAvvio databasi{dsMacchine.Database(), dsMacchineJov.Database(), dsPrezzi.Database(),
-                                 dsPrezziJov.Database()};
-    SetLineaProdotto(linea);
-    return theTabelleAvvio().Carica(databasi, linea);
-}
-
 void StampaRuota(QTextStream& out, const UnitaRuota& u,
                  std::shared_ptr<const IImpostazioniOfferta> impostazioni) {
     static const char* const kErP[] = {"none", "2016", "2018"};
@@ -174,6 +162,15 @@ void StampaUnitaPiastra(QTextStream& out, const UnitaPiastra& u,
 
 } // namespace
 
+bool CaricaLineaDemo(int linea) {
+    if (!dsMacchine.IsOpen() || !dsPrezzi.IsOpen()) return false;
+    if (linea == 2 && (!dsMacchineJov.IsOpen() || !dsPrezziJov.IsOpen())) return false;
+    const DatabasiAvvio databasi{dsMacchine.Database(), dsMacchineJov.Database(), dsPrezzi.Database(),
+                                 dsPrezziJov.Database()};
+    SetLineaProdotto(linea);
+    return theTabelleAvvio().Carica(databasi, linea);
+}
+
 void PrintPiastreDemo(QTextStream& out, std::shared_ptr<const IImpostazioniOfferta> impostazioni) {
     out << "Plate heat exchanger units (selected and priced)\n";
     {
@@ -192,14 +189,14 @@ void PrintPiastreDemo(QTextStream& out, std::shared_ptr<const IImpostazioniOffer
     bool caricata = false;
     for (const UnitaPiastra& u : kUnitaPiastra) {
         if (u.linea != altra) continue;
-        if (!caricata && !CaricaLinea(altra)) {
+        if (!caricata && !CaricaLineaDemo(altra)) {
             out << "  " << u.nome << ": the catalogue of product line " << altra << " cannot be loaded\n";
             continue;
         }
         caricata = true;
         StampaUnitaPiastra(out, u, impostazioni);
     }
-    if (caricata && !CaricaLinea(corrente))
+    if (caricata && !CaricaLineaDemo(corrente))
         out << "  the catalogue of product line " << corrente << " cannot be loaded again\n";
 }
 
@@ -215,14 +212,14 @@ void PrintRuoteDemo(QTextStream& out, std::shared_ptr<const IImpostazioniOfferta
     bool caricata = false;
     for (const UnitaRuota& u : kUnitaRuota) {
         if (u.linea != altra) continue;
-        if (!caricata && !CaricaLinea(altra)) {
+        if (!caricata && !CaricaLineaDemo(altra)) {
             out << "  " << u.nome << ": the catalogue of product line " << altra << " cannot be loaded\n";
             continue;
         }
         caricata = true;
         StampaRuota(out, u, impostazioni);
     }
-    if (caricata && !CaricaLinea(corrente))
+    if (caricata && !CaricaLineaDemo(corrente))
         out << "  the catalogue of product line " << corrente << " cannot be loaded again\n";
 }
 

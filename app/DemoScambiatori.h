@@ -33,4 +33,9 @@ void PrintRuoteDemo(QTextStream& out, std::shared_ptr<const IImpostazioniOfferta
 // cannot be built.
 void PrintPiastreDemo(QTextStream& out, std::shared_ptr<const IImpostazioniOfferta> impostazioni);
 
+// Loads the start-up tables (the section catalogue among them) of a product
+// line from the open data sources and makes it the current line; false when
+// that line's databases are not open or the load is refused.
+bool CaricaLineaDemo(int linea);
+
 } // namespace zan

@@ -164,6 +164,13 @@ TEST_F(Startup, LoadsAndPrintsTheDemoConfiguration) {
           "\n  dsLanguage language\\.mdb: [1-9]\\d* tables, [1-9]\\d* rows\n"})
         EXPECT_TRUE(out_.contains(QRegularExpression(QString::fromUtf8(line)))) << line << "\n"
                                                                                 << out_.toStdString();
+    // The Jov run-around unit: its section calculated through the coil stand-in, the unit priced.
+    const QRegularExpression rigenerativo(QStringLiteral(
+        "\nRun-around coil recovery unit \\(Jov, product line 2; calculated and priced\\)\n"
+        "  machine \\d+, [1-9]\\d* m3/h; section at position \\d+: efficiency [1-9]\\d? %[^\n]+\n"
+        "    RE out [^\n]+\n    CR: [^\n]+\n    section drop [1-9]\\d* Pa [^\n]+; unit [1-9]\\d* EUR\n"
+        "    Eurovent winter [^\n]+; ErP "));
+    EXPECT_TRUE(out_.contains(rigenerativo)) << out_.toStdString();
     EXPECT_FALSE(out_.contains(QStringLiteral("not loaded:"))) << out_.toStdString();
     EXPECT_FALSE(out_.contains(QStringLiteral("\n  LINGUAGGI: "))) << "one line per data source";
 }
