@@ -6,10 +6,12 @@
 
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
+#include "platform/profile/Profile.h"
 #include "platform/ui/MessageCodes.h"
 #include "sections/framework/SectionTypes.h"
 #include "sections/framework/views/BaseView.h"
 #include "sections/framework/views/SectionGridView.h"
+#include "sections/recovery/views/RecupRigenerativoView.h"
 #include "sections/recovery/views/RecupRotativoView.h"
 #include "sections/recovery/views/RecupSerrandeTab.h"
 #include "sections/recovery/views/RecupStaticoView.h"
@@ -77,6 +79,23 @@ TEST_F(RecoveryViewFrame, ThePlateAndTheWheelGetTheRecoveryTabView) {
         EXPECT_EQ(r->Serrande.Serranda(n)->GrigliaSerranda, v->PaginaSerrande()->Griglia(n)) << n;
     ASSERT_EQ(frame->OnDeleteSection(0, 0), 1);
     EXPECT_TRUE(frame->m_arViews.empty());
+}
+
+// The run-around form reads the program's options from the program's
+// profile: the calculation kind is offered from Options\FF 4 on.
+TEST_F(RecoveryViewFrame, TheRunAroundFormShowsTheCalculationKindByTheProgramsOptions) {
+    for (const int ff : {3, 4}) {
+        SCOPED_TRACE(ff);
+        program.app->profile().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("FF"), ff);
+        while (offer().GetNumSezioni() > 0)
+            ASSERT_EQ(frame->OnDeleteSection(0, 0), 1);
+        SendMessage(msg::InsertSection, WParam(SezRecuperatoreRigenerativo), 0);
+        ASSERT_EQ(frame->m_arViews.size(), 1u);
+        auto* v = dynamic_cast<CRecupRigenerativoView*>(frame->m_arViews[0]->GetVista(0));
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(!v->Control(1309)->isHidden(), ff >= 4);
+        EXPECT_EQ(!v->Control(1199)->isHidden(), ff >= 4);
+    }
 }
 
 } // namespace

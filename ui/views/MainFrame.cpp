@@ -10,6 +10,7 @@
 #include "offer/Offer.h"
 #include "platform/ui/MessageCodes.h"
 #include "sections/fans/views/VentilView.h"
+#include "sections/recovery/views/RecupRigenerativoView.h"
 #include "sections/recovery/views/RecupRotativoView.h"
 #include "sections/recovery/views/RecupStaticoView.h"
 #include "ui/ZanDoc.h"
@@ -180,6 +181,8 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     CRecupRotativoView::SetAggiornaProprieta(sezioneScelta);
     CRecupStaticoView::SetProfilo(&profile());
     CRecupStaticoView::SetAggiornaProprieta(sezioneScelta);
+    // The run-around form offers the calculation kind by the program options.
+    CRecupRigenerativoView::SetProfilo(&profile());
     s_frameDelleVentole = this;
 #if QT_CONFIG(sessionmanager)
     // The desktop's logout asks the save question as every other way out;
@@ -201,6 +204,7 @@ CMainFrame::~CMainFrame() {
         CRecupRotativoView::SetAggiornaProprieta(nullptr);
         CRecupStaticoView::SetProfilo(nullptr);
         CRecupStaticoView::SetAggiornaProprieta(nullptr);
+        CRecupRigenerativoView::SetProfilo(nullptr);
         s_frameDelleVentole = nullptr;
     }
     // The options sheet must not reach a dialog bar that is gone.

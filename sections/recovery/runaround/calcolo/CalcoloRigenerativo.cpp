@@ -61,11 +61,10 @@ void IVistaRigenerativo::InviaHint(long hint) {
     updateHints().UpdateAllViews(nullptr, hint, nullptr);
 }
 
-void IVistaRigenerativo::AggiornaVentilatore(int) {
-    // What the document's UpdateVentilatore sends; the part is the supply's
-    // (the section's position is not on the return part without a split).
+void IVistaRigenerativo::AggiornaVentilatore(int, bool ripresa) {
+    // What the document's UpdateVentilatore sends.
     if (!theFanRefresh) return;
-    CVentHint payload(false);
+    CVentHint payload(ripresa);
     updateHints().UpdateAllViews(nullptr, hint::RecalcFan, &payload);
 }
 
@@ -313,7 +312,9 @@ EsitoRigenerativo CCalcoloRigenerativo::OnCalcola() {
     const auto fine = [&] {
         // 12: the unit view, and the fans of the line.
         v.AvvisaFinestra();
-        if (!o_.ricalcoloMassivo) v.AggiornaVentilatore(s_.Posizione);
+        if (!o_.ricalcoloMassivo)
+            v.AggiornaVentilatore(s_.Posizione,
+                                  s_.Offerta && s_.Offerta->GetValoreMandataRipresa(5, s_.Posizione) != 0);
         return esito;
     };
     // 3: product line 1 only redraws.

@@ -75,9 +75,10 @@ public:
     virtual void AvvisaFinestra();
     // A document hint (1137). Default: the program's broadcaster.
     virtual void InviaHint(long hint);
-    // CZanDoc::UpdateVentilatore for the section's position. Default: the
-    // fan hint 1044 for the part of the position, with fan refresh on.
-    virtual void AggiornaVentilatore(int posizione);
+    // CZanDoc::UpdateVentilatore for the section's position; ripresa: the
+    // position is on the unit's return side. Default: the fan hint 1044 for
+    // that side, with fan refresh on.
+    virtual void AggiornaVentilatore(int posizione, bool ripresa);
 };
 
 // ---- The calculation -----------------------------------------------------------------------------

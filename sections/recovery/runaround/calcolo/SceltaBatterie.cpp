@@ -87,14 +87,18 @@ bool CSceltaBatterie::CaricaBatterie() {
         return true;
     }
     const int macchina = NumeroMacchina();
+    // The three lists first, then the handlers: each handler takes every
+    // combo into the section, so a list not yet refilled would lose its
+    // stored id.
     for (int slot = 0; slot < 3; ++slot) {
         ListaBatterie& l = liste_[size_t(slot)];
         l = ListaBatterieRigenerativo(Macchine(), macchina, RuoloDelloSlot(slot));
         int& id = IdDelloSlot(s_, slot);
         if (!Contiene(l, id)) id = l.empty() ? -1 : l.front().id;
         Vista().RiempiLista(slot, l, id);
-        if (id >= 0) OnSelchangeBatt(slot);
     }
+    for (int slot = 0; slot < 3; ++slot)
+        if (IdDelloSlot(s_, slot) >= 0) OnSelchangeBatt(slot);
     return true;
 }
 

@@ -57,28 +57,8 @@ protected:
             ASSERT_TRUE(d.open(path("macchine.mdb"), db::Access::ReadWrite));
             for (const auto& [id, ruolo, ranghi, geometria, altezza] :
                  std::vector<std::tuple<int, int, int, int, int>>{
-                     {11, 2, 8, 94, 1000}, {10, 2, 6, 94, 1000}, {20, 1, 8, 94, 1000}, {30, 3, 6, 1, 960}}) {
-                ASSERT_TRUE(d.execScript(
-                    QStringLiteral(
-                        "DELETE FROM [SEZIONE BATTERIA] WHERE IDBATTERIA = %1; INSERT INTO [SEZIONE "
-                        "BATTERIA] "
-                        "(IDBATTERIA, SECTTYPE, IDMACCHINA, DESCRBATT, GEOMETRIA, TUBO, ALETTA, PASSO, "
-                        "NRANGHI, "
-                        "NCIRCUITI, RISERVA10, ALTEZZA, LARGHEZZA, RANGHI, CIRCUITI, MATALETTA, PASSOALETTE, "
-                        "MATTUBI, "
-                        "TIPOBATTRECUPERO) VALUES (%1, 32, %2, 'JOV %3R %1', %4, 0, 1, 2.5, %3, 12, 1, %5, "
-                        "1500, %3, "
-                        "12, 1, 2.5, 0, %6); DELETE FROM [SEZIONE BATTERIA RIGENERATIVO] WHERE IDBATTERIA = "
-                        "%1; "
-                        "INSERT INTO [SEZIONE BATTERIA RIGENERATIVO] VALUES (%1, 0.12, 0.4, 0, -1, -1);")
-                        .arg(id)
-                        .arg(macchina)
-                        .arg(ranghi)
-                        .arg(geometria)
-                        .arg(altezza)
-                        .arg(ruolo)))
-                    << d.lastError().message.toStdString();
-            }
+                     {11, 2, 8, 94, 1000}, {10, 2, 6, 94, 1000}, {20, 1, 8, 94, 1000}, {30, 3, 6, 1, 960}})
+                ASSERT_NO_FATAL_FAILURE(inserisci(d, id, ruolo, ranghi, geometria, altezza));
         }
         ASSERT_TRUE(macchine_.open(path("macchine.mdb"), db::Access::ReadOnly));
         QString error;
@@ -88,6 +68,25 @@ protected:
             ++ridisegnate;
             return 0;
         });
+    }
+    // A coil row of section type 32 for the unit's machine, with its run-around values.
+    void inserisci(db::Database& d, int id, int ruolo, int ranghi, int geometria, int altezza) {
+        ASSERT_TRUE(d.execScript(
+            QStringLiteral(
+                "DELETE FROM [SEZIONE BATTERIA] WHERE IDBATTERIA = %1; INSERT INTO [SEZIONE BATTERIA] "
+                "(IDBATTERIA, SECTTYPE, IDMACCHINA, DESCRBATT, GEOMETRIA, TUBO, ALETTA, PASSO, NRANGHI, "
+                "NCIRCUITI, RISERVA10, ALTEZZA, LARGHEZZA, RANGHI, CIRCUITI, MATALETTA, PASSOALETTE, "
+                "MATTUBI, "
+                "TIPOBATTRECUPERO) VALUES (%1, 32, %2, 'JOV %3R %1', %4, 0, 1, 2.5, %3, 12, 1, %5, 1500, %3, "
+                "12, 1, 2.5, 0, %6); DELETE FROM [SEZIONE BATTERIA RIGENERATIVO] WHERE IDBATTERIA = %1; "
+                "INSERT INTO [SEZIONE BATTERIA RIGENERATIVO] VALUES (%1, 0.12, 0.4, 0, -1, -1);")
+                .arg(id)
+                .arg(macchina)
+                .arg(ranghi)
+                .arg(geometria)
+                .arg(altezza)
+                .arg(ruolo)))
+            << d.lastError().message.toStdString();
     }
     void TearDown() override {
         vista.reset();
@@ -302,6 +301,33 @@ TEST_F(VistaRigenerativo, HintsFourAndFive) {
     s_->Calcolata = false;
     updateHints().UpdateAllViews(nullptr, hint::TestRun);
     EXPECT_TRUE(s_->Calcolata);
+}
+
+TEST_F(VistaRigenerativo, OpeningAReloadedSectionKeepsEachStoredCoil) {
+    // Each list gets a first row that is not the stored one.
+    {
+        db::Database d;
+        ASSERT_TRUE(d.open(path("macchine.mdb"), db::Access::ReadWrite));
+        ASSERT_NO_FATAL_FAILURE(inserisci(d, 21, 1, 6, 94, 1000));
+        ASSERT_NO_FATAL_FAILURE(inserisci(d, 31, 3, 4, 1, 960));
+    }
+    s_->selectedBattTabella = 11;
+    s_->selectedBattRecTabella = 20;
+    s_->selectedBattFreddaTabella = 30;
+    pagina();
+    ASSERT_EQ(ctl<QComboBox>(1301)->count(), 2);
+    EXPECT_EQ(ctl<QComboBox>(1301)->itemData(0).toInt(), 21);
+    for (const auto& [combo, id] : {std::pair{1300, 11}, {1301, 20}, {1310, 30}})
+        EXPECT_EQ(ctl<QComboBox>(combo)->currentData().toInt(), id) << combo;
+    EXPECT_EQ(s_->selectedBattTabella, 11);
+    EXPECT_EQ(s_->selectedBattRecTabella, 20);
+    EXPECT_EQ(s_->selectedBattFreddaTabella, 30);
+    EXPECT_EQ(s_->BattRM.Riga.Ranghi, 8);
+    EXPECT_EQ(s_->BattFR.Riga.Ranghi, 6);
+    // Hint 4 refills them the same way.
+    updateHints().UpdateAllViews(nullptr, hint::UnitRecalculated);
+    EXPECT_EQ(s_->selectedBattRecTabella, 20);
+    EXPECT_EQ(s_->selectedBattFreddaTabella, 30);
 }
 
 TEST_F(VistaRigenerativo, LineOneHasEmptyListsAndOnlyRedraws) {

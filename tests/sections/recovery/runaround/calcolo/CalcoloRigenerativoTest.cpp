@@ -3,6 +3,9 @@
 // warnings, the codes of each call and their messages, the blocks sent.
 #include "tests/sections/recovery/runaround/calcolo/RigenerativoFixture.h"
 
+#include "platform/ui/Hints.h"
+#include "platform/ui/MessageCodes.h"
+
 #include <cmath>
 
 using namespace zan;
@@ -32,6 +35,28 @@ TEST_F(CalcoloRigenerativoTest, BatchRecalculationSendsNoHintAndNoFanUpdate) {
     EXPECT_EQ(calcola(), EsitoRigenerativo::Calcolata);
     EXPECT_TRUE(vista_.hint.empty());
     EXPECT_TRUE(vista_.ventilatore.empty());
+}
+
+// Without a form the run asks for the fan of the section's own air side,
+// as the document does for a position: the supply fan, or the return fan
+// for a section on the return line.
+TEST_F(CalcoloRigenerativoTest, TheFanOfTheSectionsOwnSideIsUpdated) {
+    struct Ascolto : CHintObserver {
+        std::vector<int> lati;
+        void OnUpdate(CHintObserver*, long h, CHintObj* p) override {
+            if (h == hint::RecalcFan) lati.push_back(static_cast<CVentHint*>(p)->m_bRipresa);
+        }
+    };
+    ASSERT_GT(offer_.GetNumSezioni(), 1);
+    for (const auto& [posRipresa, ripresa] : {std::pair{-1, 0}, {1, 1}}) {
+        SCOPED_TRACE(posRipresa);
+        offer_.PosRipresa = posRipresa;
+        Ascolto ascolto;
+        const Connection c = updateHints().attach(&ascolto);
+        EXPECT_EQ(CCalcoloRigenerativo(*s_, nullptr, opzioni_).OnCalcola(), EsitoRigenerativo::Calcolata);
+        EXPECT_EQ(ascolto.lati, std::vector<int>{ripresa});
+    }
+    offer_.PosRipresa = -1;
 }
 
 TEST_F(CalcoloRigenerativoTest, UnitConditionsStopBeforeAnyCall) {

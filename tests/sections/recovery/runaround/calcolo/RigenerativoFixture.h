@@ -138,7 +138,7 @@ public:
     void Messaggio(const QString& t) override { messaggi << t; }
     void AvvisaFinestra() override { ++finestra; }
     void InviaHint(long h) override { hint.push_back(h); }
-    void AggiornaVentilatore(int p) override { ventilatore.push_back(p); }
+    void AggiornaVentilatore(int p, bool) override { ventilatore.push_back(p); }
     void RiempiLista(int slot, const zan::ListaBatterie& l, int id) override {
         liste[size_t(slot)] = l;
         scelte[size_t(slot)] = id;
