@@ -151,6 +151,20 @@ TEST_F(Testi, TheTokensOfTheAddressedBlocks) {
     EXPECT_EQ(token(*s, 4005), QStringLiteral("27.6"));
     EXPECT_EQ(token(*s, 3002), QString::number(s->tginPre, 'f', 1));
     EXPECT_EQ(token(*s, 5018), QStringLiteral("6")) << "the check coils of coil RM take its rows";
+    // Their coil lines describe the coil they were calculated with, with the
+    // model and code of their own block; the cold coil's is its own.
+    const struct {
+        int token;
+        const SlotBatteria& coil;
+        const coilcalc::Risultati& blocco;
+    } linee[] = {{2020, s->BattFR, s->RisultatiFR},         {3020, s->BattRE, s->RisultatiPre},
+                 {4020, s->BattRM, s->RisultatiPostPr},     {5020, s->BattRM, s->RisultatiPostInv},
+                 {6020, s->BattRM, s->RisultatiPostEst}};
+    for (const auto& l : linee)
+        EXPECT_EQ(token(*s, l.token).toStdString(),
+                  s->RigaBatteria(l.coil.Riga, l.blocco[33].Testo(), l.blocco[29].Testo()).toStdString())
+            << l.token;
+    EXPECT_NE(token(*s, 3020), token(*s, 2020));
     EXPECT_TRUE(token(*s, 7005).isEmpty());
     EXPECT_TRUE(token(*s, 1017).isEmpty()) << "no capacity token of coil RM";
     EXPECT_EQ(token(*s, 1014), QString()) << "the glycol texts are coil RE's only";
