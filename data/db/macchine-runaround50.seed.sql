@@ -100,6 +100,15 @@ INSERT INTO "ATTENUAZIONI_SEZ" ("IDSEZIONE", "B63", "B125", "B250", "B500", "B10
     (181, 0, 1, 1, 2, 3, 3, 3, 2, NULL, NULL),
     (182, 1, 1, 2, 4, 5, 6, 5, 4, NULL, NULL);
 
+-- The section's own insertion loss (dB, 63 Hz to 8 kHz), row 201: the loop
+-- coils of the demo catalogue have 6 or 8 rows, and the air passes the
+-- finned packs of the pair one after the other, so the row takes the coil
+-- figures of 8 rows (the coil rows' EXTRA 8): a few dB, rising with the
+-- frequency and falling again in the top octave. The separator and the
+-- humidifier pack add their own rows.
+INSERT INTO "ATTENUAZIONI_SEZ" ("IDSEZIONE", "B63", "B125", "B250", "B500", "B1000", "B2000", "B4000", "B8000", "EXTRA", "CODICE") VALUES
+    (201, 2, 2, 3, 5, 6, 6, 6, 5, NULL, NULL);
+
 -- Sheet metal of the section: the side covers of the three coils, their
 -- support rails and the droplet eliminator frame.
 INSERT INTO "LAMIERATI" ("IDLAMIERATO", "IDSEZIONE", "TIPO", "NOME", "DESCRIZIONE", "F0", "F1", "F2", "F3",

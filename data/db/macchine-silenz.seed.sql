@@ -3,7 +3,7 @@
 -- The type row of the earlier seed (no options, no drop row, 1000 mm)
 -- changes: three options and the 750 mm splitters' drop row. The section
 -- takes its length from the chosen splitter length (option 83) itself.
-UPDATE "SEZIONI" SET "NUMACC" = 3, "IDPERDITE" = 201, "LEN" = 850 WHERE "IDSEZIONE" = 20;
+UPDATE "SEZIONI" SET "NUMACC" = 3, "IDPERDITE" = 205, "LEN" = 850 WHERE "IDSEZIONE" = 20;
 -- Its replacing length row, as every type of the catalogue has one: the
 -- default 750 mm splitters and 100 mm (the section computes its own).
 INSERT INTO "INFO LEN SEZIONI" ("IDSEZIONE", "IDMACCHINA", "VALORE", "CONDIZIONE", "ORDER", "INCREMENTO") VALUES
@@ -18,7 +18,7 @@ INSERT INTO "ACCESSORI_PER_SEZIONE" ("IDSezione", "IDAccessorio", "ORDER", "Prin
 
 INSERT INTO "ACCESSORI" ("IDAccessorio", "IDValAccessorio", "Default", "IDDescr", "CHECK", "Orderacc", "ABILITA", "DISABILITA",
                          "CODPREZZO", "TEMPO", "IDDESCRDB", "VAL1", "VAL2", "VAL3", "VISIBILE", "AI", "AO", "DI", "DO", "BUS") VALUES
-    (83, 224, 1, 224,   1, 1, NULL, NULL, NULL, 0,  NULL,  750, 201, 0, 1, 0, 0, 0, 0, 0),
+    (83, 224, 1, 224,   1, 1, NULL, NULL, NULL, 0,  NULL,  750, 205, 0, 1, 0, 0, 0, 0, 0),
     (83, 225, 0, 225,   1, 2, NULL, NULL, NULL, 0,  NULL,  900, 202, 0, 1, 0, 0, 0, 0, 0),
     (83, 226, 0, 226,   1, 3, NULL, NULL, NULL, 0,  NULL, 1500, 203, 0, 1, 0, 0, 0, 0, 0),
     (84, 227, 1, 20227, 1, 1, NULL, NULL, NULL, 0,  NULL,    0,   0, 0, 1, 0, 0, 0, 0, 0),
@@ -37,8 +37,9 @@ UPDATE "ACCESSORI" SET "VAL2" = 204
    AND NOT EXISTS (SELECT 1 FROM "SERIE MACCHINE" WHERE "SIGLA" <> 'JOV');
 
 -- Insertion loss (dB, octave bands 63 Hz to 8 kHz) of a splitter pack,
--- rows 201 (750 mm), 202 (900 mm), 203 (1500 mm) and 204 (product line 2,
--- any length: the 900 mm figures). Our own table for splitters 200 mm thick (mineral wool of
+-- rows 205 (750 mm), 202 (900 mm), 203 (1500 mm) and 204 (product line 2,
+-- any length: the 900 mm figures). Key 201 is the run-around recovery's own
+-- row, so the 750 mm splitters take the first free key after 204. Our own table for splitters 200 mm thick (mineral wool of
 -- 70 kg/m3 behind a perforated face) with air gaps of 100 mm (free area
 -- about 1/3). Model: loss per metre of splitter by band, 5, 9, 17, 30, 40,
 -- 38, 27, 19 dB/m, rising with frequency while the wool's absorption grows
@@ -47,7 +48,7 @@ UPDATE "ACCESSORI" SET "VAL2" = 204
 -- metre falls again. Loss = loss per metre x length, rounded to whole dB,
 -- capped at 50 dB (what flanks through the casing).
 INSERT INTO "ATTENUAZIONI_SEZ" ("IDSEZIONE", "B63", "B125", "B250", "B500", "B1000", "B2000", "B4000", "B8000", "EXTRA", "CODICE") VALUES
-    (201, 4, 7, 13, 22, 30, 28, 20, 14, NULL, NULL),
+    (205, 4, 7, 13, 22, 30, 28, 20, 14, NULL, NULL),
     (202, 4, 8, 15, 27, 36, 34, 24, 17, NULL, NULL),
     (203, 8, 14, 26, 45, 50, 50, 40, 28, NULL, NULL),
     (204, 4, 8, 15, 27, 36, 34, 24, 17, NULL, NULL);
@@ -58,7 +59,7 @@ INSERT INTO "ATTENUAZIONI_SEZ" ("IDSEZIONE", "B63", "B125", "B250", "B500", "B10
 -- inlet 0.5 + outlet (1 - 1/3)^2 + friction 0.02 x length / hydraulic
 -- diameter (2 x gap = 0.2 m): 1.019 (750 mm), 1.034 (900), 1.094 (1500).
 INSERT INTO "PERDITE DI CARICO" ("IDSEZIONE", "DP10", "DP15", "DP20", "DP25", "DP30", "DP35", "DP60", "DESCRIZIONE", "DPFINALE", "DPEXTRA") VALUES
-    (201, 5.5, 12.4, 22.1, 34.5, 49.7, 67.7, 198.8, 'Silencer, splitters 750 mm', NULL, NULL),
+    (205, 5.5, 12.4, 22.1, 34.5, 49.7, 67.7, 198.8, 'Silencer, splitters 750 mm', NULL, NULL),
     (202, 5.6, 12.6, 22.4, 35.0, 50.4, 68.7, 201.8, 'Silencer, splitters 900 mm', NULL, NULL),
     (203, 5.9, 13.3, 23.7, 37.1, 53.4, 72.6, 213.5, 'Silencer, splitters 1500 mm', NULL, NULL),
     (204, 5.6, 12.6, 22.4, 35.0, 50.4, 68.7, 201.8, 'Silencer, splitters 900 mm (line 2)', NULL, NULL);

@@ -30,7 +30,9 @@ CSilenziatore::CSilenziatore() : CBaseSectGrid(SezSilenziatore) {
     PercLarghezzaSimbolo = 40;
     Prezzi.resize(1);
     NomeFileGriglia = QStringLiteral("Silenziatore.ogl");
-    IdPerdite = GetLineaProdotto() == 2 ? 204 : 201;
+    // The rows of the default 750 mm splitters (key 205 in the catalogue:
+    // 201 is another kind's row); line 2 has one row for every length.
+    IdPerdite = GetLineaProdotto() == 2 ? 204 : 205;
     CaricaImmagine(QStringLiteral("sl.emf"));
 }
 

@@ -81,7 +81,7 @@ inline constexpr std::array<Type, 18> kTypes = {{
     {zan::SezRecuperatoreStatico, 27, 22, 1000},
     {zan::SezRecuperatoreRotativo, 18, 0, 600},
     {zan::SezGiunzione, 1, 0, 100},
-    {zan::SezSilenziatore, 3, 201, 850}, // splitter length, material, execution; the 750 mm splitters' rows
+    {zan::SezSilenziatore, 3, 205, 850}, // splitter length, material, execution; the 750 mm splitters' rows
 }};
 // The kinds the section commands offer that have only their type row (no
 // options or pressure-drop row; the wheel and the run-around coil carry a

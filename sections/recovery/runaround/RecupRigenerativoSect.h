@@ -159,9 +159,11 @@ public:
     QString RigaBatteria(const infoBattRecupero& riga, QString modello, const QString& codice) const;
     // The separator line (token 25): kind, fold and the separator's drop.
     QString RigaSeparatore();
-    // The two texts its controls page shows (labels 1083 and 1084).
-    QString GetTestoRegolazione1() const override { return TestiRegolazione[0]; }
-    QString GetTestoRegolazione2() const override { return TestiRegolazione[1]; }
+    // The two texts its controls page shows (labels 1083 and 1084): none.
+    // Unlike a coil the section has no valve of its own (its catalogue rows
+    // carry the valve columns unused), so the page shows both labels empty.
+    QString GetTestoRegolazione1() const override { return {}; }
+    QString GetTestoRegolazione2() const override { return {}; }
     // The check grid ("RecRigenerativoVerifica.ogl"), loaded with the summer check.
     CCoreGrid* GetGrigliaVerifica() const { return GrigliaVerifica.get(); }
 
@@ -212,8 +214,6 @@ public:
     double DescRanghi = 0;
     std::array<double, 2> DescAria{}, DescLiquido{};
     const coilcalc::Risultati* DescRisultati = nullptr;
-    // The two controls texts of the controls page (not stored).
-    std::array<QString, 2> TestiRegolazione;
 
     // Result blocks, preset to missing values at construction and before
     // each calculation that fills them.

@@ -140,6 +140,10 @@ void CRecupRigenerativoSect::GetDescrizioneTecnica(int id, const QString& cell, 
     // Numbers 2001 to 7000 address a single-coil block, answered as the cold
     // coil's tokens.
     int n = id;
+    // The coil of the addressed block: the check coils are calculated with
+    // the geometry of coil RE (pre-heating) or RM (post-heating), so their
+    // coil line describes that coil.
+    const infoBattRecupero* rigaBlocco = &BattFR.Riga;
     if (id > 2000) {
         struct Blocco {
             const coilcalc::Risultati* risultati;
@@ -157,6 +161,7 @@ void CRecupRigenerativoSect::GetDescrizioneTecnica(int id, const QString& cell, 
         };
         const Blocco& x = b[k - 2];
         DescRisultati = x.risultati;
+        rigaBlocco = x.riga;
         DescRanghi = x.riga->Ranghi;
         DescAria = {x.t, x.ur};
         DescLiquido = {x.tl, x.tl2};
@@ -232,7 +237,7 @@ void CRecupRigenerativoSect::GetDescrizioneTecnica(int id, const QString& cell, 
         else if (forma == 1)
             out = RigaBatteria(BattRM.Riga, RisultatiCoppia[58].Testo(), RisultatiCoppia[35].Testo());
         else
-            out = RigaBatteria(BattFR.Riga, T(33), T(29));
+            out = RigaBatteria(*rigaBlocco, T(33), T(29));
         return;
     default:
         break;

@@ -36,7 +36,7 @@ TEST_F(SilenziatoreSalvataggio, TheOptionsAndWhatTheyNameLoadEqual) {
         int lunghezza, materiale, esecuzione, idAttenuazione;
     };
     const Caso casi[] = {
-        {"defaults", 224, 227, 256, 201},
+        {"defaults", 224, 227, 256, 205},
         {"1500 mm aluminium washable", 226, 228, 923, 203},
         {"900 mm not supplied", 225, 227, 255, 202},
     };

@@ -143,11 +143,11 @@ TEST_F(Silenziatore, TheLengthIsTheSplitterLengthWithTheAllowancesOfItsNeighbour
 TEST_F(Silenziatore, TheSplitterLengthOptionCarriesTheLengthAndTheAttenuationRow) {
     CSilenziatore* s = silenziatore();
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->IdPerdite, 201) << "the 750 mm splitters' rows by default";
+    EXPECT_EQ(s->IdPerdite, 205) << "the 750 mm splitters' rows by default";
     struct Caso {
         int valore, lunghezza, id;
     };
-    for (const Caso& c : {Caso{224, 750, 201}, Caso{225, 900, 202}, Caso{226, 1500, 203}}) {
+    for (const Caso& c : {Caso{224, 750, 205}, Caso{225, 900, 202}, Caso{226, 1500, 203}}) {
         SCOPED_TRACE(c.valore);
         const NumeriLunghezzaSetti n = s->NumeriLunghezza(c.valore);
         EXPECT_TRUE(n.valido);
@@ -209,7 +209,7 @@ TEST_F(Silenziatore, AValueWithoutItsNumbersMakesTheSectionInvalidAndChangesNoth
         v.val2 = c.val2;
         s->ValoriAccessori.insert(v.idValore, v);
         EXPECT_FALSE(s->ApplicaLunghezzaSetti(4712));
-        EXPECT_EQ(s->IdPerdite, 201) << "the rows stay those of the value before";
+        EXPECT_EQ(s->IdPerdite, 205) << "the rows stay those of the value before";
         s->Accessori[83].valore = 4712;
         EXPECT_FALSE(s->IsValida());
         EXPECT_EQ(s->GetLunghezza(), -1);
@@ -236,10 +236,10 @@ TEST_F(Silenziatore, ALoadedSplitterLengthIsCopiedOnlyWhileTheUnitLoads) {
     s->UpdateImmagine(83, 226);
     s->UpdateImmagine(84, 228);
     EXPECT_EQ(ridisegni, 0);
-    EXPECT_EQ(s->IdPerdite, 201) << "outside the load the view copies it";
+    EXPECT_EQ(s->IdPerdite, 205) << "outside the load the view copies it";
     o_.InCaricamento = true;
     s->UpdateImmagine(84, 228);
-    EXPECT_EQ(s->IdPerdite, 201) << "another option";
+    EXPECT_EQ(s->IdPerdite, 205) << "another option";
     s->UpdateImmagine(83, 226);
     o_.InCaricamento = false;
     EXPECT_EQ(s->IdPerdite, 203);

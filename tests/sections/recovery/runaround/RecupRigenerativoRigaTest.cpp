@@ -4,6 +4,7 @@
 #include "offer/DemoRecuperi.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/framework/KindRows.h"
+#include "sections/framework/PageRules.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "tests/sections/recovery/runaround/RigenerativoFixture.h"
 
@@ -79,10 +80,15 @@ TEST_F(Riga, ANewSectionHasItsSettingsDefaultsAndMissingResults) {
     EXPECT_FALSE(s.BattRE.Scelta || s.BattRM.Scelta || s.BattFR.Scelta);
     EXPECT_EQ(s.MargineAltezza, 40);
     EXPECT_EQ(s.GetTipoPiega(), 1);
-    // Its controls page's two texts, through the view services.
-    s.TestiRegolazione = {QStringLiteral("V1"), QStringLiteral("V2")};
-    EXPECT_EQ(ServiziVista(&s).GetTestoRegolazione1(), QStringLiteral("V1"));
-    EXPECT_EQ(ServiziVista(&s).GetTestoRegolazione2(), QStringLiteral("V2"));
+    // Its controls page shows the owner's two labels, and they are empty:
+    // the section has no valve texts.
+    s.Offerta = &offer_;
+    s.CreaGemella(99);
+    ASSERT_NE(s.Gemella.get(), nullptr);
+    const TestiRegolazione t = TestiProprietario(s.Gemella.get());
+    EXPECT_TRUE(t.visibili);
+    EXPECT_TRUE(t.testo1.isEmpty() && t.testo2.isEmpty()) << t.testo1.toStdString() << t.testo2.toStdString();
+    EXPECT_TRUE(TestiRegolazioneVisibili(s.Gemella.get())) << "with the unit's controls package";
     for (const coilcalc::Valore& v : s.RisultatiCoppia)
         ASSERT_TRUE(v.IsMancante());
     for (const coilcalc::Risultati* r :

@@ -10,6 +10,7 @@
 #include "sections/framework/OfferDocument.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTexts.h"
+#include "sections/silencer/Silenziatore.h"
 #include "tests/sections/TestiInglesi.h"
 #include "tests/sections/recovery/runaround/RigenerativoFixture.h"
 
@@ -150,6 +151,20 @@ TEST_F(Testi, TheTokensOfTheAddressedBlocks) {
     EXPECT_EQ(token(*s, 4005), QStringLiteral("27.6"));
     EXPECT_EQ(token(*s, 3002), QString::number(s->tginPre, 'f', 1));
     EXPECT_EQ(token(*s, 5018), QStringLiteral("6")) << "the check coils of coil RM take its rows";
+    // Their coil lines describe the coil they were calculated with, with the
+    // model and code of their own block; the cold coil's is its own.
+    const struct {
+        int token;
+        const SlotBatteria& coil;
+        const coilcalc::Risultati& blocco;
+    } linee[] = {{2020, s->BattFR, s->RisultatiFR},         {3020, s->BattRE, s->RisultatiPre},
+                 {4020, s->BattRM, s->RisultatiPostPr},     {5020, s->BattRM, s->RisultatiPostInv},
+                 {6020, s->BattRM, s->RisultatiPostEst}};
+    for (const auto& l : linee)
+        EXPECT_EQ(token(*s, l.token).toStdString(),
+                  s->RigaBatteria(l.coil.Riga, l.blocco[33].Testo(), l.blocco[29].Testo()).toStdString())
+            << l.token;
+    EXPECT_NE(token(*s, 3020), token(*s, 2020));
     EXPECT_TRUE(token(*s, 7005).isEmpty());
     EXPECT_TRUE(token(*s, 1017).isEmpty()) << "no capacity token of coil RM";
     EXPECT_EQ(token(*s, 1014), QString()) << "the glycol texts are coil RE's only";
@@ -236,6 +251,31 @@ TEST_F(Testi, ThePressureDropOfTheCoilsSeparatorAndPack) {
     EXPECT_EQ(s->GetPerditaCarico(0), -1);
     S vuota;
     EXPECT_EQ(vuota.GetPeso(), 0);
+}
+
+TEST_F(Testi, TheAttenuationIsTheSectionsOwnRowAndTheSilencersStaysItsOwn) {
+    using Bande = std::array<double, 8>;
+    auto bande = [](const CBaseSect& s) { return Bande(s.Attenuazioni); };
+    // Row 201 alone: a coil pair's few dB, not a silencer's splitters.
+    auto s = calcolata();
+    s->LoadAttenuazione(0, 0);
+    EXPECT_EQ(bande(*s), (Bande{2, 2, 3, 5, 6, 6, 6, 5}));
+    // The separator's and the pack's rows are added to it.
+    s->separatore = 1, s->TipoPiega = 1, s->UmidPacco = 1;
+    s->LoadAttenuazione(0, 0);
+    EXPECT_EQ(bande(*s), (Bande{2 + 0 + 0 + 0, 2 + 0 + 1 + 0, 3 + 1 + 1 + 1, 5 + 1 + 2 + 1, 6 + 1 + 3 + 1,
+                                6 + 2 + 3 + 2, 6 + 2 + 3 + 2, 5 + 2 + 2 + 2}));
+    // The silencer's 750 mm splitters (its default) keep their figures,
+    // new and after the length option named them.
+    CSilenziatore silenziatore;
+    silenziatore.Offerta = &offer_;
+    silenziatore.LoadAttenuazione(0, 0);
+    const Bande splitter750{4, 7, 13, 22, 30, 28, 20, 14};
+    EXPECT_EQ(bande(silenziatore), splitter750);
+    silenziatore.CaricaAccessoriCatalogo();
+    ASSERT_TRUE(silenziatore.ApplicaLunghezzaSetti(224));
+    silenziatore.LoadAttenuazione(0, 0);
+    EXPECT_EQ(bande(silenziatore), splitter750);
 }
 
 TEST_F(Testi, WeightLengthSymbolPricesAndVariables) {

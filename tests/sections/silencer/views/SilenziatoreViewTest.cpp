@@ -125,7 +125,7 @@ TEST_F(SilenziatoreView, ANewSplitterLengthShowsAtOnceAndResetsThePrice) {
         g->SetValoreAccessorio(84, 228);
         SendMessage(p, msg::GridValueChanged, g->model().TrovaRiga(84), 1);
         EXPECT_EQ(o.PREZZO_LISTINO, COleCurrency());
-        EXPECT_EQ(s->IdPerdite, 201);
+        EXPECT_EQ(s->IdPerdite, 205);
         EXPECT_EQ(ascolto.ventilatori, 0);
         EXPECT_EQ(lunghezza->text(), QStringLiteral("850"));
 
