@@ -124,3 +124,12 @@ INSERT INTO "TEMPI MANODOPERA" ("IDSEZIONE", "FASE", "TEMPO", "CONDIZIONE", "ORD
     (32, 7,  '=45+@BASE@/50', NULL, 2, 'Circuito idraulico di collegamento'),
     (32, 15, '=20+@BASE@/100', NULL, 3, 'Bacinella raccolta condensa'),
     (32, 7,  '15', '@TIPOSEP@>0', 4, 'Separatore di gocce');
+
+-- Length of the section (mm): the three coils one behind the other with
+-- their headers and the room between them; the droplet eliminator and the
+-- humidifier pack (100 or 200 mm with its frame) add theirs.
+INSERT INTO "INFO LEN SEZIONI" ("IDSEZIONE", "IDMACCHINA", "VALORE", "CONDIZIONE", "ORDER", "INCREMENTO") VALUES
+    (32, NULL, '1100', NULL, 1, 1),
+    (32, NULL, '150', '@TIPOSEP@>0', 2, 0),
+    (32, NULL, '150', '@RECRIGPACCO@=1', 3, 0),
+    (32, NULL, '250', '@RECRIGPACCO@>1', 4, 0);

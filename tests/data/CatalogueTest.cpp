@@ -231,6 +231,11 @@ public:
             }
             sections_[t.tipo] = s;
         }
+        // The run-around recovery is no type of the demo range (it calculates
+        // through the coil component), but the formulas of its catalogue rows
+        // are read with one.
+        if (CBaseSect* s = offer_.AddSezione(unsigned(zan::SezRecuperatoreRigenerativo), -1))
+            sections_[zan::SezRecuperatoreRigenerativo] = s;
         offer_.UpdatePosizioniSezioni(false);
         // The return-split kinds (8, 22) put the sections before them on a
         // return line: it takes the supply line's size, so that every type

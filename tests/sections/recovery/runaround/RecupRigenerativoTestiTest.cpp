@@ -157,8 +157,10 @@ TEST_F(Testi, TheTokensOfTheAddressedBlocks) {
         int token;
         const SlotBatteria& coil;
         const coilcalc::Risultati& blocco;
-    } linee[] = {{2020, s->BattFR, s->RisultatiFR},         {3020, s->BattRE, s->RisultatiPre},
-                 {4020, s->BattRM, s->RisultatiPostPr},     {5020, s->BattRM, s->RisultatiPostInv},
+    } linee[] = {{2020, s->BattFR, s->RisultatiFR},
+                 {3020, s->BattRE, s->RisultatiPre},
+                 {4020, s->BattRM, s->RisultatiPostPr},
+                 {5020, s->BattRM, s->RisultatiPostInv},
                  {6020, s->BattRM, s->RisultatiPostEst}};
     for (const auto& l : linee)
         EXPECT_EQ(token(*s, l.token).toStdString(),
@@ -314,6 +316,15 @@ TEST_F(Testi, WeightLengthSymbolPricesAndVariables) {
     EXPECT_EQ(s->GetLunghezza(), 0);
     SetLineaProdotto(2);
     EXPECT_EQ(s->GetLunghezza(), s->CBaseSect::GetLunghezza());
+    // The catalogue's length: the three coils, then the droplet eliminator
+    // and the humidifier pack (100 or 200 mm) add theirs.
+    const struct {
+        int pacco, separatore, lunghezza;
+    } lunghezze[] = {{0, 0, 1100}, {0, 3, 1250}, {1, 0, 1250}, {2, 5, 1500}};
+    for (const auto& c : lunghezze) {
+        s->UmidPacco = c.pacco, s->separatore = short(c.separatore);
+        EXPECT_EQ(s->GetLunghezza(), c.lunghezza) << c.pacco << " " << c.separatore;
+    }
     // No price items of its own.
     s->Prezzi.resize(2);
     s->BuildPrezzi();
