@@ -17,7 +17,7 @@ INSERT INTO "R50" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (6, 148250, 'Circuito di recupero', 'Recovery loop'),
 (6, 148260, 'Batteria di raffreddamento', 'Cooling coil'),
 (6, 148270, 'Aria in ingresso °C / %', 'Inlet air °C / %'),
-(6, 148280, 'Portata aria m³/h', 'Air flow m³/h'),
+(6, 148280, 'Portata', 'Flow'),
 (6, 148290, 'Fluido', 'Liquid'),
 (6, 148300, 'Tipo calcolo', 'Calculation kind'),
 (6, 148310, 'Solo predisposizione', 'Provision only'),
