@@ -61,21 +61,6 @@ QString TuboVapore(int tipoTubo) {
     }
 }
 
-QString AlettaVapore(int tipoAl) {
-    switch (tipoAl) {
-    case 1:
-        return QStringLiteral("Al");
-    case 2:
-        return QStringLiteral("AlPr");
-    case 3:
-        return QStringLiteral("Cu");
-    case 4:
-        return QStringLiteral("CuSn");
-    default:
-        return {};
-    }
-}
-
 QString PrefissoGeometria(int tipoBatt) {
     switch (tipoBatt) {
     case 1:
@@ -279,7 +264,7 @@ void CBatteriaCondSect::GetDescrizioneBreve(QStringList& lines) {
 QString CBatteriaCondSect::RigaCodiceVapore() const {
     const int passo = TipoBatt == 1 ? 60 : TipoBatt == 94 ? 40 : 30;
     const QString tubiAlette = QString::asprintf(" %s / %s %.2f", qUtf8Printable(TuboVapore(TipoTubo)),
-                                                 qUtf8Printable(AlettaVapore(TipoAl)), SpessoreAletta);
+                                                 qUtf8Printable(NomeAletta(TipoAl)), SpessoreAletta);
     const bool destra = Offerta && Offerta->latoattacchi == 1;
     return QString::asprintf("%s %dR %dT(%d) %dA p.a.%.1f %dC %s %s %s %s",
                              qUtf8Printable(PrefissoGeometria(TipoBatt)), int(Ranghi),

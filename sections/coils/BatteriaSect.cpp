@@ -43,6 +43,11 @@ QString NomeGeometria(int tipoBatt) {
     }
 }
 
+QString NomeAletta(int aletta) {
+    static const char* const nomi[] = {"Al", "AlPr", "Cu", "CuSn"};
+    return aletta >= 1 && aletta <= 4 ? QLatin1String(nomi[aletta - 1]) : QString();
+}
+
 CBatteriaSect::CBatteriaSect() {
     NomeFileGriglia = QStringLiteral("batteria0.ogl");
     IdDescrizione = 10230;

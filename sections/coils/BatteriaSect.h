@@ -350,5 +350,7 @@ private:
 int PassoTubi(int tipoBatt);
 // The geometry name ("P60", "P3012", "P30", "P40", "P25"; empty for none).
 QString NomeGeometria(int tipoBatt);
+// The fin name of a fin material 1 to 4 ("Al", "AlPr", "Cu", "CuSn"); empty for any other.
+QString NomeAletta(int aletta);
 
 } // namespace zan

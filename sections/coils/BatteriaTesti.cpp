@@ -45,21 +45,6 @@ int Intero(double v) {
     return std::isfinite(v) ? int(std::trunc(v + (v >= 0 ? 1e-9 : -1e-9))) : 0;
 }
 
-QString NomeAletta(int tipoAl) {
-    switch (tipoAl) {
-    case 1:
-        return QStringLiteral("Al");
-    case 2:
-        return QStringLiteral("AlPr");
-    case 3:
-        return QStringLiteral("Cu");
-    case 4:
-        return QStringLiteral("CuSn");
-    default:
-        return {};
-    }
-}
-
 // The tube of the coil line (token 35).
 QString NomeTubo(int tipoTubo, int tipoBatt, bool evaporatore) {
     const bool p3012 = tipoBatt == 2, p25 = tipoBatt == 113;

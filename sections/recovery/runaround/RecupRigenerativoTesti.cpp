@@ -7,6 +7,7 @@
 #include "foundation/util/Numbers.h"
 #include "foundation/util/Text.h"
 #include "offer/Offer.h"
+#include "sections/coils/BatteriaSect.h"
 #include "sections/framework/OfferDocument.h"
 #include "sections/framework/ReportSheet.h"
 #include "sections/framework/SectionCatalogue.h"
@@ -48,12 +49,6 @@ QString TestoTubo(int tubo, int geometria) {
     return QLatin1String(normali[tubo]);
 }
 
-// The fin name of a fin material 1 to 4; no name for any other.
-QString TestoAletta(int aletta) {
-    static const char* const nomi[] = {"Al", "AlPr", "Cu", "CuSn"};
-    return aletta >= 1 && aletta <= 4 ? QLatin1String(nomi[aletta - 1]) : QString();
-}
-
 QString TestoGeometria(int geometria) {
     switch (geometria) {
     case 1:
@@ -80,7 +75,7 @@ QString CRecupRigenerativoSect::RigaBatteria(const infoBattRecupero& riga, QStri
     }
     const QString materiali = QString::asprintf(
         " %s / %s %.2f", qUtf8Printable(TestoTubo(riga.TipoTubo, riga.Geometria)),
-        qUtf8Printable(TestoAletta(riga.Aletta)), std::isfinite(riga.Valore30) ? riga.Valore30 : 0.0);
+        qUtf8Printable(NomeAletta(riga.Aletta)), std::isfinite(riga.Valore30) ? riga.Valore30 : 0.0);
     const QString lato =
         Offerta && Offerta->GetLatoAttacchi() == 1 ? QStringLiteral("DX") : QStringLiteral("SX");
     auto f = [](double v) { return std::isfinite(v) ? v : 0.0; };
