@@ -17,7 +17,7 @@
 #include "sections/recovery/runaround/calcolo/SceltaBatterie.h"
 #include "tests/support/TestSupport.h"
 
-#include "tests/casing/StagedLine.h"
+#include "tests/casing/PriceDumpFixture.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -32,30 +32,9 @@ using namespace zantest;
 namespace {
 
 // The staged Jov catalogue, the English texts, the shipped layouts and the C locale.
-class RigenerativoDemo : public ::testing::Test {
+class RigenerativoDemo : public PriceDumpFixture<> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        ASSERT_TRUE(linea_.Apri(2));
-        locale_ = QLocale();
-        QLocale::setDefault(QLocale::c());
-        text::SetArchiveFolder(stage(QStringLiteral("archivi")));
-        ASSERT_TRUE(theTextTable.Open(QStringLiteral("English"), -1));
-        ASSERT_TRUE(thePrintTextTable.Open(QStringLiteral("English"), -1));
-        theTextTableEdition.Open(QStringLiteral("English"), 7);
-        thePrintTextTableEdition.Open(QStringLiteral("English"), 7);
-        cartellaReport_ = theCartellaReport();
-        theCartellaReport() = stage(QStringLiteral("rpt")) + QLatin1Char('/');
-    }
-    void TearDown() override {
-        theCartellaReport() = cartellaReport_;
-        theTextTable.Close();
-        thePrintTextTable.Close();
-        theTextTableEdition.Close();
-        thePrintTextTableEdition.Close();
-        text::SetArchiveFolder(QString());
-        QLocale::setDefault(locale_);
-    }
+    void SetUp() override { ApriAmbiente(2); }
 
     // The demo unit built with its section calculated.
     CRecupRigenerativoSect* costruisci(COffer& o) {
@@ -65,11 +44,6 @@ protected:
             if (auto* r = dynamic_cast<CRecupRigenerativoSect*>(s)) return r;
         return nullptr;
     }
-
-    QTemporaryDir dir_;
-    StagedLine linea_;
-    QLocale locale_;
-    QString cartellaReport_;
 };
 
 TEST_F(RigenerativoDemo, PrintedLineShowsTheCalculatedSectionAndThePricedUnit) {

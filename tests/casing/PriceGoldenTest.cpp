@@ -13,7 +13,7 @@
 #include "tests/support/DemoCatalogue.h"
 #include "tests/support/TestSupport.h"
 
-#include "tests/casing/StagedLine.h"
+#include "tests/casing/PriceDumpFixture.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -28,35 +28,9 @@ using Caso = std::tuple<int, std::size_t>; // product line, index into DemoUnitF
 
 // The staged catalogue of the product line, the English texts, the shipped
 // layouts and brand configuration, and the C locale.
-class PriceGolden : public ::testing::TestWithParam<Caso> {
+class PriceGolden : public PriceDumpFixture<::testing::TestWithParam<Caso>> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        ASSERT_TRUE(linea_.Apri(std::get<0>(GetParam())));
-        locale_ = QLocale();
-        QLocale::setDefault(QLocale::c());
-        text::SetArchiveFolder(stage(QStringLiteral("archivi")));
-        ASSERT_TRUE(theTextTable.Open(QStringLiteral("English"), -1));
-        ASSERT_TRUE(thePrintTextTable.Open(QStringLiteral("English"), -1));
-        theTextTableEdition.Open(QStringLiteral("English"), 7);
-        thePrintTextTableEdition.Open(QStringLiteral("English"), 7);
-        cartellaReport_ = theCartellaReport();
-        theCartellaReport() = stage(QStringLiteral("rpt")) + QLatin1Char('/');
-    }
-    void TearDown() override {
-        theCartellaReport() = cartellaReport_;
-        theTextTable.Close();
-        thePrintTextTable.Close();
-        theTextTableEdition.Close();
-        thePrintTextTableEdition.Close();
-        text::SetArchiveFolder(QString());
-        QLocale::setDefault(locale_);
-    }
-
-    QTemporaryDir dir_;
-    StagedLine linea_;
-    QLocale locale_;
-    QString cartellaReport_;
+    void SetUp() override { ApriAmbiente(std::get<0>(GetParam())); }
 };
 
 TEST_P(PriceGolden, DetailDumpMatchesGolden) {
