@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <vector>
 
 namespace zan {
 
@@ -65,5 +66,34 @@ bool ZipFile(const QString& archivePath, const QString& filePath, QString* error
 // directory is checked too, not only the count its end record gives).
 ZipReadResult ReadZipBytes(const QByteArray& archive, qint64 maxEntrySize = kZipDefaultMaxEntrySize);
 ZipReadResult ReadZipFile(const QString& archivePath, qint64 maxEntrySize = kZipDefaultMaxEntrySize);
+
+
+// ---- packages of several entries (office documents) ----------------------
+
+// True when `name` can be the path of an entry in a package: relative, "/"
+// between parts, no empty, "." or ".." part, no "\" or ":", no control
+// characters.
+bool IsSafeZipEntryPath(const QString& name);
+
+struct ZipArchiveReadResult {
+    ZipError error = ZipError::None;
+    QString message; // why it failed; empty on success
+    std::vector<ZipEntry> entries; // in the order of the archive's directory
+    bool ok() const { return error == ZipError::None; }
+};
+
+// The archive bytes of the entries, in the order given, deflated, all dated
+// `modified` (as ZipBytes), so that equal inputs give equal archives. False
+// with a reason when a name is not a safe entry path or occurs twice.
+bool ZipArchiveBytes(const std::vector<ZipEntry>& entries, QByteArray* archive, QString* error = nullptr,
+                     const QDateTime& modified = QDateTime());
+
+// Reads an untrusted archive of several entries: every name a safe entry
+// path, no name twice, stored or deflated, not encrypted, each entry within
+// `maxEntrySize` and all of them within `maxTotalSize` (checked on the
+// declared sizes and again while inflating), CRCs and sizes checked; at most
+// `maxEntries` entries. Directory entries ("name/") are skipped.
+ZipArchiveReadResult ReadZipArchiveBytes(const QByteArray& archive, qint64 maxEntrySize = kZipDefaultMaxEntrySize,
+                                         qint64 maxTotalSize = kZipDefaultMaxEntrySize, int maxEntries = 10000);
 
 } // namespace zan
