@@ -10,6 +10,9 @@ set -euo pipefail
 # qt6-translations-l10n: Qt's own texts (the standard buttons, the file and
 # print dialogs) in the program's language. fonts-liberation2: the sans font
 # with Arial's metrics, which the layouts' Arial cells are measured in.
+# libreoffice-writer-nogui, libreoffice-calc-nogui: the office suite's
+# headless converter, with which a test opens the offer document and the
+# workbooks the program writes as a user's office program would.
 packages=(
   build-essential cmake ninja-build ccache pkg-config git clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
@@ -17,6 +20,7 @@ packages=(
   libxlsxwriter-dev libdxflib-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   poppler-utils fonts-dejavu-core fonts-liberation2 locales qt6-translations-l10n
+  libreoffice-writer-nogui libreoffice-calc-nogui
 )
 # The fuzz build: clang and its runtime libraries (libFuzzer and the
 # sanitizers of clang 14 are in libclang-rt-14-dev on Debian 12).

@@ -1,0 +1,1 @@
+-- (filled in by the office-documents work)
