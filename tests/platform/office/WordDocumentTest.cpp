@@ -756,3 +756,79 @@ TEST(WordDocument, FifteenAppendsStayFast) {
                   .size(),
               15);
 }
+
+namespace {
+
+// Runs a tool to its end; its standard output, or empty when it fails.
+QByteArray run(const QString& program, const QStringList& arguments, int timeoutMs = 120000) {
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(timeoutMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        p.kill();
+        p.waitForFinished();
+        ADD_FAILURE() << program.toStdString() << " failed: " << p.readAllStandardError().toStdString();
+        return {};
+    }
+    return p.readAllStandardOutput();
+}
+
+} // namespace
+
+// The office suite opens what is written, as a customer's word processor
+// would: the texts are there, the placeholders gone, the picture and the
+// list shown.
+TEST(WordDocument, TheOfficeSuiteConvertsTheDocumentToPdf) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) GTEST_SKIP() << "soffice is not installed";
+    QTemporaryDir dir;
+
+    Fixture general;
+    general.body = QStringLiteral(
+        "<w:p><w:r><w:rPr><w:b/><w:sz w:val=\"36\"/></w:rPr><w:t>Technical specification [</w:t></w:r>"
+        "<w:r><w:t>1]</w:t></w:r></w:p>"
+        "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders><w:top w:val=\"single\" "
+        "w:sz=\"4\"/>"
+        "<w:bottom w:val=\"single\" w:sz=\"4\"/><w:insideH w:val=\"single\" "
+        "w:sz=\"4\"/></w:tblBorders></w:tblPr>"
+        "<w:tr><w:tc><w:p><w:r><w:t>Casing</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>[2]</w:t></w:r></"
+        "w:p></w:tc></w:tr>"
+        "<w:tr><w:tc><w:p><w:r><w:t>Panels</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>[11]</w:t></w:r></"
+        "w:p></w:tc></w:tr>"
+        "</w:tbl><w:p><w:r><w:t>Model [500]</w:t></w:r></w:p>");
+    WordDocument generalPart = open(makeDocx(general));
+    generalPart.ReplacePlaceholder(1, QStringLiteral("ROSSI-7"));
+    generalPart.ReplacePlaceholder(2, QStringLiteral("Self-supporting frame"));
+    generalPart.ReplacePlaceholder(11, QStringLiteral("50 mm\nsandwich panels"));
+    generalPart.ReplacePlaceholder(500, QStringLiteral("ZX 12"));
+
+    WordDocument section =
+        open(makeDocx(partWithPictureAndList(pngPicture(QColor(0, 90, 200)), QStringLiteral("Fan [316]"))));
+    section.ReplacePlaceholder(316, QStringLiteral("EC 4 kW"));
+
+    WordDocument d;
+    d.SetProperties(QStringLiteral("Offer 26-12"), QStringLiteral("Rossi"),
+                    QDateTime(QDate(2026, 3, 4), QTime(9, 0), Qt::UTC));
+    QString error;
+    ASSERT_TRUE(d.AppendBody(generalPart, &error)) << error.toStdString();
+    d.AppendPageBreak();
+    ASSERT_TRUE(d.AppendBody(section, &error)) << error.toStdString();
+    const QString docx = dir.filePath(QStringLiteral("offer.docx"));
+    ASSERT_TRUE(d.Save(docx, &error)) << error.toStdString();
+
+    run(soffice, {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
+                  QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                  QStringLiteral("--outdir"), dir.path(), docx});
+    const QString pdf = dir.filePath(QStringLiteral("offer.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    for (const char* s :
+         {"Technical specification ROSSI-7", "Self-supporting frame", "50 mm", "sandwich panels",
+          "Model ZX 12", "Fan EC 4 kW", "1.", "Fan section", "2.", "Coil section", "www.example.com"})
+        EXPECT_TRUE(text.contains(QLatin1String(s))) << s << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(u'[')) << text.toStdString();
+    EXPECT_EQ(text.count(u'\f'), 2) << "two pages"; // the page break
+
+    // The pages as pictures, to look at.
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf,
+                                     zantest::screenshotFolder() + QStringLiteral("/word-document")});
+}
