@@ -222,6 +222,32 @@ void writeNode(QString& out, const QDomNode& node) {
     }
 }
 
+// True when the bytes are well-formed XML of the kind parseXml takes; a
+// scan without building the tree, for parts read only when needed.
+bool checkXml(const QByteArray& bytes, QString* error) {
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD) {
+            *error = QStringLiteral("document type declarations are not accepted");
+            return false;
+        }
+        if (token == QXmlStreamReader::EntityReference) {
+            *error = QStringLiteral("unknown entity &%1;").arg(reader.name());
+            return false;
+        }
+    }
+    if (reader.hasError()) {
+        *error = QStringLiteral("line %1, column %2: %3")
+                     .arg(reader.lineNumber())
+                     .arg(reader.columnNumber())
+                     .arg(reader.errorString());
+        return false;
+    }
+    return true;
+}
+
 QByteArray serializeXml(const QDomDocument& doc) {
     QString out;
     out.reserve(4096);
@@ -560,8 +586,15 @@ void replaceMatch(const std::vector<Piece>& pieces, qsizetype start, qsizetype e
 int replaceInRoot(const QDomElement& root, const QString& find, const QString& value) {
     std::vector<QDomElement> paragraphs;
     collectParagraphs(root, paragraphs);
+    // The plain text of a paragraph (its text nodes, nested paragraphs' too)
+    // holds every match that does not take in a tab, a break or a hyphen:
+    // a quick way past paragraphs without one.
+    const bool plain = std::none_of(find.begin(), find.end(), [](QChar ch) {
+        return ch == u'\t' || ch == u'\n' || ch == u'\f' || ch == u'-';
+    });
     int count = 0;
     for (const QDomElement& p : paragraphs) {
+        if (plain && !p.text().contains(find)) continue;
         qsizetype from = 0;
         for (;;) {
             std::vector<Piece> pieces;
@@ -637,7 +670,9 @@ struct Package {
         QDomDocument xml; // parsed parts are written from the tree
         bool parsed = false;
     };
-    std::map<QString, Part> parts;
+    // Parts are parsed when first asked for as trees (styles and lists of a
+    // part that is only read need no tree unless something is copied).
+    mutable std::map<QString, Part> parts;
     QSet<QString> partKeys; // names without ASCII case, for clashes
     QString mainName;
     QString mainRelsName;
@@ -662,8 +697,19 @@ struct Package {
     QHash<QString, int> nextPartNumber;     // name stem -> next number to try
     QHash<QByteArray, QString> copiedParts; // content hash -> part name
 
-    QDomDocument& xml(const QString& name) { return parts[name].xml; }
-    const QDomDocument& xml(const QString& name) const { return parts.at(name).xml; }
+    QDomDocument& xml(const QString& name) const {
+        Part& p = parts[name];
+        if (!p.parsed) {
+            QDomDocument doc;
+            QString ignored; // checked when read
+            if (parseXml(p.bytes, &doc, &ignored)) {
+                p.xml = doc;
+                p.parsed = true;
+                p.bytes.clear();
+            }
+        }
+        return p.xml;
+    }
     bool has(const QString& name) const { return parts.count(name) > 0; }
 
     QByteArray bytesOf(const QString& name) const {
@@ -891,7 +937,10 @@ std::unique_ptr<T> loadPackage(std::vector<ZipEntry> entries, WordError* error, 
                 continue;
             }
             if (slot && slot->isEmpty()) *slot = target;
-            if (!d->parsePart(target, &why)) return fail(WordError::BadXml, why);
+            if (slot ? !checkXml(d->parts[target].bytes, &why) : !d->parsePart(target, &why))
+                return fail(WordError::BadXml,
+                            slot ? QStringLiteral("The part %1 is not well-formed XML: %2").arg(target, why)
+                                 : why);
         }
     }
     d->headerNames.sort();
@@ -922,6 +971,9 @@ template <typename T> std::unique_ptr<T> blankPackage() {
     QString message;
     auto d = loadPackage<T>(std::move(entries), &error, &message);
     Q_ASSERT(d);
+    // Every part written from its tree, touched or not.
+    for (auto& [name, part] : d->parts)
+        d->xml(name);
     return d;
 }
 
@@ -1043,11 +1095,12 @@ struct AppendContext {
     Package& t;
     QHash<QString, QDomElement> sourceStyles;
     QHash<QString, QDomElement> sourceNums, sourceAbstracts;
+    bool stylesRead = false, numberingRead = false;
     QHash<QString, Relationship> sourceRels;
     QHash<QString, QString> sourceDefaults, sourceOverrides;
     QHash<QString, QString> relMap, partMap, numMap, abstractMap, bookmarkMap;
     QString relPrefix = QStringLiteral("r");
-    QSet<QString> stylePrefixes;
+    QSet<QString> stylePrefixes, numberingPrefixes;
     QString error;
 
     AppendContext(const Package& source, Package& target) : s(source), t(target) {}
@@ -1202,8 +1255,31 @@ void carryDefinitionReferences(AppendContext& c, const QDomElement& copy) {
         copyStyle(c, s);
 }
 
+void readSourceStyles(AppendContext& c) {
+    if (c.stylesRead) return;
+    c.stylesRead = true;
+    if (c.s.stylesName.isEmpty()) return;
+    for (QDomElement e = c.s.xml(c.s.stylesName).documentElement().firstChildElement(); !e.isNull();
+         e = e.nextSiblingElement())
+        if (e.tagName() == u"w:style") c.sourceStyles.insert(e.attribute(QStringLiteral("w:styleId")), e);
+}
+
+void readSourceNumbering(AppendContext& c) {
+    if (c.numberingRead) return;
+    c.numberingRead = true;
+    if (c.s.numberingName.isEmpty()) return;
+    for (QDomElement e = c.s.xml(c.s.numberingName).documentElement().firstChildElement(); !e.isNull();
+         e = e.nextSiblingElement()) {
+        if (e.tagName() == u"w:num")
+            c.sourceNums.insert(e.attribute(QStringLiteral("w:numId")), e);
+        else if (e.tagName() == u"w:abstractNum")
+            c.sourceAbstracts.insert(e.attribute(QStringLiteral("w:abstractNumId")), e);
+    }
+}
+
 void copyStyle(AppendContext& c, const QString& id) {
     if (id.isEmpty() || c.t.styleIds.contains(id)) return;
+    readSourceStyles(c);
     const auto source = c.sourceStyles.find(id);
     if (source == c.sourceStyles.end()) return;
     c.t.styleIds.insert(id);
@@ -1227,6 +1303,7 @@ QDomDocument& targetNumbering(AppendContext& c) {
 QString copyAbstractNumbering(AppendContext& c, const QString& abstractId) {
     const auto done = c.abstractMap.find(abstractId);
     if (done != c.abstractMap.end()) return *done;
+    readSourceNumbering(c);
     const auto source = c.sourceAbstracts.find(abstractId);
     if (source == c.sourceAbstracts.end()) return {};
     QDomDocument& numbering = targetNumbering(c);
@@ -1259,7 +1336,7 @@ QString copyAbstractNumbering(AppendContext& c, const QString& abstractId) {
         root.appendChild(copy);
     else
         root.insertBefore(copy, firstNum);
-    collectPrefixes(copy, c.stylePrefixes);
+    collectPrefixes(copy, c.numberingPrefixes);
     carryDefinitionReferences(c, copy);
     return newId;
 }
@@ -1268,6 +1345,7 @@ QString copyNumbering(AppendContext& c, const QString& numId) {
     if (numId.isEmpty() || numId == u"0") return numId;
     const auto done = c.numMap.find(numId);
     if (done != c.numMap.end()) return *done;
+    readSourceNumbering(c);
     const auto source = c.sourceNums.find(numId);
     // A list the source does not define shows as no list.
     if (source == c.sourceNums.end()) return QStringLiteral("0");
@@ -1356,22 +1434,9 @@ bool isEmptyParagraph(const QDomElement& p) {
 bool WordDocument::AppendBody(const WordDocument& other, QString* error) {
     Impl& t = *d_;
     const Impl& s = *other.d_;
-    t.buildIndex();
     AppendContext c(s, t);
 
-    // The source's look-ups.
-    if (!s.stylesName.isEmpty())
-        for (QDomElement e = s.xml(s.stylesName).documentElement().firstChildElement(); !e.isNull();
-             e = e.nextSiblingElement())
-            if (e.tagName() == u"w:style") c.sourceStyles.insert(e.attribute(QStringLiteral("w:styleId")), e);
-    if (!s.numberingName.isEmpty())
-        for (QDomElement e = s.xml(s.numberingName).documentElement().firstChildElement(); !e.isNull();
-             e = e.nextSiblingElement()) {
-            if (e.tagName() == u"w:num")
-                c.sourceNums.insert(e.attribute(QStringLiteral("w:numId")), e);
-            else if (e.tagName() == u"w:abstractNum")
-                c.sourceAbstracts.insert(e.attribute(QStringLiteral("w:abstractNumId")), e);
-        }
+    // The source's look-ups (its styles and lists when first needed).
     if (s.has(s.mainRelsName))
         for (const Relationship& r : relationshipsOf(s.xml(s.mainRelsName)))
             c.sourceRels.insert(r.id, r);
@@ -1453,6 +1518,7 @@ bool WordDocument::AppendBody(const WordDocument& other, QString* error) {
         }
     }
 
+    t.buildIndex();
     for (RelRef& r : relRefs) {
         const QString newId = copyRelationship(c, r.element.attribute(r.attribute));
         if (newId.isEmpty()) {
@@ -1476,14 +1542,12 @@ bool WordDocument::AppendBody(const WordDocument& other, QString* error) {
     }
 
     carryNamespaces(sourceRoot, doc.documentElement(), prefixes, &copies);
-    if (!c.stylePrefixes.isEmpty()) {
-        if (!s.stylesName.isEmpty())
-            carryNamespaces(s.xml(s.stylesName).documentElement(), t.xml(t.stylesName).documentElement(),
-                            c.stylePrefixes, nullptr);
-        if (!s.numberingName.isEmpty() && !t.numberingName.isEmpty())
-            carryNamespaces(s.xml(s.numberingName).documentElement(),
-                            t.xml(t.numberingName).documentElement(), c.stylePrefixes, nullptr);
-    }
+    if (!c.stylePrefixes.isEmpty())
+        carryNamespaces(s.xml(s.stylesName).documentElement(), t.xml(t.stylesName).documentElement(),
+                        c.stylePrefixes, nullptr);
+    if (!c.numberingPrefixes.isEmpty())
+        carryNamespaces(s.xml(s.numberingName).documentElement(), t.xml(t.numberingName).documentElement(),
+                        c.numberingPrefixes, nullptr);
 
     // A blank body (one empty paragraph) takes the appended text in its
     // place, as pasting into an empty document does.

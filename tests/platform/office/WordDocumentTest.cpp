@@ -677,6 +677,7 @@ TEST(WordDocument, BadPackagesAreRefusedAndTheDocumentStaysAsItWas) {
         {"relationships that do not parse", changed(QStringLiteral("word/_rels/document.xml.rels"), &badRels),
          WordError::BadXml},
         {"a header that does not parse", makeDocx(badHeader), WordError::BadXml},
+        {"styles that do not parse", changed(QStringLiteral("word/styles.xml"), &broken), WordError::BadXml},
     };
     for (const Case& c : cases) {
         WordDocument d = open(goodBytes);
