@@ -53,6 +53,8 @@ bool typeIs(const QString& type, const QString& kind) {
 // tree is built here from the stream reader: a text of blanks is kept where
 // it is an element's only content and dropped between elements. Document
 // type declarations are refused (no entity expansion from outside input).
+constexpr size_t kMaxDepth = 1000; // the trees are walked recursively
+
 bool parseXml(const QByteArray& bytes, QDomDocument* doc, QString* error) {
     QDomDocument out{QDomDocumentType()}; // a document, not a null handle
     QXmlStreamReader reader(bytes);
@@ -70,6 +72,10 @@ bool parseXml(const QByteArray& bytes, QDomDocument* doc, QString* error) {
                     return false;
                 }
                 rootSeen = true;
+            }
+            if (stack.size() > kMaxDepth) {
+                *error = QStringLiteral("elements nested more than %1 deep").arg(kMaxDepth);
+                return false;
             }
             QDomElement e = out.createElement(reader.qualifiedName().toString());
             for (const QXmlStreamAttribute& a : reader.attributes())
@@ -227,8 +233,14 @@ void writeNode(QString& out, const QDomNode& node) {
 bool checkXml(const QByteArray& bytes, QString* error) {
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(false);
+    size_t depth = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > kMaxDepth) {
+            *error = QStringLiteral("elements nested more than %1 deep").arg(kMaxDepth);
+            return false;
+        }
+        if (token == QXmlStreamReader::EndElement) --depth;
         if (token == QXmlStreamReader::DTD) {
             *error = QStringLiteral("document type declarations are not accepted");
             return false;
@@ -650,11 +662,16 @@ std::vector<Relationship> relationshipsOf(const QDomDocument& rels) {
     return out;
 }
 
-int numberAfter(const QString& text, const QString& prefix) {
-    if (!text.startsWith(prefix)) return -1;
+// The id after `text` ("rId7", "12") for fresh ids: one more than its
+// number, or `current` when that is larger or the number is none or out of
+// reach (an id near the top of the range must not make the next overflow;
+// the fresh ids are checked against those in use where they could clash).
+int idAfter(int current, const QString& text, const QString& prefix = QString()) {
+    if (!text.startsWith(prefix)) return current;
     bool ok = false;
-    const int n = text.mid(prefix.size()).toInt(&ok);
-    return ok ? n : -1;
+    const qlonglong n = text.mid(prefix.size()).toLongLong(&ok);
+    if (!ok || n < 0 || n >= (qlonglong(1) << 30)) return current;
+    return std::max(current, int(n) + 1);
 }
 
 } // namespace
@@ -825,7 +842,7 @@ struct Package {
         } else {
             int next = 1;
             for (const Relationship& r : relationshipsOf(rels))
-                next = std::max(next, numberAfter(r.id, QStringLiteral("rId")) + 1);
+                next = idAfter(next, r.id, QStringLiteral("rId"));
             id = QStringLiteral("rId%1").arg(next);
         }
         QDomElement e = rels.createElement(QStringLiteral("Relationship"));
@@ -982,7 +999,7 @@ void Package::buildIndex() {
     indexed = true;
     for (const Relationship& r : relationshipsOf(mainRels())) {
         relIds.insert(r.id);
-        nextRelId = std::max(nextRelId, numberAfter(r.id, QStringLiteral("rId")) + 1);
+        nextRelId = idAfter(nextRelId, r.id, QStringLiteral("rId"));
     }
     if (stylesName.isEmpty()) {
         stylesName = resolveTarget(mainName, QStringLiteral("styles.xml"));
@@ -996,10 +1013,10 @@ void Package::buildIndex() {
         for (QDomElement e = xml(numberingName).documentElement().firstChildElement(); !e.isNull();
              e = e.nextSiblingElement()) {
             if (e.tagName() == u"w:num") {
-                nextNumId = std::max(nextNumId, e.attribute(QStringLiteral("w:numId")).toInt() + 1);
+                nextNumId = idAfter(nextNumId, e.attribute(QStringLiteral("w:numId")));
             } else if (e.tagName() == u"w:abstractNum") {
                 nextAbstractNumId =
-                    std::max(nextAbstractNumId, e.attribute(QStringLiteral("w:abstractNumId")).toInt() + 1);
+                    idAfter(nextAbstractNumId, e.attribute(QStringLiteral("w:abstractNumId")));
                 const QDomElement nsid = firstChildNamed(e, QStringLiteral("w:nsid"));
                 if (!nsid.isNull()) nsids.insert(nsid.attribute(QStringLiteral("w:val")).toUpper());
             }
@@ -1009,9 +1026,9 @@ void Package::buildIndex() {
         forEachElement(root, [this](const QDomElement& e) {
             const QString name = e.tagName();
             if (name == u"wp:docPr")
-                nextDocPrId = std::max(nextDocPrId, e.attribute(QStringLiteral("id")).toInt() + 1);
+                nextDocPrId = idAfter(nextDocPrId, e.attribute(QStringLiteral("id")));
             else if (name == u"w:bookmarkStart")
-                nextBookmarkId = std::max(nextBookmarkId, e.attribute(QStringLiteral("w:id")).toInt() + 1);
+                nextBookmarkId = idAfter(nextBookmarkId, e.attribute(QStringLiteral("w:id")));
         });
     };
     scanIds(xml(mainName).documentElement());
@@ -1230,6 +1247,10 @@ void collectPrefixes(const QDomElement& root, QSet<QString>& prefixes) {
         const QDomNamedNodeMap a = e.attributes();
         for (int i = 0; i < a.count(); ++i)
             prefixes.insert(prefixOf(a.item(i).nodeName()));
+        // Alternate content names the prefixes it needs in a value.
+        if (e.tagName().endsWith(u":Choice"))
+            for (const QString& p : e.attribute(QStringLiteral("Requires")).split(u' ', Qt::SkipEmptyParts))
+                prefixes.insert(p);
     };
     add(root);
     forEachElement(root, add);
