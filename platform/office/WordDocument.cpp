@@ -1052,6 +1052,13 @@ bool WordDocument::Open(const QString& path, QString* error) {
         if (error) *error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
         return false;
     }
+    // The package's entries are capped when read; a file far beyond the cap
+    // is not read into memory at all.
+    if (file.size() > 2 * kZipDefaultMaxEntrySize) {
+        d_->lastError = WordError::Unreadable;
+        if (error) *error = QStringLiteral("Cannot read %1: the file is too large for a document").arg(path);
+        return false;
+    }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         d_->lastError = WordError::Unreadable;
@@ -1446,7 +1453,7 @@ void carryNamespaces(const QDomElement& sourceRoot, QDomElement targetRoot, cons
 bool isEmptyParagraph(const QDomElement& p) {
     if (p.tagName() != u"w:p") return false;
     for (QDomElement e = p.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        if (e.tagName() != u"w:pPr") return false;
+        if (e.tagName() != u"w:pPr" || !firstChildNamed(e, QStringLiteral("w:sectPr")).isNull()) return false;
     return true;
 }
 
