@@ -735,6 +735,10 @@ TEST(WordDocument, AFailedSaveLeavesNoFileAndKeepsTheOldOne) {
     EXPECT_EQ(d.LastError(), WordError::Unwritable);
     EXPECT_TRUE(error.contains(QStringLiteral("offer.docx"))) << error.toStdString();
     EXPECT_FALSE(d.Save(QString(), &error));
+    // A folder that is missing but can be made is made.
+    EXPECT_TRUE(d.Save(dir.filePath(QStringLiteral("new/sub/offer.docx")), &error)) << error.toStdString();
+    EXPECT_EQ(d.LastError(), WordError::None);
+    ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("new"))).removeRecursively());
 
     // A full disk keeps the old file whole, with no temporary file beside.
     const QString path = dir.filePath(QStringLiteral("offer.docx"));
