@@ -443,7 +443,7 @@ QByteArray xmlBytes(const char* body) {
 
 // One stretch of a paragraph's text: the text of a <w:t>, or a tab or break
 // of a run (atomic: a match never covers part of one).
-struct Piece {
+struct Stretch {
     QDomElement node; // the w:t, w:tab or w:br
     QDomElement run;
     qsizetype start = 0;
@@ -451,14 +451,14 @@ struct Piece {
     bool text = false;
 };
 
-void collectPieces(const QDomElement& parent, std::vector<Piece>& pieces, QString& text);
+void collectStretches(const QDomElement& parent, std::vector<Stretch>& stretches, QString& text);
 
-// The pieces of one run: its texts, tabs and breaks; what else it holds
+// The stretches of one run: its texts, tabs and breaks; what else it holds
 // (drawings, alternate content) is looked into for runs of its own.
-void collectRunPieces(const QDomElement& run, std::vector<Piece>& pieces, QString& text) {
+void collectRunStretches(const QDomElement& run, std::vector<Stretch>& stretches, QString& text) {
     for (QDomElement e = run.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         const QString name = e.tagName();
-        Piece p;
+        Stretch p;
         p.node = e;
         p.run = run;
         p.start = text.size();
@@ -472,24 +472,24 @@ void collectRunPieces(const QDomElement& run, std::vector<Piece>& pieces, QStrin
         } else if (name == u"w:noBreakHyphen") {
             text += u'-';
         } else {
-            if (name != u"w:rPr") collectPieces(e, pieces, text);
+            if (name != u"w:rPr") collectStretches(e, stretches, text);
             continue;
         }
         p.length = text.size() - p.start;
-        pieces.push_back(p);
+        stretches.push_back(p);
     }
 }
 
-// The paragraph's text and its pieces, in document order, through
+// The paragraph's text and its stretches, in document order, through
 // hyperlinks, fields, insertions and content controls; the text of nested
 // paragraphs (text boxes) belongs to those.
-void collectPieces(const QDomElement& parent, std::vector<Piece>& pieces, QString& text) {
+void collectStretches(const QDomElement& parent, std::vector<Stretch>& stretches, QString& text) {
     for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         const QString name = e.tagName();
         if (name == u"w:r")
-            collectRunPieces(e, pieces, text);
+            collectRunStretches(e, stretches, text);
         else if (name != u"w:p" && name != u"w:pPr" && name != u"w:rPr" && name != u"w:txbxContent")
-            collectPieces(e, pieces, text);
+            collectStretches(e, stretches, text);
     }
 }
 
@@ -535,11 +535,12 @@ QString cleanValue(const QString& value) {
 
 // Writes `value` at the match [start, end) of a paragraph: into the w:t
 // where the match starts (its run keeps its formatting), the matched
-// characters taken from the other pieces, empty w:t and runs dropped.
-void replaceMatch(const std::vector<Piece>& pieces, qsizetype start, qsizetype end, const QString& value) {
+// characters taken from the other stretches, empty w:t and runs dropped.
+void replaceMatch(const std::vector<Stretch>& stretches, qsizetype start, qsizetype end,
+                  const QString& value) {
     std::vector<QDomElement> touchedRuns;
     bool written = false;
-    for (Piece p : pieces) {
+    for (Stretch p : stretches) {
         const qsizetype pEnd = p.start + p.length;
         if (pEnd <= start || p.start >= end || !p.text) continue;
         const QString old = p.node.text();
@@ -609,18 +610,18 @@ int replaceInRoot(const QDomElement& root, const QString& find, const QString& v
         if (plain && !p.text().contains(find)) continue;
         qsizetype from = 0;
         for (;;) {
-            std::vector<Piece> pieces;
+            std::vector<Stretch> stretches;
             QString text;
-            collectPieces(p, pieces, text);
+            collectStretches(p, stretches, text);
             const qsizetype at = text.indexOf(find, from);
             if (at < 0) break;
             const qsizetype end = at + find.size();
             // A match that takes in part of a tab or a break is none; nor is
             // one that starts outside a text.
             bool whole = false;
-            for (const Piece& piece : pieces) {
-                if (piece.start <= at && at < piece.start + piece.length) whole = piece.text;
-                if (!piece.text && piece.start < end && piece.start + piece.length > at) {
+            for (const Stretch& stretch : stretches) {
+                if (stretch.start <= at && at < stretch.start + stretch.length) whole = stretch.text;
+                if (!stretch.text && stretch.start < end && stretch.start + stretch.length > at) {
                     whole = false;
                     break;
                 }
@@ -629,7 +630,7 @@ int replaceInRoot(const QDomElement& root, const QString& find, const QString& v
                 from = at + 1;
                 continue;
             }
-            replaceMatch(pieces, at, end, value);
+            replaceMatch(stretches, at, end, value);
             ++count;
             from = at + value.size();
         }
@@ -638,9 +639,9 @@ int replaceInRoot(const QDomElement& root, const QString& find, const QString& v
 }
 
 QString paragraphText(const QDomElement& p) {
-    std::vector<Piece> pieces;
+    std::vector<Stretch> stretches;
     QString text;
-    collectPieces(p, pieces, text);
+    collectStretches(p, stretches, text);
     return text;
 }
 
