@@ -668,6 +668,17 @@ public:
     // Notes a missing unit component once and tells the user unless TestMode.
     void SegnalaComponenteMancante(int indice);
 
+    // ---- Spreadsheet exports (offer/OfferExcel.cpp) -------------------------------
+    // The bill-of-materials grid the export copies as shown; the view that shows it
+    // sets it (and clears it before the grid goes). Null: no grid.
+    const class CGridModel* GrigliaDistintaBase = nullptr;
+    // Write "<base>_BOM.xlsx" and the labour-time workbook ("<base>_TIMES.xlsx" when
+    // silent, else "TIMES_<user><year>-<number>.xlsx" offered in the save chooser) into
+    // the Excel folder, and report through the notifier; the path written, empty when
+    // nothing was (cancelled, or failed with its message).
+    QString ExportDistintaBaseExcel(bool silent, const QString& base);
+    QString ExportTempiExcel(bool silent, const QString& base);
+
     // ---- Labour times (casing/LabourTimes.cpp) ------------------------------------
     // Loads the labour rows of (pseudo-)section `id` into `lista` (emptied
     // first; the rows keep 0 minutes). With `valuta` each row whose condition

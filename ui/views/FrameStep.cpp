@@ -5,6 +5,7 @@
 #include "foundation/controls/views/StatusProgress.h"
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
+#include "platform/ui/FileChooser.h"
 #include "reports/PrnGridView.h"
 #include "reports/views/ReportPreview.h"
 #include "reports/views/VentGraphPrint.h"
@@ -17,6 +18,8 @@
 #include "ui/views/Splash.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -57,6 +60,18 @@ void SetUpFrameServices(CZanStartup& app) {
     SetReportDialogRunner([](QDialog& dialog, const QString& name) { return RunDialog(dialog, name); });
     InstallReportPrintDialog();
     controls::InstallStatusProgressBar();
+    // The model's save-file questions (the spreadsheet exports) through the
+    // toolkit's file dialog, run as every other dialog.
+    SetSaveFileChooser([](const SaveFileRequest& r) -> std::optional<QString> {
+        QFileDialog d(nullptr, QString(), QFileInfo(r.proposedPath).absolutePath(), r.filter);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setDefaultSuffix(r.defaultExtension);
+        d.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
+        d.selectFile(QFileInfo(r.proposedPath).fileName());
+        if (RunDialog(d, QStringLiteral("SaveFile")) != QDialog::Accepted || d.selectedFiles().isEmpty())
+            return std::nullopt;
+        return d.selectedFiles().constFirst();
+    });
     ReportSettings::SetProfile(std::shared_ptr<const Profile>(&app.profile(), [](const Profile*) {}));
 }
 
