@@ -10,8 +10,8 @@
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
 #include "platform/gdi/ShippedFiles.h"
-#include "platform/office/Worksheet.h"
 #include "platform/office/WorkbookLayout.h"
+#include "platform/office/Worksheet.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
@@ -49,8 +49,8 @@ QString Cifra(double v) {
 }
 
 void Fallita(const QString& perche) {
-    MessageBox(QStringLiteral("Export failed!\nError: %1").arg(perche), QStringLiteral("Error"), MsgButtons::Ok,
-               MsgIcon::Error);
+    MessageBox(QStringLiteral("Export failed!\nError: %1").arg(perche), QStringLiteral("Error"),
+               MsgButtons::Ok, MsgIcon::Error);
 }
 
 // The Excel folder: Path\ExcelPath, or (as start-up sets it when that is
@@ -116,7 +116,8 @@ QString Esporta(COffer& o, bool silent, const QString& nome, const QString& mode
     // current folder.
     const QString programma = theCartellaProgramma();
     if (programma.isEmpty()) {
-        Fallita(QStringLiteral("the program folder is not known, so the template %1 is not found").arg(modello));
+        Fallita(
+            QStringLiteral("the program folder is not known, so the template %1 is not found").arg(modello));
         return {};
     }
     const QString file = ResolvePathNoCase(QDir(programma).filePath(QStringLiteral("EXCEL/") + modello));
@@ -332,7 +333,8 @@ void FoglioModulo(const COffer& o, int j, Worksheet& foglio) {
 
 } // namespace
 
-std::vector<NomeModuloTempi> NomiModuliTempi(const std::vector<int>& tipi, int moduliVano, const QString& parola) {
+std::vector<NomeModuloTempi> NomiModuliTempi(const std::vector<int>& tipi, int moduliVano,
+                                             const QString& parola) {
     std::vector<NomeModuloTempi> out;
     const int n = int(tipi.size());
     char16_t lettera = u'A' - 1;
@@ -358,7 +360,8 @@ std::vector<NomeModuloTempi> NomiModuliTempi(const std::vector<int>& tipi, int m
 }
 
 QString COffer::ExportDistintaBaseExcel(bool silent, const QString& base) {
-    return Esporta(*this, silent, QStringLiteral("%1_BOM.xlsx").arg(base), QStringLiteral("inputDBase.layout"),
+    return Esporta(*this, silent, QStringLiteral("%1_BOM.xlsx").arg(base),
+                   QStringLiteral("inputDBase.layout"),
                    [this](const WorkbookLayout& layout, Workbook& libro, QString& errore) {
                        const CGridModel* g = GrigliaDistintaBase;
                        if (!g) {

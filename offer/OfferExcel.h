@@ -24,7 +24,8 @@ struct NomeModuloTempi {
 // split module; the last `moduliVano` modules carry " VTEC" on the summary
 // (0: the unit has no technical compartment). `parola` is the word for a
 // module (print text 31040).
-std::vector<NomeModuloTempi> NomiModuliTempi(const std::vector<int>& tipi, int moduliVano, const QString& parola);
+std::vector<NomeModuloTempi> NomiModuliTempi(const std::vector<int>& tipi, int moduliVano,
+                                             const QString& parola);
 
 // A bill-of-materials grid of the unit as the bill-of-materials view would
 // show it: a caption row per transport module ("Module A") and a row per

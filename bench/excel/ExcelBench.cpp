@@ -25,7 +25,8 @@ namespace {
 
 class ImpostazioniBench : public CImpostazioniFisse {
 public:
-    ImpostazioniBench(QString dati, QString excel) : CImpostazioniFisse(std::move(dati)), excel_(std::move(excel)) {}
+    ImpostazioniBench(QString dati, QString excel)
+        : CImpostazioniFisse(std::move(dati)), excel_(std::move(excel)) {}
     QString Cartella(const QString& e, const QString& d) const override {
         if (e.compare(QLatin1String("ExcelPath"), Qt::CaseInsensitive) == 0) return excel_;
         return CImpostazioniFisse::Cartella(e, d);
@@ -50,9 +51,9 @@ struct World {
         const QString m = zanbench::stage(QStringLiteral("archivi/macchine.mdb"));
         const QString p = zanbench::stage(QStringLiteral("archivi/prezzi.mdb"));
         ok = ok && macchine.open(m, db::Access::ReadOnly) && prezzi.open(p, db::Access::ReadOnly) &&
-             avvio.macchine.open(m, db::Access::ReadOnly) && avvio.macchineJov.open(m, db::Access::ReadOnly) &&
-             avvio.prezzi.open(p, db::Access::ReadOnly) && avvio.prezziJov.open(p, db::Access::ReadOnly) &&
-             theTabelleAvvio().Carica(avvio, 1);
+             avvio.macchine.open(m, db::Access::ReadOnly) &&
+             avvio.macchineJov.open(m, db::Access::ReadOnly) && avvio.prezzi.open(p, db::Access::ReadOnly) &&
+             avvio.prezziJov.open(p, db::Access::ReadOnly) && theTabelleAvvio().Carica(avvio, 1);
         QString errore;
         if (auto libreria = coilcalc::CCalcDllComponent::Carica(zanbench::stage(QString()), errore))
             precedente = coilcalc::SetCoilComponent(std::move(libreria));
@@ -87,8 +88,9 @@ void BM_DistintaBase500Righe(benchmark::State& state) {
         g.AddColonna(QString::fromLatin1(c), QLatin1String(c) != QLatin1String("Key"));
     for (int r = 0; r < 500; ++r) {
         if (r % 25 == 0) g.AddDidascalia(QStringLiteral("Module %1").arg(r / 25 + 1));
-        g.AddRiga({r + 1, QStringLiteral("ART-%1").arg(100000 + r), QStringLiteral("Component number %1").arg(r), 2,
-                   QStringLiteral("pc"), 1.25 * r, 10.5 + r, QStringLiteral("K%1").arg(r)});
+        g.AddRiga({r + 1, QStringLiteral("ART-%1").arg(100000 + r),
+                   QStringLiteral("Component number %1").arg(r), 2, QStringLiteral("pc"), 1.25 * r, 10.5 + r,
+                   QStringLiteral("K%1").arg(r)});
     }
     o->GrigliaDistintaBase = &g;
     for (auto _ : state) {

@@ -126,13 +126,15 @@ private:
                 f.dimensione = d;
             else if (k == QLatin1String("font") && !v.isEmpty())
                 f.font = v;
-            else if (k == QLatin1String("align") && (v == QLatin1String("left") || v == QLatin1String("center") ||
-                                                     v == QLatin1String("right")))
+            else if (k == QLatin1String("align") &&
+                     (v == QLatin1String("left") || v == QLatin1String("center") ||
+                      v == QLatin1String("right")))
                 f.allineamento = v == QLatin1String("left")     ? FormatoCella::Sinistra
                                  : v == QLatin1String("center") ? FormatoCella::Centro
                                                                 : FormatoCella::Destra;
-            else if (k == QLatin1String("valign") && (v == QLatin1String("top") || v == QLatin1String("center") ||
-                                                      v == QLatin1String("bottom")))
+            else if (k == QLatin1String("valign") &&
+                     (v == QLatin1String("top") || v == QLatin1String("center") ||
+                      v == QLatin1String("bottom")))
                 f.verticale = v == QLatin1String("top")      ? FormatoCella::Alto
                               : v == QLatin1String("center") ? FormatoCella::Mezzo
                                                              : FormatoCella::Basso;
@@ -157,8 +159,8 @@ private:
         return true;
     }
     // width=, height= and style= of a column or row.
-    bool misuraStile(const QStringList& w, const char* chiaveMisura, double massimo, std::optional<double>& misura,
-                     std::optional<FormatoCella>& formato) {
+    bool misuraStile(const QStringList& w, const char* chiaveMisura, double massimo,
+                     std::optional<double>& misura, std::optional<FormatoCella>& formato) {
         for (const QString& p : w) {
             const QString k = p.section(u'=', 0, 0), v = p.section(u'=', 1);
             double d = 0;
@@ -181,7 +183,8 @@ private:
         const QString primo = w[0].section(u'-', 0, 0), ultimo = w[0].section(u'-', 1);
         c.prima = Colonna(primo);
         c.ultima = w[0].contains(u'-') ? Colonna(ultimo) : c.prima;
-        if (c.prima < 0 || c.ultima < c.prima) return no(QStringLiteral("\"%1\" is no column range").arg(w[0]));
+        if (c.prima < 0 || c.ultima < c.prima)
+            return no(QStringLiteral("\"%1\" is no column range").arg(w[0]));
         if (!misuraStile(w.mid(1), "width", 255, c.larghezza, c.formato)) return false;
         l_.colonne.push_back(c);
         return true;
@@ -198,7 +201,8 @@ private:
     }
     bool blocco(const QStringList& w) {
         int r, c;
-        if (w.size() != 1 || !Worksheet::Posizione(w[0], r, c)) return no(QStringLiteral("\"freeze\" takes a cell"));
+        if (w.size() != 1 || !Worksheet::Posizione(w[0], r, c))
+            return no(QStringLiteral("\"freeze\" takes a cell"));
         l_.bloccoRiga = r;
         l_.bloccoColonna = c;
         return true;

@@ -37,10 +37,17 @@ public:
         if (f.aCapo) format_set_text_wrap(x);
         if (f.bordo) format_set_border(x, LXW_BORDER_THIN);
         switch (f.allineamento) {
-        case FormatoCella::Sinistra: format_set_align(x, LXW_ALIGN_LEFT); break;
-        case FormatoCella::Centro: format_set_align(x, LXW_ALIGN_CENTER); break;
-        case FormatoCella::Destra: format_set_align(x, LXW_ALIGN_RIGHT); break;
-        default: break;
+        case FormatoCella::Sinistra:
+            format_set_align(x, LXW_ALIGN_LEFT);
+            break;
+        case FormatoCella::Centro:
+            format_set_align(x, LXW_ALIGN_CENTER);
+            break;
+        case FormatoCella::Destra:
+            format_set_align(x, LXW_ALIGN_RIGHT);
+            break;
+        default:
+            break;
         }
         if (f.verticale == FormatoCella::Alto) format_set_align(x, LXW_ALIGN_VERTICAL_TOP);
         if (f.verticale == FormatoCella::Mezzo) format_set_align(x, LXW_ALIGN_VERTICAL_CENTER);
@@ -136,7 +143,8 @@ bool Worksheet::NomeValido(const QString& nome, QString* perche) {
     };
     if (nome.isEmpty()) return no(QStringLiteral("a sheet name is empty"));
     if (nome.size() > kMaxNome)
-        return no(QStringLiteral("the sheet name \"%1\" is longer than %2 characters").arg(nome).arg(kMaxNome));
+        return no(
+            QStringLiteral("the sheet name \"%1\" is longer than %2 characters").arg(nome).arg(kMaxNome));
     for (const QChar c : nome)
         if (QStringLiteral("[]:*?/\\").contains(c) || c.unicode() < 0x20)
             return no(QStringLiteral("the sheet name \"%1\" holds the character \"%2\"").arg(nome, c));
@@ -248,7 +256,8 @@ std::optional<double> Worksheet::LarghezzaColonna(int colonna) const {
 
 std::optional<FormatoCella> Worksheet::FormatoEffettivo(int riga, int colonna) const {
     if (const auto it = formati_.find({riga, colonna}); it != formati_.end()) return it->second;
-    if (const auto it = righe_.find(riga); it != righe_.end() && it->second.formato) return it->second.formato;
+    if (const auto it = righe_.find(riga); it != righe_.end() && it->second.formato)
+        return it->second.formato;
     if (const auto it = colonne_.find(colonna); it != colonne_.end() && it->second.formato)
         return it->second.formato;
     return std::nullopt;

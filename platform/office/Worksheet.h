@@ -6,9 +6,9 @@
 // in place whole or not at all.
 #include <QString>
 #include <QVariant>
-#include <tuple>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,13 +23,14 @@ struct FormatoCella {
     bool grassetto = false, corsivo = false, aCapo = false, bordo = false;
     int allineamento = Generale;
     int verticale = Basso;
-    int rotazione = 0;  // degrees, -90 to 90
-    int sfondo = -1;    // 0xRRGGBB, -1 none
+    int rotazione = 0; // degrees, -90 to 90
+    int sfondo = -1;   // 0xRRGGBB, -1 none
     bool operator==(const FormatoCella&) const = default;
     bool operator<(const FormatoCella& o) const {
-        return std::tie(font, dimensione, grassetto, corsivo, aCapo, bordo, allineamento, verticale, rotazione,
-                        sfondo) < std::tie(o.font, o.dimensione, o.grassetto, o.corsivo, o.aCapo, o.bordo,
-                                           o.allineamento, o.verticale, o.rotazione, o.sfondo);
+        return std::tie(font, dimensione, grassetto, corsivo, aCapo, bordo, allineamento, verticale,
+                        rotazione, sfondo) < std::tie(o.font, o.dimensione, o.grassetto, o.corsivo, o.aCapo,
+                                                      o.bordo, o.allineamento, o.verticale, o.rotazione,
+                                                      o.sfondo);
     }
 };
 

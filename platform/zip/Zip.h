@@ -67,7 +67,6 @@ bool ZipFile(const QString& archivePath, const QString& filePath, QString* error
 ZipReadResult ReadZipBytes(const QByteArray& archive, qint64 maxEntrySize = kZipDefaultMaxEntrySize);
 ZipReadResult ReadZipFile(const QString& archivePath, qint64 maxEntrySize = kZipDefaultMaxEntrySize);
 
-
 // ---- packages of several entries (office documents) ----------------------
 
 // True when `name` can be the path of an entry in a package: relative, "/"
@@ -77,7 +76,7 @@ bool IsSafeZipEntryPath(const QString& name);
 
 struct ZipArchiveReadResult {
     ZipError error = ZipError::None;
-    QString message; // why it failed; empty on success
+    QString message;               // why it failed; empty on success
     std::vector<ZipEntry> entries; // in the order of the archive's directory
     bool ok() const { return error == ZipError::None; }
 };
@@ -96,7 +95,9 @@ bool ZipArchiveBytes(const std::vector<ZipEntry>& entries, QByteArray* archive, 
 // declared sizes and again while inflating), CRCs and sizes checked; at most
 // `maxEntries` entries. Directory entries ("name/", empty) are skipped; an
 // archive without any entry is refused (EntryCount), duplicates are BadName.
-ZipArchiveReadResult ReadZipArchiveBytes(const QByteArray& archive, qint64 maxEntrySize = kZipDefaultMaxEntrySize,
-                                         qint64 maxTotalSize = kZipDefaultMaxEntrySize, int maxEntries = 10000);
+ZipArchiveReadResult ReadZipArchiveBytes(const QByteArray& archive,
+                                         qint64 maxEntrySize = kZipDefaultMaxEntrySize,
+                                         qint64 maxTotalSize = kZipDefaultMaxEntrySize,
+                                         int maxEntries = 10000);
 
 } // namespace zan

@@ -2,10 +2,10 @@
 // labour-time workbook, on fixture grids and priced demo units. The sheets
 // are read back from the written .xlsx; their XML parts are held to golden
 // files; both workbooks are opened by the office suite's converter.
+#include "offer/OfferExcel.h"
 #include "foundation/util/FileSystem.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
-#include "offer/OfferExcel.h"
 #include "offer/OfferSettings.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/FileChooser.h"
@@ -77,7 +77,8 @@ Foglio LeggiFoglio(const QString& archivio, int numero) {
         if (x.readNext() != QXmlStreamReader::StartElement) continue;
         const auto a = x.attributes();
         if (x.name() == QLatin1String("col") && a.value(QLatin1String("hidden")) == QLatin1String("1")) {
-            for (int c = a.value(QLatin1String("min")).toInt(); c <= a.value(QLatin1String("max")).toInt(); ++c)
+            for (int c = a.value(QLatin1String("min")).toInt(); c <= a.value(QLatin1String("max")).toInt();
+                 ++c)
                 f.nascoste.insert(c);
         } else if (x.name() == QLatin1String("row") && a.hasAttribute(QLatin1String("ht"))) {
             f.altezze[a.value(QLatin1String("r")).toInt()] = a.value(QLatin1String("ht")).toString();
@@ -169,7 +170,6 @@ public:
     }
 
 protected:
-
     // A grid of 30 columns (beyond Z) with a hidden one, caption rows and
     // values of each kind.
     static CGridModel Griglia() {
@@ -183,7 +183,7 @@ protected:
         v[2] = QVariant(7);
         v[3] = QVariant(true);
         v[5] = QVariant(QStringLiteral("0012")); // a text that looks like a number stays text
-        v[6] = QVariant();                     // no item
+        v[6] = QVariant();                       // no item
         g.AddRiga(v);
         g.AddDidascalia(QStringLiteral("Module B"));
         return g;
@@ -216,7 +216,10 @@ TEST(OfferExcelNames, ModuleNames) {
          0,
          {"Module A 1/4", "Module A 2/4", "Module A 3/4", "Module A 4/4"},
          {"Module A 1", "Module A 2", "Module A 3", "Module A 4"}},
-        {{0, 1, 0}, 1, {"Module A 1/2", "Module A 2/2", "Module B VTEC"}, {"Module A 1", "Module A 2", "Module B"}},
+        {{0, 1, 0},
+         1,
+         {"Module A 1/2", "Module A 2/2", "Module B VTEC"},
+         {"Module A 1", "Module A 2", "Module B"}},
         {{}, 0, {}, {}},
     };
     for (const Caso& c : casi) {
@@ -335,7 +338,8 @@ TEST_F(OfferExcel, FailuresSayWhyAndWriteNothing) {
          errore + QStringLiteral("the template layout"), MsgIcon::Error},
         {"no program folder", [&](COffer&, ScopedSaveFileChooser&) { theCartellaProgramma().clear(); },
          errore + QStringLiteral("the program folder is not known"), MsgIcon::Error},
-        {"malformed template", [&](COffer&, ScopedSaveFileChooser&) { theCartellaProgramma() = rotto.path(); },
+        {"malformed template",
+         [&](COffer&, ScopedSaveFileChooser&) { theCartellaProgramma() = rotto.path(); },
          errore + QStringLiteral("the template layout"), MsgIcon::Error},
         {"folder is a file",
          [&](COffer&, ScopedSaveFileChooser&) {
@@ -376,7 +380,8 @@ TEST_F(OfferExcel, ASheetNameClashIsReported) {
     o->Moduli.resize(27);
     EXPECT_TRUE(o->ExportTempiExcel(true, QStringLiteral("P1")).isEmpty());
     ASSERT_EQ(note_->messages().size(), 1u);
-    EXPECT_TRUE(note_->messages()[0].text.contains(QStringLiteral("Module ["))) << note_->texts()[0].toStdString();
+    EXPECT_TRUE(note_->messages()[0].text.contains(QStringLiteral("Module [")))
+        << note_->texts()[0].toStdString();
     EXPECT_TRUE(FileExcel().isEmpty());
 }
 
@@ -438,8 +443,8 @@ TEST_F(OfferExcel, LabourTimesSummaryAndModuleSheets) {
         EXPECT_EQ(v.second, QStringLiteral("s")) << nome.toStdString();
     for (int riga = 5; riga <= 29 + N + S; ++riga) {
         if (r.testo(c(25, riga)).isEmpty()) continue;
-        EXPECT_NEAR(r.testo(c(23, riga)).toDouble() + r.testo(c(24, riga)).toDouble(), r.testo(c(25, riga)).toDouble(),
-                    0.011)
+        EXPECT_NEAR(r.testo(c(23, riga)).toDouble() + r.testo(c(24, riga)).toDouble(),
+                    r.testo(c(25, riga)).toDouble(), 0.011)
             << riga;
     }
     // The controls time: only the third block's totals change, in J and in
@@ -493,8 +498,9 @@ TEST_F(OfferExcel, WorkbooksMatchGolden) {
         ASSERT_FALSE(tempi.isEmpty());
         const QString base = QStringLiteral("tests/offer/golden/excel_%1_").arg(QLatin1String(k.nome));
         for (const char* p : {"xl/worksheets/sheet1.xml", "xl/sharedStrings.xml", "xl/workbook.xml"})
-            EXPECT_TRUE(matchesGolden(Parte(bom, QLatin1String(p)),
-                                      base + QStringLiteral("bom_") + QString::fromLatin1(p).section(u'/', -1)));
+            EXPECT_TRUE(
+                matchesGolden(Parte(bom, QLatin1String(p)),
+                              base + QStringLiteral("bom_") + QString::fromLatin1(p).section(u'/', -1)));
         EXPECT_TRUE(matchesGolden(Parte(tempi, QStringLiteral("xl/sharedStrings.xml")),
                                   base + QStringLiteral("times_sharedStrings.xml")));
         EXPECT_TRUE(matchesGolden(Parte(tempi, QStringLiteral("xl/workbook.xml")),
@@ -533,16 +539,17 @@ TEST_F(OfferExcel, TheOfficeSuiteOpensBothWorkbooks) {
         return QString::fromUtf8(t.readAllStandardOutput());
     };
     const QString b = testo(QDir(out).filePath(QStringLiteral("demo_BOM.pdf")));
-    for (const QString& t : {QStringLiteral("Pos."), QStringLiteral("Description"), QStringLiteral("Module A"),
-                             QStringLiteral("Module B 1/2"), QStringLiteral("Weight [kg]")})
+    for (const QString& t :
+         {QStringLiteral("Pos."), QStringLiteral("Description"), QStringLiteral("Module A"),
+          QStringLiteral("Module B 1/2"), QStringLiteral("Weight [kg]")})
         EXPECT_TRUE(b.contains(t)) << t.toStdString() << "\n" << b.toStdString();
     EXPECT_FALSE(b.contains(QStringLiteral("###")));
     EXPECT_FALSE(b.contains(QStringLiteral("Key"))); // the hidden column
     const QString t = testo(QDir(out).filePath(QStringLiteral("demo_TIMES.pdf")));
-    for (const QString& s : {QStringLiteral("Times per module"), QStringLiteral("Module B 2/2"),
-                             QStringLiteral("Module D VTEC"), QStringLiteral("Total minutes"),
-                             QStringLiteral("Frame profiles"), QStringLiteral("Hourly cost"),
-                             o->GetSezione(1)->GetNomeSezione(0)})
+    for (const QString& s :
+         {QStringLiteral("Times per module"), QStringLiteral("Module B 2/2"), QStringLiteral("Module D VTEC"),
+          QStringLiteral("Total minutes"), QStringLiteral("Frame profiles"), QStringLiteral("Hourly cost"),
+          o->GetSezione(1)->GetNomeSezione(0)})
         EXPECT_TRUE(t.contains(s)) << s.toStdString() << "\n" << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("###")));
 }

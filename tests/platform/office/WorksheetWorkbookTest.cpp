@@ -74,7 +74,8 @@ TEST(Workbook, SheetsValuesAndLook) {
     EXPECT_FALSE(s.contains(R"(<c r="E1")"));
     EXPECT_TRUE(s.contains(R"(<col min="4" max="4" width="0" hidden="1")")) << s.toStdString();
     EXPECT_TRUE(s.contains(R"(ht="35")")) << s.toStdString();
-    EXPECT_TRUE(s.contains(R"(<pane xSplit="1" ySplit="1" topLeftCell="B2" activePane="bottomRight" state="frozen"/>)"))
+    EXPECT_TRUE(s.contains(
+        R"(<pane xSplit="1" ySplit="1" topLeftCell="B2" activePane="bottomRight" state="frozen"/>)"))
         << s.toStdString();
     EXPECT_TRUE(s.contains(R"(orientation="landscape")")) << s.toStdString();
     EXPECT_TRUE(s.contains(R"(fitToHeight="0")")) << s.toStdString();
@@ -214,7 +215,8 @@ TEST(WorkbookLayout, MalformedLayoutsAreRefusedWithTheLine) {
         l.foglio = QStringLiteral("untouched");
         QString errore;
         EXPECT_FALSE(WorkbookLayout::Analizza(QByteArray(c.testo), l, &errore)) << c.testo;
-        EXPECT_TRUE(errore.contains(QString::fromUtf8(c.errore))) << c.testo << " -> " << errore.toStdString();
+        EXPECT_TRUE(errore.contains(QString::fromUtf8(c.errore)))
+            << c.testo << " -> " << errore.toStdString();
         EXPECT_EQ(l.foglio, QStringLiteral("untouched"));
     }
     QTemporaryDir tmp;
@@ -229,8 +231,8 @@ TEST(WorkbookLayout, ShippedLayoutsRead) {
     for (const char* nome : {"inputDBase.layout", "inputTime.layout"}) {
         WorkbookLayout l;
         QString errore;
-        EXPECT_TRUE(WorkbookLayout::Leggi(zantest::source(QStringLiteral("data/templates/excel/") + QLatin1String(nome)),
-                                          l, &errore))
+        EXPECT_TRUE(WorkbookLayout::Leggi(
+            zantest::source(QStringLiteral("data/templates/excel/") + QLatin1String(nome)), l, &errore))
             << nome << ": " << errore.toStdString();
     }
 }
