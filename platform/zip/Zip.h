@@ -83,16 +83,19 @@ struct ZipArchiveReadResult {
 };
 
 // The archive bytes of the entries, in the order given, deflated, all dated
-// `modified` (as ZipBytes), so that equal inputs give equal archives. False
-// with a reason when a name is not a safe entry path or occurs twice.
+// `modified` (as ZipBytes), without extra fields, so that equal inputs give
+// equal archives. False with a reason when a name is not a safe entry path
+// or occurs twice (compared without regard to ASCII case, as the office
+// formats compare part names).
 bool ZipArchiveBytes(const std::vector<ZipEntry>& entries, QByteArray* archive, QString* error = nullptr,
                      const QDateTime& modified = QDateTime());
 
 // Reads an untrusted archive of several entries: every name a safe entry
-// path, no name twice, stored or deflated, not encrypted, each entry within
+// path, no name twice (without regard to ASCII case), stored or deflated, not encrypted, each entry within
 // `maxEntrySize` and all of them within `maxTotalSize` (checked on the
 // declared sizes and again while inflating), CRCs and sizes checked; at most
-// `maxEntries` entries. Directory entries ("name/") are skipped.
+// `maxEntries` entries. Directory entries ("name/", empty) are skipped; an
+// archive without any entry is refused (EntryCount), duplicates are BadName.
 ZipArchiveReadResult ReadZipArchiveBytes(const QByteArray& archive, qint64 maxEntrySize = kZipDefaultMaxEntrySize,
                                          qint64 maxTotalSize = kZipDefaultMaxEntrySize, int maxEntries = 10000);
 

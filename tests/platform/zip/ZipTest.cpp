@@ -384,3 +384,179 @@ TEST(Zip, ReadingAMissingFileSaysSo) {
     EXPECT_EQ(r.error, ZipError::Unreadable);
     EXPECT_TRUE(r.message.contains(QStringLiteral("missing.zip")));
 }
+
+// ---- packages of several entries ----------------------------------------
+
+namespace {
+
+std::vector<ZipEntry> packageEntries() {
+    return {
+        {QStringLiteral("[Content_Types].xml"), QByteArray("<Types/>")},
+        {QStringLiteral("_rels/.rels"), QByteArray("<Relationships/>")},
+        {QStringLiteral("word/document.xml"), QByteArray(20000, 'w')},
+        {QStringLiteral("word/media/image1.png"), randomBytes(70000, 3)}, // more than one read chunk
+        {QStringLiteral("word/empty.bin"), QByteArray()},
+        {QStringLiteral("docProps/più.xml"), QByteArray("é")},
+    };
+}
+
+} // namespace
+
+TEST(ZipArchive, EntriesReadBackInTheirOrderAndEqualInputsGiveEqualBytes) {
+    const std::vector<ZipEntry> entries = packageEntries();
+    const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 8));
+    QByteArray archive, again, otherDay;
+    QString error;
+    ASSERT_TRUE(ZipArchiveBytes(entries, &archive, &error, when)) << error.toStdString();
+    ASSERT_TRUE(ZipArchiveBytes(entries, &again, nullptr, when));
+    ASSERT_TRUE(ZipArchiveBytes(entries, &otherDay, nullptr, when.addDays(1)));
+    EXPECT_EQ(archive, again);
+    EXPECT_NE(archive, otherDay);
+    EXPECT_EQ(archive.mid(10, 4), le16((5 << 11) | (6 << 5) | 4) + le16(((2026 - 1980) << 9) | (3 << 5) | 4));
+    EXPECT_EQ(archive.mid(28, 2), le16(0));                            // no extra field
+    EXPECT_EQ(archive.mid(30, 19), QByteArray("[Content_Types].xml")); // first entry first
+
+    const ZipArchiveReadResult r = ReadZipArchiveBytes(archive);
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    ASSERT_EQ(r.entries.size(), entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(r.entries[i].name, entries[i].name);
+        EXPECT_EQ(r.entries[i].bytes, entries[i].bytes) << entries[i].name.toStdString();
+    }
+
+    // minizip's own reader finds every entry.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.zip"));
+    ASSERT_TRUE(zantest::writeAll(path, archive));
+    unzFile uf = unzOpen64(QFile::encodeName(path).constData());
+    ASSERT_NE(uf, nullptr);
+    unz_global_info64 global{};
+    ASSERT_EQ(unzGetGlobalInfo64(uf, &global), UNZ_OK);
+    EXPECT_EQ(global.number_entry, entries.size());
+    ASSERT_EQ(unzLocateFile(uf, "word/media/image1.png", 1), UNZ_OK);
+    ASSERT_EQ(unzOpenCurrentFile(uf), UNZ_OK);
+    QByteArray read(80000, '\0');
+    EXPECT_EQ(unzReadCurrentFile(uf, read.data(), unsigned(read.size())), 70000);
+    EXPECT_EQ(unzCloseCurrentFile(uf), UNZ_OK);
+    unzClose(uf);
+}
+
+TEST(ZipArchive, WritingRefusesUnsafeAndRepeatedPaths) {
+    struct Case {
+        const char* name;
+        bool safe;
+    };
+    const std::vector<Case> cases = {
+        {"word/document.xml", true},
+        {"[Content_Types].xml", true},
+        {"_rels/.rels", true},
+        {"a..b/c", true},
+        {"", false},
+        {"../x", false},
+        {"/abs", false},
+        {"a\\b", false},
+        {"c:x", false},
+        {"a//b", false},
+        {"./a", false},
+        {"a/..", false},
+        {"a/", false},
+        {"a\tb", false},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(IsSafeZipEntryPath(name), c.safe) << c.name;
+        QByteArray archive = "old";
+        QString error;
+        EXPECT_EQ(ZipArchiveBytes({{name, "x"}}, &archive, &error), c.safe) << c.name;
+        EXPECT_EQ(error.isEmpty(), c.safe) << c.name;
+        if (!c.safe) {
+            EXPECT_EQ(archive, QByteArray("old"));
+        }
+    }
+    for (const char* twice : {"word/document.xml", "Word/Document.XML"}) {
+        QByteArray archive = "old";
+        QString error;
+        EXPECT_FALSE(ZipArchiveBytes(
+            {{QStringLiteral("word/document.xml"), "a"}, {QString::fromUtf8(twice), "b"}}, &archive, &error))
+            << twice;
+        EXPECT_TRUE(error.contains(QStringLiteral("twice"))) << error.toStdString();
+        EXPECT_EQ(archive, QByteArray("old"));
+    }
+}
+
+TEST(ZipArchive, HostileArchivesAreRefusedWithTheReason) {
+    const qint64 cap = 1000, totalCap = 1500;
+    auto with = [](RawEntry e, auto change) {
+        change(e);
+        return e;
+    };
+    const QByteArray good = buildZip({entry("_rels/.rels"), entry("word/document.xml")});
+    std::vector<RawEntry> many;
+    for (int i = 0; i < 6; ++i)
+        many.push_back(entry("p" + QByteArray::number(i)));
+    struct Case {
+        const char* what;
+        QByteArray archive;
+        ZipError expected;
+    };
+    const std::vector<Case> cases = {
+        {"parent folder", buildZip({entry("a"), entry("../x")}), ZipError::BadName},
+        {"parent folder inside", buildZip({entry("word/../../x")}), ZipError::BadName},
+        {"absolute", buildZip({entry("/abs")}), ZipError::BadName},
+        {"backslash", buildZip({entry("a\\b")}), ZipError::BadName},
+        {"drive", buildZip({entry("c:x")}), ZipError::BadName},
+        {"empty part", buildZip({entry("a//b")}), ZipError::BadName},
+        {"NUL in name", buildZip({entry(QByteArray("a\0b", 3))}), ZipError::BadName},
+        {"folder entry with bytes", buildZip({entry("dir/", "x")}), ZipError::BadName},
+        {"duplicate", buildZip({entry("word/a.xml"), entry("word/a.xml")}), ZipError::BadName},
+        {"duplicate but for case", buildZip({entry("word/a.xml"), entry("WORD/A.xml")}), ZipError::BadName},
+        {"no entry", buildZip({}), ZipError::EntryCount},
+        {"more entries than allowed", buildZip(many), ZipError::EntryCount},
+        {"end record counting fewer", countingOne(buildZip({entry("a"), entry("b"), entry("c")})),
+         ZipError::EntryCount},
+        {"declared size over the cap", buildZip({entry("a"), entry("x", QByteArray(cap + 1, 'a'))}),
+         ZipError::TooLarge},
+        {"real size over the cap, lying header",
+         buildZip({with(entry("x", QByteArray(50000, 'a')), [](RawEntry& e) { e.declaredSize = 100; })}),
+         ZipError::TooLarge},
+        {"declared total over the cap",
+         buildZip({entry("a", QByteArray(900, 'a')), entry("b", QByteArray(900, 'b'))}), ZipError::TooLarge},
+        {"real total over the cap, lying header",
+         buildZip({entry("a", QByteArray(900, 'a')),
+                   with(entry("b", QByteArray(900, 'b')), [](RawEntry& e) { e.declaredSize = 10; })}),
+         ZipError::TooLarge},
+        {"less than declared",
+         buildZip({with(entry("x", QByteArray(50, 'a')), [](RawEntry& e) { e.declaredSize = 100; })}),
+         ZipError::Corrupt},
+        {"CRC error", buildZip({entry("a"), with(entry("x"), [](RawEntry& e) { e.crcOverride = 1234; })}),
+         ZipError::CrcMismatch},
+        {"encrypted", buildZip({entry("a"), with(entry("x"), [](RawEntry& e) { e.flag = 1; })}),
+         ZipError::Unsupported},
+        {"method 12", buildZip({with(entry("x"), [](RawEntry& e) { e.method = 12; })}),
+         ZipError::Unsupported},
+        {"deflate stream cut short",
+         buildZip({with(entry("x", randomBytes(900)), [](RawEntry& e) { e.cutPacked = 100; })}),
+         ZipError::Corrupt},
+        {"truncated to half", good.left(good.size() / 2), ZipError::Corrupt},
+        {"cut inside the directory", good.left(good.size() - 30), ZipError::Corrupt},
+        {"no ZIP", QByteArray("<w:document/>"), ZipError::NotAZip},
+        {"empty file", QByteArray(), ZipError::NotAZip},
+    };
+    for (const Case& c : cases) {
+        const ZipArchiveReadResult r = ReadZipArchiveBytes(c.archive, cap, totalCap, 5);
+        EXPECT_EQ(errorName(r.error), std::string(errorName(c.expected)))
+            << c.what << ": " << r.message.toStdString();
+        EXPECT_FALSE(r.message.isEmpty()) << c.what;
+        EXPECT_TRUE(r.entries.empty()) << c.what;
+    }
+
+    // Folder entries are skipped; the caps hold at their edges.
+    const ZipArchiveReadResult folders =
+        ReadZipArchiveBytes(buildZip({entry("word/", ""), entry("word/a.xml", QByteArray(cap, 'a')),
+                                      entry("b", QByteArray(totalCap - cap, 'b'))}),
+                            cap, totalCap, 3);
+    ASSERT_TRUE(folders.ok()) << folders.message.toStdString();
+    ASSERT_EQ(folders.entries.size(), 2u);
+    EXPECT_EQ(folders.entries[0].name, QStringLiteral("word/a.xml"));
+    EXPECT_EQ(folders.entries[1].bytes, QByteArray(totalCap - cap, 'b'));
+}
