@@ -3,6 +3,7 @@
 #include "offer/OfferWord.h"
 
 #include "foundation/text/Language.h"
+#include "foundation/util/FileSystem.h"
 #include "offer/Offer.h"
 #include "platform/gdi/ShippedFiles.h"
 #include "platform/profile/Profile.h"
