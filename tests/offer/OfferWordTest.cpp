@@ -419,7 +419,7 @@ private:
 };
 
 class OfferWordRun : public TestiStampa {
-protected:
+public:
     void SetUp() override {
         TestiStampa::SetUp();
         ASSERT_TRUE(dir_.isValid());
@@ -708,8 +708,20 @@ TEST_F(OfferWordDemo, TheDemoUnitsDocumentIsWholeAndTheGoldenOne) {
                                "Sezione filtrante a tasche", "Batteria di raffreddamento ad acqua",
                                "Ventilatore di mandata", "Plenum", "Condizioni di fornitura"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso;
-    // The fan's rows of all three kinds: the motor's and the fan's long texts.
-    EXPECT_TRUE(testo.contains(QStringLiteral("IE3"))) << testo.toStdString();
+    // The fan's rows of kinds 1 and 2: the long texts of its motor and of its fan type.
+    int ventilatori = 0;
+    for (int i = 0; i < o.GetNumSezioni(); ++i) {
+        const CBaseSect* s = o.GetSezione(i);
+        if (!s || s->IdSezione != SezVentilatore) continue;
+        ++ventilatori;
+        for (int opzione : {51, 54}) {
+            QString lungo;
+            thePrintTextTable.GetLongText(s->DescrizioniValori.value(s->GetValoreAccessorio(opzione), -1), lungo);
+            EXPECT_FALSE(lungo.trimmed().isEmpty()) << opzione;
+            EXPECT_TRUE(testo.contains(lungo)) << lungo.toStdString();
+        }
+    }
+    EXPECT_EQ(ventilatori, 1);
     EXPECT_TRUE(zantest::matchesGolden(zantest::readAll(file), QStringLiteral("tests/offer/golden/word_demo_unit.docx")));
 }
 
