@@ -138,7 +138,12 @@ TEST_F(PrintCommands, PrintToPdfWritesTheTechnicalOfferAndFilePrintRepeatsIt) {
 TEST_F(PrintCommands, TheOfferDocumentOnlyWritesTheDocumentAndTellsWhere) {
     QTemporaryDir cartella;
     ASSERT_TRUE(cartella.isValid());
-    program.app->profile().WriteProfileString(QStringLiteral("Path"), QStringLiteral("WORDDOC"), cartella.path());
+    Profile& profilo = program.app->profile();
+    profilo.WriteProfileString(QStringLiteral("Path"), QStringLiteral("WORDDOC"), cartella.path());
+    // The specification documents as the build stages them (the started
+    // program's folder holds a copy of the other shipped folders only).
+    profilo.WriteProfileString(QStringLiteral("Path"), QStringLiteral("WORDCAPITOLATI"),
+                               zantest::stage(QStringLiteral("WordDoc")));
     {
         ScopedDialogScript script(sheetWith(false, false, nullptr, true, true));
         frame->Commands().Execute(32823);
