@@ -63,7 +63,8 @@ QString Assoluta(const QString& valore) {
 
 // For product line 2 the folder gets "Jov/" unless it holds "/Jov/" already.
 QString ConEdizione(QString cartella) {
-    if (GetLineaProdotto() == 2 && !cartella.contains(QLatin1String("/Jov/"))) cartella += QLatin1String("Jov/");
+    if (GetLineaProdotto() == 2 && !cartella.contains(QLatin1String("/Jov/")))
+        cartella += QLatin1String("Jov/");
     return cartella;
 }
 
@@ -131,8 +132,9 @@ QString LetterePosizioneWord(int n) {
 QString NomeDocumentoWordOfferta(COffer& o, const QString& utente, bool completo, int linea) {
     QString nome = utente + QString::number(o.ANNO) + u'-' + QString::number(o.PROGR) +
                    (completo ? QStringLiteral("CMP") : LetterePosizioneWord(o.POSMACCHINA));
-    nome += linea == 1 ? QLatin1String("-Vellit.docx") : linea == 2 ? QLatin1String("-Jov.docx")
-                                                                     : QLatin1String(".docx");
+    nome += linea == 1   ? QLatin1String("-Vellit.docx")
+            : linea == 2 ? QLatin1String("-Jov.docx")
+                         : QLatin1String(".docx");
     o.CleanNomeFile(nome);
     return nome;
 }
@@ -226,8 +228,9 @@ WordDocument* COffer::OpenDocumentoWord(bool completo) {
     // documents folder + "WordDoc/", the edition folder for product line 2.
     const QString documenti = CartellaDocumenti(*this);
     const QString valore = ValorePath(*this, "WORDDOC", QString());
-    QString cartella = valore.isEmpty() ? (documenti.isEmpty() ? QString() : documenti + QLatin1String("WordDoc/"))
-                                        : Assoluta(valore);
+    QString cartella = valore.isEmpty()
+                           ? (documenti.isEmpty() ? QString() : documenti + QLatin1String("WordDoc/"))
+                           : Assoluta(valore);
     if (!cartella.isEmpty()) {
         // The folder start-up made, whatever the case of its name.
         const QString trovata = ResolvePathNoCase(cartella);
@@ -248,7 +251,8 @@ WordDocument* COffer::OpenDocumentoWord(bool completo) {
     const QFileInfo file(cartella + nome);
     if (!IsBareZipEntryName(nome) || nome.startsWith(u'.') ||
         QDir::cleanPath(file.absolutePath()) != QDir::cleanPath(QFileInfo(cartella).absoluteFilePath())) {
-        Avvisa(Messaggio(104033, "The offer document's name '%1' does not name a file of '%2'.").arg(nome, cartella));
+        Avvisa(Messaggio(104033, "The offer document's name '%1' does not name a file of '%2'.")
+                   .arg(nome, cartella));
         return nullptr;
     }
 
@@ -285,7 +289,8 @@ bool COffer::FillDocumentoWord(WordDocument* documento, bool saltoPagina) {
             return false;
         }
         attesa->SetPercentComplete(int((i + 1) * 100.0 / numero));
-        if (sezione->FillSchedaTecnica(nullptr, app, 0) && CapitolatoTrovato) PasteCapitolatoWord(documento, app);
+        if (sezione->FillSchedaTecnica(nullptr, app, 0) && CapitolatoTrovato)
+            PasteCapitolatoWord(documento, app);
     }
 
     FillCapitolatoGeneraleWord(nullptr, app, 1000);
@@ -390,7 +395,8 @@ bool COffer::ReplaceTestoWord(CDocumentoCapitolato& trova, int /*idSezione*/, CB
     return true;
 }
 
-void COffer::FillCapitolatoGeneraleWord(CDocumentoCapitolato* documento, CApplicazioneWord* app, int idSezione) {
+void COffer::FillCapitolatoGeneraleWord(CDocumentoCapitolato* documento, CApplicazioneWord* app,
+                                        int idSezione) {
     if (!documento) documento = InsertCapitolatoWord(idSezione, app);
     if (!documento) return;
     documento->Attiva();
@@ -412,9 +418,10 @@ void COffer::FillCapitolatoGeneraleWord(CDocumentoCapitolato* documento, CApplic
     F(8, scelta(Serie, {{2, 103130}, {5, 103130}, {7, 103130}}));
     F(9, scelta(MatInterno, {{1, 103140}, {2, 103150}, {3, 103160}, {4, 103170}, {5, 103180}}));
     F(10, scelta(MatEsterno, {{1, 103190}, {2, 103200}, {3, 103210}, {4, 103220}, {5, 103230}}));
-    F(11, SpessorePannelli == 5   ? QStringLiteral("%1 %2").arg(t(103260), t(99160))
-          : SpessorePannelli == 6 ? QStringLiteral("%1 %2").arg(t(103270), t(99160))
-                                  : scelta(SpessorePannelli, {{1, 103240}, {2, 103250}, {3, 103260}, {4, 103270}}));
+    F(11, SpessorePannelli == 5 ? QStringLiteral("%1 %2").arg(t(103260), t(99160))
+          : SpessorePannelli == 6
+              ? QStringLiteral("%1 %2").arg(t(103270), t(99160))
+              : scelta(SpessorePannelli, {{1, 103240}, {2, 103250}, {3, 103260}, {4, 103270}}));
     F(12, scelta(Isolante, {{1, 103280}, {2, 103290}}));
     F(13, scelta(SpessorePannelli, {{2, 103300}, {4, 103300}, {6, 103300}}));
     F(14, scelta(Viteria, {{1, 103310}, {2, 103320}, {3, 103330}}));

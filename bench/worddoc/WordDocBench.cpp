@@ -7,16 +7,16 @@
 #include "bench/support/BenchDatabases.h"
 #include "bench/support/BenchPaths.h"
 #include "components/hxselect/CHxSelect.h"
-#include "foundation/util/FileSystem.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/text/Language.h"
+#include "foundation/util/FileSystem.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "offer/OfferWord.h"
 #include "offer/Prezzi.h"
+#include "platform/ui/Notifier.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
-#include "platform/ui/Notifier.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -2,12 +2,12 @@
 // rows, the general part's placeholders, the run on fixture documents
 // (cancel, bad input) and on the shipped documents for the demo unit and
 // the demo offer (golden files).
+#include "offer/OfferWord.h"
 #include "foundation/text/Language.h"
 #include "foundation/util/FileSystem.h"
 #include "offer/DemoOffer.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
-#include "offer/OfferWord.h"
 #include "platform/office/WordDocument.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/WaitProgress.h"
@@ -50,52 +50,60 @@ public:
 
 // A small .docx: one paragraph per text, the header's text when given.
 QByteArray Docx(const QStringList& paragrafi, const QString& intestazione = {}) {
-    const QString w = QStringLiteral("xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
-                                     "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"");
+    const QString w =
+        QStringLiteral("xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+                       "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"");
     QString body;
     for (const QString& p : paragrafi)
         body += QStringLiteral("<w:p><w:r><w:t xml:space=\"preserve\">%1</w:t></w:r></w:p>").arg(p);
     QString sect = QStringLiteral("<w:sectPr>");
-    if (!intestazione.isEmpty()) sect += QStringLiteral("<w:headerReference w:type=\"default\" r:id=\"rIdH\"/>");
+    if (!intestazione.isEmpty())
+        sect += QStringLiteral("<w:headerReference w:type=\"default\" r:id=\"rIdH\"/>");
     sect += QStringLiteral("</w:sectPr>");
     std::vector<ZipEntry> e;
-    e.push_back({QStringLiteral("[Content_Types].xml"),
-                 QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types "
-                                "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default "
-                                "Extension=\"rels\" "
-                                "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/><Default "
-                                "Extension=\"xml\" ContentType=\"application/xml\"/><Override "
-                                "PartName=\"/word/document.xml\" "
-                                "ContentType=\"application/"
-                                "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>%1</Types>")
-                     .arg(intestazione.isEmpty()
-                              ? QString()
-                              : QStringLiteral("<Override PartName=\"/word/header1.xml\" "
-                                               "ContentType=\"application/"
-                                               "vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"/>"))
-                     .toUtf8()});
-    e.push_back({QStringLiteral("_rels/.rels"),
-                 QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
-                            "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
-                            "Id=\"rId1\" "
-                            "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-                            "officeDocument\" Target=\"word/document.xml\"/></Relationships>")});
-    e.push_back({QStringLiteral("word/document.xml"),
-                 QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document %1><w:body>%2%3</w:body></w:document>")
-                     .arg(w, body, sect)
-                     .toUtf8()});
+    e.push_back(
+        {QStringLiteral("[Content_Types].xml"),
+         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types "
+                        "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default "
+                        "Extension=\"rels\" "
+                        "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/><Default "
+                        "Extension=\"xml\" ContentType=\"application/xml\"/><Override "
+                        "PartName=\"/word/document.xml\" "
+                        "ContentType=\"application/"
+                        "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>%1</Types>")
+             .arg(intestazione.isEmpty()
+                      ? QString()
+                      : QStringLiteral("<Override PartName=\"/word/header1.xml\" "
+                                       "ContentType=\"application/"
+                                       "vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"/>"))
+             .toUtf8()});
+    e.push_back(
+        {QStringLiteral("_rels/.rels"),
+         QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
+                    "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
+                    "Id=\"rId1\" "
+                    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                    "officeDocument\" Target=\"word/document.xml\"/></Relationships>")});
+    e.push_back(
+        {QStringLiteral("word/document.xml"),
+         QStringLiteral(
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document %1><w:body>%2%3</w:body></w:document>")
+             .arg(w, body, sect)
+             .toUtf8()});
     if (!intestazione.isEmpty()) {
         e.push_back({QStringLiteral("word/header1.xml"),
                      QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:hdr %1><w:p><w:r><w:t "
                                     "xml:space=\"preserve\">%2</w:t></w:r></w:p></w:hdr>")
                          .arg(w, intestazione)
                          .toUtf8()});
-        e.push_back({QStringLiteral("word/_rels/document.xml.rels"),
-                     QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
-                                "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
-                                "Id=\"rIdH\" "
-                                "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/header\" "
-                                "Target=\"header1.xml\"/></Relationships>")});
+        e.push_back(
+            {QStringLiteral("word/_rels/document.xml.rels"),
+             QByteArray(
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
+                 "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
+                 "Id=\"rIdH\" "
+                 "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/header\" "
+                 "Target=\"header1.xml\"/></Relationships>")});
     }
     QByteArray out;
     ZipArchiveBytes(e, &out, nullptr, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
@@ -156,8 +164,15 @@ TEST(OfferWordNames, PositionLettersAndDocumentNames) {
         int n;
         const char* attese;
     };
-    for (const Lettere& c : std::vector<Lettere>{
-             {1, "A"}, {2, "B"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {53, "AAA"}, {78, "AAZ"}, {79, "AAAA"}, {0, ""}})
+    for (const Lettere& c : std::vector<Lettere>{{1, "A"},
+                                                 {2, "B"},
+                                                 {26, "Z"},
+                                                 {27, "AA"},
+                                                 {52, "AZ"},
+                                                 {53, "AAA"},
+                                                 {78, "AAZ"},
+                                                 {79, "AAAA"},
+                                                 {0, ""}})
         EXPECT_EQ(LetterePosizioneWord(c.n), QLatin1String(c.attese)) << c.n;
 
     struct Nome {
@@ -180,7 +195,8 @@ TEST(OfferWordNames, PositionLettersAndDocumentNames) {
              {"../../etc", 1, false, 1, "..-..-etc2026-41A-Vellit.docx"},
          }) {
         o.POSMACCHINA = c.posizione;
-        EXPECT_EQ(NomeDocumentoWordOfferta(o, QLatin1String(c.utente), c.completo, c.linea), QLatin1String(c.atteso))
+        EXPECT_EQ(NomeDocumentoWordOfferta(o, QLatin1String(c.utente), c.completo, c.linea),
+                  QLatin1String(c.atteso))
             << c.utente << " " << c.posizione;
     }
 }
@@ -275,8 +291,19 @@ TEST_F(TestiStampa, GeneralPartPlaceholdersFollowTheUnitsOptions) {
     const std::vector<Caso> casi = {
         {"defaults",
          [](COffer&) {},
-         {{2, P(103000)}, {3, vuoto}, {4, vuoto}, {5, vuoto}, {6, P(103100)}, {7, vuoto}, {8, vuoto},
-          {9, P(103140)}, {10, P(103230)}, {11, P(103240)}, {12, P(103280)}, {13, vuoto}, {14, P(103310)},
+         {{2, P(103000)},
+          {3, vuoto},
+          {4, vuoto},
+          {5, vuoto},
+          {6, P(103100)},
+          {7, vuoto},
+          {8, vuoto},
+          {9, P(103140)},
+          {10, P(103230)},
+          {11, P(103240)},
+          {12, P(103280)},
+          {13, vuoto},
+          {14, P(103310)},
           {15, vuoto}}},
         {"outdoor, aluminium roof, compartment 2, series 7",
          [](COffer& o) {
@@ -284,12 +311,19 @@ TEST_F(TestiStampa, GeneralPartPlaceholdersFollowTheUnitsOptions) {
              o.VanoTecnico = 2;
              o.Serie = 7;
          },
-         {{2, P(103010)}, {3, P(103030)}, {4, P(103070)}, {5, P(103090)}, {6, P(103110)}, {7, P(103120)},
+         {{2, P(103010)},
+          {3, P(103030)},
+          {4, P(103070)},
+          {5, P(103090)},
+          {6, P(103110)},
+          {7, P(103120)},
           {8, P(103130)}}},
         {"zinc roof", [](COffer& o) { o.Costruzione = 1; }, {{2, P(103010)}, {3, P(103040)}}},
         {"stainless roof", [](COffer& o) { o.Costruzione = 3; }, {{3, P(103020)}}},
         {"pre-painted roof", [](COffer& o) { o.Costruzione = 6; }, {{3, P(103050)}}},
-        {"a construction without a roof text", [](COffer& o) { o.Costruzione = 4; }, {{2, P(103010)}, {3, vuoto}}},
+        {"a construction without a roof text",
+         [](COffer& o) { o.Costruzione = 4; },
+         {{2, P(103010)}, {3, vuoto}}},
         {"compartments 1 and 3", [](COffer& o) { o.VanoTecnico = 3; }, {{4, P(103080)}}},
         {"series 3 and 5",
          [](COffer& o) { o.Serie = 3; },
@@ -312,9 +346,7 @@ TEST_F(TestiStampa, GeneralPartPlaceholdersFollowTheUnitsOptions) {
              o.matBacinella = 3;
          },
          {{12, P(103290)}, {14, P(103330)}, {15, P(103350)}}},
-        {"drain pan 1 outside the execution",
-         [](COffer& o) { o.matBacinella = 1; },
-         {{15, vuoto}}},
+        {"drain pan 1 outside the execution", [](COffer& o) { o.matBacinella = 1; }, {{15, vuoto}}},
     };
     for (const Caso& c : casi) {
         COffer o;
@@ -327,7 +359,8 @@ TEST_F(TestiStampa, GeneralPartPlaceholdersFollowTheUnitsOptions) {
         EXPECT_EQ(r.valori.size(), 16) << c.nome << ": [1] to [15] and [500]";
         EXPECT_EQ(r.valori.value(1), o.RIFERIMENTO) << c.nome;
         EXPECT_EQ(r.valori.value(500), QStringLiteral("ZHA 050")) << c.nome;
-        for (const auto& [n, testo] : c.attesi) EXPECT_EQ(r.valori.value(n), testo) << c.nome << " [" << n << "]";
+        for (const auto& [n, testo] : c.attesi)
+            EXPECT_EQ(r.valori.value(n), testo) << c.nome << " [" << n << "]";
         EXPECT_EQ(r.copie, 1);
         EXPECT_EQ(r.chiusure, 1);
     }
@@ -464,9 +497,10 @@ public:
     }
     // The rows the start-up tables would hold.
     static db::Recordset righe() {
-        return Righe({{0, "G.docx", 1, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
-                      {1000, "C.docx", 2, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
-                      {10, "F.docx", 3, 1, 3, 32, 5, 806, 104312}});
+        return Righe(
+            {{0, "G.docx", 1, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+             {1000, "C.docx", 2, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+             {10, "F.docx", 3, 1, 3, 32, 5, 806, 104312}});
     }
     WordDocument* apri(COffer& o, bool completo = false) {
         WordDocument* d = o.OpenDocumentoWord(completo);
@@ -492,8 +526,8 @@ TEST_F(OfferWordRun, TheUnitsPartsFollowTheBaseDocumentAndTheFileIsSaved) {
     EXPECT_TRUE(o->FillDocumentoWord(d, false));
     WordDocument letto;
     ASSERT_TRUE(letto.Open(file));
-    EXPECT_EQ(letto.Text().trimmed(),
-              QStringLiteral("Unit AHU-1, model ZHA 050\nFilter: ") + P(104312) + QStringLiteral("\nEnd of AHU-1"))
+    EXPECT_EQ(letto.Text().trimmed(), QStringLiteral("Unit AHU-1, model ZHA 050\nFilter: ") + P(104312) +
+                                          QStringLiteral("\nEnd of AHU-1"))
         << "the plenum has no document";
     EXPECT_EQ(letto.Text(WordStory::Headers).trimmed(), QStringLiteral("Rif. Ordine 55/B"));
     o->CloseDocumentoWord(d);
@@ -550,11 +584,12 @@ TEST_F(OfferWordRun, BadInputIsToldAndWritesNoFile) {
     };
     // A folder without write permission (not for root, who writes anyway).
     if (::geteuid() != 0)
-        casi.push_back({"a documents folder that cannot be written",
-                        [](OfferWordRun& t) {
-                            QFile(t.documenti_).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-                        },
-                        "The offer document cannot be written"});
+        casi.push_back(
+            {"a documents folder that cannot be written",
+             [](OfferWordRun& t) {
+                 QFile(t.documenti_).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+             },
+             "The offer document cannot be written"});
     for (const Caso& c : casi) {
         SetUp();
         c.guasta(*this);
@@ -566,7 +601,8 @@ TEST_F(OfferWordRun, BadInputIsToldAndWritesNoFile) {
         ASSERT_EQ(note_->texts().size(), 1) << c.nome;
         EXPECT_TRUE(note_->texts().value(0).startsWith(QLatin1String(c.messaggio)))
             << c.nome << ": " << note_->texts().value(0).toStdString();
-        QFile(documenti_).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile(documenti_)
+            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         note_->clear();
         TearDown();
     }
@@ -606,7 +642,8 @@ TEST_F(OfferWordRun, FoldersOfTheProfileAndOfTheEdition) {
         SetLineaProdotto(c.linea);
         // The specification documents of line 2 lie in their own Jov folder.
         QDir().mkpath(capitoli_ + QStringLiteral("Jov/Italiano"));
-        QFile::copy(capitoli_ + QStringLiteral("Italiano/Normal.docx"), capitoli_ + QStringLiteral("Jov/Italiano/Normal.docx"));
+        QFile::copy(capitoli_ + QStringLiteral("Italiano/Normal.docx"),
+                    capitoli_ + QStringLiteral("Jov/Italiano/Normal.docx"));
         // The documents folder start-up made, in capitals.
         QDir().mkpath(dir_.path() + QStringLiteral("/d/WORDDOC/Jov"));
         if (c.worddoc.isEmpty())
@@ -679,7 +716,8 @@ protected:
 
 QStringList Segnaposti(const QString& testo) {
     QStringList trovati;
-    for (auto it = kSegnaposto.globalMatch(testo); it.hasNext();) trovati << it.next().captured();
+    for (auto it = kSegnaposto.globalMatch(testo); it.hasNext();)
+        trovati << it.next().captured();
     return trovati;
 }
 
@@ -704,9 +742,10 @@ TEST_F(OfferWordDemo, TheDemoUnitsDocumentIsWholeAndTheGoldenOne) {
     EXPECT_TRUE(Segnaposti(testo).isEmpty()) << Segnaposti(testo).join(u' ').toStdString();
     EXPECT_TRUE(Segnaposti(d.Text(WordStory::Headers)).isEmpty());
     EXPECT_TRUE(d.Text(WordStory::Headers).contains(QLatin1String("Commessa 2026/118")));
-    for (const char* atteso : {"Specifica tecnica", "UTA 1 - Uffici", "Camera di miscela", "Sezione filtrante a celle",
-                               "Sezione filtrante a tasche", "Batteria di raffreddamento ad acqua",
-                               "Ventilatore di mandata", "Plenum", "Condizioni di fornitura"})
+    for (const char* atteso :
+         {"Specifica tecnica", "UTA 1 - Uffici", "Camera di miscela", "Sezione filtrante a celle",
+          "Sezione filtrante a tasche", "Batteria di raffreddamento ad acqua", "Ventilatore di mandata",
+          "Plenum", "Condizioni di fornitura"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso;
     // The fan's rows of kinds 1 and 2: the long texts of its motor and of its fan type.
     int ventilatori = 0;
@@ -716,13 +755,15 @@ TEST_F(OfferWordDemo, TheDemoUnitsDocumentIsWholeAndTheGoldenOne) {
         ++ventilatori;
         for (int opzione : {51, 54}) {
             QString lungo;
-            thePrintTextTable.GetLongText(s->DescrizioniValori.value(s->GetValoreAccessorio(opzione), -1), lungo);
+            thePrintTextTable.GetLongText(s->DescrizioniValori.value(s->GetValoreAccessorio(opzione), -1),
+                                          lungo);
             EXPECT_FALSE(lungo.trimmed().isEmpty()) << opzione;
             EXPECT_TRUE(testo.contains(lungo)) << lungo.toStdString();
         }
     }
     EXPECT_EQ(ventilatori, 1);
-    EXPECT_TRUE(zantest::matchesGolden(zantest::readAll(file), QStringLiteral("tests/offer/golden/word_demo_unit.docx")));
+    EXPECT_TRUE(zantest::matchesGolden(zantest::readAll(file),
+                                       QStringLiteral("tests/offer/golden/word_demo_unit.docx")));
 }
 
 TEST_F(OfferWordDemo, TheDemoOffersDocumentHoldsEveryUnitAndTheGoldenOne) {
@@ -740,7 +781,8 @@ TEST_F(OfferWordDemo, TheDemoOffersDocumentHoldsEveryUnitAndTheGoldenOne) {
     // The steam humidifier of the third unit opens its own document: its rows apply.
     EXPECT_TRUE(testo.contains(QLatin1String("Sezione di umidificazione a vapore")));
     EXPECT_TRUE(testo.contains(thePrintTextTable.Text(104330)) || testo.contains(QLatin1String("una piega")));
-    EXPECT_TRUE(zantest::matchesGolden(zantest::readAll(file), QStringLiteral("tests/offer/golden/word_demo_offer.docx")));
+    EXPECT_TRUE(zantest::matchesGolden(zantest::readAll(file),
+                                       QStringLiteral("tests/offer/golden/word_demo_offer.docx")));
 }
 
 // Opened as the customer opens it: converted by the office suite's headless
@@ -748,16 +790,18 @@ TEST_F(OfferWordDemo, TheDemoOffersDocumentHoldsEveryUnitAndTheGoldenOne) {
 TEST_F(OfferWordDemo, TheOfficeSuiteOpensTheDemoOffersDocument) {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (soffice.isEmpty() || pdftotext.isEmpty()) GTEST_SKIP() << "the office suite's converter is not installed";
+    if (soffice.isEmpty() || pdftotext.isEmpty())
+        GTEST_SKIP() << "the office suite's converter is not installed";
     ScopedFixedClock clock(QDateTime(QDate(2026, 3, 9), QTime(10, 30)));
     COffer o(imp_);
     o.TestMode = true;
     const QString file = documentoOfferta(o);
     ASSERT_FALSE(file.isEmpty());
     QProcess p;
-    p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + dir_.path() + QStringLiteral("/profilo"),
-                      QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                      QStringLiteral("--outdir"), dir_.path(), file});
+    p.start(soffice,
+            {QStringLiteral("-env:UserInstallation=file://") + dir_.path() + QStringLiteral("/profilo"),
+             QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+             QStringLiteral("--outdir"), dir_.path(), file});
     ASSERT_TRUE(p.waitForFinished(180000));
     const QString pdf = dir_.path() + u'/' + QFileInfo(file).completeBaseName() + QStringLiteral(".pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf)) << p.readAllStandardError().toStdString();

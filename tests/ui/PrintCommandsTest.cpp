@@ -90,7 +90,8 @@ public:
         doc->SetModifiedFlag(true);
     }
     // The offer sheet accepted with the print choices given.
-    DialogScript sheetWith(bool pdf, bool detail, int* shown = nullptr, bool word = false, bool soloWord = false) {
+    DialogScript sheetWith(bool pdf, bool detail, int* shown = nullptr, bool word = false,
+                           bool soloWord = false) {
         return [=](QDialog& d, const QString& name) {
             if (name != QStringLiteral("InfoOfferSheet")) {
                 ADD_FAILURE() << "unexpected dialog " << name.toStdString();

@@ -22,6 +22,7 @@
 // parts in a fixed order).
 #include "platform/zip/Zip.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -29,7 +30,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QBuffer>
 
 #include <cstdio>
 #include <vector>
@@ -65,7 +65,8 @@ QString paragraph(const QString& style, const QString& text, const QString& extr
     QString ppr;
     if (!style.isEmpty()) ppr += QStringLiteral("<w:pStyle w:val=\"%1\"/>").arg(style);
     ppr += extraPPr;
-    return QLatin1String("<w:p>") + (ppr.isEmpty() ? QString() : QLatin1String("<w:pPr>") + ppr + QLatin1String("</w:pPr>")) +
+    return QLatin1String("<w:p>") +
+           (ppr.isEmpty() ? QString() : QLatin1String("<w:pPr>") + ppr + QLatin1String("</w:pPr>")) +
            runs(text) + QLatin1String("</w:p>");
 }
 
@@ -76,7 +77,8 @@ QByteArray drawPicture(const QString& name, int wmm, int hmm) {
     img.fill(QColor(0xFF, 0xFF, 0xFF));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink(0x2B, 0x3A, 0x4A), steel(0xB8, 0xC2, 0xCC), blue(0x2F, 0x6F, 0xB7), light(0xA9, 0xCB, 0xF0);
+    const QColor ink(0x2B, 0x3A, 0x4A), steel(0xB8, 0xC2, 0xCC), blue(0x2F, 0x6F, 0xB7),
+        light(0xA9, 0xCB, 0xF0);
     const QRectF box(w * 0.05, h * 0.08, w * 0.9, h * 0.84);
     p.setPen(QPen(ink, 4));
     p.setBrush(QColor(0xF2, 0xF4, 0xF6));
@@ -98,7 +100,8 @@ QByteArray drawPicture(const QString& name, int wmm, int hmm) {
         p.drawEllipse(c, r * 0.16, r * 0.16);
     } else if (name == QLatin1String("coil")) {
         p.setBrush(light);
-        const QRectF core = box.adjusted(box.width() * 0.3, box.height() * 0.1, -box.width() * 0.3, -box.height() * 0.1);
+        const QRectF core =
+            box.adjusted(box.width() * 0.3, box.height() * 0.1, -box.width() * 0.3, -box.height() * 0.1);
         p.drawRect(core);
         p.setPen(QPen(blue, 3));
         for (int k = 1; k < 12; ++k) {
@@ -109,7 +112,8 @@ QByteArray drawPicture(const QString& name, int wmm, int hmm) {
         p.setPen(QPen(ink, 3));
         p.setBrush(light);
         const int pieghe = 8;
-        const QRectF core = box.adjusted(box.width() * 0.35, box.height() * 0.1, -box.width() * 0.35, -box.height() * 0.1);
+        const QRectF core =
+            box.adjusted(box.width() * 0.35, box.height() * 0.1, -box.width() * 0.35, -box.height() * 0.1);
         QPolygonF z;
         for (int k = 0; k <= pieghe * 2; ++k)
             z << QPointF(k % 2 ? core.right() : core.left(), core.top() + core.height() * k / (pieghe * 2));
@@ -120,7 +124,8 @@ QByteArray drawPicture(const QString& name, int wmm, int hmm) {
     const qreal y = box.bottom() - box.height() * 0.06;
     p.drawLine(QPointF(box.left() + box.width() * 0.04, y), QPointF(box.left() + box.width() * 0.2, y));
     p.setBrush(ink);
-    p.drawPolygon(QPolygonF{QPointF(box.left() + box.width() * 0.2, y - 10), QPointF(box.left() + box.width() * 0.24, y),
+    p.drawPolygon(QPolygonF{QPointF(box.left() + box.width() * 0.2, y - 10),
+                            QPointF(box.left() + box.width() * 0.24, y),
                             QPointF(box.left() + box.width() * 0.2, y + 10)});
     p.end();
     QByteArray png;
@@ -157,11 +162,14 @@ bool convert(const QString& source, const QString& brand, Document& d, QString* 
     const auto flushTable = [&] {
         if (table.empty()) return;
         int cols = 0;
-        for (const auto& r : table) cols = std::max<int>(cols, r.size());
+        for (const auto& r : table)
+            cols = std::max<int>(cols, r.size());
         const int width = 9638 / std::max(cols, 1); // the text width of A4 with 2 cm margins, in twips
-        QString t = QStringLiteral("<w:tbl><w:tblPr><w:tblStyle w:val=\"TableGrid\"/><w:tblW w:w=\"5000\" "
-                                   "w:type=\"pct\"/><w:tblLook w:val=\"04A0\" w:firstRow=\"1\"/></w:tblPr><w:tblGrid>");
-        for (int c = 0; c < cols; ++c) t += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(width);
+        QString t = QStringLiteral(
+            "<w:tbl><w:tblPr><w:tblStyle w:val=\"TableGrid\"/><w:tblW w:w=\"5000\" "
+            "w:type=\"pct\"/><w:tblLook w:val=\"04A0\" w:firstRow=\"1\"/></w:tblPr><w:tblGrid>");
+        for (int c = 0; c < cols; ++c)
+            t += QStringLiteral("<w:gridCol w:w=\"%1\"/>").arg(width);
         t += QLatin1String("</w:tblGrid>");
         for (size_t r = 0; r < table.size(); ++r) {
             t += QLatin1String("<w:tr>");
@@ -170,7 +178,8 @@ bool convert(const QString& source, const QString& brand, Document& d, QString* 
                 const QString cell = c < table[r].size() ? table[r][c] : QString();
                 t += QStringLiteral("<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/>").arg(width);
                 if (r == 0) t += QLatin1String("<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"DCE6F2\"/>");
-                t += QLatin1String("</w:tcPr><w:p><w:pPr><w:spacing w:after=\"0\"/><w:jc w:val=\"left\"/></w:pPr>") +
+                t += QLatin1String(
+                         "</w:tcPr><w:p><w:pPr><w:spacing w:after=\"0\"/><w:jc w:val=\"left\"/></w:pPr>") +
                      runs(cell, r == 0) + QLatin1String("</w:p></w:tc>");
             }
             t += QLatin1String("</w:tr>");
@@ -184,7 +193,8 @@ bool convert(const QString& source, const QString& brand, Document& d, QString* 
         if (line.startsWith(u'|')) {
             QStringList cells = line.mid(1).split(u'|');
             if (!cells.isEmpty() && cells.last().trimmed().isEmpty()) cells.removeLast();
-            for (QString& c : cells) c = c.trimmed();
+            for (QString& c : cells)
+                c = c.trimmed();
             table.push_back(cells);
             continue;
         }
@@ -196,12 +206,14 @@ bool convert(const QString& source, const QString& brand, Document& d, QString* 
             d.body += paragraph(QStringLiteral("Heading1"), line.mid(1).trimmed());
         } else if (line.startsWith(QLatin1String("- "))) {
             d.numbering = true;
-            d.body += paragraph(QStringLiteral("ListParagraph"), line.mid(2).trimmed(),
-                                QStringLiteral("<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>"));
+            d.body +=
+                paragraph(QStringLiteral("ListParagraph"), line.mid(2).trimmed(),
+                          QStringLiteral("<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr>"));
         } else if (line.startsWith(QLatin1String("* "))) {
             d.numbering = true;
-            d.body += paragraph(QStringLiteral("ListParagraph"), line.mid(2).trimmed(),
-                                QStringLiteral("<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"2\"/></w:numPr>"));
+            d.body +=
+                paragraph(QStringLiteral("ListParagraph"), line.mid(2).trimmed(),
+                          QStringLiteral("<w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"2\"/></w:numPr>"));
         } else if (line.startsWith(u'^')) {
             QString h = line.mid(1).trimmed();
             h.replace(QLatin1String("{brand}"), brand);
@@ -213,29 +225,35 @@ bool convert(const QString& source, const QString& brand, Document& d, QString* 
             bool okW = false, okH = false;
             const int wmm = a.value(1).toInt(&okW), hmm = a.value(2).toInt(&okH);
             if (a.size() < 3 || !okW || !okH || wmm <= 0 || hmm <= 0 || wmm > 170 || hmm > 200) {
-                *error = source + QStringLiteral(": a picture needs a name, a width and a height in mm: ") + line;
+                *error =
+                    source + QStringLiteral(": a picture needs a name, a width and a height in mm: ") + line;
                 return false;
             }
             ++pictures;
             const QString file = QStringLiteral("%1%2.png").arg(a[0]).arg(pictures);
             d.media.emplace_back(file, drawPicture(a[0], wmm, hmm));
             const qint64 cx = qint64(wmm) * 36000, cy = qint64(hmm) * 36000;
-            d.body += QStringLiteral(
-                          "<w:p><w:pPr><w:keepNext/><w:spacing w:before=\"120\" w:after=\"40\"/><w:jc w:val=\"center\"/></w:pPr><w:r><w:drawing>"
-                          "<wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"%1\" cy=\"%2\"/>"
-                          "<wp:docPr id=\"%3\" name=\"%4\"/><a:graphic "
-                          "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><a:graphicData "
-                          "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic "
-                          "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:nvPicPr><pic:cNvPr "
-                          "id=\"%3\" name=\"%4\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip "
-                          "r:embed=\"rIdImg%3\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off "
-                          "x=\"0\" y=\"0\"/><a:ext cx=\"%1\" cy=\"%2\"/></a:xfrm><a:prstGeom "
-                          "prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData></a:graphic>"
-                          "</wp:inline></w:drawing></w:r></w:p>")
-                          .arg(cx)
-                          .arg(cy)
-                          .arg(pictures)
-                          .arg(file);
+            d.body +=
+                QStringLiteral(
+                    "<w:p><w:pPr><w:keepNext/><w:spacing w:before=\"120\" w:after=\"40\"/><w:jc "
+                    "w:val=\"center\"/></w:pPr><w:r><w:drawing>"
+                    "<wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"%1\" "
+                    "cy=\"%2\"/>"
+                    "<wp:docPr id=\"%3\" name=\"%4\"/><a:graphic "
+                    "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><a:graphicData "
+                    "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic "
+                    "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/"
+                    "picture\"><pic:nvPicPr><pic:cNvPr "
+                    "id=\"%3\" name=\"%4\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip "
+                    "r:embed=\"rIdImg%3\"/><a:stretch><a:fillRect/></a:stretch></"
+                    "pic:blipFill><pic:spPr><a:xfrm><a:off "
+                    "x=\"0\" y=\"0\"/><a:ext cx=\"%1\" cy=\"%2\"/></a:xfrm><a:prstGeom "
+                    "prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData></a:graphic>"
+                    "</wp:inline></w:drawing></w:r></w:p>")
+                    .arg(cx)
+                    .arg(cy)
+                    .arg(pictures)
+                    .arg(file);
             d.body += paragraph(QStringLiteral("Caption"), a.mid(3).join(u' '));
         } else {
             d.body += paragraph(QString(), line);
@@ -250,10 +268,12 @@ bool write(const Document& d, const QString& target, QString* error) {
     QString types = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Types "
         "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default Extension=\"rels\" "
-        "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"xml\" "
+        "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/><Default "
+        "Extension=\"xml\" "
         "ContentType=\"application/xml\"/><Default Extension=\"png\" ContentType=\"image/png\"/><Override "
         "PartName=\"/word/document.xml\" "
-        "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/><Override "
+        "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/"
+        "><Override "
         "PartName=\"/word/styles.xml\" "
         "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>");
     if (d.numbering)
@@ -264,8 +284,9 @@ bool write(const Document& d, const QString& target, QString* error) {
         types += QStringLiteral("<Override PartName=\"/word/header1.xml\" "
                                 "ContentType=\"application/"
                                 "vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"/>");
-    types += QStringLiteral("<Override PartName=\"/docProps/core.xml\" "
-                            "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/></Types>");
+    types += QStringLiteral(
+        "<Override PartName=\"/docProps/core.xml\" "
+        "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/></Types>");
 
     const QString rels = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships "
@@ -278,42 +299,50 @@ bool write(const Document& d, const QString& target, QString* error) {
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<cp:coreProperties "
         "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
         "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
-        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><dc:title></dc:title><dc:creator></dc:creator>"
-        "<dcterms:created xsi:type=\"dcterms:W3CDTF\">2026-01-01T00:00:00Z</dcterms:created><dcterms:modified "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><dc:title></dc:title><dc:creator></"
+        "dc:creator>"
+        "<dcterms:created "
+        "xsi:type=\"dcterms:W3CDTF\">2026-01-01T00:00:00Z</dcterms:created><dcterms:modified "
         "xsi:type=\"dcterms:W3CDTF\">2026-01-01T00:00:00Z</dcterms:modified></cp:coreProperties>");
 
-    QString docRels = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships "
-                                     "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                                     "<Relationship Id=\"rIdStyles\" "
-                                     "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-                                     "styles\" Target=\"styles.xml\"/>");
+    QString docRels =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships "
+                       "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                       "<Relationship Id=\"rIdStyles\" "
+                       "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                       "styles\" Target=\"styles.xml\"/>");
     if (d.numbering)
-        docRels += QStringLiteral("<Relationship Id=\"rIdNumbering\" "
-                                  "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-                                  "numbering\" Target=\"numbering.xml\"/>");
+        docRels +=
+            QStringLiteral("<Relationship Id=\"rIdNumbering\" "
+                           "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                           "numbering\" Target=\"numbering.xml\"/>");
     if (!d.header.isEmpty())
-        docRels += QStringLiteral("<Relationship Id=\"rIdHeader1\" "
-                                  "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-                                  "header\" Target=\"header1.xml\"/>");
+        docRels +=
+            QStringLiteral("<Relationship Id=\"rIdHeader1\" "
+                           "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                           "header\" Target=\"header1.xml\"/>");
     for (size_t i = 0; i < d.media.size(); ++i)
-        docRels += QStringLiteral("<Relationship Id=\"rIdImg%1\" "
-                                  "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-                                  "image\" Target=\"media/%2\"/>")
-                       .arg(i + 1)
-                       .arg(d.media[i].first);
+        docRels +=
+            QStringLiteral("<Relationship Id=\"rIdImg%1\" "
+                           "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                           "image\" Target=\"media/%2\"/>")
+                .arg(i + 1)
+                .arg(d.media[i].first);
     docRels += QLatin1String("</Relationships>");
 
-    const QString ns = QStringLiteral(
-        "xmlns:w=\"%1\" xmlns:r=\"%2\" "
-        "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
-        "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
-        "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"")
-                           .arg(QLatin1String(kW), QLatin1String(kR));
+    const QString ns =
+        QStringLiteral("xmlns:w=\"%1\" xmlns:r=\"%2\" "
+                       "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+                       "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+                       "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"")
+            .arg(QLatin1String(kW), QLatin1String(kR));
     QString sect = QStringLiteral("<w:sectPr>");
-    if (!d.header.isEmpty()) sect += QStringLiteral("<w:headerReference w:type=\"default\" r:id=\"rIdHeader1\"/>");
-    sect += QStringLiteral("<w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1418\" w:right=\"1134\" "
-                           "w:bottom=\"1134\" w:left=\"1134\" w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/>"
-                           "</w:sectPr>");
+    if (!d.header.isEmpty())
+        sect += QStringLiteral("<w:headerReference w:type=\"default\" r:id=\"rIdHeader1\"/>");
+    sect +=
+        QStringLiteral("<w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1418\" w:right=\"1134\" "
+                       "w:bottom=\"1134\" w:left=\"1134\" w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/>"
+                       "</w:sectPr>");
     const QString body = d.body.isEmpty() ? QStringLiteral("<w:p/>") : d.body;
     const QString document = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                                             "<w:document %1><w:body>%2%3</w:body></w:document>")
@@ -327,16 +356,18 @@ bool write(const Document& d, const QString& target, QString* error) {
     entries.push_back({QStringLiteral("word/styles.xml"), QByteArray(kStyles)});
     if (d.numbering) entries.push_back({QStringLiteral("word/numbering.xml"), QByteArray(kNumbering)});
     if (!d.header.isEmpty())
-        entries.push_back({QStringLiteral("word/header1.xml"),
-                           bytes(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                                                "<w:hdr %1>%2</w:hdr>")
-                                     .arg(ns, d.header))});
+        entries.push_back(
+            {QStringLiteral("word/header1.xml"),
+             bytes(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                                  "<w:hdr %1>%2</w:hdr>")
+                       .arg(ns, d.header))});
     entries.push_back({QStringLiteral("word/_rels/document.xml.rels"), bytes(docRels)});
     for (const auto& [name, png] : d.media)
         entries.push_back({QStringLiteral("word/media/") + name, png});
 
     QByteArray archive;
-    if (!zan::ZipArchiveBytes(entries, &archive, error, QDateTime(QDate(2026, 1, 1), QTime(0, 0)))) return false;
+    if (!zan::ZipArchiveBytes(entries, &archive, error, QDateTime(QDate(2026, 1, 1), QTime(0, 0))))
+        return false;
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(archive) != archive.size()) {
         *error = target + QStringLiteral(": ") + out.errorString();
@@ -368,7 +399,8 @@ int main(int argc, char** argv) {
     for (const QString& name : files) {
         Document d;
         QString error;
-        const QString target = QDir(args[2]).filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".docx"));
+        const QString target =
+            QDir(args[2]).filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".docx"));
         if (!convert(sources.filePath(name), brand, d, &error) || !write(d, target, &error)) {
             std::fprintf(stderr, "zan_worddoc: %s\n", qPrintable(error));
             return 1;

@@ -48,7 +48,8 @@ namespace {
 // The offer document's wait window: the wait dialog with Cancel.
 class AttesaDocumentoWord final : public IWaitDialog {
 public:
-    AttesaDocumentoWord(const QString& titolo, QWidget* finestra) : dialogo_(&avanti_, titolo, {}, finestra) {}
+    AttesaDocumentoWord(const QString& titolo, QWidget* finestra)
+        : dialogo_(&avanti_, titolo, {}, finestra) {}
     void SetMessageText(const QString& prima, const QString& seconda) override {
         dialogo_.SetMessageText(prima, seconda);
     }
