@@ -53,6 +53,8 @@ bool typeIs(const QString& type, const QString& kind) {
 // tree is built here from the stream reader: a text of blanks is kept where
 // it is an element's only content and dropped between elements. Document
 // type declarations are refused (no entity expansion from outside input).
+constexpr size_t kMaxDepth = 1000; // the trees are walked recursively
+
 bool parseXml(const QByteArray& bytes, QDomDocument* doc, QString* error) {
     QDomDocument out{QDomDocumentType()}; // a document, not a null handle
     QXmlStreamReader reader(bytes);
@@ -70,6 +72,10 @@ bool parseXml(const QByteArray& bytes, QDomDocument* doc, QString* error) {
                     return false;
                 }
                 rootSeen = true;
+            }
+            if (stack.size() > kMaxDepth) {
+                *error = QStringLiteral("elements nested more than %1 deep").arg(kMaxDepth);
+                return false;
             }
             QDomElement e = out.createElement(reader.qualifiedName().toString());
             for (const QXmlStreamAttribute& a : reader.attributes())
@@ -220,6 +226,38 @@ void writeNode(QString& out, const QDomNode& node) {
             break;
         }
     }
+}
+
+// True when the bytes are well-formed XML of the kind parseXml takes; a
+// scan without building the tree, for parts read only when needed.
+bool checkXml(const QByteArray& bytes, QString* error) {
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    size_t depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > kMaxDepth) {
+            *error = QStringLiteral("elements nested more than %1 deep").arg(kMaxDepth);
+            return false;
+        }
+        if (token == QXmlStreamReader::EndElement) --depth;
+        if (token == QXmlStreamReader::DTD) {
+            *error = QStringLiteral("document type declarations are not accepted");
+            return false;
+        }
+        if (token == QXmlStreamReader::EntityReference) {
+            *error = QStringLiteral("unknown entity &%1;").arg(reader.name());
+            return false;
+        }
+    }
+    if (reader.hasError()) {
+        *error = QStringLiteral("line %1, column %2: %3")
+                     .arg(reader.lineNumber())
+                     .arg(reader.columnNumber())
+                     .arg(reader.errorString());
+        return false;
+    }
+    return true;
 }
 
 QByteArray serializeXml(const QDomDocument& doc) {
@@ -405,7 +443,7 @@ QByteArray xmlBytes(const char* body) {
 
 // One stretch of a paragraph's text: the text of a <w:t>, or a tab or break
 // of a run (atomic: a match never covers part of one).
-struct Piece {
+struct Stretch {
     QDomElement node; // the w:t, w:tab or w:br
     QDomElement run;
     qsizetype start = 0;
@@ -413,14 +451,14 @@ struct Piece {
     bool text = false;
 };
 
-void collectPieces(const QDomElement& parent, std::vector<Piece>& pieces, QString& text);
+void collectStretches(const QDomElement& parent, std::vector<Stretch>& stretches, QString& text);
 
-// The pieces of one run: its texts, tabs and breaks; what else it holds
+// The stretches of one run: its texts, tabs and breaks; what else it holds
 // (drawings, alternate content) is looked into for runs of its own.
-void collectRunPieces(const QDomElement& run, std::vector<Piece>& pieces, QString& text) {
+void collectRunStretches(const QDomElement& run, std::vector<Stretch>& stretches, QString& text) {
     for (QDomElement e = run.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         const QString name = e.tagName();
-        Piece p;
+        Stretch p;
         p.node = e;
         p.run = run;
         p.start = text.size();
@@ -434,24 +472,24 @@ void collectRunPieces(const QDomElement& run, std::vector<Piece>& pieces, QStrin
         } else if (name == u"w:noBreakHyphen") {
             text += u'-';
         } else {
-            if (name != u"w:rPr") collectPieces(e, pieces, text);
+            if (name != u"w:rPr") collectStretches(e, stretches, text);
             continue;
         }
         p.length = text.size() - p.start;
-        pieces.push_back(p);
+        stretches.push_back(p);
     }
 }
 
-// The paragraph's text and its pieces, in document order, through
+// The paragraph's text and its stretches, in document order, through
 // hyperlinks, fields, insertions and content controls; the text of nested
 // paragraphs (text boxes) belongs to those.
-void collectPieces(const QDomElement& parent, std::vector<Piece>& pieces, QString& text) {
+void collectStretches(const QDomElement& parent, std::vector<Stretch>& stretches, QString& text) {
     for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         const QString name = e.tagName();
         if (name == u"w:r")
-            collectRunPieces(e, pieces, text);
+            collectRunStretches(e, stretches, text);
         else if (name != u"w:p" && name != u"w:pPr" && name != u"w:rPr" && name != u"w:txbxContent")
-            collectPieces(e, pieces, text);
+            collectStretches(e, stretches, text);
     }
 }
 
@@ -497,11 +535,12 @@ QString cleanValue(const QString& value) {
 
 // Writes `value` at the match [start, end) of a paragraph: into the w:t
 // where the match starts (its run keeps its formatting), the matched
-// characters taken from the other pieces, empty w:t and runs dropped.
-void replaceMatch(const std::vector<Piece>& pieces, qsizetype start, qsizetype end, const QString& value) {
+// characters taken from the other stretches, empty w:t and runs dropped.
+void replaceMatch(const std::vector<Stretch>& stretches, qsizetype start, qsizetype end,
+                  const QString& value) {
     std::vector<QDomElement> touchedRuns;
     bool written = false;
-    for (Piece p : pieces) {
+    for (Stretch p : stretches) {
         const qsizetype pEnd = p.start + p.length;
         if (pEnd <= start || p.start >= end || !p.text) continue;
         const QString old = p.node.text();
@@ -560,22 +599,29 @@ void replaceMatch(const std::vector<Piece>& pieces, qsizetype start, qsizetype e
 int replaceInRoot(const QDomElement& root, const QString& find, const QString& value) {
     std::vector<QDomElement> paragraphs;
     collectParagraphs(root, paragraphs);
+    // The plain text of a paragraph (its text nodes, nested paragraphs' too)
+    // holds every match that does not take in a tab, a break or a hyphen:
+    // a quick way past paragraphs without one.
+    const bool plain = std::none_of(find.begin(), find.end(), [](QChar ch) {
+        return ch == u'\t' || ch == u'\n' || ch == u'\f' || ch == u'-';
+    });
     int count = 0;
     for (const QDomElement& p : paragraphs) {
+        if (plain && !p.text().contains(find)) continue;
         qsizetype from = 0;
         for (;;) {
-            std::vector<Piece> pieces;
+            std::vector<Stretch> stretches;
             QString text;
-            collectPieces(p, pieces, text);
+            collectStretches(p, stretches, text);
             const qsizetype at = text.indexOf(find, from);
             if (at < 0) break;
             const qsizetype end = at + find.size();
             // A match that takes in part of a tab or a break is none; nor is
             // one that starts outside a text.
             bool whole = false;
-            for (const Piece& piece : pieces) {
-                if (piece.start <= at && at < piece.start + piece.length) whole = piece.text;
-                if (!piece.text && piece.start < end && piece.start + piece.length > at) {
+            for (const Stretch& stretch : stretches) {
+                if (stretch.start <= at && at < stretch.start + stretch.length) whole = stretch.text;
+                if (!stretch.text && stretch.start < end && stretch.start + stretch.length > at) {
                     whole = false;
                     break;
                 }
@@ -584,7 +630,7 @@ int replaceInRoot(const QDomElement& root, const QString& find, const QString& v
                 from = at + 1;
                 continue;
             }
-            replaceMatch(pieces, at, end, value);
+            replaceMatch(stretches, at, end, value);
             ++count;
             from = at + value.size();
         }
@@ -593,9 +639,9 @@ int replaceInRoot(const QDomElement& root, const QString& find, const QString& v
 }
 
 QString paragraphText(const QDomElement& p) {
-    std::vector<Piece> pieces;
+    std::vector<Stretch> stretches;
     QString text;
-    collectPieces(p, pieces, text);
+    collectStretches(p, stretches, text);
     return text;
 }
 
@@ -617,11 +663,16 @@ std::vector<Relationship> relationshipsOf(const QDomDocument& rels) {
     return out;
 }
 
-int numberAfter(const QString& text, const QString& prefix) {
-    if (!text.startsWith(prefix)) return -1;
+// The id after `text` ("rId7", "12") for fresh ids: one more than its
+// number, or `current` when that is larger or the number is none or out of
+// reach (an id near the top of the range must not make the next overflow;
+// the fresh ids are checked against those in use where they could clash).
+int idAfter(int current, const QString& text, const QString& prefix = QString()) {
+    if (!text.startsWith(prefix)) return current;
     bool ok = false;
-    const int n = text.mid(prefix.size()).toInt(&ok);
-    return ok ? n : -1;
+    const qlonglong n = text.mid(prefix.size()).toLongLong(&ok);
+    if (!ok || n < 0 || n >= (qlonglong(1) << 30)) return current;
+    return std::max(current, int(n) + 1);
 }
 
 } // namespace
@@ -637,7 +688,9 @@ struct Package {
         QDomDocument xml; // parsed parts are written from the tree
         bool parsed = false;
     };
-    std::map<QString, Part> parts;
+    // Parts are parsed when first asked for as trees (styles and lists of a
+    // part that is only read need no tree unless something is copied).
+    mutable std::map<QString, Part> parts;
     QSet<QString> partKeys; // names without ASCII case, for clashes
     QString mainName;
     QString mainRelsName;
@@ -662,8 +715,19 @@ struct Package {
     QHash<QString, int> nextPartNumber;     // name stem -> next number to try
     QHash<QByteArray, QString> copiedParts; // content hash -> part name
 
-    QDomDocument& xml(const QString& name) { return parts[name].xml; }
-    const QDomDocument& xml(const QString& name) const { return parts.at(name).xml; }
+    QDomDocument& xml(const QString& name) const {
+        Part& p = parts[name];
+        if (!p.parsed) {
+            QDomDocument doc;
+            QString ignored; // checked when read
+            if (parseXml(p.bytes, &doc, &ignored)) {
+                p.xml = doc;
+                p.parsed = true;
+                p.bytes.clear();
+            }
+        }
+        return p.xml;
+    }
     bool has(const QString& name) const { return parts.count(name) > 0; }
 
     QByteArray bytesOf(const QString& name) const {
@@ -779,7 +843,7 @@ struct Package {
         } else {
             int next = 1;
             for (const Relationship& r : relationshipsOf(rels))
-                next = std::max(next, numberAfter(r.id, QStringLiteral("rId")) + 1);
+                next = idAfter(next, r.id, QStringLiteral("rId"));
             id = QStringLiteral("rId%1").arg(next);
         }
         QDomElement e = rels.createElement(QStringLiteral("Relationship"));
@@ -891,7 +955,10 @@ std::unique_ptr<T> loadPackage(std::vector<ZipEntry> entries, WordError* error, 
                 continue;
             }
             if (slot && slot->isEmpty()) *slot = target;
-            if (!d->parsePart(target, &why)) return fail(WordError::BadXml, why);
+            if (slot ? !checkXml(d->parts[target].bytes, &why) : !d->parsePart(target, &why))
+                return fail(WordError::BadXml,
+                            slot ? QStringLiteral("The part %1 is not well-formed XML: %2").arg(target, why)
+                                 : why);
         }
     }
     d->headerNames.sort();
@@ -922,6 +989,9 @@ template <typename T> std::unique_ptr<T> blankPackage() {
     QString message;
     auto d = loadPackage<T>(std::move(entries), &error, &message);
     Q_ASSERT(d);
+    // Every part written from its tree, touched or not.
+    for (auto& [name, part] : d->parts)
+        d->xml(name);
     return d;
 }
 
@@ -930,7 +1000,7 @@ void Package::buildIndex() {
     indexed = true;
     for (const Relationship& r : relationshipsOf(mainRels())) {
         relIds.insert(r.id);
-        nextRelId = std::max(nextRelId, numberAfter(r.id, QStringLiteral("rId")) + 1);
+        nextRelId = idAfter(nextRelId, r.id, QStringLiteral("rId"));
     }
     if (stylesName.isEmpty()) {
         stylesName = resolveTarget(mainName, QStringLiteral("styles.xml"));
@@ -944,10 +1014,10 @@ void Package::buildIndex() {
         for (QDomElement e = xml(numberingName).documentElement().firstChildElement(); !e.isNull();
              e = e.nextSiblingElement()) {
             if (e.tagName() == u"w:num") {
-                nextNumId = std::max(nextNumId, e.attribute(QStringLiteral("w:numId")).toInt() + 1);
+                nextNumId = idAfter(nextNumId, e.attribute(QStringLiteral("w:numId")));
             } else if (e.tagName() == u"w:abstractNum") {
                 nextAbstractNumId =
-                    std::max(nextAbstractNumId, e.attribute(QStringLiteral("w:abstractNumId")).toInt() + 1);
+                    idAfter(nextAbstractNumId, e.attribute(QStringLiteral("w:abstractNumId")));
                 const QDomElement nsid = firstChildNamed(e, QStringLiteral("w:nsid"));
                 if (!nsid.isNull()) nsids.insert(nsid.attribute(QStringLiteral("w:val")).toUpper());
             }
@@ -957,9 +1027,9 @@ void Package::buildIndex() {
         forEachElement(root, [this](const QDomElement& e) {
             const QString name = e.tagName();
             if (name == u"wp:docPr")
-                nextDocPrId = std::max(nextDocPrId, e.attribute(QStringLiteral("id")).toInt() + 1);
+                nextDocPrId = idAfter(nextDocPrId, e.attribute(QStringLiteral("id")));
             else if (name == u"w:bookmarkStart")
-                nextBookmarkId = std::max(nextBookmarkId, e.attribute(QStringLiteral("w:id")).toInt() + 1);
+                nextBookmarkId = idAfter(nextBookmarkId, e.attribute(QStringLiteral("w:id")));
         });
     };
     scanIds(xml(mainName).documentElement());
@@ -981,6 +1051,13 @@ bool WordDocument::Open(const QString& path, QString* error) {
     if (!file.open(QIODevice::ReadOnly)) {
         d_->lastError = WordError::Unreadable;
         if (error) *error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    // The package's entries are capped when read; a file far beyond the cap
+    // is not read into memory at all.
+    if (file.size() > 2 * kZipDefaultMaxEntrySize) {
+        d_->lastError = WordError::Unreadable;
+        if (error) *error = QStringLiteral("Cannot read %1: the file is too large for a document").arg(path);
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -1043,11 +1120,12 @@ struct AppendContext {
     Package& t;
     QHash<QString, QDomElement> sourceStyles;
     QHash<QString, QDomElement> sourceNums, sourceAbstracts;
+    bool stylesRead = false, numberingRead = false;
     QHash<QString, Relationship> sourceRels;
     QHash<QString, QString> sourceDefaults, sourceOverrides;
     QHash<QString, QString> relMap, partMap, numMap, abstractMap, bookmarkMap;
     QString relPrefix = QStringLiteral("r");
-    QSet<QString> stylePrefixes;
+    QSet<QString> stylePrefixes, numberingPrefixes;
     QString error;
 
     AppendContext(const Package& source, Package& target) : s(source), t(target) {}
@@ -1177,6 +1255,10 @@ void collectPrefixes(const QDomElement& root, QSet<QString>& prefixes) {
         const QDomNamedNodeMap a = e.attributes();
         for (int i = 0; i < a.count(); ++i)
             prefixes.insert(prefixOf(a.item(i).nodeName()));
+        // Alternate content names the prefixes it needs in a value.
+        if (e.tagName().endsWith(u":Choice"))
+            for (const QString& p : e.attribute(QStringLiteral("Requires")).split(u' ', Qt::SkipEmptyParts))
+                prefixes.insert(p);
     };
     add(root);
     forEachElement(root, add);
@@ -1202,8 +1284,31 @@ void carryDefinitionReferences(AppendContext& c, const QDomElement& copy) {
         copyStyle(c, s);
 }
 
+void readSourceStyles(AppendContext& c) {
+    if (c.stylesRead) return;
+    c.stylesRead = true;
+    if (c.s.stylesName.isEmpty()) return;
+    for (QDomElement e = c.s.xml(c.s.stylesName).documentElement().firstChildElement(); !e.isNull();
+         e = e.nextSiblingElement())
+        if (e.tagName() == u"w:style") c.sourceStyles.insert(e.attribute(QStringLiteral("w:styleId")), e);
+}
+
+void readSourceNumbering(AppendContext& c) {
+    if (c.numberingRead) return;
+    c.numberingRead = true;
+    if (c.s.numberingName.isEmpty()) return;
+    for (QDomElement e = c.s.xml(c.s.numberingName).documentElement().firstChildElement(); !e.isNull();
+         e = e.nextSiblingElement()) {
+        if (e.tagName() == u"w:num")
+            c.sourceNums.insert(e.attribute(QStringLiteral("w:numId")), e);
+        else if (e.tagName() == u"w:abstractNum")
+            c.sourceAbstracts.insert(e.attribute(QStringLiteral("w:abstractNumId")), e);
+    }
+}
+
 void copyStyle(AppendContext& c, const QString& id) {
     if (id.isEmpty() || c.t.styleIds.contains(id)) return;
+    readSourceStyles(c);
     const auto source = c.sourceStyles.find(id);
     if (source == c.sourceStyles.end()) return;
     c.t.styleIds.insert(id);
@@ -1227,6 +1332,7 @@ QDomDocument& targetNumbering(AppendContext& c) {
 QString copyAbstractNumbering(AppendContext& c, const QString& abstractId) {
     const auto done = c.abstractMap.find(abstractId);
     if (done != c.abstractMap.end()) return *done;
+    readSourceNumbering(c);
     const auto source = c.sourceAbstracts.find(abstractId);
     if (source == c.sourceAbstracts.end()) return {};
     QDomDocument& numbering = targetNumbering(c);
@@ -1259,7 +1365,7 @@ QString copyAbstractNumbering(AppendContext& c, const QString& abstractId) {
         root.appendChild(copy);
     else
         root.insertBefore(copy, firstNum);
-    collectPrefixes(copy, c.stylePrefixes);
+    collectPrefixes(copy, c.numberingPrefixes);
     carryDefinitionReferences(c, copy);
     return newId;
 }
@@ -1268,6 +1374,7 @@ QString copyNumbering(AppendContext& c, const QString& numId) {
     if (numId.isEmpty() || numId == u"0") return numId;
     const auto done = c.numMap.find(numId);
     if (done != c.numMap.end()) return *done;
+    readSourceNumbering(c);
     const auto source = c.sourceNums.find(numId);
     // A list the source does not define shows as no list.
     if (source == c.sourceNums.end()) return QStringLiteral("0");
@@ -1347,7 +1454,7 @@ void carryNamespaces(const QDomElement& sourceRoot, QDomElement targetRoot, cons
 bool isEmptyParagraph(const QDomElement& p) {
     if (p.tagName() != u"w:p") return false;
     for (QDomElement e = p.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        if (e.tagName() != u"w:pPr") return false;
+        if (e.tagName() != u"w:pPr" || !firstChildNamed(e, QStringLiteral("w:sectPr")).isNull()) return false;
     return true;
 }
 
@@ -1356,22 +1463,9 @@ bool isEmptyParagraph(const QDomElement& p) {
 bool WordDocument::AppendBody(const WordDocument& other, QString* error) {
     Impl& t = *d_;
     const Impl& s = *other.d_;
-    t.buildIndex();
     AppendContext c(s, t);
 
-    // The source's look-ups.
-    if (!s.stylesName.isEmpty())
-        for (QDomElement e = s.xml(s.stylesName).documentElement().firstChildElement(); !e.isNull();
-             e = e.nextSiblingElement())
-            if (e.tagName() == u"w:style") c.sourceStyles.insert(e.attribute(QStringLiteral("w:styleId")), e);
-    if (!s.numberingName.isEmpty())
-        for (QDomElement e = s.xml(s.numberingName).documentElement().firstChildElement(); !e.isNull();
-             e = e.nextSiblingElement()) {
-            if (e.tagName() == u"w:num")
-                c.sourceNums.insert(e.attribute(QStringLiteral("w:numId")), e);
-            else if (e.tagName() == u"w:abstractNum")
-                c.sourceAbstracts.insert(e.attribute(QStringLiteral("w:abstractNumId")), e);
-        }
+    // The source's look-ups (its styles and lists when first needed).
     if (s.has(s.mainRelsName))
         for (const Relationship& r : relationshipsOf(s.xml(s.mainRelsName)))
             c.sourceRels.insert(r.id, r);
@@ -1453,6 +1547,7 @@ bool WordDocument::AppendBody(const WordDocument& other, QString* error) {
         }
     }
 
+    t.buildIndex();
     for (RelRef& r : relRefs) {
         const QString newId = copyRelationship(c, r.element.attribute(r.attribute));
         if (newId.isEmpty()) {
@@ -1476,14 +1571,12 @@ bool WordDocument::AppendBody(const WordDocument& other, QString* error) {
     }
 
     carryNamespaces(sourceRoot, doc.documentElement(), prefixes, &copies);
-    if (!c.stylePrefixes.isEmpty()) {
-        if (!s.stylesName.isEmpty())
-            carryNamespaces(s.xml(s.stylesName).documentElement(), t.xml(t.stylesName).documentElement(),
-                            c.stylePrefixes, nullptr);
-        if (!s.numberingName.isEmpty() && !t.numberingName.isEmpty())
-            carryNamespaces(s.xml(s.numberingName).documentElement(),
-                            t.xml(t.numberingName).documentElement(), c.stylePrefixes, nullptr);
-    }
+    if (!c.stylePrefixes.isEmpty())
+        carryNamespaces(s.xml(s.stylesName).documentElement(), t.xml(t.stylesName).documentElement(),
+                        c.stylePrefixes, nullptr);
+    if (!c.numberingPrefixes.isEmpty())
+        carryNamespaces(s.xml(s.numberingName).documentElement(), t.xml(t.numberingName).documentElement(),
+                        c.numberingPrefixes, nullptr);
 
     // A blank body (one empty paragraph) takes the appended text in its
     // place, as pasting into an empty document does.

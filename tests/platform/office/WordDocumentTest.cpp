@@ -545,6 +545,30 @@ TEST(WordDocument, AppendingIntoADocumentWithItsOwnListsAndPicturesKeepsBoth) {
     EXPECT_EQ(d.Text().count(QStringLiteral("Fan section")), 2);
 }
 
+TEST(WordDocument, IdsAtTheTopOfTheirRangeLeaveFreshIdsThatDoNotClash) {
+    Fixture own = partWithPictureAndList(pngPicture(Qt::green), QStringLiteral("Own"));
+    own.numbering.replace(QStringLiteral("w:numId=\"1\""), QStringLiteral("w:numId=\"2147483647\""));
+    own.body.replace(QStringLiteral("<w:numId w:val=\"1\"/>"),
+                     QStringLiteral("<w:numId w:val=\"2147483647\"/>"));
+    own.body.replace(QStringLiteral("wp:docPr id=\"1\""), QStringLiteral("wp:docPr id=\"2147483647\""));
+    own.rels.replace(QStringLiteral("rId5"), QStringLiteral("rId2147483647"));
+    own.body.replace(QStringLiteral("rId5"), QStringLiteral("rId2147483647"));
+    WordDocument d = open(makeDocx(own));
+    QString error;
+    ASSERT_TRUE(d.AppendBody(open(makeDocx(partWithPictureAndList(pngPicture(Qt::red), QStringLiteral("x")))),
+                             &error))
+        << error.toStdString();
+    const QStringList nums = captures(part(d, QStringLiteral("word/numbering.xml")),
+                                      QStringLiteral("<w:num w:numId=\"([0-9]+)\""));
+    EXPECT_EQ(QSet<QString>(nums.begin(), nums.end()).size(), 2);
+    const QStringList docPrs =
+        captures(part(d, QStringLiteral("word/document.xml")), QStringLiteral("<wp:docPr id=\"([0-9]+)\""));
+    EXPECT_EQ(QSet<QString>(docPrs.begin(), docPrs.end()).size(), 2);
+    const QStringList rIds =
+        captures(part(d, QStringLiteral("word/_rels/document.xml.rels")), QStringLiteral("Id=\"([^\"]+)\""));
+    EXPECT_EQ(QSet<QString>(rIds.begin(), rIds.end()).size(), rIds.size());
+}
+
 TEST(WordDocument, AReferenceThatCannotBeCarriedOverLeavesTheDocumentAsItWas) {
     Fixture noRel;
     noRel.body =
@@ -652,6 +676,8 @@ TEST(WordDocument, BadPackagesAreRefusedAndTheDocumentStaysAsItWas) {
                 "</Relationships>")
                 .arg(QLatin1String(kR)));
     const QByteArray badRels = "<Relationships";
+    const QByteArray deep = "<w:document xmlns:w=\"x\"><w:body>" + QByteArray("<w:p>").repeated(100000) +
+                            QByteArray("</w:p>").repeated(100000) + "</w:body></w:document>";
     Fixture badHeader;
     badHeader.header = QStringLiteral("<w:p>");
     struct Case {
@@ -677,6 +703,8 @@ TEST(WordDocument, BadPackagesAreRefusedAndTheDocumentStaysAsItWas) {
         {"relationships that do not parse", changed(QStringLiteral("word/_rels/document.xml.rels"), &badRels),
          WordError::BadXml},
         {"a header that does not parse", makeDocx(badHeader), WordError::BadXml},
+        {"styles that do not parse", changed(QStringLiteral("word/styles.xml"), &broken), WordError::BadXml},
+        {"elements nested too deep", changed(QStringLiteral("word/document.xml"), &deep), WordError::BadXml},
     };
     for (const Case& c : cases) {
         WordDocument d = open(goodBytes);
@@ -707,6 +735,10 @@ TEST(WordDocument, AFailedSaveLeavesNoFileAndKeepsTheOldOne) {
     EXPECT_EQ(d.LastError(), WordError::Unwritable);
     EXPECT_TRUE(error.contains(QStringLiteral("offer.docx"))) << error.toStdString();
     EXPECT_FALSE(d.Save(QString(), &error));
+    // A folder that is missing but can be made is made.
+    EXPECT_TRUE(d.Save(dir.filePath(QStringLiteral("new/sub/offer.docx")), &error)) << error.toStdString();
+    EXPECT_EQ(d.LastError(), WordError::None);
+    ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("new"))).removeRecursively());
 
     // A full disk keeps the old file whole, with no temporary file beside.
     const QString path = dir.filePath(QStringLiteral("offer.docx"));
