@@ -990,6 +990,38 @@ public:
     // else the last module in air-flow order).
     double PesoModuloStampato(const infoPannelliSezione& modulo) const;
 
+    // ---- Word-processor offer document (offer/OfferWord.cpp, offer/OfferWord.h) ----
+    // True when the last InsertCapitolatoWord found a document for its section id.
+    bool CapitolatoTrovato = false;
+    // Folder ("/" at the end) and name of the offer document, set by OpenDocumentoWord.
+    QString CartellaDocumentoWord, NomeDocumentoWord;
+    // The word processor of the run, from OpenDocumentoWord to CloseDocumentoWord.
+    std::shared_ptr<class CApplicazioneWord> WordApp;
+    // Makes the offer document from the base document and saves it under its
+    // name (complete: the name of the whole offer's document); null, the
+    // reason told and no file written, when it cannot.
+    class WordDocument* OpenDocumentoWord(bool completo);
+    // Writes the current unit into the document and saves it; false when the
+    // user cancelled (the file keeps what was saved before) or it failed.
+    bool FillDocumentoWord(class WordDocument* documento, bool saltoPagina);
+    // Ends the run and tells where the document was saved (not after a
+    // cancelled or failed fill).
+    void CloseDocumentoWord(class WordDocument* documento);
+    // Opens the specification document of a section id; null (and
+    // CapitolatoTrovato false) when the id has none.
+    class CDocumentoCapitolato* InsertCapitolatoWord(int idSezione, class CApplicazioneWord* app);
+    // Replaces every "[n]" of the document by the value; always true.
+    bool FindTestoWord(class CDocumentoCapitolato& trova, int n, const QString& valore);
+    // Applies the substitution rows from the current row on for a section;
+    // false only when a row of kind 1 meets a missing section.
+    bool ReplaceTestoWord(class CDocumentoCapitolato& trova, int idSezione, CBaseSect* sezione);
+    // The general (0) or closing (1000) part: placeholders 1 to 15 and 500.
+    void FillCapitolatoGeneraleWord(class CDocumentoCapitolato* documento, class CApplicazioneWord* app,
+                                    int idSezione);
+    // Appends the copied part at the end of the offer document.
+    void PasteCapitolatoWord(class WordDocument* documento, class CApplicazioneWord* app);
+    // ---- end of the word-processor offer document ----
+
 private:
     // The field codes of one topic: true when the code is theirs (valore set).
     bool TestiStampaUnita(int codice, QString& valore);

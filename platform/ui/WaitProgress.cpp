@@ -16,7 +16,29 @@ StatusProgressMaker& maker() {
     return m;
 }
 
+class NoWaitDialog final : public IWaitDialog {
+public:
+    void SetMessageText(const QString&, const QString&) override {}
+    void SetPercentComplete(int) override {}
+    bool Pump() override { return true; }
+};
+
+WaitDialogMaker& waitMaker() {
+    static WaitDialogMaker m;
+    return m;
+}
+
 } // namespace
+
+void SetWaitDialogMaker(WaitDialogMaker m) {
+    waitMaker() = std::move(m);
+}
+
+std::unique_ptr<IWaitDialog> MakeWaitDialog(const QString& caption) {
+    if (waitMaker())
+        if (auto dialog = waitMaker()(caption)) return dialog;
+    return std::make_unique<NoWaitDialog>();
+}
 
 void SetStatusProgressMaker(StatusProgressMaker m) {
     maker() = std::move(m);

@@ -33,4 +33,21 @@ using StatusProgressMaker = std::function<std::unique_ptr<IStatusProgress>()>;
 void SetStatusProgressMaker(StatusProgressMaker maker);
 std::unique_ptr<IStatusProgress> MakeStatusProgress();
 
+// The wait dialog with Cancel that a long model operation opens itself: its
+// texts and percentage, and Pump, which keeps the interface alive and tells
+// whether the user cancelled.
+class IWaitDialog : public IWaitProgress {
+public:
+    // Processes the pending events; false once the user cancelled (or the
+    // program is quitting).
+    virtual bool Pump() = 0;
+};
+
+// Makes the wait dialog with its caption (the window layer installs the
+// maker; until then, and without a window, one that shows nothing and is
+// never cancelled).
+using WaitDialogMaker = std::function<std::unique_ptr<IWaitDialog>(const QString& caption)>;
+void SetWaitDialogMaker(WaitDialogMaker maker);
+std::unique_ptr<IWaitDialog> MakeWaitDialog(const QString& caption);
+
 } // namespace zan

@@ -30,6 +30,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,8 @@ public:
         doc->SetModifiedFlag(true);
     }
     // The offer sheet accepted with the print choices given.
-    DialogScript sheetWith(bool pdf, bool detail, int* shown = nullptr) {
+    DialogScript sheetWith(bool pdf, bool detail, int* shown = nullptr, bool word = false,
+                           bool soloWord = false) {
         return [=](QDialog& d, const QString& name) {
             if (name != QStringLiteral("InfoOfferSheet")) {
                 ADD_FAILURE() << "unexpected dialog " << name.toStdString();
@@ -97,10 +99,11 @@ public:
             }
             if (shown) ++*shown;
             auto& sheet = static_cast<CInfoOfferSheet&>(d);
-            EXPECT_FALSE(sheet.Page1()->Control<QCheckBox>(1228)->isVisibleTo(&sheet))
-                << "no Word document yet";
+            EXPECT_TRUE(sheet.Page1()->Control<QCheckBox>(1228)->isVisibleTo(&sheet)) << "the offer document";
             sheet.Page1()->Control<QCheckBox>(1169)->setChecked(pdf);
             sheet.Page1()->Control<QCheckBox>(1176)->setChecked(detail);
+            sheet.Page1()->Control<QCheckBox>(1228)->setChecked(word);
+            sheet.Page1()->Control<QCheckBox>(1229)->setChecked(soloWord);
             return int(QDialog::Accepted);
         };
     }
@@ -131,6 +134,26 @@ TEST_F(PrintCommands, PrintToPdfWritesTheTechnicalOfferAndFilePrintRepeatsIt) {
     const QString text = pdfText(pdf);
     if (text.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_TRUE(text.contains(QString::number(offer().PROGR))) << text.left(2000).toStdString();
+}
+
+TEST_F(PrintCommands, TheOfferDocumentOnlyWritesTheDocumentAndTellsWhere) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    Profile& profilo = program.app->profile();
+    profilo.WriteProfileString(QStringLiteral("Path"), QStringLiteral("WORDDOC"), cartella.path());
+    // The specification documents as the build stages them (the started
+    // program's folder holds a copy of the other shipped folders only).
+    profilo.WriteProfileString(QStringLiteral("Path"), QStringLiteral("WORDCAPITOLATI"),
+                               zantest::stage(QStringLiteral("WordDoc")));
+    {
+        ScopedDialogScript script(sheetWith(false, false, nullptr, true, true));
+        frame->Commands().Execute(32823);
+    }
+    const QStringList documenti = QDir(cartella.path()).entryList({QStringLiteral("*.docx")}, QDir::Files);
+    ASSERT_EQ(documenti.size(), 1) << said().toStdString();
+    EXPECT_TRUE(documenti[0].endsWith(QLatin1String("A-Vellit.docx"))) << documenti[0].toStdString();
+    EXPECT_TRUE(said().contains(QStringLiteral("File '%1' ").arg(documenti[0]))) << said().toStdString();
+    EXPECT_TRUE(frame->m_strLastOutput.isEmpty()) << "nothing printed";
 }
 
 TEST_F(PrintCommands, FilePrintRightAfterStartUpDoesNothing) {

@@ -9,6 +9,7 @@
 #include "foundation/text/Language.h"
 #include "foundation/util/FileSystem.h"
 #include "offer/Offer.h"
+#include "offer/OfferWord.h"
 #include "offer/UnitCheck.h"
 #include "offer/UnitRowLoad.h"
 #include "platform/fileio/AtomicFile.h"
@@ -17,6 +18,7 @@
 #include "platform/grid/LayoutFile.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
+#include "platform/ui/WaitProgress.h"
 #include "reports/PrnGridView.h"
 #include "reports/views/ReportPreview.h"
 #include "sections/framework/ReportSheet.h"
@@ -37,10 +39,40 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace zan {
 
 namespace {
+
+// The offer document's wait window: the wait dialog with Cancel.
+class AttesaDocumentoWord final : public IWaitDialog {
+public:
+    AttesaDocumentoWord(const QString& titolo, QWidget* finestra)
+        : dialogo_(&avanti_, titolo, {}, finestra) {}
+    void SetMessageText(const QString& prima, const QString& seconda) override {
+        dialogo_.SetMessageText(prima, seconda);
+    }
+    void SetPercentComplete(int percentuale) override { dialogo_.SetPercentComplete(percentuale); }
+    bool Pump() override { return dialogo_.Pump() && avanti_; }
+
+private:
+    bool avanti_ = true;
+    CWaitDialog dialogo_;
+};
+
+// For the life of the object the model's wait windows are the main window's.
+class AttesaWordInstallata {
+public:
+    explicit AttesaWordInstallata(QWidget* finestra) {
+        SetWaitDialogMaker([finestra](const QString& titolo) -> std::unique_ptr<IWaitDialog> {
+            return std::make_unique<AttesaDocumentoWord>(titolo, finestra);
+        });
+    }
+    ~AttesaWordInstallata() { SetWaitDialogMaker({}); }
+    AttesaWordInstallata(const AttesaWordInstallata&) = delete;
+    AttesaWordInstallata& operator=(const AttesaWordInstallata&) = delete;
+};
 
 // The offer's values that loading another unit would overwrite: its key,
 // its saved state and the print options.
@@ -167,15 +199,8 @@ bool CMainFrame::RunPrintSheet(InfoOfferMode mode, InfoOfferRisultati& risultati
                           this);
     sheet.m_nMode = mode;
     sheet.Inizializza();
-    // The word-processor document comes later: its choices stay hidden.
-    for (int id : {1228, 1229})
-        if (auto* box = sheet.Page1()->Control<QCheckBox>(id)) {
-            box->setChecked(false);
-            box->setVisible(false);
-        }
     if (sheet.DoModal() != QDialog::Accepted) return false;
     risultati = sheet.m_risultati;
-    risultati.stampaWord = risultati.soloWord = false;
     return true;
 }
 
@@ -192,6 +217,13 @@ void CMainFrame::OnPrintOffer() {
     if (!RunPrintSheet(InfoOfferMode::Stampa, r)) return;
     messageBus().send(msg::RebuildPrintPicture);
     ReopenPrintTexts(r.lingua);
+    if (r.stampaWord) {
+        AttesaWordInstallata attesa(this);
+        if (WordDocument* documento = o->OpenDocumentoWord(false)) {
+            o->FillDocumentoWord(documento, false);
+            o->CloseDocumentoWord(documento);
+        }
+    }
     if (r.soloWord) return;
     if (r.esportaPdf) {
         // Two outputs asked for: the price detail also when the offer's PDF failed.
@@ -393,7 +425,22 @@ bool CMainFrame::PrintAll(bool preview) {
     bool prezzata = false;   // the unit the walk is on has its price
     // The walk loads the units without their views: the unit it leaves the
     // frame on is loaded again with them at the end, and priced again.
+    // The offer document of every unit the walk prints (with "only the
+    // document", the reports are neither built nor printed).
+    const bool soloWord = dlg.m_bCreaWord && dlg.m_bSoloWord;
+    std::optional<AttesaWordInstallata> attesaWord;
+    WordDocument* documentoWord = nullptr;
+    if (dlg.m_bCreaWord && !soloListino) {
+        attesaWord.emplace(this);
+        documentoWord = o->OpenDocumentoWord(true);
+    }
+    const auto chiudiWord = [&] {
+        if (documentoWord) o->CloseDocumentoWord(documentoWord);
+        documentoWord = nullptr;
+        attesaWord.reset();
+    };
     const auto fine = [&](bool esito) {
+        chiudiWord();
         ReloadMachineAfterWalk(salvate, false, prezzata);
         return esito;
     };
@@ -437,6 +484,8 @@ bool CMainFrame::PrintAll(bool preview) {
                 break;
             }
             prezzata = true;
+            if (documentoWord) o->FillDocumentoWord(documentoWord, true);
+            if (soloWord) continue;
             if (o->SalvaFileDwg || o->StampaTavolaCad) SaveProductionDrawing(0);
             if (i + 1 == righe.size()) view->SetReportFooterName(QStringLiteral("repFootT.ogl"));
             BuildUnitReport(*view, 2, &wait);
@@ -451,13 +500,14 @@ bool CMainFrame::PrintAll(bool preview) {
     // The unit in memory priced with the print's discount takes its own price
     // back (a unit loaded again at the end takes it then).
     if (riprezzare && !m_bSenzaViste) o->GetPrice(false);
+    chiudiWord();
     if (!completa) {
         // Part of the offer is no offer: nothing is printed.
         MessageBox(m_strExportStop, {}, MsgButtons::Ok, MsgIcon::Warning);
         return fine(false);
     }
     bool ok = true;
-    if (!soloListino) {
+    if (!soloListino && !soloWord) {
         if (dlg.m_bEsportaPdf) view->m_strPrinterName = thePdfPrinterName;
         if (preview) {
             ShowPrintPreview(*view, this);

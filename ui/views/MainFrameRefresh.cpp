@@ -181,8 +181,8 @@ std::vector<std::pair<int, QString>> CMainFrame::TestiBarraDialogo(const COffer&
     std::vector<std::pair<int, QString>> testi;
     const int portata = o.GetPortata(99);
     testi.emplace_back(1082, portata >= 1 ? QStringLiteral("%1 m³/h").arg(portata) : QString());
-    testi.emplace_back(1081,
-                       o.GetNumeroMacchina(99) >= 1 ? (o.PosRipresa > 99 ? o.siglaRip : o.sigla) : QString());
+    // The model text as the printed offer gives it (the return part's for a unit with a return split).
+    testi.emplace_back(1081, o.GetNumeroMacchina(99) >= 1 ? o.GetSiglaStampa() : QString());
     testi.emplace_back(1002, o.PrefissoCodice);
     // A section without a valid length leaves the unit's length unknown (-1):
     // "?" in its place, never a number.

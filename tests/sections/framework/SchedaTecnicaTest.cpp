@@ -55,7 +55,8 @@ TEST(SchedaTecnica, TheSpecificationTextIsFilledCopiedAndClosed) {
         bool expected;
         QStringList calls;
     };
-    const QStringList filters = {QStringLiteral("filter ''"), QStringLiteral("filter 'IDSEZIONE = 0'")};
+    // Asked with 0 (as the offer asks), the rows are those of the section's own type.
+    const QStringList filters = {QStringLiteral("filter ''"), QStringLiteral("filter 'IDSEZIONE = 21'")};
     const QStringList fill = {QStringLiteral("activate"), QStringLiteral("clear find formatting")};
     const QStringList close = {QStringLiteral("copy all"), QStringLiteral("close unsaved")};
     const Case cases[] = {
