@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <cmath>
 #include <xlsxwriter.h>
 
 namespace zan {
@@ -84,9 +85,17 @@ bool ScriviFoglio(lxw_worksheet* ws, const Worksheet& f, Formati& formati,
         case QMetaType::Bool:
             ok = worksheet_write_boolean(ws, r, c, valore.toBool() ? 1 : 0, x) == LXW_NO_ERROR;
             break;
-        default:
-            ok = worksheet_write_number(ws, r, c, valore.toDouble(), x) == LXW_NO_ERROR;
+        default: {
+            // A number the file format cannot hold (NaN, an infinity) goes
+            // in as its text, so that the office programs open the file.
+            const double d = valore.toDouble();
+            const char* testo = std::isnan(d) ? "nan" : d > 0 ? "inf" : "-inf";
+            if (std::isfinite(d))
+                ok = worksheet_write_number(ws, r, c, d, x) == LXW_NO_ERROR;
+            else
+                ok = worksheet_write_string(ws, r, c, testo, x) == LXW_NO_ERROR;
             break;
+        }
         }
     }
     // Cells with a look and no value.

@@ -51,7 +51,7 @@ public:
     bool SetCella(int riga, int colonna, const QString& testo);
     // A value keeping its type: numbers stay numbers, booleans booleans,
     // texts (and everything else, by its text form) texts; an invalid or null
-    // value empties the cell.
+    // value empties the cell. A NaN or an infinity is saved as its text.
     bool SetValore(int riga, int colonna, const QVariant& valore);
     // The cell's value; invalid for an empty cell or a bad name.
     QVariant Cella(const QString& cella) const;
