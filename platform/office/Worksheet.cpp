@@ -2,9 +2,11 @@
 
 #include "platform/fileio/AtomicFile.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <cmath>
 #include <xlsxwriter.h>
 
 namespace zan {
@@ -52,6 +54,7 @@ public:
         if (f.verticale == FormatoCella::Alto) format_set_align(x, LXW_ALIGN_VERTICAL_TOP);
         if (f.verticale == FormatoCella::Mezzo) format_set_align(x, LXW_ALIGN_VERTICAL_CENTER);
         if (f.rotazione != 0) format_set_rotation(x, int16_t(f.rotazione));
+        if (f.numero > 0) format_set_num_format_index(x, uint8_t(f.numero));
         if (f.sfondo >= 0) {
             format_set_pattern(x, LXW_PATTERN_SOLID);
             format_set_bg_color(x, lxw_color_t(f.sfondo));
@@ -65,6 +68,27 @@ private:
     const Workbook& libro_;
     std::map<FormatoCella, lxw_format*> fatti_;
 };
+
+// A date or time as the office programs count it: days since 30 December
+// 1899, the time of day as a fraction; `formato` the built-in number format
+// that shows it (date, time, date and time).
+double GiornoFoglio(const QVariant& v, int& formato) {
+    static const QDate zero(1899, 12, 30);
+    constexpr double kMsGiorno = 86400000.0;
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        formato = 14;
+        return double(zero.daysTo(v.toDate()));
+    case QMetaType::QTime:
+        formato = 21;
+        return v.toTime().msecsSinceStartOfDay() / kMsGiorno;
+    default: {
+        formato = 22;
+        const QDateTime t = v.toDateTime();
+        return double(zero.daysTo(t.date())) + t.time().msecsSinceStartOfDay() / kMsGiorno;
+    }
+    }
+}
 
 bool ScriviFoglio(lxw_worksheet* ws, const Worksheet& f, Formati& formati,
                   const std::map<std::pair<int, int>, QVariant>& celle,
@@ -91,9 +115,25 @@ bool ScriviFoglio(lxw_worksheet* ws, const Worksheet& f, Formati& formati,
         case QMetaType::Bool:
             ok = worksheet_write_boolean(ws, r, c, valore.toBool() ? 1 : 0, x) == LXW_NO_ERROR;
             break;
-        default:
-            ok = worksheet_write_number(ws, r, c, valore.toDouble(), x) == LXW_NO_ERROR;
+        case QMetaType::QDate:
+        case QMetaType::QTime:
+        case QMetaType::QDateTime: {
+            FormatoCella g = f.FormatoEffettivo(pos.first, pos.second).value_or(base);
+            const double giorno = GiornoFoglio(valore, g.numero);
+            ok = worksheet_write_number(ws, r, c, giorno, formati.Di(g)) == LXW_NO_ERROR;
             break;
+        }
+        default: {
+            // A number the file format cannot hold (NaN, an infinity) goes
+            // in as its text, so that the office programs open the file.
+            const double d = valore.toDouble();
+            const char* testo = std::isnan(d) ? "nan" : d > 0 ? "inf" : "-inf";
+            if (std::isfinite(d))
+                ok = worksheet_write_number(ws, r, c, d, x) == LXW_NO_ERROR;
+            else
+                ok = worksheet_write_string(ws, r, c, testo, x) == LXW_NO_ERROR;
+            break;
+        }
         }
     }
     // Cells with a look and no value.
@@ -197,6 +237,18 @@ bool Worksheet::SetValore(int riga, int colonna, const QVariant& valore) {
     case QMetaType::Float:
         celle_[{riga, colonna}] = valore.toDouble();
         return true;
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QDateTime: {
+        const bool valida = valore.typeId() == QMetaType::QDate   ? valore.toDate().isValid()
+                            : valore.typeId() == QMetaType::QTime ? valore.toTime().isValid()
+                                                                  : valore.toDateTime().isValid();
+        if (valida)
+            celle_[{riga, colonna}] = valore;
+        else
+            celle_.erase({riga, colonna});
+        return true;
+    }
     default:
         celle_[{riga, colonna}] = valore.toString();
         return true;

@@ -25,12 +25,13 @@ struct FormatoCella {
     int verticale = Basso;
     int rotazione = 0; // degrees, -90 to 90
     int sfondo = -1;   // 0xRRGGBB, -1 none
+    int numero = 0;    // a built-in number format of the office programs (14 a date); 0 general
     bool operator==(const FormatoCella&) const = default;
     bool operator<(const FormatoCella& o) const {
         return std::tie(font, dimensione, grassetto, corsivo, aCapo, bordo, allineamento, verticale,
-                        rotazione, sfondo) < std::tie(o.font, o.dimensione, o.grassetto, o.corsivo, o.aCapo,
-                                                      o.bordo, o.allineamento, o.verticale, o.rotazione,
-                                                      o.sfondo);
+                        rotazione, sfondo, numero) < std::tie(o.font, o.dimensione, o.grassetto, o.corsivo,
+                                                              o.aCapo, o.bordo, o.allineamento, o.verticale,
+                                                              o.rotazione, o.sfondo, o.numero);
     }
 };
 
@@ -52,7 +53,8 @@ public:
     bool SetCella(int riga, int colonna, const QString& testo);
     // A value keeping its type: numbers stay numbers, booleans booleans,
     // texts (and everything else, by its text form) texts; an invalid or null
-    // value empties the cell.
+    // value empties the cell. A NaN or an infinity is saved as its text;
+    // dates and times as the office programs' day numbers in a date format.
     bool SetValore(int riga, int colonna, const QVariant& valore);
     // The cell's value; invalid for an empty cell or a bad name.
     QVariant Cella(const QString& cella) const;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 #include <minizip/unzip.h>
 
 using namespace zan;
@@ -120,4 +121,37 @@ TEST(Worksheet, ARefusedSaveIsReported) {
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList({QStringLiteral("foglio.xlsx")}));
     EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+// A value that is no finite number has no number form in the file: it is
+// written as its text, so that the office programs open the file as it is.
+TEST(Worksheet, NonFiniteNumbersAreWrittenAsText) {
+    QTemporaryDir tmp;
+    const struct {
+        const char* cella;
+        double valore;
+        const char* testo;
+    } casi[] = {
+        {"A1", std::numeric_limits<double>::quiet_NaN(), "nan"},
+        {"B1", std::numeric_limits<double>::infinity(), "inf"},
+        {"C1", -std::numeric_limits<double>::infinity(), "-inf"},
+    };
+    Worksheet f;
+    for (const auto& c : casi)
+        ASSERT_TRUE(f.SetCella(QString::fromLatin1(c.cella), c.valore)) << c.cella;
+    f.SetValore(1, 0, QVariant(std::numeric_limits<double>::quiet_NaN()));
+    const QString path = tmp.filePath(QStringLiteral("foglio.xlsx"));
+    QString errore;
+    ASSERT_TRUE(f.Salva(path, &errore)) << errore.toStdString();
+    const QByteArray foglio = Membro(path, "xl/worksheets/sheet1.xml");
+    const QByteArray condivisi = Membro(path, "xl/sharedStrings.xml");
+    for (const auto& c : casi) {
+        EXPECT_TRUE(foglio.contains(QByteArray(QByteArray("<c r=\"") + c.cella + "\" t=\"s\">")))
+            << foglio.toStdString();
+        EXPECT_TRUE(condivisi.contains(QByteArray(QByteArray("<t>") + c.testo + "</t>")))
+            << condivisi.toStdString();
+    }
+    EXPECT_TRUE(foglio.contains(R"(<c r="A2" t="s">)")) << foglio.toStdString();
+    EXPECT_FALSE(foglio.toLower().contains("<v>nan</v>")) << foglio.toStdString();
+    EXPECT_FALSE(foglio.toLower().contains("inf</v>")) << foglio.toStdString();
 }

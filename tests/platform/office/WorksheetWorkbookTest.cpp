@@ -5,7 +5,9 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <minizip/unzip.h>
@@ -84,6 +86,54 @@ TEST(Workbook, SheetsValuesAndLook) {
     const QByteArray stili = Parte(path, "xl/styles.xml");
     EXPECT_TRUE(stili.contains(R"(<name val="Arial"/>)")) << stili.toStdString();
     EXPECT_TRUE(stili.contains(R"(<sz val="9"/>)")) << stili.toStdString();
+}
+
+// Dates and times keep their kind: the office programs' day numbers (days
+// since 30 December 1899, the time as a fraction of a day) shown with their
+// built-in date, date-and-time or time format; an invalid one empties the cell.
+TEST(Workbook, DatesAndTimesStayDates) {
+    QTemporaryDir tmp;
+    const struct {
+        QVariant valore;
+        const char* cella;
+        const char* numero;
+        const char* formato; // numFmtId
+    } casi[] = {
+        {QVariant(QDate(2000, 1, 1)), "A1", "36526", "14"},
+        {QVariant(QDate(2026, 12, 31)), "B1", "46387", "14"},
+        {QVariant(QDateTime(QDate(2000, 1, 1), QTime(12, 0))), "C1", "36526.5", "22"},
+        {QVariant(QTime(6, 0)), "D1", "0.25", "21"},
+    };
+    Worksheet f;
+    for (int c = 0; c < int(std::size(casi)); ++c)
+        EXPECT_TRUE(f.SetValore(0, c, casi[c].valore)) << casi[c].cella;
+    EXPECT_TRUE(f.SetValore(0, 4, QVariant(QDate())));
+    EXPECT_TRUE(f.SetValore(0, 5, QVariant(QDateTime())));
+    EXPECT_EQ(f.NumeroCelle(), 4);
+    EXPECT_EQ(f.Cella(0, 0).typeId(), QMetaType::QDate);
+    const QString path = tmp.filePath(QStringLiteral("date.xlsx"));
+    QString errore;
+    ASSERT_TRUE(f.Salva(path, &errore)) << errore.toStdString();
+    const QString foglio = QString::fromUtf8(Parte(path, "xl/worksheets/sheet1.xml"));
+    const QString stili = QString::fromUtf8(Parte(path, "xl/styles.xml"));
+    // The cell formats in order, each with its number format.
+    QStringList xf;
+    const QString celle =
+        stili.section(QStringLiteral("<cellXfs"), 1).section(QStringLiteral("</cellXfs>"), 0, 0);
+    const QRegularExpression xfRe(QStringLiteral(R"re(<xf numFmtId="(\d+)")re"));
+    for (auto it = xfRe.globalMatch(celle); it.hasNext();)
+        xf << it.next().captured(1);
+    for (const auto& c : casi) {
+        const QRegularExpression re(
+            QStringLiteral(R"re(<c r="%1" s="(\d+)"><v>([^<]*)</v></c>)re").arg(QLatin1String(c.cella)));
+        const QRegularExpressionMatch m = re.match(foglio);
+        ASSERT_TRUE(m.hasMatch()) << c.cella << "\n" << foglio.toStdString();
+        EXPECT_EQ(m.captured(2), QLatin1String(c.numero)) << c.cella;
+        EXPECT_EQ(xf.value(m.captured(1).toInt()), QLatin1String(c.formato)) << c.cella << "\n"
+                                                                             << stili.toStdString();
+    }
+    EXPECT_FALSE(foglio.contains(QStringLiteral(R"(<c r="E1")")));
+    EXPECT_FALSE(foglio.contains(QStringLiteral(R"(<c r="F1")")));
 }
 
 // Sheet names the office programs would refuse or repair are refused, and
