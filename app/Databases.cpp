@@ -18,10 +18,13 @@
 #include "offer/DemoOffer.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "offer/OfferExcel.h"
 #include "offer/OfferExport.h"
+#include "offer/OfferWord.h"
 #include "offer/TransferFormat.h"
 #include "platform/gdi/Printing.h"
 #include "platform/profile/Profile.h"
+#include "platform/ui/Notifier.h"
 #include "production/DemoUnitFiles.h"
 #include "reports/ReportDriver.h"
 #include "sections/coils/BatteriaDemo.h"
@@ -291,6 +294,61 @@ static void PrintDemoOffer(const StartupInfo& info, QTextStream& out) {
     }
 }
 
+namespace {
+// The profile's values with the offer documents and the workbooks sent to
+// one folder (the demo folder of the headless run).
+class CImpostazioniCartellaDemo : public CImpostazioniProfilo {
+public:
+    CImpostazioniCartellaDemo(std::shared_ptr<const Profile> profile, QString cartella)
+        : CImpostazioniProfilo(std::move(profile)), cartella_(std::move(cartella)) {}
+    QString Cartella(const QString& entry, const QString& defaultValue) const override {
+        if (entry.compare(QLatin1String("WORDDOC"), Qt::CaseInsensitive) == 0 ||
+            entry.compare(QLatin1String("ExcelPath"), Qt::CaseInsensitive) == 0)
+            return cartella_;
+        return CImpostazioniProfilo::Cartella(entry, defaultValue);
+    }
+
+private:
+    QString cartella_;
+};
+} // namespace
+
+// The offer document of the demo offer's first unit and the unit's
+// bill-of-materials and labour-time workbooks, written into the demo
+// folder; where each went, or why not.
+static void ScriviDocumentiUfficio(const StartupInfo& info, const QString& cartella, QTextStream& out) {
+    out << "Offer document and workbooks\n";
+    COffer offer(std::make_shared<CImpostazioniCartellaDemo>(info.profile, QDir(cartella).absolutePath() + '/'));
+    offer.TestMode = true;
+    QString why;
+    // The first unit of the demo offer: the unit with the offer's number,
+    // customer and reference.
+    if (!BuildDemoOffertaUnita(offer, 0, 3, &why)) {
+        out << "  the demo unit cannot be built: " << why << "\n";
+        return;
+    }
+    offer.GetPrice(false, {}, true);
+    // The messages of the exports are kept, not shown: a failure is printed.
+    auto precedente = setNotifier(std::make_unique<RecordingNotifier>());
+    auto& messaggi = static_cast<RecordingNotifier&>(notifier());
+    const auto scrivi = [&](const char* cosa, const QString& path) {
+        out << "  " << cosa << ": ";
+        if (!path.isEmpty())
+            out << path << "\n";
+        else
+            out << "not written" << (messaggi.texts().isEmpty() ? QString() : ": " + messaggi.texts().join("; "))
+                << "\n";
+        messaggi.clear();
+    };
+    scrivi("offer document", ScriviDocumentoWordUnita(offer));
+    const CGridModel distinta = DemoGrigliaDistintaBase(offer);
+    offer.GrigliaDistintaBase = &distinta;
+    scrivi("bill of materials", offer.ExportDistintaBaseExcel(true, QStringLiteral("DEMO")));
+    offer.GrigliaDistintaBase = nullptr;
+    scrivi("labour times", offer.ExportTempiExcel(true, QStringLiteral("DEMO")));
+    setNotifier(std::move(precedente));
+}
+
 bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText) {
     SetLineaProdotto(info.productLine);
     QString why;
@@ -391,6 +449,7 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     // folder's "demo" folder.
     out << "Drawings and data sheets\n";
     ScriviFileUnita(offer, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
+    ScriviDocumentiUfficio(info, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
     PrintFanCadDemo(out);
     PrintDesignConditions(offer, out);
     PrintTransferRoundTrip(info, out);
