@@ -23,28 +23,11 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
-#include <minizip/unzip.h>
 
 using namespace zan;
 using namespace zantest;
 
 namespace {
-
-QByteArray Parte(const QString& archivio, const QString& nome) {
-    const QByteArray path = QFile::encodeName(archivio);
-    unzFile z = unzOpen(path.constData());
-    if (!z) return {};
-    QByteArray out;
-    if (unzLocateFile(z, nome.toUtf8().constData(), 0) == UNZ_OK && unzOpenCurrentFile(z) == UNZ_OK) {
-        char buf[8192];
-        int n;
-        while ((n = unzReadCurrentFile(z, buf, sizeof buf)) > 0)
-            out.append(buf, n);
-        unzCloseCurrentFile(z);
-    }
-    unzClose(z);
-    return out;
-}
 
 // One sheet of a written workbook: cell name -> (value, kind: "s" text,
 // "b" boolean, "" number), the row heights and the hidden columns.
@@ -65,13 +48,13 @@ struct Foglio {
 Foglio LeggiFoglio(const QString& archivio, int numero) {
     QStringList condivisi;
     {
-        QXmlStreamReader x(Parte(archivio, QStringLiteral("xl/sharedStrings.xml")));
+        QXmlStreamReader x(zipMember(archivio, QStringLiteral("xl/sharedStrings.xml")));
         while (!x.atEnd())
             if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QLatin1String("t"))
                 condivisi << x.readElementText();
     }
     Foglio f;
-    QXmlStreamReader x(Parte(archivio, QStringLiteral("xl/worksheets/sheet%1.xml").arg(numero)));
+    QXmlStreamReader x(zipMember(archivio, QStringLiteral("xl/worksheets/sheet%1.xml").arg(numero)));
     QString cella, tipo;
     while (!x.atEnd()) {
         if (x.readNext() != QXmlStreamReader::StartElement) continue;
@@ -404,7 +387,7 @@ TEST_F(OfferExcel, LabourTimesSummaryAndModuleSheets) {
     const QString con = o->ExportTempiExcel(true, QStringLiteral("B"));
     ASSERT_FALSE(senza.isEmpty());
     ASSERT_FALSE(con.isEmpty());
-    const QByteArray wb = Parte(con, QStringLiteral("xl/workbook.xml"));
+    const QByteArray wb = zipMember(con, QStringLiteral("xl/workbook.xml"));
     const QStringList fogli = {"Module A", "Module B 1", "Module B 2", "Module C", "Module D", "Riepilogo"};
     int da = 0;
     for (const QString& n : fogli) {
@@ -499,14 +482,14 @@ TEST_F(OfferExcel, WorkbooksMatchGolden) {
         const QString base = QStringLiteral("tests/offer/golden/excel_%1_").arg(QLatin1String(k.nome));
         for (const char* p : {"xl/worksheets/sheet1.xml", "xl/sharedStrings.xml", "xl/workbook.xml"})
             EXPECT_TRUE(
-                matchesGolden(Parte(bom, QLatin1String(p)),
+                matchesGolden(zipMember(bom, QLatin1String(p)),
                               base + QStringLiteral("bom_") + QString::fromLatin1(p).section(u'/', -1)));
-        EXPECT_TRUE(matchesGolden(Parte(tempi, QStringLiteral("xl/sharedStrings.xml")),
+        EXPECT_TRUE(matchesGolden(zipMember(tempi, QStringLiteral("xl/sharedStrings.xml")),
                                   base + QStringLiteral("times_sharedStrings.xml")));
-        EXPECT_TRUE(matchesGolden(Parte(tempi, QStringLiteral("xl/workbook.xml")),
+        EXPECT_TRUE(matchesGolden(zipMember(tempi, QStringLiteral("xl/workbook.xml")),
                                   base + QStringLiteral("times_workbook.xml")));
         for (int n = 1; n <= int(o->Moduli.size()) + 1; ++n)
-            EXPECT_TRUE(matchesGolden(Parte(tempi, QStringLiteral("xl/worksheets/sheet%1.xml").arg(n)),
+            EXPECT_TRUE(matchesGolden(zipMember(tempi, QStringLiteral("xl/worksheets/sheet%1.xml").arg(n)),
                                       base + QStringLiteral("times_sheet%1.xml").arg(n)));
     }
 }

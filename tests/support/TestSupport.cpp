@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include "platform/zip/Zip.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -87,6 +89,13 @@ QByteArray readAll(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
+}
+
+QByteArray zipMember(const QString& archive, const QString& name) {
+    const zan::ZipArchiveReadResult zip = zan::ReadZipArchiveBytes(readAll(archive));
+    for (const zan::ZipEntry& e : zip.entries)
+        if (e.name == name) return e.bytes;
+    return {};
 }
 
 bool writeAll(const QString& path, const QByteArray& bytes) {

@@ -25,6 +25,9 @@ QString tool(const QString& name);
 
 QByteArray readAll(const QString& path);
 bool writeAll(const QString& path, const QByteArray& bytes);
+// One member of a ZIP package (a workbook, a document); empty when the
+// package cannot be read or has no such member.
+QByteArray zipMember(const QString& archive, const QString& name);
 
 // Compares bytes with the golden file (path relative to the source tree).
 // With ZAN_UPDATE_GOLDEN=1 in the environment the golden file is rewritten.

@@ -8,31 +8,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <limits>
-#include <minizip/unzip.h>
 
 using namespace zan;
 using namespace zantest;
-
-namespace {
-
-// One member of a ZIP archive; empty when it is missing.
-QByteArray Membro(const QString& archivio, const char* nome) {
-    const QByteArray path = QFile::encodeName(archivio);
-    unzFile z = unzOpen(path.constData());
-    if (!z) return {};
-    QByteArray out;
-    if (unzLocateFile(z, nome, 0) == UNZ_OK && unzOpenCurrentFile(z) == UNZ_OK) {
-        char buf[4096];
-        int n;
-        while ((n = unzReadCurrentFile(z, buf, sizeof buf)) > 0)
-            out.append(buf, n);
-        unzCloseCurrentFile(z);
-    }
-    unzClose(z);
-    return out;
-}
-
-} // namespace
 
 TEST(Worksheet, CellNames) {
     struct Caso {
@@ -97,13 +75,13 @@ TEST(Worksheet, SavedWorkbookHoldsTheCells) {
     const QString path = tmp.filePath(QStringLiteral("sub/foglio.xlsx"));
     QString errore;
     ASSERT_TRUE(f.Salva(path, &errore)) << errore.toStdString();
-    const QByteArray foglio = Membro(path, "xl/worksheets/sheet1.xml");
+    const QByteArray foglio = zipMember(path, "xl/worksheets/sheet1.xml");
     ASSERT_FALSE(foglio.isEmpty());
     EXPECT_TRUE(foglio.contains(R"(<c r="B108"><v>300</v></c>)")) << foglio.toStdString();
     EXPECT_TRUE(foglio.contains(R"(<c r="B109"><v>252.5</v></c>)")) << foglio.toStdString();
     EXPECT_TRUE(foglio.contains(R"(<c r="H3" t="s"><v>0</v></c>)")) << foglio.toStdString();
-    EXPECT_TRUE(Membro(path, "xl/sharedStrings.xml").contains("Città &lt;1&gt; &amp; D123"));
-    EXPECT_TRUE(Membro(path, "xl/workbook.xml").contains(R"(name="Officina")"));
+    EXPECT_TRUE(zipMember(path, "xl/sharedStrings.xml").contains("Città &lt;1&gt; &amp; D123"));
+    EXPECT_TRUE(zipMember(path, "xl/workbook.xml").contains(R"(name="Officina")"));
     EXPECT_EQ(QDir(tmp.filePath(QStringLiteral("sub"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList({QStringLiteral("foglio.xlsx")}));
 }
@@ -143,8 +121,8 @@ TEST(Worksheet, NonFiniteNumbersAreWrittenAsText) {
     const QString path = tmp.filePath(QStringLiteral("foglio.xlsx"));
     QString errore;
     ASSERT_TRUE(f.Salva(path, &errore)) << errore.toStdString();
-    const QByteArray foglio = Membro(path, "xl/worksheets/sheet1.xml");
-    const QByteArray condivisi = Membro(path, "xl/sharedStrings.xml");
+    const QByteArray foglio = zipMember(path, "xl/worksheets/sheet1.xml");
+    const QByteArray condivisi = zipMember(path, "xl/sharedStrings.xml");
     for (const auto& c : casi) {
         EXPECT_TRUE(foglio.contains(QByteArray(QByteArray("<c r=\"") + c.cella + "\" t=\"s\">")))
             << foglio.toStdString();

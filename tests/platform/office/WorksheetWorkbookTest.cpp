@@ -4,35 +4,15 @@
 #include "platform/office/Worksheet.h"
 #include "tests/support/TestSupport.h"
 
-#include <QDir>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <minizip/unzip.h>
 
 using namespace zan;
-
-namespace {
-
-QByteArray Parte(const QString& archivio, const char* nome) {
-    const QByteArray path = QFile::encodeName(archivio);
-    unzFile z = unzOpen(path.constData());
-    if (!z) return {};
-    QByteArray out;
-    if (unzLocateFile(z, nome, 0) == UNZ_OK && unzOpenCurrentFile(z) == UNZ_OK) {
-        char buf[4096];
-        int n;
-        while ((n = unzReadCurrentFile(z, buf, sizeof buf)) > 0)
-            out.append(buf, n);
-        unzCloseCurrentFile(z);
-    }
-    unzClose(z);
-    return out;
-}
-
-} // namespace
+using namespace zantest;
 
 // Values keep their kind, cells are reached by number beyond column Z, and
 // the look (widths, hidden columns, heights, frozen panes, page) is written.
@@ -66,7 +46,7 @@ TEST(Workbook, SheetsValuesAndLook) {
     const QString path = tmp.filePath(QStringLiteral("libro.xlsx"));
     QString errore;
     ASSERT_TRUE(libro.Salva(path, &errore)) << errore.toStdString();
-    const QByteArray s = Parte(path, "xl/worksheets/sheet1.xml");
+    const QByteArray s = zipMember(path, "xl/worksheets/sheet1.xml");
     // Style 1 is the bold column's, 2 the workbook font's.
     EXPECT_TRUE(s.contains(R"(<c r="A1" s="2"><v>42</v></c>)")) << s.toStdString();
     EXPECT_TRUE(s.contains(R"(<c r="B1" s="2"><v>2.5</v></c>)")) << s.toStdString();
@@ -81,9 +61,9 @@ TEST(Workbook, SheetsValuesAndLook) {
         << s.toStdString();
     EXPECT_TRUE(s.contains(R"(orientation="landscape")")) << s.toStdString();
     EXPECT_TRUE(s.contains(R"(fitToHeight="0")")) << s.toStdString();
-    const QByteArray wb = Parte(path, "xl/workbook.xml");
+    const QByteArray wb = zipMember(path, "xl/workbook.xml");
     EXPECT_LT(wb.indexOf(R"(name="Modulo A")"), wb.indexOf(R"(name="Riepilogo")"));
-    const QByteArray stili = Parte(path, "xl/styles.xml");
+    const QByteArray stili = zipMember(path, "xl/styles.xml");
     EXPECT_TRUE(stili.contains(R"(<name val="Arial"/>)")) << stili.toStdString();
     EXPECT_TRUE(stili.contains(R"(<sz val="9"/>)")) << stili.toStdString();
 }
@@ -114,8 +94,8 @@ TEST(Workbook, DatesAndTimesStayDates) {
     const QString path = tmp.filePath(QStringLiteral("date.xlsx"));
     QString errore;
     ASSERT_TRUE(f.Salva(path, &errore)) << errore.toStdString();
-    const QString foglio = QString::fromUtf8(Parte(path, "xl/worksheets/sheet1.xml"));
-    const QString stili = QString::fromUtf8(Parte(path, "xl/styles.xml"));
+    const QString foglio = QString::fromUtf8(zipMember(path, "xl/worksheets/sheet1.xml"));
+    const QString stili = QString::fromUtf8(zipMember(path, "xl/styles.xml"));
     // The cell formats in order, each with its number format.
     QStringList xf;
     const QString celle =
