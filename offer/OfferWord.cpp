@@ -271,7 +271,6 @@ WordDocument* COffer::OpenDocumentoWord(bool completo) {
 bool COffer::FillDocumentoWord(WordDocument* documento, bool saltoPagina) {
     CApplicazioneWord* app = WordApp.get();
     if (!app || !documento) return false;
-    app->annullato = false;
     const auto attesa = MakeWaitDialog(theTextTable.Text(104005));
     attesa->SetMessageText(QString(), QString());
 

@@ -438,17 +438,19 @@ TEST(OfferWordSlot, AKindThatOpensItsDocumentGetsItsOwnRows) {
 
 namespace {
 
-// A wait window that cancels at the n-th pump.
+// A wait window that cancels from the n-th pump on (or at the n-th only).
 class AttesaCheAnnulla : public IWaitDialog {
 public:
-    explicit AttesaCheAnnulla(int* pompe, int annullaA) : pompe_(pompe), annullaA_(annullaA) {}
+    explicit AttesaCheAnnulla(int* pompe, int annullaA, bool soloUna = false)
+        : pompe_(pompe), annullaA_(annullaA), soloUna_(soloUna) {}
     void SetMessageText(const QString&, const QString&) override {}
     void SetPercentComplete(int) override {}
-    bool Pump() override { return ++*pompe_ < annullaA_; }
+    bool Pump() override { return soloUna_ ? ++*pompe_ != annullaA_ : ++*pompe_ < annullaA_; }
 
 private:
     int* pompe_;
     int annullaA_;
+    bool soloUna_;
 };
 
 class OfferWordRun : public TestiStampa {
@@ -553,6 +555,19 @@ TEST_F(OfferWordRun, CancelKeepsTheLastSavedFileAndTellsNoSuccess) {
     o->CloseDocumentoWord(d);
     EXPECT_TRUE(note_->texts().isEmpty()) << note_->texts().join(u'\n').toStdString();
     EXPECT_EQ(zantest::readAll(file), prima);
+}
+
+TEST_F(OfferWordRun, AUnitCancelledInTheCompleteOfferTellsNoSuccessAtTheEnd) {
+    int pompe = 0;
+    SetWaitDialogMaker(
+        [&pompe](const QString&) { return std::make_unique<AttesaCheAnnulla>(&pompe, 2, true); });
+    auto o = offerta();
+    WordDocument* d = apri(*o, true);
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(o->FillDocumentoWord(d, true)) << "the first unit cancelled at its second section";
+    EXPECT_TRUE(o->FillDocumentoWord(d, true)) << "the next unit is written";
+    o->CloseDocumentoWord(d);
+    EXPECT_TRUE(note_->texts().isEmpty()) << note_->texts().join(u'\n').toStdString();
 }
 
 TEST_F(OfferWordRun, BadInputIsToldAndWritesNoFile) {
