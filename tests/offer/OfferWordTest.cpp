@@ -642,14 +642,16 @@ TEST_F(OfferWordRun, FoldersOfTheProfileAndOfTheEdition) {
     struct Caso {
         const char* nome;
         int linea;
-        QString worddoc; // relative to the temporary folder; empty: the default below DocPath
-        QString attesa;  // relative to the temporary folder
+        QString worddoc;       // relative to the temporary folder; empty: the default below DocPath
+        QString attesa;        // relative to the temporary folder
+        QString sulDisco = {}; // a folder made first, relative to the temporary folder
     };
     const std::vector<Caso> casi = {
         {"line 1", 1, "/a/", "/a/"},
         {"line 2 gets Jov", 2, "/a/", "/a/Jov/"},
         {"line 2 with Jov already", 2, "/b/Jov/", "/b/Jov/"},
         {"line 2 with Jov already, no trailing separator", 2, "/b/Jov", "/b/Jov/"},
+        {"line 2 with Jov already, in another case on disk", 2, "/c/Jov/", "/c/jov/", "/c/jov"},
         {"the default below DocPath", 1, "", "/d/WORDDOC/"},
         {"the default below DocPath, line 2", 2, "", "/d/WORDDOC/Jov/"},
     };
@@ -661,6 +663,7 @@ TEST_F(OfferWordRun, FoldersOfTheProfileAndOfTheEdition) {
                     capitoli_ + QStringLiteral("Jov/Italiano/Normal.docx"));
         // The documents folder start-up made, in capitals.
         QDir().mkpath(dir_.path() + QStringLiteral("/d/WORDDOC/Jov"));
+        if (!c.sulDisco.isEmpty()) QDir().mkpath(dir_.path() + c.sulDisco);
         if (c.worddoc.isEmpty())
             imp_->path.remove(QStringLiteral("WORDDOC"));
         else
