@@ -232,12 +232,14 @@ WordDocument* COffer::OpenDocumentoWord(bool completo) {
                            ? (documenti.isEmpty() ? QString() : documenti + QLatin1String("WordDoc/"))
                            : Assoluta(valore);
     if (!cartella.isEmpty()) {
-        // The folder start-up made, whatever the case of its name.
+        // The edition folder is decided on the folder as given; then the
+        // folders start-up made are taken whatever the case of their names.
+        const bool edizione = ConEdizione(cartella) != cartella;
         const QString trovata = ResolvePathNoCase(cartella);
         if (!trovata.isEmpty()) cartella = ConBarra(trovata);
-        cartella = ConEdizione(cartella);
-        const QString edizione = ResolvePathNoCase(cartella);
-        if (!edizione.isEmpty()) cartella = ConBarra(edizione);
+        if (edizione) cartella += QLatin1String("Jov/");
+        const QString trovataEdizione = ResolvePathNoCase(cartella);
+        if (!trovataEdizione.isEmpty()) cartella = ConBarra(trovataEdizione);
     }
     if (cartella.isEmpty() || !QDir().mkpath(cartella)) {
         Avvisa(Messaggio(104032, "The offer document cannot be written into '%1': %2")
@@ -271,7 +273,6 @@ WordDocument* COffer::OpenDocumentoWord(bool completo) {
 bool COffer::FillDocumentoWord(WordDocument* documento, bool saltoPagina) {
     CApplicazioneWord* app = WordApp.get();
     if (!app || !documento) return false;
-    app->annullato = false;
     const auto attesa = MakeWaitDialog(theTextTable.Text(104005));
     attesa->SetMessageText(QString(), QString());
 

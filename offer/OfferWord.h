@@ -80,8 +80,8 @@ public:
     // Tells once per file that a specification document cannot be read.
     void SegnalaCapitolato(const QString& percorso, const QString& motivo);
 
-    // The state of the run: the user cancelled the last fill; a fill or
-    // save failed (no success message at the end).
+    // The state of the run: the user cancelled a fill of it; a fill or
+    // save failed (either way no success message at the end).
     bool annullato = false;
     bool fallito = false;
     // Where the specification documents of the print language lie ("/" at the end).

@@ -438,17 +438,19 @@ TEST(OfferWordSlot, AKindThatOpensItsDocumentGetsItsOwnRows) {
 
 namespace {
 
-// A wait window that cancels at the n-th pump.
+// A wait window that cancels from the n-th pump on (or at the n-th only).
 class AttesaCheAnnulla : public IWaitDialog {
 public:
-    explicit AttesaCheAnnulla(int* pompe, int annullaA) : pompe_(pompe), annullaA_(annullaA) {}
+    explicit AttesaCheAnnulla(int* pompe, int annullaA, bool soloUna = false)
+        : pompe_(pompe), annullaA_(annullaA), soloUna_(soloUna) {}
     void SetMessageText(const QString&, const QString&) override {}
     void SetPercentComplete(int) override {}
-    bool Pump() override { return ++*pompe_ < annullaA_; }
+    bool Pump() override { return soloUna_ ? ++*pompe_ != annullaA_ : ++*pompe_ < annullaA_; }
 
 private:
     int* pompe_;
     int annullaA_;
+    bool soloUna_;
 };
 
 class OfferWordRun : public TestiStampa {
@@ -555,6 +557,19 @@ TEST_F(OfferWordRun, CancelKeepsTheLastSavedFileAndTellsNoSuccess) {
     EXPECT_EQ(zantest::readAll(file), prima);
 }
 
+TEST_F(OfferWordRun, AUnitCancelledInTheCompleteOfferTellsNoSuccessAtTheEnd) {
+    int pompe = 0;
+    SetWaitDialogMaker(
+        [&pompe](const QString&) { return std::make_unique<AttesaCheAnnulla>(&pompe, 2, true); });
+    auto o = offerta();
+    WordDocument* d = apri(*o, true);
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(o->FillDocumentoWord(d, true)) << "the first unit cancelled at its second section";
+    EXPECT_TRUE(o->FillDocumentoWord(d, true)) << "the next unit is written";
+    o->CloseDocumentoWord(d);
+    EXPECT_TRUE(note_->texts().isEmpty()) << note_->texts().join(u'\n').toStdString();
+}
+
 TEST_F(OfferWordRun, BadInputIsToldAndWritesNoFile) {
     struct Caso {
         const char* nome;
@@ -627,14 +642,16 @@ TEST_F(OfferWordRun, FoldersOfTheProfileAndOfTheEdition) {
     struct Caso {
         const char* nome;
         int linea;
-        QString worddoc; // relative to the temporary folder; empty: the default below DocPath
-        QString attesa;  // relative to the temporary folder
+        QString worddoc;       // relative to the temporary folder; empty: the default below DocPath
+        QString attesa;        // relative to the temporary folder
+        QString sulDisco = {}; // a folder made first, relative to the temporary folder
     };
     const std::vector<Caso> casi = {
         {"line 1", 1, "/a/", "/a/"},
         {"line 2 gets Jov", 2, "/a/", "/a/Jov/"},
         {"line 2 with Jov already", 2, "/b/Jov/", "/b/Jov/"},
         {"line 2 with Jov already, no trailing separator", 2, "/b/Jov", "/b/Jov/"},
+        {"line 2 with Jov already, in another case on disk", 2, "/c/Jov/", "/c/jov/", "/c/jov"},
         {"the default below DocPath", 1, "", "/d/WORDDOC/"},
         {"the default below DocPath, line 2", 2, "", "/d/WORDDOC/Jov/"},
     };
@@ -646,6 +663,7 @@ TEST_F(OfferWordRun, FoldersOfTheProfileAndOfTheEdition) {
                     capitoli_ + QStringLiteral("Jov/Italiano/Normal.docx"));
         // The documents folder start-up made, in capitals.
         QDir().mkpath(dir_.path() + QStringLiteral("/d/WORDDOC/Jov"));
+        if (!c.sulDisco.isEmpty()) QDir().mkpath(dir_.path() + c.sulDisco);
         if (c.worddoc.isEmpty())
             imp_->path.remove(QStringLiteral("WORDDOC"));
         else
@@ -785,38 +803,60 @@ TEST_F(OfferWordDemo, TheDemoOffersDocumentHoldsEveryUnitAndTheGoldenOne) {
                                        QStringLiteral("tests/offer/golden/word_demo_offer.docx")));
 }
 
-// Opened as the customer opens it: converted by the office suite's headless
-// converter, its text read back; the pages are drawn for a look.
+// Opened as the customer opens it, in each print language: converted by the
+// office suite's headless converter, its text read back; the document and its
+// pages are left in the screenshots folder for a look.
 TEST_F(OfferWordDemo, TheOfficeSuiteOpensTheDemoOffersDocument) {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (soffice.isEmpty() || pdftotext.isEmpty())
         GTEST_SKIP() << "the office suite's converter is not installed";
-    ScopedFixedClock clock(QDateTime(QDate(2026, 3, 9), QTime(10, 30)));
-    COffer o(imp_);
-    o.TestMode = true;
-    const QString file = documentoOfferta(o);
-    ASSERT_FALSE(file.isEmpty());
-    QProcess p;
-    p.start(soffice,
-            {QStringLiteral("-env:UserInstallation=file://") + dir_.path() + QStringLiteral("/profilo"),
-             QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-             QStringLiteral("--outdir"), dir_.path(), file});
-    ASSERT_TRUE(p.waitForFinished(180000));
-    const QString pdf = dir_.path() + u'/' + QFileInfo(file).completeBaseName() + QStringLiteral(".pdf");
-    ASSERT_TRUE(QFileInfo::exists(pdf)) << p.readAllStandardError().toStdString();
-    p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString testo = QString::fromUtf8(p.readAllStandardOutput());
-    EXPECT_TRUE(Segnaposti(testo).isEmpty()) << Segnaposti(testo).join(u' ').toStdString();
-    for (const char* atteso : {"Specifica tecnica", "Caratteristiche costruttive", "Ventilatore di mandata",
-                               "Condizioni di fornitura", "Sezione di umidificazione a vapore"})
-        EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso;
-    EXPECT_TRUE(testo.contains(o.RiferimentoCliente)) << "the page header";
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (!pdftoppm.isEmpty()) {
-        p.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-png"), pdf,
-                           zantest::screenshotFolder() + QStringLiteral("/word_demo_offer")});
-        p.waitForFinished(60000);
+    struct Lingua {
+        const char* tabella;
+        const char* pagine; // the name of the drawn pages
+        std::vector<const char*> attesi;
+    };
+    const std::vector<Lingua> lingue = {
+        {"Italiano",
+         "word_demo_offer",
+         {"Specifica tecnica", "Caratteristiche costruttive", "Ventilatore di mandata",
+          "Condizioni di fornitura", "Sezione di umidificazione a vapore"}},
+        {"English",
+         "word_demo_offer_English",
+         {"Technical specification", "Construction", "Supply fan", "Terms of supply",
+          "Steam humidifier section"}},
+    };
+    for (const Lingua& l : lingue) {
+        ASSERT_TRUE(thePrintTextTable.Open(QLatin1String(l.tabella), 0)) << l.tabella;
+        ScopedFixedClock clock(QDateTime(QDate(2026, 3, 9), QTime(10, 30)));
+        COffer o(imp_);
+        o.TestMode = true;
+        const QString file = documentoOfferta(o);
+        ASSERT_FALSE(file.isEmpty()) << l.tabella;
+        QProcess p;
+        p.start(soffice,
+                {QStringLiteral("-env:UserInstallation=file://") + dir_.path() + QStringLiteral("/profilo"),
+                 QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                 QStringLiteral("--outdir"), dir_.path(), file});
+        ASSERT_TRUE(p.waitForFinished(180000));
+        const QString pdf = dir_.path() + u'/' + QFileInfo(file).completeBaseName() + QStringLiteral(".pdf");
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << p.readAllStandardError().toStdString();
+        p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+        EXPECT_TRUE(Segnaposti(testo).isEmpty())
+            << l.tabella << ": " << Segnaposti(testo).join(u' ').toStdString();
+        for (const char* atteso : l.attesi)
+            EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << l.tabella << ": " << atteso;
+        EXPECT_TRUE(testo.contains(o.RiferimentoCliente)) << l.tabella << ": the page header";
+        const QString pagine = zantest::screenshotFolder() + u'/' + QLatin1String(l.pagine);
+        QFile::remove(pagine + QStringLiteral(".docx"));
+        QFile::copy(file, pagine + QStringLiteral(".docx"));
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (!pdftoppm.isEmpty()) {
+            p.start(pdftoppm,
+                    {QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-png"), pdf, pagine});
+            p.waitForFinished(60000);
+        }
     }
 }
