@@ -318,7 +318,8 @@ private:
 // folder; where each went, or why not.
 static void ScriviDocumentiUfficio(const StartupInfo& info, const QString& cartella, QTextStream& out) {
     out << "Offer document and workbooks\n";
-    COffer offer(std::make_shared<CImpostazioniCartellaDemo>(info.profile, QDir(cartella).absolutePath() + '/'));
+    COffer offer(
+        std::make_shared<CImpostazioniCartellaDemo>(info.profile, QDir(cartella).absolutePath() + '/'));
     offer.TestMode = true;
     QString why;
     // The first unit of the demo offer: the unit with the offer's number,
@@ -336,8 +337,8 @@ static void ScriviDocumentiUfficio(const StartupInfo& info, const QString& carte
         if (!path.isEmpty())
             out << path << "\n";
         else
-            out << "not written" << (messaggi.texts().isEmpty() ? QString() : ": " + messaggi.texts().join("; "))
-                << "\n";
+            out << "not written"
+                << (messaggi.texts().isEmpty() ? QString() : ": " + messaggi.texts().join("; ")) << "\n";
         messaggi.clear();
     };
     scrivi("offer document", ScriviDocumentoWordUnita(offer));
