@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTextStream>
+#include <cstring>
 #include <sqlite3.h>
 #include <vector>
 
@@ -223,6 +224,53 @@ bool Database::exec(const QString& sql, const QVariantList& params) {
     if (!st.isValid()) return false;
     if (!st.bindAll(params)) return false;
     return st.exec();
+}
+
+bool Database::attach(const QString& path, const QString& schema) {
+    if (!isOpen()) {
+        reportError(kNotOpen, resultCodeMessage(kNotOpen), QStringLiteral("SQLite"));
+        return false;
+    }
+    // ATTACH would create a missing file on a read-write connection.
+    if (!QFileInfo(path).isFile()) {
+        c_->failLayer(kFail, QStringLiteral("unable to open database: %1").arg(path),
+                      QStringLiteral("ATTACH"));
+        return false;
+    }
+    return exec(QStringLiteral("ATTACH DATABASE ? AS ") + quoteIdentifier(schema), {path});
+}
+
+namespace {
+
+// Authoriser of a protected connection: no change to the main file.
+int refuseMainChanges(void*, int action, const char*, const char*, const char* database, const char*) {
+    switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_TRIGGER:
+    case SQLITE_DROP_VIEW:
+    case SQLITE_ALTER_TABLE:
+    case SQLITE_REINDEX:
+    case SQLITE_ANALYZE:
+    case SQLITE_CREATE_VTABLE:
+    case SQLITE_DROP_VTABLE:
+        return database && std::strcmp(database, "main") == 0 ? SQLITE_DENY : SQLITE_OK;
+    default:
+        return SQLITE_OK;
+    }
+}
+
+} // namespace
+
+void Database::protectMainDatabase() {
+    if (isOpen()) sqlite3_set_authorizer(c_->db, refuseMainChanges, nullptr);
 }
 
 bool Database::execScript(const QString& sql) {

@@ -93,6 +93,16 @@ public:
     // of an INTEGER PRIMARY KEY column), or nothing on failure.
     std::optional<qint64> insert(const QString& sql, const QVariantList& params = {});
 
+    // Attaches another database file under a schema name (a plain
+    // identifier). The attached file is writable when this connection was
+    // opened read-write. The file must exist.
+    bool attach(const QString& path, const QString& schema);
+    // Refuses, from now on, every statement that would change the main file
+    // of this connection (rows, tables, indexes, views, triggers): a
+    // read-write connection on a catalogue database whose attached databases
+    // take the writes. A refused statement fails as an authorisation error.
+    void protectMainDatabase();
+
     qint64 lastInsertRowId() const;
     int changes() const; // rows changed by the last statement
 
