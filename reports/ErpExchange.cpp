@@ -3,7 +3,6 @@
 #include "foundation/db/DBCmd.h"
 #include "foundation/db/OleDbErrors.h"
 #include "foundation/text/Language.h"
-#include "foundation/util/FileSystem.h"
 #include "foundation/util/Numbers.h"
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
@@ -71,17 +70,16 @@ bool nonVuoto(const QString& codice) {
 
 } // namespace
 
-QString CartellaScambioSAP(const Profile& profile, int lineaProdotto) {
-    const QString path = QStringLiteral("Path");
-    QString cartella = profile.GetProfileString(path, lineaProdotto == 2 ? QStringLiteral("SAPPathJov")
-                                                                         : QStringLiteral("SAPPath"));
-    if (cartella.trimmed().isEmpty())
-        cartella = folderOf(profile.GetProfileString(path, QStringLiteral("DocPath"))) +
-                   (lineaProdotto == 2 ? QStringLiteral("SAP/Jov/") : QStringLiteral("SAP/"));
-    cartella = folderOf(cartella);
-    if (lineaProdotto == 2 && cartella.endsWith(QLatin1String("SAP/Jov/")))
-        CheckDirectory(cartella.chopped(5));
-    CheckDirectory(cartella);
+QString CartellaScambioSAP(const Profile& profile, const QString& docPath, int lineaProdotto) {
+    const QString impostata =
+        profile.GetProfileString(QStringLiteral("Path"), lineaProdotto == 2 ? QStringLiteral("SAPPathJov")
+                                                                            : QStringLiteral("SAPPath"));
+    const QString cartella =
+        impostata.trimmed().isEmpty()
+            ? folderOf(docPath) + (lineaProdotto == 2 ? QStringLiteral("SAP/Jov/") : QStringLiteral("SAP/"))
+            : folderOf(impostata);
+    // Each missing level is made, the documents folder's "SAP" included.
+    QDir().mkpath(cartella);
     return cartella;
 }
 

@@ -21,10 +21,11 @@ class CDBCmdBase;
 class COffer;
 class Profile;
 
-// Exchange folder: Path\DocPath + "SAP/" (product line 2 "SAP/Jov/"), or
-// Path\SAPPath (line 2 Path\SAPPathJov) when set; always ending in "/", and
-// created when missing (one level, as CheckDirectory does).
-QString CartellaScambioSAP(const Profile& profile, int lineaProdotto);
+// Exchange folder: the user's documents folder (Path\DocPath as start-up
+// resolved it) + "SAP/" (product line 2 "SAP/Jov/"), or Path\SAPPath (line
+// 2 Path\SAPPathJov) when set; "\" read as "/", always ending in "/", and
+// created when missing.
+QString CartellaScambioSAP(const Profile& profile, const QString& docPath, int lineaProdotto);
 
 inline constexpr const char* kFileExportSAP = "DBMORVA.txt";
 inline constexpr const char* kFileReturnSAP = "DBMORVA_OUT.txt";

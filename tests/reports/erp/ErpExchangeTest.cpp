@@ -4,6 +4,7 @@
 #include "reports/ErpExchange.h"
 #include "foundation/db/DBCmd.h"
 #include "offer/Offer.h"
+#include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 #include "reports/ErpDatabase.h"
 #include "tests/support/TestSupport.h"
@@ -94,6 +95,32 @@ protected:
 };
 
 } // namespace
+
+TEST(ErpFolder, DocumentsFolderOrTheSetFolderOfTheProductLine) {
+    QTemporaryDir tmp;
+    Profile profile(tmp.filePath(u"zan.ini"_qs));
+    const QString doc = tmp.filePath(u"Documenti"_qs);
+    const QString own = tmp.filePath(u"erp\\scambio"_qs); // stored with "\\"
+    ASSERT_TRUE(profile.WriteProfileString(u"Path"_qs, u"SAPPathJov"_qs, own));
+    struct Case {
+        int linea;
+        QString atteso;
+    };
+    const Case cases[] = {{1, doc + u"/SAP/"_qs}, {2, tmp.filePath(u"erp/scambio/"_qs)}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CartellaScambioSAP(profile, doc, c.linea), c.atteso) << c.linea;
+        EXPECT_TRUE(QFileInfo(c.atteso).isDir()) << c.linea;
+    }
+    ASSERT_TRUE(profile.WriteProfileString(u"Path"_qs, u"SAPPathJov"_qs, QString()));
+    EXPECT_EQ(CartellaScambioSAP(profile, doc + u'/', 2), doc + u"/SAP/Jov/"_qs);
+
+    // The file names pass through the offer's cleaning.
+    COffer offer;
+    CDBMacchine none;
+    const CErpExchange erp(none, &offer, doc);
+    EXPECT_EQ(erp.PathExport(), doc + u"/DBMORVA.txt"_qs);
+    EXPECT_EQ(erp.PathReturn(), doc + u"/DBMORVA_OUT.txt"_qs);
+}
 
 TEST(ErpRecord, FormatPutsEveryFieldAtItsPositionAndParseReadsItBack) {
     infoDiBaSAP r;
