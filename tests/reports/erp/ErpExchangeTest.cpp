@@ -335,7 +335,7 @@ TEST_F(ErpFixture, ExportFileOfTheDemoBills) {
 
     // Fields 4, 5, 9, 10, 11 and 12 of the lines of bill 1.
     const auto r = exportRecords();
-    ASSERT_EQ(r.size(), 12u);
+    ASSERT_EQ(r.size(), 13u);
     struct Case {
         size_t record;
         const char *f4, *f5, *f9, *f10, *f11, *f12;
@@ -349,6 +349,7 @@ TEST_F(ErpFixture, ExportFileOfTheDemoBills) {
         {6, "1009", ".NUOVO", "MT", "U703", "MST-MINUT", "1.000"},
         {7, "0", ".NUOVO", "??", "U703", "", "0.01"},
         {8, "MQ9001", "MQ9001", "NR", "U700", "MST-QUADRI", "1.00"},
+        {12, "EZ00081020101100", ".NUOVO", "NR", "U702", "MST-GRUPPO", "1.00"},
     };
     for (const Case& c : cases) {
         const infoDiBaSAP& x = r[c.record];

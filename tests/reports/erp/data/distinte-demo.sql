@@ -17,7 +17,9 @@ INSERT INTO DISTINTE_BASI_ARTICOLI (IDDISTF, IDDIST, CODICE, IDARTICOLO, DESCRIZ
     (8, 1, 'MQ9001',       0,    'Quadro elettrico',         NULL, NULL, 'NR', 1, 35, 1250, 12, 12, 2),
     (9, 2, 'MF3001000000', 1005, 'Filtro piano G4',          NULL, NULL, 'PZ', 4, 1.2, 24, 3, 1, 1),
     (10, 3, 'SZ0008030101', -1,  'MODULO A Z0008',           NULL, NULL, 'NR', 1, 215.125, 0, 1, 200, 1),
-    (11, 3, 'MF3002000000', 1006, 'Filtro a tasche F7',      'Celle 592x592x600', NULL, 'PZ', 2, 3.5, 58, 3, 1, 1);
+    (11, 3, 'MF3002000000', 1006, 'Filtro a tasche F7',      'Celle 592x592x600', NULL, 'PZ', 2, 3.5, 58, 3, 1, 1),
+    -- The 34th group line of machine 100: its code has grown two digits.
+    (12, 3, 'EZ00081020101100', -1, 'NA',                    NULL, NULL, 'NR', 1, 0, 0, 2, 35, 1);
 
 INSERT INTO DISTINTA_TEMPI (IDOfferRighe, IDDIST, IDCOMMESSA, IDCC, TIPOSEZIONE, TEMPO, VALEURO, IDMODULO, IDSEZIONE, DESCRSEZ, DESCRFASE, ANNOCOMMESSA) VALUES
     (11, 1, 7, 1, 0, 120, 76,   1, 1, 'Ventilante', 'Taglio lamiera', 2026),
