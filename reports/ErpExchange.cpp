@@ -14,7 +14,6 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
-#include <cmath>
 #include <exception>
 
 namespace zan {
@@ -24,7 +23,7 @@ namespace {
 const QString kNuovo = QStringLiteral(".NUOVO");
 const QString kTakenOver = QStringLiteral("E");
 
-QString C(const char* format, double value) {
+QString numero(const char* format, double value) {
     return QString::asprintf(format, value);
 }
 
@@ -391,10 +390,10 @@ short CErpExchange::ExportDistinteSAP() {
             h.SetCampo(13, QStringLiteral("-1"));
             h.SetCampo(14, QString::number(h.IDDIST));
             h.SetCampo(15, QStringLiteral("0"));
-            h.SetCampo(16, C("%.3f", m_cmd.GetDouble(6)));
+            h.SetCampo(16, numero("%.3f", m_cmd.GetDouble(6)));
             h.SetCampo(17, QStringLiteral("KG"));
             h.SetCampo(18, QStringLiteral("EUR"));
-            h.SetCampo(19, C("%.5f", m_cmd.GetDouble(10)));
+            h.SetCampo(19, numero("%.5f", m_cmd.GetDouble(10)));
             testate.push_back(h);
         }
         for (infoDiBaSAP& h : testate) {
@@ -440,7 +439,7 @@ short CErpExchange::ExportDistinteSAP() {
                 r.SetCampo(3, h.Campo(3));
                 const int gruppo = m_cmd.GetInt(11);
                 const QString codice = m_cmd.GetText(2);
-                const QString idArticolo = C("%.0f", m_cmd.GetDouble(3));
+                const QString idArticolo = numero("%.0f", m_cmd.GetDouble(3));
                 if (gruppo == 1 || gruppo == 2) {
                     r.SetCampo(4, codice);
                     r.SetCampo(5, kNuovo);
@@ -463,10 +462,10 @@ short CErpExchange::ExportDistinteSAP() {
                 r.SetCampo(13, idArticolo);
                 r.SetCampo(14, QString::number(h.IDDIST));
                 r.SetCampo(15, QString::number(m_cmd.GetInt(1)));
-                r.SetCampo(16, C("%.3f", m_cmd.GetDouble(9)));
+                r.SetCampo(16, numero("%.3f", m_cmd.GetDouble(9)));
                 r.SetCampo(17, QStringLiteral("KG"));
                 r.SetCampo(18, QStringLiteral("EUR"));
-                r.SetCampo(19, C("%.5f", m_cmd.GetDouble(10)));
+                r.SetCampo(19, numero("%.5f", m_cmd.GetDouble(10)));
                 records.push_back(r);
                 chiavi.push_back({gruppo, sottogruppo, m_cmd.GetInt(13)});
             }
