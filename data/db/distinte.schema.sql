@@ -4,8 +4,8 @@
 -- with the ERP exchange database, to a connection on the machines database,
 -- so that a creation or an import is one transaction over both.
 --
--- FRxAs400 is "E" once the ERP has taken the bill over; blank, empty or null
--- before. A line's CODICE "*", blank, empty or null: no ERP code yet.
+-- FRxAs400 is "E" (in any case) once the ERP has taken the bill over; blank,
+-- empty or null before. A line's CODICE "*", blank, empty or null: no ERP code yet.
 
 CREATE TABLE "DISTINTE_BASI" (
     "IDDIST"       INTEGER PRIMARY KEY,
@@ -16,7 +16,7 @@ CREATE TABLE "DISTINTE_BASI" (
     "Peso"         REAL,
     "MDD"          REAL,
     "FTxAs400"     TEXT,
-    "FRxAs400"     TEXT,
+    "FRxAs400"     TEXT COLLATE NOCASE,
     "CostoTotale"  REAL,
     "CoeffCosto"   REAL
 );

@@ -516,3 +516,16 @@ TEST_F(ErpFixture, NewArticlesGoOutAndComeBack) {
                      "WHERE IDArticolo IN (1010, 1011, 1012) ORDER BY IDArticolo"_qs),
               (QStringList{u"MP7001000000 40.5 0"_qs, u"* 0.0 1"_qs, u" 0.0 1"_qs}));
 }
+
+TEST_F(ErpFixture, TakenOverFlagIsReadWithoutCase) {
+    // A bill flagged "e" (by hand, or by an older tool) is taken over like
+    // one flagged "E": it is neither exported again nor read back.
+    ASSERT_TRUE(cmd.ExecuteSql(u"UPDATE DISTINTE_BASI SET FRxAs400 = 'e' WHERE IDDIST = 3"_qs));
+    ASSERT_EQ(erp->ExportDistinteSAP(), CErpExchange::EsportaFatto);
+    EXPECT_EQ(erp->DistinteEsportate(), std::vector<int>{1});
+    ASSERT_EQ(runErp({}), 0);
+    ASSERT_EQ(erp->ImportCodiciSAP(), CErpExchange::ImportaFatto);
+    EXPECT_EQ(erp->DistinteAcquisite(), 1);
+    EXPECT_EQ(column(u"SELECT FRxAs400 FROM DISTINTE_BASI ORDER BY IDDIST"_qs),
+              (QStringList{u"E"_qs, u"E"_qs, u"e"_qs}));
+}
