@@ -529,3 +529,35 @@ TEST_F(ErpFixture, TakenOverFlagIsReadWithoutCase) {
     EXPECT_EQ(column(u"SELECT FRxAs400 FROM DISTINTE_BASI ORDER BY IDDIST"_qs),
               (QStringList{u"E"_qs, u"E"_qs, u"e"_qs}));
 }
+
+TEST_F(ErpFixture, ExportCommandNamesWhatStoppedIt) {
+    // The command's text for each result of the export; an old file goes
+    // when nothing is waiting.
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        short result;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"nothing waiting",
+         [&] { ASSERT_TRUE(cmd.ExecuteSql(u"UPDATE DISTINTE_BASI SET FRxAs400 = 'E'"_qs)); },
+         CErpExchange::EsportaNulla, "No bill of materials is waiting"},
+        {"cancelled", [&] { erp->SetPump([] { return false; }); }, CErpExchange::EsportaAnnullata,
+         "not completed"},
+        {"table", [&] { ASSERT_TRUE(cmd.ExecuteSql(u"DROP TABLE KCOFFTEMPI"_qs)); },
+         CErpExchange::EsportaTabelle, "not completed"},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        c.arrange();
+        ASSERT_TRUE(zantest::writeAll(erp->PathExport(), "old export\r\n"));
+        notes->clear();
+        EXPECT_EQ(erp->OnEsportaSAP(), c.result) << c.what;
+        const QString shown = notes->texts().join(u'\n');
+        EXPECT_TRUE(shown.contains(QStringLiteral("No ERP return file"))) << c.what;
+        EXPECT_TRUE(shown.contains(QLatin1String(c.text))) << c.what << ": " << shown.toStdString();
+        EXPECT_EQ(QFile::exists(erp->PathExport()), c.result != CErpExchange::EsportaNulla) << c.what;
+    }
+}
