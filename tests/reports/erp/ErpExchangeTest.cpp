@@ -561,3 +561,25 @@ TEST_F(ErpFixture, ExportCommandNamesWhatStoppedIt) {
         EXPECT_EQ(QFile::exists(erp->PathExport()), c.result != CErpExchange::EsportaNulla) << c.what;
     }
 }
+
+TEST_F(ErpFixture, RefusedUpdatesOfTheImportAreUndoneAloneAndTheRestGoesOn) {
+    ASSERT_EQ(erp->ExportDistinteSAP(), 0);
+    ASSERT_EQ(runErp({}), 0);
+    // The database refuses to take bill 1 over and to code line 7.
+    ASSERT_TRUE(cmd.ExecuteSql(u"CREATE TEMP TRIGGER no_bill BEFORE UPDATE ON DISTINTE_BASI "
+                               "WHEN NEW.IDDIST = 1 BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs));
+    ASSERT_TRUE(cmd.ExecuteSql(u"CREATE TEMP TRIGGER no_line BEFORE UPDATE ON DISTINTE_BASI_ARTICOLI "
+                               "WHEN NEW.IDDISTF = 7 BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs));
+    notes->clear();
+    ASSERT_EQ(erp->ImportCodiciSAP(), CErpExchange::ImportaFatto);
+    const QString shown = notes->texts().join(u'\n');
+    EXPECT_TRUE(shown.contains(u"Bill 1 cannot be updated in [DISTINTE_BASI]"_qs)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(u"line 7 of [DISTINTE_BASI_ARTICOLI]"_qs)) << shown.toStdString();
+    EXPECT_EQ(column(u"SELECT IDDIST FROM DISTINTE_BASI WHERE FRxAs400 = 'E' ORDER BY IDDIST"_qs),
+              (QStringList{u"2"_qs, u"3"_qs}));
+    EXPECT_EQ(column(u"SELECT IDDISTF FROM DISTINTE_BASI_ARTICOLI "
+                     "WHERE CODICE = '*' OR CODICE = '' OR CODICE IS NULL"_qs),
+              QStringList{u"7"_qs});
+    EXPECT_EQ(erp->DistinteAcquisite(), 1);
+    EXPECT_EQ(erp->CodiciImportati(), 2);
+}
