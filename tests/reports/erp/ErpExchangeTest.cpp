@@ -583,3 +583,21 @@ TEST_F(ErpFixture, RefusedUpdatesOfTheImportAreUndoneAloneAndTheRestGoesOn) {
     EXPECT_EQ(erp->DistinteAcquisite(), 1);
     EXPECT_EQ(erp->CodiciImportati(), 2);
 }
+
+TEST_F(ErpFixture, RefusedArticleMasterKeepsTheBillsAndTheReturnFile) {
+    ASSERT_EQ(erp->ExportDistinteSAP(), 0);
+    ASSERT_EQ(runErp({}), 0);
+    ASSERT_TRUE(cmd.ExecuteSql(u"CREATE TEMP TRIGGER no_master BEFORE UPDATE ON ARTICOLI "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs));
+    const QStringList master = column(u"SELECT ifnull(Codice, '') FROM ARTICOLI ORDER BY IDArticolo"_qs);
+    notes->clear();
+    EXPECT_EQ(erp->ImportCodiciSAPMsg(true), CErpExchange::ImportaArticoli);
+    EXPECT_TRUE(notes->texts().join(u'\n').contains(u"The article master cannot take the ERP codes"_qs));
+    // The bills and lines already taken stay; the master is as it was, and
+    // the return file waits for the next read.
+    EXPECT_EQ(column(u"SELECT IDDIST FROM DISTINTE_BASI WHERE FRxAs400 = 'E' ORDER BY IDDIST"_qs),
+              (QStringList{u"1"_qs, u"2"_qs, u"3"_qs}));
+    EXPECT_EQ(erp->CodiciImportati(), 3);
+    EXPECT_EQ(column(u"SELECT ifnull(Codice, '') FROM ARTICOLI ORDER BY IDArticolo"_qs), master);
+    EXPECT_TRUE(QFile::exists(erp->PathReturn()));
+}
