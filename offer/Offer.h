@@ -1007,7 +1007,7 @@ public:
     // Ends the run and tells where the document was saved (not after a
     // cancelled or failed fill).
     void CloseDocumentoWord(class WordDocument* documento);
-    // Opens the specification document of a section id; null (and
+    // Opens the tender document of a section id; null (and
     // CapitolatoTrovato false) when the id has none.
     class CDocumentoCapitolato* InsertCapitolatoWord(int idSezione, class CApplicazioneWord* app);
     // Replaces every "[n]" of the document by the value; always true.

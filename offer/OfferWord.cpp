@@ -22,7 +22,7 @@ namespace zan {
 
 namespace {
 
-// Columns of the specification-document rows.
+// Columns of the tender-document rows.
 enum Colonna {
     cIdSezione = 1,
     cNomeFile = 2,
@@ -86,7 +86,7 @@ QString CartellaDocumenti(const COffer& o) {
     return Assoluta(v.isEmpty() ? installazione : v);
 }
 
-// The specification documents of the print language: Path\WORDCAPITOLATI,
+// The tender documents of the print language: Path\WORDCAPITOLATI,
 // default the installation folder + "WordDoc/", the edition folder, then
 // the name of the print language's table.
 QString CartellaCapitoliLingua(const COffer& o) {
@@ -195,7 +195,7 @@ void CApplicazioneWord::Copia(const WordDocument& documento) {
 void CApplicazioneWord::SegnalaCapitolato(const QString& percorso, const QString& motivo) {
     if (segnalati_.contains(percorso)) return;
     segnalati_.insert(percorso);
-    Avvisa(Messaggio(104034, "The specification document '%1' cannot be read (%2): its part is left out.")
+    Avvisa(Messaggio(104034, "The tender document '%1' cannot be read (%2): its part is left out.")
                .arg(percorso, motivo));
 }
 
@@ -207,10 +207,10 @@ WordDocument* COffer::OpenDocumentoWord(bool completo) {
     NomeDocumentoWord.clear();
     const int linea = GetLineaProdotto();
 
-    // The shipped specification documents and the base document.
+    // The shipped tender documents and the base document.
     const QString capitoli = CartellaCapitoliLingua(*this);
     if (capitoli.isEmpty()) {
-        Avvisa(Messaggio(104035, "The folder of the specification documents is not known: no offer document "
+        Avvisa(Messaggio(104035, "The folder of the tender documents is not known: no offer document "
                                  "is made."));
         return nullptr;
     }

@@ -1,16 +1,16 @@
 #pragma once
 // The offer's word-processing document (.docx): a general part, one part per
 // section in section order and a closing part, each taken from the
-// specification document of its section id (a .docx of the shipped
-// specification folder of the print language), its placeholders "[n]" filled
+// tender document of its section id (a .docx of the shipped
+// tender-documents folder of the print language), its placeholders "[n]" filled
 // and its body appended to the offer document. The offer document starts
 // from the shipped base document "Normal.docx" of that folder (page header
 // with the customer reference [999], styles, page set-up).
 //
 // Everything is done in memory through platform/office's WordDocument: the
-// "copy all" of a specification document keeps its filled body in the
+// "copy all" of a tender document keeps its filled body in the
 // application object, the "paste" appends it to the offer document, and a
-// specification document closed without saving is simply dropped. Only the
+// tender document closed without saving is simply dropped. Only the
 // offer document is written, through the atomic file writer.
 #include "platform/db/Recordset.h"
 #include "platform/office/WordDocument.h"
@@ -37,7 +37,7 @@ QString LetterePosizioneWord(int posizione);
 // through COffer::CleanNomeFile.
 QString NomeDocumentoWordOfferta(COffer& offerta, const QString& utente, bool completo, int lineaProdotto);
 
-// One specification document open for a fill, in memory.
+// One tender document open for a fill, in memory.
 class CCapitolatoWord final : public CDocumentoCapitolato {
 public:
     CCapitolatoWord(CApplicazioneWord& app, WordDocument documento) : app_(app), doc_(std::move(documento)) {}
@@ -56,8 +56,8 @@ private:
 };
 
 // The word processor of one run: the offer document, the rows of the
-// specification documents (a view of the start-up rowset), the open
-// specification document and the copied part.
+// tender documents (a view of the start-up rowset), the open
+// tender document and the copied part.
 class CApplicazioneWord final : public CDocumentoWord {
 public:
     CApplicazioneWord(COffer& offerta, db::Recordset righe);
@@ -70,21 +70,21 @@ public:
     db::Recordset& Righe() { return righe_; }
     WordDocument& DocumentoOfferta() { return offerta_doc_; }
 
-    // Opens a specification document as the open one (the one before is
+    // Opens a tender document as the open one (the one before is
     // dropped); null with the reason when it cannot be read.
     CCapitolatoWord* ApriCapitolato(const QString& percorso, QString* errore);
     void ChiudiCapitolato(CCapitolatoWord* documento);
     // The copied part (null when nothing was copied) and the copy.
     const WordDocument* Appunti() const { return appunti_.get(); }
     void Copia(const WordDocument& documento);
-    // Tells once per file that a specification document cannot be read.
+    // Tells once per file that a tender document cannot be read.
     void SegnalaCapitolato(const QString& percorso, const QString& motivo);
 
     // The state of the run: the user cancelled a fill of it; a fill or
     // save failed (either way no success message at the end).
     bool annullato = false;
     bool fallito = false;
-    // Where the specification documents of the print language lie ("/" at the end).
+    // Where the tender documents of the print language lie ("/" at the end).
     QString cartellaCapitolati;
 
 private:

@@ -1,7 +1,7 @@
 // The offer document of the twelve-section demo unit: the base document
 // opened and saved, the general part, the parts of the twelve sections and
 // the closing part filled and appended, the header filled and the document
-// saved again, on the demo catalogue with the shipped specification rows,
+// saved again, on the demo catalogue with the shipped tender-text rows,
 // documents and texts (the staged databases). Building and pricing the unit is not timed.
 // Target: below 300 ms.
 #include "bench/support/BenchDatabases.h"
@@ -42,7 +42,7 @@ private:
     QString documenti_;
 };
 
-// The staged catalogue (every section kind's rows, the specification rows),
+// The staged catalogue (every section kind's rows, the tender-text rows),
 // as start-up loads it.
 struct World {
     db::Database macchine, prezzi;

@@ -2,7 +2,7 @@
 -- and English: the general part's construction texts (103000 to 103360 and
 -- the thermal-break text 99160 they share with the print texts), the wait
 -- window's caption and the saved-file message, the run's error messages,
--- the texts of the specification documents' substitution rows (104300 on)
+-- the texts of the tender documents' substitution rows (104300 on)
 -- and the long print texts (DESCR1) of the option values the rows print.
 -- Group 51: the offer document.
 
@@ -68,9 +68,9 @@ INSERT INTO "W51" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (51, 104033, 'Il nome del documento offerta ''%1'' non è un file della cartella ''%2''.',
  'The offer document''s name ''%1'' does not name a file of ''%2''.'),
 (51, 104034, 'Il capitolato ''%1'' non si può leggere (%2): la sua parte è omessa.',
- 'The specification document ''%1'' cannot be read (%2): its part is left out.'),
+ 'The tender document ''%1'' cannot be read (%2): its part is left out.'),
 (51, 104035, 'La cartella dei capitolati non è nota: il documento offerta non è stato creato.',
- 'The folder of the specification documents is not known: no offer document is made.'),
+ 'The folder of the tender documents is not known: no offer document is made.'),
 (51, 104036, 'Una parte del documento offerta non si può aggiungere: %1', 'A part of the offer document cannot be added: %1'),
 -- substitution rows: the fan
 (51, 104300, 'Motore antideflagrante ATEX, certificato per la zona 2.', 'ATEX explosion-proof motor, certified for zone 2.'),

@@ -1,7 +1,7 @@
--- The specification documents of the offer's word-processing document: one
+-- The tender documents of the offer's word-processing document: one
 -- head row per section id (0 the general part, 1000 the closing part, the
 -- section types, 210 and 211 the plug fans) with the document's file name
--- in the print language's specification folder, and the substitution rows
+-- in the print language's tender-documents folder, and the substitution rows
 -- of each document. TIPOSOST: 1 the text of IDDESCR when the section's
 -- option IDACC has the value IDVALACC (a row with IDDESCR that does not
 -- match leaves the placeholder to the next row; one without IDDESCR gives

@@ -1,4 +1,4 @@
-// The section's specification text for the word processor's offer document.
+// The section's tender text for the word processor's offer document.
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/OfferDocument.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The word processor's offer document as the sections see it when they write
-// their specification texts into it: the specification document of a
-// section type, opened from the specification-text rows, its placeholders
+// their tender texts into it: the tender document of a
+// section type, opened from the tender-text rows, its placeholders
 // filled for a section, its whole text copied for the offer document and
 // the document closed. The offer-document code implements both interfaces;
 // the tests record the calls.
@@ -11,7 +11,7 @@ namespace zan {
 
 class CBaseSect;
 
-// The specification document of one section type, open in the word processor.
+// The tender document of one section type, open in the word processor.
 class CDocumentoCapitolato {
 public:
     virtual ~CDocumentoCapitolato() = default;
@@ -32,14 +32,14 @@ public:
 class CDocumentoWord {
 public:
     virtual ~CDocumentoWord() = default;
-    // Sets the filter of the specification-text rows ("" none); the rows
+    // Sets the filter of the tender-text rows ("" none); the rows
     // then start at the first row of the filter.
     virtual void FiltraCapitolati(const QString& filtro) = 0;
-    // Opens the specification document of a section type; null when the
+    // Opens the tender document of a section type; null when the
     // type has none. The document stays the word processor's.
     virtual CDocumentoCapitolato* InsertCapitolato(int idSezione) = 0;
     // Replaces the placeholders "[n]" of the document with the section's
-    // texts, by the specification-text rows from the current one on; false
+    // texts, by the tender-text rows from the current one on; false
     // when a row needs a section that is missing.
     virtual bool ReplaceTesto(CDocumentoCapitolato& documento, int idSezione, CBaseSect* sezione) = 0;
 };

@@ -110,7 +110,7 @@ QByteArray Docx(const QStringList& paragrafi, const QString& intestazione = {}) 
     return out;
 }
 
-// The specification rows of a fixture: IDSEZIONE, NOMEFILESTD, IDNOMEFILE,
+// The tender-text rows of a fixture: IDSEZIONE, NOMEFILESTD, IDNOMEFILE,
 // IDNOMEFILERIGHE, TIPOSOST, NUMERO, IDACC, IDVALACC, IDDESCR.
 db::Recordset Righe(const std::vector<QVariantList>& righe) {
     return db::Recordset::fromRows({"IDSEZIONE", "NOMEFILESTD", "IDNOMEFILE", "IDNOMEFILERIGHE", "TIPOSOST",
@@ -588,7 +588,7 @@ TEST_F(OfferWordRun, BadInputIsToldAndWritesNoFile) {
              t.scrivi("Normal.docx", z);
          },
          "The base document"},
-        {"no specification folder for the print language",
+        {"no tender-documents folder for the print language",
          [](OfferWordRun& t) { QDir(t.capitoli_ + "Italiano").removeRecursively(); }, "The base document"},
         {"a documents folder under a file",
          [](OfferWordRun& t) {
@@ -623,7 +623,7 @@ TEST_F(OfferWordRun, BadInputIsToldAndWritesNoFile) {
     }
 }
 
-TEST_F(OfferWordRun, AnUnreadableSpecificationDocumentIsLeftOutAndToldOnce) {
+TEST_F(OfferWordRun, AnUnreadableTenderDocumentIsLeftOutAndToldOnce) {
     scrivi(QStringLiteral("F.docx"), "PK but not a package");
     auto o = offerta();
     o->InsertSezione(2, filtro());
@@ -634,7 +634,7 @@ TEST_F(OfferWordRun, AnUnreadableSpecificationDocumentIsLeftOutAndToldOnce) {
     o->CloseDocumentoWord(d);
     const QStringList t = note_->texts();
     ASSERT_EQ(t.size(), 2) << t.join(u'\n').toStdString();
-    EXPECT_TRUE(t[0].startsWith(QLatin1String("The specification document"))) << t[0].toStdString();
+    EXPECT_TRUE(t[0].startsWith(QLatin1String("The tender document"))) << t[0].toStdString();
     EXPECT_TRUE(t[1].startsWith(QLatin1String("File '")));
 }
 
@@ -657,7 +657,7 @@ TEST_F(OfferWordRun, FoldersOfTheProfileAndOfTheEdition) {
     };
     for (const Caso& c : casi) {
         SetLineaProdotto(c.linea);
-        // The specification documents of line 2 lie in their own Jov folder.
+        // The tender documents of line 2 lie in their own Jov folder.
         QDir().mkpath(capitoli_ + QStringLiteral("Jov/Italiano"));
         QFile::copy(capitoli_ + QStringLiteral("Italiano/Normal.docx"),
                     capitoli_ + QStringLiteral("Jov/Italiano/Normal.docx"));
@@ -690,7 +690,7 @@ TEST_F(OfferWordRun, FoldersOfTheProfileAndOfTheEdition) {
 
 namespace {
 
-// The demo catalogue with the shipped rows of the specification documents.
+// The demo catalogue with the shipped rows of the tender documents.
 class OfferWordDemo : public zantest::ModelFixture {
 protected:
     void SetUp() override {
@@ -823,7 +823,7 @@ TEST_F(OfferWordDemo, TheOfficeSuiteOpensTheDemoOffersDocument) {
           "Condizioni di fornitura", "Sezione di umidificazione a vapore"}},
         {"English",
          "word_demo_offer_English",
-         {"Technical specification", "Construction", "Supply fan", "Terms of supply",
+         {"Technical description", "Construction", "Supply fan", "Terms of supply",
           "Steam humidifier section"}},
     };
     for (const Lingua& l : lingue) {

@@ -141,7 +141,7 @@ TEST_F(PrintCommands, TheOfferDocumentOnlyWritesTheDocumentAndTellsWhere) {
     ASSERT_TRUE(cartella.isValid());
     Profile& profilo = program.app->profile();
     profilo.WriteProfileString(QStringLiteral("Path"), QStringLiteral("WORDDOC"), cartella.path());
-    // The specification documents as the build stages them (the started
+    // The tender documents as the build stages them (the started
     // program's folder holds a copy of the other shipped folders only).
     profilo.WriteProfileString(QStringLiteral("Path"), QStringLiteral("WORDCAPITOLATI"),
                                zantest::stage(QStringLiteral("WordDoc")));

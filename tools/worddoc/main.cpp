@@ -1,4 +1,4 @@
-// Makes the shipped specification documents (.docx) from their text sources:
+// Makes the shipped tender documents (.docx) from their text sources:
 //
 //   zan_worddoc <source folder> <output folder> [brand]
 //

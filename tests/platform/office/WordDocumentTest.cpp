@@ -816,7 +816,7 @@ TEST(WordDocument, TheOfficeSuiteConvertsTheDocumentToPdf) {
 
     Fixture general;
     general.body = QStringLiteral(
-        "<w:p><w:r><w:rPr><w:b/><w:sz w:val=\"36\"/></w:rPr><w:t>Technical specification [</w:t></w:r>"
+        "<w:p><w:r><w:rPr><w:b/><w:sz w:val=\"36\"/></w:rPr><w:t>Technical description [</w:t></w:r>"
         "<w:r><w:t>1]</w:t></w:r></w:p>"
         "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders><w:top w:val=\"single\" "
         "w:sz=\"4\"/>"
@@ -854,8 +854,8 @@ TEST(WordDocument, TheOfficeSuiteConvertsTheDocumentToPdf) {
     ASSERT_TRUE(QFile::exists(pdf));
     const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
     for (const char* s :
-         {"Technical specification ROSSI-7", "Self-supporting frame", "50 mm", "sandwich panels",
-          "Model ZX 12", "Fan EC 4 kW", "1.", "Fan section", "2.", "Coil section", "www.example.com"})
+         {"Technical description ROSSI-7", "Self-supporting frame", "50 mm", "sandwich panels", "Model ZX 12",
+          "Fan EC 4 kW", "1.", "Fan section", "2.", "Coil section", "www.example.com"})
         EXPECT_TRUE(text.contains(QLatin1String(s))) << s << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(u'[')) << text.toStdString();
     EXPECT_EQ(text.count(u'\f'), 2) << "two pages"; // the page break

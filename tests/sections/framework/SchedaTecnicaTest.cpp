@@ -1,4 +1,4 @@
-// The section's specification text for the offer document, against a
+// The section's tender text for the offer document, against a
 // word processor that records what it is asked.
 #include "sections/framework/BaseSect.h"
 
@@ -48,7 +48,7 @@ public:
 
 } // namespace
 
-TEST(SchedaTecnica, TheSpecificationTextIsFilledCopiedAndClosed) {
+TEST(SchedaTecnica, TheTenderTextIsFilledCopiedAndClosed) {
     struct Case {
         const char* name;
         bool word, given, typeHasDocument;
@@ -86,5 +86,5 @@ TEST(SchedaTecnica, TheRowsAreFilteredByTheTypeAsked) {
     EXPECT_TRUE(s.FillSchedaTecnica(nullptr, &word, 21));
     ASSERT_GE(word.log.size(), 3);
     EXPECT_EQ(word.log[1], QStringLiteral("filter 'IDSEZIONE = 21'"));
-    EXPECT_EQ(word.log[2], QStringLiteral("insert 10")) << "the section's own specification document";
+    EXPECT_EQ(word.log[2], QStringLiteral("insert 10")) << "the section's own tender document";
 }
