@@ -1,0 +1,1 @@
+-- Texts of the bill-of-materials grid: group captions, module labels, column headers.

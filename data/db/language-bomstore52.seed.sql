@@ -1,0 +1,1 @@
+-- Texts of the stored bill: labour-time labels and the creation's messages.

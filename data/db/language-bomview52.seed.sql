@@ -1,0 +1,1 @@
+-- Texts of the bill-of-materials view, its commands and the job-number dialog.
