@@ -58,6 +58,19 @@ bool SenzaCodice(const QString& codice) {
     return c.isEmpty() || c == QLatin1String("*");
 }
 
+// The internal code of an element: its price code, none for one priced by a
+// formula ("=...").
+QString CodiceInterno(const elemdistbase& e) {
+    return e.codicePrezzo.trimmed().startsWith(u'=') ? QString() : e.codicePrezzo;
+}
+
+// The quantity a structure entry is priced by: its priced amount (the
+// weight of an entry sold by the kilogram, where the quantity holds the
+// metres), else its quantity.
+double QuantitaPrezzata(const infoCompStrut& c) {
+    return c.Valore1 != 0 ? c.Valore1 : c.Quantita;
+}
+
 bool MisuraInKg(const QString& um) {
     return um.contains(QLatin1String("kg"), Qt::CaseInsensitive);
 }
@@ -159,13 +172,13 @@ private:
         for (int k = 0; k < n; ++k) {
             if (k == 4 || k == 9 || k == 10 || k == 14 || k == 13) continue;
             const infoCompStrut& c = voci[size_t(k)];
-            double quantita = c.Quantita, totale = Importo(c.Prezzo2);
+            if (c.Quantita == 0 && !(k == 8 && n > 13 && voci[13].Quantita != 0)) continue;
+            double quantita = QuantitaPrezzata(c), totale = Importo(c.Prezzo2);
             // The gasket of the omegas joins the gasket of the frame.
             if (k == 8 && n > 13) {
-                quantita += voci[13].Quantita;
+                quantita += QuantitaPrezzata(voci[13]);
                 totale += Importo(voci[13].Prezzo2);
             }
-            if (quantita == 0) continue;
             voce(c, gruppo, i, quantita, totale);
         }
         AddLamieratiModulo(m, i, 1);
@@ -180,7 +193,7 @@ private:
             const infoCompStrut& c = voci[size_t(k)];
             if (!presa || c.Quantita == 0) continue;
             if (k != 4) {
-                voce(c, gruppo, i, c.Quantita, Importo(c.Prezzo2));
+                voce(c, gruppo, i, QuantitaPrezzata(c), Importo(c.Prezzo2));
                 continue;
             }
             for (const ProfiliDim& p : o.PannelliSoloLamieraModulo) {
@@ -291,6 +304,16 @@ private:
         return true;
     }
 
+    // The section name of an element; one made without it takes that of
+    // another element of its section, else the section's own.
+    QString nomeSezione(const elemdistbase& e, CBaseSect& s) const {
+        if (!e.nomeSezione.trimmed().isEmpty()) return e.nomeSezione;
+        for (const elemdistbase& altro : o.DistintaBase)
+            if (altro.posizione == e.posizione && !altro.nomeSezione.trimmed().isEmpty())
+                return altro.nomeSezione;
+        return s.GetNomeSezione(0).trimmed();
+    }
+
     bool AddGruppiSezioni(const infoPannelliSezione& m, int i) {
         if (m.TipoModulo > 0) {
             if (linea2) AddLamieratiModulo(m, i, 0);
@@ -309,12 +332,14 @@ private:
                 ++contatore;
                 ultimaPosizione = e.posizione;
             }
-            d.Sezioni().push_back({s, e.nomeSezione, e.posizione});
+            // Elements made without a section name take their section's,
+            // so that one section makes one group.
+            const QString nome = nomeSezione(e, *s);
+            d.Sezioni().push_back({s, nome, e.posizione});
             if (d.SezioniGruppi().empty() || d.SezioniGruppi().back().sezione != s)
-                d.SezioniGruppi().push_back({s, e.nomeSezione, e.posizione});
+                d.SezioniGruppi().push_back({s, nome, e.posizione});
             const QString gruppo =
-                linea2 ? e.nomeSezione
-                       : QString::asprintf("%02d %s", contatore, qUtf8Printable(e.nomeSezione));
+                linea2 ? nome : QString::asprintf("%02d %s", contatore, qUtf8Printable(nome));
             if (!elemento(e, gruppo, i)) return false;
         }
         return true;
@@ -351,7 +376,7 @@ private:
 
         if (linea2) {
             r[ColCodice] = e.codiceArticolo;
-            r[ColCodInterno] = e.codicePrezzo;
+            r[ColCodInterno] = CodiceInterno(e);
             aggiungi(std::move(r), e.pesoUnitario);
             return true;
         }
@@ -377,7 +402,7 @@ private:
             r[ColNuovoCodice] = false;
             r[ColNuovoArticolo] = true;
             CArticoliAccessor a;
-            a.CodInterno = e.codicePrezzo;
+            a.CodInterno = CodiceInterno(e);
             a.Descrizione = descrizione;
             a.Desc1 = linea1;
             a.Desc2 = lineaDue;

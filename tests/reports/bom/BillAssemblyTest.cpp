@@ -388,6 +388,13 @@ TEST_F(Distinta, StructureAndSheetMetalGroups) {
             c.Prezzo2 = DoubleToCurrency(2);
             c.Peso = 1;
         }
+    // Profiles sold by the kilogram: the quantity holds their metres, the
+    // priced amount their weight.
+    infoCompStrut& profili = o().Moduli[0].ComponentiStruttura[0];
+    profili.UnitaMisura = QStringLiteral("KG");
+    profili.Quantita = 3;
+    profili.Valore1 = 6;
+    profili.Prezzo2 = DoubleToCurrency(12);
     ProfiliDim pannello;
     pannello.Tipo = 5;
     pannello.Codice = QStringLiteral("PANN46");
@@ -416,6 +423,11 @@ TEST_F(Distinta, StructureAndSheetMetalGroups) {
     ASSERT_NE(guarnizione, struttura.end());
     EXPECT_DOUBLE_EQ((*guarnizione)[ColQuantita].toDouble(), 2);
     EXPECT_DOUBLE_EQ((*guarnizione)[ColImporto].toDouble(), 4);
+    const RigaDistinta& kg = struttura[1];
+    EXPECT_EQ(kg[ColDescrizione].toString(), "V0");
+    EXPECT_DOUBLE_EQ(kg[ColQuantita].toDouble(), 6);
+    EXPECT_DOUBLE_EQ(kg[ColImporto].toDouble(), 12);
+    EXPECT_DOUBLE_EQ(kg[ColPesoTotale].toDouble(), 6);
     EXPECT_EQ(descrizioni(kGruppoLamiere, 1), QStringList({"V9", "V10", "V14", "V15"}));
     EXPECT_EQ(descrizioni(kGruppoLamiere, 2), QStringList({"V4 PANN46", "V9"}));
     const auto lamiere = gruppo(QLatin1String(kGruppoLamiere));
@@ -441,6 +453,7 @@ protected:
         text::SetArchiveFolder(stage(QStringLiteral("archivi")));
         ASSERT_TRUE(theTextTable.Open(QStringLiteral("English"), -1));
         ASSERT_TRUE(theTextTableEdition.Open(QStringLiteral("English"), 7));
+        ASSERT_TRUE(thePrintTextTable.Open(QStringLiteral("English"), -1)); // the sections' names
         for (const char* f : {kFileDistinte, kFileGestionaleSAP}) {
             const QString to = QDir(dir_.path()).filePath(QLatin1String(f));
             ASSERT_TRUE(QFile::copy(stage(QStringLiteral("archivi/") + QLatin1String(f)), to));
@@ -456,12 +469,15 @@ protected:
         ds_.Close();
         theTextTable.Close();
         theTextTableEdition.Close();
+        thePrintTextTable.Close();
         text::SetArchiveFolder(QString());
     }
-    void Prezza(bool (*build)(COffer&, int, QString*)) {
+    void Prezza(bool (*build)(COffer&, int, QString*), int taglia = int(demo::kTaglioUnitaDemo)) {
         QString why;
-        ASSERT_TRUE(build(*o_, int(demo::kTaglioUnitaDemo), &why)) << why.toStdString();
+        ASSERT_TRUE(build(*o_, taglia, &why)) << why.toStdString();
         ASSERT_TRUE(o_->LoadComponentiStruttura());
+        // The sections hand their elements to the unit only outside the test mode.
+        o_->TestMode = false;
         o_->GetPrice(false, {}, true);
         ASSERT_TRUE(o_->HasPrezzo()) << o_->MotivoPrezzo.toStdString();
     }
@@ -493,6 +509,21 @@ TEST_F(DistintaDemo, TechnicalCompartmentUnitGolden) {
     EXPECT_TRUE(g.GetRiga(0).didascalia);
     EXPECT_TRUE(g.GetRiga(0).testo.startsWith(QLatin1String("Sezioni: MODULO A")));
     EXPECT_TRUE(g.GetRiga(1).testo.startsWith(QLatin1String("Group: ")));
+}
+
+// The stacked unit of the largest size: its mixing box at the split makes a
+// module of two parts, one on each level.
+TEST_F(DistintaDemo, SplitModuleUnitGolden) {
+    Apri(1);
+    Prezza(BuildDemoUnitSovrapposta, 3);
+    std::vector<int> parti;
+    for (const infoPannelliSezione& m : o_->Moduli)
+        parti.push_back(m.TipoModulo);
+    ASSERT_EQ(parti, (std::vector<int>{0, 0, 1, 0}));
+    QString errore;
+    ASSERT_TRUE(RiempiDistinta(*o_, &cmd_, d_, &errore)) << errore.toStdString();
+    EXPECT_TRUE(matchesGolden(DumpDistinta(d_, IntestazioniDistinta()).toUtf8(),
+                              QStringLiteral("tests/reports/bom/golden/modulo-diviso.txt")));
 }
 
 TEST_F(DistintaDemo, ProductLineTwoUnitGolden) {
