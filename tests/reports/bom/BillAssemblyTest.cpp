@@ -441,6 +441,58 @@ TEST_F(Distinta, StructureAndSheetMetalGroups) {
     EXPECT_EQ(d_.Righe().front()[ColModulo].toString(), "MODULO A 1/2");
 }
 
+// Sheet-metal parts and items: enabled parts of a quantity only, a module's
+// by their group in product line 1 and all of them in product line 2 (under
+// the module's caption, the exchanger's when it holds one); the unit's lists
+// in the first module's groups; unit "NR" when a part has none, the unit
+// price from the part's total, the unit weight from its total weight.
+TEST_F(Distinta, SheetMetalPartsOfModulesAndUnit) {
+    sezione(SezRecuperatoreStatico);
+    infoPannelliSezione& m = modulo(1, 1);
+    m.Sezioni = {o().GetSezione(0)};
+    auto parte = [](const char* codice, int gruppo, double quantita, bool abilitata = true) {
+        CQuotaLamiera p;
+        p.codice = QString::fromLatin1(codice);
+        p.intero28 = gruppo;
+        p.valori[14] = quantita;
+        p.abilitata = abilitata;
+        p.prezzo = DoubleToCurrency(8 * quantita);
+        p.peso = 0.5 * quantita;
+        p.unitaMisura.clear();
+        return p;
+    };
+    m.Lamiere = {parte("STAFFA", 1, 4), parte("TRAVERSO", 2, 2), parte("SPENTA", 1, 3, false),
+                 parte("NULLA", 2, 0)};
+    CQuotaLamiera quadro = parte("QEREG", 0, 1);
+    quadro.testo32 = QStringLiteral("QE-2");
+    o().LamieratiQuadroRegolazione = {quadro};
+    ASSERT_TRUE(riempi());
+    auto codici = [&](const QString& didascalia) {
+        QStringList out;
+        for (const RigaDistinta& r : gruppo(didascalia))
+            out << r[ColDescrizione].toString();
+        return out;
+    };
+    EXPECT_EQ(codici(QLatin1String(kGruppoStruttura)), QStringList({"STAFFA", "QEREG"}));
+    EXPECT_EQ(codici(QLatin1String(kGruppoLamiere)), QStringList({"TRAVERSO"}));
+    const RigaDistinta& staffa = gruppo(QLatin1String(kGruppoStruttura))[0];
+    EXPECT_EQ(staffa[ColUm].toString(), "NR");
+    EXPECT_DOUBLE_EQ(staffa[ColPrezzo].toDouble(), 8);
+    EXPECT_DOUBLE_EQ(staffa[ColImporto].toDouble(), 32);
+    EXPECT_DOUBLE_EQ(staffa[ColPesoUnitario].toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(staffa[ColPesoTotale].toDouble(), 2);
+    EXPECT_EQ(gruppo(QLatin1String(kGruppoStruttura))[1][ColModulo].toString(), "MODULO A");
+    SetLineaProdotto(2);
+    ASSERT_TRUE(RiempiDistinta(o(), nullptr, d_));
+    EXPECT_EQ(codici(QStringLiteral("RECUPERATORE STATICO MOD. 1")), QStringList());
+    // A module of its own shows no parts in product line 2; a later part of a split one does.
+    const std::vector<CQuotaLamiera> parti = m.Lamiere;
+    modulo(1, 1, 1).Lamiere = parti;
+    ASSERT_TRUE(RiempiDistinta(o(), nullptr, d_));
+    EXPECT_EQ(codici(QStringLiteral("MODULO 2")), QStringList({"STAFFA", "TRAVERSO"}));
+    EXPECT_EQ(gruppo(QLatin1String(kGruppoStruttura))[0][ColCodInterno].toString(), "QE-2");
+}
+
 // ---- The demo units --------------------------------------------------------------------
 
 // The staged catalogue of a product line, the staged article master copied
