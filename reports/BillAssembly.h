@@ -8,11 +8,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace zan {
 
 class CDBCmdBase;
 class COffer;
+struct elemdistbase;
 
 // The headers of the nineteen columns, from the language database.
 QStringList IntestazioniDistinta();
@@ -25,6 +27,36 @@ bool RiempiDistinta(COffer& offerta, CDBCmdBase* mastro, CDistintaBase& distinta
 
 // The bill as the grid shows it, for the spreadsheet export: the columns with
 // their visibility, a caption row per module and per group, the item rows.
+// `usoInterno` is the profile value Options\Uso Interno: in product line 2 a
+// value other than 0 shows the internal code (column 16).
 CGridModel GrigliaDistinta(const CDistintaBase& distinta, const QStringList& intestazioni);
+CGridModel GrigliaDistinta(const CDistintaBase& distinta, const QStringList& intestazioni, int usoInterno);
+
+// Whether a column is shown, and its width on screen.
+bool ColonnaDistintaVisibile(int colonna, int usoInterno);
+int LarghezzaColonnaDistinta(int colonna, int usoInterno);
+
+// The bill as text, grouped as the grid shows it: a line per module and per
+// group caption, then per item row every cell ("|" between them) and "RED"
+// on a light-red row. Numbers in the C locale.
+QString DumpDistinta(const CDistintaBase& distinta, const QStringList& intestazioni);
+
+// The labels of the transport modules: `parti` holds each module's part
+// number of a split module (0: a module of its own or the first part), in
+// list order; the last `moduliVano` modules are those of the technical
+// compartment (0: the unit has none). "MODULO A", "MODULO B 1/2",
+// "MODULO C VTEC".
+std::vector<QString> EtichetteModuli(const std::vector<int>& parti, int moduliVano);
+
+// The group captions of product line 1.
+inline constexpr const char* kGruppoStruttura = "01 COMPONENTI STRUTTURA";
+inline constexpr const char* kGruppoLamiere = "02 LAVORAZIONE LAMIERE Zan";
+
+// The fields of a bill element that the bill reads besides its named ones:
+// the subgroup (the price item's category) and the code request (the
+// element's spare integer 36 set to 1).
+int SottogruppoElemento(const elemdistbase& e);
+bool RichiestaCodiceElemento(const elemdistbase& e);
+void SetRichiestaCodiceElemento(elemdistbase& e, bool richiesta);
 
 } // namespace zan

@@ -19,6 +19,22 @@ INSERT INTO "ARTICOLI" ("IDArticolo", "Codice", "CodInterno", "Descrizione", "ID
     (1011, '*',            'TELAIO-AL', 'Profilo telaio alluminio',  0,   8,   6.5,  1.1, 0, 0, 1,   0.00, 'Profilo estruso',        '',                    7.20),
     (1012, NULL,           'MANIGLIA',  'Maniglia con serratura',    0,   9,   9.0,  0.3, 0, 0, 1,   0.00, 'Nylon nero',             '',                   11.00);
 
+-- Articles of the demo units' bills, as the English program writes them:
+-- the fan motor and the inspection door are known with their codes, the
+-- pressure gauge is known without an ERP code yet (a code request keeps
+-- its record), and the droplet eliminator has two records of one
+-- description, of which only the second has the element's extra lines: the
+-- bill takes the second and its code. Every other article of the demo bills
+-- is new to the master and is added by the first fill.
+INSERT INTO "ARTICOLI" ("IDArticolo", "Codice", "CodInterno", "Descrizione", "IDTipoSezione", "IDCategoria",
+                        "Costo", "Peso", "RichiestaCodice", "NuovoCodice", "NuovoArticolo", "prezzogest",
+                        "desc1", "desc2", "Prezzo") VALUES
+    (1101, 'MM7001000000', 'MOT4P1.5', 'Fan electric motor',                      21, 4, 210.0, 17.0, 0, 0, 0, 228.40, '', '', 236.00),
+    (1102, 'MP7002000000', 'PORTAISP', 'Hinged inspection door',                  16, 8, 101.0,  9.0, 0, 0, 0, 112.00, '', '', 120.00),
+    (1103, NULL,           'MANOMETRO','Differential pressure gauge 0-500 Pa',    10, 1,  70.0,  0.6, 0, 0, 0,   0.00, '', '', 85.00),
+    (1104, 'MS6001000000', 'SEP-ZN',   'Droplet eliminator in galvanised steel,',  3, 2,  50.0, 26.0, 0, 0, 0,  55.00, 'Double-fold blades', 'Droplet eliminator of a cooling coil', 64.00),
+    (1105, 'MS6002000000', 'SEP-ZN',   'Droplet eliminator in galvanised steel,',  3, 2,  48.0, 26.7, 0, 0, 0,  53.90, 'Single-fold blades', 'Droplet eliminator of a cooling coil', 60.45);
+
 -- Product groups: 400 the finished unit, 200 a transport module, 300 the
 -- sheet-metal work of a module, 35 the other groups of a module; 1 to 12 the
 -- article subgroups of the bill lines.
