@@ -441,14 +441,19 @@ bool CDistintaStore::EsportaTempiDistinta(int numeroCommessa, int idDist) {
                                                                            : c;
             const QString fase =
                 conFase ? m_fasi[size_t(c - 1)].descrizione.left(kLenDescrizioneTempi) : QString();
-            // The key of the row made, read on this connection; the unit row
-            // id may well be 0 or -1.
-            if (m_cmd.InsertAndGetMaxId(insert, QStringLiteral("DISTINTA_TEMPI"), QStringLiteral("IDTEMPO"),
-                                        {o.IDOfferRighe, idDist, numeroCommessa, idcc, v.tipoSezione,
-                                         RoundTo(tempo, 2), RoundTo(v.valore[size_t(c - 1)], 2), v.idModulo,
-                                         v.idSezione, v.descrizione.left(kLenDescrizioneTempi), fase,
-                                         int(o.ANNO)}) < 1)
+            // The row must be made: its key, read on this connection, is
+            // at least 1. (InsertAndGetMaxId names the tables of the main
+            // database only, and its id column IDOfferRighe is here the
+            // unit row, which may well be 0 or -1: the key IDTEMPO is read.)
+            if (!m_cmd.ExecuteSql(insert,
+                                  {o.IDOfferRighe, idDist, numeroCommessa, idcc, v.tipoSezione,
+                                   RoundTo(tempo, 2), RoundTo(v.valore[size_t(c - 1)], 2), v.idModulo,
+                                   v.idSezione, v.descrizione.left(kLenDescrizioneTempi), fase, int(o.ANNO)}))
                 return false;
+            if (m_cmd.Session().changes() < 1 || m_cmd.Session().lastInsertRowId() < 1) {
+                m_cmd.Session().abandonTransactionLevel();
+                return false;
+            }
         }
     }
     return true;
