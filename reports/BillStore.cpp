@@ -15,6 +15,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <exception>
 
 namespace zan {
 
@@ -233,6 +234,34 @@ int CDistintaStore::CreaDistinta(const DatiCommessa& commessa, const CDistintaBa
     // transaction.
     CErpExchange(m_cmd, &m_offerta, QString()).OnEsportaNuoviArticoli();
 
+    int idDist = -1;
+    const int livello = m_cmd.Session().transactionDepth();
+    try {
+        idDist = Memorizza(commessa, distinta, sostituisci, letteraAnno);
+    } catch (const std::exception&) {
+        // Nothing of the creation stays.
+        while (m_cmd.Session().transactionDepth() > livello)
+            m_cmd.Abort();
+        DumpOleDbErrors(db::kFail);
+        m_errore = QStringLiteral("exception");
+        return -1;
+    }
+    if (idDist < 1) return -1;
+
+    // Stored: the unit takes the product code, and only now do the
+    // spreadsheets get the bill.
+    m_codiceProdotto = commessa.codiceProdotto;
+    if (m_esportaExcel) {
+        for (const QString& f : {m_offerta.ExportDistintaBaseExcel(true, commessa.codiceProdotto),
+                                 m_offerta.ExportTempiExcel(true, commessa.codiceProdotto)})
+            if (!f.isEmpty()) m_fileEsportati << f;
+    }
+    return idDist;
+}
+
+int CDistintaStore::Memorizza(const DatiCommessa& commessa, const CDistintaBase& distinta,
+                              std::optional<int> sostituisci, QChar letteraAnno) {
+    const COffer& o = m_offerta;
     if (!m_cmd.BeginTransaction()) {
         Rifiuta(QStringLiteral("Impossibile avviare la transazione della distinta."));
         return -1;
@@ -285,14 +314,6 @@ int CDistintaStore::CreaDistinta(const DatiCommessa& commessa, const CDistintaBa
         return -1;
     }
 
-    // Stored: the unit takes the product code, and only now do the
-    // spreadsheets get the bill.
-    m_codiceProdotto = commessa.codiceProdotto;
-    if (m_esportaExcel) {
-        for (const QString& f : {m_offerta.ExportDistintaBaseExcel(true, commessa.codiceProdotto),
-                                 m_offerta.ExportTempiExcel(true, commessa.codiceProdotto)})
-            if (!f.isEmpty()) m_fileEsportati << f;
-    }
     return idDist;
 }
 

@@ -129,6 +129,9 @@ public:
 
 private:
     bool Rifiuta(const QString& perche);
+    // The creation's transaction; the new IDDIST once committed, else -1.
+    int Memorizza(const DatiCommessa& commessa, const CDistintaBase& distinta, std::optional<int> sostituisci,
+                  QChar letteraAnno);
     bool ScriviRighe(const DatiCommessa& commessa, const CDistintaBase& distinta, int idDist,
                      QChar letteraAnno);
 

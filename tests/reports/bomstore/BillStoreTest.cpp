@@ -300,6 +300,24 @@ TEST_F(BillStore, LinesOfTheTwoModulesWithTheirCodesCaptionsAndWeights) {
     EXPECT_EQ(store->CodiceProdotto(), u"DZ000700000000"_qs);
 }
 
+TEST_F(BillStore, RefusedWeightUpdateIsUndoneAloneAndTheBillIsStored) {
+    // The sheet-metal group line of module A (the fifth line) refuses its
+    // weight: it keeps 0, says so, and the other group lines get theirs.
+    ASSERT_TRUE(cmd.Session().exec(u"CREATE TEMP TRIGGER no BEFORE UPDATE OF PESO ON DISTINTE_BASI_ARTICOLI "
+                                   "WHEN NEW.SOTTOGRUPPO = 300 AND NEW.IDMODULO = 1 "
+                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs));
+    const int id = store->CreaDistinta(job7(), distinta);
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(
+        notes->texts().join(u'\n').contains(u"Errore aggiornamento [DISTINTE_BASI] PESO IDDISTF=5"_qs))
+        << notes->texts().join(u'\n').toStdString();
+    EXPECT_EQ(
+        column(u"SELECT printf('%.3f', PESO) FROM DISTINTE_BASI_ARTICOLI WHERE IDDIST = ? AND GRUPPO = 2 "
+               "ORDER BY IDDISTF"_qs,
+               {id}),
+        (QStringList{u"16.425"_qs, u"0.000"_qs, u"28.500"_qs, u"4.800"_qs, u"7.500"_qs, u"35.000"_qs}));
+}
+
 TEST_F(BillStore, GroupsBeyondTheSectionListAreTheCompartmentOrNa) {
     // Module B is not a compartment and has a third group with no section
     // left: "NA"; as the compartment it is "VANO TECNICO".
