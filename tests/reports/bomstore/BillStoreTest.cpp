@@ -9,6 +9,7 @@
 #include "foundation/util/FileSystem.h"
 #include "offer/Offer.h"
 #include "offer/OfferSettings.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Notifier.h"
 #include "reports/ErpDatabase.h"
 #include "reports/ErpExchange.h"
@@ -91,6 +92,21 @@ TEST(BillCodes, ModuleDescriptionsAndModelNumbers) {
     const Modello modelli[] = {{"ZX 2000", 2000}, {"ZX  600V", 600}, {"ZX", 0}, {"ZX A1", 0}, {"", 0}};
     for (const Modello& m : modelli)
         EXPECT_EQ(NumeroModello(QLatin1String(m.sigla)), m.numero) << m.sigla;
+}
+
+TEST(BillWorkCentres, TwentyEntriesInPhaseOrderFromTheirColumns) {
+    db::Database prezzi;
+    ASSERT_TRUE(prezzi.open(zantest::stage(u"archivi/prezzi.mdb"_qs), db::Access::ReadOnly));
+    std::vector<FaseLavorazione> fasi;
+    ASSERT_TRUE(CaricaFasiLavorazioni(prezzi, fasi));
+    ASSERT_EQ(fasi.size(), size_t(kFasiDistinta));
+    for (int i = 0; i < kFasiDistinta; ++i)
+        EXPECT_EQ(fasi[size_t(i)].idcc, i + 1); // the phase, not its cost centre
+    EXPECT_DOUBLE_EQ(fasi[6].costoOrario, 35);
+    EXPECT_EQ(fasi[6].descrizione, u"Montaggio batterie"_qs);
+    db::Database vuoto;
+    EXPECT_FALSE(CaricaFasiLavorazioni(vuoto, fasi)); // not open
+    EXPECT_TRUE(fasi.empty());
 }
 
 // One article row of the hand-made grid.
