@@ -303,6 +303,19 @@ short CErpExchange::LoadTabelleSAP(std::vector<infoDboSezioni>& sezioni, std::ve
     return 0;
 }
 
+const std::vector<CErpExchange::TempoDistinta>* CErpExchange::TempiDistinta(int idDist) {
+    if (!m_tempiInMemoria) m_tempi.clear();
+    if (auto it = m_tempi.find(idDist); it != m_tempi.end()) return &it->second;
+    if (!m_cmd.OpenQuery(QStringLiteral("SELECT IDMODULO,IDCC,TEMPO FROM DISTINTA_TEMPI WHERE IDDIST = ? "
+                                        "ORDER BY IDMODULO,IDCC"),
+                         {idDist}))
+        return nullptr;
+    std::vector<TempoDistinta>& righe = m_tempi[idDist];
+    for (; m_cmd.HasRow(); m_cmd.MoveNext())
+        righe.push_back({m_cmd.GetInt(1), m_cmd.GetInt(2), m_cmd.GetDouble(3)});
+    return &righe;
+}
+
 bool CErpExchange::CalcolaTempiSAP(const std::vector<infoDboKCoeffTempi>& coeff, infoDiBaSAP& record,
                                    int gruppo, int sottogruppo, int idModulo) {
     record.tempi.fill(0);
@@ -322,21 +335,14 @@ bool CErpExchange::CalcolaTempiSAP(const std::vector<infoDboKCoeffTempi>& coeff,
     }
     if (nessuno) return true;
 
-    QString sql = QStringLiteral("SELECT IDDIST,IDMODULO,IDCC,TEMPO FROM DISTINTA_TEMPI WHERE IDDIST = ?");
-    QVariantList params{record.IDDIST};
-    if (idModulo > 0) {
-        sql += QStringLiteral(" AND IDMODULO = ?");
-        params << idModulo;
-    }
-    sql += QStringLiteral(" ORDER BY IDMODULO,IDCC");
-    // One read serves the eight filters.
-    if (!m_cmd.OpenQuery(sql, params)) return false;
-    for (; m_cmd.HasRow(); m_cmd.MoveNext()) {
-        const QString cc = QStringLiteral("[%1];").arg(m_cmd.GetInt(3));
-        const double tempo = m_cmd.GetDouble(4);
+    const std::vector<TempoDistinta>* righe = TempiDistinta(record.IDDIST);
+    if (!righe) return false;
+    for (const TempoDistinta& t : *righe) {
+        if (idModulo > 0 && t.modulo != idModulo) continue;
+        const QString cc = QStringLiteral("[%1];").arg(t.cc);
         for (int i = 0; i < 8; ++i)
             if (filtri[size_t(i)] != QLatin1String("0") && filtri[size_t(i)].contains(cc))
-                record.tempi[size_t(i)] += tempo;
+                record.tempi[size_t(i)] += t.tempo;
     }
     // A time unit of 0 would divide by zero: the times are then taken as
     // they are.
@@ -353,6 +359,16 @@ short CErpExchange::ExportDistinteSAP() {
     m_esportate.clear();
     m_sostituite.clear();
     if (!m_offer) return EsportaNessunaOfferta;
+    // The bills' labour times are read once each for this export only.
+    m_tempi.clear();
+    m_tempiInMemoria = true;
+    struct Fine {
+        CErpExchange& e;
+        ~Fine() {
+            e.m_tempiInMemoria = false;
+            e.m_tempi.clear();
+        }
+    } fine{*this};
     try {
         const QString path = PathExport();
         const QString data = Data();

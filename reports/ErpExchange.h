@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace zan {
@@ -177,6 +178,16 @@ public:
     int DistinteAcquisite() const { return m_acquisite; }
 
 private:
+    // One labour-time row of a stored bill.
+    struct TempoDistinta {
+        int modulo, cc;
+        double tempo;
+    };
+    // The labour times of a bill, ordered by module and work centre: read
+    // once per bill while an export runs (every record of the bill needs
+    // them), afresh otherwise. Null when the query failed.
+    const std::vector<TempoDistinta>* TempiDistinta(int idDist);
+
     int NumeroModuliTrasporto() const;
     QString Data() const;
 
@@ -190,6 +201,8 @@ private:
     std::vector<int> m_sostituite;
     int m_codici = 0;
     int m_acquisite = 0;
+    bool m_tempiInMemoria = false; // while an export runs
+    std::map<int, std::vector<TempoDistinta>> m_tempi;
 };
 
 } // namespace zan
