@@ -1,5 +1,7 @@
 #include "reports/BillStore.h"
 
+#include "foundation/grid/PdfNaming.h"
+
 #include "foundation/db/DBCmd.h"
 #include "foundation/db/OleDbErrors.h"
 #include "foundation/text/Language.h"
@@ -80,7 +82,10 @@ QChar LetteraAnno(int anno) {
 
 QString LetteraIndice(int indice) {
     static const char* const kLettere = "ABCSVR";
-    return indice >= 1 && indice <= 6 ? QString(QLatin1Char(kLettere[indice - 1])) : QString();
+    if (indice >= 1 && indice <= 6) return QString(QLatin1Char(kLettere[indice - 1]));
+    // Beyond the table: the unit's own letters, as the offer's documents
+    // name it (7 G, 27 AA).
+    return indice > 6 ? UnitLetters(indice) : QString();
 }
 
 QString CodiceRigaDistinta(QChar tipo, QChar letteraAnno, int commessa, int numero, int indiceLettera,
@@ -213,20 +218,20 @@ int CDistintaStore::CreaDistinta(const DatiCommessa& commessa, const CDistintaBa
         return -1;
     }
     if (letteraAnno.isNull()) {
-        Rifiuta(QStringLiteral("Anno %1 senza lettera nei codici della distinta (2001 - 2062).")
-                    .arg(commessa.anno));
+        Rifiuta(
+            testo(60021, "Year %1 has no letter in the codes of the bill (2001 - 2062).").arg(commessa.anno));
         return -1;
     }
     if (LetteraIndice(m_indiceLettera).isEmpty()) {
-        Rifiuta(QStringLiteral("Indice lettera %1 dell'unità fuori tabella (1 - 6).").arg(m_indiceLettera));
+        Rifiuta(testo(60022, "The unit's letter index %1 gives no letter.").arg(m_indiceLettera));
         return -1;
     }
     if (o.IDMacchina < 0) {
-        Rifiuta(QStringLiteral("Nessuna macchina scelta per l'unità."));
+        Rifiuta(testo(60023, "No machine is chosen for the unit."));
         return -1;
     }
     if (commessa.codiceProdotto.trimmed().isEmpty()) {
-        Rifiuta(QStringLiteral("Codice prodotto finito mancante."));
+        Rifiuta(testo(60024, "The finished-product code is missing."));
         return -1;
     }
 
@@ -263,7 +268,7 @@ int CDistintaStore::Memorizza(const DatiCommessa& commessa, const CDistintaBase&
                               std::optional<int> sostituisci, QChar letteraAnno) {
     const COffer& o = m_offerta;
     if (!m_cmd.BeginTransaction()) {
-        Rifiuta(QStringLiteral("Impossibile avviare la transazione della distinta."));
+        Rifiuta(testo(60025, "The bill of materials cannot be stored: its transaction cannot start."));
         return -1;
     }
     auto annulla = [&](const QString& perche) {

@@ -60,9 +60,12 @@ TEST(BillCodes, YearLetterJobModuleGroupLetterIndexAndMachine) {
         EXPECT_EQ(codice, QLatin1String(c.atteso));
         EXPECT_LE(codice.size(), kLenCodiceRiga) << c.atteso;
     }
-    const char* lettere[] = {"", "A", "B", "C", "S", "V", "R", ""};
-    for (int i = 0; i <= 7; ++i)
+    // Beyond the table the unit's own letters.
+    const char* lettere[] = {"", "A", "B", "C", "S", "V", "R", "G", "H"};
+    for (int i = 0; i <= 8; ++i)
         EXPECT_EQ(LetteraIndice(i), QLatin1String(lettere[i])) << i;
+    EXPECT_EQ(LetteraIndice(27), QLatin1String("AA"));
+    EXPECT_TRUE(LetteraIndice(-1).isEmpty());
 }
 
 TEST(BillCodes, ModuleDescriptionsAndModelNumbers) {
@@ -430,7 +433,7 @@ TEST_F(BillStore, RefusalsLeaveTheDatabaseAsItWasAndWriteNoWorkbook) {
         {"job -1", [] {}, {-1, 2026, j.codiceProdotto}},
         {"year 2000", [] {}, {7, 2000, j.codiceProdotto}},
         {"no product code", [] {}, {7, 2026, u" "_qs}},
-        {"letter index 7", [&] { store->SetIndiceLettera(7); }, j},
+        {"letter index 0", [&] { store->SetIndiceLettera(0); }, j},
         {"no machine", [&] { offer->IDMacchina = -1; }, j},
         {"a module the unit lacks", [&] { offer->Moduli.resize(1); }, j},
     };
