@@ -90,11 +90,13 @@ void CReportDemoView::OnInitialUpdate() {
         m_ctx.profile ? CartellaGestionale(*m_ctx.profile, m_ctx.cartellaArchivi, m_ctx.cartellaProgramma)
                       : m_ctx.cartellaArchivi;
     // Every step reports its own error records; the master counts as open
-    // only when the session reaches ARTICOLI with its fifteen columns.
+    // once the session reads the stored bills and ARTICOLI (with its fifteen
+    // columns, when it holds a record). The attached tables are asked for
+    // by a query: the session's table list names the machines file's own.
     if (OpenErpDataSource(m_ds, m_ctx.cartellaArchivi, erp) && m_cmd.OpenConnection(m_ds) &&
-        HasErpDatabases(m_ds.Database()) &&
-        m_cmd.OpenQuery(QStringLiteral("SELECT * FROM ARTICOLI WHERE 0 = 1")))
-        m_bMastroAperto = m_cmd.GetColumnCount() >= CArticoliAccessor::kColumns;
+        m_cmd.OpenQuery(QStringLiteral("SELECT IDDIST FROM DISTINTE_BASI LIMIT 1")) &&
+        m_cmd.OpenQuery(QStringLiteral("SELECT * FROM ARTICOLI LIMIT 1")))
+        m_bMastroAperto = !m_cmd.HasRow() || m_cmd.GetColumnCount() >= CArticoliAccessor::kColumns;
     if (!m_bMastroAperto) MessageBox(theTextTable.Text(60002), {}, MsgButtons::Ok, MsgIcon::Warning);
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/controls/views/EditH.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
 #include "reports/BillStore.h"
 #include "ui/views/DialogRunner.h"
@@ -134,7 +135,7 @@ bool CDlgNumOrdine::Quadri() const {
 }
 
 void CDlgNumOrdine::Inizializza() {
-    m_nAnno = QDate::currentDate().year();
+    m_nAnno = now().date().year();
     m_nNumero = 0;
     m_strCodice = m_offerta.FormatNumeroOrdine(0, Quadri() ? 1 : 0, m_nAnno);
     ScriviControlli();
@@ -179,7 +180,10 @@ void CDlgNumOrdine::accept() {
     }
     m_sostituisci.reset();
     std::optional<int> trovata;
-    if (!m_sessione || !CercaDistintaEsistente(*m_sessione, m_strCodice, trovata)) {
+    const bool cercato = m_cerca      ? m_cerca(m_strCodice, trovata)
+                         : m_sessione ? CercaDistintaEsistente(*m_sessione, m_strCodice, trovata)
+                                      : false;
+    if (!cercato) {
         MessageBox(QStringLiteral("Impossibile effettuare verifica esistenza codice prodotto finito.\n"
                                   "Verificare connessione al database"),
                    {}, MsgButtons::Ok, MsgIcon::Error);

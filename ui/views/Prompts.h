@@ -69,6 +69,9 @@ public:
     int m_nAnno = 0;
     QString m_strCodice;
     static constexpr int kNumeroMassimo = 9999;
+    // The lookup of a stored bill by product code (false: it could not run);
+    // unset: CercaDistintaEsistente on the session.
+    std::function<bool(const QString& codice, std::optional<int>& idDist)> m_cerca;
 
     // Current year, code of job 0.
     void Inizializza();
