@@ -327,6 +327,12 @@ bool CReportDemoView::Stampa(QPagedPaintDevice& device) {
     grassetto.setBold(true);
     const int alto = int(QFontMetrics(testo).height() * 1.5);
     const int rientro = int(12 * punti);
+    const double margine = 2 * punti; // inside each cell
+    auto scrivi = [&](const QRectF& cella, int allinea, const QString& t) {
+        const QRectF r = cella.adjusted(margine, 0, -margine, 0);
+        p.drawText(r, Qt::AlignVCenter | Qt::TextSingleLine | allinea,
+                   p.fontMetrics().elidedText(t, Qt::ElideRight, int(r.width())));
+    };
     const QStringList intestazioni = m_grid->Columns();
 
     int y = area.top();
@@ -338,7 +344,7 @@ bool CReportDemoView::Stampa(QPagedPaintDevice& device) {
             const QRectF cella(x, y, w, alto);
             p.fillRect(cella, QColor(230, 230, 230));
             p.drawRect(cella);
-            p.drawText(cella.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, intestazioni.value(c));
+            scrivi(cella, Qt::AlignLeft, intestazioni.value(c));
             x += w;
         }
         y += alto;
@@ -357,7 +363,7 @@ bool CReportDemoView::Stampa(QPagedPaintDevice& device) {
             p.setFont(grassetto);
             const QRectF r(area.left() + l.level * rientro, y, area.width() - l.level * rientro, alto);
             p.fillRect(r, l.level == 0 ? QColor(210, 220, 235) : QColor(235, 240, 245));
-            p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, l.caption);
+            scrivi(r, Qt::AlignLeft, l.caption);
             y += alto;
             continue;
         }
@@ -384,9 +390,7 @@ bool CReportDemoView::Stampa(QPagedPaintDevice& device) {
             } else {
                 const bool numero = c == ColQuantita || c == ColPrezzo || c == ColImporto ||
                                     c == ColPrezzoMastro || c == ColPesoUnitario || c == ColPesoTotale;
-                p.drawText(cella.adjusted(2, 0, -2, 0),
-                           Qt::AlignVCenter | (numero ? Qt::AlignRight : Qt::AlignLeft),
-                           m_grid->DisplayValue(c, v).toString());
+                scrivi(cella, numero ? Qt::AlignRight : Qt::AlignLeft, m_grid->DisplayValue(c, v).toString());
             }
             x += w;
         }

@@ -156,7 +156,7 @@ void CMainFrame::OnDistintaBase() {
         ShowSectionView(1001, 0);
         return;
     }
-    if (m_wndWorkspace->CurrentView() == m_pDistBaseView && m_pDistBaseView->isVisible())
+    if (m_wndWorkspace->CurrentView() == m_pDistBaseView && !m_pDistBaseView->isHidden())
         ShowSectionView(m_bProduzione ? 1002 : 1000, 0);
     else
         ShowSectionView(1001, 0);

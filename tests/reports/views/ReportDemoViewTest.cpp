@@ -34,6 +34,8 @@ RigaDistinta riga(const QString& modulo, const QString& gruppo, const QString& d
     r[ColPrezzo] = 10.5;
     r[ColImporto] = 21.0;
     r[ColCodice] = QString(QStringLiteral("C-") + descrizione);
+    r[ColPrezzoMastro] = 9.75;
+    r[ColSottogruppo] = 3;
     r[ColNuovoCodice] = nuovoCodice;
     r[ColNuovoArticolo] = nuovoArticolo;
     r[ColIdArticolo] = 7;
@@ -71,6 +73,10 @@ protected:
         ASSERT_TRUE(theTextTable.Open(QStringLiteral("Italiano"), 0));
         ASSERT_TRUE(dir.isValid());
         profile = std::make_unique<Profile>(dir.filePath(QStringLiteral("zan.ini")));
+    }
+    void TearDown() override {
+        theTextTable.Close();
+        text::SetArchiveFolder(QString());
     }
     ContestoDistinta contesto(int linea = 1) {
         ContestoDistinta c;
