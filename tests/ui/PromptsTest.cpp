@@ -223,8 +223,10 @@ TEST_F(PromptsOnProgram, TheOrderNumberDialogShowsItsTexts) {
     EXPECT_EQ(dlg.windowTitle(), ::theTextTable.Text(60141));
     EXPECT_FALSE(dlg.windowTitle().trimmed().isEmpty());
     EXPECT_FALSE(dlg.CheckQuadri()->text().trimmed().isEmpty());
-    dlg.EditNumero()->setText(QStringLiteral("7"));
     dlg.show();
+    dlg.EditNumero()->selectAll();
+    QTest::keyClicks(dlg.EditNumero(), QStringLiteral("7"));
+    EXPECT_EQ(dlg.EditCodice()->text(), offer.FormatNumeroOrdine(7, 0, dlg.m_nAnno));
     const QImage shot = dlg.grab().toImage();
     const int dpi = qRound(96 * shot.devicePixelRatio());
     EXPECT_TRUE(
