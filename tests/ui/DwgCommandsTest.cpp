@@ -5,6 +5,7 @@
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
+#include "reports/views/ReportDemoView.h"
 #include "sections/framework/BaseSect.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
@@ -12,6 +13,7 @@
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/MainFrame.h"
+#include "ui/views/WorkspaceBar.h"
 
 #include <QAction>
 #include <QDialog>
@@ -175,9 +177,9 @@ TEST_F(DwgCommands, EnablingRules) {
     frame->m_bProduzione = false;
     EXPECT_FALSE(enabled(32850));
 
-    // The production and bill-of-materials views are not there yet.
+    // The production view is not there yet; the bill of materials always is.
     EXPECT_FALSE(enabled(32849));
-    EXPECT_FALSE(enabled(32852));
+    EXPECT_TRUE(enabled(32852));
     int toggled = 0, bom = 0;
     frame->m_toggleDrawingView = [&](CMainFrame&) { ++toggled; };
     frame->m_distintaBase = [&](CMainFrame&) { ++bom; };
@@ -191,6 +193,36 @@ TEST_F(DwgCommands, EnablingRules) {
     EXPECT_FALSE(enabled(32849)) << "no price";
     frame->m_bProduzione = true;
     EXPECT_TRUE(enabled(32849)) << "production-drawing mode is left again";
+}
+
+TEST_F(DwgCommands, TheBillOfMaterialsViewIsMadeOnceAndTheCommandTogglesIt) {
+    EXPECT_EQ(frame->m_pDistBaseView, nullptr);
+    // F4 runs it only for internal use above 9 with a priced unit.
+    ASSERT_TRUE(offer().GetPrice(false) > COleCurrency());
+    frame->OnF4();
+    if (frame->UsoInterno() <= 9) {
+        EXPECT_EQ(frame->m_pDistBaseView, nullptr) << "internal use " << frame->UsoInterno();
+        EXPECT_TRUE(frame->Commands().Execute(32852));
+    }
+    CReportDemoView* view = frame->m_pDistBaseView;
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->objectName(), QStringLiteral("DistBase"));
+    EXPECT_EQ(view->parentWidget(), frame->m_wndWorkspace->Host());
+    EXPECT_EQ(frame->m_wndWorkspace->CurrentView(), view);
+    EXPECT_FALSE(view->isHidden());
+    // Again while shown: the pane goes back; once more: the same view again.
+    EXPECT_TRUE(frame->Commands().Execute(32852));
+    EXPECT_NE(frame->m_wndWorkspace->CurrentView(), view);
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_TRUE(frame->Commands().Execute(32852));
+    EXPECT_EQ(frame->m_pDistBaseView, view);
+    EXPECT_EQ(frame->m_wndWorkspace->CurrentView(), view);
+    // The view's commands follow its rules only while it is shown.
+    const bool nuovi = enabled(32866);
+    EXPECT_TRUE(nuovi);
+    EXPECT_EQ(enabled(32865), view->IsAbilitato(32865));
+    EXPECT_TRUE(frame->Commands().Execute(32852));
+    EXPECT_FALSE(enabled(32866)) << "the view is not shown";
 }
 
 TEST_F(DwgCommands, ThePriceDumpWritesTheDetailFilesAndShowsThePreview) {

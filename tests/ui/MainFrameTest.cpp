@@ -595,8 +595,8 @@ TEST_F(FrameWith, TheMachineComboRunsTheOfferSelectionInMenuMode) {
     frame->Commands().UpdateAll();
     EXPECT_FALSE(frame->MachineCombo()->isEnabled());
     EXPECT_FALSE(frame->Commands().Execute(106));
-    // Commands of later issues exist, disabled; 32873 is enabled.
-    EXPECT_FALSE(frame->Commands().Action(32852)->isEnabled());
+    // The bill of materials (32852) and 32873 are enabled.
+    EXPECT_TRUE(frame->Commands().Action(32852)->isEnabled());
     EXPECT_TRUE(frame->Commands().Action(32873)->isEnabled());
 }
 

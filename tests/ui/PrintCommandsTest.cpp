@@ -467,7 +467,10 @@ TEST_F(PrintCommands, InternalCommandsNeedTheirSwitches) {
     frame->OnF11();
     EXPECT_EQ(offer().IDMacchina, machine);
     EXPECT_TRUE(offer().HasPrezzo());
-    EXPECT_FALSE(enabled(32852)) << "the bill of materials comes later";
+    EXPECT_TRUE(enabled(32852)) << "the bill of materials is always there";
+    ASSERT_LT(frame->UsoInterno(), 10);
+    frame->OnF4();
+    EXPECT_EQ(frame->m_pDistBaseView, nullptr) << "F4 below internal use 10";
     // The air-treatment sheet opens modeless with its caption.
     frame->Commands().Execute(32853);
     ASSERT_NE(frame->m_pTrattSheet, nullptr);

@@ -49,6 +49,7 @@ class CTabFormView;
 class CWorkspaceBar;
 class CZanDoc;
 class CZanStartup;
+class CReportDemoView;
 class CZanView;
 class CDBOfferte;
 class CPrnGridView;
@@ -318,7 +319,14 @@ public:
     // disabled: the production view switch (32849), the bill-of-materials
     // view (32852).
     std::function<void(CMainFrame&)> m_toggleDrawingView;
+    // Replaces OnDistintaBase when set (tests).
     std::function<void(CMainFrame&)> m_distintaBase;
+    // 32852: creates the bill-of-materials view once, as a child of the
+    // section pane, and shows it (1001); while it is shown, switches the
+    // pane back (1002 in production-drawing mode, else 1000).
+    void OnDistintaBase();
+    // The view's own commands, routed to it while it is the pane's view.
+    void RegisterDistintaCommands();
     // -- end drawings --
 
     // ---- print commands and routines (MainFramePrint.cpp) ----
@@ -415,8 +423,8 @@ public:
     QToolBar* m_wndToolBar = nullptr;
     QComboBox* m_pToolbarCombo = nullptr; // the toolbar's machine combo
     std::unique_ptr<IProduzioneDwgView> m_pDwgView;
-    QWidget* m_pInfoView = nullptr;     // production-info form (hidden)
-    QWidget* m_pDistBaseView = nullptr; // bill-of-materials view (1001)
+    QWidget* m_pInfoView = nullptr;             // production-info form (hidden)
+    CReportDemoView* m_pDistBaseView = nullptr; // bill-of-materials view (1001)
     CProgressBar* m_pStatusProgress = nullptr;
 
     CCommandTable& Commands() const { return *m_commands; }

@@ -11,12 +11,18 @@
 #include "platform/grid/GridPrinter.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
+#include "reports/ErpExchange.h"
+#include "reports/views/ReportDemoView.h"
 #include "sections/framework/BaseSect.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogRunner.h"
+#include "ui/views/MailReportCtrl.h"
 #include "ui/views/MainFrame.h"
+#include "ui/views/Prompts.h"
+#include "ui/views/WorkspaceBar.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -105,10 +111,69 @@ void CMainFrame::RegisterDwgCommands() {
     for (int id : {32842, 32845, 32848, 32850})
         c.SetUpdateHandler(id, [this](CCommandTable::State& s) { s.enabled = s.enabled && m_bProduzione; });
     c.SetHandler(32852, [this] {
-        if (m_distintaBase) m_distintaBase(*this);
+        if (m_distintaBase)
+            m_distintaBase(*this);
+        else
+            OnDistintaBase();
     });
-    c.SetUpdateHandler(32852,
-                       [this](CCommandTable::State& s) { s.enabled = s.enabled && bool(m_distintaBase); });
+}
+
+void CMainFrame::OnDistintaBase() {
+    if (!m_wndWorkspace) return;
+    if (!m_pDistBaseView) {
+        ContestoDistinta ctx;
+        ctx.offerta = [this] { return Offer(); };
+        ctx.profile = &profile();
+        ctx.lineaProdotto = ProductLine();
+        ctx.cartellaProgramma = m_app.ProgramFolder();
+        for (const ResolvedFolder& f : m_app.Info().folders)
+            if (f.key.compare(QStringLiteral("SharedMDBPathNew"), Qt::CaseInsensitive) == 0)
+                ctx.cartellaArchivi = f.path;
+        if (ctx.cartellaArchivi.isEmpty() && dsMacchine.IsOpen())
+            ctx.cartellaArchivi = QFileInfo(dsMacchine.Path()).absolutePath();
+        ctx.cartellaScambio = CartellaScambioSAP(profile(), m_app.m_strDocPath, ProductLine());
+        ctx.pump = [] {
+            QCoreApplication::processEvents();
+            return true;
+        };
+        ctx.chiediCommessa = [this](CDBCmdBase& sessione, COffer& offerta, DatiCommessa& commessa,
+                                    std::optional<int>& sostituisci) {
+            CDlgNumOrdine dlg(offerta, &sessione, this);
+            if (RunDialog(dlg, QStringLiteral("CDlgNumOrdine")) != QDialog::Accepted) return false;
+            commessa.numero = dlg.m_nNumero;
+            commessa.anno = dlg.m_nAnno;
+            commessa.codiceProdotto = dlg.m_strCodice;
+            sostituisci = dlg.DistintaDaSostituire();
+            return true;
+        };
+        ctx.creaGriglia = [](QWidget* parent) -> CReportCtrl* { return new CMailReportCtrl(parent); };
+        auto* view = new CReportDemoView(std::move(ctx), m_wndWorkspace->Host());
+        view->setProperty("controlId", m_nViews + 32052);
+        view->hide();
+        m_pDistBaseView = view;
+        RegisterDistintaCommands();
+        view->OnInitialUpdate();
+        ShowSectionView(1001, 0);
+        return;
+    }
+    if (m_wndWorkspace->CurrentView() == m_pDistBaseView && !m_pDistBaseView->isHidden())
+        ShowSectionView(m_bProduzione ? 1002 : 1000, 0);
+    else
+        ShowSectionView(1001, 0);
+}
+
+void CMainFrame::RegisterDistintaCommands() {
+    CCommandTable& c = Commands();
+    for (int id : kComandiDistinta) {
+        c.SetHandler(id, [this, id] {
+            if (m_pDistBaseView) m_pDistBaseView->OnComando(id);
+        });
+        c.SetUpdateHandler(id, [this, id](CCommandTable::State& s) {
+            s.enabled = s.enabled && m_pDistBaseView && m_wndWorkspace &&
+                        m_wndWorkspace->CurrentView() == m_pDistBaseView && m_pDistBaseView->IsAbilitato(id);
+        });
+    }
+    c.UpdateAll();
 }
 
 void CMainFrame::AddToolbarCommandsToMenus() {

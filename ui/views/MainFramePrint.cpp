@@ -189,9 +189,6 @@ void CMainFrame::RegisterPrintCommands() {
     c.SetHandler(32880, [this] { OnF4(); });
     c.SetHandler(32895, [this] { OnF11(); });
     c.SetHandler(32853, [this] { OnTrattamenti(); });
-    // The bill-of-materials view comes with its own command; until then it
-    // stays disabled, and F4 (which runs it) does nothing.
-    c.SetUpdateHandler(32852, [](CCommandTable::State& s) { s.enabled = false; });
 }
 
 bool CMainFrame::RunPrintSheet(InfoOfferMode mode, InfoOfferRisultati& risultati) {

@@ -3,14 +3,19 @@
 #include "foundation/controls/views/EditH.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
+#include "reports/BillStore.h"
 #include "ui/views/DialogRunner.h"
 
+#include <QCheckBox>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -73,6 +78,128 @@ void InstallChiediNumeroOfferta(COffer& offer, QWidget* parent) {
         progr = short(dlg.m_nNumero);
         return true;
     };
+}
+
+// ---- Order number ----------------------------------------------------------------
+
+QString TestoNumeroCommessaLungo() {
+    return QStringLiteral("Il numero di commessa può avere solo quattro caratteri");
+}
+
+namespace {
+int numeroDi(const QLineEdit* edit) {
+    // An empty edit counts as 0.
+    return edit->text().trimmed().isEmpty() ? 0 : edit->text().trimmed().toInt();
+}
+} // namespace
+
+CDlgNumOrdine::CDlgNumOrdine(const COffer& offerta, CDBCmdBase* sessione, QWidget* parent)
+    : QDialog(parent), m_offerta(offerta), m_sessione(sessione), m_numero(new QLineEdit(this)),
+      m_anno(new QLineEdit(this)), m_codice(new QLineEdit(this)), m_quadri(new QCheckBox(this)) {
+    setObjectName(QStringLiteral("CDlgNumOrdine"));
+    setWindowTitle(theTextTable.Text(60141).trimmed().isEmpty() ? QStringLiteral("Generazione distinta base")
+                                                                : theTextTable.Text(60141));
+    m_numero->setObjectName(QStringLiteral("1009"));
+    m_anno->setObjectName(QStringLiteral("1011"));
+    m_codice->setObjectName(QStringLiteral("1010"));
+    m_quadri->setObjectName(QStringLiteral("1099"));
+    // Digits only; five are let through so that the four-digit rule can say why.
+    m_numero->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), m_numero));
+    m_anno->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), m_anno));
+    m_quadri->setText(theTextTable.Text(60145));
+    auto* form = new QFormLayout;
+    form->addRow(theTextTable.Text(60142), m_numero);
+    form->addRow(theTextTable.Text(60143), m_anno);
+    form->addRow(theTextTable.Text(60144), m_codice);
+    form->addRow(QString(), m_quadri);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    Inizializza();
+    // The edit being typed in keeps its text; the code follows it.
+    connect(m_numero, &QLineEdit::textEdited, this, &CDlgNumOrdine::numeroModificato);
+    connect(m_anno, &QLineEdit::textEdited, this, &CDlgNumOrdine::annoModificato);
+    connect(m_quadri, &QCheckBox::clicked, this, [this] {
+        LeggiControlli();
+        aggiornaCodice();
+    });
+}
+
+bool CDlgNumOrdine::Quadri() const {
+    return m_quadri->isChecked();
+}
+
+void CDlgNumOrdine::Inizializza() {
+    m_nAnno = now().date().year();
+    m_nNumero = 0;
+    m_strCodice = m_offerta.FormatNumeroOrdine(0, Quadri() ? 1 : 0, m_nAnno);
+    ScriviControlli();
+}
+
+void CDlgNumOrdine::LeggiControlli() {
+    m_nNumero = numeroDi(m_numero);
+    m_nAnno = numeroDi(m_anno);
+    m_strCodice = m_codice->text().trimmed();
+}
+
+void CDlgNumOrdine::ScriviControlli() {
+    m_numero->setText(QString::number(m_nNumero));
+    m_anno->setText(QString::number(m_nAnno));
+    m_codice->setText(m_strCodice);
+}
+
+void CDlgNumOrdine::aggiornaCodice() {
+    m_strCodice = m_offerta.FormatNumeroOrdine(m_nNumero, Quadri() ? 1 : 0, m_nAnno);
+    m_codice->setText(m_strCodice);
+}
+
+void CDlgNumOrdine::numeroModificato() {
+    m_nNumero = numeroDi(m_numero);
+    if (m_nNumero <= kNumeroMassimo)
+        aggiornaCodice();
+    else
+        MessageBox(TestoNumeroCommessaLungo(), {}, MsgButtons::Ok, MsgIcon::Warning);
+}
+
+void CDlgNumOrdine::annoModificato() {
+    m_nAnno = numeroDi(m_anno);
+    aggiornaCodice();
+}
+
+void CDlgNumOrdine::accept() {
+    LeggiControlli();
+    if (m_nNumero > kNumeroMassimo) {
+        MessageBox(TestoNumeroCommessaLungo(), {}, MsgButtons::Ok, MsgIcon::Warning);
+        m_numero->setFocus();
+        return;
+    }
+    m_sostituisci.reset();
+    std::optional<int> trovata;
+    const bool cercato = m_cerca      ? m_cerca(m_strCodice, trovata)
+                         : m_sessione ? CercaDistintaEsistente(*m_sessione, m_strCodice, trovata)
+                                      : false;
+    if (!cercato) {
+        MessageBox(QStringLiteral("Impossibile effettuare verifica esistenza codice prodotto finito.\n"
+                                  "Verificare connessione al database"),
+                   {}, MsgButtons::Ok, MsgIcon::Error);
+        return;
+    }
+    if (trovata) {
+        const int risposta = MessageBox(
+            QStringLiteral("Attenzione. Esiste già una distinta base già esportata con questo codice.\n"
+                           "Continuando verrà eliminata la distinta vecchia.\nSi desidera continuare ?"),
+            {}, MsgButtons::YesNo, MsgIcon::Question);
+        if (risposta != IDYES) return;
+        // Deleted by the creation, inside its transaction: a creation that
+        // fails keeps the old bill.
+        m_sostituisci = trovata;
+    }
+    QDialog::accept();
 }
 
 // ---- Password ------------------------------------------------------------------------

@@ -1,0 +1,155 @@
+#pragma once
+// The bill-of-materials view ("DistBase"): the bill of the current unit in a
+// grouped report grid (modules, then their groups), the home of the stored
+// bill, of the ERP exchange and of the spreadsheet exports of the bill.
+#include "foundation/db/DBCmd.h"
+#include "foundation/db/DataSource.h"
+#include "foundation/grid/ReportGridModel.h"
+#include "platform/ui/MessageBus.h"
+#include "reports/BillOfMaterials.h"
+#include "reports/BillStore.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QPagedPaintDevice;
+
+namespace zan {
+
+class COffer;
+class CReportCtrl;
+class Profile;
+
+// The commands of the view.
+enum ComandoDistinta : int {
+    CmdCreaDistinta = 32865,
+    CmdEsportaSAP = 32869,
+    CmdImportaCodiciSAP = 32819,
+    CmdDistintaExcel = 32884,
+    CmdTempiExcel = 32892,
+    CmdAvvisoGestionale = 32898,
+    CmdEsportaNuoviArticoli = 32866,
+    CmdImportaNuoviArticoli = 32867,
+};
+inline constexpr int kComandiDistinta[] = {
+    CmdCreaDistinta, CmdEsportaSAP,       CmdImportaCodiciSAP,     CmdDistintaExcel,
+    CmdTempiExcel,   CmdAvvisoGestionale, CmdEsportaNuoviArticoli, CmdImportaNuoviArticoli};
+
+// The offer is ready for a bill: its sections are all calculated, it has a
+// unit row, it has been saved, the production data are not being worked on
+// and it is not a template being edited.
+bool CondizioneDistinta(const COffer* offerta);
+// Whether a command of the view is enabled: the stored bill, the ERP
+// commands and the spreadsheets need the offer ready and the article master
+// open; the ERP notice needs the offer ready; the new-article exchange is
+// always there. False for another id.
+bool ComandoDistintaAbilitato(int id, const COffer* offerta, bool mastroAperto);
+
+// The folder of the ERP exchange database: Path\SharedMDBPathGestionaleSAP,
+// or the archive folder (Path\SharedMDBPathNew) when that is empty; a
+// relative folder is below the program folder.
+QString CartellaGestionale(const Profile& profile, const QString& cartellaArchivi,
+                           const QString& cartellaProgramma);
+
+// The light red of a row without a unit weight.
+inline const QColor kColoreRigaRossa{255, 159, 159};
+// The widths of the nineteen columns.
+inline constexpr int kLarghezzeDistinta[kColonneDistinta] = {200, 50, 50, 200, 50, 80, 80, 80, 100, 60,
+                                                             30,  30, 20, 20,  50, 20, 0,  50, 50};
+// The hidden columns: the group caption and the module label (they are the
+// grouping levels), the article id, the module number, the internal code.
+inline constexpr int kColonneNascoste[] = {ColGruppo, ColIdArticolo, ColModulo, ColNumeroModulo,
+                                           ColCodInterno};
+// Whether the internal code is shown (100 wide): product line 2 with
+// Options\Uso interno not 0.
+bool MostraCodInterno(int lineaProdotto, int usoInterno);
+
+// What the view needs of the program around it.
+struct ContestoDistinta {
+    std::function<COffer*()> offerta; // the document's offer (may be none)
+    const Profile* profile = nullptr;
+    int lineaProdotto = 1;
+    QString cartellaArchivi;   // the machines databases (Path\SharedMDBPathNew)
+    QString cartellaProgramma; // for relative folders
+    QString cartellaScambio;   // the ERP exchange folder (CartellaScambioSAP)
+    // Keeps the interface alive in long loops; false cancels.
+    std::function<bool()> pump;
+    // Asks the job of a new stored bill (the order-number dialog): false
+    // when cancelled; `sostituisci` is the earlier bill of the same product
+    // code the user agreed to replace.
+    std::function<bool(CDBCmdBase& sessione, COffer& offerta, DatiCommessa& commessa,
+                       std::optional<int>& sostituisci)>
+        chiediCommessa;
+    // The report grid (null: a plain CReportCtrl).
+    std::function<CReportCtrl*(QWidget* parent)> creaGriglia;
+};
+
+class CReportDemoView : public QWidget, public CMessageTarget {
+    Q_OBJECT
+public:
+    explicit CReportDemoView(ContestoDistinta contesto, QWidget* parent = nullptr);
+    ~CReportDemoView() override;
+
+    // Opens the ERP session with the article master; without it text 60002
+    // is shown and the ERP commands stay disabled.
+    void OnInitialUpdate();
+    bool MastroAperto() const { return m_bMastroAperto; }
+    CDBCmdBase& Sessione() { return m_cmd; }
+
+    // Message 1035: fills the bill of the current unit and shows it (text
+    // 60002 without the article master).
+    void OnRiempiDistinta();
+    // Shows a bill as it stands (the grid grouped by module, then group).
+    void MostraDistinta(const CDistintaBase& distinta);
+    const CDistintaBase& Distinta() const { return m_distinta; }
+    CDistintaBase& Distinta() { return m_distinta; }
+    // The headers of the nineteen columns.
+    QStringList Intestazioni() const;
+
+    bool IsAbilitato(int id) const;
+    // Runs a command of the view (when enabled); true when it ran.
+    bool OnComando(int id);
+    void OnCreaDistinta();
+    void OnEsportaSAP();
+    void OnImportaCodiciSAP();
+    void OnEsportaNuoviArticoli();
+    void OnImportaNuoviArticoli();
+    void OnDistintaExcel();
+    void OnTempiExcel();
+    void OnAvvisoGestionale();
+    // The IDDIST of the last bill stored by 32865 (-1: none).
+    int UltimaDistinta() const { return m_ultimaDistinta; }
+
+    // Prints the bill on a paged device, with half an inch off every side
+    // of the page; false when there is nothing to print or painting failed.
+    bool Stampa(QPagedPaintDevice& device);
+    bool StampaPdf(const QString& path);
+    // The print dialog ("DistintaPrint") and then Stampa; true when printed.
+    bool OnFilePrint();
+
+    CReportCtrl* Griglia() const { return m_grid; }
+    LResult OnMessage(unsigned code, WParam wParam, LParam lParam) override;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    COffer* offerta() const { return m_ctx.offerta ? m_ctx.offerta() : nullptr; }
+    // Runs a spreadsheet export with the view's grid handed to the offer.
+    void esportaExcel(bool tempi);
+
+    ContestoDistinta m_ctx;
+    CDataSource m_ds;
+    CDBCmdBase m_cmd;
+    bool m_bMastroAperto = false;
+    CDistintaBase m_distinta;
+    CGridModel m_griglia;
+    CReportCtrl* m_grid = nullptr;
+    int m_ultimaDistinta = -1;
+};
+
+} // namespace zan
