@@ -4,7 +4,6 @@
 CREATE TEMP TABLE "TX" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
 
 INSERT INTO "TX" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
-(9, 60002, 'Impossibile aprire l''anagrafica articoli del gestionale (GestionaleSAP.mdb): i comandi del gestionale restano disattivati.', 'The ERP article master (GestionaleSAP.mdb) cannot be opened: the ERP commands stay disabled.'),
 (9, 60140, 'Per questa linea di prodotto l''esportazione verso il gestionale si avvia con "Esporta verso il gestionale" della distinta base.', 'For this product line the ERP export starts from "Export to the ERP system" of the bill of materials.'),
 (9, 60141, 'Generazione distinta base', 'Bill of materials generation'),
 (9, 60142, 'Numero commessa', 'Job number'),
