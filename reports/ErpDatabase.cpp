@@ -1,6 +1,7 @@
 #include "reports/ErpDatabase.h"
 
 #include "foundation/db/OleDbErrors.h"
+#include "platform/db/Recordset.h"
 
 #include <QDir>
 
@@ -25,7 +26,17 @@ bool OpenErpDataSource(CDataSource& ds, const QString& archiveFolder, const QStr
 }
 
 bool HasErpDatabases(const db::Database& session) {
-    return session.hasTable(QStringLiteral("DISTINTE_BASI")) && session.hasTable(QStringLiteral("ARTICOLI"));
+    // The tables are those of the attached schemas, which the main file's
+    // table list does not show.
+    auto ha = [&](const char* schema, const char* tabella) {
+        db::Recordset rs;
+        return rs.open(session,
+                       QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'table' AND name = ?")
+                           .arg(QLatin1String(schema)),
+                       {QLatin1String(tabella)}) &&
+               rs.hasRow() && rs.toInt(1) > 0;
+    };
+    return ha(kSchemaDistinte, "DISTINTE_BASI") && ha(kSchemaGestionale, "ARTICOLI");
 }
 
 bool CArticoliAccessor::Read(const CDBCmdBase& cmd) {

@@ -253,6 +253,12 @@ TEST(ErpText, Windows1252AndReturnFileKinds) {
 }
 
 TEST_F(ErpFixture, MachinesFileIsProtectedAndOneTransactionSpansBothDatabases) {
+    // Both attached databases are seen on the session; the machines file
+    // alone has neither.
+    EXPECT_TRUE(HasErpDatabases(cmd.Session()));
+    db::Database solo;
+    ASSERT_TRUE(solo.open(zantest::stage(QStringLiteral("archivi/macchine.mdb"))));
+    EXPECT_FALSE(HasErpDatabases(solo));
     // The catalogue refuses every change; the attached files take them.
     const QString table = cmd.Session().tableNames().value(0);
     ASSERT_FALSE(table.isEmpty());
