@@ -1,6 +1,7 @@
 #include "app/Databases.h"
 
 #include "app/AppInfo.h"
+#include "app/DemoErp.h"
 #include "app/DemoFanCad.h"
 #include "app/DemoFanCore.h"
 #include "app/DemoFanGeom.h"
@@ -451,6 +452,7 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     out << "Drawings and data sheets\n";
     ScriviFileUnita(offer, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
     ScriviDocumentiUfficio(info, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
+    PrintDistintaBaseDemo(info, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
     PrintFanCadDemo(out);
     PrintDesignConditions(offer, out);
     PrintTransferRoundTrip(info, out);

@@ -198,7 +198,7 @@ bool EsportaExcelDopoDistinta(const Profile& profile) {
 }
 
 CDistintaStore::CDistintaStore(CDBCmdBase& session, COffer& offerta, std::vector<FaseLavorazione> fasi)
-    : m_cmd(session), m_offerta(offerta), m_fasi(std::move(fasi)) {}
+    : m_cmd(session), m_offerta(offerta), m_fasi(std::move(fasi)), m_indiceLettera(offerta.POSMACCHINA) {}
 
 bool CDistintaStore::Rifiuta(const QString& perche) {
     m_errore = perche;

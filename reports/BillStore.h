@@ -99,7 +99,7 @@ public:
     // centres of the labour times (CaricaFasiLavorazioni).
     CDistintaStore(CDBCmdBase& session, COffer& offerta, std::vector<FaseLavorazione> fasi);
 
-    // The unit's letter index (1 to 6); the unit model does not hold one yet.
+    // The unit's letter index: its position in the offer unless set.
     void SetIndiceLettera(int indice) { m_indiceLettera = indice; }
     // Export the bill and the times to the spreadsheets after a creation.
     void SetEsportaExcel(bool esporta) { m_esportaExcel = esporta; }
@@ -138,7 +138,7 @@ private:
     CDBCmdBase& m_cmd;
     COffer& m_offerta;
     std::vector<FaseLavorazione> m_fasi;
-    int m_indiceLettera = 1;
+    int m_indiceLettera;
     bool m_esportaExcel = false;
     QString m_intestazioneModuli = QStringLiteral("Sezioni");
     QString m_codiceProdotto;

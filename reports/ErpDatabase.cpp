@@ -30,10 +30,11 @@ bool HasErpDatabases(const db::Database& session) {
     // table list does not show.
     auto ha = [&](const char* schema, const char* tabella) {
         db::Recordset rs;
-        return rs.open(session,
-                       QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'table' AND name = ?")
-                           .arg(QLatin1String(schema)),
-                       {QLatin1String(tabella)}) &&
+        return rs.open(
+                   session,
+                   QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'table' AND name = ?")
+                       .arg(QLatin1String(schema)),
+                   {QLatin1String(tabella)}) &&
                rs.hasRow() && rs.toInt(1) > 0;
     };
     return ha(kSchemaDistinte, "DISTINTE_BASI") && ha(kSchemaGestionale, "ARTICOLI");

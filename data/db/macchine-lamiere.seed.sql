@@ -22,3 +22,9 @@ INSERT INTO "LAMIERATI" ("IDLAMIERATO", "IDSEZIONE", "TIPO", "NOME", "DESCRIZION
     (113, 25, 2, 'COPRIGIUNTO', 'Junction cover strip',      '=@BASE1@+100', '120', NULL, NULL, NULL, NULL, '20', '20', '2', '-1', -1, NULL),
     (114, 13000, 2, 'TRAVERSOTETTO', 'Roof cross strip',     '=@BASE@', '100', '20', '20', NULL, NULL, NULL, NULL, '1', '-1', -1, NULL),
     (115, 13000, 1, 'PIASTRASOLLEV', 'Lifting plate',        NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '4', '1', 3.0, NULL);
+
+-- The group of a module's parts in the bill of materials (VALORE): the
+-- lifting plates are bought structure components (1), the roof cross strip
+-- is sheet-metal work of the workshop (2).
+UPDATE "LAMIERATI" SET "VALORE" = 1 WHERE "IDLAMIERATO" = 115;
+UPDATE "LAMIERATI" SET "VALORE" = 2 WHERE "IDLAMIERATO" = 114;

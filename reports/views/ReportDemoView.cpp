@@ -55,10 +55,6 @@ QString CartellaGestionale(const Profile& profile, const QString& cartellaArchiv
     return resolveFolder(impostata, cartellaProgramma);
 }
 
-bool MostraCodInterno(int lineaProdotto, int usoInterno) {
-    return lineaProdotto == 2 && usoInterno != 0;
-}
-
 // ---- The view ---------------------------------------------------------------------
 
 CReportDemoView::CReportDemoView(ContestoDistinta contesto, QWidget* parent)
@@ -101,20 +97,13 @@ void CReportDemoView::OnInitialUpdate() {
 }
 
 QStringList CReportDemoView::Intestazioni() const {
-    QStringList out = IntestazioniDistinta();
-    out.resize(kColonneDistinta);
-    // The headers of the columns, where the bill's own list has none.
-    static const int testi[kColonneDistinta] = {79090, 79110, 79110, 79110, 79120, 79130, 79140,
-                                                79150, 79160, 79170, 79180, 79190, 0,     0,
-                                                0,     0,     0,     79155, 79156};
-    static const char* fissi[kColonneDistinta] = {
-        nullptr, nullptr, nullptr, nullptr,  nullptr,   nullptr,     nullptr,      nullptr, nullptr, nullptr,
-        nullptr, nullptr, "ID",    "Gruppo", "Sezioni", "NRSezioni", "CodInterno", nullptr, nullptr};
-    for (int c = 0; c < kColonneDistinta; ++c) {
-        if (!out[c].trimmed().isEmpty()) continue;
-        out[c] = fissi[c] ? QString::fromLatin1(fissi[c]) : theTextTable.Text(testi[c]).trimmed();
-    }
-    return out;
+    return IntestazioniDistinta();
+}
+
+int CReportDemoView::UsoInterno() const {
+    return m_ctx.profile
+               ? m_ctx.profile->GetProfileInt(QStringLiteral("Options"), QStringLiteral("Uso interno"), 0)
+               : 0;
 }
 
 void CReportDemoView::OnRiempiDistinta() {
@@ -166,17 +155,10 @@ void CReportDemoView::MostraDistinta(const CDistintaBase& distinta) {
         colori << (r.rossa ? kColoreRigaRossa : QColor(Qt::white));
     }
     m_grid->SetColumns(Intestazioni());
-    const bool codInterno = MostraCodInterno(
-        m_ctx.lineaProdotto, m_ctx.profile ? m_ctx.profile->GetProfileInt(QStringLiteral("Options"),
-                                                                          QStringLiteral("Uso interno"), 0)
-                                           : 0);
-    for (int c = 0; c < kColonneDistinta; ++c)
-        m_grid->SetColumnWidth(c, kLarghezzeDistinta[c]);
-    for (int c : kColonneNascoste)
-        m_grid->SetColumnHidden(c, true);
-    if (codInterno) {
-        m_grid->SetColumnHidden(ColCodInterno, false);
-        m_grid->SetColumnWidth(ColCodInterno, 100);
+    const int uso = UsoInterno();
+    for (int c = 0; c < kColonneDistinta; ++c) {
+        m_grid->SetColumnWidth(c, LarghezzaColonnaDistinta(c, uso));
+        m_grid->SetColumnHidden(c, !ColonnaDistintaVisibile(c, uso));
     }
     m_grid->SetRows(righe, colori);
 }
@@ -224,7 +206,10 @@ void CReportDemoView::OnCreaDistinta() {
     DatiCommessa commessa;
     std::optional<int> sostituisci;
     if (!m_ctx.chiediCommessa(m_cmd, *o, commessa, sostituisci)) return;
-    CDistintaStore store(m_cmd, *o);
+    std::vector<FaseLavorazione> fasi;
+    if (m_ctx.prezzi) CaricaFasiLavorazioni(*m_ctx.prezzi, fasi);
+    CDistintaStore store(m_cmd, *o, std::move(fasi));
+    store.SetEsportaExcel(m_ctx.profile && EsportaExcelDopoDistinta(*m_ctx.profile));
     const int id = store.CreaDistinta(commessa, m_distinta, sostituisci);
     // A creation that stored nothing leaves the grid as it was.
     if (id < 0) return;
@@ -276,7 +261,7 @@ void CReportDemoView::esportaExcel(bool tempi) {
         MessageBox(QStringLiteral("Export Failed!"));
         return;
     }
-    m_griglia = GrigliaDistinta(m_distinta, Intestazioni());
+    m_griglia = GrigliaDistinta(m_distinta, Intestazioni(), UsoInterno());
     o->GrigliaDistintaBase = &m_griglia;
     if (tempi)
         o->ExportTempiExcel(false, {});

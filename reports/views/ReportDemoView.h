@@ -57,17 +57,6 @@ QString CartellaGestionale(const Profile& profile, const QString& cartellaArchiv
 
 // The light red of a row without a unit weight.
 inline const QColor kColoreRigaRossa{255, 159, 159};
-// The widths of the nineteen columns.
-inline constexpr int kLarghezzeDistinta[kColonneDistinta] = {200, 50, 50, 200, 50, 80, 80, 80, 100, 60,
-                                                             30,  30, 20, 20,  50, 20, 0,  50, 50};
-// The hidden columns: the group caption and the module label (they are the
-// grouping levels), the article id, the module number, the internal code.
-inline constexpr int kColonneNascoste[] = {ColGruppo, ColIdArticolo, ColModulo, ColNumeroModulo,
-                                           ColCodInterno};
-// Whether the internal code is shown (100 wide): product line 2 with
-// Options\Uso interno not 0.
-bool MostraCodInterno(int lineaProdotto, int usoInterno);
-
 // What the view needs of the program around it.
 struct ContestoDistinta {
     std::function<COffer*()> offerta; // the document's offer (may be none)
@@ -76,6 +65,9 @@ struct ContestoDistinta {
     QString cartellaArchivi;   // the machines databases (Path\SharedMDBPathNew)
     QString cartellaProgramma; // for relative folders
     QString cartellaScambio;   // the ERP exchange folder (CartellaScambioSAP)
+    // The prices database of product line 1: the work centres of the labour
+    // times (null: the times carry no value).
+    const db::Database* prezzi = nullptr;
     // Keeps the interface alive in long loops; false cancels.
     std::function<bool()> pump;
     // Asks the job of a new stored bill (the order-number dialog): false
@@ -109,6 +101,7 @@ public:
     CDistintaBase& Distinta() { return m_distinta; }
     // The headers of the nineteen columns.
     QStringList Intestazioni() const;
+    int UsoInterno() const; // Options\Uso interno
 
     bool IsAbilitato(int id) const;
     // Runs a command of the view (when enabled); true when it ran.

@@ -132,6 +132,7 @@ void CMainFrame::OnDistintaBase() {
         if (ctx.cartellaArchivi.isEmpty() && dsMacchine.IsOpen())
             ctx.cartellaArchivi = QFileInfo(dsMacchine.Path()).absolutePath();
         ctx.cartellaScambio = CartellaScambioSAP(profile(), m_app.m_strDocPath, ProductLine());
+        if (dsPrezzi.IsOpen()) ctx.prezzi = &dsPrezzi.Database();
         ctx.pump = [] {
             QCoreApplication::processEvents();
             return true;

@@ -9,6 +9,7 @@
 #include "reports/ErpDatabase.h"
 #include "reports/views/ReportCtrl.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionCatalogue.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -155,6 +156,7 @@ TEST_F(DistintaView, HiddenColumnsWidthsAndTheInternalCodeOfLineTwo) {
     } casi[] = {{1, 0, false}, {1, 5, false}, {2, 0, false}, {2, 1, true}};
     for (const Caso& c : casi) {
         profile->WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Uso interno"), c.usoInterno);
+        SetLineaProdotto(c.linea);
         CReportDemoView view(contesto(c.linea));
         view.MostraDistinta(distintaAMano());
         CReportCtrl* g = view.Griglia();
@@ -168,6 +170,7 @@ TEST_F(DistintaView, HiddenColumnsWidthsAndTheInternalCodeOfLineTwo) {
         EXPECT_EQ(g->ColumnWidthOf(ColDesc2), 200);
         EXPECT_EQ(g->ColumnWidthOf(ColNuovoCodice), 30);
     }
+    SetLineaProdotto(1);
 }
 
 TEST_F(DistintaView, RowsWithoutWeightAreLightRedAndTheNewFlagsAreCheckCells) {
