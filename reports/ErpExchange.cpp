@@ -99,7 +99,7 @@ void infoDiBaSAP::SetCampo(int n, const QString& value) {
 
 QString infoDiBaSAP::TestoTempo(double value) {
     const double r = RoundTo(value, 2);
-    return QString::asprintf("%.2f", r == 0 ? 0.0 : r); // no "-0.00"
+    return QString::number(r == 0 ? 0.0 : r, 'f', 2); // "%.2f", no "-0.00"
 }
 
 int infoDiBaSAP::TempoTroppoLungo() const {
@@ -111,11 +111,20 @@ int infoDiBaSAP::TempoTroppoLungo() const {
 QString infoDiBaSAP::Format(bool aCapo) const {
     QString out;
     out.reserve(kLunghezza + 2);
+    // Each field trimmed, cut to its width and padded with blanks.
+    const auto campo = [&out](QStringView testo, qsizetype larghezza) {
+        const QStringView v = testo.left(larghezza);
+        out += v;
+        out.resize(out.size() + larghezza - v.size(), u' ');
+    };
     for (int i = 0; i < kCampi; ++i)
-        out +=
-            campi[size_t(i)].trimmed().left(kLarghezza[size_t(i)]).leftJustified(kLarghezza[size_t(i)], u' ');
-    for (double t : tempi)
-        out += TestoTempo(t).leftJustified(kLarghezzaTempo, u' ');
+        campo(QStringView(campi[size_t(i)]).trimmed(), kLarghezza[size_t(i)]);
+    for (double t : tempi) {
+        // A longer time value is written whole (and lengthens the record).
+        const QString testo = TestoTempo(t);
+        out += testo;
+        if (testo.size() < kLarghezzaTempo) out.resize(out.size() + kLarghezzaTempo - testo.size(), u' ');
+    }
     if (aCapo) out += QLatin1String("\r\n");
     return out;
 }
@@ -149,13 +158,15 @@ QString FormatUmGestionale(const QString& um, double quantita, int modo,
 // ---- 8-bit and UTF-16 text ----------------------------------------------------
 
 QByteArray ToWindows1252(const QString& text, bool* sostituiti) {
-    QByteArray out;
-    out.reserve(text.size());
+    // At most one byte per UTF-16 unit.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* d = out.data();
+    qsizetype n = 0;
     bool any = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out += char(c);
+            d[n++] = char(c);
             continue;
         }
         int code = -1;
@@ -163,13 +174,14 @@ QByteArray ToWindows1252(const QString& text, bool* sostituiti) {
             if (kCp1252High[j] && kCp1252High[j] == c) code = 0x80 + j;
         if (code < 0) {
             any = true;
-            out += '?';
+            d[n++] = '?';
             // One "?" for a character outside the basic plane.
             if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
         } else {
-            out += char(code);
+            d[n++] = char(code);
         }
     }
+    out.truncate(n);
     if (sostituiti) *sostituiti = any;
     return out;
 }
@@ -335,14 +347,22 @@ bool CErpExchange::CalcolaTempiSAP(const std::vector<infoDboKCoeffTempi>& coeff,
     }
     if (nessuno) return true;
 
-    const std::vector<TempoDistinta>* righe = TempiDistinta(record.IDDIST);
-    if (!righe) return false;
-    for (const TempoDistinta& t : *righe) {
-        if (idModulo > 0 && t.modulo != idModulo) continue;
-        const QString cc = QStringLiteral("[%1];").arg(t.cc);
-        for (int i = 0; i < 8; ++i)
-            if (filtri[size_t(i)] != QLatin1String("0") && filtri[size_t(i)].contains(cc))
-                record.tempi[size_t(i)] += t.tempo;
+    // The sums depend on the bill, the module and the subgroup only: the
+    // lines of one bill share them.
+    const auto chiave = std::make_tuple(record.IDDIST, idModulo > 0 ? idModulo : 0, sottogruppo);
+    if (auto it = m_somme.find(chiave); m_tempiInMemoria && it != m_somme.end()) {
+        record.tempi = it->second;
+    } else {
+        const std::vector<TempoDistinta>* righe = TempiDistinta(record.IDDIST);
+        if (!righe) return false;
+        for (const TempoDistinta& t : *righe) {
+            if (idModulo > 0 && t.modulo != idModulo) continue;
+            const QString cc = QStringLiteral("[%1];").arg(t.cc);
+            for (int i = 0; i < 8; ++i)
+                if (filtri[size_t(i)] != QLatin1String("0") && filtri[size_t(i)].contains(cc))
+                    record.tempi[size_t(i)] += t.tempo;
+        }
+        if (m_tempiInMemoria) m_somme[chiave] = record.tempi;
     }
     // A time unit of 0 would divide by zero: the times are then taken as
     // they are.
@@ -361,12 +381,14 @@ short CErpExchange::ExportDistinteSAP() {
     if (!m_offer) return EsportaNessunaOfferta;
     // The bills' labour times are read once each for this export only.
     m_tempi.clear();
+    m_somme.clear();
     m_tempiInMemoria = true;
     struct Fine {
         CErpExchange& e;
         ~Fine() {
             e.m_tempiInMemoria = false;
             e.m_tempi.clear();
+            e.m_somme.clear();
         }
     } fine{*this};
     try {

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace zan {
@@ -203,6 +204,8 @@ private:
     int m_acquisite = 0;
     bool m_tempiInMemoria = false; // while an export runs
     std::map<int, std::vector<TempoDistinta>> m_tempi;
+    // The eight sums of a bill, module and subgroup, before the coefficient.
+    std::map<std::tuple<int, int, int>, std::array<double, infoDiBaSAP::kTempi>> m_somme;
 };
 
 } // namespace zan

@@ -26,7 +26,9 @@ struct World {
     CDataSource ds{QStringLiteral("dsMacchineErp"), QStringLiteral("macchine.mdb"), db::Access::ReadWrite};
     CDBMacchine cmd;
     COffer offer;
-    CDistintaBase distinta, piccola; // a 12-section unit's grid; a small unit's
+    // A large grid (288 lines), one of the twelve-section demo unit's size
+    // (84 lines; its bill has 80) and a small unit's.
+    CDistintaBase distinta, media, piccola;
     std::vector<FaseLavorazione> fasi;
     bool ok = false;
 
@@ -76,6 +78,7 @@ struct World {
                     riga[ColNumeroModulo] = j + 1;
                     riga[ColPesoUnitario] = QStringLiteral("%1").arg(0.25 * r, 0, 'f', 3);
                     if (j < 2 && r < 3) piccola.AddRiga(riga);
+                    if (j < 3 && r < 7) media.AddRiga(riga);
                     distinta.AddRiga(riga);
                 }
             }
@@ -112,7 +115,8 @@ void BM_CreaDistinta12Sezioni(benchmark::State& state) {
 BENCHMARK(BM_CreaDistinta12Sezioni)->Unit(benchmark::kMillisecond);
 
 // Fifty stored bills waiting for the ERP, exported to the exchange file:
-// bills of the 12-section grid (0) or of a small unit (1).
+// bills of the large grid (0), of a small unit (1) or of the twelve-section
+// demo unit's size (2).
 void BM_ExportDistinteSAP50(benchmark::State& state) {
     World& w = world();
     if (!w.ok) {
@@ -125,7 +129,9 @@ void BM_ExportDistinteSAP50(benchmark::State& state) {
         return;
     }
     CDistintaStore store(w.cmd, w.offer, w.fasi);
-    const CDistintaBase& griglia = state.range(0) == 0 ? w.distinta : w.piccola;
+    const CDistintaBase& griglia = state.range(0) == 0   ? w.distinta
+                                   : state.range(0) == 1 ? w.piccola
+                                                         : w.media;
     for (int n = 0; n < 50; ++n)
         if (store.CreaDistinta({n, 2026, QStringLiteral("DZ%1").arg(n, 4, 10, QLatin1Char('0'))}, griglia) <
             1) {
@@ -143,7 +149,7 @@ void BM_ExportDistinteSAP50(benchmark::State& state) {
     state.counters["distinte"] = double(erp.DistinteEsportate().size());
     state.counters["righe"] = double(griglia.Righe().size());
 }
-BENCHMARK(BM_ExportDistinteSAP50)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportDistinteSAP50)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
