@@ -35,9 +35,27 @@ int intero(double x) {
     return int(std::lround(x));
 }
 
-QString cella(const RigaDistinta& r, int c, int larghezza = -1) {
-    const QString t = r[c].toString();
+// A text of a stored line kept on one line: each line break (CR LF, CR or
+// LF) becomes a blank, so that the line stays one record of the ERP's
+// export file; then cut to its width.
+QString suUnaRiga(QString t, int larghezza = -1) {
+    static const QRegularExpression kACapo(QStringLiteral("\r\n|\r|\n"));
+    t.replace(kACapo, QStringLiteral(" "));
     return larghezza < 0 ? t : t.left(larghezza);
+}
+
+QString cella(const RigaDistinta& r, int c, int larghezza = -1) {
+    return suUnaRiga(r[c].toString(), larghezza);
+}
+
+// The first phase of each cost centre 1 to 20 in the table's order: its
+// rate and description stand for the centre's.
+std::array<const FaseLavorazione*, kFasiDistinta> PrimeFasiCentri(const std::vector<FaseLavorazione>& fasi) {
+    std::array<const FaseLavorazione*, kFasiDistinta> out{};
+    for (const FaseLavorazione& f : fasi)
+        if (f.centroCosto >= 1 && f.centroCosto <= kFasiDistinta && !out[size_t(f.centroCosto - 1)])
+            out[size_t(f.centroCosto - 1)] = &f;
+    return out;
 }
 
 // A grid cell read as a number: a number as it stands, a text in the C
@@ -128,14 +146,16 @@ bool CaricaFasiLavorazioni(const db::Database& prezzi, std::vector<FaseLavorazio
     if (!rs.open(prezzi, QStringLiteral("SELECT * FROM [FASI LAVORAZIONI] ORDER BY FASE"))) return false;
     if (rs.fieldCount() < 6) return false;
     for (; rs.hasRow(); rs.moveNext())
-        fasi.push_back({rs.toInt(2), rs.toDouble(4), rs.toText(6)});
+        fasi.push_back({rs.toInt(2), rs.toDouble(4), rs.toText(6), rs.toInt(3)});
     return true;
 }
 
 std::vector<VoceTempiDistinta> VociTempiDistinta(const COffer& o, const std::vector<FaseLavorazione>& fasi) {
+    const std::array<const FaseLavorazione*, kFasiDistinta> centri = PrimeFasiCentri(fasi);
     auto tariffa = [&](int centro) { // per minute; centro 1-based
-        return centro >= 1 && size_t(centro) <= fasi.size() ? fasi[size_t(centro - 1)].costoOrario / 60.0
-                                                            : 0.0;
+        return centro >= 1 && centro <= kFasiDistinta && centri[size_t(centro - 1)]
+                   ? centri[size_t(centro - 1)]->costoOrario / 60.0
+                   : 0.0;
     };
     std::vector<int> tipi;
     for (const infoPannelliSezione& m : o.Moduli)
@@ -165,10 +185,12 @@ std::vector<VoceTempiDistinta> VociTempiDistinta(const COffer& o, const std::vec
             sv.tipoSezione = s->GetTipo();
             sv.idSezione = s->Posizione;
             sv.idModulo = int(j) + 1;
+            // The summary rows by phase, added up by their cost centre; the
+            // value is the rows' own cost (each phase at its rate).
             for (const RiepTempi& r : riepilogo) {
-                if (r.fase < 1 || r.fase > kFasiDistinta) continue;
-                sv.tempo[size_t(r.fase - 1)] += r.minuti;
-                sv.valore[size_t(r.fase - 1)] += r.costo;
+                if (r.centroCosto < 1 || r.centroCosto > kFasiDistinta) continue;
+                sv.tempo[size_t(r.centroCosto - 1)] += r.minuti;
+                sv.valore[size_t(r.centroCosto - 1)] += r.costo;
             }
             out.push_back(sv);
         }
@@ -276,7 +298,9 @@ int CDistintaStore::Memorizza(const DatiCommessa& commessa, const CDistintaBase&
         if (m_errore.isEmpty()) m_errore = perche;
         return -1;
     };
-    // The earlier bill of the same product code goes with this creation.
+    // The earlier bill of the same product code goes with this creation
+    // (the Access form: DELETE * FROM DISTINTE_BASI_ARTICOLI WHERE IDDIST =
+    // %d, then DELETE * FROM DISTINTE_BASI WHERE IDDIST = %d).
     if (sostituisci) {
         if (!m_cmd.ExecuteSql(QStringLiteral("DELETE FROM DISTINTE_BASI_ARTICOLI WHERE IDDIST = ?"),
                               {*sostituisci}) ||
@@ -342,9 +366,9 @@ bool CDistintaStore::ScriviRighe(const DatiCommessa& commessa, const CDistintaBa
         const infoPannelliSezione& record = o.Moduli[j];
         const QString codice =
             CodiceRigaDistinta(u'S', letteraAnno, commessa.numero, numeroModulo, m_indiceLettera, macchina);
-        const QString didascalia = m_intestazioneModuli.isEmpty()
-                                       ? modulo.etichetta
-                                       : DidascaliaGruppo(m_intestazioneModuli, modulo.etichetta);
+        const QString didascalia = suUnaRiga(m_intestazioneModuli.isEmpty()
+                                                 ? modulo.etichetta
+                                                 : DidascaliaGruppo(m_intestazioneModuli, modulo.etichetta));
         auto t = [&](int c) { return intero(record.MinutiCentroCosto[size_t(c - 1)]); };
         if (!m_cmd.ExecuteSql(kInsertArticolo,
                               {idDist, codice, DescrizioneModulo(didascalia, lettere[j], codice), 1, 0.0,
@@ -359,7 +383,7 @@ bool CDistintaStore::ScriviRighe(const DatiCommessa& commessa, const CDistintaBa
             } else if (contatoreModulo == 2) {
                 caption = QStringLiteral("LAVORAZIONE LAMIERE Zan");
             } else if (prossimaSezione < sezioni.size()) {
-                caption = sezioni[prossimaSezione++].nome.left(kLenDescrizioneModulo);
+                caption = suUnaRiga(sezioni[prossimaSezione++].nome, kLenDescrizioneModulo);
             } else {
                 caption = ModuloVano(o, j) ? QStringLiteral("VANO TECNICO") : QStringLiteral("NA");
             }
@@ -449,6 +473,9 @@ bool CDistintaStore::AggiornaPesiDistinta(int idDist) {
 bool CDistintaStore::EsportaTempiDistinta(int numeroCommessa, int idDist) {
     const COffer& o = m_offerta;
     const std::vector<VoceTempiDistinta> voci = VociTempiDistinta(o, m_fasi);
+    const std::array<const FaseLavorazione*, kFasiDistinta> centri = PrimeFasiCentri(m_fasi);
+    // The Access form: DELETE * FROM DISTINTA_TEMPI WHERE IDCOMMESSA = %d
+    // AND ANNOCOMMESSA = %d.
     if (!m_cmd.ExecuteSql(
             QStringLiteral("DELETE FROM DISTINTA_TEMPI WHERE IDCOMMESSA = ? AND ANNOCOMMESSA = ?"),
             {numeroCommessa, int(o.ANNO)}))
@@ -461,12 +488,11 @@ bool CDistintaStore::EsportaTempiDistinta(int numeroCommessa, int idDist) {
         for (int c = 1; c <= kFasiDistinta; ++c) {
             const double tempo = v.tempo[size_t(c - 1)];
             if (!(tempo > 0)) continue;
-            const bool conFase = size_t(c) <= m_fasi.size();
-            const int idcc = c == 7 && v.idModulo == 0 && v.idSezione == 0 ? 7
-                             : conFase                                     ? m_fasi[size_t(c - 1)].idcc
-                                                                           : c;
-            const QString fase =
-                conFase ? m_fasi[size_t(c - 1)].descrizione.left(kLenDescrizioneTempi) : QString();
+            // IDCC is the cost centre; its description that of its first
+            // phase (none for a centre the table lacks).
+            const int idcc = c;
+            const FaseLavorazione* prima = centri[size_t(c - 1)];
+            const QString fase = prima ? prima->descrizione.left(kLenDescrizioneTempi) : QString();
             // The row must be made: its key, read on this connection, is
             // at least 1. (InsertAndGetMaxId names the tables of the main
             // database only, and its id column IDOfferRighe is here the

@@ -57,12 +57,13 @@ QString DescrizioneModulo(const QString& didascalia, QChar letteraModulo, const 
 int NumeroModello(const QString& sigla);
 
 // One entry of [FASI LAVORAZIONI] in the table's order (ORDER BY FASE):
-// the centre id written as IDCC (second column), the hourly rate (fourth)
-// and the description (sixth).
+// the phase (second column), the hourly rate (fourth), the description
+// (sixth) and the cost centre the phase belongs to (third).
 struct FaseLavorazione {
-    int idcc = 0;
+    int fase = 0;
     double costoOrario = 0;
     QString descrizione;
+    int centroCosto = 0;
 };
 inline constexpr int kFasiDistinta = 20;
 // Reads the work centres from the prices database; false, and the list
@@ -80,9 +81,12 @@ struct VoceTempiDistinta {
     std::array<double, kFasiDistinta> valore{};
 };
 // The entries of the unit: per module record its entry (structure times
-// per centre, valued at the centre's hourly rate / 60), then its sections'
-// entries (first parts of a split module only), and the final entry of the
-// additional time of centre 7.
+// per cost centre, valued at the centre's hourly rate / 60), then its
+// sections' entries (first parts of a split module only; their summary rows
+// added up by cost centre), and the final entry of the additional time of
+// cost centre 7. Every entry is kept by cost centre (index c - 1 for centre
+// c), the numbering of the module times and of the ERP's time filters; a
+// centre's rate and description are those of its first phase in the table.
 std::vector<VoceTempiDistinta> VociTempiDistinta(const COffer& offerta,
                                                  const std::vector<FaseLavorazione>& fasi);
 

@@ -2,10 +2,13 @@
 // of a new stored bill and the password prompt.
 #include "ui/views/Prompts.h"
 #include "foundation/controls/views/EditH.h"
+#include "foundation/db/DBCmd.h"
+#include "foundation/db/DataSource.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
+#include "tests/support/TestSupport.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/views/DialogRunner.h"
 
@@ -196,6 +199,26 @@ TEST(Prompts, TheOrderNumberDialogsOkChecksTheNumberAndAnEarlierBill) {
     EXPECT_NE(senza.result(), int(QDialog::Accepted));
     ASSERT_EQ(messages->texts().size(), 1);
     EXPECT_TRUE(messages->texts().front().startsWith(QStringLiteral("Impossibile effettuare verifica")));
+}
+
+TEST(Prompts, TheOrderNumberDialogShowsTheDatabaseErrorOfAFailedLookup) {
+    // A session on the machines database alone, which holds no stored
+    // bills: the refused lookup shows its error record, then the dialog's
+    // text, and the dialog stays open.
+    CDataSource ds{QStringLiteral("dsPromptOrdine"), QStringLiteral("macchine.mdb"), db::Access::ReadOnly};
+    ASSERT_TRUE(OpenDataSource(zantest::stage(QStringLiteral("archivi/macchine.mdb")), ds, {}, {}));
+    CDBMacchine cmd;
+    ASSERT_TRUE(cmd.OpenConnection(ds));
+    ScopedRecordingNotifier messages;
+    COffer offer;
+    CDlgNumOrdine dlg(offer, &cmd);
+    dlg.accept();
+    EXPECT_NE(dlg.result(), int(QDialog::Accepted));
+    ASSERT_EQ(messages->texts().size(), 2) << messages->texts().join(u'\n').toStdString();
+    EXPECT_TRUE(messages->texts()[0].contains(QStringLiteral("DISTINTE_BASI")))
+        << messages->texts()[0].toStdString();
+    EXPECT_TRUE(messages->texts()[1].startsWith(QStringLiteral("Impossibile effettuare verifica")));
+    ds.Close();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "sections/framework/BaseSect.h"
 #include "tests/casing/PriceDumpFixture.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -41,7 +42,7 @@ TEST_F(BillStoreDemo, ModuleEntriesThenTheirSectionsOnceThenTheFinalEntry) {
 
     std::vector<FaseLavorazione> fasi;
     for (int c = 1; c <= kFasiDistinta; ++c)
-        fasi.push_back({c, 60.0 * c, QStringLiteral("Fase %1").arg(c)});
+        fasi.push_back({c, 60.0 * c, QStringLiteral("Fase %1").arg(c), c});
     const std::vector<VoceTempiDistinta> voci = VociTempiDistinta(o, fasi);
 
     // The module entries in module order, each before its sections; the
@@ -62,12 +63,25 @@ TEST_F(BillStoreDemo, ModuleEntriesThenTheirSectionsOnceThenTheFinalEntry) {
         EXPECT_EQ(v.idModulo, modulo) << v.descrizione.toStdString();
         EXPECT_NE(modulo, 3) << "the second part repeats a section";
         ++volte[v.idSezione];
+        // Minutes and values per cost centre of the section's summary rows.
+        std::array<double, kFasiDistinta> tempo{}, valore{};
+        CSortingTempiRiepilogoArray righe;
+        o.FillRiepilogoTempiSezione(v.idSezione - 1, righe, true);
+        for (const RiepTempi& r : righe) {
+            if (r.centroCosto < 1 || r.centroCosto > kFasiDistinta) continue;
+            tempo[size_t(r.centroCosto - 1)] += r.minuti;
+            valore[size_t(r.centroCosto - 1)] += r.costo;
+        }
+        for (int c = 0; c < kFasiDistinta; ++c) {
+            EXPECT_NEAR(v.tempo[size_t(c)], tempo[size_t(c)], 1e-9) << v.descrizione.toStdString() << c + 1;
+            EXPECT_NEAR(v.valore[size_t(c)], valore[size_t(c)], 1e-9) << v.descrizione.toStdString() << c + 1;
+        }
         for (int c = 0; c < kFasiDistinta; ++c)
             minutiSezioni += v.tempo[size_t(c)];
     }
     EXPECT_EQ(moduli, (QStringList{u"Module A"_qs, u"Module B 1/2"_qs, u"Module B 2/2"_qs, u"Module C"_qs,
                                    u"Module D VTEC"_qs}));
-    // Every section once, with all of its minutes by phase.
+    // Every section once, with all of its minutes.
     double minutiUnita = 0;
     CSortingTempiRiepilogoArray riepilogo;
     for (int i = 0; i < o.GetNumSezioni(); ++i) {

@@ -104,9 +104,11 @@ TEST(BillWorkCentres, TwentyEntriesInPhaseOrderFromTheirColumns) {
     ASSERT_TRUE(CaricaFasiLavorazioni(prezzi, fasi));
     ASSERT_EQ(fasi.size(), size_t(kFasiDistinta));
     for (int i = 0; i < kFasiDistinta; ++i)
-        EXPECT_EQ(fasi[size_t(i)].idcc, i + 1); // the phase, not its cost centre
+        EXPECT_EQ(fasi[size_t(i)].fase, i + 1);
     EXPECT_DOUBLE_EQ(fasi[6].costoOrario, 35);
     EXPECT_EQ(fasi[6].descrizione, u"Montaggio batterie"_qs);
+    EXPECT_EQ(fasi[6].centroCosto, 4); // the third column
+    EXPECT_EQ(fasi[9].centroCosto, 7);
     db::Database vuoto;
     EXPECT_FALSE(CaricaFasiLavorazioni(vuoto, fasi)); // not open
     EXPECT_TRUE(fasi.empty());
@@ -135,11 +137,12 @@ RigaDistinta Articolo(const QString& modulo, int numeroModulo, const QString& gr
     return r;
 }
 
-// The work centres: centre c costs 60 x c an hour, c a minute.
+// The work phases, phase c alone in cost centre c: centre c costs 60 x c
+// an hour, c a minute.
 std::vector<FaseLavorazione> Fasi() {
     std::vector<FaseLavorazione> f;
     for (int c = 1; c <= kFasiDistinta; ++c)
-        f.push_back({c, 60.0 * c, QStringLiteral("Fase %1").arg(c)});
+        f.push_back({c, 60.0 * c, QStringLiteral("Fase %1").arg(c), c});
     return f;
 }
 
@@ -398,6 +401,33 @@ TEST_F(BillStore, LabourTimesOfModulesAndTheFinalEntryReplaceTheJobsOldTimes) {
         }));
 }
 
+TEST_F(BillStore, LabourTimesAreWrittenByCostCentreAtTheCentresRates) {
+    // The staged work phases: several share a cost centre (phase 7 is
+    // centre 4, phase 10 centre 7). The module times and the additional time
+    // are minutes per cost centre: each row names its centre, valued at the
+    // rate and described as the centre's first phase.
+    db::Database prezzi;
+    ASSERT_TRUE(prezzi.open(zantest::stage(u"archivi/prezzi.mdb"_qs), db::Access::ReadOnly));
+    std::vector<FaseLavorazione> fasi;
+    ASSERT_TRUE(CaricaFasiLavorazioni(prezzi, fasi));
+    offer->TempiModuli[0][3] = 6; // centre 4 of module A
+    store = std::make_unique<CDistintaStore>(cmd, *offer, fasi);
+    const int id = store->CreaDistinta(job7(), distinta);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(column(u"SELECT DESCRSEZ || '|' || IDCC || '|' || printf('%.2f', TEMPO) || '|' || "
+                     "printf('%.2f', VALEURO) || '|' || DESCRFASE FROM DISTINTA_TEMPI WHERE IDDIST = ? "
+                     "ORDER BY IDTEMPO"_qs,
+                     {id}),
+              (QStringList{
+                  u"Modulo A|1|30.00|19.00|Taglio lamiera"_qs,    // 38 an hour
+                  u"Modulo A|4|6.00|3.50|Montaggio batterie"_qs,  // 35
+                  u"Modulo A|7|2.50|1.33|Montaggio accessori"_qs, // 32
+                  u"Modulo B VTEC|1|30.00|19.00|Taglio lamiera"_qs,
+                  u"Modulo B VTEC|7|5.00|2.67|Montaggio accessori"_qs,
+                  u"Tempo aggiuntivo|7|12.50|6.67|Montaggio accessori"_qs,
+              }));
+}
+
 TEST_F(BillStore, RefusalsLeaveTheDatabaseAsItWasAndWriteNoWorkbook) {
     struct Case {
         const char* what;
@@ -493,6 +523,65 @@ TEST_F(BillStore, EarlierBillIsReplacedInTheSameTransactionAndKeptOnFailure) {
     EXPECT_EQ(column(u"SELECT IDDIST FROM DISTINTE_BASI"_qs), QStringList{QString::number(nuova)});
     EXPECT_EQ(column(u"SELECT DISTINCT IDDIST FROM DISTINTE_BASI_ARTICOLI"_qs),
               QStringList{QString::number(nuova)});
+}
+
+TEST_F(BillStore, LineBreaksInTextsBecomeBlanksSoEveryExportRecordStaysOneLine) {
+    // Texts of the grid, a section name and a module label with CR LF, CR
+    // or LF inside: each line break is stored as one blank (before the cut
+    // to the column's width).
+    struct Case {
+        int colonna;
+        const char* testo;
+        const char* atteso;
+    };
+    const Case cases[] = {
+        {ColDescrizione, "Ventilatore\r\nplug 400", "Ventilatore plug 400"},
+        {ColDesc1, "riga 1\nriga 2\rriga 3", "riga 1 riga 2 riga 3"},
+        {ColDesc2, "\n", " "},
+        {ColCodice, "MV1001\r\n000000", "MV1001 000000"},
+        {ColUm, "N\nR", "N R"},
+    };
+    std::vector<RigaDistinta> righe = distinta.Righe();
+    std::vector<SezioneDistinta> sezioni = distinta.SezioniGruppi();
+    for (const Case& c : cases)
+        righe[3][c.colonna] = QString::fromUtf8(c.testo); // the fan of module A
+    sezioni[0].nome = u"Venti\r\nlante"_qs;
+    for (RigaDistinta& riga : righe)
+        if (riga[ColModulo].toString() == u"MODULO A"_qs) riga[ColModulo] = u"MODULO\nA"_qs;
+    distinta.Clear();
+    for (const RigaDistinta& riga : righe)
+        distinta.AddRiga(riga);
+    distinta.SezioniGruppi() = sezioni;
+    const int id = store->CreaDistinta(job7(), distinta);
+    ASSERT_GT(id, 0) << store->Errore().toStdString();
+
+    EXPECT_EQ(column(u"SELECT count(*) FROM DISTINTE_BASI_ARTICOLI WHERE IDDIST = ? AND (instr(CODICE || "
+                     "DESCRIZIONE || ifnull(DESC1, '') || ifnull(DESC2, '') || UM, char(13)) > 0 OR "
+                     "instr(CODICE || DESCRIZIONE || ifnull(DESC1, '') || ifnull(DESC2, '') || UM, "
+                     "char(10)) > 0)"_qs,
+                     {id}),
+              QStringList{u"0"_qs});
+    EXPECT_EQ(column(u"SELECT DESCRIZIONE || '|' || DESC1 || '|' || DESC2 || '|' || CODICE || '|' || UM FROM "
+                     "DISTINTE_BASI_ARTICOLI WHERE IDDIST = ? AND IDARTICOLO = 1004"_qs,
+                     {id}),
+              QStringList{u"Ventilatore plug 400|riga 1 riga 2 riga 3| |MV1001 000000|N R"_qs});
+    EXPECT_EQ(column(u"SELECT DESCRIZIONE FROM DISTINTE_BASI_ARTICOLI WHERE IDDIST = ? AND GRUPPO < 3 AND "
+                     "IDMODULO = 1 ORDER BY IDDISTF"_qs,
+                     {id}),
+              (QStringList{u"MODULO A Z0007"_qs, u"COMPONENTI STRUTTURA"_qs, u"LAVORAZIONE LAMIERE Zan"_qs,
+                           u"Venti lante"_qs, u"Filtro a celle"_qs}));
+
+    // The export file holds 796-character records, one per line.
+    CErpExchange erp(cmd, offer.get(), cartella);
+    erp.SetDataEsportazione(u"20261231"_qs);
+    ASSERT_EQ(erp.ExportDistinteSAP(), CErpExchange::EsportaFatto);
+    QFile f(erp.PathExport());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> records = f.readAll().split('\n');
+    ASSERT_GT(records.size(), 2);
+    EXPECT_TRUE(records.back().isEmpty()); // the last record ends with CR LF too
+    for (qsizetype i = 0; i + 1 < records.size(); ++i)
+        EXPECT_EQ(records[i].size(), infoDiBaSAP::kLunghezza + 1) << "record " << i;
 }
 
 TEST_F(BillStore, TablesAfterACreationAndAfterTheErpsCodesCameBack) {
