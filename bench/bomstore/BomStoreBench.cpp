@@ -57,7 +57,8 @@ struct World {
             }
         }
         for (int c = 1; c <= kFasiDistinta; ++c)
-            fasi.push_back({c, 30.0 + c, QStringLiteral("Fase %1").arg(c)});
+            fasi.push_back(
+                {c, 30.0 + c, QStringLiteral("Fase %1").arg(c), (c + 1) / 2}); // two phases a centre
         // Per module: structure, sheet metal and two section groups.
         const char* gruppi[] = {"01 COMPONENTI STRUTTURA", "02 LAVORAZIONE LAMIERE", "03 Sezione",
                                 "04 Sezione"};
