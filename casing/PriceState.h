@@ -41,6 +41,8 @@ struct OffertaPrezzo {
     // the extra-price lines and the priced glossary items of the unit.
     infoPrezzoCodice PrezzoCodice;
     std::vector<elemdistbase> DistintaBase;
+    // The finished-product code of the unit's last stored bill of materials.
+    QString CodiceProdottoFinito;
     std::vector<PrezzoExtra> PrezziExtra;
     std::vector<VoceGlossario> VociGlossario;
     // The results of the last pricing and weighing (panel surface, metres of

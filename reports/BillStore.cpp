@@ -278,6 +278,7 @@ int CDistintaStore::CreaDistinta(const DatiCommessa& commessa, const CDistintaBa
     // Stored: the unit takes the product code, and only now do the
     // spreadsheets get the bill.
     m_codiceProdotto = commessa.codiceProdotto;
+    m_offerta.CodiceProdottoFinito = commessa.codiceProdotto;
     if (m_esportaExcel) {
         for (const QString& f : {m_offerta.ExportDistintaBaseExcel(true, commessa.codiceProdotto),
                                  m_offerta.ExportTempiExcel(true, commessa.codiceProdotto)})

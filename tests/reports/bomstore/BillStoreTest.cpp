@@ -320,6 +320,7 @@ TEST_F(BillStore, LinesOfTheTwoModulesWithTheirCodesCaptionsAndWeights) {
         column(u"SELECT UM FROM DISTINTE_BASI_ARTICOLI WHERE IDDIST = ? AND IDARTICOLO = 1005"_qs, {id}),
         QStringList{u"PEZ"_qs});
     EXPECT_EQ(store->CodiceProdotto(), u"DZ000700000000"_qs);
+    EXPECT_EQ(offer->CodiceProdottoFinito, u"DZ000700000000"_qs);
 }
 
 TEST_F(BillStore, RefusedWeightUpdateIsUndoneAloneAndTheBillIsStored) {
@@ -479,6 +480,7 @@ TEST_F(BillStore, RefusalsLeaveTheDatabaseAsItWasAndWriteNoWorkbook) {
         EXPECT_EQ(dump(), prima);
         EXPECT_TRUE(workbooks().isEmpty()) << workbooks().join(u' ').toStdString();
         EXPECT_TRUE(store->CodiceProdotto().isEmpty());
+        EXPECT_TRUE(offer->CodiceProdottoFinito.isEmpty());
         EXPECT_FALSE(store->Errore().isEmpty());
         EXPECT_EQ(cmd.Session().transactionDepth(), 0);
     }
