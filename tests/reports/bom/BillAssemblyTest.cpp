@@ -580,6 +580,24 @@ TEST_F(DistintaDemo, SplitModuleUnitGolden) {
                               QStringLiteral("tests/reports/bom/golden/modulo-diviso.txt")));
 }
 
+// Every unit of measure of a demo bill has its row in the ERP's units: the
+// export writes the ERP's unit and precision of each line from it.
+TEST_F(DistintaDemo, TheErpKnowsEveryUnitOfMeasureOfTheBill) {
+    Apri(1);
+    Prezza(BuildDemoUnitSovrapposta, 3);
+    ASSERT_TRUE(RiempiDistinta(*o_, &cmd_, d_));
+    QStringList unita;
+    for (const RigaDistinta& r : d_.Righe())
+        if (!unita.contains(r[ColUm].toString().trimmed(), Qt::CaseInsensitive))
+            unita << r[ColUm].toString().trimmed();
+    EXPECT_GE(unita.size(), 4) << unita.join(u' ').toStdString();
+    for (const QString& u : unita) {
+        ASSERT_TRUE(cmd_.OpenQuery(
+            QStringLiteral("SELECT COUNT(*) FROM UMGESTIONALE WHERE UPPER(TRIM(UM)) = UPPER(?)"), {u}));
+        EXPECT_EQ(cmd_.GetInt(1), 1) << u.toStdString();
+    }
+}
+
 // A part's DESCRIZIONE is the number of its text, or the text itself; a
 // part with neither shows its code.
 TEST_F(DistintaDemo, SheetMetalPartsShowTheTextOfTheirRow) {
