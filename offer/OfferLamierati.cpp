@@ -92,6 +92,16 @@ CQuotaLamiera LeggiParteLamierato(const db::Recordset& rs, int linea) {
     p.tipoSezione = rs.toInt(2);
     p.tipo = rs.toInt(3);
     p.codice = rs.toText(4);
+    // DESCRIZIONE: the text number of the part's description; a row that
+    // holds the text itself keeps it in testo52 (the bill of materials shows
+    // the numbered text, else that text, else the part's code).
+    const QString descrizione = rs.toText(5).trimmed();
+    bool numero = false;
+    const int testo = descrizione.toInt(&numero);
+    if (numero)
+        p.intero8 = testo;
+    else
+        p.testo52 = descrizione;
     for (int k = 0; k <= 13; ++k)
         p.formule[size_t(k)] = rs.toText(6 + k);
     p.formule[kQuantita] = rs.toText(20);

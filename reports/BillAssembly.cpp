@@ -8,7 +8,8 @@
 //   split section), its level OnTopModulo; the unit's two reverse-order flags
 //   are InvertiRipresa and InvertiMandata;
 // - a sheet-metal part's group is its row's VALORE (intero28), its text number
-//   intero8, its price the total of the part, its weight the total weight;
+//   intero8 (a row that gives its text in place of a number: testo52), its
+//   price the total of the part, its weight the total weight;
 // - entry 4 of a module (the panels) is broken down by the panels of the
 //   module's walls (PannelliSoloLamieraModulo), each priced at its code's
 //   unit price in the panel areas (ProfiliDimensioni);
@@ -229,7 +230,9 @@ private:
         const double quantita = p.Quantita();
         RigaDistinta r = nuova(gruppo, etichetta, numero);
         CLanguage& testi = linea2 ? theTextTableEdition : theTextTable;
-        r[ColDescrizione] = p.intero8 > 0 ? testi.Text(p.intero8).trimmed() : p.codice.trimmed();
+        r[ColDescrizione] = p.intero8 > 0                    ? testi.Text(p.intero8).trimmed()
+                            : !p.testo52.trimmed().isEmpty() ? p.testo52.trimmed()
+                                                             : p.codice.trimmed();
         r[ColDesc1] = QString();
         r[ColDesc2] = QString();
         r[ColUm] = p.unitaMisura.trimmed().isEmpty() ? QStringLiteral("NR") : p.unitaMisura;

@@ -54,14 +54,16 @@ INSERT INTO "dbo_sezioni" ("IDSezione", "Descrizione", "CodMaster", "TipoParte")
     (400, 'Unità di trattamento aria', 'MST-UTA',      'P');
 
 -- Units of measure: pieces and sets count with two decimals, metres and
--- square metres with three; a zero quantity takes PRECISIONEDEF.
+-- square metres with three; a zero quantity takes PRECISIONEDEF. The bill
+-- writes metres of gasket as "MT", other lengths as "ML": both are metres.
 INSERT INTO "UMGESTIONALE" ("IDUMGEST", "UM", "UMGEST", "PRECISIONE", "PRECISIONEDEF", "DESCR") VALUES
     (1, 'NR',  'NR', 2, '1.00',  'Numero'),
     (2, 'PZ',  'PZ', 2, '1.00',  'Pezzi'),
     (3, 'ML',  'MT', 3, '1.000', 'Metri lineari'),
     (4, 'MQ',  'M2', 3, '0.000', 'Metri quadrati'),
     (5, 'KG',  'KG', 3, '0.000', 'Chilogrammi'),
-    (6, 'KIT', 'KT', 2, '0.00',  'Kit di montaggio');
+    (6, 'KIT', 'KT', 2, '0.00',  'Kit di montaggio'),
+    (7, 'MT',  'MT', 3, '1.000', 'Metri');
 
 -- Time coefficients per subgroup. The filters list work-centre ids of the
 -- labour times (1 sheet metal, 2 frame, 3 panels, 4 coils and fans, 5

@@ -70,9 +70,20 @@ CReportDemoView::CReportDemoView(ContestoDistinta contesto, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
-    m_grid->SetColumns(Intestazioni());
+    // The columns with their widths and hidden columns from the start: a
+    // view that never fills (no article master) shows them as a filled one.
+    ImpostaColonne();
     m_grid->SetCheckColumns({ColNuovoCodice, ColNuovoArticolo});
     m_grid->GroupBy(QList<int>{ColModulo, ColGruppo});
+}
+
+void CReportDemoView::ImpostaColonne() {
+    m_grid->SetColumns(Intestazioni());
+    const int uso = UsoInterno();
+    for (int c = 0; c < kColonneDistinta; ++c) {
+        m_grid->SetColumnWidth(c, LarghezzaColonnaDistinta(c, uso));
+        m_grid->SetColumnHidden(c, !ColonnaDistintaVisibile(c, uso));
+    }
 }
 
 // The offer holds the view's grid only while an export runs.
@@ -154,12 +165,7 @@ void CReportDemoView::MostraDistinta(const CDistintaBase& distinta) {
         righe << row;
         colori << (r.rossa ? kColoreRigaRossa : QColor(Qt::white));
     }
-    m_grid->SetColumns(Intestazioni());
-    const int uso = UsoInterno();
-    for (int c = 0; c < kColonneDistinta; ++c) {
-        m_grid->SetColumnWidth(c, LarghezzaColonnaDistinta(c, uso));
-        m_grid->SetColumnHidden(c, !ColonnaDistintaVisibile(c, uso));
-    }
+    ImpostaColonne();
     m_grid->SetRows(righe, colori);
 }
 

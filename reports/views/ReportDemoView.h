@@ -134,6 +134,8 @@ private:
     COffer* offerta() const { return m_ctx.offerta ? m_ctx.offerta() : nullptr; }
     // Runs a spreadsheet export with the view's grid handed to the offer.
     void esportaExcel(bool tempi);
+    // The headers, widths and hidden columns of the grid.
+    void ImpostaColonne();
 
     ContestoDistinta m_ctx;
     CDataSource m_ds;

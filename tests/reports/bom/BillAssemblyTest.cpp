@@ -10,8 +10,10 @@
 #include "foundation/text/Language.h"
 #include "foundation/util/Numbers.h"
 #include "offer/DemoUnit.h"
+#include "offer/LamieratiRow.h"
 #include "offer/Offer.h"
 #include "offer/OfferSettings.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
 #include "reports/ErpDatabase.h"
@@ -576,6 +578,61 @@ TEST_F(DistintaDemo, SplitModuleUnitGolden) {
     ASSERT_TRUE(RiempiDistinta(*o_, &cmd_, d_, &errore)) << errore.toStdString();
     EXPECT_TRUE(matchesGolden(DumpDistinta(d_, IntestazioniDistinta()).toUtf8(),
                               QStringLiteral("tests/reports/bom/golden/modulo-diviso.txt")));
+}
+
+// Every unit of measure of a demo bill has its row in the ERP's units: the
+// export writes the ERP's unit and precision of each line from it.
+TEST_F(DistintaDemo, TheErpKnowsEveryUnitOfMeasureOfTheBill) {
+    Apri(1);
+    Prezza(BuildDemoUnitSovrapposta, 3);
+    ASSERT_TRUE(RiempiDistinta(*o_, &cmd_, d_));
+    QStringList unita;
+    for (const RigaDistinta& r : d_.Righe())
+        if (!unita.contains(r[ColUm].toString().trimmed(), Qt::CaseInsensitive))
+            unita << r[ColUm].toString().trimmed();
+    EXPECT_GE(unita.size(), 4) << unita.join(u' ').toStdString();
+    for (const QString& u : unita) {
+        ASSERT_TRUE(cmd_.OpenQuery(
+            QStringLiteral("SELECT COUNT(*) FROM UMGESTIONALE WHERE UPPER(TRIM(UM)) = UPPER(?)"), {u}));
+        EXPECT_EQ(cmd_.GetInt(1), 1) << u.toStdString();
+    }
+}
+
+// A part's DESCRIZIONE is the number of its text, or the text itself; a
+// part with neither shows its code.
+TEST_F(DistintaDemo, SheetMetalPartsShowTheTextOfTheirRow) {
+    Apri(1);
+    QStringList colonne;
+    for (int c = 1; c <= 32; ++c)
+        colonne << QStringLiteral("C%1").arg(c);
+    auto riga = [](const char* nome, const QVariant& descrizione) {
+        QVariantList r(32);
+        r[1] = qint64(13000);
+        r[2] = qint64(1);
+        r[3] = QString::fromLatin1(nome);
+        r[4] = descrizione;
+        r[23] = qint64(1); // VALORE: the structure group
+        return r;
+    };
+    const db::Recordset rs = db::Recordset::fromRows(
+        colonne, {riga("STAFFA", qint64(79160)), riga("PIASTRA", QStringLiteral("79160")),
+                  riga("TRAVERSO", QStringLiteral(" Roof cross strip ")), riga("NUDA", QVariant())});
+    db::Recordset r = rs.clone();
+    infoPannelliSezione m;
+    m.ComponentiStruttura.resize(100);
+    for (; r.hasRow(); r.moveNext()) {
+        CQuotaLamiera p = LeggiParteLamierato(r, 1);
+        p.valori[14] = 2;
+        p.abilitata = true;
+        p.prezzo = DoubleToCurrency(10);
+        m.Lamiere.push_back(p);
+    }
+    o_->Moduli = {m};
+    ASSERT_TRUE(RiempiDistinta(*o_, &cmd_, d_));
+    QStringList testi;
+    for (const RigaDistinta& riga : d_.Righe())
+        testi << riga[ColDescrizione].toString();
+    EXPECT_EQ(testi, QStringList({"Code", "Code", "Roof cross strip", "NUDA"}));
 }
 
 TEST_F(DistintaDemo, ProductLineTwoUnitGolden) {

@@ -281,6 +281,10 @@ TEST_F(DistintaView, WithoutTheArticleMasterText60002AndTheErpCommandsStayOff) {
     EXPECT_EQ(view.OnMessage(1035, 0, 0), 1);
     EXPECT_EQ(messages->texts(), QStringList{t60002});
     EXPECT_EQ(view.Griglia()->RowCount(), 0);
+    // The empty grid has its columns as a filled one: the hidden ones hidden.
+    for (int col : {ColGruppo, ColIdArticolo, ColModulo, ColNumeroModulo, ColCodInterno})
+        EXPECT_TRUE(view.Griglia()->isColumnHidden(CReportCtrl::ModelColumn(col))) << col;
+    EXPECT_EQ(view.Griglia()->ColumnWidthOf(ColDesc2), 200);
 }
 
 TEST_F(DistintaView, TheArticleMasterOpensFromItsFolderAndTheNoticeIsLineOnesOnly) {
