@@ -20,6 +20,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace zan {
 
@@ -147,6 +148,9 @@ QVariant testoCella(int c, const QVariant& v) {
     case ColImporto:
     case ColPrezzoMastro:
         return QLocale().toString(x, 'f', 2);
+    case ColQuantita:
+        // Up to three decimals, as the weights: 10.337 m2, 180 screws.
+        return QLocale().toString(std::round(x * 1000) / 1000, 'g', QLocale::FloatingPointShortest);
     default:
         return QLocale().toString(x, 'g', QLocale::FloatingPointShortest);
     }

@@ -6,6 +6,7 @@
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
 #include "reports/views/ReportDemoView.h"
+#include "reports/views/ReportPreview.h"
 #include "sections/framework/BaseSect.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
@@ -221,6 +222,17 @@ TEST_F(DwgCommands, TheBillOfMaterialsViewIsMadeOnceAndTheCommandTogglesIt) {
     const bool nuovi = enabled(32866);
     EXPECT_TRUE(nuovi);
     EXPECT_EQ(enabled(32865), view->IsAbilitato(32865));
+    {
+        // File > Print prints the bill while its view is shown.
+        QStringList shown;
+        SetReportDialogRunner([&](QDialog&, const QString& name) {
+            shown << name;
+            return int(QDialog::Rejected);
+        });
+        EXPECT_TRUE(frame->Commands().Execute(57607));
+        SetReportDialogRunner([](QDialog& dialog, const QString& name) { return RunDialog(dialog, name); });
+        EXPECT_EQ(shown, QStringList{QStringLiteral("DistintaPrint")});
+    }
     EXPECT_TRUE(frame->Commands().Execute(32852));
     EXPECT_FALSE(enabled(32866)) << "the view is not shown";
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/Notifier.h"
 #include "platform/ui/WaitProgress.h"
 #include "reports/PrnGridView.h"
+#include "reports/views/ReportDemoView.h"
 #include "reports/views/ReportPreview.h"
 #include "sections/framework/ReportSheet.h"
 #include "ui/ZanDoc.h"
@@ -178,7 +179,14 @@ void CMainFrame::RegisterPrintCommands() {
     c.SetHandler(32822, [this] { OnPrintPreviewOffer(); });
     c.SetHandler(32832, [this] { OnPreviewCompleteOffer(); });
     c.SetHandler(32831, [this] { OnPrintCompleteOffer(); });
-    c.SetHandler(57607, [this] { OnFilePrint(); });
+    // File > Print prints the bill of materials while its view is shown.
+    c.SetHandler(57607, [this] {
+        if (m_pDistBaseView && m_wndWorkspace && m_wndWorkspace->CurrentView() == m_pDistBaseView &&
+            !m_pDistBaseView->isHidden())
+            m_pDistBaseView->OnFilePrint();
+        else
+            OnFilePrint();
+    });
     const auto tutti = [this](CCommandTable::State& s) {
         const COffer* o = Offer();
         s.enabled = s.enabled && o && !o->RigheOfferta.empty() && o->IsSezioniCalcolate() &&

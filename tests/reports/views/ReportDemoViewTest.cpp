@@ -173,6 +173,23 @@ TEST_F(DistintaView, HiddenColumnsWidthsAndTheInternalCodeOfLineTwo) {
     SetLineaProdotto(1);
 }
 
+TEST_F(DistintaView, QuantitiesShowAtMostThreeDecimals) {
+    CDistintaBase d;
+    for (double q : {10.3373845, 3.1699346, 180.0, 0.0004}) {
+        RigaDistinta r = riga("MODULO A", "02 LAVORAZIONE LAMIERE Zan", QString::number(q), 1.0);
+        r[ColQuantita] = q;
+        d.AddRiga(r);
+    }
+    CReportDemoView view(contesto());
+    view.MostraDistinta(d);
+    QStandardItem* gruppo = view.Griglia()->Model()->item(0, 0)->child(0, 0);
+    ASSERT_NE(gruppo, nullptr);
+    QStringList testi;
+    for (int i = 0; i < gruppo->rowCount(); ++i)
+        testi << gruppo->child(i, CReportCtrl::ModelColumn(ColQuantita))->text();
+    EXPECT_EQ(testi, (QStringList{u"10.337"_qs, u"3.17"_qs, u"180"_qs, u"0"_qs}));
+}
+
 TEST_F(DistintaView, RowsWithoutWeightAreLightRedAndTheNewFlagsAreCheckCells) {
     CReportDemoView view(contesto());
     const CDistintaBase d = distintaAMano();
