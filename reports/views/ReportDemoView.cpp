@@ -13,6 +13,7 @@
 
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPainter>
@@ -20,6 +21,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace zan {
@@ -171,6 +173,16 @@ void CReportDemoView::MostraDistinta(const CDistintaBase& distinta) {
     }
     ImpostaColonne();
     m_grid->SetRows(righe, colori);
+    // The description and its first line are narrow by default: they widen
+    // to their longest text, so that a description can be read on screen
+    // and on paper.
+    const QFontMetrics fm(m_grid->font());
+    for (int c : {ColDescrizione, ColDesc1}) {
+        int w = LarghezzaColonnaDistinta(c, UsoInterno());
+        for (const CReportCtrl::Row& row : righe)
+            w = std::max(w, fm.horizontalAdvance(row.value(c).toString()) + 2 * fm.averageCharWidth());
+        m_grid->SetColumnWidth(c, w);
+    }
 }
 
 bool CReportDemoView::IsAbilitato(int id) const {

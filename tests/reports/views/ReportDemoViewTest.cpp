@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPdfWriter>
 #include <QStandardItemModel>
@@ -171,6 +172,21 @@ TEST_F(DistintaView, HiddenColumnsWidthsAndTheInternalCodeOfLineTwo) {
         EXPECT_EQ(g->ColumnWidthOf(ColNuovoCodice), 30);
     }
     SetLineaProdotto(1);
+}
+
+TEST_F(DistintaView, TheDescriptionWidensToItsLongestText) {
+    CDistintaBase d = distintaAMano();
+    CReportDemoView view(contesto());
+    view.MostraDistinta(d);
+    EXPECT_GE(view.Griglia()->ColumnWidthOf(ColDescrizione), 50);
+    const int corta = view.Griglia()->ColumnWidthOf(ColDescrizione);
+    d.AddRiga(riga("MODULO A", "04 FILTRO", "Telaio portafiltri zincato per celle 610x610", 0.0));
+    view.MostraDistinta(d);
+    const QFontMetrics fm(view.Griglia()->font());
+    EXPECT_GT(view.Griglia()->ColumnWidthOf(ColDescrizione),
+              fm.horizontalAdvance(u"Telaio portafiltri zincato per celle 610x610"_qs));
+    EXPECT_GT(view.Griglia()->ColumnWidthOf(ColDescrizione), corta);
+    EXPECT_EQ(view.Griglia()->ColumnWidthOf(ColDesc2), 200);
 }
 
 TEST_F(DistintaView, QuantitiesShowAtMostThreeDecimals) {
