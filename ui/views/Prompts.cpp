@@ -22,6 +22,20 @@
 
 namespace zan {
 
+namespace {
+// Lays the dialog out: its fields above its OK and Cancel buttons, which
+// accept and reject it. The buttons.
+QDialogButtonBox* ConPulsantiOkAnnulla(QDialog& dialog, QLayout* campi) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(campi);
+    layout->addWidget(buttons);
+    return buttons;
+}
+} // namespace
+
 // ---- Offer number ------------------------------------------------------------------
 
 CDlgNumeroOfferta::CDlgNumeroOfferta(QWidget* parent)
@@ -33,12 +47,7 @@ CDlgNumeroOfferta::CDlgNumeroOfferta(QWidget* parent)
     etichetta->setObjectName(QStringLiteral("1164"));
     auto* form = new QFormLayout;
     form->addRow(etichetta, m_edit);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
+    ConPulsantiOkAnnulla(*this, form);
 }
 
 bool CDlgNumeroOfferta::LeggiControlli() {
@@ -114,12 +123,7 @@ CDlgNumOrdine::CDlgNumOrdine(const COffer& offerta, CDBCmdBase* sessione, QWidge
     form->addRow(theTextTable.Text(60143), m_anno);
     form->addRow(theTextTable.Text(60144), m_codice);
     form->addRow(QString(), m_quadri);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
+    ConPulsantiOkAnnulla(*this, form);
     Inizializza();
     // The edit being typed in keeps its text; the code follows it.
     connect(m_numero, &QLineEdit::textEdited, this, &CDlgNumOrdine::numeroModificato);
@@ -209,15 +213,11 @@ CDlgPassword::CDlgPassword(QWidget* parent) : QDialog(parent), m_edit(new QLineE
     setWindowTitle(QStringLiteral("Password"));
     m_edit->setObjectName(QStringLiteral("1248"));
     m_edit->setEchoMode(QLineEdit::Password);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_annulla = buttons->button(QDialogButtonBox::Cancel);
+    auto* campo = new QVBoxLayout;
+    campo->addWidget(m_edit);
+    m_annulla = ConPulsantiOkAnnulla(*this, campo)->button(QDialogButtonBox::Cancel);
     const QString annulla = theTextTable.Text(25150);
     if (!annulla.trimmed().isEmpty()) m_annulla->setText(annulla);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_edit);
-    layout->addWidget(buttons);
 }
 
 void CDlgPassword::accept() {

@@ -90,6 +90,12 @@ protected:
         c.cartellaScambio = dir.filePath(QStringLiteral("SAP")) + u'/';
         return c;
     }
+    // A saved offer of one unit with a section.
+    void unitaSalvata() {
+        offer.InsertSezione(0, new Sezione);
+        offer.RigheOfferta.assign(1, RigheOffertaS{});
+        offer.IDOffer = 3;
+    }
     // The ERP databases copied into the test's folder, named by the profile.
     void copiaGestionale() {
         const QString db = dir.filePath(QStringLiteral("erp"));
@@ -294,9 +300,7 @@ TEST_F(DistintaView, WithoutTheArticleMasterText60002AndTheErpCommandsStayOff) {
     // An archive folder without the ERP databases.
     ContestoDistinta c = contesto();
     c.cartellaArchivi = dir.path();
-    offer.InsertSezione(0, new Sezione);
-    offer.RigheOfferta.assign(1, RigheOffertaS{});
-    offer.IDOffer = 3;
+    unitaSalvata();
     CReportDemoView view(std::move(c));
     view.OnInitialUpdate();
     EXPECT_FALSE(view.MastroAperto());
@@ -324,9 +328,7 @@ TEST_F(DistintaView, TheArticleMasterOpensFromItsFolderAndTheNoticeIsLineOnesOnl
     copiaGestionale();
     if (HasFatalFailure()) return;
     ScopedRecordingNotifier messages;
-    offer.InsertSezione(0, new Sezione);
-    offer.RigheOfferta.assign(1, RigheOffertaS{});
-    offer.IDOffer = 3;
+    unitaSalvata();
     {
         CReportDemoView view(contesto(1));
         view.OnInitialUpdate();
@@ -357,9 +359,7 @@ TEST_F(DistintaView, TheCreationAsksTheJobAndHandsTheEarlierBillOn) {
     copiaGestionale();
     if (HasFatalFailure()) return;
     ScopedRecordingNotifier messages;
-    offer.InsertSezione(0, new Sezione);
-    offer.RigheOfferta.assign(1, RigheOffertaS{});
-    offer.IDOffer = 3;
+    unitaSalvata();
     ContestoDistinta c = contesto();
     int chiesto = 0;
     bool annulla = true;
