@@ -48,10 +48,12 @@ QStringList righe(const QString& testo) {
     QStringList out = QString(testo).remove(QLatin1Char('\f')).split(QLatin1Char('\n'));
     for (QString& r : out) {
         qsizetype n = r.size();
-        while (n > 0 && r.at(n - 1).isSpace()) --n;
+        while (n > 0 && r.at(n - 1).isSpace())
+            --n;
         r.truncate(n);
     }
-    while (!out.isEmpty() && out.constLast().isEmpty()) out.removeLast();
+    while (!out.isEmpty() && out.constLast().isEmpty())
+        out.removeLast();
     return out;
 }
 

@@ -28,8 +28,8 @@ struct Opzioni {
     QString corrente; // the current file
     QString valido;   // the valid file
     double tolleranza = 0.0;
-    double soglia = 0.0;  // percent of the pixels
-    QString cartellaPng;  // where the marked pages go; empty: the current file's folder
+    double soglia = 0.0; // percent of the pixels
+    QString cartellaPng; // where the marked pages go; empty: the current file's folder
 };
 
 // One differing line: its number (1-based), both texts (trimmed; null where

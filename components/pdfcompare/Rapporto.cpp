@@ -20,7 +20,7 @@ QString rapporto(const Opzioni& o, const Esito& e) {
     r += QStringLiteral("Current file: %1\n").arg(o.corrente);
     r += QStringLiteral("Valid file:   %1\n").arg(o.valido);
     r += QStringLiteral("Numbers equal within a relative tolerance of %1\n").arg(numero(o.tolleranza));
-    r += QStringLiteral("A page differs when more than %1 %% of its pixels differ\n").arg(numero(o.soglia));
+    r += QStringLiteral("A page differs when more than %1 % of its pixels differ\n").arg(numero(o.soglia));
     r += QStringLiteral("Pages: %1 in the current file, %2 in the valid file%3\n")
              .arg(e.pagineCorrente)
              .arg(e.pagineValido)
@@ -45,13 +45,14 @@ QString rapporto(const Opzioni& o, const Esito& e) {
             for (const auto& [a, b] : d.numeri)
                 r += QStringLiteral("      number:  %1 (current) / %2 (valid)\n").arg(a, b);
         }
-        r += QStringLiteral("  Pixels: %1 %% differ (%2 of %3)%4\n")
+        r += QStringLiteral("  Pixels: %1 % differ (%2 of %3)%4\n")
                  .arg(QString::number(p.pixel.quota(), 'f', 4))
                  .arg(p.pixel.diversi)
                  .arg(p.pixel.totale)
                  .arg(p.png.isEmpty() ? QString() : QStringLiteral(", marked page ") + p.png);
     }
-    r += QStringLiteral("\nVerdict: %1\n").arg(e.uguali() ? QStringLiteral("EQUAL") : QStringLiteral("DIFFERENT"));
+    r += QStringLiteral("\nVerdict: %1\n")
+             .arg(e.uguali() ? QStringLiteral("EQUAL") : QStringLiteral("DIFFERENT"));
     return r;
 }
 

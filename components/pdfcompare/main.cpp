@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
          QStringLiteral("DIR")},
         {QStringLiteral("tolerance"), QStringLiteral("Relative tolerance of numbers (default 0)."),
          QStringLiteral("X")},
-        {QStringLiteral("threshold"), QStringLiteral("Percent of differing pixels a page may have (default 0)."),
-         QStringLiteral("N")},
+        {QStringLiteral("threshold"),
+         QStringLiteral("Percent of differing pixels a page may have (default 0)."), QStringLiteral("N")},
         {QStringLiteral("no-window"), QStringLiteral("Only write, even on a desktop.")},
     });
     p.addPositionalArgument(QStringLiteral("CURRENT.pdf"), QStringLiteral("The file of the current run."));
@@ -146,9 +146,9 @@ int main(int argc, char** argv) {
     QStringList marcate;
     for (const pdfcompare::Pagina& pg : e.pagine)
         if (!pg.png.isEmpty()) marcate << pg.png;
-    pdfcompare::FinestraRapporto w(
-        QStringLiteral("pdfcompare: %1 / %2").arg(QFileInfo(o.corrente).fileName(), QFileInfo(o.valido).fileName()),
-        testo, marcate);
+    pdfcompare::FinestraRapporto w(QStringLiteral("pdfcompare: %1 / %2")
+                                       .arg(QFileInfo(o.corrente).fileName(), QFileInfo(o.valido).fileName()),
+                                   testo, marcate);
     w.show();
     app->exec();
     return esito;
