@@ -4,13 +4,16 @@
 // golden file, exit codes, the marked page), on equal files and on files it
 // must refuse.
 #include "components/pdfcompare/Confronto.h"
+#include "components/pdfcompare/FinestraRapporto.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -209,6 +212,19 @@ TEST_F(PdfCompareProgramma, UnPrezzoDiversoDaRapportoEPaginaMarcata) {
     EXPECT_TRUE(QRect(218, 88, 84, 18).contains(rossi))
         << rossi.x() << "," << rossi.y() << " " << rossi.width() << "x" << rossi.height();
     m.save(QDir(zantest::screenshotFolder()).filePath(QStringLiteral("pdfcompare-marked-page.png")));
+
+    // The window of a desktop run: the report, then the marked page.
+    FinestraRapporto w(QStringLiteral("pdfcompare"), QString::fromUtf8(rapporto),
+                       {path(QStringLiteral("marks/current-page1-diff.png"))});
+    w.show();
+    auto* schede = w.findChild<QTabWidget*>();
+    ASSERT_TRUE(schede);
+    ASSERT_EQ(schede->count(), 2);
+    EXPECT_EQ(schede->tabText(1), QStringLiteral("current-page1-diff.png"));
+    EXPECT_EQ(w.findChild<QPlainTextEdit*>()->toPlainText(), QString::fromUtf8(rapporto));
+    w.grab().save(QDir(zantest::screenshotFolder()).filePath(QStringLiteral("pdfcompare-window-report.png")));
+    schede->setCurrentIndex(1);
+    w.grab().save(QDir(zantest::screenshotFolder()).filePath(QStringLiteral("pdfcompare-window-page.png")));
 
     // With a tolerance that covers 85.50 / 87.50 the text is equal, and a
     // threshold above the page's share leaves no marked page: equal.
