@@ -1,6 +1,7 @@
 #include "components/pdfcompare/Poppler.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -16,6 +17,12 @@ QString primaRiga(const QByteArray& testo) {
     const QString s = QString::fromUtf8(testo).trimmed();
     const qsizetype a = s.indexOf(QLatin1Char('\n'));
     return a < 0 ? s : s.left(a).trimmed();
+}
+
+// The file as the tools get it: absolute, so that a name starting with '-'
+// is never taken for an option.
+QString percorso(const QString& file) {
+    return QFileInfo(file).absoluteFilePath();
 }
 
 } // namespace
@@ -51,7 +58,7 @@ bool Poppler::esegui(const QString& programma, const QStringList& argomenti, con
 
 bool Poppler::pagine(const QString& file, int* n, QString* errore) const {
     QByteArray out;
-    if (!esegui(QStringLiteral("pdfinfo"), {file}, file, &out, errore)) return false;
+    if (!esegui(QStringLiteral("pdfinfo"), {percorso(file)}, file, &out, errore)) return false;
     static const QRegularExpression kPagine(QStringLiteral("^Pages:\\s+(\\d+)\\s*$"),
                                             QRegularExpression::MultilineOption);
     const QRegularExpressionMatch m = kPagine.match(QString::fromUtf8(out));
@@ -68,7 +75,7 @@ bool Poppler::testoPagina(const QString& file, int pagina, QString* testo, QStri
     QByteArray out;
     if (!esegui(QStringLiteral("pdftotext"),
                 {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                 QStringLiteral("-f"), p, QStringLiteral("-l"), p, file, QStringLiteral("-")},
+                 QStringLiteral("-f"), p, QStringLiteral("-l"), p, percorso(file), QStringLiteral("-")},
                 file, &out, errore))
         return false;
     *testo = QString::fromUtf8(out);
@@ -85,7 +92,7 @@ bool Poppler::immaginePagina(const QString& file, int pagina, QImage* immagine, 
     const QString radice = dir.filePath(QStringLiteral("pagina"));
     if (!esegui(QStringLiteral("pdftoppm"),
                 {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-f"), p,
-                 QStringLiteral("-l"), p, QStringLiteral("-singlefile"), file, radice},
+                 QStringLiteral("-l"), p, QStringLiteral("-singlefile"), percorso(file), radice},
                 file, nullptr, errore))
         return false;
     QImage img(radice + QStringLiteral(".png"));
