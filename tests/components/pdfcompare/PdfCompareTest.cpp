@@ -167,7 +167,7 @@ TEST(PdfComparePixel, QuotaSullaPaginaPiuGrandeEDifferenzeInRosso) {
     ASSERT_EQ(m.size(), QSize(10, 12));
     EXPECT_EQ(m.pixel(3, 4), qRgb(220, 0, 0));
     EXPECT_EQ(m.pixel(0, 11), qRgb(220, 0, 0));
-    // Same pixels near a difference are tinted, far from one only faded.
+    // Unchanged pixels in a block with a difference are tinted, others only faded.
     const QRgb vicino = m.pixel(0, 0);
     EXPECT_GT(qRed(vicino), qGreen(vicino));
     QImage grande(40, 40, QImage::Format_RGB32);
