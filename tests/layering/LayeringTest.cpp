@@ -70,7 +70,8 @@ const QStringList kSeparateFolders = {"platecalc",
                                       "components/calcdll",
                                       "components/heatersolver",
                                       "components/fanmodel",
-                                      "components/fanlib"};
+                                      "components/fanlib",
+                                      "components/pdfcompare"};
 // The one public contract of a separate folder: the COM-style types, the
 // identifiers and the client kit of libostrel. It includes only itself, and
 // the tools and components that load the library include it.
