@@ -4,8 +4,7 @@
 CREATE TEMP TABLE "TX" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
 
 INSERT INTO "TX" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
-(9, 53001, 'Impossibile aprire il database dei risultati dei test %1', 'The test results database %1 cannot be opened'),
-(9, 53002, 'Impossibile aprire il database delle offerte di test %1', 'The test offers database %1 cannot be opened');
+(9, 53001, 'Impossibile aprire il database dei risultati dei test %1', 'The test results database %1 cannot be opened');
 
 INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1") SELECT "IDGRUPPO", "IDDESCR", "IT", "IT" FROM "TX";
 INSERT INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1") SELECT "IDGRUPPO", "IDDESCR", "EN", "EN" FROM "TX";
