@@ -1,15 +1,21 @@
 // The regression test's databases and run record: the staged results
 // database holds the demo company, its valid test and the view of that
 // test's machines; the staged test offers database holds three offers of five
-// unit rows, consistent down to their section rows; the run record counts
+// unit rows, consistent down to their section rows, each loading as the
+// demo unit; the run record counts
 // its velocity steps; the statements on the results database store what they
 // are given, bound and rounded, and a deletion that fails leaves every row.
 #include "foundation/db/DBCmd.h"
 #include "foundation/db/DataSource.h"
+#include "offer/Offer.h"
+#include "offer/Prezzi.h"
 #include "platform/db/Database.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 #include "reports/TestRun.h"
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionCatalogue.h"
+#include "tests/sections/FanStandIns.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDateTime>
@@ -19,6 +25,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
+#include <tuple>
 
 void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -169,6 +177,81 @@ TEST(TestDatabases, TestOffersHoldThreeOffersOfFiveUnitRowsOneLeftOut) {
                               .arg(db::Database::quoteIdentifier(QLatin1String(t)))),
                   0)
             << t;
+}
+
+// Every unit row of the test offers loads as the program loads a saved unit:
+// the demo unit's seven sections with their options, the row's own flow.
+TEST(TestDatabases, EveryTestUnitRowLoadsAsTheDemoUnit) {
+    zan::SetLineaProdotto(1);
+    db::Database macchine, prezzi;
+    ASSERT_TRUE(macchine.open(zantest::stage(QStringLiteral("archivi/macchine.mdb")), db::Access::ReadOnly));
+    ASSERT_TRUE(prezzi.open(zantest::stage(QStringLiteral("archivi/prezzi.mdb")), db::Access::ReadOnly));
+    QString error;
+    ASSERT_TRUE(theCatalogoSezioni().Carica(macchine, prezzi, &error)) << error.toStdString();
+    CPrezzi::SetDatabases(prezzi, macchine);
+    zantest::VentilatoriStaged ventilatori;
+    ASSERT_TRUE(ventilatori.Lega());
+    StagedCopy copy(QStringLiteral("TEST/offertetest.mdb"));
+    ASSERT_TRUE(copy.ok());
+    CDataSource ds(QStringLiteral("dsOfferteTestRun"), QLatin1String(kNomeOfferteTest),
+                   db::Access::ReadWrite);
+    CDBOfferte cmd;
+    ASSERT_TRUE(OpenDataSource(copy.path(), ds, {}, {}));
+    ASSERT_TRUE(cmd.OpenConnection(ds));
+    ScopedRecordingNotifier notes;
+
+    // The sections of a loaded unit: type, position, length and options.
+    using Sezioni = std::vector<std::tuple<int, int, int, std::map<int, std::pair<int, double>>>>;
+    auto carica = [&notes](CDBOfferte& from, int offerta, int riga, COffer& o) {
+        Sezioni out;
+        o.SetDatabases(&from, nullptr, nullptr);
+        o.TestMode = true;
+        if (!o.LoadOfferta(offerta, riga, true) || !o.LoadSezioniRiga()) return out;
+        for (CBaseSect* s : o.ListaSezioni) {
+            std::map<int, std::pair<int, double>> opzioni;
+            for (auto it = s->Accessori.cbegin(); it != s->Accessori.cend(); ++it)
+                opzioni[it.key()] = {it->valore, it->quantita};
+            out.emplace_back(s->IdSezione, s->GetPosizione(), s->GetLunghezza(), opzioni);
+        }
+        return out;
+    };
+    Sezioni demo;
+    {
+        StagedCopy demoCopy(QStringLiteral("offerteDemo.mdb"));
+        ASSERT_TRUE(demoCopy.ok());
+        CDataSource demoDs(QStringLiteral("dsOfferteDemoRun"), QStringLiteral("offerteDemo.mdb"),
+                           db::Access::ReadWrite);
+        CDBOfferte demoCmd;
+        ASSERT_TRUE(OpenDataSource(demoCopy.path(), demoDs, {}, {}));
+        ASSERT_TRUE(demoCmd.OpenConnection(demoDs));
+        COffer o;
+        demo = carica(demoCmd, 7, 57, o);
+        demoDs.Close();
+    }
+    ASSERT_EQ(demo.size(), 7u);
+
+    struct Case {
+        int offerta, riga, portata;
+        size_t righe;
+    };
+    const Case cases[] = {{101, 1001, 5000, 2},
+                          {101, 1002, 4500, 2},
+                          {102, 1003, 5500, 2},
+                          {102, 1004, 5000, 2},
+                          {103, 1005, 4000, 1}};
+    for (const Case& c : cases) {
+        COffer o;
+        EXPECT_EQ(carica(cmd, c.offerta, c.riga, o), demo) << c.riga;
+        EXPECT_TRUE(notes->texts().isEmpty()) << c.riga << notes->texts().join(u'\n').toStdString();
+        EXPECT_EQ(o.IDOffer, c.offerta);
+        EXPECT_EQ(o.IDOfferRighe, c.riga);
+        EXPECT_EQ(o.RigheOfferta.size(), c.righe) << c.riga;
+        EXPECT_EQ(o.IDMacchina, 9) << c.riga;
+        EXPECT_EQ(o.Portata, c.portata) << c.riga;
+    }
+    ds.Close();
+    theCatalogoSezioni().Svuota();
+    CPrezzi::SetDatabases(std::nullopt, std::nullopt);
 }
 
 TEST(TestRunRecord, VelocityStepsAreCountedAndProgressGoesToTheDialog) {
