@@ -370,6 +370,14 @@ TEST_F(ResultsStatements, ValidTestIsFoundByCompanyIdOrNumber) {
     EXPECT_EQ(r_.ContaRighe(2), 4);
     EXPECT_EQ(r_.ContaRighe(1), 2);
     EXPECT_EQ(r_.ContaRighe(99), 0);
+    // The view follows the valid test, whichever it is.
+    ASSERT_TRUE(copy_.db().exec(
+        QStringLiteral("UPDATE [TEST MAIN] SET STATUS = CASE IDTEST WHEN 1 THEN 1 ELSE 0 END")));
+    EXPECT_EQ(r_.IdTestValidoPerCompany(1), 1);
+    EXPECT_EQ(copy_.rows(QStringLiteral(
+                  "SELECT DATA, IDRIGAOFFER FROM [INFO ULTIMO TEST VALIDO] WHERE IDCLIENTE = '1' "
+                  "ORDER BY IDOFFER, IDRIGAOFFER")),
+              QStringLiteral("2026-11-20 09:15:00|1001\n2026-11-20 09:15:00|1002"));
 }
 
 TEST_F(ResultsStatements, NewTestTakesTheNextIdAndTheDatabaseDefaults) {
