@@ -7,9 +7,11 @@
 -- labour times and section details, and the log row of the run that
 -- compared the valid test with the earlier one.
 --
--- The figures are those a run writes for the demo unit ZHA 050 (seven
--- sections in three modules) in kind: prices with five decimals, weights,
--- hours and areas with two, sizes in whole millimetres.
+-- The figures are of the kind a run writes for the demo unit ZHA 050 (seven
+-- sections in three modules): prices with five decimals, weights, hours and
+-- areas with two, sizes in whole millimetres. They are not the output of a
+-- run of this program: a run on the demo test offers gives its own figures,
+-- and a tester validates that run to compare later runs with it.
 
 INSERT INTO "ELENCO CLIENTI PER TEST" ("IDCLPROG", "DESC", "PATHTESTMDB", "PATHTESTRESULT") VALUES
     (1, 'Demo - linea 1', '.\archivi\TEST\', '.\archivi\TEST\RISULTATI\');
