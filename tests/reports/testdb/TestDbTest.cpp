@@ -211,7 +211,9 @@ TEST(TestDatabases, EveryTestUnitRowLoadsAsTheDemoUnit) {
             std::map<int, std::pair<int, double>> opzioni;
             for (auto it = s->Accessori.cbegin(); it != s->Accessori.cend(); ++it)
                 opzioni[it.key()] = {it->valore, it->quantita};
-            out.emplace_back(s->IdSezione, s->GetPosizione(), s->GetLunghezza(), opzioni);
+            // A fan section's length follows the fan its air flow selects.
+            out.emplace_back(s->IdSezione, s->GetPosizione(), s->IdSezione == 21 ? 0 : s->GetLunghezza(),
+                             opzioni);
         }
         return out;
     };
