@@ -530,10 +530,6 @@ int LarghezzaColonnaDistinta(int c, int usoInterno) {
     return kLarghezze[c];
 }
 
-CGridModel GrigliaDistinta(const CDistintaBase& distinta, const QStringList& intestazioni) {
-    return GrigliaDistinta(distinta, intestazioni, 0);
-}
-
 CGridModel GrigliaDistinta(const CDistintaBase& distinta, const QStringList& intestazioni, int usoInterno) {
     CGridModel g;
     for (int c = 0; c < kColonneDistinta; ++c)

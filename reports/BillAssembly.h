@@ -29,7 +29,6 @@ bool RiempiDistinta(COffer& offerta, CDBCmdBase* mastro, CDistintaBase& distinta
 // their visibility, a caption row per module and per group, the item rows.
 // `usoInterno` is the profile value Options\Uso Interno: in product line 2 a
 // value other than 0 shows the internal code (column 16).
-CGridModel GrigliaDistinta(const CDistintaBase& distinta, const QStringList& intestazioni);
 CGridModel GrigliaDistinta(const CDistintaBase& distinta, const QStringList& intestazioni, int usoInterno);
 
 // Whether a column is shown, and its width on screen.

@@ -1,5 +1,7 @@
 #include "reports/BillOfMaterials.h"
 
+#include "offer/Offer.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -27,6 +29,29 @@ std::vector<ModuloDistinta> CDistintaBase::Raggruppa() const {
 
 QString DidascaliaGruppo(const QString& intestazione, const QString& valore) {
     return intestazione + QStringLiteral(": ") + valore;
+}
+
+bool CondizioneDistinta(const COffer* o) {
+    return o && o->IsSezioniCalcolate() && !o->RigheOfferta.empty() && o->IDOffer != -1 &&
+           !o->BloccoProduzione && !o->ModoTemplate;
+}
+
+bool ComandoDistintaAbilitato(int id, const COffer* offerta, bool mastroAperto) {
+    switch (id) {
+    case CmdCreaDistinta:
+    case CmdEsportaSAP:
+    case CmdImportaCodiciSAP:
+    case CmdDistintaExcel:
+    case CmdTempiExcel:
+        return CondizioneDistinta(offerta) && mastroAperto;
+    case CmdAvvisoGestionale:
+        return CondizioneDistinta(offerta);
+    case CmdEsportaNuoviArticoli:
+    case CmdImportaNuoviArticoli:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace zan

@@ -2,6 +2,7 @@
 
 #include "foundation/db/OleDbErrors.h"
 #include "platform/db/Recordset.h"
+#include "platform/profile/Profile.h"
 
 #include <QDir>
 
@@ -23,6 +24,15 @@ bool OpenErpDataSource(CDataSource& ds, const QString& archiveFolder, const QStr
         return false;
     }
     return true;
+}
+
+QString CartellaGestionale(const Profile& profile, const QString& cartellaArchivi,
+                           const QString& cartellaProgramma) {
+    const QString impostata =
+        profile.GetProfileString(QStringLiteral("Path"), QStringLiteral("SharedMDBPathGestionaleSAP"))
+            .trimmed();
+    if (impostata.isEmpty()) return cartellaArchivi;
+    return resolveFolder(impostata, cartellaProgramma);
 }
 
 bool HasErpDatabases(const db::Database& session) {

@@ -17,6 +17,8 @@
 
 namespace zan {
 
+class Profile;
+
 inline constexpr const char* kFileGestionaleSAP = "GestionaleSAP.mdb";
 inline constexpr const char* kFileDistinte = "distinte.mdb";
 // Schema names of the two attached databases. Statements name the tables
@@ -30,6 +32,12 @@ inline constexpr const char* kSchemaGestionale = "gestionale";
 // folder). On failure the error records are shown, the data source is
 // closed and false is returned.
 bool OpenErpDataSource(CDataSource& ds, const QString& archiveFolder, const QString& erpFolder = {});
+
+// The folder of the ERP exchange database: Path\SharedMDBPathGestionaleSAP,
+// or the archive folder (Path\SharedMDBPathNew) when that is empty; a
+// relative folder is below the program folder.
+QString CartellaGestionale(const Profile& profile, const QString& cartellaArchivi,
+                           const QString& cartellaProgramma);
 
 // True when both attached databases are reachable on the session.
 bool HasErpDatabases(const db::Database& session);

@@ -26,38 +26,6 @@
 
 namespace zan {
 
-bool CondizioneDistinta(const COffer* o) {
-    return o && o->IsSezioniCalcolate() && !o->RigheOfferta.empty() && o->IDOffer != -1 &&
-           !o->BloccoProduzione && !o->ModoTemplate;
-}
-
-bool ComandoDistintaAbilitato(int id, const COffer* offerta, bool mastroAperto) {
-    switch (id) {
-    case CmdCreaDistinta:
-    case CmdEsportaSAP:
-    case CmdImportaCodiciSAP:
-    case CmdDistintaExcel:
-    case CmdTempiExcel:
-        return CondizioneDistinta(offerta) && mastroAperto;
-    case CmdAvvisoGestionale:
-        return CondizioneDistinta(offerta);
-    case CmdEsportaNuoviArticoli:
-    case CmdImportaNuoviArticoli:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QString CartellaGestionale(const Profile& profile, const QString& cartellaArchivi,
-                           const QString& cartellaProgramma) {
-    const QString impostata =
-        profile.GetProfileString(QStringLiteral("Path"), QStringLiteral("SharedMDBPathGestionaleSAP"))
-            .trimmed();
-    if (impostata.isEmpty()) return cartellaArchivi;
-    return resolveFolder(impostata, cartellaProgramma);
-}
-
 // ---- The view ---------------------------------------------------------------------
 
 CReportDemoView::CReportDemoView(ContestoDistinta contesto, QWidget* parent)

@@ -24,37 +24,6 @@ class COffer;
 class CReportCtrl;
 class Profile;
 
-// The commands of the view.
-enum ComandoDistinta : int {
-    CmdCreaDistinta = 32865,
-    CmdEsportaSAP = 32869,
-    CmdImportaCodiciSAP = 32819,
-    CmdDistintaExcel = 32884,
-    CmdTempiExcel = 32892,
-    CmdAvvisoGestionale = 32898,
-    CmdEsportaNuoviArticoli = 32866,
-    CmdImportaNuoviArticoli = 32867,
-};
-inline constexpr int kComandiDistinta[] = {
-    CmdCreaDistinta, CmdEsportaSAP,       CmdImportaCodiciSAP,     CmdDistintaExcel,
-    CmdTempiExcel,   CmdAvvisoGestionale, CmdEsportaNuoviArticoli, CmdImportaNuoviArticoli};
-
-// The offer is ready for a bill: its sections are all calculated, it has a
-// unit row, it has been saved, the production data are not being worked on
-// and it is not a template being edited.
-bool CondizioneDistinta(const COffer* offerta);
-// Whether a command of the view is enabled: the stored bill, the ERP
-// commands and the spreadsheets need the offer ready and the article master
-// open; the ERP notice needs the offer ready; the new-article exchange is
-// always there. False for another id.
-bool ComandoDistintaAbilitato(int id, const COffer* offerta, bool mastroAperto);
-
-// The folder of the ERP exchange database: Path\SharedMDBPathGestionaleSAP,
-// or the archive folder (Path\SharedMDBPathNew) when that is empty; a
-// relative folder is below the program folder.
-QString CartellaGestionale(const Profile& profile, const QString& cartellaArchivi,
-                           const QString& cartellaProgramma);
-
 // The light red of a row without a unit weight.
 inline const QColor kColoreRigaRossa{255, 159, 159};
 // What the view needs of the program around it.

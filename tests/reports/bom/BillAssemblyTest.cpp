@@ -555,7 +555,7 @@ TEST_F(DistintaDemo, TechnicalCompartmentUnitGolden) {
     const QStringList intestazioni = IntestazioniDistinta();
     EXPECT_TRUE(matchesGolden(DumpDistinta(d_, intestazioni).toUtf8(),
                               QStringLiteral("tests/reports/bom/golden/vano-tecnico.txt")));
-    const CGridModel g = GrigliaDistinta(d_, intestazioni);
+    const CGridModel g = GrigliaDistinta(d_, intestazioni, 0);
     ASSERT_EQ(g.GetColCount(), kColonneDistinta);
     for (int c : {0, 12, 14, 15, 16})
         EXPECT_FALSE(g.GetColonna(c).visibile) << c;

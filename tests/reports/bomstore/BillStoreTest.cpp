@@ -13,6 +13,7 @@
 #include "platform/ui/Notifier.h"
 #include "reports/ErpDatabase.h"
 #include "reports/ErpExchange.h"
+#include "tests/reports/ErpTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -242,11 +243,7 @@ protected:
     }
 
     QStringList column(const QString& sql, const QVariantList& params = {}) {
-        QStringList out;
-        EXPECT_TRUE(cmd.OpenQuery(sql, params));
-        for (; cmd.HasRow(); cmd.MoveNext())
-            out << cmd.GetText(1);
-        return out;
+        return zantest::Colonna(cmd, sql, params);
     }
     // Every row of the three bill tables, as text.
     QString dump() {

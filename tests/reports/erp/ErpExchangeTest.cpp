@@ -7,6 +7,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 #include "reports/ErpDatabase.h"
+#include "tests/reports/ErpTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <QProcess>
@@ -50,11 +51,7 @@ protected:
     }
 
     QStringList column(const QString& sql, const QVariantList& params = {}) {
-        QStringList out;
-        EXPECT_TRUE(cmd.OpenQuery(sql, params));
-        for (; cmd.HasRow(); cmd.MoveNext())
-            out << cmd.GetText(1);
-        return out;
+        return zantest::Colonna(cmd, sql, params);
     }
     // Every row of the tables the exchange writes, as text.
     QString snapshot() {
