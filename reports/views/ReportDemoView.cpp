@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPainter>
@@ -303,6 +304,31 @@ bool CReportDemoView::Stampa(QPagedPaintDevice& device) {
     const int alto = int(QFontMetrics(testo).height() * 1.5);
     const int rientro = int(12 * punti);
     const double margine = 2 * punti; // inside each cell
+    // On paper the figures and codes keep their whole text: a column of
+    // short texts takes what its longest needs, and the description columns
+    // give up that room.
+    QHash<int, double> larghezze;
+    {
+        const QFontMetrics fm(testo, &device);
+        double fissi = 0, testi = 0;
+        for (int c : colonne) {
+            double w = m_grid->ColumnWidthOf(c) * scala;
+            if (c != ColDescrizione && c != ColDesc1 && c != ColDesc2 && !m_grid->IsCheckColumn(c)) {
+                for (int r = 0; r < m_grid->RowCount(); ++r)
+                    w = std::max(w, fm.horizontalAdvance(
+                                        m_grid->DisplayValue(c, m_grid->RowAt(r).value(c)).toString()) +
+                                        3 * margine);
+                fissi += w;
+            } else {
+                testi += w;
+            }
+            larghezze[c] = w;
+        }
+        const double resto = area.width() - fissi;
+        if (testi > 0 && resto > 0)
+            for (int c : {ColDescrizione, ColDesc1, ColDesc2})
+                if (larghezze.contains(c)) larghezze[c] *= resto / testi;
+    }
     auto scrivi = [&](const QRectF& cella, int allinea, const QString& t) {
         const QRectF r = cella.adjusted(margine, 0, -margine, 0);
         p.drawText(r, Qt::AlignVCenter | Qt::TextSingleLine | allinea,
@@ -315,7 +341,7 @@ bool CReportDemoView::Stampa(QPagedPaintDevice& device) {
         p.setFont(grassetto);
         double x = area.left();
         for (int c : colonne) {
-            const double w = m_grid->ColumnWidthOf(c) * scala;
+            const double w = larghezze.value(c);
             const QRectF cella(x, y, w, alto);
             p.fillRect(cella, QColor(230, 230, 230));
             p.drawRect(cella);
@@ -347,7 +373,7 @@ bool CReportDemoView::Stampa(QPagedPaintDevice& device) {
         const QColor fondo = m_grid->BackgroundAt(l.row);
         double x = area.left();
         for (int c : colonne) {
-            const double w = m_grid->ColumnWidthOf(c) * scala;
+            const double w = larghezze.value(c);
             const QRectF cella(x, y, w, alto);
             if (fondo.isValid()) p.fillRect(cella, fondo);
             p.setPen(QColor(180, 180, 180));

@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -193,6 +194,22 @@ TEST_F(DistintaView, TheDescriptionWidensToItsLongestText) {
               fm.horizontalAdvance(u"Telaio portafiltri zincato per celle 610x610"_qs));
     EXPECT_GT(view.Griglia()->ColumnWidthOf(ColDescrizione), corta);
     EXPECT_EQ(view.Griglia()->ColumnWidthOf(ColDesc2), 200);
+}
+
+TEST_F(DistintaView, OnPaperTheFiguresKeepTheirWholeText) {
+    CDistintaBase d = distintaAMano();
+    d.AddRiga(riga("MODULO A", "02 LAVORAZIONE LAMIERE Zan",
+                   "Pannelli sandwich 50 mm lamiera preverniciata e lana minerale 5-1-1-1", 101.303));
+    CReportDemoView view(contesto());
+    view.MostraDistinta(d);
+    const QString pdf = dir.filePath(QStringLiteral("carta.pdf"));
+    ASSERT_TRUE(view.StampaPdf(pdf));
+    QProcess testo;
+    testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(testo.waitForFinished(30000));
+    const QString pagina = QString::fromUtf8(testo.readAllStandardOutput());
+    EXPECT_TRUE(pagina.contains(u"101.303"_qs)) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(u"202.606"_qs)) << pagina.toStdString();
 }
 
 TEST_F(DistintaView, QuantitiesShowAtMostThreeDecimals) {
