@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QTextStream>
 #include <cstring>
+#include <mutex>
 #include <sqlite3.h>
 #include <vector>
 
@@ -25,9 +26,14 @@ public:
     }
 
     // Prepared statements kept for reuse, by their text; a statement in use
-    // is out of the cache.
-    sqlite3_stmt* takeIdle(const QString& sql) { return idle.take(sql); }
+    // is out of the cache. The price jobs of a unit read one connection from
+    // several threads: the cache is taken and given back under a lock.
+    sqlite3_stmt* takeIdle(const QString& sql) {
+        const std::lock_guard<std::mutex> lock(idleMutex);
+        return idle.take(sql);
+    }
     void giveBack(const QString& sql, sqlite3_stmt* st) {
+        const std::lock_guard<std::mutex> lock(idleMutex);
         if (idle.size() >= kMaxIdle || idle.contains(sql)) {
             sqlite3_finalize(st);
             return;
@@ -38,6 +44,7 @@ public:
     }
     static constexpr int kMaxIdle = 64;
     QHash<QString, sqlite3_stmt*> idle;
+    std::mutex idleMutex;
 
     QString source() const { return QStringLiteral("SQLite: %1").arg(QFileInfo(path).fileName()); }
 
