@@ -33,6 +33,17 @@ public:
     virtual void SetTestoProgresso(const QString& testo) = 0;
 };
 
+// What the main frame reads of the test dialog when the details dialog asks
+// it (message 1117, lParam = this interface) to load a machine of the test
+// offers: the offer and unit row in the dialog's "ID Progetto" and "ID UTA"
+// boxes and the folder of its test offers database.
+class IDialogoTest : public ITestRunProgresso {
+public:
+    virtual int IdProgetto() const = 0;
+    virtual int IdUta() const = 0;
+    virtual QString PercorsoTest() const = 0;
+};
+
 // The run parameter record, fields in the dialog's order.
 struct infoTestRun {
     bool m_bSalvaTest = false;         // "Salva i risultati del test": write a test row and the results
