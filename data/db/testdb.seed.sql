@@ -13,8 +13,9 @@
 -- run of this program: a run on the demo test offers gives its own figures,
 -- and a tester validates that run to compare later runs with it.
 
-INSERT INTO "ELENCO CLIENTI PER TEST" ("IDCLPROG", "DESC", "PATHTESTMDB", "PATHTESTRESULT") VALUES
-    (1, 'Demo - linea 1', '.\archivi\TEST\', '.\archivi\TEST\RISULTATI\');
+INSERT INTO "ELENCO CLIENTI PER TEST" ("IDCLPROG", "DESC", "PATHTESTMDB", "PATHTESTRESULT", "PDFNOMIPORTATA")
+VALUES
+    (1, 'Demo - linea 1', '.\archivi\TEST\', '.\archivi\TEST\RISULTATI\', 0);
 
 INSERT INTO "TEST MAIN" ("IDTEST", "DATA", "IDCLIENTE", "IDPROGRAMMA", "VERSIONE", "CLIENTE", "RESULT", "STATUS",
                          "USERNAME") VALUES
