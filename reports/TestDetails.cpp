@@ -110,7 +110,8 @@ bool IdRigaTest(CDBCmdBase& cmd, int idTest, int idOfferta, int idRiga, int& idT
     idTestRow = -1;
     if (!cmd.OpenQuery(
             QStringLiteral(
-                "SELECT IDTESTROW FROM [TEST ROWS] WHERE IDTEST = ? AND IDOFFER = ? AND IDRIGAOFFER = ?"),
+                "SELECT IDTESTROW FROM [TEST ROWS] WHERE IDTEST = ? AND IDOFFER = ? AND IDRIGAOFFER = ? "
+                "ORDER BY IDTESTROW"),
             {idTest, idOfferta, idRiga}))
         return false;
     if (cmd.HasRow()) {
@@ -134,8 +135,10 @@ CDettaglioTest::CDettaglioTest(CDBCmdBase& risultati, int company, int idOfferta
 
 bool CDettaglioTest::CaricaTests() {
     m_tests.clear();
+    // A run over several velocities stores a machine more than once: the
+    // test is listed once.
     if (!m_cmd.OpenQuery(
-            QStringLiteral("SELECT m.IDTEST, m.DATA FROM [TEST MAIN] AS m INNER JOIN [TEST ROWS] AS "
+            QStringLiteral("SELECT DISTINCT m.IDTEST, m.DATA FROM [TEST MAIN] AS m INNER JOIN [TEST ROWS] AS "
                            "r ON m.IDTEST = r.IDTEST WHERE r.IDOFFER = ? AND r.IDRIGAOFFER = ? AND "
                            "m.CLIENTE = ? ORDER BY m.DATA DESC, m.IDTEST DESC"),
             {m_idOfferta, m_idRiga, TestoCompany(m_company)}))
@@ -187,7 +190,7 @@ bool CDettaglioTest::CaricaRiga(int idTest, bool valido) {
                            "MQPANNELLI, CLASSEE, ALTEZZA, BASE, PORTATA, VERDBM, VEROMBRIVEXSTAT, "
                            "VEROMBRIVEXROT, VERHEATEX, VERKLINGENBURG, VERSIRE, VERINTERSAM, "
                            "VERROENEST, VEREBM FROM [TEST ROWS] WHERE IDTEST = ? AND IDOFFER = ? AND "
-                           "IDRIGAOFFER = ?"),
+                           "IDRIGAOFFER = ? ORDER BY IDTESTROW"),
             {idTest, m_idOfferta, m_idRiga}))
         return false;
     if (!m_cmd.HasRow()) return true;

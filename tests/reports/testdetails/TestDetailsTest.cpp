@@ -36,12 +36,9 @@ protected:
         ASSERT_TRUE(QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         ASSERT_TRUE(OpenDataSource(path_, ds_, {}, {}));
         ASSERT_TRUE(cmd_.OpenConnection(ds_));
-        // A cost centre only the valid test has, and the earlier test's coil details.
+        // A cost centre only the valid test has.
         exec(QStringLiteral("INSERT INTO [TEST TEMPI] (IDTEST, IDOFFER, IDRIGAOFFER, IDCC, MINUTI, COSTOLAV) "
                             "VALUES (2, 101, 1001, 30, 240, 160)"));
-        exec(QStringLiteral(
-            "INSERT INTO [TEST ROWS - SECTDETAILS] (IDTEST, IDTESTROW, IDSEZ, IDNUM, IDMOD, VAL1, "
-            "VAL32) VALUES (1, 1, 3, 5, 1, 'Batteria fredda', 28.4)"));
     }
     void exec(const QString& sql) { ASSERT_TRUE(cmd_.ExecuteSql(sql)) << sql.toStdString(); }
     // Every cell of a grid, rows by "\n", cells by "|", a coloured cell with "*".
@@ -71,7 +68,12 @@ protected:
 };
 
 TEST_F(Risultati, TheValidTestAsTheChosenOneMarksNothingAndLoadingItAgainAddsNoRows) {
-    // Test 2 is the company's valid test and the newest that holds the machine.
+    // Test 2 is the company's valid test and the newest that holds the
+    // machine; a second pass of a run stored the machine again: the test is
+    // listed once and its first row is the one shown.
+    exec(QStringLiteral(
+        "INSERT INTO [TEST ROWS] (IDTEST, IDOFFER, IDRIGAOFFER, PREZZO, PORTATA) VALUES (2, 101, "
+        "1001, 99999, 6000)"));
     CDettaglioTest d(cmd_, 1, 101, 1001);
     ASSERT_TRUE(d.Inizializza());
     EXPECT_EQ(d.IdTestValido(), 2);
