@@ -76,6 +76,28 @@ QString CartellaTestOfferta(const QString& cartellaDocumenti, double company, in
            QStringLiteral("TEST/CL%1/OFFERID%2/").arg(TestoCompany(company)).arg(idOfferta);
 }
 
+QString CartellaTestArchiviata(const QString& percorsoRisultati, int idTest) {
+    const QString cartella = percorsoRisultati.trimmed().replace(u'\\', u'/');
+    if (cartella.isEmpty() || idTest < 0) return {};
+    const QDir dir(cartella);
+    const QString id = QString::number(idTest);
+    const auto cifra = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    for (const QString& nome : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        for (qsizetype i = 0; i < nome.size();) {
+            if (!cifra(nome[i])) {
+                ++i;
+                continue;
+            }
+            qsizetype fine = i;
+            while (fine < nome.size() && cifra(nome[fine]))
+                ++fine;
+            if (i >= 1 && QStringView(nome).mid(i, fine - i) == id) return dir.filePath(nome);
+            i = fine;
+        }
+    }
+    return {};
+}
+
 QString TestoCompany(double company) {
     return QString::asprintf("%.0f", company);
 }

@@ -95,6 +95,12 @@ QString CartellaTestOfferta(const QString& cartellaDocumenti, double company, in
 inline constexpr const char* kSottocartellaDwg = "DWG";
 inline constexpr const char* kSottocartellaPdf = "PDF";
 
+// The archived folder of a test in the results folder (PATHTESTRESULT): the
+// first subfolder, by name, whose name holds the test id as a whole number
+// after its first character (test 1: "TEST1", "T1-2026"; not "TEST12",
+// "TEST21" nor "1TEST"). Empty when none.
+QString CartellaTestArchiviata(const QString& percorsoRisultati, int idTest);
+
 // The company number as the rows keep it in CLIENTE: "%.0f".
 QString TestoCompany(double company);
 // The run day of a log row: "dd-mm-yyyy".

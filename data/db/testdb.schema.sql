@@ -18,7 +18,8 @@ CREATE TABLE "ELENCO CLIENTI PER TEST" (
     "IDCLPROG"       INTEGER PRIMARY KEY, -- 1 company number
     "DESC"           TEXT COLLATE NOCASE, -- 2 text of the client combo
     "PATHTESTMDB"    TEXT,                -- 3 folder of the test offers database
-    "PATHTESTRESULT" TEXT                 -- 4 folder of the archived results of validated tests
+    "PATHTESTRESULT" TEXT,                -- 4 folder of the archived results of validated tests
+    "PDFNOMIPORTATA" INTEGER NOT NULL DEFAULT 0 -- 5 1 = the PDFs are named with the user name and the air flow
 );
 
 -- One row per test.

@@ -13,8 +13,9 @@
 -- run of this program: a run on the demo test offers gives its own figures,
 -- and a tester validates that run to compare later runs with it.
 
-INSERT INTO "ELENCO CLIENTI PER TEST" ("IDCLPROG", "DESC", "PATHTESTMDB", "PATHTESTRESULT") VALUES
-    (1, 'Demo - linea 1', '.\archivi\TEST\', '.\archivi\TEST\RISULTATI\');
+INSERT INTO "ELENCO CLIENTI PER TEST" ("IDCLPROG", "DESC", "PATHTESTMDB", "PATHTESTRESULT", "PDFNOMIPORTATA")
+VALUES
+    (1, 'Demo - linea 1', '.\archivi\TEST\', '.\archivi\TEST\RISULTATI\', 0);
 
 INSERT INTO "TEST MAIN" ("IDTEST", "DATA", "IDCLIENTE", "IDPROGRAMMA", "VERSIONE", "CLIENTE", "RESULT", "STATUS",
                          "USERNAME") VALUES
@@ -90,7 +91,7 @@ INSERT INTO "TEST TEMPI" ("IDTEST", "IDOFFER", "IDRIGAOFFER", "IDCC", "MINUTI", 
     (2, 101, 1001, 20, 1230.00, 820.00);
 
 -- The details of the cooling coil (section grid row 5) of the first machine
--- of the valid test: texts in VAL1 to VAL15, values in VAL27 to VAL41.
+-- of each test: texts in VAL1 to VAL15, values in VAL27 to VAL41.
 INSERT INTO "TEST ROWS - SECTDETAILS" ("IDTEST", "IDTESTROW", "IDSEZ", "IDNUM", "IDMOD", "VAL1", "VAL2", "VAL3",
                                        "VAL4", "VAL5", "VAL6", "VAL7", "VAL8", "VAL9", "VAL10", "VAL11", "VAL12",
                                        "VAL13", "VAL14", "VAL15", "VAL27", "VAL28", "VAL29", "VAL30", "VAL31",
@@ -98,7 +99,10 @@ INSERT INTO "TEST ROWS - SECTDETAILS" ("IDTEST", "IDTESTROW", "IDSEZ", "IDNUM", 
                                        "VAL40", "VAL41") VALUES
     (2, 3, 3, 5, 1, 'Batteria fredda', 'Acqua', 'Rame/alluminio', '6 ranghi', 'Passo 2,5 mm', 'Collettori in rame',
      'Bacinella inox', 'Separatore di gocce', '', '', '', '', '', '', '',
-     5000.0, 32.0, 50.0, 13.1, 95.0, 28.6, 98.5, 7.0, 12.0, 1.37, 24.8, 2.5, 0.62, 168.3, 3162.25);
+     5000.0, 32.0, 50.0, 13.1, 95.0, 28.6, 98.5, 7.0, 12.0, 1.37, 24.8, 2.5, 0.62, 168.3, 3162.25),
+    (1, 1, 3, 5, 1, 'Batteria fredda', 'Acqua', 'Rame/alluminio', '6 ranghi', 'Passo 2,5 mm', 'Collettori in rame',
+     'Bacinella inox', 'Separatore di gocce', '', '', '', '', '', '', '',
+     5000.0, 32.0, 50.0, 13.1, 95.0, 28.4, 98.5, 7.0, 12.0, 1.37, 24.8, 2.5, 0.62, 168.3, 3150.6);
 
 -- The run that compared the valid test with the earlier one.
 INSERT INTO "LOG F9" ("COMPANY", "DATA", "STATUS", "TIME", "NUNIT", "NUNITVALIDO", "IDVALIDO", "IDCORRENTE") VALUES

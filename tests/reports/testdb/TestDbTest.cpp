@@ -474,7 +474,7 @@ TEST_F(ResultsStatements, DeletingResultsKeepsTheTestRowAndIsAllOrNothing) {
         return n.join(u' ');
     };
     ASSERT_EQ(righe(2), QStringLiteral("4 10 1 7 2 1"));
-    ASSERT_EQ(righe(1), QStringLiteral("2 0 0 7 2 1"));
+    ASSERT_EQ(righe(1), QStringLiteral("2 0 1 7 2 1"));
 
     // A statement that fails half-way deletes nothing.
     {
@@ -488,7 +488,7 @@ TEST_F(ResultsStatements, DeletingResultsKeepsTheTestRowAndIsAllOrNothing) {
     // The valid test's result rows go, its test row stays; the other test is untouched.
     ASSERT_TRUE(r_.EliminaRisultati(2));
     EXPECT_EQ(righe(2), QStringLiteral("0 0 0 0 0 1"));
-    EXPECT_EQ(righe(1), QStringLiteral("2 0 0 7 2 1"));
+    EXPECT_EQ(righe(1), QStringLiteral("2 0 1 7 2 1"));
     EXPECT_EQ(copy_.count(QStringLiteral("SELECT COUNT(*) FROM [INFO ULTIMO TEST VALIDO]")), 0);
     // With its test row.
     ASSERT_TRUE(r_.EliminaRisultati(1, true));
