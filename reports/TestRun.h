@@ -95,6 +95,15 @@ QString CartellaTestOfferta(const QString& cartellaDocumenti, double company, in
 inline constexpr const char* kSottocartellaDwg = "DWG";
 inline constexpr const char* kSottocartellaPdf = "PDF";
 
+// The archived results folder of a test below the results folder: the last
+// entry (by name) whose name holds the id as a whole number, not at its first
+// character (test 1 matches "TEST1" and "T1-2026", not "TEST12", "TEST21" or
+// "1TEST"). Empty when there is none.
+QString CartellaTestArchiviata(const QString& percorsoRisultati, int idTest);
+// True when `nome` holds `numero` as a whole number (no digit on either side)
+// at a position after its first character.
+bool ContieneNumeroIntero(const QString& nome, const QString& numero);
+
 // The company number as the rows keep it in CLIENTE: "%.0f".
 QString TestoCompany(double company);
 // The run day of a log row: "dd-mm-yyyy".
@@ -193,6 +202,18 @@ public:
     // the test row too when `ancheTest` is set. False, and nothing deleted,
     // when a statement fails.
     bool EliminaRisultati(int idTest, bool ancheTest = false);
+
+    // STATUS of a test; -1 when it cannot be read.
+    int StatusTest(int idTest);
+    // Makes a test the company's valid one in one transaction: every test of
+    // the company STATUS 0, then the test RESULT 1, STATUS 1 and the tester's
+    // name. False, and nothing changed, when a statement fails.
+    bool RendiValido(int idTest, double company, const QString& tester);
+    // The valid test gives way to a new one (STATUS 0 for the old, STATUS 1
+    // and RESULT 1 for the new) in one transaction.
+    bool SostituisciValido(int idValido, int idNuovo);
+    // A positive judgement: RESULT 1.
+    bool ImpostaPositivo(int idTest);
 
 private:
     int IdTestValido(const QString& sql, const QVariant& valore);
