@@ -67,7 +67,8 @@ public:
             if (row < 0 || !r.AggiornaTotaliRiga(row, m.totOre, m.costoOre, {m.nPannelli, m.mq})) return -1;
         }
         if (valido &&
-            !db_.exec(QStringLiteral("UPDATE [TEST MAIN] SET STATUS = 1 WHERE IDTEST = %1").arg(id)))
+            !db_.exec(
+                QStringLiteral("UPDATE [TEST MAIN] SET STATUS = 1, RESULT = 1 WHERE IDTEST = %1").arg(id)))
             return -1;
         return id;
     }

@@ -173,7 +173,7 @@ TEST_F(Giudizio, MoreMachinesAndSavedOffersToMakeTheNewTestValid) {
     ASSERT_EQ(notes_->messages().size(), 1u);
     EXPECT_EQ(notes_->messages()[0].title, QStringLiteral("Test valido"));
     EXPECT_EQ(g_.Etichetta(), QStringLiteral("Risultato test: POSITIVO. Aggiunte nuove macchine"));
-    EXPECT_EQ(status(), QStringLiteral("%1|0|0|\n%2|1|1|").arg(v_).arg(t_));
+    EXPECT_EQ(status(), QStringLiteral("%1|1|0|\n%2|1|1|").arg(v_).arg(t_));
     EXPECT_EQ(g_.Lista(ListaTest::Risultati).NumeroRighe(), 4); // the new valid test's machines
     EXPECT_EQ(conteggi(t_), QStringLiteral("4|1"));
     EXPECT_EQ(db_.rows(QStringLiteral("SELECT STATUS, NUNIT, NUNITVALIDO FROM [LOG F9]")),
@@ -187,7 +187,7 @@ TEST_F(Giudizio, MoreMachinesAnsweredNoKeepsTheValidTestAndTheRows) {
     notes_->scriptAnswer(IDNO);
     EXPECT_EQ(g_.CompareWithValidTest(t_, v_, true, {true, false}), Verdetto::Positivo);
     EXPECT_EQ(notes_->messages().size(), 1u);
-    EXPECT_EQ(status(), QStringLiteral("%1|0|1|\n%2|1|0|").arg(v_).arg(t_));
+    EXPECT_EQ(status(), QStringLiteral("%1|1|1|\n%2|1|0|").arg(v_).arg(t_));
     EXPECT_EQ(conteggi(t_), QStringLiteral("4|1"));
 }
 
@@ -276,7 +276,7 @@ TEST_F(Giudizio, ValidationAndDeletionAreAllOrNothing) {
     // Then both go through; the tester's name is a value.
     notes_->scriptAnswer(IDYES);
     EXPECT_TRUE(g_.Valida(t_, QStringLiteral("O'Brien'); DROP TABLE [TEST ROWS]; --")));
-    EXPECT_EQ(status(), QStringLiteral("%1|0|0|\n%2|1|1|O'Brien'); DROP TABLE [TEST ROWS]; --\n%3|0|0|")
+    EXPECT_EQ(status(), QStringLiteral("%1|1|0|\n%2|1|1|O'Brien'); DROP TABLE [TEST ROWS]; --\n%3|0|0|")
                             .arg(v_)
                             .arg(t_)
                             .arg(altro));
