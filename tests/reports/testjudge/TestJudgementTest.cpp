@@ -4,7 +4,10 @@
 // deleted, verification off), validation and deletion each all or nothing,
 // the valid test's PDF and the comparison's start, the filter-frame check.
 #include "reports/TestJudgement.h"
+#include "offer/Offer.h"
 #include "platform/profile/Profile.h"
+#include "platform/ui/MessageBus.h"
+#include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 #include "tests/reports/testjudge/TestJudgementFixture.h"
 
@@ -426,6 +429,100 @@ TEST(GiudizioTelai, FramesOutOfToleranceAreListedWrittenAndOpened) {
                    "IDFILTRO: 8 - TIPO: 3 - EFFICIENZA: 4 - DIMAxDIMBxDIMC: 291x592x600 - CODICE: FB-8\n"));
     EXPECT_EQ(aperti, QStringList{file});
     SetAperturaFile({});
+}
+
+} // namespace
+
+namespace {
+
+// A writable copy of the staged test offers database, open.
+struct OfferteTest {
+    QTemporaryDir dir;
+    QString path;
+    CDataSource ds;
+    CDBOfferte cmd;
+    bool ok = false;
+    explicit OfferteTest(const char* nome)
+        : ds(QLatin1String(nome), QLatin1String(kNomeOfferteTest), db::Access::ReadWrite) {
+        path = dir.filePath(QLatin1String(kNomeOfferteTest));
+        ok = QFile::copy(zantest::stage(QStringLiteral("archivi/TEST/offertetest.mdb")), path) &&
+             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+             OpenDataSource(path, ds, {}, {}) && cmd.OpenConnection(ds);
+    }
+    ~OfferteTest() { ds.Close(); }
+};
+
+TEST(GiudizioOfferta, CurrentOfferIsAddedWithTheNextNumberOnlyWhenSavedAndExported) {
+    OfferteTest origine("dsOfferteOrigine"), test("dsOfferteDestinazione");
+    ASSERT_TRUE(origine.ok && test.ok);
+    QTemporaryDir lavoro;
+    const QString prima = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(lavoro.path()));
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("EXPORT")));
+    COffer o;
+    o.SetDatabases(&origine.cmd, nullptr, nullptr);
+    o.TestMode = true;
+    o.NomeUtente = QStringLiteral("collaudo");
+    o.ANNO = 2026;
+    o.PROGR = 1;
+    int esportazioni = 0;
+    bool scrivi = true;
+    const Connection c = messageBus().listen(msg::TestExport, [&](unsigned, WParam w, LParam l) -> LResult {
+        EXPECT_EQ(w, 0);
+        EXPECT_EQ(l, 1);
+        ++esportazioni;
+        return scrivi && o.EsportaOfferta(o.GetFileEsportazione()) ? 1 : 0;
+    });
+    ScopedRecordingNotifier notes;
+    // Never saved: told, nothing asked.
+    EXPECT_EQ(AggiungiOffertaATest(o, test.cmd), -1);
+    EXPECT_EQ(notes->texts(), QStringList{QStringLiteral("Salvare l'offerta corrente prima di esportarla")});
+    o.IDOffer = 101;
+    o.IDOfferRighe = 1001;
+    // No: nothing exported.
+    notes->clear();
+    notes->scriptAnswer(IDNO);
+    EXPECT_EQ(AggiungiOffertaATest(o, test.cmd), -1);
+    EXPECT_EQ(esportazioni, 0);
+    // No transfer file: told.
+    scrivi = false;
+    notes->clear();
+    notes->scriptAnswer(IDYES);
+    EXPECT_EQ(AggiungiOffertaATest(o, test.cmd), -1);
+    EXPECT_EQ(notes->texts().last(), QStringLiteral("Errore in importazione offerta"));
+    // Yes with the file: a new offer, the next number of the year.
+    scrivi = true;
+    test.cmd.OpenQuery(QStringLiteral("SELECT IFNULL(MAX(PROGR), 0) + 1 FROM OFFERTE WHERE ANNO = ?"),
+                       {QDate::currentDate().year()});
+    const int prossimo = test.cmd.GetInt(1);
+    notes->scriptAnswer(IDYES);
+    const int nuova = AggiungiOffertaATest(o, test.cmd);
+    QDir::setCurrent(prima);
+    ASSERT_GT(nuova, 103) << notes->texts().join(u'\n').toStdString();
+    ASSERT_TRUE(
+        test.cmd.OpenQuery(QStringLiteral("SELECT PROGR, (SELECT COUNT(*) FROM OFFERTE_RIGHE WHERE IDOffer = "
+                                          "?) FROM OFFERTE WHERE IDOFFER = ?"),
+                           {nuova, nuova}));
+    EXPECT_EQ(test.cmd.GetInt(1), prossimo);
+    EXPECT_EQ(test.cmd.GetInt(2), 2); // the offer's two unit rows
+}
+
+TEST(GiudizioArchivio, ValidatedTestsDocumentsAreCopiedIntoItsResultsFolder) {
+    QTemporaryDir docs, risultati;
+    const QString pdf = docs.filePath(QStringLiteral("TEST/CL1/OFFERID101/PDF"));
+    ASSERT_TRUE(QDir().mkpath(pdf));
+    QFile f(pdf + QStringLiteral("/uADettaglioPrezzi101-1001-5000.PDF"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4");
+    f.close();
+    ScopedRecordingNotifier notes;
+    ASSERT_TRUE(ArchiviaTestValidato(docs.path(), 1, risultati.path(), 7));
+    EXPECT_TRUE(notes->texts().isEmpty());
+    EXPECT_EQ(FindValidTestPdf(risultati.path(), 7, 101, 1001, 5000),
+              risultati.filePath(QStringLiteral("TEST7/OFFERID101/PDF/uADettaglioPrezzi101-1001-5000.PDF")));
+    // Nothing to copy: told.
+    EXPECT_FALSE(ArchiviaTestValidato(docs.path(), 2, risultati.path(), 8));
+    EXPECT_EQ(notes->messages().size(), 1u);
 }
 
 } // namespace
