@@ -323,7 +323,8 @@ bool CGiudizioTest::Valida(int idTest, const QString& tester) {
 }
 
 bool CGiudizioTest::Elimina(int idTest, int idValido) {
-    if (idTest == idValido) {
+    // The dialog forgets its valid test while a run goes on: the stored one counts too.
+    if (idTest == idValido || idTest == m_righe.IdTestValidoPerCompany(m_company)) {
         MessageBox(testo(53211, "Non è possibile eliminare il test valido.\nOperazione annullata"), {},
                    MsgButtons::Ok, MsgIcon::Warning);
         return false;

@@ -131,7 +131,8 @@ public:
 
     // Validation of T after its question; the previous-tests list re-read.
     bool Valida(int idTest, const QString& tester);
-    // Deletion of T (refused for the valid test) after its question.
+    // Deletion of T after its question; refused for the valid test, the
+    // given one or the company's stored one.
     bool Elimina(int idTest, int idValido);
 
     const MappaDifferenze& Mappa() const { return m_mappa; }

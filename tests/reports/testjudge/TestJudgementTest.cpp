@@ -259,7 +259,8 @@ TEST_F(Giudizio, ValidationAndDeletionAreAllOrNothing) {
     const int altro = db_.test(zantest::macchineValide());
     // Deleting the valid test is refused without a question.
     EXPECT_FALSE(g_.Elimina(v_, v_));
-    ASSERT_EQ(notes_->texts().size(), 1);
+    EXPECT_FALSE(g_.Elimina(v_, -1)); // the dialog's id forgotten by a run
+    ASSERT_EQ(notes_->texts().size(), 2);
     EXPECT_EQ(notes_->texts()[0],
               QStringLiteral("Non è possibile eliminare il test valido.\nOperazione annullata"));
     // A refused statement leaves every row.
