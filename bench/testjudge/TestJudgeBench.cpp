@@ -8,6 +8,7 @@
 #include "reports/TestJudgement.h"
 #include "reports/TestRun.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
