@@ -41,7 +41,9 @@ protected:
         ctx_.profile = &profile_;
         ctx_.company = 1;
         ctx_.cartellaDocumenti = db_.folder();
-        ctx_.cartellaProgramma = zantest::stage(QString());
+        // The client's results folder (".\\archivi\\TEST\\RISULTATI\\") lies below it.
+        ctx_.cartellaProgramma = programma_.path();
+        ctx_.utente = QStringLiteral("collaudo");
     }
     void TearDown() override { SetReportDialogRunner({}); }
 
@@ -70,7 +72,8 @@ protected:
     static void click(QDialog& d, int id) { d.findChild<QAbstractButton*>(QString::number(id))->click(); }
 
     zantest::RisultatiScratch db_;
-    QTemporaryDir offerte_;
+    QTemporaryDir offerte_, programma_;
+    QString risultati() const { return programma_.filePath(QStringLiteral("archivi/TEST/RISULTATI")); }
     zantest::ScopedConfigHome home_;
     Profile profile_{home_.path() + QStringLiteral("/zan.ini")};
     ContestoDialogoTest ctx_;
@@ -166,6 +169,53 @@ TEST_F(DialogoTest, CloseAfterTheRunClosesTheProgramWithoutAsking) {
     SetChiusuraProgramma({});
     EXPECT_EQ(chiusure, 1);
     EXPECT_TRUE(notes_->texts().isEmpty());
+}
+
+TEST_F(DialogoTest, ValidatingTheTestJustRunArchivesItsDocumentsAndComparesItsPdf) {
+    const Connection c = run(zantest::macchineValide());
+    const QString docs = db_.folder() + QStringLiteral("/TEST/CL1/OFFERID101/PDF/");
+    ASSERT_TRUE(QDir().mkpath(docs));
+    const QString pdf = docs + QStringLiteral("collaudoADettaglioPrezzi101-1001-0.PDF");
+    QFile(pdf).open(QIODevice::WriteOnly);
+    QStringList avvii;
+    SetAvvioProgramma([&](const QString& p, const QStringList& a) {
+        avvii << p << a;
+        return true;
+    });
+    apri([&](QDialog& d) {
+        EXPECT_EQ(QDir::fromNativeSeparators(d.findChild<QLineEdit*>(QStringLiteral("1010"))->text()),
+                  risultati() + u'/');
+        chk(d, 10198)->setChecked(true);
+        click(d, 1);
+        notes_->clear();
+        d.findChild<QLineEdit*>(QStringLiteral("10211"))->setText(QStringLiteral("collaudo"));
+        notes_->scriptAnswer(IDYES);
+        click(d, 10210);
+        EXPECT_EQ(notes_->texts().size(), 1);
+        const int nuovo = d.findChild<QLineEdit*>(QStringLiteral("10208"))->text().toInt();
+        EXPECT_GT(nuovo, v_);
+        EXPECT_TRUE(QFileInfo::exists(
+            risultati() +
+            QStringLiteral("/TEST%1/OFFERID101/PDF/collaudoADettaglioPrezzi101-1001-0.PDF").arg(nuovo)));
+        // The price comparison of a machine: without a row, told; with one, a run and the program.
+        auto* grid = d.findChild<QTableWidget*>(QStringLiteral("10203"));
+        grid->setCurrentCell(-1, -1);
+        notes_->clear();
+        click(d, 10212);
+        EXPECT_EQ(notes_->texts(),
+                  QStringList{
+                      QStringLiteral("Per il confronto dei prezzi è necessario selezionare una macchina.")});
+        grid->setCurrentCell(0, 2);
+        click(d, 10212);
+        EXPECT_TRUE(chk(d, 10186)->isChecked());
+        EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("10192"))->text(), QStringLiteral("1001"));
+    });
+    SetAvvioProgramma({});
+    EXPECT_EQ(runs_, 2);
+    ASSERT_EQ(avvii.size(), 3);
+    EXPECT_EQ(avvii[0], programma_.path() + QStringLiteral("/PDFCOMPARE/pdfcompare"));
+    EXPECT_EQ(avvii[1], pdf);
+    EXPECT_TRUE(avvii[2].startsWith(risultati() + QStringLiteral("/TEST")));
 }
 
 } // namespace
