@@ -76,34 +76,38 @@ QString CartellaTestOfferta(const QString& cartellaDocumenti, double company, in
            QStringLiteral("TEST/CL%1/OFFERID%2/").arg(TestoCompany(company)).arg(idOfferta);
 }
 
-QString CartellaTestArchiviata(const QString& percorsoRisultati, int idTest) {
-    const QString cartella = percorsoRisultati.trimmed().replace(u'\\', u'/');
-    if (cartella.isEmpty() || idTest < 0) return {};
-    const QDir dir(cartella);
-    const QString id = QString::number(idTest);
-    const auto cifra = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    for (const QString& nome : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        for (qsizetype i = 0; i < nome.size();) {
-            if (!cifra(nome[i])) {
-                ++i;
-                continue;
-            }
-            qsizetype fine = i;
-            while (fine < nome.size() && cifra(nome[fine]))
-                ++fine;
-            if (i >= 1 && QStringView(nome).mid(i, fine - i) == id) return dir.filePath(nome);
-            i = fine;
-        }
-    }
-    return {};
-}
-
 QString TestoCompany(double company) {
     return QString::asprintf("%.0f", company);
 }
 
 QString DataLogF9(const QDate& giorno) {
     return QString::asprintf("%02d-%02d-%d", giorno.day(), giorno.month(), giorno.year());
+}
+
+bool ContieneNumeroIntero(const QString& nome, const QString& numero) {
+    if (numero.isEmpty()) return false;
+    for (qsizetype i = nome.indexOf(numero, 1); i > 0; i = nome.indexOf(numero, i + 1)) {
+        const qsizetype fine = i + numero.size();
+        const bool primaCifra = numero.front().isDigit() && nome.at(i - 1).isDigit();
+        const bool dopoCifra = numero.back().isDigit() && fine < nome.size() && nome.at(fine).isDigit();
+        if (!primaCifra && !dopoCifra) return true;
+    }
+    return false;
+}
+
+QString CartellaTestArchiviata(const QString& percorsoRisultati, int idTest, QualeCartella quale) {
+    QString base = percorsoRisultati.trimmed();
+    base.replace(u'\\', u'/');
+    if (base.isEmpty() || idTest < 0) return {};
+    const QDir dir(base);
+    const QStringList voci = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    const QString id = QString::number(idTest);
+    const qsizetype n = voci.size();
+    for (qsizetype k = 0; k < n; ++k) {
+        const QString& voce = voci.at(quale == QualeCartella::Ultima ? n - 1 - k : k);
+        if (ContieneNumeroIntero(voce, id)) return dir.filePath(voce);
+    }
+    return {};
 }
 
 TotaliPannelli CalcolaTotaliPannelli(const std::vector<PannelloLista>& lista) {
@@ -235,6 +239,45 @@ bool CRisultatiTest::EliminaRisultati(int idTest, bool ancheTest) {
         }
     }
     return m_cmd.Commit();
+}
+
+int CRisultatiTest::StatusTest(int idTest) {
+    if (!m_cmd.OpenQuery(QStringLiteral("SELECT STATUS FROM [TEST MAIN] WHERE IDTEST = ?"), {idTest}) ||
+        !m_cmd.HasRow())
+        return -1;
+    return m_cmd.GetInt(1);
+}
+
+bool CRisultatiTest::RendiValido(int idTest, double company, const QString& tester) {
+    if (!m_cmd.BeginTransaction()) return false;
+    const bool ok =
+        m_cmd.ExecuteSql(QStringLiteral("UPDATE [TEST MAIN] SET STATUS = 0 WHERE CLIENTE = ?"),
+                         {TestoCompany(company)}) &&
+        m_cmd.ExecuteSql(
+            QStringLiteral("UPDATE [TEST MAIN] SET RESULT = 1, STATUS = 1, USERNAME = ? WHERE IDTEST = ?"),
+            {tester, idTest});
+    if (!ok) {
+        m_cmd.Abort();
+        return false;
+    }
+    return m_cmd.Commit();
+}
+
+bool CRisultatiTest::SostituisciValido(int idValido, int idNuovo) {
+    if (!m_cmd.BeginTransaction()) return false;
+    const bool ok =
+        m_cmd.ExecuteSql(QStringLiteral("UPDATE [TEST MAIN] SET STATUS = 0 WHERE IDTEST = ?"), {idValido}) &&
+        m_cmd.ExecuteSql(QStringLiteral("UPDATE [TEST MAIN] SET STATUS = 1, RESULT = 1 WHERE IDTEST = ?"),
+                         {idNuovo});
+    if (!ok) {
+        m_cmd.Abort();
+        return false;
+    }
+    return m_cmd.Commit();
+}
+
+bool CRisultatiTest::ImpostaPositivo(int idTest) {
+    return m_cmd.ExecuteSql(QStringLiteral("UPDATE [TEST MAIN] SET RESULT = 1 WHERE IDTEST = ?"), {idTest});
 }
 
 } // namespace zan

@@ -95,11 +95,17 @@ QString CartellaTestOfferta(const QString& cartellaDocumenti, double company, in
 inline constexpr const char* kSottocartellaDwg = "DWG";
 inline constexpr const char* kSottocartellaPdf = "PDF";
 
-// The archived folder of a test in the results folder (PATHTESTRESULT): the
-// first subfolder, by name, whose name holds the test id as a whole number
-// after its first character (test 1: "TEST1", "T1-2026"; not "TEST12",
-// "TEST21" nor "1TEST"). Empty when none.
-QString CartellaTestArchiviata(const QString& percorsoRisultati, int idTest);
+// The archived folder of a test in the results folder (PATHTESTRESULT): a
+// subfolder whose name holds the test id as a whole number after its first
+// character (test 1: "TEST1", "T1-2026"; not "TEST12", "TEST21" nor
+// "1TEST"); of several, the first or the last by name (the details dialog
+// takes the first, the PDF comparison the last). Empty when none.
+enum class QualeCartella { Prima, Ultima };
+QString CartellaTestArchiviata(const QString& percorsoRisultati, int idTest,
+                               QualeCartella quale = QualeCartella::Prima);
+// True when `nome` holds `numero` as a whole number (no digit on either side)
+// at a position after its first character.
+bool ContieneNumeroIntero(const QString& nome, const QString& numero);
 
 // The company number as the rows keep it in CLIENTE: "%.0f".
 QString TestoCompany(double company);
@@ -199,6 +205,18 @@ public:
     // the test row too when `ancheTest` is set. False, and nothing deleted,
     // when a statement fails.
     bool EliminaRisultati(int idTest, bool ancheTest = false);
+
+    // STATUS of a test; -1 when it cannot be read.
+    int StatusTest(int idTest);
+    // Makes a test the company's valid one in one transaction: every test of
+    // the company STATUS 0, then the test RESULT 1, STATUS 1 and the tester's
+    // name. False, and nothing changed, when a statement fails.
+    bool RendiValido(int idTest, double company, const QString& tester);
+    // The valid test gives way to a new one (STATUS 0 for the old, STATUS 1
+    // and RESULT 1 for the new) in one transaction.
+    bool SostituisciValido(int idValido, int idNuovo);
+    // A positive judgement: RESULT 1.
+    bool ImpostaPositivo(int idTest);
 
 private:
     int IdTestValido(const QString& sql, const QVariant& valore);

@@ -1,6 +1,7 @@
 #pragma once
 // The offer regression test dialog ("Calcolo automatico progetti").
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -19,9 +20,15 @@ struct ContestoDialogoTest {
     QString cartellaProgramma;      // the program folder (the staged components below it)
     CDBCmdBase* macchine = nullptr; // the product line's machines database (filter-frame test)
     int lineaProdotto = 1;
+    QString utente; // the user name that starts the documents' file names
 };
 
 // Shows the test dialog modally; its result code.
 int ApriDialogoTest(const ContestoDialogoTest& contesto, QWidget* parent);
+
+// What "close the program after the run" does; by default the dialog's
+// top-level parent is closed once the dialog has closed. Tests replace it.
+using ChiusuraProgramma = std::function<void(QWidget* finestraPrincipale)>;
+void SetChiusuraProgramma(ChiusuraProgramma chiudi);
 
 } // namespace zan

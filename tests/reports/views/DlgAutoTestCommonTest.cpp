@@ -1,0 +1,221 @@
+// The regression test dialog offscreen, on a scratch results database and a
+// copy of the demo test offers, with a stand-in run that stores given
+// figures: the kinds of run and the document checks they preset, a negative
+// run with the differing cells coloured (and its picture), and closing the
+// program after a run.
+#include "reports/views/DlgAutoTestCommon.h"
+#include "platform/profile/Profile.h"
+#include "platform/ui/MessageBus.h"
+#include "platform/ui/MessageCodes.h"
+#include "platform/ui/Notifier.h"
+#include "reports/TestJudgement.h"
+#include "reports/views/ReportPreview.h"
+#include "tests/reports/testjudge/TestJudgementFixture.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using namespace zan;
+using zantest::Macchina;
+
+namespace {
+
+class DialogoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(db_.ok());
+        ASSERT_TRUE(offerte_.isValid());
+        ASSERT_TRUE(QFile::copy(zantest::stage(QStringLiteral("archivi/TEST/offertetest.mdb")),
+                                offerte_.filePath(QStringLiteral("offertetest.mdb"))));
+        QFile::setPermissions(offerte_.filePath(QStringLiteral("offertetest.mdb")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        profile_.WriteProfileString(QStringLiteral("Path"), QStringLiteral("OFFERTETESTPATH"),
+                                    offerte_.path());
+        v_ = db_.test(zantest::macchineValide(), true, QStringLiteral("2026-12-01 10:00:00"));
+        ASSERT_GT(v_, 0);
+        ctx_.profile = &profile_;
+        ctx_.company = 1;
+        ctx_.cartellaDocumenti = db_.folder();
+        // The client's results folder (".\\archivi\\TEST\\RISULTATI\\") lies below it.
+        ctx_.cartellaProgramma = programma_.path();
+        ctx_.utente = QStringLiteral("collaudo");
+    }
+    void TearDown() override { SetReportDialogRunner({}); }
+
+    // Runs the dialog with a script.
+    void apri(const std::function<void(QDialog&)>& script) {
+        SetReportDialogRunner([&](QDialog& d, const QString& nome) {
+            EXPECT_EQ(nome, QStringLiteral("DlgAutoTestCommon"));
+            d.resize(1400, 640);
+            script(d);
+            return int(QDialog::Rejected);
+        });
+        ApriDialogoTest(ctx_, nullptr);
+    }
+    // The stand-in run: stores these figures as a new test.
+    Connection run(const std::vector<Macchina>& figure) {
+        return messageBus().listen(msg::RunTest, [this, figure](unsigned, WParam, LParam l) -> LResult {
+            auto* info = reinterpret_cast<infoTestRun*>(l);
+            ++runs_;
+            CRisultatiTest r(db_.cmd());
+            info->m_nIdTestValido = info->m_bVerifica ? r.IdTestValidoPerIdCliente(QStringLiteral("72")) : -1;
+            info->m_nIdTest = info->m_bSalvaTest ? db_.test(figure) : -1;
+            return 1;
+        });
+    }
+    static QCheckBox* chk(QDialog& d, int id) { return d.findChild<QCheckBox*>(QString::number(id)); }
+    static void click(QDialog& d, int id) { d.findChild<QAbstractButton*>(QString::number(id))->click(); }
+
+    zantest::RisultatiScratch db_;
+    QTemporaryDir offerte_, programma_;
+    QString risultati() const { return programma_.filePath(QStringLiteral("archivi/TEST/RISULTATI")); }
+    zantest::ScopedConfigHome home_;
+    Profile profile_{home_.path() + QStringLiteral("/zan.ini")};
+    ContestoDialogoTest ctx_;
+    ScopedRecordingNotifier notes_;
+    int v_ = -1, runs_ = 0;
+};
+
+TEST_F(DialogoTest, KindsOfRunPresetTheDocumentChecks) {
+    apri([&](QDialog& d) {
+        EXPECT_TRUE(notes_->texts().isEmpty()) << notes_->texts().join(u'\n').toStdString();
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Calcolo automatico progetti"));
+        EXPECT_TRUE(chk(d, 10199)->isChecked());
+        EXPECT_FALSE(chk(d, 10197)->isEnabled()); // no offer loaded
+        EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("10202"))->isEnabled());
+        EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("10208"))->text().toInt(), v_);
+        EXPECT_EQ(QDir::fromNativeSeparators(d.findChild<QLineEdit*>(QStringLiteral("1009"))->text()),
+                  offerte_.path());
+        EXPECT_EQ(d.findChild<QTableWidget*>(QStringLiteral("10203"))->rowCount(), 3);
+        auto stato = [&] {
+            QString s;
+            for (int id : {10196, 10197, 10199, 10184, 10185, 10186, 10200, 10187, 10193})
+                s += QLatin1String(chk(d, id)->isChecked() ? "x" : "-") +
+                     QLatin1String(chk(d, id)->isEnabled() ? "e " : "d ");
+            return s.trimmed();
+        };
+        chk(d, 10193)->setChecked(true);
+        click(d, 10196);
+        EXPECT_EQ(stato(), QStringLiteral("xe -d -e -e xe xe xe xe xe"));
+        chk(d, 10197)->setEnabled(true); // as with a saved offer
+        click(d, 10197);
+        EXPECT_EQ(stato(), QStringLiteral("-e xe -e -d xd xd xd xe xe"));
+        click(d, 10199);
+        EXPECT_EQ(stato(), QStringLiteral("-e -e xe -e -e -e -e -e -e"));
+        click(d, 10195);
+        EXPECT_FALSE(d.findChild<QLineEdit*>(QStringLiteral("10191"))->isEnabled());
+        EXPECT_FALSE(chk(d, 10196)->isEnabled());
+        click(d, 10195);
+        EXPECT_TRUE(d.findChild<QLineEdit*>(QStringLiteral("10191"))->isEnabled());
+    });
+}
+
+TEST_F(DialogoTest, NegativeRunColoursTheDifferingCells) {
+    auto figure = zantest::macchineValide();
+    figure[0].prezzo = 13238.23;
+    figure[1].lunghezza = 4000;
+    figure[2].peso = 730;
+    const Connection c = run(figure);
+    apri([&](QDialog& d) {
+        chk(d, 10195)->setChecked(true);
+        chk(d, 10198)->setChecked(true);
+        click(d, 1);
+        EXPECT_EQ(runs_, 1);
+        EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("10204"))->text(),
+                  QStringLiteral("Sono state riscontrate differenze. Risultato test: NEGATIVO"));
+        EXPECT_TRUE(d.findChild<QLabel*>(QStringLiteral("10219"))->text().endsWith(QStringLiteral(" sec")));
+        auto* grid = d.findChild<QTableWidget*>(QStringLiteral("10203"));
+        QStringList colorate;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int col = 0; col < grid->columnCount(); ++col)
+                if (grid->item(r, col)->background().style() != Qt::NoBrush)
+                    colorate << QStringLiteral("R%1C%2 %3")
+                                    .arg(r + 1)
+                                    .arg(col + 1)
+                                    .arg(grid->item(r, col)->background().color().name());
+        EXPECT_EQ(colorate, (QStringList{QStringLiteral("R1C4 #ff8000"), QStringLiteral("R2C6 #ffc080"),
+                                         QStringLiteral("R3C5 #ffc0c0")}));
+        // The new test is the current row of the previous tests.
+        auto* prec = d.findChild<QTableWidget*>(QStringLiteral("10206"));
+        ASSERT_EQ(prec->rowCount(), 2);
+        EXPECT_EQ(prec->currentRow(), 0);
+        EXPECT_EQ(prec->item(0, 1)->background().color(), QColor(255, 0, 0));
+        EXPECT_EQ(prec->item(1, 1)->background().color(), QColor(0, 255, 0));
+        QDir().mkpath(QStringLiteral("/work/wt/pics-dlg"));
+        d.grab().save(QStringLiteral("/work/wt/pics-dlg/dlg_negativo.png"));
+        d.grab().save(zantest::screenshotFolder() + QStringLiteral("/dlg_autotest_negativo.png"));
+    });
+    EXPECT_EQ(db_.rows(QStringLiteral("SELECT COUNT(*) FROM [LOG F9]")), QStringLiteral("1"));
+}
+
+TEST_F(DialogoTest, CloseAfterTheRunClosesTheProgramWithoutAsking) {
+    const Connection c = run(zantest::macchineValide());
+    int chiusure = 0;
+    SetChiusuraProgramma([&](QWidget*) { ++chiusure; });
+    apri([&](QDialog& d) {
+        chk(d, 10195)->setChecked(true);
+        chk(d, 10198)->setChecked(true);
+        chk(d, 10207)->setChecked(true);
+        EXPECT_EQ(chk(d, 10207)->text(), QStringLiteral("Chiudi il programma al termine del test"));
+        click(d, 1);
+        EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("10204"))->text(),
+                  QStringLiteral("Non sono state riscontrate differenze. Risultato test: POSITIVO"));
+    });
+    SetChiusuraProgramma({});
+    EXPECT_EQ(chiusure, 1);
+    EXPECT_TRUE(notes_->texts().isEmpty());
+}
+
+TEST_F(DialogoTest, ValidatingTheTestJustRunArchivesItsDocumentsAndComparesItsPdf) {
+    const Connection c = run(zantest::macchineValide());
+    const QString docs = db_.folder() + QStringLiteral("/TEST/CL1/OFFERID101/PDF/");
+    ASSERT_TRUE(QDir().mkpath(docs));
+    const QString pdf = docs + QStringLiteral("collaudoADettaglioPrezzi101-1001-0.PDF");
+    QFile(pdf).open(QIODevice::WriteOnly);
+    QStringList avvii;
+    SetAvvioProgramma([&](const QString& p, const QStringList& a) {
+        avvii << p << a;
+        return true;
+    });
+    apri([&](QDialog& d) {
+        EXPECT_EQ(QDir::fromNativeSeparators(d.findChild<QLineEdit*>(QStringLiteral("1010"))->text()),
+                  risultati() + u'/');
+        chk(d, 10198)->setChecked(true);
+        click(d, 1);
+        notes_->clear();
+        d.findChild<QLineEdit*>(QStringLiteral("10211"))->setText(QStringLiteral("collaudo"));
+        notes_->scriptAnswer(IDYES);
+        click(d, 10210);
+        EXPECT_EQ(notes_->texts().size(), 1);
+        const int nuovo = d.findChild<QLineEdit*>(QStringLiteral("10208"))->text().toInt();
+        EXPECT_GT(nuovo, v_);
+        EXPECT_TRUE(QFileInfo::exists(
+            risultati() +
+            QStringLiteral("/TEST%1/OFFERID101/PDF/collaudoADettaglioPrezzi101-1001-0.PDF").arg(nuovo)));
+        // The price comparison of a machine: without a row, told; with one, a run and the program.
+        auto* grid = d.findChild<QTableWidget*>(QStringLiteral("10203"));
+        grid->setCurrentCell(-1, -1);
+        notes_->clear();
+        click(d, 10212);
+        EXPECT_EQ(notes_->texts(),
+                  QStringList{
+                      QStringLiteral("Per il confronto dei prezzi è necessario selezionare una macchina.")});
+        grid->setCurrentCell(0, 2);
+        click(d, 10212);
+        EXPECT_TRUE(chk(d, 10186)->isChecked());
+        EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("10192"))->text(), QStringLiteral("1001"));
+    });
+    SetAvvioProgramma({});
+    EXPECT_EQ(runs_, 2);
+    ASSERT_EQ(avvii.size(), 3);
+    EXPECT_EQ(avvii[0], programma_.path() + QStringLiteral("/PDFCOMPARE/pdfcompare"));
+    EXPECT_EQ(avvii[1], pdf);
+    EXPECT_TRUE(avvii[2].startsWith(risultati() + QStringLiteral("/TEST")));
+}
+
+} // namespace
