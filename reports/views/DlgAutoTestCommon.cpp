@@ -545,6 +545,7 @@ void CDlgAutoTestCommon::OnShowTestDetails(int riga, int) {
     d.idTestValido = m_nIdTestValido;
     d.percorsoRisultati = m_edPercorsoRisultati->text();
     d.portata = 0;
+    d.nomeUtente = m_ctx.utente;
     ApriDettaglioTest(d, this);
 }
 
