@@ -5,6 +5,7 @@
 // without the save flag, leaves no test behind when a write fails, and says
 // why it cannot run; the current-unit run over every size stops after the
 // machine the profile names.
+#include "reports/TestRunner.h"
 #include "components/coilcalc/CalcDllComponent.h"
 #include "components/coilcalc/CoilComponent.h"
 #include "foundation/db/DBCmd.h"
@@ -15,7 +16,6 @@
 #include "platform/db/Database.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
-#include "reports/TestRunner.h"
 #include "tests/casing/StagedLine.h"
 #include "tests/sections/FanStandIns.h"
 #include "tests/support/TestSupport.h"
@@ -24,8 +24,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace zan;
@@ -47,7 +47,7 @@ public:
         text::SetArchiveFolder(stage(QStringLiteral("archivi")));
         ASSERT_TRUE(::theTextTable.Open(QStringLiteral("English"), 0));
         const QDir d(dir_.path());
-        ASSERT_TRUE(d.mkpath(QStringLiteral("TEST")));
+        ASSERT_TRUE(d.mkpath(QStringLiteral("TEST")) && d.mkpath(QStringLiteral("docs")));
         risultati_ = d.filePath(QStringLiteral("testDB.mdb"));
         ASSERT_TRUE(Copia(QStringLiteral("archivi/testDB.mdb"), risultati_));
         ASSERT_TRUE(Copia(QStringLiteral("archivi/TEST/offertetest.mdb"),
@@ -181,8 +181,9 @@ TEST_F(TestRunner, UnitRowsAreSelectedAsTheRecordAsks) {
         ASSERT_EQ(Esegui(), 1);
         EXPECT_EQ(progresso.testi, c.righe);
         const int attese = int(c.righe.size());
-        EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM [TEST ROWS] WHERE IDTEST = ?"), {run_.m_nIdTest}),
-                  QString::number(attese));
+        EXPECT_EQ(
+            Valore(QStringLiteral("SELECT COUNT(*) FROM [TEST ROWS] WHERE IDTEST = ?"), {run_.m_nIdTest}),
+            QString::number(attese));
     }
 }
 
@@ -225,8 +226,9 @@ TEST_F(TestRunner, VelocitiesFlowsAndTheSaveFlag) {
 TEST_F(TestRunner, AFailedWriteLeavesNoTestBehind) {
     const QString test = Valore(QStringLiteral("SELECT COUNT(*) FROM [TEST MAIN]"));
     const QString righe = Valore(QStringLiteral("SELECT COUNT(*) FROM [TEST ROWS]"));
-    ASSERT_TRUE(Sql(risultati_, QStringLiteral("CREATE TRIGGER rifiuta BEFORE INSERT ON [TEST ROWS - PANNELLI] "
-                                               "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    ASSERT_TRUE(
+        Sql(risultati_, QStringLiteral("CREATE TRIGGER rifiuta BEFORE INSERT ON [TEST ROWS - PANNELLI] "
+                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     run_.m_bSalvaTest = true;
     run_.m_dVelMin = 2.0;
     run_.m_dVelMax = 2.5;
@@ -269,7 +271,8 @@ TEST_F(TestRunner, MissingDatabasesAndNoOffersAreSaid) {
         EXPECT_EQ(Esegui(), 0);
         EXPECT_EQ(run_.m_nIdTest, -1);
         ASSERT_EQ(note_->texts().size(), 1) << note_->texts().join(u'\n').toStdString();
-        EXPECT_TRUE(note_->texts().front().contains(QLatin1String(c.testo))) << note_->texts().front().toStdString();
+        EXPECT_TRUE(note_->texts().front().contains(QLatin1String(c.testo)))
+            << note_->texts().front().toStdString();
         if (QFileInfo::exists(risultati_)) {
             EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM [TEST MAIN]")), test);
         }
@@ -294,8 +297,8 @@ TEST_F(TestRunner, CurrentUnitRunStopsAfterTheNamedMachine) {
         ScopedConfigHome home;
         Profile profile(QDir(home.path()).filePath(QStringLiteral("p.ini")));
         if (c.stop != 16) {
-            ASSERT_TRUE(profile.WriteProfileString(QStringLiteral("Options"), QStringLiteral("TestStopMacchina"),
-                                                   QString::number(c.stop)));
+            ASSERT_TRUE(profile.WriteProfileString(
+                QStringLiteral("Options"), QStringLiteral("TestStopMacchina"), QString::number(c.stop)));
         }
         contesto_.LeggiProfilo(profile);
         EXPECT_EQ(contesto_.stampantePdf, QStringLiteral("MORVA PDF PRINTER 400"));
@@ -310,6 +313,20 @@ TEST_F(TestRunner, CurrentUnitRunStopsAfterTheNamedMachine) {
         EXPECT_FALSE(offerta_->DatabaseTest);
         EXPECT_FALSE(offerta_->PortataDaBatteriaTest);
     }
+}
+
+// The price-detail PDF of each pass lands in its offer's test folder under
+// the name the test dialog's comparison looks for.
+TEST_F(TestRunner, PriceDetailPdfIsNamedForTheComparison) {
+    EXPECT_EQ(NomePdfDettaglioTest(QStringLiteral("u"), 27, 101, 1001, 5000),
+              QStringLiteral("uAADettaglioPrezzi101-1001-5000.PDF"));
+    run_.m_nIdRigaOfferta = 1001;
+    run_.m_bCreaPdfDettaglio = true;
+    ASSERT_EQ(Esegui(), 1) << note_->texts().join(u'\n').toStdString();
+    const QString pdf = contesto_.cartellaDocumenti +
+                        QStringLiteral("/TEST/CL1/OFFERID101/PDF/collaudoADettaglioPrezzi101-1001-5000.PDF");
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0) << pdf.toStdString();
+    EXPECT_EQ(offerta_->UltimoPdfDettaglio, pdf);
 }
 
 } // namespace

@@ -1,0 +1,81 @@
+// The automatic test's database run over the five demo unit rows of the
+// staged test offers (four taken, one left out) at three face velocities,
+// stored in a copy of the staged results database: without documents
+// (target below 2 s) and with the offer and price-detail PDFs (target
+// below 6 s; without views the offer PDF has no report view to print, so
+// the price-detail PDFs are what is written).
+#include "bench/support/BenchDatabases.h"
+#include "bench/support/BenchPaths.h"
+#include "offer/Offer.h"
+#include "offer/OfferSettings.h"
+#include "platform/ui/Notifier.h"
+#include "reports/TestRunner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace zan;
+
+namespace {
+
+struct World {
+    zanbench::DemoCatalogue demo;
+    zanbench::StagedCoilComponent coil;
+    ScopedRecordingNotifier note;
+    bool ok = false;
+    World() { ok = demo.ok && coil.ok; }
+};
+
+void BM_DatabaseRun(benchmark::State& state) {
+    static World w;
+    if (!w.ok) {
+        state.SkipWithError("the demo catalogue or the coil library does not load");
+        return;
+    }
+    const bool documenti = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        const QDir d(dir.path());
+        d.mkpath(QStringLiteral("TEST"));
+        d.mkpath(QStringLiteral("docs"));
+        const QString risultati = d.filePath(QStringLiteral("testDB.mdb"));
+        const QString offerte = d.filePath(QStringLiteral("TEST/offertetest.mdb"));
+        QFile::copy(zanbench::stage(QStringLiteral("archivi/testDB.mdb")), risultati);
+        QFile::copy(zanbench::stage(QStringLiteral("archivi/TEST/offertetest.mdb")), offerte);
+        for (const QString& f : {risultati, offerte})
+            QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
+        COffer offerta(std::make_shared<CImpostazioniFisse>(dir.path()));
+        offerta.TestMode = true;
+        ContestoTestRun ctx;
+        ctx.offerta = &offerta;
+        ctx.percorsoRisultati = risultati;
+        ctx.cartellaDocumenti = d.filePath(QStringLiteral("docs"));
+        ctx.company = 1;
+        ctx.utente = QStringLiteral("bench");
+        infoTestRun run;
+        run.m_bSalvaTest = true;
+        run.m_dVelMin = 2.0;
+        run.m_dVelMax = 2.5;
+        run.m_bCreaPdfOfferta = run.m_bCreaPdfDettaglio = documenti;
+        run.m_strPathTest = d.filePath(QStringLiteral("TEST"));
+        state.ResumeTiming();
+        if (EseguiTestDatabase(ctx, run) != 1) state.SkipWithError("the run did not complete");
+    }
+}
+BENCHMARK(BM_DatabaseRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The PDFs are painted: a GUI application, offscreen without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
