@@ -66,11 +66,11 @@ struct MacchinaTest {
 std::vector<RigaOffertaTest> leggiRighe(CDBCmdBase& cmd, const QString& condizione,
                                         const QVariantList& valori) {
     std::vector<RigaOffertaTest> righe;
-    const QString sql = QStringLiteral(
-                            "SELECT IDOFFERRIGHE, IDMacchina, IDOffer, Portata, sigla, Base, Altezza, Alt1, "
-                            "Base1, Portatarip, Verticale, SpessorePannelli, Serie FROM OFFERTE_RIGHE "
-                            "WHERE (ESCLUDIF9 IS NULL OR ESCLUDIF9 <> 1) AND ") +
-                        condizione + QStringLiteral(" ORDER BY IDOFFERRIGHE");
+    const QString sql =
+        QStringLiteral("SELECT IDOFFERRIGHE, IDMacchina, IDOffer, Portata, sigla, Base, Altezza, Alt1, "
+                       "Base1, Portatarip, Verticale, SpessorePannelli, Serie FROM OFFERTE_RIGHE "
+                       "WHERE (ESCLUDIF9 IS NULL OR ESCLUDIF9 <> 1) AND ") +
+        condizione + QStringLiteral(" ORDER BY IDOFFERRIGHE");
     if (!cmd.OpenQuery(sql, valori)) return righe;
     for (; cmd.HasRow(); cmd.MoveNext()) {
         RigaOffertaTest r;
@@ -275,7 +275,8 @@ private:
     IAmbienteTest& amb_;
 };
 
-bool Esecuzione::Scrivi(CRisultatiTest& risultati, int idOfferta, int idRiga, int idMacchina, double costoOra) {
+bool Esecuzione::Scrivi(CRisultatiTest& risultati, int idOfferta, int idRiga, int idMacchina,
+                        double costoOra) {
     RigaTest r;
     r.idTest = run_.m_nIdTest;
     r.idOfferta = idOfferta;
@@ -363,7 +364,8 @@ int Esecuzione::Database() {
         for (; cmdOfferte.HasRow(); cmdOfferte.MoveNext())
             offerte.push_back(cmdOfferte.GetInt(1));
     if (offerte.empty()) {
-        avviso(testo(kTestoNessunaOfferta, "Nessuna offerta salvata per effettuare il test. Operazione annullata"));
+        avviso(testo(kTestoNessunaOfferta,
+                     "Nessuna offerta salvata per effettuare il test. Operazione annullata"));
         return 0;
     }
     CRisultatiTest risultati(cmdRisultati);
@@ -397,7 +399,8 @@ int Esecuzione::Database() {
     double costoOra = 0;
     {
         CPrezzi prezzi;
-        if (prezzi.Open(QStringLiteral("SELECT * FROM PREZZI WHERE CODINTERNO = ?"), 1, {QStringLiteral("MDP")}) &&
+        if (prezzi.Open(QStringLiteral("SELECT * FROM PREZZI WHERE CODINTERNO = ?"), 1,
+                        {QStringLiteral("MDP")}) &&
             prezzi.HasRow())
             costoOra = CurrencyToDouble(prezzi.GetCurrency(4));
     }
@@ -633,9 +636,9 @@ QString DumpRisultatiTest(CDBCmdBase& cmd, int idTest) {
     // The machine rows' keys as their order in the test.
     std::map<int, int> righe;
     for (const Tabella& tab : tabelle) {
-        const QString sql = QStringLiteral("SELECT %1, %2 FROM [%3] WHERE IDTEST = ? ORDER BY %1")
-                                .arg(QLatin1String(tab.chiave), QLatin1String(tab.colonne),
-                                     QLatin1String(tab.nome));
+        const QString sql =
+            QStringLiteral("SELECT %1, %2 FROM [%3] WHERE IDTEST = ? ORDER BY %1")
+                .arg(QLatin1String(tab.chiave), QLatin1String(tab.colonne), QLatin1String(tab.nome));
         if (!cmd.OpenQuery(sql, {idTest})) return {};
         const bool macchine = righe.empty() && QLatin1String(tab.nome) == QLatin1String("TEST ROWS");
         const int colonne = QString::fromLatin1(tab.colonne).count(u',') + 2;
@@ -647,7 +650,8 @@ QString DumpRisultatiTest(CDBCmdBase& cmd, int idTest) {
             if (macchine) righe[cmd.GetInt(1)] = n;
             for (int col = 2; col <= colonne; ++col) {
                 QString v = cmd.GetText(col);
-                if (!macchine && col == 2) v = QString::number(righe.count(cmd.GetInt(2)) ? righe[cmd.GetInt(2)] : -1);
+                if (!macchine && col == 2)
+                    v = QString::number(righe.count(cmd.GetInt(2)) ? righe[cmd.GetInt(2)] : -1);
                 campi << v;
             }
             t << campi.join(u'|') << '\n';

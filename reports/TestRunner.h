@@ -64,12 +64,12 @@ struct ContestoTestRun {
     // The command object the offer reads test units through (the program's
     // test offers command); the database run opens its own on the chosen
     // file and lends it to the offer for the run.
-    QString percorsoRisultati;  // the results database file
-    QString cartellaDocumenti;  // Path\DocPath, resolved
-    double company = 0;         // COMPANY of the brand configuration
-    QString idCliente;          // COffer::GetIdCompany(-1)
-    QString versione;           // Settings\Version ("N.A." when empty)
-    QString utente;             // Options\UserName
+    QString percorsoRisultati; // the results database file
+    QString cartellaDocumenti; // Path\DocPath, resolved
+    double company = 0;        // COMPANY of the brand configuration
+    QString idCliente;         // COffer::GetIdCompany(-1)
+    QString versione;          // Settings\Version ("N.A." when empty)
+    QString utente;            // Options\UserName
     int lineaProdotto = 1;
     // Versions of the nine calculation libraries (kinds 0 to 8).
     std::array<QString, 9> versioniDll;
