@@ -257,6 +257,16 @@ TEST_F(TestRunner, MissingDatabasesAndNoOffersAreSaid) {
         {"no offer",
          [](TestRunner& t) { ASSERT_TRUE(t.Sql(t.OfferteTest(), QStringLiteral("DELETE FROM OFFERTE"))); },
          "No offer saved to run the test on"},
+        // A unit row under an offer that is not there: the run ends, its test row goes.
+        {"a unit row that cannot be loaded",
+         [](TestRunner& t) {
+             ASSERT_TRUE(
+                 t.Sql(t.OfferteTest(),
+                       QStringLiteral("UPDATE OFFERTE_RIGHE SET IDOffer = 999 WHERE IDOFFERRIGHE = 1005")));
+             t.run_.m_nIdRigaOfferta = 1005;
+             t.run_.m_nIdOffertaA = 1000;
+         },
+         "Error loading the offer"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -266,13 +276,16 @@ TEST_F(TestRunner, MissingDatabasesAndNoOffersAreSaid) {
         ASSERT_TRUE(Copia(QStringLiteral("archivi/TEST/offertetest.mdb"), OfferteTest()));
         note_->clear();
         const QString test = Valore(QStringLiteral("SELECT COUNT(*) FROM [TEST MAIN]"));
-        c.prepara(*this);
+        run_ = infoTestRun{};
+        run_.m_strPathTest = cartellaTest_;
         run_.m_bSalvaTest = true;
+        c.prepara(*this);
         EXPECT_EQ(Esegui(), 0);
         EXPECT_EQ(run_.m_nIdTest, -1);
-        ASSERT_EQ(note_->texts().size(), 1) << note_->texts().join(u'\n').toStdString();
-        EXPECT_TRUE(note_->texts().front().contains(QLatin1String(c.testo)))
-            << note_->texts().front().toStdString();
+        // The load's own report may come first; the run's message ends it.
+        ASSERT_FALSE(note_->texts().isEmpty());
+        EXPECT_TRUE(note_->texts().last().contains(QLatin1String(c.testo)))
+            << note_->texts().join(u'\n').toStdString();
         if (QFileInfo::exists(risultati_)) {
             EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM [TEST MAIN]")), test);
         }
