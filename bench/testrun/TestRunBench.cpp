@@ -6,33 +6,56 @@
 // the price-detail PDFs are what is written).
 #include "bench/support/BenchDatabases.h"
 #include "bench/support/BenchPaths.h"
+#include "foundation/config/BrandConfiguration.h"
 #include "offer/Offer.h"
 #include "offer/OfferSettings.h"
+#include "offer/Prezzi.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Notifier.h"
 #include "reports/TestRunner.h"
+#include "sections/framework/SectionCatalogue.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 using namespace zan;
 
 namespace {
 
+// The staged catalogue of line 1 (the test offers are units of it), the
+// staged fan libraries and coil library.
 struct World {
-    zanbench::DemoCatalogue demo;
+    db::Database macchine, prezzi;
+    DatabasiAvvio avvio;
     zanbench::StagedCoilComponent coil;
     ScopedRecordingNotifier note;
-    bool ok = false;
-    World() { ok = demo.ok && coil.ok; }
+    bool catalogo = false, ok = false;
+    World() {
+        SetLineaProdotto(1);
+        // The brand configuration's parameters (the module limits among them).
+        ReadBrandConfiguration(zanbench::source(QStringLiteral("data/config/ZanTavioAhu.ini")));
+        const QString m = zanbench::stage(QStringLiteral("archivi/macchine.mdb"));
+        const QString p = zanbench::stage(QStringLiteral("archivi/prezzi.mdb"));
+        catalogo =
+            macchine.open(m, db::Access::ReadOnly) && prezzi.open(p, db::Access::ReadOnly) &&
+            theCatalogoSezioni().Carica(macchine, prezzi) && zanbench::LegaLibrerieVentilatori().isEmpty() &&
+            avvio.macchine.open(m, db::Access::ReadOnly) && avvio.macchineJov.open(m, db::Access::ReadOnly) &&
+            avvio.prezzi.open(p, db::Access::ReadOnly) && avvio.prezziJov.open(p, db::Access::ReadOnly) &&
+            theTabelleAvvio().Carica(avvio, 1);
+        if (catalogo) CPrezzi::SetDatabases(prezzi, macchine);
+        ok = catalogo && coil.ok;
+    }
 };
 
 void BM_DatabaseRun(benchmark::State& state) {
     static World w;
     if (!w.ok) {
-        state.SkipWithError("the demo catalogue or the coil library does not load");
+        state.SkipWithError(w.catalogo ? ("the coil library: " + w.coil.errore.toStdString()).c_str()
+                                       : "the demo catalogue does not load");
         return;
     }
     const bool documenti = state.range(0) != 0;
@@ -64,6 +87,25 @@ void BM_DatabaseRun(benchmark::State& state) {
         run.m_strPathTest = d.filePath(QStringLiteral("TEST"));
         state.ResumeTiming();
         if (EseguiTestDatabase(ctx, run) != 1) state.SkipWithError("the run did not complete");
+        state.PauseTiming();
+        int pdf = 0;
+        for (int id : {101, 102, 103})
+            pdf += int(QDir(CartellaTestOfferta(ctx.cartellaDocumenti, 1, id) + QStringLiteral("PDF"))
+                           .entryList(QDir::Files)
+                           .size());
+        db::Database db;
+        int prezzate = -1;
+        if (db.open(risultati, db::Access::ReadOnly)) {
+            db::Statement st = db.prepare(
+                QStringLiteral("SELECT COUNT(*) FROM [TEST ROWS] WHERE IDTEST = ? AND PREZZO > 0"));
+            if (st.bindAll({run.m_nIdTest}) && st.next()) prezzate = st.toInt(1);
+        }
+        if (prezzate <= 0)
+            fprintf(stderr, "not priced: %s | %s\n", qPrintable(offerta.MotivoPrezzo),
+                    qPrintable(w.note->texts().join(u';')));
+        state.counters["pdf"] = pdf;
+        state.counters["righe_prezzate"] = prezzate;
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_DatabaseRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
