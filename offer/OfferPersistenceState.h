@@ -37,6 +37,10 @@ struct OffertaPersistenza {
     // from, the unit type, arrangement and treatment of a template, and the
     // temporary name of a new template offer.
     bool DatabaseTest = false;
+    // The regression test's run: the air flow follows the coil face (read
+    // by the coil and fan pages), and the folder its documents go to.
+    bool PortataDaBatteriaTest = false;
+    QString CartellaOutputTest;
     int IDTEMPLATE = -1, IDTEMPLATERIGA = -1;
     int TIPO_MACCHINA = 1, DISPOSIZIONE_MACCHINA = 2, TRATTAMENTO_MACCHINA = 1;
     QString NomeTemporaneo;
@@ -89,6 +93,10 @@ public:
     void SetDatabases(CDBCmdBase* offerte, CDBCmdBase* template_, CDBCmdBase* test);
     // The command object the offer and unit operations use (test, template, offers).
     CDBCmdBase* GetConnessione() const;
+    // The test offers database alone: the regression test points it at the
+    // test offers it runs on and gives the previous one back after.
+    CDBCmdBase* ConnessioneTest() const { return conn_.test; }
+    void SetConnessioneTest(CDBCmdBase* test) { conn_.test = test; }
     // Where an import stands, for a progress display: the 1-based number of
     // the unit being stored and of its table block in the unit (both 0 while
     // the offer row is stored), out of the file's units and the unit's

@@ -12,6 +12,8 @@ std::unique_ptr<CPrnGridView> CReportDriver::Build(COffer& offer, const ReportJo
     view->ClearReport();
     view->m_strPrinterName = job.printerName;
     view->m_printJob.wholeOffer = job.wholeOffer;
+    // A unit of the regression test prints into its offer's test folder.
+    view->m_printJob.testOutputFolder = offer.CartellaOutputTest;
     // A print run starts a fresh price summary.
     offer.RighePrezzo.clear();
     offer.IndiceRigaPrezzo = -1;

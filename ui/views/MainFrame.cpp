@@ -154,6 +154,7 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     RegisterTemplateCommands();
     RegisterPrintCommands();
     RegisterDwgCommands();
+    RegisterTestCommands();
     // The palette's controls button: the unit's controls sheet on the
     // document's offer; accepted, the unit is worked out again with them.
     m_controlsSheet = [](CMainFrame& f) {
@@ -249,6 +250,7 @@ CDBOfferte& CMainFrame::OffersDatabase() const {
     // The test offers database, the template database or the offers database,
     // by the unit's flags.
     const COffer* o = Offer();
+    if (o && o->DatabaseTest && m_pTestOffers) return *m_pTestOffers;
     return o && o->DatabaseTest   ? m_app.m_dbOfferteTest
            : o && o->ModoTemplate ? m_app.m_dbTemplateEdition
                                   : m_app.m_dbOfferte;

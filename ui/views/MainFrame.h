@@ -329,6 +329,26 @@ public:
     void RegisterDistintaCommands();
     // -- end drawings --
 
+    // ---- automatic regression test (MainFrameTest.cpp) ----
+    // Gives 32883 its handler and enabling rule and messages 1115, 1116,
+    // 1117 and 1119 their handlers.
+    void RegisterTestCommands();
+    // 32883: the test dialog on the current offer, only with Options\KEYTEST.
+    void OnTest();
+    // Enabled unless Options\"Uso interno" is 0 or the test offers are closed.
+    bool CanTest() const;
+    LResult OnTestExport(WParam, LParam lParam);       // 1115: 1 exports the offer
+    LResult OnRunAutoTest(WParam, LParam lParam);      // 1116: lParam an infoTestRun
+    LResult OnOpenTestDatabase(WParam, LParam lParam); // 1117: lParam an IDialogoTest
+    LResult OnRepaint(WParam, LParam);                 // 1119
+    // Loads a unit of the open test offers: false, told, when it cannot be.
+    bool OpenTestTemplate(int idOfferta, int idRiga);
+    // The test dialog; tests script it. Unset: ApriDialogoTest.
+    std::function<int(CMainFrame&)> m_testDialog;
+    // The test offers a 1117 load reads (null: the program's test offers).
+    CDBOfferte* m_pTestOffers = nullptr;
+    // -- end test --
+
     // ---- print commands and routines (MainFramePrint.cpp) ----
     // Gives 32822, 32823, 32831, 32832, 57607, 32853, 32880 and 32895 their
     // handlers and enabling rules.

@@ -1,0 +1,109 @@
+// The main frame's regression-test handlers: the test command and its
+// enabling rule, the export message, the run message on scratch copies of
+// the staged test databases and the section pane's repaint.
+#include "app/ZanApp.h"
+#include "platform/db/Database.h"
+#include "platform/profile/Profile.h"
+#include "platform/ui/MessageBus.h"
+#include "platform/ui/MessageCodes.h"
+#include "reports/TestRun.h"
+#include "tests/ui/FrameFixture.h"
+#include "ui/ZanDoc.h"
+#include "ui/views/CommandTable.h"
+#include "ui/views/MainFrame.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zan;
+using zantest::FrameFixture;
+
+namespace {
+
+class FrameTestRun : public FrameFixture {
+public:
+    bool enabled(int id) {
+        frame->Commands().UpdateAll();
+        return frame->Commands().Action(id)->isEnabled();
+    }
+    Profile& profile() { return frame->profile(); }
+    QString said() { return program.messages->texts().join(u'\n'); }
+};
+
+TEST_F(FrameTestRun, TestCommandNeedsTheKeyAndInternalUse) {
+    int aperture = 0;
+    frame->m_testDialog = [&aperture](CMainFrame&) {
+        ++aperture;
+        return 0;
+    };
+    struct Caso {
+        int keytest, usoInterno;
+        bool testAperto;
+        bool abilitato;
+        int aperture;
+    };
+    const Caso casi[] = {
+        {0, 1, true, true, 0}, // without KEYTEST the command does nothing
+        {1, 1, true, true, 1},
+        {1, 0, true, false, 1}, // internal use 0: disabled even with the test offers open
+        {1, 1, false, false, 1},
+    };
+    for (const Caso& c : casi) {
+        aperture = 0;
+        profile().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("KEYTEST"), c.keytest);
+        profile().WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Uso interno"), c.usoInterno);
+        program.app->m_bTestDbOpen = c.testAperto;
+        EXPECT_EQ(enabled(32883), c.abilitato) << c.keytest << c.usoInterno << c.testAperto;
+        frame->OnTest();
+        EXPECT_EQ(aperture, c.aperture) << c.keytest << c.usoInterno << c.testAperto;
+    }
+}
+
+TEST_F(FrameTestRun, ExportAndRepaintMessagesAnswerOne) {
+    program.messages->clear(); // what start-up said
+    for (LParam l : {LParam(0), LParam(2), LParam(-1)})
+        EXPECT_EQ(messageBus().send(msg::TestExport, 0, l), 1) << l;
+    EXPECT_TRUE(said().isEmpty()) << said().toStdString();
+    EXPECT_EQ(messageBus().send(msg::RepaintSectionPane, 0, 0), 1);
+}
+
+// The run message on the current offer's frame: the database run over a
+// scratch copy of the test offers, stored in a scratch results database.
+TEST_F(FrameTestRun, RunMessageStoresTheTestOffers) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir d(dir.path());
+    ASSERT_TRUE(d.mkpath(QStringLiteral("TEST")));
+    const QString risultati = d.filePath(QStringLiteral("risultati.mdb"));
+    for (const auto& [da, a] :
+         {std::pair{"archivi/testDB.mdb", risultati},
+          std::pair{"archivi/TEST/offertetest.mdb", d.filePath(QStringLiteral("TEST/offertetest.mdb"))}}) {
+        ASSERT_TRUE(QFile::copy(zantest::stage(QLatin1String(da)), a));
+        QFile::setPermissions(a, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    ASSERT_TRUE(
+        profile().WriteProfileString(QStringLiteral("Path"), QLatin1String(kChiaveDatabaseTest), risultati));
+    offer().TestMode = true;
+    infoTestRun run;
+    run.m_bSalvaTest = run.m_bVerifica = true;
+    run.m_strPathTest = d.filePath(QStringLiteral("TEST"));
+    EXPECT_EQ(messageBus().send(msg::RunTest, 0, LParam(&run)), 1) << said().toStdString();
+    EXPECT_EQ(run.m_nIdTestValido, 2);
+    ASSERT_GT(run.m_nIdTest, 2);
+    db::Database db;
+    ASSERT_TRUE(db.open(risultati, db::Access::ReadOnly));
+    db::Statement st = db.prepare(QStringLiteral(
+        "SELECT COUNT(*), SUM(PREZZO > 0), SUM(ISVALIDSTATUS) FROM [TEST ROWS] WHERE IDTEST = ?"));
+    ASSERT_TRUE(st.bindAll({run.m_nIdTest}) && st.next());
+    EXPECT_EQ(st.toInt(1), 4);
+    EXPECT_EQ(st.toInt(2), 4) << said().toStdString();
+    EXPECT_EQ(st.toInt(3), 4);
+    EXPECT_FALSE(offer().DatabaseTest);
+    EXPECT_FALSE(offer().ModoTemplate);
+}
+
+} // namespace
