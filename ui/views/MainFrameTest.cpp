@@ -115,6 +115,7 @@ void CMainFrame::OnTest() {
     ctx.cartellaProgramma = m_app.ProgramFolder();
     ctx.macchine = ProductLine() == 2 ? &m_app.m_dbMacchineEdition : &m_app.m_dbMacchine;
     ctx.lineaProdotto = ProductLine();
+    ctx.utente = profile().GetProfileString(QStringLiteral("Options"), QStringLiteral("UserName"));
     ApriDialogoTest(ctx, this);
 }
 
