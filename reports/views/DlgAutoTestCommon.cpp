@@ -301,7 +301,7 @@ void CDlgAutoTestCommon::Inizializza() {
     const QString offerteTest = PercorsoOfferteTest(percorsoTest);
     if (!QFileInfo::exists(offerteTest) || !OpenDataSource(offerteTest, m_dsOfferteTest, {}, {}) ||
         !m_cmdOfferteTest.OpenConnection(m_dsOfferteTest)) {
-        MessageBox(testo(53225, "Impossibile aprire OFFERTE TEST MDB"), {}, MsgButtons::Ok, MsgIcon::Error);
+        MessageBox(testo(53225, "Unable to open OFFERTE TEST MDB"), {}, MsgButtons::Ok, MsgIcon::Error);
         return;
     }
 
@@ -503,7 +503,7 @@ void CDlgAutoTestCommon::OnSetValidTest() {
 void CDlgAutoTestCommon::OnComparePdf() {
     const int r = m_gridRisultati->currentRow();
     if (r < 0 || !m_gridRisultati->item(r, kColIdRiga - 1)) {
-        MessageBox(testo(53213, "Per il confronto dei prezzi è necessario selezionare una macchina."));
+        MessageBox(testo(53213, "The selection of a machine is necessary for the comparison of the prices."));
         return;
     }
     const int idOfferta = m_gridRisultati->item(r, kColIdOfferta - 1)->text().toInt();

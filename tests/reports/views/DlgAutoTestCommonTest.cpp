@@ -203,8 +203,8 @@ TEST_F(DialogoTest, ValidatingTheTestJustRunArchivesItsDocumentsAndComparesItsPd
         notes_->clear();
         click(d, 10212);
         EXPECT_EQ(notes_->texts(),
-                  QStringList{
-                      QStringLiteral("Per il confronto dei prezzi è necessario selezionare una macchina.")});
+                  QStringList{QStringLiteral(
+                      "The selection of a machine is necessary for the comparison of the prices.")});
         grid->setCurrentCell(0, 2);
         click(d, 10212);
         EXPECT_TRUE(chk(d, 10186)->isChecked());
