@@ -27,9 +27,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -64,6 +66,27 @@ std::optional<int> intero(const QString& testo) {
     if (!ok) return std::nullopt;
     return v;
 }
+
+// A coloured cell keeps its colour when its row is selected (the current
+// test's verdict, a machine's differences); the selection shows as a frame.
+class DelegatoColori : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QBrush sfondo = index.data(Qt::BackgroundRole).value<QBrush>();
+        if (!(option.state & QStyle::State_Selected) || sfondo.style() == Qt::NoBrush) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        QStyleOptionViewItem o(option);
+        o.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(p, o, index);
+        p->save();
+        p->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+        p->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        p->restore();
+    }
+};
 
 QString conBarra(QString cartella) {
     cartella = cartella.trimmed();
@@ -186,6 +209,7 @@ CDlgAutoTestCommon::CDlgAutoTestCommon(const ContestoDialogoTest& ctx, QWidget* 
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
         t->setSelectionMode(QAbstractItemView::SingleSelection);
         t->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+        t->setItemDelegate(new DelegatoColori(t));
         return t;
     };
     m_gridRisultati = tabella("10203");

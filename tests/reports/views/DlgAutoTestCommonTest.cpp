@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,7 +147,13 @@ TEST_F(DialogoTest, NegativeRunColoursTheDifferingCells) {
         EXPECT_EQ(prec->currentRow(), 0);
         EXPECT_EQ(prec->item(0, 1)->background().color(), QColor(255, 0, 0));
         EXPECT_EQ(prec->item(1, 1)->background().color(), QColor(0, 255, 0));
+        // On screen too: the selection of the current row does not hide the colour.
+        d.show();
+        const QImage schermo = prec->viewport()->grab().toImage();
+        const QRect cella = prec->visualItemRect(prec->item(0, 1));
+        EXPECT_EQ(QColor(schermo.pixel(cella.right() - 3, cella.center().y())), QColor(255, 0, 0));
         d.grab().save(zantest::screenshotFolder() + QStringLiteral("/dlg_autotest_negativo.png"));
+        d.hide();
     });
     EXPECT_EQ(db_.rows(QStringLiteral("SELECT COUNT(*) FROM [LOG F9]")), QStringLiteral("1"));
 }
