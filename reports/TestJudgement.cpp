@@ -243,7 +243,8 @@ Verdetto CGiudizioTest::CompareWithValidTest(int idTest, int idValido, bool dopo
     m_etichetta = TestoPositivo();
     if (!dopoRun) return Verdetto::Positivo;
 
-    if (nT > nV && opzioni.salvaTest) {
+    // A run that closes the program afterwards is left alone: nothing is asked.
+    if (nT > nV && opzioni.salvaTest && !opzioni.chiudiDopoRun) {
         const int risposta = MessageBox(
             testo(53207, "Il set di risultati corrente ha più macchine del test valido per le verifiche.\n"
                          "Utilizzare i risultati del test come test valido per le verifiche?"),

@@ -192,6 +192,13 @@ TEST_F(Giudizio, MoreMachinesAnsweredNoKeepsTheValidTestAndTheRows) {
     EXPECT_EQ(notes_->messages().size(), 1u);
     EXPECT_EQ(status(), QStringLiteral("%1|1|1|\n%2|1|0|").arg(v_).arg(t_));
     EXPECT_EQ(conteggi(t_), QStringLiteral("4|1"));
+    // A run that closes the program asks nothing: the valid test and the rows stay.
+    notes_->clear();
+    notes_->scriptAnswer(IDYES);
+    EXPECT_EQ(g_.CompareWithValidTest(t_, v_, true, {true, true}), Verdetto::Positivo);
+    EXPECT_TRUE(notes_->messages().empty());
+    EXPECT_EQ(status(), QStringLiteral("%1|1|1|\n%2|1|0|").arg(v_).arg(t_));
+    EXPECT_EQ(conteggi(t_), QStringLiteral("4|1"));
 }
 
 TEST_F(Giudizio, PositiveAfterRunAsksToDeleteTheRowsUnlessClosing) {
