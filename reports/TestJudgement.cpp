@@ -138,7 +138,7 @@ std::optional<Rgb> ColoreCellaPrecedenti(int riga, int colonna, const QString& t
 }
 
 QString TestoTestInCorso() {
-    return testo(53201, "Test in esecuzione ...");
+    return testo(53201, "Test is running ...");
 }
 QString TestoPositivo() {
     return testo(53204, "Non sono state riscontrate differenze. Risultato test: POSITIVO");
@@ -243,7 +243,8 @@ Verdetto CGiudizioTest::CompareWithValidTest(int idTest, int idValido, bool dopo
     m_etichetta = TestoPositivo();
     if (!dopoRun) return Verdetto::Positivo;
 
-    if (nT > nV && opzioni.salvaTest) {
+    // A run that closes the program afterwards is left alone: nothing is asked.
+    if (nT > nV && opzioni.salvaTest && !opzioni.chiudiDopoRun) {
         const int risposta = MessageBox(
             testo(53207, "Il set di risultati corrente ha più macchine del test valido per le verifiche.\n"
                          "Utilizzare i risultati del test come test valido per le verifiche?"),
@@ -366,7 +367,7 @@ QString FindValidTestPdf(const QString& percorsoRisultati, int idTestValido, int
                          double portata) {
     const QString cartella = CartellaTestArchiviata(percorsoRisultati, idTestValido, QualeCartella::Ultima);
     if (cartella.isEmpty()) {
-        MessageBox(testo(53214, "Impossibile trovare la cartella dell'ultimo test validato."));
+        MessageBox(testo(53214, "Unable to find the directory of the last validated test."));
         return {};
     }
     const QDir pdf(QStringLiteral("%1/OFFERID%2/PDF").arg(cartella).arg(idOfferta));
@@ -374,7 +375,7 @@ QString FindValidTestPdf(const QString& percorsoRisultati, int idTestValido, int
     const QStringList voci = pdf.entryList(QDir::Files, QDir::Name);
     for (qsizetype i = voci.size() - 1; i >= 0; --i)
         if (ContieneNumeroIntero(voci.at(i), nome)) return pdf.filePath(voci.at(i));
-    MessageBox(testo(53215, "Impossibile trovare il file PDF dell'ultimo test validato."));
+    MessageBox(testo(53215, "Unable to find the PDF file of the last validated test."));
     return {};
 }
 
@@ -396,8 +397,8 @@ bool ConfrontaPdf(const QString& programma, const QString& pdfCorrente, const QS
     QFile a(pdfCorrente), b(pdfValido);
     if (pdfCorrente.isEmpty() || pdfValido.isEmpty() || !a.open(QIODevice::ReadOnly) ||
         !b.open(QIODevice::ReadOnly)) {
-        MessageBox(testo(53216, "Si è verificato un errore nell'apertura di uno dei file PDF.\n"
-                                "Verificare che esistano."),
+        MessageBox(testo(53216, "An error has occured while opening one of the PDF files.\n"
+                                "Please check if they exists."),
                    {}, MsgButtons::Ok, MsgIcon::Error);
         return false;
     }

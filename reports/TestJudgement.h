@@ -112,7 +112,8 @@ public:
 
     // Judges test T against V (nothing when V is -1). `dopoRun` adds what
     // follows a run's judgement: the offer to make a larger test the valid
-    // one, or the deletion of T's result rows, and RESULT 1.
+    // one, or the deletion of T's result rows (neither asked when the
+    // program closes after the run), and RESULT 1.
     Verdetto CompareWithValidTest(int idTest, int idValido, bool dopoRun, const OpzioniGiudizio& opzioni);
 
     // What the dialog does once a run returned: a run on the test offers is

@@ -27,12 +27,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 namespace zan {
 
@@ -46,6 +51,42 @@ ChiusuraProgramma& chiusura() {
 QString testo(qint32 id, const char* italiano) {
     return theTextTable.TextOr(id, QString::fromUtf8(italiano));
 }
+
+// A number box as the exchange reads it: trimmed, a decimal comma taken as
+// a point; nothing when the text is not a number.
+std::optional<double> numero(const QString& testo) {
+    bool ok = false;
+    const double v = QLocale::c().toDouble(testo.trimmed().replace(u',', u'.'), &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+std::optional<int> intero(const QString& testo) {
+    bool ok = false;
+    const int v = testo.trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
+// A coloured cell keeps its colour when its row is selected (the current
+// test's verdict, a machine's differences); the selection shows as a frame.
+class DelegatoColori : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QBrush sfondo = index.data(Qt::BackgroundRole).value<QBrush>();
+        if (!(option.state & QStyle::State_Selected) || sfondo.style() == Qt::NoBrush) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        QStyleOptionViewItem o(option);
+        o.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(p, o, index);
+        p->save();
+        p->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+        p->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        p->restore();
+    }
+};
 
 QString conBarra(QString cartella) {
     cartella = cartella.trimmed();
@@ -76,7 +117,9 @@ private:
     void Inizializza();
     void MostraLista(ListaTest lista);
     void ColoraRisultati();
-    infoTestRun LeggiControlli() const;
+    // The number boxes as the run, the comparison and the PDF comparison
+    // read them; false, told and the box focused, when one is not a number.
+    bool LeggiControlli(infoTestRun& info, int& idValidoScelto);
     bool PortataSuTestOfferte() const { return !chk(10196)->isChecked() && !chk(10197)->isChecked(); }
 
     void OnUseCurrentMachine();
@@ -84,7 +127,7 @@ private:
     void OnRunOnTestOffers();
     void OnVerifyResults();
     void OnAddOfferToTest();
-    void OnRunTest();
+    bool OnRunTest();
     void CompareSelectedTest(bool dopoRun);
     void OnCompareCurrentTest() { CompareSelectedTest(false); }
     void OnDeleteTest();
@@ -166,6 +209,7 @@ CDlgAutoTestCommon::CDlgAutoTestCommon(const ContestoDialogoTest& ctx, QWidget* 
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
         t->setSelectionMode(QAbstractItemView::SingleSelection);
         t->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+        t->setItemDelegate(new DelegatoColori(t));
         return t;
     };
     m_gridRisultati = tabella("10203");
@@ -301,7 +345,7 @@ void CDlgAutoTestCommon::Inizializza() {
     const QString offerteTest = PercorsoOfferteTest(percorsoTest);
     if (!QFileInfo::exists(offerteTest) || !OpenDataSource(offerteTest, m_dsOfferteTest, {}, {}) ||
         !m_cmdOfferteTest.OpenConnection(m_dsOfferteTest)) {
-        MessageBox(testo(53225, "Impossibile aprire OFFERTE TEST MDB"), {}, MsgButtons::Ok, MsgIcon::Error);
+        MessageBox(testo(53225, "Unable to open OFFERTE TEST MDB"), {}, MsgButtons::Ok, MsgIcon::Error);
         return;
     }
 
@@ -326,6 +370,17 @@ void CDlgAutoTestCommon::MostraLista(ListaTest lista) {
     QTableWidget* grid = lista == ListaTest::Risultati ? m_gridRisultati : m_gridTest;
     if (!m_giudizio) return;
     const TabellaTest& t = m_giudizio->Lista(lista);
+    // The current cell stays on its test or machine through a redraw.
+    const auto chiave = [&](int riga) {
+        auto testo = [&](int colonna) {
+            const QTableWidgetItem* i = grid->item(riga, colonna - 1);
+            return i ? i->text() : QString();
+        };
+        return lista == ListaTest::Precedenti ? testo(kColIdTest)
+                                              : testo(kColIdOfferta) + u'-' + testo(kColIdRiga);
+    };
+    const int colonnaCorrente = grid->currentColumn();
+    const QString corrente = grid->currentRow() >= 0 ? chiave(grid->currentRow()) : QString();
     grid->clear();
     grid->setColumnCount(t.NumeroColonne());
     grid->setRowCount(t.NumeroRighe());
@@ -345,6 +400,20 @@ void CDlgAutoTestCommon::MostraLista(ListaTest lista) {
             grid->setItem(r - 1, c - 1, item);
         }
     }
+    if (!corrente.isEmpty())
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (chiave(r) == corrente) {
+                grid->setCurrentCell(r, std::max(colonnaCorrente, 0));
+                break;
+            }
+    if (lista == ListaTest::Precedenti) {
+        // The previous tests are few columns: all of them in view, IDTEST too.
+        int larghezza = 2 * grid->frameWidth() + grid->verticalHeader()->sizeHint().width() +
+                        grid->verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < grid->columnCount(); ++c)
+            larghezza += grid->columnWidth(c);
+        grid->setMinimumWidth(larghezza);
+    }
 }
 
 void CDlgAutoTestCommon::ColoraRisultati() {
@@ -353,8 +422,19 @@ void CDlgAutoTestCommon::ColoraRisultati() {
     if (m_giudizio) m_lblRisultato->setText(m_giudizio->Etichetta());
 }
 
-infoTestRun CDlgAutoTestCommon::LeggiControlli() const {
-    infoTestRun info;
+bool CDlgAutoTestCommon::LeggiControlli(infoTestRun& info, int& idValidoScelto) {
+    // In the order of the exchange: the first box that is not a number is told.
+    for (int i : {IdxVelMin, IdxVelMax, IdxProgetto, IdxUta, IdxA, IdxValido}) {
+        const bool reale = i == IdxVelMin || i == IdxVelMax;
+        if (reale ? bool(numero(m_ed[i]->text())) : bool(intero(m_ed[i]->text()))) continue;
+        MessageBox(reale ? theTextTable.TextOr(37525, QStringLiteral("Inserire un numero."))
+                         : testo(53229, "Inserire un numero intero."),
+                   {}, MsgButtons::Ok, MsgIcon::Warning);
+        m_ed[i]->setFocus();
+        m_ed[i]->selectAll();
+        return false;
+    }
+    info = {};
     info.m_bSalvaTest = chk(10198)->isChecked();
     info.m_bVerifica = chk(10195)->isChecked();
     info.m_bStampaDocOfferta = chk(10197)->isChecked();
@@ -364,13 +444,14 @@ infoTestRun CDlgAutoTestCommon::LeggiControlli() const {
     info.m_bCreaDwg = chk(10184)->isChecked();
     info.m_bCreaPdfOfferta = chk(10185)->isChecked();
     info.m_bCreaPdfDettaglio = chk(10186)->isChecked();
-    info.m_dVelMin = QLocale::c().toDouble(m_ed[IdxVelMin]->text().trimmed().replace(u',', u'.'));
-    info.m_dVelMax = QLocale::c().toDouble(m_ed[IdxVelMax]->text().trimmed().replace(u',', u'.'));
+    info.m_dVelMin = *numero(m_ed[IdxVelMin]->text());
+    info.m_dVelMax = *numero(m_ed[IdxVelMax]->text());
     info.m_nIdOffertaDa = IdProgetto();
     info.m_nIdRigaOfferta = IdUta();
-    info.m_nIdOffertaA = m_ed[IdxA]->text().trimmed().toInt();
+    info.m_nIdOffertaA = *intero(m_ed[IdxA]->text());
     info.m_strPathTest = PercorsoTest();
-    return info;
+    idValidoScelto = *intero(m_ed[IdxValido]->text());
+    return true;
 }
 
 void CDlgAutoTestCommon::OnUseCurrentMachine() {
@@ -422,12 +503,16 @@ void CDlgAutoTestCommon::OnAddOfferToTest() {
     AggiungiOffertaATest(*m_ctx.offerta, m_cmdOfferteTest);
 }
 
-void CDlgAutoTestCommon::OnRunTest() {
-    if (!m_giudizio) return;
-    infoTestRun info = LeggiControlli();
+bool CDlgAutoTestCommon::OnRunTest() {
+    if (!m_giudizio) return false;
+    infoTestRun info;
+    int scelto = -1;
+    if (!LeggiControlli(info, scelto)) return false;
     m_nIdTest = m_nIdTestValido = -1;
     m_giudizio->AzzeraMappa();
-    m_lblRisultato->setText(testo(53201, "Test in esecuzione ..."));
+    // A run that is not judged keeps this text, never an earlier verdict.
+    m_giudizio->SetEtichetta(TestoTestInCorso());
+    m_lblRisultato->setText(m_giudizio->Etichetta());
     QElapsedTimer tempo;
     tempo.start();
     info.m_pDlg = this;
@@ -437,7 +522,6 @@ void CDlgAutoTestCommon::OnRunTest() {
     m_lblTempo->setText(TestoDurata(ms));
 
     const OpzioniGiudizio opzioni{chk(10198)->isChecked(), chk(10207)->isChecked()};
-    const int scelto = m_ed[IdxValido]->text().trimmed().toInt();
     const auto esito =
         m_giudizio->DopoRun(info, scelto > -1 ? scelto : -1, opzioni, ms, QDate::currentDate());
     if (esito.giudicato) {
@@ -460,6 +544,7 @@ void CDlgAutoTestCommon::OnRunTest() {
         else if (principale)
             QTimer::singleShot(0, principale, [principale] { principale->close(); });
     }
+    return true;
 }
 
 int CDlgAutoTestCommon::IdTestRigaCorrente() const {
@@ -470,8 +555,9 @@ int CDlgAutoTestCommon::IdTestRigaCorrente() const {
 
 void CDlgAutoTestCommon::CompareSelectedTest(bool dopoRun) {
     const int t = IdTestRigaCorrente();
-    if (t < 0 || !m_giudizio) return;
-    const int scelto = m_ed[IdxValido]->text().trimmed().toInt();
+    infoTestRun info;
+    int scelto = -1;
+    if (t < 0 || !m_giudizio || !LeggiControlli(info, scelto)) return;
     const int valido = scelto > -1 ? scelto : m_nIdTestValido;
     m_giudizio->CompareWithValidTest(t, valido, dopoRun, {chk(10198)->isChecked(), chk(10207)->isChecked()});
     ColoraRisultati();
@@ -503,7 +589,7 @@ void CDlgAutoTestCommon::OnSetValidTest() {
 void CDlgAutoTestCommon::OnComparePdf() {
     const int r = m_gridRisultati->currentRow();
     if (r < 0 || !m_gridRisultati->item(r, kColIdRiga - 1)) {
-        MessageBox(testo(53213, "Per il confronto dei prezzi è necessario selezionare una macchina."));
+        MessageBox(testo(53213, "The selection of a machine is necessary for the comparison of the prices."));
         return;
     }
     const int idOfferta = m_gridRisultati->item(r, kColIdOfferta - 1)->text().toInt();
@@ -511,8 +597,7 @@ void CDlgAutoTestCommon::OnComparePdf() {
     m_ed[IdxProgetto]->setText(QString::number(idOfferta));
     m_ed[IdxUta]->setText(QString::number(idRiga));
     chk(10186)->setChecked(true);
-    OnRunTest();
-    if (m_bChiudiDopo) return;
+    if (!OnRunTest() || m_bChiudiDopo) return;
     const int posizione = m_ctx.offerta ? m_ctx.offerta->POSMACCHINA : 1;
     const int portata = m_ctx.offerta ? m_ctx.offerta->GetPortata(99) : 0;
     const QString corrente =

@@ -192,6 +192,13 @@ TEST_F(Giudizio, MoreMachinesAnsweredNoKeepsTheValidTestAndTheRows) {
     EXPECT_EQ(notes_->messages().size(), 1u);
     EXPECT_EQ(status(), QStringLiteral("%1|1|1|\n%2|1|0|").arg(v_).arg(t_));
     EXPECT_EQ(conteggi(t_), QStringLiteral("4|1"));
+    // A run that closes the program asks nothing: the valid test and the rows stay.
+    notes_->clear();
+    notes_->scriptAnswer(IDYES);
+    EXPECT_EQ(g_.CompareWithValidTest(t_, v_, true, {true, true}), Verdetto::Positivo);
+    EXPECT_TRUE(notes_->messages().empty());
+    EXPECT_EQ(status(), QStringLiteral("%1|1|1|\n%2|1|0|").arg(v_).arg(t_));
+    EXPECT_EQ(conteggi(t_), QStringLiteral("4|1"));
 }
 
 TEST_F(Giudizio, PositiveAfterRunAsksToDeleteTheRowsUnlessClosing) {
@@ -329,9 +336,9 @@ TEST(GiudizioPdf, ValidTestFolderAndPdfAreFoundByWholeNumbers) {
     EXPECT_EQ(FindValidTestPdf(base, 2, 101, 1001, 4999.6),
               pdf + QStringLiteral("uADettaglioPrezzi101-1001-5000.PDF"));
     EXPECT_EQ(notes->texts(),
-              (QStringList{QStringLiteral("Impossibile trovare la cartella dell'ultimo test validato."),
-                           QStringLiteral("Impossibile trovare il file PDF dell'ultimo test validato."),
-                           QStringLiteral("Impossibile trovare il file PDF dell'ultimo test validato.")}));
+              (QStringList{QStringLiteral("Unable to find the directory of the last validated test."),
+                           QStringLiteral("Unable to find the PDF file of the last validated test."),
+                           QStringLiteral("Unable to find the PDF file of the last validated test.")}));
     EXPECT_EQ(NomePdfDettaglioCorrente(QStringLiteral("/d/TEST/CL1/OFFERID101"), QStringLiteral("u"), 27, 101,
                                        1001, 5000),
               QStringLiteral("/d/TEST/CL1/OFFERID101/PDF/uAADettaglioPrezzi101-1001-5000.PDF"));
@@ -360,7 +367,9 @@ TEST(GiudizioPdf, ComparisonStartsTheProgramWithBothFilesOnlyWhenBothOpen) {
                                   QStringLiteral("/p/pdfcompare | ") + a + QStringLiteral(" | ") + b}));
     ASSERT_EQ(notes->messages().size(), 3u);
     EXPECT_EQ(notes->messages()[0].icon, MsgIcon::Error);
-    EXPECT_TRUE(notes->messages()[0].text.startsWith(QStringLiteral("Si è verificato un errore")));
+    EXPECT_EQ(notes->messages()[0].text,
+              QStringLiteral(
+                  "An error has occured while opening one of the PDF files.\nPlease check if they exists."));
     EXPECT_TRUE(notes->messages()[2].text.contains(QStringLiteral("/p/pdfcompare")));
 
     zantest::ScopedConfigHome home;

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,9 +147,13 @@ TEST_F(DialogoTest, NegativeRunColoursTheDifferingCells) {
         EXPECT_EQ(prec->currentRow(), 0);
         EXPECT_EQ(prec->item(0, 1)->background().color(), QColor(255, 0, 0));
         EXPECT_EQ(prec->item(1, 1)->background().color(), QColor(0, 255, 0));
-        QDir().mkpath(QStringLiteral("/work/wt/pics-dlg"));
-        d.grab().save(QStringLiteral("/work/wt/pics-dlg/dlg_negativo.png"));
+        // On screen too: the selection of the current row does not hide the colour.
+        d.show();
+        const QImage schermo = prec->viewport()->grab().toImage();
+        const QRect cella = prec->visualItemRect(prec->item(0, 1));
+        EXPECT_EQ(QColor(schermo.pixel(cella.right() - 3, cella.center().y())), QColor(255, 0, 0));
         d.grab().save(zantest::screenshotFolder() + QStringLiteral("/dlg_autotest_negativo.png"));
+        d.hide();
     });
     EXPECT_EQ(db_.rows(QStringLiteral("SELECT COUNT(*) FROM [LOG F9]")), QStringLiteral("1"));
 }
@@ -203,8 +208,8 @@ TEST_F(DialogoTest, ValidatingTheTestJustRunArchivesItsDocumentsAndComparesItsPd
         notes_->clear();
         click(d, 10212);
         EXPECT_EQ(notes_->texts(),
-                  QStringList{
-                      QStringLiteral("Per il confronto dei prezzi è necessario selezionare una macchina.")});
+                  QStringList{QStringLiteral(
+                      "The selection of a machine is necessary for the comparison of the prices.")});
         grid->setCurrentCell(0, 2);
         click(d, 10212);
         EXPECT_TRUE(chk(d, 10186)->isChecked());
@@ -216,6 +221,92 @@ TEST_F(DialogoTest, ValidatingTheTestJustRunArchivesItsDocumentsAndComparesItsPd
     EXPECT_EQ(avvii[0], programma_.path() + QStringLiteral("/PDFCOMPARE/pdfcompare"));
     EXPECT_EQ(avvii[1], pdf);
     EXPECT_TRUE(avvii[2].startsWith(risultati() + QStringLiteral("/TEST")));
+}
+
+TEST_F(DialogoTest, RunThatIsNotJudgedShowsNoEarlierVerdict) {
+    auto figure = zantest::macchineValide();
+    figure[0].prezzo = 13238.23;
+    const Connection c = run(figure);
+    apri([&](QDialog& d) {
+        chk(d, 10195)->setChecked(true);
+        chk(d, 10198)->setChecked(true);
+        click(d, 1);
+        auto* esito = d.findChild<QLabel*>(QStringLiteral("10204"));
+        ASSERT_EQ(esito->text(), TestoNegativo());
+        // The current machine's run is not judged: neither the verdict nor the colours stay.
+        click(d, 10196);
+        click(d, 1);
+        EXPECT_EQ(runs_, 2);
+        EXPECT_EQ(esito->text(), QStringLiteral("Test is running ..."));
+        auto* grid = d.findChild<QTableWidget*>(QStringLiteral("10203"));
+        EXPECT_EQ(grid->item(0, 3)->background().style(), Qt::NoBrush);
+    });
+}
+
+TEST_F(DialogoTest, NumberBoxesThatAreNotNumbersStopTheRunAndTheComparison) {
+    const Connection c = run(zantest::macchineValide());
+    apri([&](QDialog& d) {
+        chk(d, 10195)->setChecked(true);
+        chk(d, 10198)->setChecked(true);
+        struct Case {
+            int id;
+            const char* testo;
+            const char* messaggio;
+        } casi[] = {
+            {10208, "", "Inserire un numero intero."},    {10208, "3a", "Inserire un numero intero."},
+            {10191, "1.5", "Inserire un numero intero."}, {10189, "due", "Inserire un numero."},
+            {10190, "", "Inserire un numero."},
+        };
+        for (const Case& k : casi) {
+            auto* e = d.findChild<QLineEdit*>(QString::number(k.id));
+            const QString prima = e->text();
+            e->setText(QLatin1String(k.testo));
+            notes_->clear();
+            click(d, 1);
+            EXPECT_EQ(notes_->texts(), QStringList{QString::fromUtf8(k.messaggio)}) << k.id << " " << k.testo;
+            e->setText(prima);
+        }
+        EXPECT_EQ(runs_, 0);
+        // The comparison of a chosen test reads the valid test's box too.
+        auto* prec = d.findChild<QTableWidget*>(QStringLiteral("10206"));
+        prec->setCurrentCell(0, 0);
+        d.findChild<QLineEdit*>(QStringLiteral("10208"))->setText(QString());
+        notes_->clear();
+        click(d, 10205);
+        EXPECT_EQ(notes_->texts(), QStringList{QStringLiteral("Inserire un numero intero.")});
+        EXPECT_TRUE(d.findChild<QLabel*>(QStringLiteral("10204"))->text().isEmpty());
+        // Decimal commas are numbers.
+        d.findChild<QLineEdit*>(QStringLiteral("10208"))->setText(QString::number(v_));
+        d.findChild<QLineEdit*>(QStringLiteral("10189"))->setText(QStringLiteral("2,25"));
+        notes_->clear();
+        click(d, 1);
+        EXPECT_EQ(runs_, 1);
+    });
+    EXPECT_EQ(db_.rows(QStringLiteral("SELECT COUNT(*) FROM [LOG F9]")), QStringLiteral("1"));
+}
+
+TEST_F(DialogoTest, ChosenTestStaysCurrentThroughItsComparison) {
+    auto figure = zantest::macchineValide();
+    figure[1].peso = 650;
+    const int t = db_.test(figure, false, QStringLiteral("2026-12-02 10:00:00"));
+    ASSERT_GT(t, v_);
+    apri([&](QDialog& d) {
+        d.show();
+        auto* prec = d.findChild<QTableWidget*>(QStringLiteral("10206"));
+        ASSERT_EQ(prec->rowCount(), 2);
+        // Every column of the previous tests is in view, IDTEST too.
+        EXPECT_LE(prec->columnViewportPosition(4) + prec->columnWidth(4), prec->viewport()->width());
+        prec->setCurrentCell(0, 0);
+        click(d, 10205);
+        EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("10204"))->text(), TestoNegativo());
+        EXPECT_EQ(prec->currentRow(), 0);
+        notes_->scriptAnswer(IDNO);
+        click(d, 10210);
+        EXPECT_EQ(notes_->texts(),
+                  QStringList{QStringLiteral("Si vuole rendere VALIDO il test %1 ?").arg(t)});
+        EXPECT_EQ(prec->currentRow(), 0);
+        d.hide();
+    });
 }
 
 } // namespace
