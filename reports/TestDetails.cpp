@@ -293,7 +293,9 @@ void CDettaglioTest::Marca() {
 QString MarcaRisultato(int risultato, double riferimento, double test, const QString& attuale) {
     if (riferimento == 0) return attuale;
     const double p = (test / riferimento - 1.0) * 100.0;
-    const bool diverso = risultato == kRisPeso ? std::fabs(p) >= 0.1 : test != riferimento;
+    // The weight's threshold holds at exactly 0.1 %, which the division may
+    // leave a hair below.
+    const bool diverso = risultato == kRisPeso ? std::fabs(p) >= 0.1 - 1e-9 : test != riferimento;
     return diverso ? QString::asprintf("%.1f %%", p) : QStringLiteral("OK");
 }
 
@@ -305,11 +307,29 @@ QString ParteNomePdf(bool dettaglioPrezzi, bool nomiConPortata, const QString& n
     return QString::asprintf(dettaglioPrezzi ? "DettaglioPrezzi%d-%d-" : "OFFER%d-%d-", idOfferta, idRiga);
 }
 
+namespace {
+
+// True when `nome` holds the name part. A part that ends with the air flow
+// holds it as a whole number, and not as the start of the price detail's
+// name, which is the offer's followed by "-INT".
+bool NomeConParte(const QString& nome, const QString& parte) {
+    if (parte.isEmpty() || !parte.back().isDigit()) return nome.contains(parte);
+    for (qsizetype i = nome.indexOf(parte); i >= 0; i = nome.indexOf(parte, i + 1)) {
+        const QStringView dopo = QStringView(nome).mid(i + parte.size());
+        if (!dopo.isEmpty() && dopo.front().isDigit()) continue;
+        if (dopo.startsWith(QLatin1String("-INT"), Qt::CaseInsensitive)) continue;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString TrovaPdfInCartella(const QString& cartellaTest, int idOfferta, const QString& parteNome) {
     if (cartellaTest.isEmpty()) return {};
     const QDir pdf(QDir(cartellaTest).filePath(QStringLiteral("OFFERID%1/PDF").arg(idOfferta)));
     for (const QString& nome : pdf.entryList(QDir::Files, QDir::Name))
-        if (nome.toLower().indexOf(QLatin1String(".pdf"), 1) >= 1 && nome.contains(parteNome))
+        if (nome.toLower().indexOf(QLatin1String(".pdf"), 1) >= 1 && NomeConParte(nome, parteNome))
             return pdf.filePath(nome);
     return {};
 }

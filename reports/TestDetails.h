@@ -137,7 +137,9 @@ QString MarcaRisultato(int risultato, double riferimento, double test, const QSt
 QString ParteNomePdf(bool dettaglioPrezzi, bool nomiConPortata, const QString& nomeUtente, int idOfferta,
                      int idRiga, double portata);
 // The first PDF of <folder>/OFFERID<id>/PDF/ (by name) whose lower-cased
-// name holds ".pdf" after its first character and holds the name part.
+// name holds ".pdf" after its first character and holds the name part (a
+// part that ends with the air flow: as a whole number, not followed by
+// "-INT").
 QString TrovaPdfInCartella(const QString& cartellaTest, int idOfferta, const QString& parteNome);
 
 // How a file is handed to the desktop (the default opener); tests install

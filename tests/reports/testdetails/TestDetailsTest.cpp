@@ -211,6 +211,8 @@ TEST(TestDetailMarks, EachPairFollowsItsRule) {
         {kRisPrezzo, 10000, 10250, "x", "2.5 %"},
         {kRisPeso, 1000, 1000.9, "x", "OK"}, // below 0.1 %
         {kRisPeso, 1000, 998, "x", "-0.2 %"},
+        {kRisPeso, 1000, 1001, "x", "0.1 %"}, // exactly 0.1 % is marked
+        {kRisPeso, 500, 500.5, "x", "0.1 %"},
         {kRisLunghezza, 4320, 4320.4, "x", "0.0 %"},
         {kRisPannelli, 38, 40, "x", "5.3 %"},
         {kRisClasse, 2, 3, "x", "50.0 %"},
@@ -268,6 +270,33 @@ TEST(TestDetailPdf, ATestsFolderHoldsItsIdAsAWholeNumberAfterTheFirstCharacter) 
     EXPECT_EQ(CartellaTestArchiviata(QStringLiteral("/nessuna/cartella"), 1), QString());
 }
 
+TEST(TestDetailPdf, AnAirFlowInTheNameMatchesOnlyAsAWholeNumber) {
+    struct Case {
+        const char* parte;
+        const char* trovato; // "" none
+    };
+    // By name: ...5000-INT.pdf, ...50000.pdf, ...5000.pdf (when present).
+    const Case cases[] = {
+        {"mrossiOFFER101-1001-5000-INT", "mrossiOFFER101-1001-5000-INT.pdf"},
+        {"mrossiOFFER101-1001-5000", ""},
+        {"mrossiOFFER101-1001-50000", "mrossiOFFER101-1001-50000.pdf"},
+        {"mrossiOFFER101-1001-500", ""},
+        {"OFFER101-1001-", "mrossiOFFER101-1001-5000-INT.pdf"},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir base(dir.path());
+    ASSERT_TRUE(base.mkpath(QStringLiteral("OFFERID101/PDF")));
+    for (const char* n : {"mrossiOFFER101-1001-5000-INT.pdf", "mrossiOFFER101-1001-50000.pdf"})
+        ASSERT_TRUE(
+            zantest::writeAll(base.filePath(QStringLiteral("OFFERID101/PDF/") + QLatin1String(n)), "%PDF"));
+    for (const Case& c : cases) {
+        const QString trovato = TrovaPdfInCartella(dir.path(), 101, QLatin1String(c.parte));
+        EXPECT_EQ(trovato.isEmpty() ? QString() : QFileInfo(trovato).fileName(), QLatin1String(c.trovato))
+            << c.parte;
+    }
+}
+
 TEST_F(Risultati, TheValidTestsPdfsAreFoundInItsArchiveAndHandedToTheDesktop) {
     QTemporaryDir archivio;
     ASSERT_TRUE(archivio.isValid());
@@ -282,6 +311,7 @@ TEST_F(Risultati, TheValidTestsPdfsAreFoundInItsArchiveAndHandedToTheDesktop) {
         QStringLiteral("TEST2/OFFERID101/PDF/mrossiAOFFER101-1001-5000.pdf"),
         QStringLiteral("TEST2/OFFERID101/PDF/mrossiOFFER101-1001-5000-INT.pdf"),
         QStringLiteral("TEST2/OFFERID101/PDF/mrossiOFFER101-1002-4500.pdf"),
+        QStringLiteral("TEST2/OFFERID101/PDF/mrossiOFFER101-1001-5000.pdf"),
     };
     for (const QString& n : nomi)
         ASSERT_TRUE(zantest::writeAll(base.filePath(n), "%PDF-1.4\n"));
@@ -293,7 +323,9 @@ TEST_F(Risultati, TheValidTestsPdfsAreFoundInItsArchiveAndHandedToTheDesktop) {
     // The company that names its PDFs with the user name and the air flow.
     exec(QStringLiteral("UPDATE [ELENCO CLIENTI PER TEST] SET PDFNOMIPORTATA = 1 WHERE IDCLPROG = 1"));
     EXPECT_EQ(d.TrovaPdfTestValido(percorso, true, QStringLiteral("mrossi")), base.filePath(nomi[4]));
-    EXPECT_EQ(d.TrovaPdfTestValido(percorso, false, QStringLiteral("mrossi")), base.filePath(nomi[4]));
+    // The offer's name is the price detail's without "-INT": the offer
+    // button opens the offer, though the price detail comes first by name.
+    EXPECT_EQ(d.TrovaPdfTestValido(percorso, false, QStringLiteral("mrossi")), base.filePath(nomi[6]));
 
     QStringList aperti;
     const ApriFileEsterno prima = SetApriFileEsterno([&aperti](const QString& p) {
