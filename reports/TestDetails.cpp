@@ -261,15 +261,21 @@ bool CDettaglioTest::CaricaGriglia(TipoGriglia g, int idTest, bool valido) {
         if (!vuota) break;
         griglia.righe.pop_back();
     }
+    if (ok && valido) m_righeValide[size_t(g)] = int(r);
     // A chosen test's cell is coloured when it differs from the valid test's
-    // cell to its right; an empty or missing counterpart colours nothing.
-    for (auto& riga : griglia.righe)
+    // cell to its right, or when its row is one the valid test does not
+    // have (beyond the valid test's rows of this grid). Without valid rows
+    // in the grid nothing is compared.
+    for (size_t i = 0; i < griglia.righe.size(); ++i) {
+        auto& riga = griglia.righe[i];
+        const bool rigaMancante = m_righeValide[size_t(g)] > 0 && int(i) >= m_righeValide[size_t(g)];
         for (int k = 1; k < campi; ++k) {
             CellaDettaglio& c = riga[size_t(Colonna(forma, k, false) - 1)];
             const CellaDettaglio& v = riga[size_t(Colonna(forma, k, true) - 1)];
             double a = 0, b = 0;
-            c.diversa = NumeroCella(c.testo, a) && NumeroCella(v.testo, b) && a != b;
+            c.diversa = NumeroCella(c.testo, a) && (NumeroCella(v.testo, b) ? a != b : rigaMancante);
         }
+    }
     return ok;
 }
 

@@ -124,6 +124,7 @@ private:
     std::array<CoppiaRisultato, kNumRisultati> m_risultati;
     std::array<std::array<QString, 2>, kNumVersioni> m_versioni;
     std::array<GrigliaDettaglio, 3> m_griglie;
+    std::array<int, 3> m_righeValide{}; // the valid test's rows in each grid
 };
 
 // The mark of one result pair: "OK", or the percentage (t / r - 1) x 100 as

@@ -150,6 +150,29 @@ TEST_F(Risultati, AChosenTestThatDiffersIsMarkedAndItsDifferingCellsColoured) {
     EXPECT_EQ(p.righe.size(), 10u);
 }
 
+TEST_F(Risultati, ARowOnlyTheChosenTestHasIsColouredWhenTheValidTestHasRowsThere) {
+    // The earlier test has an eighth section; the valid test stored seven.
+    exec(QStringLiteral("INSERT INTO [TEST ROWS - SEZIONI] (IDTEST, IDTESTROW, IDSEZ, PREZZO, ORE, PESO, "
+                        "DPSEZ, LEN, MQ, PROGR) VALUES (1, 1, 16, 820.4, 2.5, 57.2, 0, 400, 4.16, 7)"));
+    // A machine the valid test does not hold: nothing to compare with.
+    exec(QStringLiteral("INSERT INTO [TEST ROWS] (IDTESTROW, IDTEST, IDOFFER, IDRIGAOFFER, PREZZO) VALUES "
+                        "(20, 1, 102, 1004, 100)"));
+    exec(QStringLiteral("INSERT INTO [TEST ROWS - SEZIONI] (IDTEST, IDTESTROW, IDSEZ, PREZZO, ORE, PESO, "
+                        "DPSEZ, LEN, MQ, PROGR) VALUES (1, 20, 16, 820.4, 2.5, 57.2, 0, 400, 4.16, 0)"));
+    CDettaglioTest d(cmd_, 1, 101, 1001);
+    ASSERT_TRUE(d.Inizializza());
+    ASSERT_TRUE(d.CaricaTest(1));
+    const GrigliaDettaglio& s = d.Griglia(kGrigliaSezioni);
+    ASSERT_EQ(s.righe.size(), 8u);
+    EXPECT_EQ(dump(s).section(u'\n', 7), QStringLiteral("||*820.4||*2.5||*57.2||*0||*400||*4.16||*7|"));
+
+    CDettaglioTest altra(cmd_, 1, 102, 1004);
+    ASSERT_TRUE(altra.Inizializza());
+    EXPECT_EQ(altra.IdTestScelto(), 1);
+    ASSERT_EQ(altra.Griglia(kGrigliaSezioni).righe.size(), 1u);
+    EXPECT_EQ(coloured(altra), 0);
+}
+
 TEST_F(Risultati, AChosenTestWithoutThisMachineShowsNotAvailableAndZeros) {
     exec(QStringLiteral(
         "INSERT INTO [TEST MAIN] (IDTEST, DATA, CLIENTE, STATUS) VALUES (3, '2026-12-20 08:00:00', "
