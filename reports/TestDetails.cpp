@@ -261,15 +261,21 @@ bool CDettaglioTest::CaricaGriglia(TipoGriglia g, int idTest, bool valido) {
         if (!vuota) break;
         griglia.righe.pop_back();
     }
+    if (ok && valido) m_righeValide[size_t(g)] = int(r);
     // A chosen test's cell is coloured when it differs from the valid test's
-    // cell to its right; an empty or missing counterpart colours nothing.
-    for (auto& riga : griglia.righe)
+    // cell to its right, or when its row is one the valid test does not
+    // have (beyond the valid test's rows of this grid). Without valid rows
+    // in the grid nothing is compared.
+    for (size_t i = 0; i < griglia.righe.size(); ++i) {
+        auto& riga = griglia.righe[i];
+        const bool rigaMancante = m_righeValide[size_t(g)] > 0 && int(i) >= m_righeValide[size_t(g)];
         for (int k = 1; k < campi; ++k) {
             CellaDettaglio& c = riga[size_t(Colonna(forma, k, false) - 1)];
             const CellaDettaglio& v = riga[size_t(Colonna(forma, k, true) - 1)];
             double a = 0, b = 0;
-            c.diversa = NumeroCella(c.testo, a) && NumeroCella(v.testo, b) && a != b;
+            c.diversa = NumeroCella(c.testo, a) && (NumeroCella(v.testo, b) ? a != b : rigaMancante);
         }
+    }
     return ok;
 }
 
@@ -293,7 +299,9 @@ void CDettaglioTest::Marca() {
 QString MarcaRisultato(int risultato, double riferimento, double test, const QString& attuale) {
     if (riferimento == 0) return attuale;
     const double p = (test / riferimento - 1.0) * 100.0;
-    const bool diverso = risultato == kRisPeso ? std::fabs(p) >= 0.1 : test != riferimento;
+    // The weight's threshold holds at exactly 0.1 %, which the division may
+    // leave a hair below.
+    const bool diverso = risultato == kRisPeso ? std::fabs(p) >= 0.1 - 1e-9 : test != riferimento;
     return diverso ? QString::asprintf("%.1f %%", p) : QStringLiteral("OK");
 }
 
@@ -305,11 +313,29 @@ QString ParteNomePdf(bool dettaglioPrezzi, bool nomiConPortata, const QString& n
     return QString::asprintf(dettaglioPrezzi ? "DettaglioPrezzi%d-%d-" : "OFFER%d-%d-", idOfferta, idRiga);
 }
 
+namespace {
+
+// True when `nome` holds the name part. A part that ends with the air flow
+// holds it as a whole number, and not as the start of the price detail's
+// name, which is the offer's followed by "-INT".
+bool NomeConParte(const QString& nome, const QString& parte) {
+    if (parte.isEmpty() || !parte.back().isDigit()) return nome.contains(parte);
+    for (qsizetype i = nome.indexOf(parte); i >= 0; i = nome.indexOf(parte, i + 1)) {
+        const QStringView dopo = QStringView(nome).mid(i + parte.size());
+        if (!dopo.isEmpty() && dopo.front().isDigit()) continue;
+        if (dopo.startsWith(QLatin1String("-INT"), Qt::CaseInsensitive)) continue;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString TrovaPdfInCartella(const QString& cartellaTest, int idOfferta, const QString& parteNome) {
     if (cartellaTest.isEmpty()) return {};
     const QDir pdf(QDir(cartellaTest).filePath(QStringLiteral("OFFERID%1/PDF").arg(idOfferta)));
     for (const QString& nome : pdf.entryList(QDir::Files, QDir::Name))
-        if (nome.toLower().indexOf(QLatin1String(".pdf"), 1) >= 1 && nome.contains(parteNome))
+        if (nome.toLower().indexOf(QLatin1String(".pdf"), 1) >= 1 && NomeConParte(nome, parteNome))
             return pdf.filePath(nome);
     return {};
 }

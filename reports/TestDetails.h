@@ -124,6 +124,7 @@ private:
     std::array<CoppiaRisultato, kNumRisultati> m_risultati;
     std::array<std::array<QString, 2>, kNumVersioni> m_versioni;
     std::array<GrigliaDettaglio, 3> m_griglie;
+    std::array<int, 3> m_righeValide{}; // the valid test's rows in each grid
 };
 
 // The mark of one result pair: "OK", or the percentage (t / r - 1) x 100 as
@@ -137,7 +138,9 @@ QString MarcaRisultato(int risultato, double riferimento, double test, const QSt
 QString ParteNomePdf(bool dettaglioPrezzi, bool nomiConPortata, const QString& nomeUtente, int idOfferta,
                      int idRiga, double portata);
 // The first PDF of <folder>/OFFERID<id>/PDF/ (by name) whose lower-cased
-// name holds ".pdf" after its first character and holds the name part.
+// name holds ".pdf" after its first character and holds the name part (a
+// part that ends with the air flow: as a whole number, not followed by
+// "-INT").
 QString TrovaPdfInCartella(const QString& cartellaTest, int idOfferta, const QString& parteNome);
 
 // How a file is handed to the desktop (the default opener); tests install

@@ -237,8 +237,11 @@ void CDlgTestDetails::OnOpenOfferPdf() {
 }
 
 void CDlgTestDetails::OnCheckPanels() {
-    if (!m_contesto.offerta) return;
-    for (const QString& testo : m_modello.ControllaPannelli(ContaPannelliOfferta(*m_contesto.offerta)))
+    // Without a machine in the program there are no panels to compare: the
+    // check says so through the totals rather than saying nothing.
+    const CDettaglioTest::PannelliUnita correnti =
+        m_contesto.offerta ? ContaPannelliOfferta(*m_contesto.offerta) : CDettaglioTest::PannelliUnita{};
+    for (const QString& testo : m_modello.ControllaPannelli(correnti))
         MessageBox(testo, windowTitle(), MsgButtons::Ok, MsgIcon::Warning);
 }
 

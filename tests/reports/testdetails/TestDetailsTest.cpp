@@ -150,6 +150,29 @@ TEST_F(Risultati, AChosenTestThatDiffersIsMarkedAndItsDifferingCellsColoured) {
     EXPECT_EQ(p.righe.size(), 10u);
 }
 
+TEST_F(Risultati, ARowOnlyTheChosenTestHasIsColouredWhenTheValidTestHasRowsThere) {
+    // The earlier test has an eighth section; the valid test stored seven.
+    exec(QStringLiteral("INSERT INTO [TEST ROWS - SEZIONI] (IDTEST, IDTESTROW, IDSEZ, PREZZO, ORE, PESO, "
+                        "DPSEZ, LEN, MQ, PROGR) VALUES (1, 1, 16, 820.4, 2.5, 57.2, 0, 400, 4.16, 7)"));
+    // A machine the valid test does not hold: nothing to compare with.
+    exec(QStringLiteral("INSERT INTO [TEST ROWS] (IDTESTROW, IDTEST, IDOFFER, IDRIGAOFFER, PREZZO) VALUES "
+                        "(20, 1, 102, 1004, 100)"));
+    exec(QStringLiteral("INSERT INTO [TEST ROWS - SEZIONI] (IDTEST, IDTESTROW, IDSEZ, PREZZO, ORE, PESO, "
+                        "DPSEZ, LEN, MQ, PROGR) VALUES (1, 20, 16, 820.4, 2.5, 57.2, 0, 400, 4.16, 0)"));
+    CDettaglioTest d(cmd_, 1, 101, 1001);
+    ASSERT_TRUE(d.Inizializza());
+    ASSERT_TRUE(d.CaricaTest(1));
+    const GrigliaDettaglio& s = d.Griglia(kGrigliaSezioni);
+    ASSERT_EQ(s.righe.size(), 8u);
+    EXPECT_EQ(dump(s).section(u'\n', 7), QStringLiteral("||*820.4||*2.5||*57.2||*0||*400||*4.16||*7|"));
+
+    CDettaglioTest altra(cmd_, 1, 102, 1004);
+    ASSERT_TRUE(altra.Inizializza());
+    EXPECT_EQ(altra.IdTestScelto(), 1);
+    ASSERT_EQ(altra.Griglia(kGrigliaSezioni).righe.size(), 1u);
+    EXPECT_EQ(coloured(altra), 0);
+}
+
 TEST_F(Risultati, AChosenTestWithoutThisMachineShowsNotAvailableAndZeros) {
     exec(QStringLiteral(
         "INSERT INTO [TEST MAIN] (IDTEST, DATA, CLIENTE, STATUS) VALUES (3, '2026-12-20 08:00:00', "
@@ -211,6 +234,8 @@ TEST(TestDetailMarks, EachPairFollowsItsRule) {
         {kRisPrezzo, 10000, 10250, "x", "2.5 %"},
         {kRisPeso, 1000, 1000.9, "x", "OK"}, // below 0.1 %
         {kRisPeso, 1000, 998, "x", "-0.2 %"},
+        {kRisPeso, 1000, 1001, "x", "0.1 %"}, // exactly 0.1 % is marked
+        {kRisPeso, 500, 500.5, "x", "0.1 %"},
         {kRisLunghezza, 4320, 4320.4, "x", "0.0 %"},
         {kRisPannelli, 38, 40, "x", "5.3 %"},
         {kRisClasse, 2, 3, "x", "50.0 %"},
@@ -268,6 +293,33 @@ TEST(TestDetailPdf, ATestsFolderHoldsItsIdAsAWholeNumberAfterTheFirstCharacter) 
     EXPECT_EQ(CartellaTestArchiviata(QStringLiteral("/nessuna/cartella"), 1), QString());
 }
 
+TEST(TestDetailPdf, AnAirFlowInTheNameMatchesOnlyAsAWholeNumber) {
+    struct Case {
+        const char* parte;
+        const char* trovato; // "" none
+    };
+    // By name: ...5000-INT.pdf, ...50000.pdf, ...5000.pdf (when present).
+    const Case cases[] = {
+        {"mrossiOFFER101-1001-5000-INT", "mrossiOFFER101-1001-5000-INT.pdf"},
+        {"mrossiOFFER101-1001-5000", ""},
+        {"mrossiOFFER101-1001-50000", "mrossiOFFER101-1001-50000.pdf"},
+        {"mrossiOFFER101-1001-500", ""},
+        {"OFFER101-1001-", "mrossiOFFER101-1001-5000-INT.pdf"},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir base(dir.path());
+    ASSERT_TRUE(base.mkpath(QStringLiteral("OFFERID101/PDF")));
+    for (const char* n : {"mrossiOFFER101-1001-5000-INT.pdf", "mrossiOFFER101-1001-50000.pdf"})
+        ASSERT_TRUE(
+            zantest::writeAll(base.filePath(QStringLiteral("OFFERID101/PDF/") + QLatin1String(n)), "%PDF"));
+    for (const Case& c : cases) {
+        const QString trovato = TrovaPdfInCartella(dir.path(), 101, QLatin1String(c.parte));
+        EXPECT_EQ(trovato.isEmpty() ? QString() : QFileInfo(trovato).fileName(), QLatin1String(c.trovato))
+            << c.parte;
+    }
+}
+
 TEST_F(Risultati, TheValidTestsPdfsAreFoundInItsArchiveAndHandedToTheDesktop) {
     QTemporaryDir archivio;
     ASSERT_TRUE(archivio.isValid());
@@ -282,6 +334,7 @@ TEST_F(Risultati, TheValidTestsPdfsAreFoundInItsArchiveAndHandedToTheDesktop) {
         QStringLiteral("TEST2/OFFERID101/PDF/mrossiAOFFER101-1001-5000.pdf"),
         QStringLiteral("TEST2/OFFERID101/PDF/mrossiOFFER101-1001-5000-INT.pdf"),
         QStringLiteral("TEST2/OFFERID101/PDF/mrossiOFFER101-1002-4500.pdf"),
+        QStringLiteral("TEST2/OFFERID101/PDF/mrossiOFFER101-1001-5000.pdf"),
     };
     for (const QString& n : nomi)
         ASSERT_TRUE(zantest::writeAll(base.filePath(n), "%PDF-1.4\n"));
@@ -293,7 +346,9 @@ TEST_F(Risultati, TheValidTestsPdfsAreFoundInItsArchiveAndHandedToTheDesktop) {
     // The company that names its PDFs with the user name and the air flow.
     exec(QStringLiteral("UPDATE [ELENCO CLIENTI PER TEST] SET PDFNOMIPORTATA = 1 WHERE IDCLPROG = 1"));
     EXPECT_EQ(d.TrovaPdfTestValido(percorso, true, QStringLiteral("mrossi")), base.filePath(nomi[4]));
-    EXPECT_EQ(d.TrovaPdfTestValido(percorso, false, QStringLiteral("mrossi")), base.filePath(nomi[4]));
+    // The offer's name is the price detail's without "-INT": the offer
+    // button opens the offer, though the price detail comes first by name.
+    EXPECT_EQ(d.TrovaPdfTestValido(percorso, false, QStringLiteral("mrossi")), base.filePath(nomi[6]));
 
     QStringList aperti;
     const ApriFileEsterno prima = SetApriFileEsterno([&aperti](const QString& p) {

@@ -164,6 +164,14 @@ TEST_F(DlgTestDetailsTest, ThePanelCheckShowsEachTextInItsOwnBox) {
         QStringLiteral("Numero pannelli totale diversi. Macchina corrente:1 test valido:10"),
     };
     EXPECT_EQ(rec->texts(), attesi);
+
+    // No machine in the program: it has no panels, which the totals tell.
+    ctx_.offerta = nullptr;
+    CDlgTestDetails senza(ctx_, cmd_);
+    ScopedRecordingNotifier rec2;
+    click(senza, 6);
+    EXPECT_EQ(rec2->texts(), QStringList{QStringLiteral(
+                                 "Numero pannelli totale diversi. Macchina corrente:0 test valido:10")});
 }
 
 TEST_F(DlgTestDetailsTest, ASectionsButtonOpensItsStoredDetails) {
