@@ -1,13 +1,13 @@
 #include "reports/TestJudgement.h"
 
 #include "foundation/db/DBCmd.h"
-#include "foundation/grid/PdfNaming.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
+#include "reports/TestRunner.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -356,11 +356,8 @@ bool ArchiviaTestValidato(const QString& cartellaDocumenti, double company, cons
 
 QString NomePdfDettaglioCorrente(const QString& cartellaOfferta, const QString& utente, int posizione,
                                  int idOfferta, int idRiga, int portata) {
-    return conBarra(cartellaOfferta) + QStringLiteral("PDF/%1%2DettaglioPrezzi%3-%4-%5.PDF")
-                                           .arg(utente, UnitLetters(posizione))
-                                           .arg(idOfferta)
-                                           .arg(idRiga)
-                                           .arg(portata);
+    return conBarra(cartellaOfferta) + QStringLiteral("PDF/") +
+           NomePdfDettaglioTest(utente, posizione, idOfferta, idRiga, portata);
 }
 
 QString FindValidTestPdf(const QString& percorsoRisultati, int idTestValido, int idOfferta, int idRiga,
