@@ -488,8 +488,10 @@ TEST_F(FrameWith, ThePropertySheetsTakeTheirTabIconsFromTheSharedImageList) {
 TEST_F(FrameWith, KeyboardShortcutsReachTheirCommands) {
     make({});
     std::map<int, int> runs;
-    for (int id : {32777, 32775, 32776, 32823, 32880, 32895})
+    for (int id : {32777, 32775, 32776, 32823, 32880, 32895, 32883})
         frame->Commands().SetHandler(id, [&runs, id] { ++runs[id]; });
+    // The test command as with the test offers open and internal use.
+    frame->Commands().SetUpdateHandler(32883, [](zan::CCommandTable::State& s) { s.enabled = true; });
     // Printing is on for a unit with only glossary items.
     frame->Offer()->VociGlossario.push_back({});
     showAt(*frame, QSize(1000, 700));
@@ -503,7 +505,8 @@ TEST_F(FrameWith, KeyboardShortcutsReachTheirCommands) {
     QTest::keyClick(target, Qt::Key_P, Qt::ControlModifier);
     QTest::keyClick(target, Qt::Key_F4);
     QTest::keyClick(target, Qt::Key_F11);
-    for (int id : {32777, 32775, 32776, 32823, 32880, 32895})
+    QTest::keyClick(target, Qt::Key_F9);
+    for (int id : {32777, 32775, 32776, 32823, 32880, 32895, 32883})
         EXPECT_EQ(runs[id], 1) << id;
     // F10 opens the menu bar.
     QTest::keyClick(target, Qt::Key_F10);

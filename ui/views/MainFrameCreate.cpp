@@ -133,9 +133,16 @@ void CMainFrame::BuildCommandActions() {
     // The shortcuts; the actions live on the frame so that they work in both
     // modes whichever child has the focus.
     const std::pair<int, QKeySequence> keys[] = {
-        {32777, QKeySequence::New},        {32775, QKeySequence::Open}, {32776, QKeySequence::Save},
-        {32823, QKeySequence::Print},      {57665, QKeySequence::Quit}, {32880, QKeySequence(Qt::Key_F4)},
-        {32895, QKeySequence(Qt::Key_F11)}};
+        {32777, QKeySequence::New},
+        {32775, QKeySequence::Open},
+        {32776, QKeySequence::Save},
+        {32823, QKeySequence::Print},
+        {57665, QKeySequence::Quit},
+        {32880, QKeySequence(Qt::Key_F4)},
+        {32895, QKeySequence(Qt::Key_F11)},
+        // The regression test, which every menu leaves out, is F9 (its log
+        // and the test offers' exclusion flag are named after the key).
+        {32883, QKeySequence(Qt::Key_F9)}};
     for (const auto& [id, key] : keys) {
         c.Action(id)->setShortcut(key);
         c.Action(id)->setShortcutContext(Qt::WindowShortcut);
