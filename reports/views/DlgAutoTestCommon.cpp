@@ -406,8 +406,9 @@ void CDlgAutoTestCommon::MostraLista(ListaTest lista) {
                 grid->setCurrentCell(r, std::max(colonnaCorrente, 0));
                 break;
             }
-    if (lista == ListaTest::Precedenti) {
-        // The previous tests are few columns: all of them in view, IDTEST too.
+    {
+        // Every column of both lists in view (the dialog grows to hold them):
+        // the valid test's figures and the previous tests' IDTEST alike.
         int larghezza = 2 * grid->frameWidth() + grid->verticalHeader()->sizeHint().width() +
                         grid->verticalScrollBar()->sizeHint().width();
         for (int c = 0; c < grid->columnCount(); ++c)
