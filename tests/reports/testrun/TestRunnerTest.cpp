@@ -292,6 +292,23 @@ TEST_F(TestRunner, MissingDatabasesAndNoOffersAreSaid) {
     }
 }
 
+// The run's messages are the program's own texts in Italian too: the ones
+// that are English there stay English.
+TEST_F(TestRunner, MessagesInItalian) {
+    ::theTextTable.Close();
+    ASSERT_TRUE(::theTextTable.Open(QStringLiteral("Italiano"), 0));
+    const std::pair<qint32, const char*> testi[] = {
+        {53100, "PDF printer not active. Operation aborted"},
+        {53101, "Unable to open OFFERTE TEST MDB"},
+        {53102, "Nessuna offerta salvata per effettuare il test. Operazione annullata"},
+        {53103, "Errore in salvataggio nuovo test."},
+        {53104, "Errore nel caricamento dell'offerta"},
+        {53106, "Can't open selected template"},
+    };
+    for (const auto& [id, testo] : testi)
+        EXPECT_EQ(::theTextTable.TextOr(id, QString()).toStdString(), testo) << id;
+}
+
 // The current unit in every size: the machines in number order, stopping
 // after the series and machine the profile names.
 TEST_F(TestRunner, CurrentUnitRunStopsAfterTheNamedMachine) {
