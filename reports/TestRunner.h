@@ -10,6 +10,7 @@
 // results database: the first write that fails stops the run, rolls it
 // back, removes the new test row and says so, and the run record then
 // names no new test (-1).
+// An error raised by the calculation ends it the same way, unsaid.
 //
 // Profile values read (section Options): "TestStopSerie" and
 // "TestStopMacchina" (default 1 and 16), the series and machine id after

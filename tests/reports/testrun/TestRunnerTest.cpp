@@ -27,6 +27,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 using namespace zan;
 using namespace zantest;
@@ -242,6 +243,35 @@ TEST_F(TestRunner, AFailedWriteLeavesNoTestBehind) {
     EXPECT_TRUE(note_->texts().last().contains(QLatin1String("The test was not saved")))
         << note_->texts().join(u'\n').toStdString();
     EXPECT_EQ(offerta_->ConnessioneTest(), nullptr);
+}
+
+// An error raised by the calculation in the middle of the run ends it as a
+// failed write does: 0, nothing of the run kept, the unit given back.
+TEST_F(TestRunner, AnErrorRaisedLeavesNoTestBehind) {
+    struct Ambiente : CAmbienteTestSenzaViste {
+        int passi = 0;
+        void AggiornaProprieta(COffer&) override {
+            if (++passi == 2) throw std::runtime_error("calculation error");
+        }
+    };
+    Ambiente ambiente;
+    contesto_.ambiente = &ambiente;
+    const QString test = Valore(QStringLiteral("SELECT COUNT(*) FROM [TEST MAIN]"));
+    const QString righe = Valore(QStringLiteral("SELECT COUNT(*) FROM [TEST ROWS]"));
+    run_.m_bSalvaTest = run_.m_bPortataDaBatteria = true;
+    run_.m_dVelMin = 2.0;
+    run_.m_dVelMax = 2.5;
+    int esito = -1;
+    EXPECT_NO_THROW(esito = Esegui());
+    EXPECT_EQ(esito, 0);
+    EXPECT_EQ(ambiente.passi, 2);
+    EXPECT_EQ(run_.m_nIdTest, -1);
+    EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM [TEST MAIN]")), test);
+    EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM [TEST ROWS]")), righe);
+    EXPECT_EQ(offerta_->ConnessioneTest(), nullptr);
+    EXPECT_FALSE(offerta_->DatabaseTest);
+    EXPECT_FALSE(offerta_->ModoTemplate);
+    EXPECT_FALSE(offerta_->PortataDaBatteriaTest);
 }
 
 TEST_F(TestRunner, MissingDatabasesAndNoOffersAreSaid) {
