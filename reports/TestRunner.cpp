@@ -598,8 +598,8 @@ void ContestoTestRun::LeggiProfilo(const Profile& profile) {
     const QString opzioni = QStringLiteral("Options");
     stopSerie = profile.GetProfileInt(opzioni, QStringLiteral("TestStopSerie"), 1);
     stopMacchina = profile.GetProfileInt(opzioni, QStringLiteral("TestStopMacchina"), 16);
-    stampantePdf = profile.GetProfileString(opzioni, QStringLiteral("TestPdfPrinter"),
-                                            QStringLiteral("MORVA PDF PRINTER 400"));
+    stampantePdf = profile.GetProfileString(opzioni, QStringLiteral("TestPdfPrinter"), thePdfPrinterName);
+    if (stampantePdf.compare(thePdfPrinterName, Qt::CaseInsensitive) == 0) stampantePdf = thePdfPrinterName;
 }
 
 QString NomePdfDettaglioTest(const QString& utente, int posMacchina, int idOfferta, int idRiga, int portata) {

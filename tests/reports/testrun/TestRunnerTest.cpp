@@ -14,6 +14,7 @@
 #include "offer/Offer.h"
 #include "offer/OfferSettings.h"
 #include "platform/db/Database.h"
+#include "platform/gdi/Printing.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 #include "tests/casing/StagedLine.h"
@@ -359,9 +360,15 @@ TEST_F(TestRunner, CurrentUnitRunStopsAfterTheNamedMachine) {
         if (c.stop != 16) {
             ASSERT_TRUE(profile.WriteProfileString(
                 QStringLiteral("Options"), QStringLiteral("TestStopMacchina"), QString::number(c.stop)));
+            // The PDF printer named as the program's texts write it.
+            ASSERT_TRUE(profile.WriteProfileString(QStringLiteral("Options"),
+                                                   QStringLiteral("TestPdfPrinter"),
+                                                   QStringLiteral("MORVA PDF PRINTER 400")));
         }
         contesto_.LeggiProfilo(profile);
-        EXPECT_EQ(contesto_.stampantePdf, QStringLiteral("MORVA PDF PRINTER 400"));
+        // By default and by that name: the program's PDF printer, which prints.
+        EXPECT_EQ(contesto_.stampantePdf, thePdfPrinterName);
+        EXPECT_TRUE(PrinterExists(contesto_.stampantePdf));
         Ambiente ambiente;
         contesto_.ambiente = &ambiente;
         offerta_->InitMacchina(true);
