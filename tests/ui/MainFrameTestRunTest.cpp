@@ -163,4 +163,33 @@ TEST_F(FrameTestRun, OpenTestDatabaseLoadsTheChosenUnit) {
     }
 }
 
+// The offer PDF of a pass is printed on the program's PDF printer into the
+// offer's test folder, named for the unit row and its flow.
+TEST_F(FrameTestRun, RunMessagePrintsTheOfferPdfIntoTheTestFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir d(dir.path());
+    ASSERT_TRUE(d.mkpath(QStringLiteral("TEST")));
+    const QString risultati = d.filePath(QStringLiteral("risultati.mdb"));
+    for (const auto& [da, a] :
+         {std::pair{"archivi/testDB.mdb", risultati},
+          std::pair{"archivi/TEST/offertetest.mdb", d.filePath(QStringLiteral("TEST/offertetest.mdb"))}}) {
+        ASSERT_TRUE(QFile::copy(zantest::stage(QLatin1String(da)), a));
+        QFile::setPermissions(a, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    ASSERT_TRUE(
+        profile().WriteProfileString(QStringLiteral("Path"), QLatin1String(kChiaveDatabaseTest), risultati));
+    offer().TestMode = true;
+    program.messages->clear();
+    infoTestRun run;
+    run.m_bCreaPdfOfferta = true;
+    run.m_nIdRigaOfferta = 1001;
+    run.m_strPathTest = d.filePath(QStringLiteral("TEST"));
+    EXPECT_EQ(messageBus().send(msg::RunTest, 0, LParam(&run)), 1) << said().toStdString();
+    EXPECT_TRUE(said().isEmpty()) << said().toStdString();
+    const QDir pdf(QDir(program.app->m_strDocPath).filePath(QStringLiteral("TEST/CL1/OFFERID101/PDF")));
+    const QStringList fatti = pdf.entryList({QStringLiteral("*OFFER101-1001-*.PDF")}, QDir::Files);
+    EXPECT_EQ(fatti.size(), 1) << pdf.path().toStdString() << " " << fatti.join(u' ').toStdString();
+}
+
 } // namespace
