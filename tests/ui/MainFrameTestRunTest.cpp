@@ -163,8 +163,9 @@ TEST_F(FrameTestRun, OpenTestDatabaseLoadsTheChosenUnit) {
     }
 }
 
-// The offer PDF of a pass is printed on the program's PDF printer into the
-// offer's test folder, named for the unit row and its flow.
+// The offer and price-detail PDFs of a pass are printed on the program's PDF
+// printer into the offer's test folder, named for the unit row and its flow,
+// without a word: the run is unattended.
 TEST_F(FrameTestRun, RunMessagePrintsTheOfferPdfIntoTheTestFolder) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -182,14 +183,16 @@ TEST_F(FrameTestRun, RunMessagePrintsTheOfferPdfIntoTheTestFolder) {
     offer().TestMode = true;
     program.messages->clear();
     infoTestRun run;
-    run.m_bCreaPdfOfferta = true;
+    run.m_bCreaPdfOfferta = run.m_bCreaPdfDettaglio = true;
     run.m_nIdRigaOfferta = 1001;
     run.m_strPathTest = d.filePath(QStringLiteral("TEST"));
     EXPECT_EQ(messageBus().send(msg::RunTest, 0, LParam(&run)), 1) << said().toStdString();
     EXPECT_TRUE(said().isEmpty()) << said().toStdString();
     const QDir pdf(QDir(program.app->m_strDocPath).filePath(QStringLiteral("TEST/CL1/OFFERID101/PDF")));
-    const QStringList fatti = pdf.entryList({QStringLiteral("*OFFER101-1001-*.PDF")}, QDir::Files);
-    EXPECT_EQ(fatti.size(), 1) << pdf.path().toStdString() << " " << fatti.join(u' ').toStdString();
+    for (const char* nome : {"*OFFER101-1001-*.PDF", "*DettaglioPrezzi101-1001-*.PDF"}) {
+        const QStringList fatti = pdf.entryList({QLatin1String(nome)}, QDir::Files);
+        EXPECT_EQ(fatti.size(), 1) << nome << " in " << pdf.path().toStdString();
+    }
 }
 
 } // namespace
