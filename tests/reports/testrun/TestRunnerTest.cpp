@@ -340,6 +340,51 @@ TEST_F(TestRunner, MessagesInItalian) {
         EXPECT_EQ(::theTextTable.TextOr(id, QString()).toStdString(), testo) << id;
 }
 
+// The current offer's documents: nothing for a unit without sections, a
+// message without the PDF printer, else the offer's test folders made and
+// the documents made on the test database.
+TEST_F(TestRunner, CurrentOfferRunNeedsSectionsAndThePdfPrinter) {
+    struct Ambiente : CAmbienteTestSenzaViste {
+        bool pronta = true;
+        QList<bool> documenti; // the test-database flag at each call
+        bool StampantePdfPronta() const override { return pronta; }
+        bool DocumentiOffertaCorrente(COffer& o) override {
+            documenti << o.DatabaseTest;
+            return true;
+        }
+    };
+    Ambiente ambiente;
+    contesto_.ambiente = &ambiente;
+    const QString cartella = contesto_.cartellaDocumenti + QStringLiteral("/TEST/CL1/OFFERID101/");
+    run_.m_bStampaDocOfferta = true;
+    offerta_->InitMacchina(true);
+    EXPECT_EQ(EseguiTest(contesto_, run_), 0);
+    EXPECT_TRUE(note_->texts().isEmpty()) << note_->texts().join(u'\n').toStdString();
+    EXPECT_TRUE(ambiente.documenti.isEmpty());
+    EXPECT_TRUE(QFileInfo(contesto_.cartellaDocumenti + QStringLiteral("/TEST/CL1")).isDir());
+
+    // A unit of the test offers, loaded by a run.
+    infoTestRun carica;
+    carica.m_strPathTest = cartellaTest_;
+    carica.m_nIdRigaOfferta = 1001;
+    ASSERT_EQ(EseguiTestDatabase(contesto_, carica), 1);
+    ASSERT_GT(offerta_->GetNumSezioni(), 0);
+    ambiente.pronta = false;
+    EXPECT_EQ(EseguiTest(contesto_, run_), 0);
+    ASSERT_EQ(note_->texts().size(), 1);
+    EXPECT_EQ(note_->texts().front(), QStringLiteral("PDF printer not active. Operation aborted"));
+    EXPECT_TRUE(ambiente.documenti.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(cartella + QStringLiteral("PDF")));
+
+    ambiente.pronta = true;
+    EXPECT_EQ(EseguiTest(contesto_, run_), 0);
+    EXPECT_EQ(ambiente.documenti, QList<bool>{true});
+    for (const char* sotto : {"DWG", "PDF"})
+        EXPECT_TRUE(QFileInfo(cartella + QLatin1String(sotto)).isDir()) << sotto;
+    EXPECT_EQ(offerta_->CartellaOutputTest, cartella);
+    EXPECT_FALSE(offerta_->DatabaseTest);
+}
+
 // The current unit in every size: the machines in number order, stopping
 // after the series and machine the profile names.
 TEST_F(TestRunner, CurrentUnitRunStopsAfterTheNamedMachine) {
