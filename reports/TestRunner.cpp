@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <cmath>
+#include <exception>
 #include <map>
 #include <optional>
 #include <vector>
@@ -386,173 +387,183 @@ int Esecuzione::Database() {
         if (run_.m_nIdTest >= 0) risultati.EliminaRisultati(run_.m_nIdTest, true);
         run_.m_nIdTest = -1;
     };
-    RipristinoOfferta ripristino(o_);
-    o_.SetConnessioneTest(&cmdOfferte);
-    if (run_.m_bSalvaTest) {
-        if (!cmdRisultati.BeginTransaction()) {
+    // An error raised by the calculation ends the run as a failed write
+    // does, without a message of its own; the unit's flags and test offers
+    // go back as the run unwinds.
+    try {
+        RipristinoOfferta ripristino(o_);
+        o_.SetConnessioneTest(&cmdOfferte);
+        if (run_.m_bSalvaTest) {
+            if (!cmdRisultati.BeginTransaction()) {
+                annulla();
+                avviso(testo(kTestoScrittura, "The test results cannot be stored. The test was not saved."));
+                return 0;
+            }
+            inTransazione = true;
+        }
+        double costoOra = 0;
+        {
+            CPrezzi prezzi;
+            if (prezzi.Open(QStringLiteral("SELECT * FROM PREZZI WHERE CODINTERNO = ?"), 1,
+                            {QStringLiteral("MDP")}) &&
+                prezzi.HasRow())
+                costoOra = CurrencyToDouble(prezzi.GetCurrency(4));
+        }
+        o_.PortataDaBatteriaTest = run_.m_bPortataDaBatteria;
+
+        // The passes: a row id gives one, a first offer id alone that offer,
+        // first and last one range, a last one alone the range from the first
+        // offer, none of them every offer in turn.
+        const bool intervallo = run_.m_nIdOffertaA >= 1;
+        for (size_t passo = 0; passo < offerte.size(); ++passo) {
+            int idOfferta = (passo == 0 && run_.m_nIdOffertaDa != 0) ? run_.m_nIdOffertaDa : offerte[passo];
+            bool altro = false;
+            std::vector<RigaOffertaTest> righe;
+            if (run_.m_nIdRigaOfferta != 0) {
+                righe = leggiRighe(cmdOfferte, QStringLiteral("IDOFFERRIGHE = ?"), {run_.m_nIdRigaOfferta});
+            } else if (!intervallo) {
+                righe = leggiRighe(cmdOfferte, QStringLiteral("IDOffer = ?"), {idOfferta});
+                altro = run_.m_nIdOffertaDa == 0;
+            } else {
+                righe = leggiRighe(cmdOfferte, QStringLiteral("IDOffer >= ? AND IDOffer <= ?"),
+                                   {idOfferta, run_.m_nIdOffertaA});
+            }
+            for (const RigaOffertaTest& riga : righe) {
+                std::optional<short> serie = riga.serie, tipoPannello = riga.tipoPannello;
+                const int idRiga = riga.id;
+                std::vector<MacchinaTest> macchine;
+                if (run_.m_bTutteGrandezze) {
+                    macchine = leggiMacchine(serie.value_or(o_.Serie), false);
+                    if (macchine.empty()) continue;
+                } else {
+                    if (intervallo) {
+                        idOfferta = riga.idOfferta;
+                        if (riga.idOfferta > run_.m_nIdOffertaA) continue;
+                    }
+                    macchine.push_back({});
+                }
+                // The offer the row is loaded under.
+                run_.MostraProgresso(idOfferta, idRiga);
+                bool primo = true;
+                for (const MacchinaTest& m : macchine) {
+                    double s = run_.m_dVelMin;
+                    if (primo) {
+                        o_.InitMacchina(false);
+                        o_.ModoTemplate = true;
+                        o_.DatabaseTest = true;
+                        if (!o_.LoadOfferta(idOfferta, idRiga, true)) {
+                            annulla();
+                            avviso(testo(kTestoCaricamento, "Errore nel caricamento dell'offerta"));
+                            return 0;
+                        }
+                        if (!run_.m_bTutteGrandezze) {
+                            serie = o_.Serie;
+                            tipoPannello = o_.SpessorePannelli;
+                        }
+                        o_.DatabaseTest = false;
+                        o_.ModoTemplate = false;
+                        o_.RigheOfferta.clear();
+                        o_.NuovaOfferta = true;
+                    }
+                    int idMacchina, portata, portataRipresa, numero;
+                    QString sigla;
+                    short altezza, base, p1, p2;
+                    if (run_.m_bTutteGrandezze) {
+                        idMacchina = m.id;
+                        sigla = m.sigla;
+                        altezza = m.altezza;
+                        base = m.base;
+                        numero = m.numero;
+                        p1 = m.h1;
+                        p2 = m.b1;
+                        portata = portataPassaggio(s, p2, p1);
+                        portataRipresa = 0;
+                    } else {
+                        idMacchina = riga.idMacchina;
+                        sigla = riga.sigla;
+                        altezza = riga.altezza;
+                        base = riga.base;
+                        numero = o_.NumeroMacchina;
+                        p1 = riga.alt1;
+                        p2 = riga.base1;
+                        portata = riga.portata;
+                        portataRipresa = riga.portataRipresa;
+                        o_.Portatarip = portataRipresa;
+                    }
+                    o_.Verticale = riga.verticale;
+                    o_.ResetPrezzo();
+                    o_.IDMacchina = idMacchina;
+                    if (tipoPannello) o_.SpessorePannelli = *tipoPannello;
+                    if (serie) o_.Serie = *serie;
+                    o_.DatabaseTest = true;
+                    o_.ModoTemplate = true;
+                    o_.IDOffer = idOfferta;
+                    o_.IDOfferRighe = idRiga;
+                    auto flussi = [&](double v) {
+                        int q = portata;
+                        if (run_.m_bPortataDaBatteria) {
+                            q = portataPassaggio(v, p2, p1);
+                            o_.SetPortata(q, 99);
+                            o_.SetPortata(q, -1);
+                        } else {
+                            o_.SetPortata(portata, 99);
+                            o_.SetPortata(portataRipresa, -1);
+                        }
+                        Grandezza(sigla, v, altezza, base, numero, p1, p2);
+                        return q;
+                    };
+                    flussi(s);
+                    if (idMacchina != 1 && run_.m_bTutteGrandezze) {
+                        if (primo && !amb_.CaricaSezioni(o_, cmdOfferte)) {
+                            annulla();
+                            avviso(testo(kTestoCaricamento, "Errore nel caricamento dell'offerta"));
+                            return 0;
+                        }
+                        amb_.Suggerimento(o_, 3, -1);
+                        o_.SetMacchina(idMacchina, 99, 99);
+                        amb_.Suggerimento(o_, 4, 2);
+                        o_.CalcLunghezzaMacchina();
+                        o_.CalcAltezzaMacchina();
+                    } else if (!amb_.CaricaSezioni(o_, cmdOfferte)) {
+                        annulla();
+                        avviso(testo(kTestoCaricamento, "Errore nel caricamento dell'offerta"));
+                        return 0;
+                    }
+                    primo = false;
+                    if (tipoPannello) o_.SpessorePannelli = *tipoPannello;
+                    if (serie) o_.Serie = *serie;
+                    for (int v = 0; v < run_.NumeroVelocita(); ++v) {
+                        s = run_.Velocita(v);
+                        const int q = flussi(s);
+                        if (run_.m_bPortataDaBatteria) o_.Portata = q;
+                        o_.ModoTemplate = false;
+                        Ricalcola(run_.m_bPortataDaBatteria ? 1 : 0);
+                        amb_.DocumentoNonModificato(o_);
+                        CartelleOfferta();
+                        Documenti(true);
+                        if (run_.m_bSalvaTest &&
+                            !Scrivi(risultati, idOfferta, idRiga, idMacchina, costoOra)) {
+                            annulla();
+                            avviso(testo(kTestoScrittura,
+                                         "The test results cannot be stored. The test was not saved."));
+                            return 0;
+                        }
+                    }
+                }
+            }
+            if (!altro) break;
+        }
+        if (inTransazione && !cmdRisultati.Commit()) {
             annulla();
             avviso(testo(kTestoScrittura, "The test results cannot be stored. The test was not saved."));
             return 0;
         }
-        inTransazione = true;
-    }
-    double costoOra = 0;
-    {
-        CPrezzi prezzi;
-        if (prezzi.Open(QStringLiteral("SELECT * FROM PREZZI WHERE CODINTERNO = ?"), 1,
-                        {QStringLiteral("MDP")}) &&
-            prezzi.HasRow())
-            costoOra = CurrencyToDouble(prezzi.GetCurrency(4));
-    }
-    o_.PortataDaBatteriaTest = run_.m_bPortataDaBatteria;
-
-    // The passes: a row id gives one, a first offer id alone that offer,
-    // first and last one range, a last one alone the range from the first
-    // offer, none of them every offer in turn.
-    const bool intervallo = run_.m_nIdOffertaA >= 1;
-    for (size_t passo = 0; passo < offerte.size(); ++passo) {
-        int idOfferta = (passo == 0 && run_.m_nIdOffertaDa != 0) ? run_.m_nIdOffertaDa : offerte[passo];
-        bool altro = false;
-        std::vector<RigaOffertaTest> righe;
-        if (run_.m_nIdRigaOfferta != 0) {
-            righe = leggiRighe(cmdOfferte, QStringLiteral("IDOFFERRIGHE = ?"), {run_.m_nIdRigaOfferta});
-        } else if (!intervallo) {
-            righe = leggiRighe(cmdOfferte, QStringLiteral("IDOffer = ?"), {idOfferta});
-            altro = run_.m_nIdOffertaDa == 0;
-        } else {
-            righe = leggiRighe(cmdOfferte, QStringLiteral("IDOffer >= ? AND IDOffer <= ?"),
-                               {idOfferta, run_.m_nIdOffertaA});
-        }
-        for (const RigaOffertaTest& riga : righe) {
-            std::optional<short> serie = riga.serie, tipoPannello = riga.tipoPannello;
-            const int idRiga = riga.id;
-            std::vector<MacchinaTest> macchine;
-            if (run_.m_bTutteGrandezze) {
-                macchine = leggiMacchine(serie.value_or(o_.Serie), false);
-                if (macchine.empty()) continue;
-            } else {
-                if (intervallo) {
-                    idOfferta = riga.idOfferta;
-                    if (riga.idOfferta > run_.m_nIdOffertaA) continue;
-                }
-                macchine.push_back({});
-            }
-            // The offer the row is loaded under.
-            run_.MostraProgresso(idOfferta, idRiga);
-            bool primo = true;
-            for (const MacchinaTest& m : macchine) {
-                double s = run_.m_dVelMin;
-                if (primo) {
-                    o_.InitMacchina(false);
-                    o_.ModoTemplate = true;
-                    o_.DatabaseTest = true;
-                    if (!o_.LoadOfferta(idOfferta, idRiga, true)) {
-                        annulla();
-                        avviso(testo(kTestoCaricamento, "Errore nel caricamento dell'offerta"));
-                        return 0;
-                    }
-                    if (!run_.m_bTutteGrandezze) {
-                        serie = o_.Serie;
-                        tipoPannello = o_.SpessorePannelli;
-                    }
-                    o_.DatabaseTest = false;
-                    o_.ModoTemplate = false;
-                    o_.RigheOfferta.clear();
-                    o_.NuovaOfferta = true;
-                }
-                int idMacchina, portata, portataRipresa, numero;
-                QString sigla;
-                short altezza, base, p1, p2;
-                if (run_.m_bTutteGrandezze) {
-                    idMacchina = m.id;
-                    sigla = m.sigla;
-                    altezza = m.altezza;
-                    base = m.base;
-                    numero = m.numero;
-                    p1 = m.h1;
-                    p2 = m.b1;
-                    portata = portataPassaggio(s, p2, p1);
-                    portataRipresa = 0;
-                } else {
-                    idMacchina = riga.idMacchina;
-                    sigla = riga.sigla;
-                    altezza = riga.altezza;
-                    base = riga.base;
-                    numero = o_.NumeroMacchina;
-                    p1 = riga.alt1;
-                    p2 = riga.base1;
-                    portata = riga.portata;
-                    portataRipresa = riga.portataRipresa;
-                    o_.Portatarip = portataRipresa;
-                }
-                o_.Verticale = riga.verticale;
-                o_.ResetPrezzo();
-                o_.IDMacchina = idMacchina;
-                if (tipoPannello) o_.SpessorePannelli = *tipoPannello;
-                if (serie) o_.Serie = *serie;
-                o_.DatabaseTest = true;
-                o_.ModoTemplate = true;
-                o_.IDOffer = idOfferta;
-                o_.IDOfferRighe = idRiga;
-                auto flussi = [&](double v) {
-                    int q = portata;
-                    if (run_.m_bPortataDaBatteria) {
-                        q = portataPassaggio(v, p2, p1);
-                        o_.SetPortata(q, 99);
-                        o_.SetPortata(q, -1);
-                    } else {
-                        o_.SetPortata(portata, 99);
-                        o_.SetPortata(portataRipresa, -1);
-                    }
-                    Grandezza(sigla, v, altezza, base, numero, p1, p2);
-                    return q;
-                };
-                flussi(s);
-                if (idMacchina != 1 && run_.m_bTutteGrandezze) {
-                    if (primo && !amb_.CaricaSezioni(o_, cmdOfferte)) {
-                        annulla();
-                        avviso(testo(kTestoCaricamento, "Errore nel caricamento dell'offerta"));
-                        return 0;
-                    }
-                    amb_.Suggerimento(o_, 3, -1);
-                    o_.SetMacchina(idMacchina, 99, 99);
-                    amb_.Suggerimento(o_, 4, 2);
-                    o_.CalcLunghezzaMacchina();
-                    o_.CalcAltezzaMacchina();
-                } else if (!amb_.CaricaSezioni(o_, cmdOfferte)) {
-                    annulla();
-                    avviso(testo(kTestoCaricamento, "Errore nel caricamento dell'offerta"));
-                    return 0;
-                }
-                primo = false;
-                if (tipoPannello) o_.SpessorePannelli = *tipoPannello;
-                if (serie) o_.Serie = *serie;
-                for (int v = 0; v < run_.NumeroVelocita(); ++v) {
-                    s = run_.Velocita(v);
-                    const int q = flussi(s);
-                    if (run_.m_bPortataDaBatteria) o_.Portata = q;
-                    o_.ModoTemplate = false;
-                    Ricalcola(run_.m_bPortataDaBatteria ? 1 : 0);
-                    amb_.DocumentoNonModificato(o_);
-                    CartelleOfferta();
-                    Documenti(true);
-                    if (run_.m_bSalvaTest && !Scrivi(risultati, idOfferta, idRiga, idMacchina, costoOra)) {
-                        annulla();
-                        avviso(testo(kTestoScrittura,
-                                     "The test results cannot be stored. The test was not saved."));
-                        return 0;
-                    }
-                }
-            }
-        }
-        if (!altro) break;
-    }
-    if (inTransazione && !cmdRisultati.Commit()) {
+        return 1;
+    } catch (const std::exception& e) {
+        qWarning("Test run stopped by an error: %s", e.what());
         annulla();
-        avviso(testo(kTestoScrittura, "The test results cannot be stored. The test was not saved."));
         return 0;
     }
-    return 1;
 }
 
 } // namespace
@@ -587,8 +598,8 @@ void ContestoTestRun::LeggiProfilo(const Profile& profile) {
     const QString opzioni = QStringLiteral("Options");
     stopSerie = profile.GetProfileInt(opzioni, QStringLiteral("TestStopSerie"), 1);
     stopMacchina = profile.GetProfileInt(opzioni, QStringLiteral("TestStopMacchina"), 16);
-    stampantePdf = profile.GetProfileString(opzioni, QStringLiteral("TestPdfPrinter"),
-                                            QStringLiteral("MORVA PDF PRINTER 400"));
+    stampantePdf = profile.GetProfileString(opzioni, QStringLiteral("TestPdfPrinter"), thePdfPrinterName);
+    if (stampantePdf.compare(thePdfPrinterName, Qt::CaseInsensitive) == 0) stampantePdf = thePdfPrinterName;
 }
 
 QString NomePdfDettaglioTest(const QString& utente, int posMacchina, int idOfferta, int idRiga, int portata) {

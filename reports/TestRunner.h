@@ -10,11 +10,15 @@
 // results database: the first write that fails stops the run, rolls it
 // back, removes the new test row and says so, and the run record then
 // names no new test (-1).
+// An error raised by the calculation ends it the same way, unsaid.
 //
 // Profile values read (section Options): "TestStopSerie" and
 // "TestStopMacchina" (default 1 and 16), the series and machine id after
 // which the current-unit run over every size stops; "TestPdfPrinter"
-// (default "MORVA PDF PRINTER 400"), the printer the offer PDF is printed on.
+// (default the program's PDF printer, "MORVA PDF PRINTER 400"), the printer
+// the offer PDF is printed on; printer names are matched without regard to
+// case, so that value names the program's PDF printer however it is written.
+#include "platform/gdi/Printing.h"
 #include "reports/TestRun.h"
 
 #include <QString>
@@ -75,7 +79,7 @@ struct ContestoTestRun {
     std::array<QString, 9> versioniDll;
     // The profile values above; the defaults stand when no profile is given.
     int stopSerie = 1, stopMacchina = 16;
-    QString stampantePdf = QStringLiteral("MORVA PDF PRINTER 400");
+    QString stampantePdf = thePdfPrinterName;
     IAmbienteTest* ambiente = nullptr; // null: without views
 
     void LeggiProfilo(const Profile& profile);

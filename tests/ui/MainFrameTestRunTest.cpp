@@ -2,6 +2,8 @@
 // enabling rule, the export message, the run message on scratch copies of
 // the staged test databases and the section pane's repaint.
 #include "app/ZanApp.h"
+#include "foundation/util/Numbers.h"
+#include "offer/Offer.h"
 #include "platform/db/Database.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/MessageBus.h"
@@ -104,6 +106,93 @@ TEST_F(FrameTestRun, RunMessageStoresTheTestOffers) {
     EXPECT_EQ(st.toInt(3), 4);
     EXPECT_FALSE(offer().DatabaseTest);
     EXPECT_FALSE(offer().ModoTemplate);
+}
+
+// Message 1117: a unit of a test offers database loaded for inspection and
+// priced; the program's test offers and the unit's flags given back after.
+TEST_F(FrameTestRun, OpenTestDatabaseLoadsTheChosenUnit) {
+    struct Dialogo : IDialogoTest {
+        int progetto = 0, uta = 0;
+        QString cartella;
+        int IdProgetto() const override { return progetto; }
+        int IdUta() const override { return uta; }
+        QString PercorsoTest() const override { return cartella; }
+        void SetTestoProgresso(const QString&) override {}
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("offertetest.mdb"));
+    ASSERT_TRUE(QFile::copy(zantest::stage(QStringLiteral("archivi/TEST/offertetest.mdb")), file));
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    struct Caso {
+        const char* nome;
+        bool cartellaGiusta;
+        int riga;
+        LResult esito;
+        const char* messaggio; // null: nothing said
+    };
+    const Caso casi[] = {
+        {"no test offers database", false, 1001, 0, "Unable to open OFFERTE TEST MDB"},
+        {"a unit row that is not there", true, 9999, -1, "Can't open selected template"},
+        {"a unit row", true, 1001, -1, nullptr},
+    };
+    offer().TestMode = true;
+    // The program's test offers, which the frame gives the unit first.
+    CDBCmdBase* const prima = &program.app->m_dbOfferteTest;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        program.messages->clear();
+        Dialogo dlg;
+        dlg.progetto = 101;
+        dlg.uta = c.riga;
+        dlg.cartella = c.cartellaGiusta ? dir.path() : QDir(dir.path()).filePath(QStringLiteral("none"));
+        EXPECT_EQ(messageBus().send(msg::OpenTestDatabase, 0, LParam(&dlg)), c.esito);
+        if (c.messaggio)
+            EXPECT_TRUE(said().contains(QLatin1String(c.messaggio))) << said().toStdString();
+        else
+            EXPECT_TRUE(said().isEmpty()) << said().toStdString();
+        if (!c.messaggio) {
+            EXPECT_EQ(offer().IDOffer, 101);
+            EXPECT_EQ(offer().IDOfferRighe, 1001);
+            EXPECT_GT(offer().GetNumSezioni(), 0);
+            EXPECT_GT(CurrencyToDouble(offer().PREZZO_LISTINO), 0);
+        }
+        EXPECT_FALSE(offer().DatabaseTest);
+        EXPECT_FALSE(offer().ModoTemplate);
+        EXPECT_EQ(offer().ConnessioneTest(), prima);
+    }
+}
+
+// The offer and price-detail PDFs of a pass are printed on the program's PDF
+// printer into the offer's test folder, named for the unit row and its flow,
+// without a word: the run is unattended.
+TEST_F(FrameTestRun, RunMessagePrintsTheOfferPdfIntoTheTestFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QDir d(dir.path());
+    ASSERT_TRUE(d.mkpath(QStringLiteral("TEST")));
+    const QString risultati = d.filePath(QStringLiteral("risultati.mdb"));
+    for (const auto& [da, a] :
+         {std::pair{"archivi/testDB.mdb", risultati},
+          std::pair{"archivi/TEST/offertetest.mdb", d.filePath(QStringLiteral("TEST/offertetest.mdb"))}}) {
+        ASSERT_TRUE(QFile::copy(zantest::stage(QLatin1String(da)), a));
+        QFile::setPermissions(a, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    ASSERT_TRUE(
+        profile().WriteProfileString(QStringLiteral("Path"), QLatin1String(kChiaveDatabaseTest), risultati));
+    offer().TestMode = true;
+    program.messages->clear();
+    infoTestRun run;
+    run.m_bCreaPdfOfferta = run.m_bCreaPdfDettaglio = true;
+    run.m_nIdRigaOfferta = 1001;
+    run.m_strPathTest = d.filePath(QStringLiteral("TEST"));
+    EXPECT_EQ(messageBus().send(msg::RunTest, 0, LParam(&run)), 1) << said().toStdString();
+    EXPECT_TRUE(said().isEmpty()) << said().toStdString();
+    const QDir pdf(QDir(program.app->m_strDocPath).filePath(QStringLiteral("TEST/CL1/OFFERID101/PDF")));
+    for (const char* nome : {"*OFFER101-1001-*.PDF", "*DettaglioPrezzi101-1001-*.PDF"}) {
+        const QStringList fatti = pdf.entryList({QLatin1String(nome)}, QDir::Files);
+        EXPECT_EQ(fatti.size(), 1) << nome << " in " << pdf.path().toStdString();
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
+#include "reports/ReportDriver.h"
 #include "reports/TestRun.h"
 #include "reports/TestRunner.h"
 #include "reports/views/DlgAutoTestCommon.h"
@@ -61,9 +62,17 @@ public:
         if (m_frame.m_pDoc) m_frame.m_pDoc->SetModifiedFlag(false);
     }
     bool SalvaDisegno(COffer&) override { return m_frame.SaveProductionDrawing(888); }
-    bool StampaOfferta(COffer&, const QString& stampante) override {
+    // The offer print of the frame (mode 0) through the report driver, which
+    // files it into the unit's test output folder; the run is unattended, so
+    // the PDF is neither announced nor opened.
+    bool StampaOfferta(COffer& o, const QString& stampante) override {
         m_frame.m_nPrintMode = 2;
-        return m_frame.PrintOffer(0, stampante);
+        if (o.SalvaFileDwg || o.StampaTavolaCad) m_frame.SaveProductionDrawing(0);
+        if (m_frame.m_pDoc) m_frame.m_pDoc->UpdateAllViews(nullptr, 9);
+        ReportJob job;
+        job.printerName = stampante;
+        job.modo = 0;
+        return CReportDriver::Print(o, job, nullptr, ReportSettings::FromProfile(&m_frame.profile()));
     }
     bool SalvaDettaglioPrezzi(COffer& o) override {
         m_frame.m_nPrintMode = 1;

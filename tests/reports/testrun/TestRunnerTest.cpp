@@ -14,6 +14,7 @@
 #include "offer/Offer.h"
 #include "offer/OfferSettings.h"
 #include "platform/db/Database.h"
+#include "platform/gdi/Printing.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 #include "tests/casing/StagedLine.h"
@@ -27,6 +28,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 using namespace zan;
 using namespace zantest;
@@ -244,6 +246,35 @@ TEST_F(TestRunner, AFailedWriteLeavesNoTestBehind) {
     EXPECT_EQ(offerta_->ConnessioneTest(), nullptr);
 }
 
+// An error raised by the calculation in the middle of the run ends it as a
+// failed write does: 0, nothing of the run kept, the unit given back.
+TEST_F(TestRunner, AnErrorRaisedLeavesNoTestBehind) {
+    struct Ambiente : CAmbienteTestSenzaViste {
+        int passi = 0;
+        void AggiornaProprieta(COffer&) override {
+            if (++passi == 2) throw std::runtime_error("calculation error");
+        }
+    };
+    Ambiente ambiente;
+    contesto_.ambiente = &ambiente;
+    const QString test = Valore(QStringLiteral("SELECT COUNT(*) FROM [TEST MAIN]"));
+    const QString righe = Valore(QStringLiteral("SELECT COUNT(*) FROM [TEST ROWS]"));
+    run_.m_bSalvaTest = run_.m_bPortataDaBatteria = true;
+    run_.m_dVelMin = 2.0;
+    run_.m_dVelMax = 2.5;
+    int esito = -1;
+    EXPECT_NO_THROW(esito = Esegui());
+    EXPECT_EQ(esito, 0);
+    EXPECT_EQ(ambiente.passi, 2);
+    EXPECT_EQ(run_.m_nIdTest, -1);
+    EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM [TEST MAIN]")), test);
+    EXPECT_EQ(Valore(QStringLiteral("SELECT COUNT(*) FROM [TEST ROWS]")), righe);
+    EXPECT_EQ(offerta_->ConnessioneTest(), nullptr);
+    EXPECT_FALSE(offerta_->DatabaseTest);
+    EXPECT_FALSE(offerta_->ModoTemplate);
+    EXPECT_FALSE(offerta_->PortataDaBatteriaTest);
+}
+
 TEST_F(TestRunner, MissingDatabasesAndNoOffersAreSaid) {
     struct Caso {
         const char* nome;
@@ -292,6 +323,68 @@ TEST_F(TestRunner, MissingDatabasesAndNoOffersAreSaid) {
     }
 }
 
+// The run's messages are the program's own texts in Italian too: the ones
+// that are English there stay English.
+TEST_F(TestRunner, MessagesInItalian) {
+    ::theTextTable.Close();
+    ASSERT_TRUE(::theTextTable.Open(QStringLiteral("Italiano"), 0));
+    const std::pair<qint32, const char*> testi[] = {
+        {53100, "PDF printer not active. Operation aborted"},
+        {53101, "Unable to open OFFERTE TEST MDB"},
+        {53102, "Nessuna offerta salvata per effettuare il test. Operazione annullata"},
+        {53103, "Errore in salvataggio nuovo test."},
+        {53104, "Errore nel caricamento dell'offerta"},
+        {53106, "Can't open selected template"},
+    };
+    for (const auto& [id, testo] : testi)
+        EXPECT_EQ(::theTextTable.TextOr(id, QString()).toStdString(), testo) << id;
+}
+
+// The current offer's documents: nothing for a unit without sections, a
+// message without the PDF printer, else the offer's test folders made and
+// the documents made on the test database.
+TEST_F(TestRunner, CurrentOfferRunNeedsSectionsAndThePdfPrinter) {
+    struct Ambiente : CAmbienteTestSenzaViste {
+        bool pronta = true;
+        QList<bool> documenti; // the test-database flag at each call
+        bool StampantePdfPronta() const override { return pronta; }
+        bool DocumentiOffertaCorrente(COffer& o) override {
+            documenti << o.DatabaseTest;
+            return true;
+        }
+    };
+    Ambiente ambiente;
+    contesto_.ambiente = &ambiente;
+    const QString cartella = contesto_.cartellaDocumenti + QStringLiteral("/TEST/CL1/OFFERID101/");
+    run_.m_bStampaDocOfferta = true;
+    offerta_->InitMacchina(true);
+    EXPECT_EQ(EseguiTest(contesto_, run_), 0);
+    EXPECT_TRUE(note_->texts().isEmpty()) << note_->texts().join(u'\n').toStdString();
+    EXPECT_TRUE(ambiente.documenti.isEmpty());
+    EXPECT_TRUE(QFileInfo(contesto_.cartellaDocumenti + QStringLiteral("/TEST/CL1")).isDir());
+
+    // A unit of the test offers, loaded by a run.
+    infoTestRun carica;
+    carica.m_strPathTest = cartellaTest_;
+    carica.m_nIdRigaOfferta = 1001;
+    ASSERT_EQ(EseguiTestDatabase(contesto_, carica), 1);
+    ASSERT_GT(offerta_->GetNumSezioni(), 0);
+    ambiente.pronta = false;
+    EXPECT_EQ(EseguiTest(contesto_, run_), 0);
+    ASSERT_EQ(note_->texts().size(), 1);
+    EXPECT_EQ(note_->texts().front(), QStringLiteral("PDF printer not active. Operation aborted"));
+    EXPECT_TRUE(ambiente.documenti.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(cartella + QStringLiteral("PDF")));
+
+    ambiente.pronta = true;
+    EXPECT_EQ(EseguiTest(contesto_, run_), 0);
+    EXPECT_EQ(ambiente.documenti, QList<bool>{true});
+    for (const char* sotto : {"DWG", "PDF"})
+        EXPECT_TRUE(QFileInfo(cartella + QLatin1String(sotto)).isDir()) << sotto;
+    EXPECT_EQ(offerta_->CartellaOutputTest, cartella);
+    EXPECT_FALSE(offerta_->DatabaseTest);
+}
+
 // The current unit in every size: the machines in number order, stopping
 // after the series and machine the profile names.
 TEST_F(TestRunner, CurrentUnitRunStopsAfterTheNamedMachine) {
@@ -312,9 +405,15 @@ TEST_F(TestRunner, CurrentUnitRunStopsAfterTheNamedMachine) {
         if (c.stop != 16) {
             ASSERT_TRUE(profile.WriteProfileString(
                 QStringLiteral("Options"), QStringLiteral("TestStopMacchina"), QString::number(c.stop)));
+            // The PDF printer named as the program's texts write it.
+            ASSERT_TRUE(profile.WriteProfileString(QStringLiteral("Options"),
+                                                   QStringLiteral("TestPdfPrinter"),
+                                                   QStringLiteral("MORVA PDF PRINTER 400")));
         }
         contesto_.LeggiProfilo(profile);
-        EXPECT_EQ(contesto_.stampantePdf, QStringLiteral("MORVA PDF PRINTER 400"));
+        // By default and by that name: the program's PDF printer, which prints.
+        EXPECT_EQ(contesto_.stampantePdf, thePdfPrinterName);
+        EXPECT_TRUE(PrinterExists(contesto_.stampantePdf));
         Ambiente ambiente;
         contesto_.ambiente = &ambiente;
         offerta_->InitMacchina(true);
