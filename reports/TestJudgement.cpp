@@ -282,6 +282,9 @@ CGiudizioTest::EsitoRun CGiudizioTest::DopoRun(const infoTestRun& info, int idVa
     if (info.m_bMacchinaCorrente || info.m_bStampaDocOfferta) return e;
     e.idValido = info.m_nIdTestValido;
     e.chiudi = opzioni.chiudiDopoRun;
+    // A run that was to store a test and stored none failed (it said why):
+    // nothing to call positive.
+    if (info.m_bSalvaTest && e.idTest == -1) return e;
     e.giudicato = true;
     if (e.idValido == -1) {
         // Verification off, or no valid test: positive without comparison.

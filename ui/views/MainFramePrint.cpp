@@ -317,6 +317,7 @@ bool CMainFrame::PrintOffer(int mode, const QString& printer) {
 
     auto view = std::make_unique<CPrnGridView>(ReportSettings::FromProfile(&profile()));
     view->SetOffer(o);
+    view->m_printJob.testOutputFolder = o->CartellaOutputTest;
     o->RighePrezzo.clear();
     o->IndiceRigaPrezzo = -1;
     view->OnInitialUpdate();
@@ -424,6 +425,8 @@ bool CMainFrame::PrintAll(bool preview) {
 
     auto view = std::make_unique<CPrnGridView>(ReportSettings::FromProfile(&profile()));
     view->SetOffer(o);
+    // A test unit's documents go into its test folder.
+    view->m_printJob.testOutputFolder = o->CartellaOutputTest;
     view->m_printJob.wholeOffer = true;
     bool completa = true;
     bool riprezzare = false; // the loaded unit was priced with the print's discount

@@ -256,6 +256,14 @@ TEST_F(Giudizio, VerificationOffIsPositiveWithoutComparison) {
     EXPECT_EQ(db_.rows(QStringLiteral("SELECT RESULT FROM [TEST MAIN] WHERE IDTEST = %1").arg(t_)),
               QStringLiteral("1"));
     EXPECT_EQ(db_.rows(QStringLiteral("SELECT COUNT(*) FROM [LOG F9]")), QStringLiteral("0"));
+    // A run that was to store a test and stored none (it failed) is not
+    // called positive.
+    g_.SetEtichetta(QString());
+    infoTestRun fallito = info;
+    fallito.m_bSalvaTest = true;
+    fallito.m_nIdTest = -1;
+    EXPECT_FALSE(g_.DopoRun(fallito, -1, {true, false}, 1, QDate(2026, 12, 31)).giudicato);
+    EXPECT_TRUE(g_.Etichetta().isEmpty());
     // The current machine's run is not judged.
     info.m_bMacchinaCorrente = true;
     EXPECT_FALSE(g_.DopoRun(info, -1, {}, 1, QDate(2026, 12, 31)).giudicato);
