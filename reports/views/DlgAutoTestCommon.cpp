@@ -407,13 +407,14 @@ void CDlgAutoTestCommon::MostraLista(ListaTest lista) {
                 break;
             }
     {
-        // Every column of both lists in view (the dialog grows to hold them):
-        // the valid test's figures and the previous tests' IDTEST alike.
+        // The previous tests' columns all in view, IDTEST too; the valid
+        // test's list as far as its figures (to the unit rows) on a screen
+        // of 1366 or more, with the rest a scroll away.
         int larghezza = 2 * grid->frameWidth() + grid->verticalHeader()->sizeHint().width() +
                         grid->verticalScrollBar()->sizeHint().width();
         for (int c = 0; c < grid->columnCount(); ++c)
             larghezza += grid->columnWidth(c);
-        grid->setMinimumWidth(larghezza);
+        grid->setMinimumWidth(lista == ListaTest::Precedenti ? larghezza : std::min(larghezza, 720));
     }
 }
 
