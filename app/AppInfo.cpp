@@ -181,6 +181,17 @@ bool LoadStartup(const QString& programFolder, const QStringList& args, StartupI
     return true;
 }
 
+QString FolderOf(const StartupInfo& info, const QString& key) {
+    for (const ResolvedFolder& f : info.folders)
+        if (f.key.compare(key, Qt::CaseInsensitive) == 0) return f.path;
+    return {};
+}
+
+bool CopiaScrivibile(const QString& da, const QString& a) {
+    QFile::remove(a);
+    return QFile::copy(da, a) && QFile::setPermissions(a, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 void PrintStartupInfo(const StartupInfo& info, QTextStream& out) {
     auto row = [&out](const QString& label, const QString& value) {
         out << "  " << label.leftJustified(20) << ' ' << value << '\n';

@@ -51,6 +51,13 @@ struct StartupInfo {
 bool LoadStartup(const QString& programFolder, const QStringList& args, StartupInfo& info, QString& errorText,
                  QString* detail = nullptr, std::shared_ptr<Profile> held = {});
 
+// The resolved folder of a profile key (compared without case); empty when
+// start-up resolved none.
+QString FolderOf(const StartupInfo& info, const QString& key);
+// Copies a shipped file to `a` (replacing it) and makes the copy writable:
+// the headless run works on copies of the shipped databases.
+bool CopiaScrivibile(const QString& da, const QString& a);
+
 // Writes what was loaded, for people: names, product line, versions,
 // folders. Customer codes, accounts and the pass phrase are never written.
 void PrintStartupInfo(const StartupInfo& info, QTextStream& out);

@@ -43,12 +43,6 @@ namespace zan {
 
 namespace {
 
-QString folderPath(const StartupInfo& info, const QString& key) {
-    for (const ResolvedFolder& f : info.folders)
-        if (f.key.compare(key, Qt::CaseInsensitive) == 0) return f.path;
-    return {};
-}
-
 struct Step {
     CDataSource* ds;
     bool inOffersFolder;
@@ -58,8 +52,8 @@ struct Step {
 } // namespace
 
 bool OpenApplicationDatabases(const StartupInfo& info, QString& errorText) {
-    const QString archive = folderPath(info, QStringLiteral("SharedMDBPathNew"));
-    const QString offers = folderPath(info, QStringLiteral("SharedMDBPathOff"));
+    const QString archive = FolderOf(info, QStringLiteral("SharedMDBPathNew"));
+    const QString offers = FolderOf(info, QStringLiteral("SharedMDBPathOff"));
     const int usoInterno = info.profile ? info.profile->GetProfileInt(QStringLiteral("Options"),
                                                                       QStringLiteral("Uso interno"), 0)
                                         : 0;
@@ -156,8 +150,8 @@ void PrintDesignConditions(COffer& offer, QTextStream& out) {
 // transfer file and imported into an empty copy of the offers database, in
 // a temporary folder: the rows of each table on both sides.
 void PrintTransferRoundTrip(const StartupInfo& info, QTextStream& out) {
-    const QString archive = folderPath(info, QStringLiteral("SharedMDBPathNew"));
-    const QString offers = folderPath(info, QStringLiteral("SharedMDBPathOff"));
+    const QString archive = FolderOf(info, QStringLiteral("SharedMDBPathNew"));
+    const QString offers = FolderOf(info, QStringLiteral("SharedMDBPathOff"));
     QTemporaryDir dir;
     db::Database demo;
     if (!dir.isValid() || !demo.open(QDir(archive).filePath(QStringLiteral("offerteDemo.mdb")))) {
@@ -371,10 +365,10 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
         }
     // The sections load their pictures from the drawings folder as they are made.
     theCartellaDisegni() =
-        QDir(folderPath(info, QStringLiteral("DisegniPath"))).absolutePath() + QLatin1Char('/');
+        QDir(FolderOf(info, QStringLiteral("DisegniPath"))).absolutePath() + QLatin1Char('/');
     // ... and their data-sheet layouts from the report folder.
     theCartellaReport() =
-        QDir(folderPath(info, QStringLiteral("ReportPath"))).absolutePath() + QLatin1Char('/');
+        QDir(FolderOf(info, QStringLiteral("ReportPath"))).absolutePath() + QLatin1Char('/');
     COffer offer(info.profile ? std::make_shared<CImpostazioniProfilo>(info.profile) : nullptr);
     offer.TestMode = true; // headless: the price job shows no message boxes
     if (!BuildDemoUnit(offer, 1, 7, &why)) {

@@ -20,32 +20,16 @@
 
 namespace zan {
 
-namespace {
-
-QString folderOf(const StartupInfo& info, const QString& key) {
-    for (const ResolvedFolder& f : info.folders)
-        if (f.key.compare(key, Qt::CaseInsensitive) == 0) return f.path;
-    return {};
-}
-
-// Copies the shipped database into the demo folder, writable.
-bool copia(const QString& da, const QString& a) {
-    QFile::remove(a);
-    return QFile::copy(da, a) && QFile::setPermissions(a, QFile::ReadOwner | QFile::WriteOwner);
-}
-
-} // namespace
-
 void PrintDistintaBaseDemo(const StartupInfo& info, const QString& cartella, QTextStream& out) {
     out << "Bill of materials and ERP exchange\n";
-    const QString archivi = folderOf(info, QStringLiteral("SharedMDBPathNew"));
+    const QString archivi = FolderOf(info, QStringLiteral("SharedMDBPathNew"));
     const QString erp = QDir(cartella).filePath(QStringLiteral("erp"));
     const QString scambio = QDir(cartella).filePath(QStringLiteral("SAP")) + u'/';
     if (archivi.isEmpty() || !QDir().mkpath(erp) || !QDir().mkpath(scambio) ||
-        !copia(QDir(archivi).filePath(QLatin1String(kFileDistinte)),
-               QDir(erp).filePath(QLatin1String(kFileDistinte))) ||
-        !copia(QDir(archivi).filePath(QLatin1String(kFileGestionaleSAP)),
-               QDir(erp).filePath(QLatin1String(kFileGestionaleSAP)))) {
+        !CopiaScrivibile(QDir(archivi).filePath(QLatin1String(kFileDistinte)),
+                         QDir(erp).filePath(QLatin1String(kFileDistinte))) ||
+        !CopiaScrivibile(QDir(archivi).filePath(QLatin1String(kFileGestionaleSAP)),
+                         QDir(erp).filePath(QLatin1String(kFileGestionaleSAP)))) {
         out << "  the ERP databases cannot be copied into " << erp << "\n";
         return;
     }

@@ -26,18 +26,6 @@ namespace zan {
 
 namespace {
 
-QString folderOf(const StartupInfo& info, const QString& key) {
-    for (const ResolvedFolder& f : info.folders)
-        if (f.key.compare(key, Qt::CaseInsensitive) == 0) return f.path;
-    return {};
-}
-
-// Copies a shipped database into the demo folder, writable.
-bool copia(const QString& da, const QString& a) {
-    QFile::remove(a);
-    return QFile::copy(da, a) && QFile::setPermissions(a, QFile::ReadOwner | QFile::WriteOwner);
-}
-
 // The price list of the runs: the program's own until `prezzi` names a copy.
 struct ListinoDemo {
     ~ListinoDemo() { CPrezzi::SetDatabases(std::nullopt, std::nullopt); }
@@ -47,7 +35,7 @@ struct ListinoDemo {
 
 void PrintTestRegressioneDemo(const StartupInfo& info, const QString& cartella, QTextStream& out) {
     out << "Offer regression test\n";
-    const QString archivi = folderOf(info, QStringLiteral("SharedMDBPathNew"));
+    const QString archivi = FolderOf(info, QStringLiteral("SharedMDBPathNew"));
     const QDir test(QDir(cartella).filePath(QStringLiteral("test")));
     const QString offerte = test.filePath(QStringLiteral("offerte"));
     const QString documenti = test.filePath(QStringLiteral("docs")) + u'/';
@@ -59,10 +47,10 @@ void PrintTestRegressioneDemo(const StartupInfo& info, const QString& cartella, 
     QDir(archivio).removeRecursively();
     if (archivi.isEmpty() || !QDir().mkpath(offerte) || !QDir().mkpath(documenti) ||
         !QDir().mkpath(archivio) ||
-        !copia(QDir(archivi).filePath(QLatin1String(kNomeDatabaseTest)), risultati) ||
-        !copia(QDir(archivi).filePath(QStringLiteral("TEST/") + QLatin1String(kNomeOfferteTest)),
-               QDir(offerte).filePath(QLatin1String(kNomeOfferteTest))) ||
-        !copia(QDir(archivi).filePath(QStringLiteral("prezzi.mdb")), prezzi)) {
+        !CopiaScrivibile(QDir(archivi).filePath(QLatin1String(kNomeDatabaseTest)), risultati) ||
+        !CopiaScrivibile(QDir(archivi).filePath(QStringLiteral("TEST/") + QLatin1String(kNomeOfferteTest)),
+                         QDir(offerte).filePath(QLatin1String(kNomeOfferteTest))) ||
+        !CopiaScrivibile(QDir(archivi).filePath(QStringLiteral("prezzi.mdb")), prezzi)) {
         out << "  the test databases cannot be copied into " << test.path() << "\n";
         return;
     }
