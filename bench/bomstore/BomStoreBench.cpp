@@ -3,6 +3,7 @@
 // groups; target below 200 ms), and exporting 50 stored bills to the ERP
 // file (target below 200 ms), of that size and of a small unit. The databases are copies of the staged ones
 // in a temporary folder.
+#include "bench/support/BenchMain.h"
 #include "bench/support/BenchPaths.h"
 #include "foundation/db/DBCmd.h"
 #include "offer/Offer.h"
@@ -155,9 +156,5 @@ BENCHMARK(BM_ExportDistinteSAP50)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMill
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zanbench::EseguiBenchmark<QCoreApplication>(argc, argv);
 }

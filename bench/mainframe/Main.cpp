@@ -1,13 +1,9 @@
 // The main window's benchmarks run offscreen in one application object.
+#include "bench/support/BenchMain.h"
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zanbench::EseguiBenchmark<QApplication>(argc, argv);
 }

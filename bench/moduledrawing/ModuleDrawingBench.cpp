@@ -4,6 +4,7 @@
 // the records alone, asked of every section of the modules the unit split
 // once, and the whole build, split included.
 #include "bench/support/BenchDatabases.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/BenchPaths.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "offer/DemoUnit.h"
@@ -91,10 +92,5 @@ BENCHMARK(BM_SplitAndModuleRecords12Sections)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zanbench::EseguiBenchmark<QGuiApplication>(argc, argv);
 }

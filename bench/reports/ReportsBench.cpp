@@ -5,6 +5,7 @@
 // whose time a row stays the same when the build is linear in its rows.
 // Target: below 0.5 s for the PDF of 20 units.
 #include "bench/support/BenchDatabases.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/BenchPaths.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "foundation/text/Language.h"
@@ -189,10 +190,5 @@ BENCHMARK(BM_PrintPdfOfA20UnitGrid)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zanbench::EseguiBenchmark<QGuiApplication>(argc, argv);
 }

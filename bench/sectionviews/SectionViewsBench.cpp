@@ -3,6 +3,7 @@
 // sub-sections), each with its option grid, and the cooling coil's tab view
 // with its coil page and check page, and the recovery coil pair's page.
 #include "bench/support/BenchDatabases.h"
+#include "bench/support/BenchMain.h"
 #include "offer/Offer.h"
 #include "sections/coils/BatteriaRecuperoSect.h"
 #include "sections/coils/BatteriaSect.h"
@@ -124,10 +125,5 @@ BENCHMARK(BM_RecoveryPairView)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zanbench::EseguiBenchmark<QApplication>(argc, argv);
 }

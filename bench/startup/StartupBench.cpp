@@ -4,6 +4,7 @@
 // program folder with private configuration, data and home folders.
 #include "app/ZanApp.h"
 #include "app/views/StartupDialogs.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/BenchPaths.h"
 #include "platform/ui/Notifier.h"
 
@@ -45,10 +46,5 @@ BENCHMARK(BM_StartupToReady)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zanbench::EseguiBenchmark<QApplication>(argc, argv);
 }

@@ -3,6 +3,7 @@
 // by a section, on the demo catalogue built from data/db/ in a temporary
 // folder and the staged pictures and texts.
 #include "bench/support/BenchDatabases.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/BenchPaths.h"
 #include "foundation/grid/CoreGrid.h"
 #include "foundation/text/Language.h"
@@ -95,10 +96,5 @@ BENCHMARK(BM_FillDataSheet100Rows)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zanbench::EseguiBenchmark<QGuiApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // difference map over two tests of 1,000 machines each, one in ten of them
 // differing (target below 50 ms). The results database is a copy of the
 // staged one in a temporary folder.
+#include "bench/support/BenchMain.h"
 #include "bench/support/BenchPaths.h"
 #include "foundation/db/DBCmd.h"
 #include "foundation/db/DataSource.h"
@@ -91,9 +92,5 @@ BENCHMARK(BM_GiudizioMilleMacchine)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zanbench::EseguiBenchmark<QCoreApplication>(argc, argv);
 }

@@ -5,6 +5,7 @@
 // below 6 s; without views the offer PDF has no report view to print, so
 // the price-detail PDFs are what is written).
 #include "bench/support/BenchDatabases.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/BenchPaths.h"
 #include "foundation/config/BrandConfiguration.h"
 #include "offer/Offer.h"
@@ -113,11 +114,5 @@ BENCHMARK(BM_DatabaseRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterat
 } // namespace
 
 int main(int argc, char** argv) {
-    // The PDFs are painted: a GUI application, offscreen without a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zanbench::EseguiBenchmark<QGuiApplication>(argc, argv);
 }

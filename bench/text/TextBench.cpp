@@ -1,5 +1,6 @@
 // Text look-ups by id on CLanguage: 100,000 look-ups per iteration over the
 // ids of the staged language database, with some ids that are missing.
+#include "bench/support/BenchMain.h"
 #include "bench/support/BenchPaths.h"
 #include "foundation/text/Language.h"
 #include "platform/db/Database.h"
@@ -67,9 +68,5 @@ BENCHMARK(BM_GetLongText100k)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zanbench::EseguiBenchmark<QCoreApplication>(argc, argv);
 }

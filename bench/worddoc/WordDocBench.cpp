@@ -5,6 +5,7 @@
 // documents and texts (the staged databases). Building and pricing the unit is not timed.
 // Target: below 300 ms.
 #include "bench/support/BenchDatabases.h"
+#include "bench/support/BenchMain.h"
 #include "bench/support/BenchPaths.h"
 #include "components/hxselect/CHxSelect.h"
 #include "foundation/config/BrandConfiguration.h"
@@ -116,10 +117,5 @@ BENCHMARK(BM_DocumentoWordDodiciSezioni)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zanbench::EseguiBenchmark<QGuiApplication>(argc, argv);
 }
