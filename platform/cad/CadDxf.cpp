@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryFile>
 #include <cmath>
+#include <QtMath>
 #include <cstdio>
 #include <dxflib/dl_dxf.h>
 #include <memory>
@@ -40,7 +41,8 @@ bool finita(const CadEntity& e) {
     for (const CadPoint& p : e.punti)
         if (!finito(p)) return false;
     return std::isfinite(e.larghezza) && std::isfinite(e.scalaX) && std::isfinite(e.scalaY) &&
-           std::isfinite(e.scalaLinea) && std::isfinite(e.scalaPattern);
+           std::isfinite(e.scalaLinea) && std::isfinite(e.scalaPattern) && std::isfinite(e.rotazione) &&
+           std::isfinite(e.raggio) && std::isfinite(e.altezzaTesto);
 }
 
 DL_Attributes attributi(const CadEntity& e) {
@@ -50,7 +52,7 @@ DL_Attributes attributi(const CadEntity& e) {
     return DL_Attributes(s(e.layer), colore, 0, tipo, e.scalaLinea > 0 ? e.scalaLinea : 1.0);
 }
 
-void scrivi(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e) {
+void scrivi(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e, const CadStileQuote& stile) {
     const DL_Attributes a = attributi(e);
     switch (e.tipo) {
     case CadKind::Line:
@@ -88,14 +90,18 @@ void scrivi(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e) {
         const double angolo = e.verticale ? 90.0 : 0.0;
         const double mx = e.verticale ? e.c.x : (e.a.x + e.b.x) / 2;
         const double my = e.verticale ? (e.a.y + e.b.y) / 2 : e.c.y;
-        const DL_DimensionData dd(e.c.x, e.c.y, 0, mx, my, 0, 0, 5, 1, 1.0, "", "Standard", 0);
+        // A dimension's own text height scales the common style.
+        const double scala = e.altezzaTesto > 0 && stile.testo > 0 ? e.altezzaTesto / stile.testo : 1.0;
+        const DL_DimensionData dd(e.c.x, e.c.y, 0, mx, my, 0, 0, 5, 1, 1.0, s(e.testo), "Standard", 0, 1.0,
+                                  scala);
         const DL_DimLinearData dl(e.a.x, e.a.y, 0, e.b.x, e.b.y, 0, angolo, 0);
         dxf.writeDimLinear(dw, dd, dl, a);
         break;
     }
     case CadKind::Text: {
         // Its first parameter, when given, is its height; else the box gives it.
-        const double h = e.parametro1 > 0              ? double(e.parametro1)
+        const double h = e.altezzaTesto > 0            ? e.altezzaTesto
+                         : e.parametro1 > 0            ? double(e.parametro1)
                          : std::abs(e.b.y - e.a.y) > 0 ? std::abs(e.b.y - e.a.y) * 0.8
                                                        : 25.0;
         const double x = std::min(e.a.x, e.b.x), y = std::min(e.a.y, e.b.y);
@@ -103,9 +109,30 @@ void scrivi(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e) {
         break;
     }
     case CadKind::Insert:
-        dxf.writeInsert(dw, DL_InsertData(s(e.blocco), e.a.x, e.a.y, 0, e.scalaX, e.scalaY, 1, 0, 1, 1, 0, 0),
+        dxf.writeInsert(dw,
+                        DL_InsertData(s(e.blocco), e.a.x, e.a.y, 0, e.scalaX, e.scalaY, 1,
+                                      e.rotazione * 180.0 / M_PI, 1, 1, 0, 0),
                         a);
         break;
+    case CadKind::Circle:
+        dxf.writeCircle(dw, DL_CircleData(e.a.x, e.a.y, 0, e.raggio), a);
+        break;
+    case CadKind::Leader: {
+        if (e.punti.size() < 2) break;
+        const double h = e.altezzaTesto > 0 ? e.altezzaTesto : stile.testo;
+        const DL_LeaderData ld(1, 0, 3, 0, 0, h, 0, int(e.punti.size()));
+        dxf.writeLeader(dw, ld, a);
+        for (const CadPoint& p : e.punti)
+            dxf.writeLeaderVertex(dw, DL_LeaderVertexData(p.x, p.y, 0));
+        dxf.writeLeaderEnd(dw, ld);
+        // Its text stands beside the last point, on the same layer.
+        if (!e.testo.isEmpty()) {
+            const CadPoint& t = e.punti.back();
+            dxf.writeText(dw, DL_TextData(t.x, t.y, 0, t.x, t.y, 0, h, 1.0, 0, 0, 0, s(e.testo), "Standard", 0),
+                          a);
+        }
+        break;
+    }
     }
 }
 
@@ -150,19 +177,25 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
     dxf.writeLinetype(*dw, DL_LinetypeData("DASHED", "Dashed __ __ __", 0, 2, 18.0, trattini));
     dw->tableEnd();
     dw->tableLayers(int(d.Layers().size()));
-    for (const QString& l : d.Layers())
+    for (const QString& l : d.Layers()) {
+        // A hidden layer is written with its colour negated, as the format marks a layer off.
+        const int colore = d.LayerColour(l).value_or(DL_Codes::black);
         dxf.writeLayer(*dw, DL_LayerData(s(l), 0),
-                       DL_Attributes("", DL_Codes::black, 100, "CONTINUOUS", 1.0));
+                       DL_Attributes("", d.LayerVisible(l) ? colore : -colore, 100, "CONTINUOUS", 1.0));
+    }
     dw->tableEnd();
     dw->tableStyle(1);
-    dxf.writeStyle(*dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+    // One text style, naming a free font with the usual sans metrics; another
+    // program substitutes its own when it lacks it.
+    dxf.writeStyle(*dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "LiberationSans-Regular.ttf", ""));
     dw->tableEnd();
     dxf.writeView(*dw);
     dxf.writeUcs(*dw);
     dw->tableAppid(1);
     dxf.writeAppid(*dw, "ACAD");
     dw->tableEnd();
-    dxf.writeDimStyle(*dw, 20, 20, 10, 20, 25);
+    const CadStileQuote& stile = d.StileQuote();
+    dxf.writeDimStyle(*dw, stile.freccia, stile.estensione, stile.scostamento, stile.distanza, stile.testo);
     dxf.writeBlockRecord(*dw);
     for (const auto& [nome, b] : d.Blocks())
         dxf.writeBlockRecord(*dw, s(nome));
@@ -177,14 +210,14 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
     for (const auto& [nome, b] : d.Blocks()) {
         dxf.writeBlock(*dw, DL_BlockData(s(nome), 0, 0.0, 0.0, 0.0));
         for (const CadEntity& e : b.entita)
-            if (e.tipo != CadKind::Insert) scrivi(dxf, *dw, e);
+            if (e.tipo != CadKind::Insert) scrivi(dxf, *dw, e, stile);
         dxf.writeEndBlock(*dw, s(nome));
     }
     dw->sectionEnd();
 
     dw->sectionEntities();
     for (const CadEntity& e : d.Entities())
-        scrivi(dxf, *dw, e);
+        scrivi(dxf, *dw, e, stile);
     dw->sectionEnd();
     dxf.writeObjects(*dw);
     dxf.writeObjectsEnd(*dw);
