@@ -87,13 +87,14 @@ void scrivi(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e, const CadStileQuote
         break;
     }
     case CadKind::Dimension: {
-        const double angolo = e.verticale ? 90.0 : 0.0;
+        const double angolo = e.verticale ? M_PI / 2 : 0.0; // the library takes radians
         const double mx = e.verticale ? e.c.x : (e.a.x + e.b.x) / 2;
         const double my = e.verticale ? (e.a.y + e.b.y) / 2 : e.c.y;
         // A dimension's own text height scales the common style.
         const double scala = e.altezzaTesto > 0 && stile.testo > 0 ? e.altezzaTesto / stile.testo : 1.0;
-        const DL_DimensionData dd(e.c.x, e.c.y, 0, mx, my, 0, 0, 5, 1, 1.0, s(e.testo), "Standard", 0, 1.0,
-                                  scala);
+        DL_DimensionData dd(e.c.x, e.c.y, 0, mx, my, 0, 0, 5, 1, 1.0, s(e.testo), "Standard", 0, 1.0, scala);
+        dd.arrow1Flipped = dd.arrow2Flipped = false; // the library's constructor leaves them unset
+
         const DL_DimLinearData dl(e.a.x, e.a.y, 0, e.b.x, e.b.y, 0, angolo, 0);
         dxf.writeDimLinear(dw, dd, dl, a);
         break;
@@ -185,9 +186,26 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
     }
     dw->tableEnd();
     dw->tableStyle(1);
-    // One text style, naming a free font with the usual sans metrics; another
-    // program substitutes its own when it lacks it.
-    dxf.writeStyle(*dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "LiberationSans-Regular.ttf", ""));
+    // One text style, naming a free font with the usual sans metrics (its
+    // file, and its family as the format's extended data); another program
+    // substitutes its own when it lacks it. Written by hand: the library's
+    // style record leaves the font file empty.
+    dw->dxfString(0, "STYLE");
+    const unsigned long stileTesto = dw->handle();
+    dw->dxfString(100, "AcDbSymbolTableRecord");
+    dw->dxfString(100, "AcDbTextStyleTableRecord");
+    dw->dxfString(2, "Standard");
+    dw->dxfInt(70, 0);
+    dw->dxfReal(40, 0.0);
+    dw->dxfReal(41, 1.0);
+    dw->dxfReal(50, 0.0);
+    dw->dxfInt(71, 0);
+    dw->dxfReal(42, 2.5);
+    dw->dxfString(3, "LiberationSans-Regular.ttf");
+    dw->dxfString(4, "");
+    dw->dxfString(1001, "ACAD");
+    dw->dxfString(1000, "Liberation Sans");
+    dw->dxfInt(1071, 0);
     dw->tableEnd();
     dxf.writeView(*dw);
     dxf.writeUcs(*dw);
@@ -195,7 +213,42 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
     dxf.writeAppid(*dw, "ACAD");
     dw->tableEnd();
     const CadStileQuote& stile = d.StileQuote();
-    dxf.writeDimStyle(*dw, stile.freccia, stile.estensione, stile.scostamento, stile.distanza, stile.testo);
+    // The dimension style, by hand too: it names the text style above by its handle.
+    dw->dxfString(0, "TABLE");
+    dw->dxfString(2, "DIMSTYLE");
+    dw->handle();
+    dw->dxfString(100, "AcDbSymbolTable");
+    dw->dxfInt(70, 1);
+    dw->dxfString(100, "AcDbDimStyleTable");
+    dw->dxfInt(71, 0);
+    dw->dxfString(0, "DIMSTYLE");
+    dw->handle(105);
+    dw->dxfString(100, "AcDbSymbolTableRecord");
+    dw->dxfString(100, "AcDbDimStyleTableRecord");
+    dw->dxfString(2, "Standard");
+    dw->dxfReal(41, stile.freccia);
+    dw->dxfReal(42, stile.scostamento);
+    dw->dxfReal(43, 3.75);
+    dw->dxfReal(44, stile.estensione);
+    dw->dxfInt(70, 0);
+    dw->dxfInt(73, 0);
+    dw->dxfInt(74, 0);
+    dw->dxfInt(77, 1);
+    dw->dxfInt(78, 8);
+    dw->dxfReal(140, stile.testo);
+    dw->dxfReal(141, 2.5);
+    dw->dxfReal(143, 0.03937007874016);
+    dw->dxfReal(147, stile.distanza);
+    dw->dxfInt(171, 3);
+    dw->dxfInt(172, 1);
+    dw->dxfInt(271, 2);
+    dw->dxfInt(272, 2);
+    dw->dxfInt(274, 3);
+    dw->dxfInt(278, 44);
+    dw->dxfInt(283, 0);
+    dw->dxfInt(284, 8);
+    dw->dxfHex(340, int(stileTesto));
+    dw->dxfString(0, "ENDTAB");
     dxf.writeBlockRecord(*dw);
     for (const auto& [nome, b] : d.Blocks())
         dxf.writeBlockRecord(*dw, s(nome));

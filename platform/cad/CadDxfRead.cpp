@@ -25,6 +25,16 @@ public:
     CadDxfReport rapporto;
 
     void processCodeValuePair(unsigned int code, const std::string& value) override {
+        // A coordinate, size or angle must be a finite number as written: the
+        // library's own reading turns a "nan" into 0.
+        if ((code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239) ||
+            (code >= 1010 && code <= 1059)) {
+            const QByteArray t = QByteArray::fromStdString(value).trimmed().replace(',', '.');
+            bool ok = false;
+            const double v = t.toDouble(&ok);
+            if (!ok || !std::isfinite(v)) fallisci(QStringLiteral("a coordinate is not finite"));
+            return;
+        }
         // Watches the section and the kind of each entity, to count the kinds not taken.
         if (code != 0 && !(code == 2 && m_attesaNome)) return;
         if (code == 2) {
