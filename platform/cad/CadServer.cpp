@@ -30,6 +30,8 @@ CadMatrix CadIdentity() {
 
 namespace {
 
+constexpr int kMaxBlockDepth = 16;
+
 QRectF unione(const std::optional<QRectF>& r, const QRectF& s) {
     if (!r) return s;
     return QRectF(QPointF(std::min(r->left(), s.left()), std::min(r->top(), s.top())),
@@ -281,7 +283,13 @@ CadResult<QRectF> CadGraphic::Extents() const {
         if (m_vertices.empty()) return nulla();
         const auto b = m_doc->Blocks().Item(block);
         if (!b) return CadResult<QRectF>::Fail(b.error());
+        // A library's block may insert itself, directly or through others.
+        static thread_local int profondita = 0;
+        if (profondita >= kMaxBlockDepth)
+            return CadResult<QRectF>::Fail(QStringLiteral("Blocks nested too deep in \"%1\"").arg(block));
+        ++profondita;
         const auto e = (*b)->Graphics().Extents();
+        --profondita;
         if (!e) return nulla();
         const QPointF base = (*b)->BasePoint();
         const Lineare l = lineareInserimento(*this);

@@ -329,6 +329,20 @@ TEST(CadFiles, AMalformedLibraryIsRefusedOrReadInPart) {
             EXPECT_EQ(d.Graphics().items()[1]->Layer(), QStringLiteral("PROFILI"));
         }
     }
+    // A block that inserts itself is read; measuring it stops at a depth.
+    {
+        const QByteArray ciclo = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nA\n70\n0\n10\n0\n20\n0\n" +
+                                 Linea("10") + "0\nINSERT\n8\n0\n2\nA\n10\n5\n20\n5\n0\nENDBLK\n0\nENDSEC\n" +
+                                 DxfEntita("0\nINSERT\n8\n0\n2\nA\n10\n0\n20\n0\n");
+        const QString p = dir.filePath(QStringLiteral("ciclo.dxf"));
+        ASSERT_TRUE(zantest::writeAll(p, ciclo));
+        CadDoc d;
+        ASSERT_TRUE(ReadDxfDrawing(d, p));
+        ASSERT_EQ(d.Graphics().Count(), 1);
+        const auto e = d.Graphics().items()[0]->Extents();
+        ASSERT_TRUE(e) << e.error().toStdString();
+        EXPECT_EQ(*e, QRectF(0, 0, 85, 80)) << "the line (0, 0)-(10, 5) at 16 depths, each 5 further";
+    }
     CadApplication app;
     const QString rotto = dir.filePath(QStringLiteral("rotto.dxf"));
     ASSERT_TRUE(zantest::writeAll(rotto, DxfEntita(Linea("nan"))));
