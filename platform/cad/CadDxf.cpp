@@ -52,7 +52,94 @@ DL_Attributes attributi(const CadEntity& e) {
     return DL_Attributes(s(e.layer), colore, 0, tipo, e.scalaLinea > 0 ? e.scalaLinea : 1.0);
 }
 
-void scrivi(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e, const CadStileQuote& stile) {
+// A linear dimension's measure as its text shows it: the value between its
+// prefix and suffix ("<>" in its own text stands for the value).
+std::string testoQuota(const CadEntity& e) {
+    const double misura = e.verticale ? std::abs(e.b.y - e.a.y) : std::abs(e.b.x - e.a.x);
+    const QString v = QString::number(misura, 'f', 0);
+    return s(e.testo.isEmpty() ? v : QString(e.testo).replace(QStringLiteral("<>"), v));
+}
+
+// The geometry of a linear dimension, as the block its DIMENSION names:
+// extension lines, the dimension line with open arrows, the measure.
+void scriviGeometriaQuota(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e, const CadStileQuote& stile) {
+    const DL_Attributes a("0", 0, 0, "BYBLOCK", 1.0);
+    const double scala = e.altezzaTesto > 0 && stile.testo > 0 ? e.altezzaTesto / stile.testo : 1.0;
+    const double freccia = stile.freccia * scala, oltre = stile.estensione * scala / 2;
+    const double altezza = stile.testo * scala, distanza = stile.distanza * scala;
+    // In the dimension's own frame: u along the measure, v across it.
+    auto punto = [&](double u, double v) {
+        return e.verticale ? std::pair{v, u} : std::pair{u, v};
+    };
+    const double u1 = e.verticale ? e.a.y : e.a.x, u2 = e.verticale ? e.b.y : e.b.x;
+    const double v1 = e.verticale ? e.a.x : e.a.y, v2 = e.verticale ? e.b.x : e.b.y;
+    const double vl = e.verticale ? e.c.x : e.c.y;
+    auto linea = [&](double ua, double va, double ub, double vb) {
+        const auto [x1, y1] = punto(ua, va);
+        const auto [x2, y2] = punto(ub, vb);
+        dxf.writeLine(dw, DL_LineData(x1, y1, 0, x2, y2, 0), a);
+    };
+    for (const auto& [u, v] : {std::pair{u1, v1}, std::pair{u2, v2}}) {
+        const double verso = vl >= v ? 1 : -1;
+        linea(u, v + verso * std::min(stile.scostamento * scala, std::abs(vl - v)), u, vl + verso * oltre);
+    }
+    linea(u1, vl, u2, vl);
+    const double dir = u2 >= u1 ? 1 : -1;
+    for (const auto& [u, d] : {std::pair{u1, dir}, std::pair{u2, -dir}}) {
+        linea(u, vl, u + d * freccia, vl + freccia / 3);
+        linea(u, vl, u + d * freccia, vl - freccia / 3);
+    }
+    const auto [tx, ty] = punto((u1 + u2) / 2, vl + (e.verticale ? -distanza : distanza));
+    // Centred on its point, upright along the dimension line.
+    dxf.writeText(dw,
+                  DL_TextData(tx, ty, 0, tx, ty, 0, altezza, 1.0, 0, 1, 0, testoQuota(e), "Standard",
+                              e.verticale ? M_PI / 2 : 0.0),
+                  a);
+}
+
+// A linear dimension written by hand, so that it names its geometry block.
+void scriviQuota(DL_WriterA& dw, const CadEntity& e, const DL_Attributes& a, const std::string& blocco,
+                 const CadStileQuote& stile) {
+    const double scala = e.altezzaTesto > 0 && stile.testo > 0 ? e.altezzaTesto / stile.testo : 1.0;
+    const double mx = e.verticale ? e.c.x : (e.a.x + e.b.x) / 2;
+    const double my = e.verticale ? (e.a.y + e.b.y) / 2 : e.c.y;
+    dw.entity("DIMENSION");
+    dw.dxfString(100, "AcDbEntity");
+    dw.entityAttributes(a);
+    dw.dxfString(100, "AcDbDimension");
+    dw.dxfString(2, blocco);
+    dw.dxfReal(10, e.c.x);
+    dw.dxfReal(20, e.c.y);
+    dw.dxfReal(30, 0.0);
+    dw.dxfReal(11, mx);
+    dw.dxfReal(21, my);
+    dw.dxfReal(31, 0.0);
+    dw.dxfInt(70, 32); // rotated, its block drawn for it alone
+    dw.dxfInt(71, 5);
+    dw.dxfInt(72, 1);
+    dw.dxfReal(41, 1.0);
+    dw.dxfString(1, s(e.testo));
+    dw.dxfString(3, "Standard");
+    dw.dxfString(100, "AcDbAlignedDimension");
+    dw.dxfReal(13, e.a.x);
+    dw.dxfReal(23, e.a.y);
+    dw.dxfReal(33, 0.0);
+    dw.dxfReal(14, e.b.x);
+    dw.dxfReal(24, e.b.y);
+    dw.dxfReal(34, 0.0);
+    dw.dxfReal(50, e.verticale ? 90.0 : 0.0);
+    dw.dxfString(100, "AcDbRotatedDimension");
+    // Its own text height, as a scale of the common style.
+    dw.dxfString(1001, "ACAD");
+    dw.dxfString(1000, "DSTYLE");
+    dw.dxfString(1002, "{");
+    dw.dxfInt(1070, 40);
+    dw.dxfReal(1040, scala);
+    dw.dxfString(1002, "}");
+}
+
+void scrivi(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e, const CadStileQuote& stile,
+            const std::string& bloccoQuota = {}) {
     const DL_Attributes a = attributi(e);
     switch (e.tipo) {
     case CadKind::Line:
@@ -87,6 +174,10 @@ void scrivi(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e, const CadStileQuote
         break;
     }
     case CadKind::Dimension: {
+        if (!bloccoQuota.empty()) {
+            scriviQuota(dw, e, a, bloccoQuota, stile);
+            break;
+        }
         const double angolo = e.verticale ? M_PI / 2 : 0.0; // the library takes radians
         const double mx = e.verticale ? e.c.x : (e.a.x + e.b.x) / 2;
         const double my = e.verticale ? (e.a.y + e.b.y) / 2 : e.c.y;
@@ -249,9 +340,17 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
     dw->dxfInt(284, 8);
     dw->dxfHex(340, int(stileTesto));
     dw->dxfString(0, "ENDTAB");
+    // Each linear dimension of the drawing has a block of its geometry, for
+    // the programs that show a dimension by its block.
+    std::vector<std::string> blocchiQuote(d.Entities().size());
+    int quote = 0;
+    for (size_t i = 0; i < d.Entities().size(); ++i)
+        if (d.Entities()[i].tipo == CadKind::Dimension) blocchiQuote[i] = "*D" + std::to_string(++quote);
     dxf.writeBlockRecord(*dw);
     for (const auto& [nome, b] : d.Blocks())
         dxf.writeBlockRecord(*dw, s(nome));
+    for (const std::string& n : blocchiQuote)
+        if (!n.empty()) dxf.writeBlockRecord(*dw, n);
     dw->tableEnd();
     dw->sectionEnd();
 
@@ -266,11 +365,17 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
             if (e.tipo != CadKind::Insert) scrivi(dxf, *dw, e, stile);
         dxf.writeEndBlock(*dw, s(nome));
     }
+    for (size_t i = 0; i < blocchiQuote.size(); ++i) {
+        if (blocchiQuote[i].empty()) continue;
+        dxf.writeBlock(*dw, DL_BlockData(blocchiQuote[i], 1, 0.0, 0.0, 0.0));
+        scriviGeometriaQuota(dxf, *dw, d.Entities()[i], stile);
+        dxf.writeEndBlock(*dw, blocchiQuote[i]);
+    }
     dw->sectionEnd();
 
     dw->sectionEntities();
-    for (const CadEntity& e : d.Entities())
-        scrivi(dxf, *dw, e, stile);
+    for (size_t i = 0; i < d.Entities().size(); ++i)
+        scrivi(dxf, *dw, d.Entities()[i], stile, blocchiQuote[i]);
     dw->sectionEnd();
     dxf.writeObjects(*dw);
     dxf.writeObjectsEnd(*dw);

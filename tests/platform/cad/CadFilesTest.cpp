@@ -212,6 +212,9 @@ TEST(CadFiles, TheDxfMatchesItsGoldenFileAndOpensInTwoReaders) {
     EXPECT_EQ(c.quote[0].dpx2, 2000);
     EXPECT_EQ(c.quote[0].angle, 0);
     EXPECT_EQ(c.quote[1].angle, 90);
+    // Each has its geometry block: two extension lines, its line, two arrows of two lines, its measure.
+    EXPECT_EQ(c.nelBlocco["*D1"], 8);
+    EXPECT_EQ(c.nelBlocco["*D2"], 8);
     EXPECT_EQ(test::AuditEzdxf({path}), QString());
 }
 

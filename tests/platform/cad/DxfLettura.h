@@ -27,8 +27,13 @@ struct ConteggioDxf : DL_CreationAdapter {
     std::vector<DL_DimLinearData> quote;            // linear dimensions, in order
     std::vector<int> verticiLeader;                 // vertices of each leader
 
+    // Inside a block definition, not the model or paper space's.
+    bool inBlocco() const {
+        return !bloccoCorrente.empty() && bloccoCorrente.rfind("*Model_Space", 0) != 0 &&
+               bloccoCorrente.rfind("*Paper_Space", 0) != 0;
+    }
     void conta(const char* tipo) {
-        if (!bloccoCorrente.empty() && bloccoCorrente[0] != '*') {
+        if (inBlocco()) {
             ++nelBlocco[bloccoCorrente];
             return;
         }
@@ -59,6 +64,7 @@ struct ConteggioDxf : DL_CreationAdapter {
     }
     void addText(const DL_TextData& d) override {
         conta("TEXT");
+        if (inBlocco()) return;
         testi.push_back(d.text);
         altezzeTesti.push_back(d.height);
     }
