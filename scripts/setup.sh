@@ -13,6 +13,9 @@ set -euo pipefail
 # libreoffice-writer-nogui, libreoffice-calc-nogui: the office suite's
 # headless converter, with which a test opens the offer document and the
 # workbooks the program writes as a user's office program would.
+# python3-ezdxf, python3-matplotlib: an independent DXF reader with which the
+# tests open and audit every DXF they write, and its drawing add-on that
+# renders one to PNG.
 packages=(
   build-essential cmake ninja-build ccache pkg-config git clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
@@ -21,6 +24,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   poppler-utils fonts-dejavu-core fonts-liberation2 locales qt6-translations-l10n
   libreoffice-writer-nogui libreoffice-calc-nogui
+  python3-ezdxf python3-matplotlib
 )
 # The fuzz build: clang and its runtime libraries (libFuzzer and the
 # sanitizers of clang 14 are in libclang-rt-14-dev on Debian 12).

@@ -44,6 +44,19 @@ int CadDrawing::Layer(const QString& nome) {
     return int(m_layers.size()) - 1;
 }
 
+std::optional<int> CadDrawing::LayerColour(const QString& nome) const {
+    const auto it = m_coloriLayer.find(nome);
+    if (it == m_coloriLayer.end()) return std::nullopt;
+    return it->second;
+}
+
+void CadDrawing::SetLayerVisible(const QString& nome, bool visibile) {
+    if (visibile)
+        m_nascosti.erase(nome);
+    else
+        m_nascosti.insert(nome);
+}
+
 int CadDrawing::Add(CadEntity e) {
     e.layer = m_layers[size_t(Layer(e.layer))];
     m_entita.push_back(std::move(e));
@@ -118,7 +131,10 @@ std::optional<QRectF> CadDrawing::EntityExtents(const CadEntity& e) const {
     }
     case CadKind::Dimension:
         return unisci(daPunti(e.a, e.b), daPunti(e.c, e.c));
+    case CadKind::Circle:
+        return QRectF(e.a.x - e.raggio, e.a.y - e.raggio, 2 * e.raggio, 2 * e.raggio);
     case CadKind::Polyline:
+    case CadKind::Leader:
     case CadKind::Hatch: {
         std::optional<QRectF> r;
         for (const CadPoint& p : e.punti)
@@ -129,9 +145,19 @@ std::optional<QRectF> CadDrawing::EntityExtents(const CadEntity& e) const {
         const auto b = BlockExtents(e.blocco);
         if (!b) return std::nullopt;
         // A mirrored insertion (a negative scale) covers the same box the other way.
-        return QRectF(e.a.x + b->left() * e.scalaX, e.a.y + b->top() * e.scalaY, b->width() * e.scalaX,
-                      b->height() * e.scalaY)
-            .normalized();
+        if (e.rotazione == 0)
+            return QRectF(e.a.x + b->left() * e.scalaX, e.a.y + b->top() * e.scalaY, b->width() * e.scalaX,
+                          b->height() * e.scalaY)
+                .normalized();
+        // Rotated: the box of the block's four corners placed.
+        const double c = std::cos(e.rotazione), s = std::sin(e.rotazione);
+        std::optional<QRectF> r;
+        for (const QPointF& k : {b->topLeft(), b->topRight(), b->bottomLeft(), b->bottomRight()}) {
+            const double x = k.x() * e.scalaX, y = k.y() * e.scalaY;
+            const CadPoint p{e.a.x + x * c - y * s, e.a.y + x * s + y * c};
+            r = unisci(r, daPunti(p, p));
+        }
+        return r;
     }
     }
     return std::nullopt;

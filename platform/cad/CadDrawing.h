@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace zan {
@@ -25,6 +26,8 @@ enum class CadKind {
     DoubleLine, // a to b, `larghezza` apart, end caps closed
     Text,       // in the box from a to b
     Insert,     // a block placed with its lower-left corner at a, scaled
+    Circle,     // centre a, radius `raggio`
+    Leader,     // an arrow at the first of the points, its text (`testo`) at the last
 };
 
 // One entity of a drawing.
@@ -46,6 +49,9 @@ struct CadEntity {
     int parametro1 = 0, parametro2 = 0; // a text's two parameters: its height (above 0) and a second one
     QString blocco;                     // of an insertion
     double scalaX = 1.0, scalaY = 1.0;
+    double rotazione = 0;    // of an insertion, radians about a
+    double raggio = 0;       // of a circle
+    double altezzaTesto = 0; // of a text, a dimension or a leader; 0: the usual one
 };
 
 // The outline of a double line: its four corners in order (a and b moved
@@ -63,6 +69,12 @@ struct CadBlock {
 enum class CadAllineamentoH { Destra = 0, Sinistra = 1, Centro = 2 };
 enum class CadAllineamentoV { Centro = 2, Alto = 3, Basso = 4 };
 
+// The drawing's dimension style: arrow size, extension beyond the dimension
+// line, offset from the measured points, text gap and text height.
+struct CadStileQuote {
+    double freccia = 20, estensione = 20, scostamento = 10, distanza = 20, testo = 25;
+};
+
 class CadDrawing {
 public:
     CadDrawing();
@@ -71,6 +83,15 @@ public:
     // is the layer "int".
     int Layer(const QString& nome);
     const std::vector<QString>& Layers() const { return m_layers; }
+    // A layer's colour (an index of the format's palette; none: the writer's
+    // default) and whether it is shown.
+    void SetLayerColour(const QString& nome, int colore) { m_coloriLayer[nome] = colore; }
+    std::optional<int> LayerColour(const QString& nome) const;
+    void SetLayerVisible(const QString& nome, bool visibile);
+    bool LayerVisible(const QString& nome) const { return !m_nascosti.count(nome); }
+
+    const CadStileQuote& StileQuote() const { return m_stileQuote; }
+    void SetStileQuote(const CadStileQuote& s) { m_stileQuote = s; }
 
     // Appends an entity (its layer made when missing) and returns its index.
     int Add(CadEntity e);
@@ -105,6 +126,9 @@ private:
     std::vector<CadEntity> m_entita;
     std::vector<std::vector<int>> m_gruppi;
     std::map<QString, CadBlock> m_blocchi;
+    std::map<QString, int> m_coloriLayer;
+    std::set<QString> m_nascosti;
+    CadStileQuote m_stileQuote;
 };
 
 } // namespace zan

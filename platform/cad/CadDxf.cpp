@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryFile>
 #include <cmath>
+#include <QtMath>
 #include <cstdio>
 #include <dxflib/dl_dxf.h>
 #include <memory>
@@ -40,7 +41,8 @@ bool finita(const CadEntity& e) {
     for (const CadPoint& p : e.punti)
         if (!finito(p)) return false;
     return std::isfinite(e.larghezza) && std::isfinite(e.scalaX) && std::isfinite(e.scalaY) &&
-           std::isfinite(e.scalaLinea) && std::isfinite(e.scalaPattern);
+           std::isfinite(e.scalaLinea) && std::isfinite(e.scalaPattern) && std::isfinite(e.rotazione) &&
+           std::isfinite(e.raggio) && std::isfinite(e.altezzaTesto);
 }
 
 DL_Attributes attributi(const CadEntity& e) {
@@ -50,7 +52,94 @@ DL_Attributes attributi(const CadEntity& e) {
     return DL_Attributes(s(e.layer), colore, 0, tipo, e.scalaLinea > 0 ? e.scalaLinea : 1.0);
 }
 
-void scrivi(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e) {
+// A linear dimension's measure as its text shows it: the value between its
+// prefix and suffix ("<>" in its own text stands for the value).
+std::string testoQuota(const CadEntity& e) {
+    const double misura = e.verticale ? std::abs(e.b.y - e.a.y) : std::abs(e.b.x - e.a.x);
+    const QString v = QString::number(misura, 'f', 0);
+    return s(e.testo.isEmpty() ? v : QString(e.testo).replace(QStringLiteral("<>"), v));
+}
+
+// The geometry of a linear dimension, as the block its DIMENSION names:
+// extension lines, the dimension line with open arrows, the measure.
+void scriviGeometriaQuota(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e, const CadStileQuote& stile) {
+    const DL_Attributes a("0", 0, 0, "BYBLOCK", 1.0);
+    const double scala = e.altezzaTesto > 0 && stile.testo > 0 ? e.altezzaTesto / stile.testo : 1.0;
+    const double freccia = stile.freccia * scala, oltre = stile.estensione * scala / 2;
+    const double altezza = stile.testo * scala, distanza = stile.distanza * scala;
+    // In the dimension's own frame: u along the measure, v across it.
+    auto punto = [&](double u, double v) {
+        return e.verticale ? std::pair{v, u} : std::pair{u, v};
+    };
+    const double u1 = e.verticale ? e.a.y : e.a.x, u2 = e.verticale ? e.b.y : e.b.x;
+    const double v1 = e.verticale ? e.a.x : e.a.y, v2 = e.verticale ? e.b.x : e.b.y;
+    const double vl = e.verticale ? e.c.x : e.c.y;
+    auto linea = [&](double ua, double va, double ub, double vb) {
+        const auto [x1, y1] = punto(ua, va);
+        const auto [x2, y2] = punto(ub, vb);
+        dxf.writeLine(dw, DL_LineData(x1, y1, 0, x2, y2, 0), a);
+    };
+    for (const auto& [u, v] : {std::pair{u1, v1}, std::pair{u2, v2}}) {
+        const double verso = vl >= v ? 1 : -1;
+        linea(u, v + verso * std::min(stile.scostamento * scala, std::abs(vl - v)), u, vl + verso * oltre);
+    }
+    linea(u1, vl, u2, vl);
+    const double dir = u2 >= u1 ? 1 : -1;
+    for (const auto& [u, d] : {std::pair{u1, dir}, std::pair{u2, -dir}}) {
+        linea(u, vl, u + d * freccia, vl + freccia / 3);
+        linea(u, vl, u + d * freccia, vl - freccia / 3);
+    }
+    const auto [tx, ty] = punto((u1 + u2) / 2, vl + (e.verticale ? -distanza : distanza));
+    // Centred on its point, upright along the dimension line.
+    dxf.writeText(dw,
+                  DL_TextData(tx, ty, 0, tx, ty, 0, altezza, 1.0, 0, 1, 0, testoQuota(e), "Standard",
+                              e.verticale ? M_PI / 2 : 0.0),
+                  a);
+}
+
+// A linear dimension written by hand, so that it names its geometry block.
+void scriviQuota(DL_WriterA& dw, const CadEntity& e, const DL_Attributes& a, const std::string& blocco,
+                 const CadStileQuote& stile) {
+    const double scala = e.altezzaTesto > 0 && stile.testo > 0 ? e.altezzaTesto / stile.testo : 1.0;
+    const double mx = e.verticale ? e.c.x : (e.a.x + e.b.x) / 2;
+    const double my = e.verticale ? (e.a.y + e.b.y) / 2 : e.c.y;
+    dw.entity("DIMENSION");
+    dw.dxfString(100, "AcDbEntity");
+    dw.entityAttributes(a);
+    dw.dxfString(100, "AcDbDimension");
+    dw.dxfString(2, blocco);
+    dw.dxfReal(10, e.c.x);
+    dw.dxfReal(20, e.c.y);
+    dw.dxfReal(30, 0.0);
+    dw.dxfReal(11, mx);
+    dw.dxfReal(21, my);
+    dw.dxfReal(31, 0.0);
+    dw.dxfInt(70, 32); // rotated, its block drawn for it alone
+    dw.dxfInt(71, 5);
+    dw.dxfInt(72, 1);
+    dw.dxfReal(41, 1.0);
+    dw.dxfString(1, s(e.testo));
+    dw.dxfString(3, "Standard");
+    dw.dxfString(100, "AcDbAlignedDimension");
+    dw.dxfReal(13, e.a.x);
+    dw.dxfReal(23, e.a.y);
+    dw.dxfReal(33, 0.0);
+    dw.dxfReal(14, e.b.x);
+    dw.dxfReal(24, e.b.y);
+    dw.dxfReal(34, 0.0);
+    dw.dxfReal(50, e.verticale ? 90.0 : 0.0);
+    dw.dxfString(100, "AcDbRotatedDimension");
+    // Its own text height, as a scale of the common style.
+    dw.dxfString(1001, "ACAD");
+    dw.dxfString(1000, "DSTYLE");
+    dw.dxfString(1002, "{");
+    dw.dxfInt(1070, 40);
+    dw.dxfReal(1040, scala);
+    dw.dxfString(1002, "}");
+}
+
+void scrivi(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e, const CadStileQuote& stile,
+            const std::string& bloccoQuota = {}) {
     const DL_Attributes a = attributi(e);
     switch (e.tipo) {
     case CadKind::Line:
@@ -85,17 +174,26 @@ void scrivi(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e) {
         break;
     }
     case CadKind::Dimension: {
-        const double angolo = e.verticale ? 90.0 : 0.0;
+        if (!bloccoQuota.empty()) {
+            scriviQuota(dw, e, a, bloccoQuota, stile);
+            break;
+        }
+        const double angolo = e.verticale ? M_PI / 2 : 0.0; // the library takes radians
         const double mx = e.verticale ? e.c.x : (e.a.x + e.b.x) / 2;
         const double my = e.verticale ? (e.a.y + e.b.y) / 2 : e.c.y;
-        const DL_DimensionData dd(e.c.x, e.c.y, 0, mx, my, 0, 0, 5, 1, 1.0, "", "Standard", 0);
+        // A dimension's own text height scales the common style.
+        const double scala = e.altezzaTesto > 0 && stile.testo > 0 ? e.altezzaTesto / stile.testo : 1.0;
+        DL_DimensionData dd(e.c.x, e.c.y, 0, mx, my, 0, 0, 5, 1, 1.0, s(e.testo), "Standard", 0, 1.0, scala);
+        dd.arrow1Flipped = dd.arrow2Flipped = false; // the library's constructor leaves them unset
+
         const DL_DimLinearData dl(e.a.x, e.a.y, 0, e.b.x, e.b.y, 0, angolo, 0);
         dxf.writeDimLinear(dw, dd, dl, a);
         break;
     }
     case CadKind::Text: {
         // Its first parameter, when given, is its height; else the box gives it.
-        const double h = e.parametro1 > 0              ? double(e.parametro1)
+        const double h = e.altezzaTesto > 0            ? e.altezzaTesto
+                         : e.parametro1 > 0            ? double(e.parametro1)
                          : std::abs(e.b.y - e.a.y) > 0 ? std::abs(e.b.y - e.a.y) * 0.8
                                                        : 25.0;
         const double x = std::min(e.a.x, e.b.x), y = std::min(e.a.y, e.b.y);
@@ -103,9 +201,30 @@ void scrivi(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e) {
         break;
     }
     case CadKind::Insert:
-        dxf.writeInsert(dw, DL_InsertData(s(e.blocco), e.a.x, e.a.y, 0, e.scalaX, e.scalaY, 1, 0, 1, 1, 0, 0),
+        dxf.writeInsert(dw,
+                        DL_InsertData(s(e.blocco), e.a.x, e.a.y, 0, e.scalaX, e.scalaY, 1,
+                                      e.rotazione * 180.0 / M_PI, 1, 1, 0, 0),
                         a);
         break;
+    case CadKind::Circle:
+        dxf.writeCircle(dw, DL_CircleData(e.a.x, e.a.y, 0, e.raggio), a);
+        break;
+    case CadKind::Leader: {
+        if (e.punti.size() < 2) break;
+        const double h = e.altezzaTesto > 0 ? e.altezzaTesto : stile.testo;
+        const DL_LeaderData ld(1, 0, 3, 0, 0, h, 0, int(e.punti.size()));
+        dxf.writeLeader(dw, ld, a);
+        for (const CadPoint& p : e.punti)
+            dxf.writeLeaderVertex(dw, DL_LeaderVertexData(p.x, p.y, 0));
+        dxf.writeLeaderEnd(dw, ld);
+        // Its text stands beside the last point, on the same layer.
+        if (!e.testo.isEmpty()) {
+            const CadPoint& t = e.punti.back();
+            dxf.writeText(dw, DL_TextData(t.x, t.y, 0, t.x, t.y, 0, h, 1.0, 0, 0, 0, s(e.testo), "Standard", 0),
+                          a);
+        }
+        break;
+    }
     }
 }
 
@@ -150,22 +269,88 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
     dxf.writeLinetype(*dw, DL_LinetypeData("DASHED", "Dashed __ __ __", 0, 2, 18.0, trattini));
     dw->tableEnd();
     dw->tableLayers(int(d.Layers().size()));
-    for (const QString& l : d.Layers())
+    for (const QString& l : d.Layers()) {
+        // A hidden layer is written with its colour negated, as the format marks a layer off.
+        const int colore = d.LayerColour(l).value_or(DL_Codes::black);
         dxf.writeLayer(*dw, DL_LayerData(s(l), 0),
-                       DL_Attributes("", DL_Codes::black, 100, "CONTINUOUS", 1.0));
+                       DL_Attributes("", d.LayerVisible(l) ? colore : -colore, 100, "CONTINUOUS", 1.0));
+    }
     dw->tableEnd();
     dw->tableStyle(1);
-    dxf.writeStyle(*dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+    // One text style, naming a free font with the usual sans metrics (its
+    // file, and its family as the format's extended data); another program
+    // substitutes its own when it lacks it. Written by hand: the library's
+    // style record leaves the font file empty.
+    dw->dxfString(0, "STYLE");
+    const unsigned long stileTesto = dw->handle();
+    dw->dxfString(100, "AcDbSymbolTableRecord");
+    dw->dxfString(100, "AcDbTextStyleTableRecord");
+    dw->dxfString(2, "Standard");
+    dw->dxfInt(70, 0);
+    dw->dxfReal(40, 0.0);
+    dw->dxfReal(41, 1.0);
+    dw->dxfReal(50, 0.0);
+    dw->dxfInt(71, 0);
+    dw->dxfReal(42, 2.5);
+    dw->dxfString(3, "LiberationSans-Regular.ttf");
+    dw->dxfString(4, "");
+    dw->dxfString(1001, "ACAD");
+    dw->dxfString(1000, "Liberation Sans");
+    dw->dxfInt(1071, 0);
     dw->tableEnd();
     dxf.writeView(*dw);
     dxf.writeUcs(*dw);
     dw->tableAppid(1);
     dxf.writeAppid(*dw, "ACAD");
     dw->tableEnd();
-    dxf.writeDimStyle(*dw, 20, 20, 10, 20, 25);
+    const CadStileQuote& stile = d.StileQuote();
+    // The dimension style, by hand too: it names the text style above by its handle.
+    dw->dxfString(0, "TABLE");
+    dw->dxfString(2, "DIMSTYLE");
+    dw->handle();
+    dw->dxfString(100, "AcDbSymbolTable");
+    dw->dxfInt(70, 1);
+    dw->dxfString(100, "AcDbDimStyleTable");
+    dw->dxfInt(71, 0);
+    dw->dxfString(0, "DIMSTYLE");
+    dw->handle(105);
+    dw->dxfString(100, "AcDbSymbolTableRecord");
+    dw->dxfString(100, "AcDbDimStyleTableRecord");
+    dw->dxfString(2, "Standard");
+    dw->dxfReal(41, stile.freccia);
+    dw->dxfReal(42, stile.scostamento);
+    dw->dxfReal(43, 3.75);
+    dw->dxfReal(44, stile.estensione);
+    dw->dxfInt(70, 0);
+    dw->dxfInt(73, 0);
+    dw->dxfInt(74, 0);
+    dw->dxfInt(77, 1);
+    dw->dxfInt(78, 8);
+    dw->dxfReal(140, stile.testo);
+    dw->dxfReal(141, 2.5);
+    dw->dxfReal(143, 0.03937007874016);
+    dw->dxfReal(147, stile.distanza);
+    dw->dxfInt(171, 3);
+    dw->dxfInt(172, 1);
+    dw->dxfInt(271, 2);
+    dw->dxfInt(272, 2);
+    dw->dxfInt(274, 3);
+    dw->dxfInt(278, 44);
+    dw->dxfInt(283, 0);
+    dw->dxfInt(284, 8);
+    dw->dxfHex(340, int(stileTesto));
+    dw->dxfString(0, "ENDTAB");
+    // Each linear dimension of the drawing has a block of its geometry, for
+    // the programs that show a dimension by its block.
+    std::vector<std::string> blocchiQuote(d.Entities().size());
+    int quote = 0;
+    for (size_t i = 0; i < d.Entities().size(); ++i)
+        if (d.Entities()[i].tipo == CadKind::Dimension) blocchiQuote[i] = "*D" + std::to_string(++quote);
     dxf.writeBlockRecord(*dw);
     for (const auto& [nome, b] : d.Blocks())
         dxf.writeBlockRecord(*dw, s(nome));
+    for (const std::string& n : blocchiQuote)
+        if (!n.empty()) dxf.writeBlockRecord(*dw, n);
     dw->tableEnd();
     dw->sectionEnd();
 
@@ -177,14 +362,20 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
     for (const auto& [nome, b] : d.Blocks()) {
         dxf.writeBlock(*dw, DL_BlockData(s(nome), 0, 0.0, 0.0, 0.0));
         for (const CadEntity& e : b.entita)
-            if (e.tipo != CadKind::Insert) scrivi(dxf, *dw, e);
+            if (e.tipo != CadKind::Insert) scrivi(dxf, *dw, e, stile);
         dxf.writeEndBlock(*dw, s(nome));
+    }
+    for (size_t i = 0; i < blocchiQuote.size(); ++i) {
+        if (blocchiQuote[i].empty()) continue;
+        dxf.writeBlock(*dw, DL_BlockData(blocchiQuote[i], 1, 0.0, 0.0, 0.0));
+        scriviGeometriaQuota(dxf, *dw, d.Entities()[i], stile);
+        dxf.writeEndBlock(*dw, blocchiQuote[i]);
     }
     dw->sectionEnd();
 
     dw->sectionEntities();
-    for (const CadEntity& e : d.Entities())
-        scrivi(dxf, *dw, e);
+    for (size_t i = 0; i < d.Entities().size(); ++i)
+        scrivi(dxf, *dw, d.Entities()[i], stile, blocchiQuote[i]);
     dw->sectionEnd();
     dxf.writeObjects(*dw);
     dxf.writeObjectsEnd(*dw);

@@ -42,7 +42,7 @@ void testo(QPainter& p, const QRectF& box, const QString& t, int flags, double a
     const QPointF c = box.center();
     p.translate(c);
     p.scale(1, -1);
-    QFont f = p.font();
+    QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(std::max(1, int(std::lround(altezza))));
     p.setFont(f);
     const QRectF r(-box.width() / 2, -box.height() / 2, box.width(), box.height());
@@ -51,9 +51,33 @@ void testo(QPainter& p, const QRectF& box, const QString& t, int flags, double a
 }
 
 void disegna(const CadDrawing& d, QPainter& p, const CadEntity& e, double scala, int profondita) {
+    if (!d.LayerVisible(e.layer)) return;
     p.setPen(penna(e, scala));
     p.setBrush(Qt::NoBrush);
     switch (e.tipo) {
+    case CadKind::Circle:
+        p.drawEllipse(pt(e.a), e.raggio, e.raggio);
+        break;
+    case CadKind::Leader: {
+        if (e.punti.size() < 2) break;
+        for (size_t i = 0; i + 1 < e.punti.size(); ++i)
+            p.drawLine(pt(e.punti[i]), pt(e.punti[i + 1]));
+        // A filled arrow head at the first point.
+        const QPointF a = pt(e.punti[0]), b = pt(e.punti[1]);
+        const double len = std::hypot(b.x() - a.x(), b.y() - a.y());
+        if (len > 0) {
+            const double k = std::max(10 / scala, e.altezzaTesto / 2) / len;
+            const QPointF dir((b.x() - a.x()) * k, (b.y() - a.y()) * k), n(-dir.y() / 3, dir.x() / 3);
+            p.setBrush(Qt::black);
+            p.drawPolygon(QPolygonF({a, a + dir + n, a + dir - n}));
+            p.setBrush(Qt::NoBrush);
+        }
+        const double h = std::max(e.altezzaTesto > 0 ? e.altezzaTesto : 25.0, 8 / scala);
+        const QPointF t = pt(e.punti.back());
+        testo(p, QRectF(t.x(), t.y(), h * 0.6 * double(e.testo.size()), h), e.testo,
+              Qt::AlignLeft | Qt::AlignVCenter, h);
+        break;
+    }
     case CadKind::Line:
         p.drawLine(pt(e.a), pt(e.b));
         break;
@@ -115,7 +139,9 @@ void disegna(const CadDrawing& d, QPainter& p, const CadEntity& e, double scala,
     case CadKind::Text: {
         const QRectF box = QRectF(pt(e.a), pt(e.b)).normalized();
         // Its first parameter, when given, is its height; else the box gives it.
-        const double h = e.parametro1 > 0 ? double(e.parametro1) : box.height() * 0.8;
+        const double h = e.altezzaTesto > 0 ? e.altezzaTesto
+                         : e.parametro1 > 0 ? double(e.parametro1)
+                                            : box.height() * 0.8;
         testo(p, box, e.testo, Qt::AlignCenter, std::max(h, 8 / scala));
         break;
     }
@@ -124,6 +150,7 @@ void disegna(const CadDrawing& d, QPainter& p, const CadEntity& e, double scala,
         if (!b || profondita > 8) break;
         p.save();
         p.translate(e.a.x, e.a.y);
+        p.rotate(e.rotazione * 180.0 / M_PI);
         p.scale(e.scalaX, e.scalaY);
         const double s = scala * std::max(std::abs(e.scalaX), std::abs(e.scalaY));
         for (const CadEntity& f : b->entita)

@@ -171,6 +171,7 @@ TEST(CadDxf, WhatIsWrittenReadsBackPerLayerAndKind) {
 
     test::ConteggioDxf c;
     ASSERT_TRUE(test::LeggiDxf(path, c));
+    EXPECT_EQ(test::AuditEzdxf({path}), QString());
     EXPECT_EQ(c.perLayer["SERRANDE"], 2);
     EXPECT_EQ((c.perTipo[{"SERRANDE", "LINE"}]), 2);
     EXPECT_EQ((c.perTipo[{"QUOTE", "DIMENSION"}]), 1);
@@ -199,6 +200,7 @@ TEST(CadDxf, ATextKeepsToOneLineAndEscapesWhatIsNotAscii) {
     ASSERT_TRUE(WriteDxf(d, path));
     test::ConteggioDxf c;
     ASSERT_TRUE(test::LeggiDxf(path, c));
+    EXPECT_EQ(test::AuditEzdxf({path}), QString());
     EXPECT_EQ(c.testi, std::vector<std::string>{"Umidit\\U+00E0 x  0 EOF"});
     EXPECT_EQ(c.perLayer["QUOTE"], 2) << "the line after the text is read too";
 }
@@ -220,6 +222,7 @@ TEST(CadDxf, ATextTakesItsHeightFromItsFirstParameter) {
     ASSERT_TRUE(WriteDxf(d, path));
     test::ConteggioDxf c;
     ASSERT_TRUE(test::LeggiDxf(path, c));
+    EXPECT_EQ(test::AuditEzdxf({path}), QString());
     EXPECT_EQ(c.altezzeTesti, (std::vector<double>{160, 30}));
 }
 
