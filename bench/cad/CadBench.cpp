@@ -1,6 +1,7 @@
 // The drawing server: adding 10,000 primitives to a drawing, each on its
 // layer with a property as the drawing code sets them (target below 50 ms),
 // and saving a drawing of 20,000 entities as DXF (target below 300 ms).
+#include "bench/support/BenchMain.h"
 #include "platform/cad/CadServer.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,8 @@ void Primitive(CadDoc& d, CadLayer* const layers[4], int i) {
 
 void Riempi(CadDoc& d, int n) {
     CadLayer* layers[4] = {d.Layers().Add(QStringLiteral("PROFILI")), d.Layers().Add(QStringLiteral("quote")),
-                           d.Layers().Add(QStringLiteral("SEZIONI")), d.Layers().Add(QStringLiteral("TESTI"))};
+                           d.Layers().Add(QStringLiteral("SEZIONI")),
+                           d.Layers().Add(QStringLiteral("TESTI"))};
     for (int i = 0; i < n; ++i)
         Primitive(d, layers, i);
 }
@@ -64,9 +66,5 @@ BENCHMARK(BM_SalvaDxf20000Entita)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zanbench::EseguiBenchmark<QCoreApplication>(argc, argv);
 }
