@@ -474,7 +474,8 @@ CadGraphic* CadLayer::AddCircle(QPointF centre, QPointF point) {
 CadGraphic* CadLayer::AddText(const QString& text, QPointF at, double height, std::array<double, 4> options) {
     CadGraphic* g = onLayer(m_doc->Graphics().AddText(text, at, height));
     for (int i = 0; i < 4; ++i)
-        if (options[size_t(i)] != 0) g->SetProperty(QStringLiteral("Option%1").arg(i + 1), options[size_t(i)]);
+        if (options[size_t(i)] != 0)
+            g->SetProperty(QStringLiteral("Option%1").arg(i + 1), options[size_t(i)]);
     return g;
 }
 
@@ -554,7 +555,8 @@ CadResult<CadBlockDef*> CadBlocks::Item(int index) const {
 }
 
 CadResult<CadBlockDef*> CadBlocks::AddEmpty(const QString& name, QPointF base) {
-    if (name.trimmed().isEmpty()) return CadResult<CadBlockDef*>::Fail(QStringLiteral("A block needs a name"));
+    if (name.trimmed().isEmpty())
+        return CadResult<CadBlockDef*>::Fail(QStringLiteral("A block needs a name"));
     if (Item(name)) return CadResult<CadBlockDef*>::Fail(QStringLiteral("The block \"%1\" exists").arg(name));
     m_items.push_back(std::unique_ptr<CadBlockDef>(new CadBlockDef(m_doc, name, base)));
     return m_items.back().get();
@@ -614,14 +616,16 @@ CadStatus CadView::ZoomExtents() {
     const auto e = m_doc->Graphics().Extents();
     if (!e) return CadStatus::Fail(QStringLiteral("The drawing is empty"));
     m_centre = e->center();
-    m_units = std::max({e->width(), e->height() * s.width() / s.height(), 1e-6});
+    m_units = m_fit = std::max({e->width(), e->height() * s.width() / s.height(), 1e-6});
+    m_zoom = 1;
     return CadStatus::Ok();
 }
 
 CadStatus CadView::Zoom(double factor) {
     if (!std::isfinite(factor) || !(factor > 0))
         return CadStatus::Fail(QStringLiteral("A zoom factor must be above 0"));
-    m_units /= factor;
+    m_zoom = factor;
+    m_units = m_fit / factor;
     return CadStatus::Ok();
 }
 
@@ -715,7 +719,8 @@ CadResult<QString> CadDoc::SaveAs(const QString& path) {
     if (m_app)
         if (const CadStatus s = CadCheckExportOptions(*m_app); !s) return CadResult<QString>::Fail(s.error());
     // A DWG request writes the DXF beside it: the format another program opens.
-    const QString dove = ext == QLatin1String("dwg") ? path.left(path.size() - 3) + QStringLiteral("dxf") : path;
+    const QString dove =
+        ext == QLatin1String("dwg") ? path.left(path.size() - 3) + QStringLiteral("dxf") : path;
     QString errore;
     if (!WriteDxf(Flatten(), dove, &errore)) return CadResult<QString>::Fail(errore);
     m_fullName = QFileInfo(dove).absoluteFilePath();
@@ -898,7 +903,8 @@ CadDrawing CadDoc::Flatten() const {
 
 CadResult<CadDoc*> CadDrawings::Open(const QString& path) {
     const QFileInfo fi(path);
-    if (!fi.isFile()) return CadResult<CadDoc*>::Fail(QStringLiteral("The drawing %1 does not exist").arg(path));
+    if (!fi.isFile())
+        return CadResult<CadDoc*>::Fail(QStringLiteral("The drawing %1 does not exist").arg(path));
     auto d = std::make_unique<CadDoc>(m_app, fi.absoluteFilePath());
     const QString ext = fi.suffix().toLower();
     if (ext == QLatin1String("tcw")) {
@@ -907,7 +913,8 @@ CadResult<CadDoc*> CadDrawings::Open(const QString& path) {
         const auto r = ReadDxfDrawing(*d, path);
         if (!r) return CadResult<CadDoc*>::Fail(r.error());
     } else {
-        return CadResult<CadDoc*>::Fail(QStringLiteral("A drawing is opened from .dxf or .tcw, not %1").arg(path));
+        return CadResult<CadDoc*>::Fail(
+            QStringLiteral("A drawing is opened from .dxf or .tcw, not %1").arg(path));
     }
     m_items.push_back(std::move(d));
     return m_items.back().get();

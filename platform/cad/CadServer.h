@@ -27,8 +27,7 @@
 namespace zan {
 
 // A call's outcome: a value, or the text of what went wrong.
-template <class T>
-class CadResult {
+template <class T> class CadResult {
 public:
     CadResult(T v) : m_valore(std::move(v)) {}
     static CadResult Fail(QString errore) {
@@ -186,11 +185,11 @@ public:
     CadStatus Remove();
 
     // The data of each kind.
-    QString text;             // a text's; a group's name
-    double height = 0;        // a text's height
-    double radius = 0;        // a circle's
-    bool closed = false;      // a polyline's
-    QString block;            // an insertion's block name
+    QString text;                                // a text's; a group's name
+    double height = 0;                           // a text's height
+    double radius = 0;                           // a circle's
+    bool closed = false;                         // a polyline's
+    QString block;                               // an insertion's block name
     double sx = 1, sy = 1, sz = 1, rotation = 0; // an insertion's scales and rotation
 
 private:
@@ -216,8 +215,8 @@ private:
 class CadLayer {
 public:
     const QString& Name() const { return m_name; }
-    QString settings;   // free text kept with the layer
-    int colour = 7;     // an index of the DXF palette
+    QString settings; // free text kept with the layer
+    int colour = 7;   // an index of the DXF palette
     bool Visible() const { return m_visible; }
     void SetVisible(bool on);
     CadGraphic* AddLine(QPointF a, QPointF b);
@@ -329,8 +328,11 @@ public:
     QPointF DrawingToDevice(QPointF drawing) const;
     // Fits the drawing's extents (an error for an empty drawing or no device size).
     CadStatus ZoomExtents();
-    // Zoom factor above 1 shows less; a pan moves the shown area in drawing units.
+    // Sets the camera's zoom factor: the width shown is the last fit's
+    // divided by it (1 shows the extents again, above 1 shows less); a pan
+    // moves the shown area in drawing units.
     CadStatus Zoom(double factor);
+    double ZoomFactor() const { return m_zoom; }
     void Pan(double dx, double dy);
     // Repaints the target when the view is on and showing.
     void Repaint();
@@ -343,6 +345,8 @@ private:
     CadViewTarget* m_target = nullptr;
     QPointF m_centre;
     double m_units = 1000; // drawing units across the width
+    double m_fit = 1000;   // the same at the last fit to the extents
+    double m_zoom = 1;
     int m_repaints = 0;
 };
 
