@@ -2,11 +2,12 @@
 
 #include <QFile>
 #include <QTemporaryFile>
-#include <cmath>
 #include <QtMath>
+#include <cmath>
 #include <cstdio>
 #include <dxflib/dl_dxf.h>
 #include <memory>
+#include <set>
 
 namespace zan {
 
@@ -60,6 +61,25 @@ std::string testoQuota(const CadEntity& e) {
     return s(e.testo.isEmpty() ? v : QString(e.testo).replace(QStringLiteral("<>"), v));
 }
 
+// Whether block `da` inserts block `a`, directly or through others.
+bool inserisce(const CadDrawing& d, const QString& da, const QString& a, std::set<QString>& visti) {
+    const CadBlock* b = d.FindBlock(da);
+    if (!b || !visti.insert(da).second) return false;
+    for (const CadEntity& e : b->entita)
+        if (e.tipo == CadKind::Insert && (e.blocco == a || inserisce(d, e.blocco, a, visti))) return true;
+    return false;
+}
+
+// An insertion is written when its block is there and, inside block
+// `dentro`, when that block does not come back to `dentro`: a reader
+// could not draw it.
+bool scrivibile(const CadDrawing& d, const CadEntity& e, const QString& dentro = QString()) {
+    if (e.tipo != CadKind::Insert) return true;
+    if (!d.FindBlock(e.blocco)) return false;
+    std::set<QString> visti;
+    return dentro.isEmpty() || (e.blocco != dentro && !inserisce(d, e.blocco, dentro, visti));
+}
+
 // The geometry of a linear dimension, as the block its DIMENSION names:
 // extension lines, the dimension line with open arrows, the measure.
 void scriviGeometriaQuota(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e, const CadStileQuote& stile) {
@@ -68,9 +88,7 @@ void scriviGeometriaQuota(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e, const
     const double freccia = stile.freccia * scala, oltre = stile.estensione * scala / 2;
     const double altezza = stile.testo * scala, distanza = stile.distanza * scala;
     // In the dimension's own frame: u along the measure, v across it.
-    auto punto = [&](double u, double v) {
-        return e.verticale ? std::pair{v, u} : std::pair{u, v};
-    };
+    auto punto = [&](double u, double v) { return e.verticale ? std::pair{v, u} : std::pair{u, v}; };
     const double u1 = e.verticale ? e.a.y : e.a.x, u2 = e.verticale ? e.b.y : e.b.x;
     const double v1 = e.verticale ? e.a.x : e.a.y, v2 = e.verticale ? e.b.x : e.b.y;
     const double vl = e.verticale ? e.c.x : e.c.y;
@@ -220,8 +238,8 @@ void scrivi(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e, const CadStileQuote
         // Its text stands beside the last point, on the same layer.
         if (!e.testo.isEmpty()) {
             const CadPoint& t = e.punti.back();
-            dxf.writeText(dw, DL_TextData(t.x, t.y, 0, t.x, t.y, 0, h, 1.0, 0, 0, 0, s(e.testo), "Standard", 0),
-                          a);
+            dxf.writeText(
+                dw, DL_TextData(t.x, t.y, 0, t.x, t.y, 0, h, 1.0, 0, 0, 0, s(e.testo), "Standard", 0), a);
         }
         break;
     }
@@ -362,7 +380,7 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
     for (const auto& [nome, b] : d.Blocks()) {
         dxf.writeBlock(*dw, DL_BlockData(s(nome), 0, 0.0, 0.0, 0.0));
         for (const CadEntity& e : b.entita)
-            if (e.tipo != CadKind::Insert) scrivi(dxf, *dw, e, stile);
+            if (scrivibile(d, e, nome)) scrivi(dxf, *dw, e, stile);
         dxf.writeEndBlock(*dw, s(nome));
     }
     for (size_t i = 0; i < blocchiQuote.size(); ++i) {
@@ -375,7 +393,7 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
 
     dw->sectionEntities();
     for (size_t i = 0; i < d.Entities().size(); ++i)
-        scrivi(dxf, *dw, d.Entities()[i], stile, blocchiQuote[i]);
+        if (scrivibile(d, d.Entities()[i])) scrivi(dxf, *dw, d.Entities()[i], stile, blocchiQuote[i]);
     dw->sectionEnd();
     dxf.writeObjects(*dw);
     dxf.writeObjectsEnd(*dw);

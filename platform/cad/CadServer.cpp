@@ -795,7 +795,11 @@ void appiattisci(const CadGraphic& g, CadDrawing& d, std::vector<CadEntity>& out
     case CadGraphicKind::Insert:
         if (v.empty()) return;
         e.tipo = CadKind::Insert;
-        e.blocco = g.block;
+        // Named as the block is, whatever the case the caller spelt it in.
+        if (const auto b = g.Doc()->Blocks().Item(g.block))
+            e.blocco = (*b)->Name();
+        else
+            e.blocco = g.block;
         e.a = pt(v[0]);
         e.scalaX = g.sx;
         e.scalaY = g.sy;

@@ -77,20 +77,32 @@ void Disegna(CadDoc& d) {
     CadGraphic* h = *d.Graphics().Add(QStringLiteral("TCW25DimLin"));
     StileQuota(*h, 40);
     h->SetLayer(QStringLiteral("quote"));
-    for (const auto& [x, y, f] : {std::tuple{2000.0, 100.0, F}, {0.0, 100.0, M}, {2000.0, 100.0, M},
-                                  {2000.0, 0.0, L}, {2000.0, 100.0, E}, {2000.0, 100.0, F}})
+    for (const auto& [x, y, f] : {std::tuple{2000.0, 100.0, F},
+                                  {0.0, 100.0, M},
+                                  {2000.0, 100.0, M},
+                                  {2000.0, 0.0, L},
+                                  {2000.0, 100.0, E},
+                                  {2000.0, 100.0, F}})
         h->AddVertex(x, y, 0, f);
     CadGraphic* v = *d.Graphics().Add(QStringLiteral("TCW25DimLin"));
     StileQuota(*v, 40);
     v->SetLayer(QStringLiteral("quote"));
-    for (const auto& [x, y, f] : {std::tuple{2050.0, 1000.0, F}, {2050.0, 0.0, M}, {2050.0, 1000.0, M},
-                                  {2100.0, 1000.0, L}, {2050.0, 0.0, E}, {2050.0, 0.0, F}})
+    for (const auto& [x, y, f] : {std::tuple{2050.0, 1000.0, F},
+                                  {2050.0, 0.0, M},
+                                  {2050.0, 1000.0, M},
+                                  {2100.0, 1000.0, L},
+                                  {2050.0, 0.0, E},
+                                  {2050.0, 0.0, F}})
         v->AddVertex(x, y, 0, f);
     CadGraphic* r = *d.Graphics().Add(QStringLiteral("TCW25DimLead"));
     StileQuota(*r, 40);
     r->SetLayer(QStringLiteral("quote"));
-    for (const auto& [x, y, f] : {std::tuple{1300.0, 875.0, F}, {1300.0, 875.0, M}, {1000.0, 575.0, M},
-                                  {1000.0, 875.0, L}, {1300.0, 875.0, E}, {1300.0, 875.0, F}})
+    for (const auto& [x, y, f] : {std::tuple{1300.0, 875.0, F},
+                                  {1300.0, 875.0, M},
+                                  {1000.0, 575.0, M},
+                                  {1000.0, 875.0, L},
+                                  {1300.0, 875.0, E},
+                                  {1300.0, 875.0, F}})
         r->AddVertex(x, y, 0, f);
     r->SetProperty(QStringLiteral("$DIMVALUE"), QStringLiteral("Filtro F7"));
     r->SetProperty(QStringLiteral("Info"), QStringLiteral("Filtro F7"));
@@ -126,7 +138,8 @@ TEST(CadFiles, TheNativeFileReadsBackExactly) {
     const CadGraphic* l2 = g2->Graphics().items()[0]->Graphics().items()[0].get();
     EXPECT_EQ(l2->Vertices(), l->Vertices());
     EXPECT_EQ(std::get<std::int16_t>(*l2->Property(QStringLiteral("$DIMTAD"))), -32768);
-    EXPECT_EQ(std::get<QString>(*l2->Property(QStringLiteral("Testo"))), QStringLiteral("Umidit\u00E0 \"x\"\n"));
+    EXPECT_EQ(std::get<QString>(*l2->Property(QStringLiteral("Testo"))),
+              QStringLiteral("Umidit\u00E0 \"x\"\n"));
     EXPECT_EQ(std::get<std::int32_t>(*g2->Property(QStringLiteral("IDSECTION"))), -7);
     EXPECT_EQ(l2->State(), 3);
     EXPECT_FALSE((*(*letto)->Layers().Item(QStringLiteral("NASCOSTO")))->Visible());
@@ -178,7 +191,8 @@ TEST(CadFiles, TheDxfMatchesItsGoldenFileAndOpensInTwoReaders) {
     QTemporaryDir dir;
     CadApplication app;
     for (const char* k : {"IsAcad14", "IsAcad2000", "IsAcad2004", "IsAcad2007"})
-        app.SetOption(CadExportSection(), QLatin1String(k), QLatin1String(k) == QLatin1String("IsAcad2000") ? "1" : "0");
+        app.SetOption(CadExportSection(), QLatin1String(k),
+                      QLatin1String(k) == QLatin1String("IsAcad2000") ? "1" : "0");
     CadDoc* d = app.Drawings().Add();
     Disegna(*d);
     ASSERT_TRUE(d->SetProperty(QStringLiteral("AutoCADVersion"), QStringLiteral("AC1015")));
@@ -278,7 +292,8 @@ TEST(CadFiles, ADxfLibraryIsReadBackWithItsBlocksAndLayers) {
     }
     ASSERT_EQ(rotazioni.size(), 4u);
     for (size_t i = 0; i < 4; ++i)
-        EXPECT_NEAR(std::remainder(rotazioni[i] - (i == 3 ? -M_PI / 2 : M_PI / 2 * double(i)), 2 * M_PI), 0, 1e-9)
+        EXPECT_NEAR(std::remainder(rotazioni[i] - (i == 3 ? -M_PI / 2 : M_PI / 2 * double(i)), 2 * M_PI), 0,
+                    1e-9)
             << i;
     EXPECT_EQ(quote, 2);
 }
@@ -322,11 +337,13 @@ TEST(CadFiles, AMalformedLibraryIsRefusedOrReadInPart) {
         const auto r = ReadDxfDrawing(d, p, c.limiti);
         if (c.errore) {
             ASSERT_FALSE(r) << c.cosa;
-            EXPECT_TRUE(r.error().contains(QLatin1String(c.errore))) << c.cosa << ": " << r.error().toStdString();
+            EXPECT_TRUE(r.error().contains(QLatin1String(c.errore)))
+                << c.cosa << ": " << r.error().toStdString();
         } else {
             ASSERT_TRUE(r) << c.cosa << ": " << r.error().toStdString();
             EXPECT_EQ(r->entities, 2);
-            EXPECT_EQ(r->skipped, (std::map<QString, int>{{QStringLiteral("SPLINE"), 2}, {QStringLiteral("ELLIPSE"), 1}}));
+            EXPECT_EQ(r->skipped, (std::map<QString, int>{{QStringLiteral("SPLINE"), 2},
+                                                          {QStringLiteral("ELLIPSE"), 1}}));
             ASSERT_EQ(d.Graphics().Count(), 2);
             EXPECT_EQ(d.Graphics().items()[1]->Vertices()[1].x, 20);
             EXPECT_EQ(d.Graphics().items()[1]->Layer(), QStringLiteral("PROFILI"));
@@ -373,4 +390,47 @@ TEST(CadFiles, TheFixtureDrawingRendersWithOurRendererWithoutItsHiddenLayer) {
     ASSERT_TRUE(SaveCadPng(d.Flatten(), dir.filePath(QStringLiteral("v.png")), QSize(800, 450)));
     // The hidden line runs the frame's width: some 300 pixels more once shown.
     EXPECT_GT(scuri(QImage(dir.filePath(QStringLiteral("v.png")))) - scuri(nascosto), 250);
+}
+
+TEST(CadFiles, ABlockKeepsItsNestedInsertionsInTheDxf) {
+    QTemporaryDir dir;
+    CadApplication app;
+    CadDoc* d = app.Drawings().Add();
+    Disegna(*d);
+    // A frame block holding two corners; two blocks inserting each other
+    // cannot be drawn, and their insertions of each other are left out.
+    CadBlockDef* telaio = *d->Blocks().AddEmpty(QStringLiteral("TELAIO"), {0, 0});
+    telaio->Graphics().AddLine(0, 0, 500, 0);
+    ASSERT_TRUE(telaio->Graphics().InsertBlock(QStringLiteral("ANGOLO"), 0, 0, 0));
+    ASSERT_TRUE(telaio->Graphics().InsertBlock(QStringLiteral("angolo"), 500, 0, 0, 1, 1, 1, M_PI / 2));
+    CadBlockDef* x = *d->Blocks().AddEmpty(QStringLiteral("X"), {0, 0});
+    CadBlockDef* y = *d->Blocks().AddEmpty(QStringLiteral("Y"), {0, 0});
+    x->Graphics().AddLine(0, 0, 10, 0);
+    y->Graphics().AddLine(0, 0, 0, 10);
+    ASSERT_TRUE(x->Graphics().InsertBlock(QStringLiteral("Y"), 0, 0, 0));
+    ASSERT_TRUE(y->Graphics().InsertBlock(QStringLiteral("X"), 0, 0, 0));
+    ASSERT_TRUE(d->Graphics().InsertBlock(QStringLiteral("TELAIO"), 0, 2000, 0));
+    const QString path = dir.filePath(QStringLiteral("annidati.dxf"));
+    ASSERT_TRUE(d->SaveAs(path));
+    EXPECT_EQ(test::AuditEzdxf({path}), QString());
+
+    const auto letto = app.Drawings().Open(path);
+    ASSERT_TRUE(letto) << letto.error().toStdString();
+    auto inserimenti = [&](const char* blocco) {
+        std::vector<QString> out;
+        for (const auto& g : (*(*letto)->Blocks().Item(QLatin1String(blocco)))->Graphics().items())
+            if (g->Kind() == CadGraphicKind::Insert) out.push_back(g->block);
+        return out;
+    };
+    EXPECT_EQ(inserimenti("TELAIO"),
+              (std::vector<QString>{QStringLiteral("ANGOLO"), QStringLiteral("ANGOLO")}));
+    EXPECT_TRUE(inserimenti("X").empty());
+    EXPECT_TRUE(inserimenti("Y").empty());
+    // The frame measures with its corners, as before saving.
+    const auto ext = (*letto)->Graphics().items().back()->Extents();
+    ASSERT_TRUE(ext) << ext.error().toStdString();
+    EXPECT_NEAR(ext->left(), 0, 1e-6);
+    EXPECT_NEAR(ext->right(), 500, 1e-6);
+    EXPECT_NEAR(ext->top(), 2000, 1e-6);
+    EXPECT_NEAR(ext->bottom(), 2080, 1e-6);
 }
