@@ -15,11 +15,13 @@ namespace {
 
 // Text as the format holds it: printable ASCII as it is, a control
 // character (a line break would end the value) as a blank, any other
-// character as its \U+XXXX escape.
+// character as its \U+XXXX escape (one for each UTF-16 unit: the format's
+// escape has four digits).
 std::string s(const QString& t) {
     std::string out;
     out.reserve(size_t(t.size()));
-    for (const char32_t c : t.toUcs4()) {
+    for (const QChar qc : t) {
+        const char16_t c = qc.unicode();
         if (c < 0x20 || c == 0x7F) {
             out += ' ';
         } else if (c < 0x80) {

@@ -434,3 +434,36 @@ TEST(CadFiles, ABlockKeepsItsNestedInsertionsInTheDxf) {
     EXPECT_NEAR(ext->top(), 2000, 1e-6);
     EXPECT_NEAR(ext->bottom(), 2080, 1e-6);
 }
+
+TEST(CadFiles, TextsAndNamesOutsideAsciiReadBackAsWritten) {
+    QTemporaryDir dir;
+    CadApplication app;
+    // Our own file, with its escapes, and a user's file in the format's usual
+    // single-byte code page.
+    CadDoc* d = app.Drawings().Add();
+    const QString testo = QStringLiteral("Umidità Ø 20 °C");
+    CadLayer* quote = d->Layers().Add(QStringLiteral("QUOTE_Ø"));
+    // A character beyond 16 bits, and an escape followed by a hex letter.
+    const QString altro = QStringLiteral("\U0001F4D0 àA");
+    quote->AddText(altro, {0, 100}, 25);
+    quote->AddText(testo, {0, 0}, 25);
+    const QString nostro = dir.filePath(QStringLiteral("nostro.dxf"));
+    ASSERT_TRUE(d->SaveAs(nostro));
+    const QString utente = dir.filePath(QStringLiteral("utente.dxf"));
+    QFile f(utente);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(DxfEntita("0\nTEXT\n8\nQUOTE_\xd8\n10\n0\n20\n0\n40\n25\n1\nUmidit\xe0 \xd8 20 \xb0"
+                      "C\n"));
+    f.close();
+    const auto nostroLetto = app.Drawings().Open(nostro);
+    ASSERT_TRUE(nostroLetto);
+    EXPECT_EQ((*nostroLetto)->Graphics().items().front()->text, altro);
+    for (const QString& p : {nostro, utente}) {
+        const auto letto = app.Drawings().Open(p);
+        ASSERT_TRUE(letto) << letto.error().toStdString();
+        ASSERT_TRUE((*letto)->Layers().Item(QStringLiteral("QUOTE_Ø"))) << p.toStdString();
+        const CadGraphic* t = (*letto)->Graphics().items().back().get();
+        EXPECT_EQ(t->text, testo) << p.toStdString();
+        EXPECT_EQ(t->Layer(), QStringLiteral("QUOTE_Ø")) << p.toStdString();
+    }
+}
