@@ -230,6 +230,13 @@ CadStatus CadGraphic::SetLayer(const QString& name) {
 CadResult<CadValue> CadGraphic::Property(const QString& name) const {
     for (const auto& [n, v] : m_props)
         if (n.compare(name, Qt::CaseInsensitive) == 0) return v;
+    // Read-only properties the graphic's data gives: its kind, and a line's length.
+    if (name.compare(QLatin1String("M_ObjectType"), Qt::CaseInsensitive) == 0)
+        return CadValue(CadKindText(m_kind));
+    if (name.compare(QLatin1String("M_Length"), Qt::CaseInsensitive) == 0 && m_kind == CadGraphicKind::Line &&
+        m_vertices.size() >= 2)
+        return CadValue(std::hypot(m_vertices[1].x - m_vertices[0].x, m_vertices[1].y - m_vertices[0].y,
+                                   m_vertices[1].z - m_vertices[0].z));
     return CadResult<CadValue>::Fail(QStringLiteral("The graphic has no property \"%1\"").arg(name));
 }
 

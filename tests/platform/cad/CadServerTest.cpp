@@ -384,3 +384,33 @@ TEST(CadServer, PropertiesKeepTheirTypeAndOrder) {
     q->AddVertex(1, 2, 0, {false, true, false, true, true, false});
     EXPECT_EQ(q->Vertices()[0].flags, (std::array<bool, 6>{false, true, false, true, true, false}));
 }
+
+TEST(CadServer, AGraphicNamesItsKindAndALineItsLength) {
+    Fixture f;
+    CadGraphics& gs = f.d->Graphics();
+    struct Case {
+        CadGraphic* g;
+        const char* kind;
+    };
+    const Case casi[] = {
+        {gs.AddLine(0, 0, 3, 4), "Line"},
+        {gs.AddRectangle({0, 0}, {1, 1}), "Polyline"},
+        {gs.AddCircle({0, 0}, {1, 0}), "Circle"},
+        {gs.AddText(QStringLiteral("t"), {0, 0}, 10), "Text"},
+        {*gs.InsertBlock(QStringLiteral("B"), 0, 0, 0), "Block insertion"},
+        {*gs.Add(), "Group"},
+        {*gs.Add(QStringLiteral("TCW25DimLin")), "Linear dimension"},
+        {*gs.Add(QStringLiteral("TCW25DimLead")), "Leader dimension"},
+        {*gs.Add(QStringLiteral("TCW25DblLine")), "Double line"},
+    };
+    for (const Case& c : casi) {
+        const auto k = c.g->Property(QStringLiteral("M_ObjectType"));
+        ASSERT_TRUE(k) << c.kind << ": " << k.error().toStdString();
+        EXPECT_EQ(std::get<QString>(*k), QLatin1String(c.kind));
+    }
+    EXPECT_DOUBLE_EQ(std::get<double>(*casi[0].g->Property(QStringLiteral("M_Length"))), 5);
+    casi[0].g->Move(10, 10);
+    EXPECT_DOUBLE_EQ(std::get<double>(*casi[0].g->Property(QStringLiteral("M_Length"))), 5);
+    EXPECT_FALSE(casi[2].g->Property(QStringLiteral("M_Length"))) << "only a line has a length";
+    EXPECT_TRUE(casi[0].g->Properties().empty()) << "nothing stored, so nothing saved";
+}
