@@ -106,16 +106,11 @@ public:
 
     void addArc(const DL_ArcData& d) override {
         if (!finito(d.cx, d.cy, d.radius) || !finito(d.angle1, d.angle2, 0) || !prendi()) return;
-        // As a polyline of segments of at most 10 degrees.
-        double a1 = d.angle1, a2 = d.angle2;
-        while (a2 <= a1)
-            a2 += 360;
-        const int n = std::max(1, int(std::ceil((a2 - a1) / 10.0)));
-        CadGraphic* g = CadNative::Make(*m_dove, CadGraphicKind::Polyline);
-        for (int i = 0; i <= n; ++i) {
-            const double a = (a1 + (a2 - a1) * i / n) * M_PI / 180.0;
-            g->AddVertex(d.cx + d.radius * std::cos(a), d.cy + d.radius * std::sin(a), 0);
-        }
+        CadGraphic* g = CadNative::Make(*m_dove, CadGraphicKind::Arc);
+        g->AddVertex(d.cx, d.cy, 0);
+        g->radius = d.radius;
+        g->SetProperty(QStringLiteral("M_StartAngle"), d.angle1 * M_PI / 180.0);
+        g->SetProperty(QStringLiteral("M_FinishAngle"), d.angle2 * M_PI / 180.0);
         strato(g);
     }
 

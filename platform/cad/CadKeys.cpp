@@ -32,6 +32,8 @@ QString CadKindText(CadGraphicKind kind) {
         return QStringLiteral("Leader dimension");
     case CadGraphicKind::DoubleLine:
         return QStringLiteral("Double line");
+    case CadGraphicKind::Arc:
+        return QStringLiteral("Arc");
     }
     return QString();
 }

@@ -85,6 +85,34 @@ bool quotaVerticale(const std::vector<CadVertex>& v) {
     return std::abs(q.y - p.y) > std::abs(q.x - p.x);
 }
 
+// An arc's angles, the finish one past the start (equal ones: a whole turn).
+std::pair<double, double> angoliArco(const CadGraphic& g) {
+    const double s = numero(g, "M_StartAngle").value_or(0);
+    double f = numero(g, "M_FinishAngle").value_or(2 * M_PI);
+    if (std::isfinite(s) && std::isfinite(f))
+        while (f <= s)
+            f += 2 * M_PI;
+    return {s, f};
+}
+
+// Points of an arc at most 10 degrees apart; or, for its extents, its two
+// ends and the quadrant points it passes.
+std::vector<QPointF> puntiArco(const CadGraphic& g, bool quadranti = false) {
+    std::vector<QPointF> out;
+    if (g.Vertices().empty()) return out;
+    const QPointF c(g.Vertices()[0].x, g.Vertices()[0].y);
+    const auto [s, f] = angoliArco(g);
+    if (!std::isfinite(s) || !std::isfinite(f)) return out;
+    auto su = [&](double a) { return c + g.radius * QPointF(std::cos(a), std::sin(a)); };
+    const int n = std::max(1, int(std::ceil((f - s) / (M_PI / 18))));
+    for (int i = 0; i <= (quadranti ? 1 : n); ++i)
+        out.push_back(su(quadranti ? (i ? f : s) : s + (f - s) * i / n));
+    if (quadranti)
+        for (double a = std::ceil(s / (M_PI / 2)) * (M_PI / 2); a < f; a += M_PI / 2)
+            out.push_back(su(a));
+    return out;
+}
+
 } // namespace
 
 // ---- CadGraphics -----------------------------------------------------------
@@ -281,6 +309,13 @@ CadResult<QRectF> CadGraphic::Extents() const {
     case CadGraphicKind::Circle:
         if (m_vertices.empty()) return nulla();
         return QRectF(m_vertices[0].x - radius, m_vertices[0].y - radius, 2 * radius, 2 * radius);
+    case CadGraphicKind::Arc: {
+        std::optional<QRectF> r;
+        for (const QPointF& p : puntiArco(*this, true))
+            r = unione(r, box(p.x(), p.y(), p.x(), p.y()));
+        if (!r) return nulla();
+        return *r;
+    }
     case CadGraphicKind::Text: {
         if (m_vertices.empty()) return nulla();
         // An estimate from the usual sans font's mean advance (0.6 of the height).
@@ -344,6 +379,15 @@ void CadGraphic::Scale(double sx_, double sy_, double sz_) {
 }
 
 void CadGraphic::Transform(const CadMatrix& m) {
+    // An arc's ends go with the map; its angles are read from them again.
+    std::vector<QPointF> estremi;
+    if (m_kind == CadGraphicKind::Arc) {
+        const auto p = puntiArco(*this, true);
+        if (p.size() >= 2) estremi = {p[0], p[1]};
+        for (QPointF& q : estremi)
+            q = QPointF(q.x() * m[0][0] + q.y() * m[1][0] + m[3][0],
+                        q.x() * m[0][1] + q.y() * m[1][1] + m[3][1]);
+    }
     for (CadVertex& v : m_vertices) {
         const double x = v.x, y = v.y, z = v.z;
         v.x = x * m[0][0] + y * m[1][0] + z * m[2][0] + m[3][0];
@@ -359,6 +403,20 @@ void CadGraphic::Transform(const CadMatrix& m) {
         break;
     case CadGraphicKind::Circle:
         radius *= lin;
+        break;
+    case CadGraphicKind::Arc:
+        radius *= lin;
+        if (estremi.size() == 2 && !m_vertices.empty()) {
+            // A mirror turns the arc round: its finish becomes its start.
+            const auto [s, f] = angoliArco(*this);
+            const bool intero = std::abs(f - s - 2 * M_PI) < 1e-12;
+            if (det < 0) std::swap(estremi[0], estremi[1]);
+            const QPointF c(m_vertices[0].x, m_vertices[0].y);
+            const double ns = std::atan2(estremi[0].y() - c.y(), estremi[0].x() - c.x());
+            const double nf = std::atan2(estremi[1].y() - c.y(), estremi[1].x() - c.x());
+            SetProperty(QStringLiteral("M_StartAngle"), ns);
+            SetProperty(QStringLiteral("M_FinishAngle"), intero ? ns : nf);
+        }
         break;
     case CadGraphicKind::Text:
         height *= lin;
@@ -784,6 +842,13 @@ void appiattisci(const CadGraphic& g, CadDrawing& d, std::vector<CadEntity>& out
         for (const CadVertex& p : v)
             e.punti.push_back(pt(p));
         e.chiusa = g.closed;
+        break;
+    case CadGraphicKind::Arc:
+        // The drawing model has no arcs: a polyline of short segments.
+        e.tipo = CadKind::Polyline;
+        for (const QPointF& p : puntiArco(g))
+            e.punti.push_back({p.x(), p.y()});
+        if (e.punti.size() < 2) return;
         break;
     case CadGraphicKind::Circle:
         if (v.empty()) return;

@@ -77,6 +77,7 @@ enum class CadGraphicKind {
     Text = 6,
     LeaderDimension = 7,
     DoubleLine = 8,
+    Arc = 9, // about vertex 1, counter-clockwise from "M_StartAngle" to "M_FinishAngle"
 };
 
 // A vertex of a graphic with its six flags (what they mean depends on the kind).
@@ -187,7 +188,7 @@ public:
     // The data of each kind.
     QString text;                                // a text's; a group's name
     double height = 0;                           // a text's height
-    double radius = 0;                           // a circle's
+    double radius = 0;                           // a circle's or an arc's
     bool closed = false;                         // a polyline's
     QString block;                               // an insertion's block name
     double sx = 1, sy = 1, sz = 1, rotation = 0; // an insertion's scales and rotation

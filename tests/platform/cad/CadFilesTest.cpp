@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -466,4 +467,54 @@ TEST(CadFiles, TextsAndNamesOutsideAsciiReadBackAsWritten) {
         EXPECT_EQ(t->text, testo) << p.toStdString();
         EXPECT_EQ(t->Layer(), QStringLiteral("QUOTE_Ø")) << p.toStdString();
     }
+}
+
+TEST(CadFiles, AnArcIsReadAsAnArcWithItsAngles) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("arco.dxf"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // A quarter of radius 100 about (0, 0), from 0 to 90 degrees.
+    f.write(DxfEntita("0\nARC\n8\nPROFILI\n10\n0\n20\n0\n40\n100\n50\n0\n51\n90\n"));
+    f.close();
+    CadApplication app;
+    const auto letto = app.Drawings().Open(path);
+    ASSERT_TRUE(letto) << letto.error().toStdString();
+    ASSERT_EQ((*letto)->Graphics().Count(), 1);
+    CadGraphic* a = (*letto)->Graphics().items().front().get();
+    EXPECT_EQ(a->Kind(), CadGraphicKind::Arc);
+    EXPECT_EQ(std::get<QString>(*a->Property(QStringLiteral("M_ObjectType"))), QStringLiteral("Arc"));
+    EXPECT_NEAR(*CadNumber(*a->Property(QStringLiteral("M_FinishAngle"))), M_PI / 2, 1e-12);
+    struct Case {
+        const char* cosa;
+        std::function<void()> fai;
+        QRectF atteso;
+    };
+    const Case casi[] = {
+        {"as read", [] {}, QRectF(0, 0, 100, 100)},
+        {"moved", [&] { a->Move(10, 20); }, QRectF(10, 20, 100, 100)},
+        {"mirrored across Y", [&] { a->Scale(-1, 1); }, QRectF(-110, 20, 100, 100)},
+        {"from 0 again", [&] { a->SetProperty(QStringLiteral("M_StartAngle"), 0.0); },
+         QRectF(-110, 20, 200, 100)},
+    };
+    for (const Case& c : casi) {
+        c.fai();
+        const auto e = a->Extents();
+        ASSERT_TRUE(e) << c.cosa;
+        EXPECT_NEAR(e->left(), c.atteso.left(), 1e-9) << c.cosa;
+        EXPECT_NEAR(e->top(), c.atteso.top(), 1e-9) << c.cosa;
+        EXPECT_NEAR(e->right(), c.atteso.right(), 1e-9) << c.cosa;
+        EXPECT_NEAR(e->bottom(), c.atteso.bottom(), 1e-9) << c.cosa;
+    }
+    // Saved, it comes back as it is, and its DXF opens in the other reader.
+    const QString tcw = dir.filePath(QStringLiteral("arco.tcw")),
+                  dxf = dir.filePath(QStringLiteral("arco2.dxf"));
+    ASSERT_TRUE((*letto)->SaveAs(tcw));
+    ASSERT_TRUE((*letto)->SaveAs(dxf));
+    EXPECT_EQ(test::AuditEzdxf({dxf}), QString());
+    const auto nativo = app.Drawings().Open(tcw);
+    ASSERT_TRUE(nativo) << nativo.error().toStdString();
+    const CadGraphic* b = (*nativo)->Graphics().items().front().get();
+    EXPECT_EQ(b->Kind(), CadGraphicKind::Arc);
+    EXPECT_EQ(b->Properties(), a->Properties());
 }
