@@ -402,6 +402,18 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
     dw->dxfEOF();
     dw->close();
     dw.reset();
+    // The library does not report a failed write (a full disk): a file that
+    // does not end as written is not put in place.
+    {
+        QFile scritto(temp);
+        const bool intero = scritto.open(QIODevice::ReadOnly) && scritto.size() > 4 &&
+                            scritto.seek(scritto.size() - 4) && scritto.read(4) == "EOF\n";
+        if (!intero) {
+            scritto.close();
+            QFile::remove(temp);
+            return fallito(QStringLiteral("cannot write %1: the file was cut short").arg(path));
+        }
+    }
 
     QFile::setPermissions(temp, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
