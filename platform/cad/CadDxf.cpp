@@ -291,7 +291,10 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
     dw->tableLayers(int(d.Layers().size()));
     for (const QString& l : d.Layers()) {
         // A hidden layer is written with its colour negated, as the format marks a layer off.
-        const int colore = d.LayerColour(l).value_or(DL_Codes::black);
+        // A layer's colour is one of the palette's 1 to 255 (0 and 256 only mean "as the block" and
+        // "as the layer", and 0 could not be negated); another is the usual 7.
+        const int dato = d.LayerColour(l).value_or(DL_Codes::black);
+        const int colore = dato >= 1 && dato <= 255 ? dato : 7;
         dxf.writeLayer(*dw, DL_LayerData(s(l), 0),
                        DL_Attributes("", d.LayerVisible(l) ? colore : -colore, 100, "CONTINUOUS", 1.0));
     }

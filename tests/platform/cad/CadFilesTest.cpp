@@ -518,3 +518,26 @@ TEST(CadFiles, AnArcIsReadAsAnArcWithItsAngles) {
     EXPECT_EQ(b->Kind(), CadGraphicKind::Arc);
     EXPECT_EQ(b->Properties(), a->Properties());
 }
+
+TEST(CadFiles, AHiddenLayerStaysHiddenWhateverItsColour) {
+    QTemporaryDir dir;
+    CadApplication app;
+    CadDoc* d = app.Drawings().Add();
+    for (const int colore : {0, 256, -5, 3}) {
+        CadLayer* l = d->Layers().Add(QStringLiteral("L%1").arg(colore));
+        l->colour = colore;
+        l->SetVisible(false);
+        l->AddLine({0, 0}, {10, 0});
+    }
+    const QString path = dir.filePath(QStringLiteral("colori.dxf"));
+    ASSERT_TRUE(d->SaveAs(path));
+    EXPECT_EQ(test::AuditEzdxf({path}), QString());
+    const auto letto = app.Drawings().Open(path);
+    ASSERT_TRUE(letto);
+    for (const char* nome : {"L0", "L256", "L-5", "L3"}) {
+        const auto l = (*letto)->Layers().Item(QLatin1String(nome));
+        ASSERT_TRUE(l) << nome;
+        EXPECT_FALSE((*l)->Visible()) << nome;
+    }
+    EXPECT_EQ((*(*letto)->Layers().Item(QStringLiteral("L3")))->colour, 3);
+}
