@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <dxflib/dl_dxf.h>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -363,17 +364,29 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
     dw->dxfInt(284, 8);
     dw->dxfHex(340, int(stileTesto));
     dw->dxfString(0, "ENDTAB");
-    // Each linear dimension of the drawing has a block of its geometry, for
-    // the programs that show a dimension by its block.
-    std::vector<std::string> blocchiQuote(d.Entities().size());
-    int quote = 0;
-    for (size_t i = 0; i < d.Entities().size(); ++i)
-        if (d.Entities()[i].tipo == CadKind::Dimension) blocchiQuote[i] = "*D" + std::to_string(++quote);
+    // Each linear dimension, in the model and in the blocks, has a block of
+    // its geometry, for the programs that show a dimension by its block.
+    std::vector<std::pair<const CadEntity*, std::string>> quote;
+    std::map<const CadEntity*, std::string> bloccoQuota;
+    auto conta = [&](const CadEntity& e) {
+        if (e.tipo != CadKind::Dimension) return;
+        quote.emplace_back(&e, "*D" + std::to_string(quote.size() + 1));
+        bloccoQuota[&e] = quote.back().second;
+    };
+    for (const CadEntity& e : d.Entities())
+        conta(e);
+    for (const auto& [nome, b] : d.Blocks())
+        for (const CadEntity& e : b.entita)
+            conta(e);
+    auto nomeQuota = [&](const CadEntity& e) {
+        const auto it = bloccoQuota.find(&e);
+        return it == bloccoQuota.end() ? std::string() : it->second;
+    };
     dxf.writeBlockRecord(*dw);
     for (const auto& [nome, b] : d.Blocks())
         dxf.writeBlockRecord(*dw, s(nome));
-    for (const std::string& n : blocchiQuote)
-        if (!n.empty()) dxf.writeBlockRecord(*dw, n);
+    for (const auto& [e, n] : quote)
+        dxf.writeBlockRecord(*dw, n);
     dw->tableEnd();
     dw->sectionEnd();
 
@@ -385,20 +398,20 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
     for (const auto& [nome, b] : d.Blocks()) {
         dxf.writeBlock(*dw, DL_BlockData(s(nome), 0, 0.0, 0.0, 0.0));
         for (const CadEntity& e : b.entita)
-            if (scrivibile(d, e, nome)) scrivi(dxf, *dw, e, stile);
+            if (scrivibile(d, e, nome)) scrivi(dxf, *dw, e, stile, nomeQuota(e));
         dxf.writeEndBlock(*dw, s(nome));
     }
-    for (size_t i = 0; i < blocchiQuote.size(); ++i) {
-        if (blocchiQuote[i].empty()) continue;
-        dxf.writeBlock(*dw, DL_BlockData(blocchiQuote[i], 1, 0.0, 0.0, 0.0));
-        scriviGeometriaQuota(dxf, *dw, d.Entities()[i], stile);
-        dxf.writeEndBlock(*dw, blocchiQuote[i]);
+    for (const auto& [e, n] : quote) {
+        dxf.writeBlock(*dw, DL_BlockData(n, 1, 0.0, 0.0, 0.0));
+        scriviGeometriaQuota(dxf, *dw, *e, stile);
+        dxf.writeEndBlock(*dw, n);
     }
     dw->sectionEnd();
 
     dw->sectionEntities();
     for (size_t i = 0; i < d.Entities().size(); ++i)
-        if (scrivibile(d, d.Entities()[i])) scrivi(dxf, *dw, d.Entities()[i], stile, blocchiQuote[i]);
+        if (scrivibile(d, d.Entities()[i]))
+            scrivi(dxf, *dw, d.Entities()[i], stile, nomeQuota(d.Entities()[i]));
     dw->sectionEnd();
     dxf.writeObjects(*dw);
     dxf.writeObjectsEnd(*dw);

@@ -541,3 +541,34 @@ TEST(CadFiles, AHiddenLayerStaysHiddenWhateverItsColour) {
     }
     EXPECT_EQ((*(*letto)->Layers().Item(QStringLiteral("L3")))->colour, 3);
 }
+
+TEST(CadFiles, ADimensionInsideABlockOpensInTheOtherReader) {
+    QTemporaryDir dir;
+    CadApplication app;
+    CadDoc* d = app.Drawings().Add();
+    CadBlockDef* b = *d->Blocks().AddEmpty(QStringLiteral("QUOTATO"), {0, 0});
+    b->Graphics().AddLine(0, 0, 500, 0);
+    CadGraphic* q = *b->Graphics().Add(QStringLiteral("TCW25DimLin"));
+    StileQuota(*q, 40);
+    for (const auto& [x, y, fl] : {std::tuple{500.0, 0.0, F},
+                                   {0.0, 0.0, M},
+                                   {500.0, 0.0, M},
+                                   {500.0, -100.0, L},
+                                   {500.0, 0.0, E},
+                                   {500.0, 0.0, F}})
+        q->AddVertex(x, y, 0, fl);
+    ASSERT_TRUE(d->Graphics().InsertBlock(QStringLiteral("QUOTATO"), 0, 0, 0));
+    const QString path = dir.filePath(QStringLiteral("quotato.dxf"));
+    ASSERT_TRUE(d->SaveAs(path));
+    EXPECT_EQ(test::AuditEzdxf({path}), QString());
+    // It names a block of its own geometry, as one in the model does.
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> righe = f.readAll().split('\n');
+    QByteArray blocco;
+    for (qsizetype i = 0; i + 1 < righe.size(); i += 2)
+        if (righe[i].trimmed() == "0" && righe[i + 1].trimmed() == "DIMENSION")
+            for (qsizetype j = i + 2; j + 1 < righe.size() && righe[j].trimmed() != "0"; j += 2)
+                if (righe[j].trimmed() == "2") blocco = righe[j + 1].trimmed();
+    EXPECT_EQ(blocco, QByteArray("*D1"));
+}
