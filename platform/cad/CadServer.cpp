@@ -201,10 +201,11 @@ CadResult<CadGraphic*> CadGraphics::InsertBlock(const QString& name, double x, d
 
 CadStatus CadGraphics::AddExisting(CadGraphic* g) {
     if (!g || !g->m_parent) return CadStatus::Fail(QStringLiteral("No graphic to add"));
-    if (g->m_doc != m_doc) return CadStatus::Fail(QStringLiteral("The graphic belongs to another drawing"));
     for (const CadGraphic* o = m_owner; o; o = o->m_parent ? o->m_parent->m_owner : nullptr)
         if (o == g) return CadStatus::Fail(QStringLiteral("A group cannot be put inside itself"));
-    adopt(g->m_parent->take(g));
+    std::unique_ptr<CadGraphic> p = g->m_parent->take(g);
+    if (p->m_doc != m_doc) p->rehome(m_doc);
+    adopt(std::move(p));
     return CadStatus::Ok();
 }
 
@@ -461,6 +462,16 @@ std::unique_ptr<CadGraphic> CadGraphic::clone(CadDoc* doc) const {
     for (const auto& g : m_children->m_items)
         c->m_children->adopt(g->clone(doc));
     return c;
+}
+
+void CadGraphic::rehome(CadDoc* doc) {
+    if (m_doc) m_doc->forget(this);
+    m_selected = false;
+    m_doc = doc;
+    m_children->m_doc = doc;
+    if (!doc->Layers().Item(m_layer)) m_layer = QStringLiteral("0");
+    for (const auto& c : m_children->m_items)
+        c->rehome(doc);
 }
 
 CadGraphic* CadGraphic::Copy() {

@@ -113,7 +113,9 @@ public:
     // A reference to a block of the drawing; an error when it has none of that name.
     CadResult<CadGraphic*> InsertBlock(const QString& name, double x, double y, double z, double sx = 1,
                                        double sy = 1, double sz = 1, double rotation = 0);
-    // Moves a graphic of the same drawing (out of its present collection) into this one.
+    // Moves a graphic (out of its present collection) into this one; one of
+    // another drawing comes over with its members, on layer "0" when this
+    // drawing lacks its layer.
     CadStatus AddExisting(CadGraphic* g);
     CadStatus Remove(int index);
     void SelectAll();
@@ -201,6 +203,7 @@ private:
     friend class CadBlocks;
     CadGraphic(CadDoc* doc, CadGraphicKind kind);
     std::unique_ptr<CadGraphic> clone(CadDoc* doc) const;
+    void rehome(CadDoc* doc); // into another drawing, with its members
     CadDoc* m_doc;
     CadGraphicKind m_kind;
     QString m_layer = QStringLiteral("0");

@@ -414,3 +414,39 @@ TEST(CadServer, AGraphicNamesItsKindAndALineItsLength) {
     EXPECT_FALSE(casi[2].g->Property(QStringLiteral("M_Length"))) << "only a line has a length";
     EXPECT_TRUE(casi[0].g->Properties().empty()) << "nothing stored, so nothing saved";
 }
+
+TEST(CadServer, AGraphicCopiedFromAnotherDrawingMovesIntoThisOne) {
+    // A library drawing's block copied piece by piece into a container of
+    // the current drawing, which then becomes a block of its own.
+    CadApplication app;
+    CadDoc* lib = app.Drawings().Add(QStringLiteral("libreria"));
+    lib->Layers().Add(QStringLiteral("TELAIO"));
+    CadBlockDef* b = *lib->Blocks().AddEmpty(QStringLiteral("B"), {0, 0});
+    CadGraphic* linea = b->Graphics().AddLine(0, 0, 100, 0);
+    ASSERT_TRUE(linea->SetLayer(QStringLiteral("TELAIO")));
+    CadGraphic* gruppo = *b->Graphics().Add();
+    gruppo->Graphics().AddCircle({0, 0}, {10, 0});
+    gruppo->Select();
+
+    CadDoc* d = app.Drawings().Add(QStringLiteral("corrente"));
+    CadGraphic* contenitore = *d->Graphics().Add();
+    for (int i = 0; i < 2; ++i) {
+        CadGraphic* copia = (*b->Graphics().Item(i))->Copy();
+        ASSERT_TRUE(contenitore->Graphics().AddExisting(copia));
+        EXPECT_EQ(copia->Doc(), d);
+    }
+    EXPECT_EQ(b->Graphics().Count(), 2) << "the library keeps its block";
+    CadGraphic* presa = *contenitore->Graphics().Item(0);
+    EXPECT_EQ(presa->Layer(), QStringLiteral("0")) << "a layer this drawing lacks";
+    d->Layers().Add(QStringLiteral("TELAIO"));
+    EXPECT_TRUE(presa->SetLayer(QStringLiteral("TELAIO")));
+    CadGraphic* membro = *(*contenitore->Graphics().Item(1))->Graphics().Item(0);
+    EXPECT_EQ(membro->Doc(), d) << "a group's members come along";
+    EXPECT_EQ(d->Selection().Count(), 0);
+    ASSERT_TRUE(d->Blocks().Add(QStringLiteral("B"), contenitore, {0, 0}));
+    contenitore->Remove();
+    ASSERT_TRUE(d->Graphics().InsertBlock(QStringLiteral("B"), 0, 0, 0));
+    ExpectRect(d->Graphics().Extents(), QRectF(-10, -10, 110, 20), "the block made of the copies");
+    app.Drawings().Close(lib);
+    ExpectRect(d->Graphics().Extents(), QRectF(-10, -10, 110, 20), "with the library closed");
+}
