@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QTemporaryFile>
-#include <cmath>
 #include <QtMath>
+#include <cmath>
 #include <cstdio>
 #include <dxflib/dl_dxf.h>
+#include <map>
 #include <memory>
+#include <set>
 
 namespace zan {
 
@@ -14,11 +16,13 @@ namespace {
 
 // Text as the format holds it: printable ASCII as it is, a control
 // character (a line break would end the value) as a blank, any other
-// character as its \U+XXXX escape.
+// character as its \U+XXXX escape (one for each UTF-16 unit: the format's
+// escape has four digits).
 std::string s(const QString& t) {
     std::string out;
     out.reserve(size_t(t.size()));
-    for (const char32_t c : t.toUcs4()) {
+    for (const QChar qc : t) {
+        const char16_t c = qc.unicode();
         if (c < 0x20 || c == 0x7F) {
             out += ' ';
         } else if (c < 0x80) {
@@ -60,6 +64,25 @@ std::string testoQuota(const CadEntity& e) {
     return s(e.testo.isEmpty() ? v : QString(e.testo).replace(QStringLiteral("<>"), v));
 }
 
+// Whether block `da` inserts block `a`, directly or through others.
+bool inserisce(const CadDrawing& d, const QString& da, const QString& a, std::set<QString>& visti) {
+    const CadBlock* b = d.FindBlock(da);
+    if (!b || !visti.insert(da).second) return false;
+    for (const CadEntity& e : b->entita)
+        if (e.tipo == CadKind::Insert && (e.blocco == a || inserisce(d, e.blocco, a, visti))) return true;
+    return false;
+}
+
+// An insertion is written when its block is there and, inside block
+// `dentro`, when that block does not come back to `dentro`: a reader
+// could not draw it.
+bool scrivibile(const CadDrawing& d, const CadEntity& e, const QString& dentro = QString()) {
+    if (e.tipo != CadKind::Insert) return true;
+    if (!d.FindBlock(e.blocco)) return false;
+    std::set<QString> visti;
+    return dentro.isEmpty() || (e.blocco != dentro && !inserisce(d, e.blocco, dentro, visti));
+}
+
 // The geometry of a linear dimension, as the block its DIMENSION names:
 // extension lines, the dimension line with open arrows, the measure.
 void scriviGeometriaQuota(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e, const CadStileQuote& stile) {
@@ -68,9 +91,7 @@ void scriviGeometriaQuota(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e, const
     const double freccia = stile.freccia * scala, oltre = stile.estensione * scala / 2;
     const double altezza = stile.testo * scala, distanza = stile.distanza * scala;
     // In the dimension's own frame: u along the measure, v across it.
-    auto punto = [&](double u, double v) {
-        return e.verticale ? std::pair{v, u} : std::pair{u, v};
-    };
+    auto punto = [&](double u, double v) { return e.verticale ? std::pair{v, u} : std::pair{u, v}; };
     const double u1 = e.verticale ? e.a.y : e.a.x, u2 = e.verticale ? e.b.y : e.b.x;
     const double v1 = e.verticale ? e.a.x : e.a.y, v2 = e.verticale ? e.b.x : e.b.y;
     const double vl = e.verticale ? e.c.x : e.c.y;
@@ -220,8 +241,8 @@ void scrivi(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e, const CadStileQuote
         // Its text stands beside the last point, on the same layer.
         if (!e.testo.isEmpty()) {
             const CadPoint& t = e.punti.back();
-            dxf.writeText(dw, DL_TextData(t.x, t.y, 0, t.x, t.y, 0, h, 1.0, 0, 0, 0, s(e.testo), "Standard", 0),
-                          a);
+            dxf.writeText(
+                dw, DL_TextData(t.x, t.y, 0, t.x, t.y, 0, h, 1.0, 0, 0, 0, s(e.testo), "Standard", 0), a);
         }
         break;
     }
@@ -271,7 +292,10 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
     dw->tableLayers(int(d.Layers().size()));
     for (const QString& l : d.Layers()) {
         // A hidden layer is written with its colour negated, as the format marks a layer off.
-        const int colore = d.LayerColour(l).value_or(DL_Codes::black);
+        // A layer's colour is one of the palette's 1 to 255 (0 and 256 only mean "as the block" and
+        // "as the layer", and 0 could not be negated); another is the usual 7.
+        const int dato = d.LayerColour(l).value_or(DL_Codes::black);
+        const int colore = dato >= 1 && dato <= 255 ? dato : 7;
         dxf.writeLayer(*dw, DL_LayerData(s(l), 0),
                        DL_Attributes("", d.LayerVisible(l) ? colore : -colore, 100, "CONTINUOUS", 1.0));
     }
@@ -340,17 +364,29 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
     dw->dxfInt(284, 8);
     dw->dxfHex(340, int(stileTesto));
     dw->dxfString(0, "ENDTAB");
-    // Each linear dimension of the drawing has a block of its geometry, for
-    // the programs that show a dimension by its block.
-    std::vector<std::string> blocchiQuote(d.Entities().size());
-    int quote = 0;
-    for (size_t i = 0; i < d.Entities().size(); ++i)
-        if (d.Entities()[i].tipo == CadKind::Dimension) blocchiQuote[i] = "*D" + std::to_string(++quote);
+    // Each linear dimension, in the model and in the blocks, has a block of
+    // its geometry, for the programs that show a dimension by its block.
+    std::vector<std::pair<const CadEntity*, std::string>> quote;
+    std::map<const CadEntity*, std::string> bloccoQuota;
+    auto conta = [&](const CadEntity& e) {
+        if (e.tipo != CadKind::Dimension) return;
+        quote.emplace_back(&e, "*D" + std::to_string(quote.size() + 1));
+        bloccoQuota[&e] = quote.back().second;
+    };
+    for (const CadEntity& e : d.Entities())
+        conta(e);
+    for (const auto& [nome, b] : d.Blocks())
+        for (const CadEntity& e : b.entita)
+            conta(e);
+    auto nomeQuota = [&](const CadEntity& e) {
+        const auto it = bloccoQuota.find(&e);
+        return it == bloccoQuota.end() ? std::string() : it->second;
+    };
     dxf.writeBlockRecord(*dw);
     for (const auto& [nome, b] : d.Blocks())
         dxf.writeBlockRecord(*dw, s(nome));
-    for (const std::string& n : blocchiQuote)
-        if (!n.empty()) dxf.writeBlockRecord(*dw, n);
+    for (const auto& [e, n] : quote)
+        dxf.writeBlockRecord(*dw, n);
     dw->tableEnd();
     dw->sectionEnd();
 
@@ -362,26 +398,38 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
     for (const auto& [nome, b] : d.Blocks()) {
         dxf.writeBlock(*dw, DL_BlockData(s(nome), 0, 0.0, 0.0, 0.0));
         for (const CadEntity& e : b.entita)
-            if (e.tipo != CadKind::Insert) scrivi(dxf, *dw, e, stile);
+            if (scrivibile(d, e, nome)) scrivi(dxf, *dw, e, stile, nomeQuota(e));
         dxf.writeEndBlock(*dw, s(nome));
     }
-    for (size_t i = 0; i < blocchiQuote.size(); ++i) {
-        if (blocchiQuote[i].empty()) continue;
-        dxf.writeBlock(*dw, DL_BlockData(blocchiQuote[i], 1, 0.0, 0.0, 0.0));
-        scriviGeometriaQuota(dxf, *dw, d.Entities()[i], stile);
-        dxf.writeEndBlock(*dw, blocchiQuote[i]);
+    for (const auto& [e, n] : quote) {
+        dxf.writeBlock(*dw, DL_BlockData(n, 1, 0.0, 0.0, 0.0));
+        scriviGeometriaQuota(dxf, *dw, *e, stile);
+        dxf.writeEndBlock(*dw, n);
     }
     dw->sectionEnd();
 
     dw->sectionEntities();
     for (size_t i = 0; i < d.Entities().size(); ++i)
-        scrivi(dxf, *dw, d.Entities()[i], stile, blocchiQuote[i]);
+        if (scrivibile(d, d.Entities()[i]))
+            scrivi(dxf, *dw, d.Entities()[i], stile, nomeQuota(d.Entities()[i]));
     dw->sectionEnd();
     dxf.writeObjects(*dw);
     dxf.writeObjectsEnd(*dw);
     dw->dxfEOF();
     dw->close();
     dw.reset();
+    // The library does not report a failed write (a full disk): a file that
+    // does not end as written is not put in place.
+    {
+        QFile scritto(temp);
+        const bool intero = scritto.open(QIODevice::ReadOnly) && scritto.size() > 4 &&
+                            scritto.seek(scritto.size() - 4) && scritto.read(4) == "EOF\n";
+        if (!intero) {
+            scritto.close();
+            QFile::remove(temp);
+            return fallito(QStringLiteral("cannot write %1: the file was cut short").arg(path));
+        }
+    }
 
     QFile::setPermissions(temp, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {

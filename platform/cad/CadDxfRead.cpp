@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <cmath>
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
@@ -13,8 +15,25 @@ namespace zan {
 
 namespace {
 
+// A text or a name of the file: UTF-8 when it is valid UTF-8, else the
+// format's usual single-byte code page (taken as Latin-1), with its \U+XXXX
+// escapes turned back into their characters.
 QString q(const std::string& s) {
-    return QString::fromUtf8(s.c_str());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString t = utf8(QByteArray::fromStdString(s));
+    if (utf8.hasError()) t = QString::fromLatin1(s.c_str());
+    if (!t.contains(QLatin1String("\\U+"))) return t;
+    static const QRegularExpression escape(QStringLiteral("\\\\U\\+([0-9A-Fa-f]{4})"));
+    QString out;
+    qsizetype da = 0;
+    for (auto it = escape.globalMatch(t); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        // One UTF-16 unit each: a pair of surrogates makes one character again.
+        out += QStringView(t).mid(da, m.capturedStart() - da);
+        out += QChar(char16_t(m.captured(1).toUInt(nullptr, 16)));
+        da = m.capturedEnd();
+    }
+    return out + QStringView(t).mid(da);
 }
 
 class Lettore : public DL_CreationAdapter {
@@ -46,9 +65,9 @@ public:
             m_attesaNome = true;
             return;
         }
-        static const std::set<std::string> presi = {"LINE",   "CIRCLE", "ARC",   "POLYLINE", "LWPOLYLINE",
-                                                    "VERTEX", "SEQEND", "TEXT",  "MTEXT",    "INSERT",
-                                                    "BLOCK",  "ENDBLK", "ENDSEC", "EOF",     "DIMENSION"};
+        static const std::set<std::string> presi = {"LINE",   "CIRCLE", "ARC",    "POLYLINE", "LWPOLYLINE",
+                                                    "VERTEX", "SEQEND", "TEXT",   "MTEXT",    "INSERT",
+                                                    "BLOCK",  "ENDBLK", "ENDSEC", "EOF",      "DIMENSION"};
         if ((m_sezione == "ENTITIES" || m_sezione == "BLOCKS") && !presi.count(value))
             ++rapporto.skipped[q(value)];
     }
@@ -65,7 +84,8 @@ public:
         m_dove = nullptr; // model and paper space blocks, and a block met twice, take nothing
         if (d.name.empty()) return;
         if (d.name[0] == '*') {
-            if (q(d.name).compare(QLatin1String("*Model_Space"), Qt::CaseInsensitive) == 0) m_dove = &m_doc.Graphics();
+            if (q(d.name).compare(QLatin1String("*Model_Space"), Qt::CaseInsensitive) == 0)
+                m_dove = &m_doc.Graphics();
             return;
         }
         if (!finito(d.bpx, d.bpy, d.bpz)) return;
@@ -86,16 +106,11 @@ public:
 
     void addArc(const DL_ArcData& d) override {
         if (!finito(d.cx, d.cy, d.radius) || !finito(d.angle1, d.angle2, 0) || !prendi()) return;
-        // As a polyline of segments of at most 10 degrees.
-        double a1 = d.angle1, a2 = d.angle2;
-        while (a2 <= a1)
-            a2 += 360;
-        const int n = std::max(1, int(std::ceil((a2 - a1) / 10.0)));
-        CadGraphic* g = CadNative::Make(*m_dove, CadGraphicKind::Polyline);
-        for (int i = 0; i <= n; ++i) {
-            const double a = (a1 + (a2 - a1) * i / n) * M_PI / 180.0;
-            g->AddVertex(d.cx + d.radius * std::cos(a), d.cy + d.radius * std::sin(a), 0);
-        }
+        CadGraphic* g = CadNative::Make(*m_dove, CadGraphicKind::Arc);
+        g->AddVertex(d.cx, d.cy, 0);
+        g->radius = d.radius;
+        g->SetProperty(QStringLiteral("M_StartAngle"), d.angle1 * M_PI / 180.0);
+        g->SetProperty(QStringLiteral("M_FinishAngle"), d.angle2 * M_PI / 180.0);
         strato(g);
     }
 
@@ -108,7 +123,8 @@ public:
     }
     void addVertex(const DL_VertexData& d) override {
         if (!m_polilinea || !finito(d.x, d.y, d.z)) return;
-        if (m_polilinea->Vertices().size() >= size_t(m_limiti.maxEntities)) return fallisci(QStringLiteral("a polyline has too many vertices"));
+        if (m_polilinea->Vertices().size() >= size_t(m_limiti.maxEntities))
+            return fallisci(QStringLiteral("a polyline has too many vertices"));
         m_polilinea->AddVertex(d.x, d.y, 0);
     }
     void endSequence() override { m_polilinea = nullptr; }
@@ -191,14 +207,16 @@ private:
 
 CadResult<CadDxfReport> ReadDxfDrawing(CadDoc& d, const QString& path, const CadDxfLimits& limits) {
     auto fallito = [&](const QString& perche) {
-        return CadResult<CadDxfReport>::Fail(QStringLiteral("The drawing %1 cannot be read: %2").arg(path, perche));
+        return CadResult<CadDxfReport>::Fail(
+            QStringLiteral("The drawing %1 cannot be read: %2").arg(path, perche));
     };
     const QFileInfo fi(path);
     if (!fi.isFile()) return fallito(QStringLiteral("the file does not exist"));
     if (fi.size() > limits.maxBytes) return fallito(QStringLiteral("the file is too large"));
     Lettore l(d, limits);
     DL_Dxf dxf;
-    if (!dxf.in(QFile::encodeName(path).toStdString(), &l)) return fallito(QStringLiteral("the file cannot be opened"));
+    if (!dxf.in(QFile::encodeName(path).toStdString(), &l))
+        return fallito(QStringLiteral("the file cannot be opened"));
     if (!l.errore.isEmpty()) return fallito(l.errore);
     return l.rapporto;
 }

@@ -3,8 +3,8 @@
 // folder, which a user may have replaced) into a drawing of the server,
 // defensively: a bounded size and number of entities, coordinates that
 // must be finite, and entity kinds this reader does not take skipped and
-// counted. Arcs come in as polylines of short segments; polyline bulges
-// are not kept.
+// counted. Arcs keep their angles (radians, as the graphic's "M_StartAngle"
+// and "M_FinishAngle"); polyline bulges are not kept.
 #include "platform/cad/CadServer.h"
 
 #include <QString>
@@ -18,8 +18,8 @@ struct CadDxfLimits {
 };
 
 struct CadDxfReport {
-    int entities = 0;                // entities taken
-    std::map<QString, int> skipped;  // kinds not taken, with their count
+    int entities = 0;               // entities taken
+    std::map<QString, int> skipped; // kinds not taken, with their count
 };
 
 // Fills `d` (a new drawing) from the file; an error for a missing, too large

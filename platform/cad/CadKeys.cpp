@@ -12,6 +12,32 @@ std::optional<CadGraphicKind> CadKindFromKey(const QString& key) {
     return std::nullopt;
 }
 
+QString CadKindText(CadGraphicKind kind) {
+    switch (kind) {
+    case CadGraphicKind::Group:
+        return QStringLiteral("Group");
+    case CadGraphicKind::Line:
+        return QStringLiteral("Line");
+    case CadGraphicKind::Circle:
+        return QStringLiteral("Circle");
+    case CadGraphicKind::Polyline:
+        return QStringLiteral("Polyline");
+    case CadGraphicKind::Insert:
+        return QStringLiteral("Block insertion");
+    case CadGraphicKind::LinearDimension:
+        return QStringLiteral("Linear dimension");
+    case CadGraphicKind::Text:
+        return QStringLiteral("Text");
+    case CadGraphicKind::LeaderDimension:
+        return QStringLiteral("Leader dimension");
+    case CadGraphicKind::DoubleLine:
+        return QStringLiteral("Double line");
+    case CadGraphicKind::Arc:
+        return QStringLiteral("Arc");
+    }
+    return QString();
+}
+
 QString CadDxfVersionKey() {
     return QStringLiteral("AC1015");
 }

@@ -16,6 +16,10 @@ namespace zan {
 // "TCW25DblLine" a double line; none for any other key.
 std::optional<CadGraphicKind> CadKindFromKey(const QString& key);
 
+// The kind of a graphic as its read-only property "M_ObjectType" names it
+// ("Line", "Polyline", "Block insertion", ...).
+QString CadKindText(CadGraphicKind kind);
+
 // The file version key of the one DXF version written ("AC1015").
 QString CadDxfVersionKey();
 

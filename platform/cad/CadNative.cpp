@@ -19,7 +19,8 @@ struct Scrittura {
     QString errore;
 
     QJsonValue num(double v) {
-        if (!std::isfinite(v) && errore.isEmpty()) errore = QStringLiteral("a number of the drawing is not finite");
+        if (!std::isfinite(v) && errore.isEmpty())
+            errore = QStringLiteral("a number of the drawing is not finite");
         return std::isfinite(v) ? QJsonValue(v) : QJsonValue(0.0);
     }
 
@@ -111,7 +112,7 @@ bool Lettura::grafiche(CadGraphics& dove, const QJsonArray& a, int profondita) {
         const QJsonObject o = v.toObject();
         const QJsonValue k = o.value(QLatin1String("kind"));
         const int kind = k.toInt(-1);
-        if (!k.isDouble() || kind < 0 || kind > int(CadGraphicKind::DoubleLine))
+        if (!k.isDouble() || kind < 0 || kind > int(CadGraphicKind::Arc))
             return fallito(QStringLiteral("a graphic of unknown kind"));
         if (!grafica(*CadNative::Make(dove, CadGraphicKind(kind)), o, profondita)) return false;
     }
@@ -137,7 +138,8 @@ bool Lettura::grafica(CadGraphic& g, const QJsonObject& o, int profondita) {
         else if (t == QLatin1String("i32") && v.isDouble() && v.toDouble() == double(v.toInt()))
             val = std::int32_t(v.toInt());
         else
-            return fallito(QStringLiteral("the property \"%1\" has a value of the wrong type").arg(p[0].toString()));
+            return fallito(
+                QStringLiteral("the property \"%1\" has a value of the wrong type").arg(p[0].toString()));
         if (const CadStatus s = g.AddProperty(p[0].toString(), val); !s) return fallito(s.error());
     }
     for (const QJsonValue& vv : arr(o, "vertices")) {
@@ -189,9 +191,10 @@ CadStatus CadNative::Write(const CadDoc& d, const QString& path) {
     QJsonArray blocks;
     for (int i = 0; i < d.Blocks().Count(); ++i) {
         const CadBlockDef* b = *d.Blocks().Item(i);
-        blocks.append(QJsonObject{{QLatin1String("name"), b->Name()},
-                                  {QLatin1String("base"), QJsonArray{w.num(b->BasePoint().x()), w.num(b->BasePoint().y())}},
-                                  {QLatin1String("graphics"), w.grafiche(b->Graphics())}});
+        blocks.append(QJsonObject{
+            {QLatin1String("name"), b->Name()},
+            {QLatin1String("base"), QJsonArray{w.num(b->BasePoint().x()), w.num(b->BasePoint().y())}},
+            {QLatin1String("graphics"), w.grafiche(b->Graphics())}});
     }
     root[QLatin1String("blocks")] = blocks;
     root[QLatin1String("graphics")] = w.grafiche(d.Graphics());
@@ -214,7 +217,8 @@ CadStatus CadNative::Read(CadDoc& d, const QString& path) {
     if (f.size() > kMaxBytes) return fallito(QStringLiteral("the file is too large"));
     QJsonParseError pe;
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &pe);
-    if (!doc.isObject()) return fallito(QStringLiteral("it is not a drawing of this program (%1)").arg(pe.errorString()));
+    if (!doc.isObject())
+        return fallito(QStringLiteral("it is not a drawing of this program (%1)").arg(pe.errorString()));
     const QJsonObject root = doc.object();
     if (root.value(QLatin1String("format")).toString() != kFormat)
         return fallito(QStringLiteral("it is not a drawing of this program"));
@@ -247,7 +251,8 @@ CadStatus CadNative::Read(CadDoc& d, const QString& path) {
         if (!b) return fallito(b.error());
         if (!r.grafiche((*b)->Graphics(), r.arr(o, "graphics"), 0)) return fallito(r.errore);
     }
-    if (!r.grafiche(d.Graphics(), r.arr(root, "graphics"), 0) || !r.errore.isEmpty()) return fallito(r.errore);
+    if (!r.grafiche(d.Graphics(), r.arr(root, "graphics"), 0) || !r.errore.isEmpty())
+        return fallito(r.errore);
     return CadStatus::Ok();
 }
 

@@ -6,7 +6,7 @@
 //     "layers":   [ { "name", "settings", "colour", "visible" } ],
 //     "blocks":   [ { "name", "base": [x, y], "graphics": [graphic...] } ],
 //     "graphics": [ graphic... ] }
-//   graphic = { "kind": 0..8 (CadGraphicKind), "layer", "state",
+//   graphic = { "kind": 0..9 (CadGraphicKind), "layer", "state",
 //     "props":    [ [name, "f" | "i16" | "i32" | "s", value] ... ] (in order),
 //     "vertices": [ [x, y, z, flags] ... ] (flags: bit i = flag i + 1),
 //     "text", "height", "radius", "closed", "block", "sx", "sy", "sz", "rotation",

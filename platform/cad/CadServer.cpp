@@ -85,6 +85,34 @@ bool quotaVerticale(const std::vector<CadVertex>& v) {
     return std::abs(q.y - p.y) > std::abs(q.x - p.x);
 }
 
+// An arc's angles, the finish one past the start (equal ones: a whole turn).
+std::pair<double, double> angoliArco(const CadGraphic& g) {
+    const double s = numero(g, "M_StartAngle").value_or(0);
+    double f = numero(g, "M_FinishAngle").value_or(2 * M_PI);
+    if (std::isfinite(s) && std::isfinite(f))
+        while (f <= s)
+            f += 2 * M_PI;
+    return {s, f};
+}
+
+// Points of an arc at most 10 degrees apart; or, for its extents, its two
+// ends and the quadrant points it passes.
+std::vector<QPointF> puntiArco(const CadGraphic& g, bool quadranti = false) {
+    std::vector<QPointF> out;
+    if (g.Vertices().empty()) return out;
+    const QPointF c(g.Vertices()[0].x, g.Vertices()[0].y);
+    const auto [s, f] = angoliArco(g);
+    if (!std::isfinite(s) || !std::isfinite(f)) return out;
+    auto su = [&](double a) { return c + g.radius * QPointF(std::cos(a), std::sin(a)); };
+    const int n = std::max(1, int(std::ceil((f - s) / (M_PI / 18))));
+    for (int i = 0; i <= (quadranti ? 1 : n); ++i)
+        out.push_back(su(quadranti ? (i ? f : s) : s + (f - s) * i / n));
+    if (quadranti)
+        for (double a = std::ceil(s / (M_PI / 2)) * (M_PI / 2); a < f; a += M_PI / 2)
+            out.push_back(su(a));
+    return out;
+}
+
 } // namespace
 
 // ---- CadGraphics -----------------------------------------------------------
@@ -173,10 +201,11 @@ CadResult<CadGraphic*> CadGraphics::InsertBlock(const QString& name, double x, d
 
 CadStatus CadGraphics::AddExisting(CadGraphic* g) {
     if (!g || !g->m_parent) return CadStatus::Fail(QStringLiteral("No graphic to add"));
-    if (g->m_doc != m_doc) return CadStatus::Fail(QStringLiteral("The graphic belongs to another drawing"));
     for (const CadGraphic* o = m_owner; o; o = o->m_parent ? o->m_parent->m_owner : nullptr)
         if (o == g) return CadStatus::Fail(QStringLiteral("A group cannot be put inside itself"));
-    adopt(g->m_parent->take(g));
+    std::unique_ptr<CadGraphic> p = g->m_parent->take(g);
+    if (p->m_doc != m_doc) p->rehome(m_doc);
+    adopt(std::move(p));
     return CadStatus::Ok();
 }
 
@@ -230,6 +259,13 @@ CadStatus CadGraphic::SetLayer(const QString& name) {
 CadResult<CadValue> CadGraphic::Property(const QString& name) const {
     for (const auto& [n, v] : m_props)
         if (n.compare(name, Qt::CaseInsensitive) == 0) return v;
+    // Read-only properties the graphic's data gives: its kind, and a line's length.
+    if (name.compare(QLatin1String("M_ObjectType"), Qt::CaseInsensitive) == 0)
+        return CadValue(CadKindText(m_kind));
+    if (name.compare(QLatin1String("M_Length"), Qt::CaseInsensitive) == 0 && m_kind == CadGraphicKind::Line &&
+        m_vertices.size() >= 2)
+        return CadValue(std::hypot(m_vertices[1].x - m_vertices[0].x, m_vertices[1].y - m_vertices[0].y,
+                                   m_vertices[1].z - m_vertices[0].z));
     return CadResult<CadValue>::Fail(QStringLiteral("The graphic has no property \"%1\"").arg(name));
 }
 
@@ -274,6 +310,13 @@ CadResult<QRectF> CadGraphic::Extents() const {
     case CadGraphicKind::Circle:
         if (m_vertices.empty()) return nulla();
         return QRectF(m_vertices[0].x - radius, m_vertices[0].y - radius, 2 * radius, 2 * radius);
+    case CadGraphicKind::Arc: {
+        std::optional<QRectF> r;
+        for (const QPointF& p : puntiArco(*this, true))
+            r = unione(r, box(p.x(), p.y(), p.x(), p.y()));
+        if (!r) return nulla();
+        return *r;
+    }
     case CadGraphicKind::Text: {
         if (m_vertices.empty()) return nulla();
         // An estimate from the usual sans font's mean advance (0.6 of the height).
@@ -337,6 +380,15 @@ void CadGraphic::Scale(double sx_, double sy_, double sz_) {
 }
 
 void CadGraphic::Transform(const CadMatrix& m) {
+    // An arc's ends go with the map; its angles are read from them again.
+    std::vector<QPointF> estremi;
+    if (m_kind == CadGraphicKind::Arc) {
+        const auto p = puntiArco(*this, true);
+        if (p.size() >= 2) estremi = {p[0], p[1]};
+        for (QPointF& q : estremi)
+            q = QPointF(q.x() * m[0][0] + q.y() * m[1][0] + m[3][0],
+                        q.x() * m[0][1] + q.y() * m[1][1] + m[3][1]);
+    }
     for (CadVertex& v : m_vertices) {
         const double x = v.x, y = v.y, z = v.z;
         v.x = x * m[0][0] + y * m[1][0] + z * m[2][0] + m[3][0];
@@ -352,6 +404,20 @@ void CadGraphic::Transform(const CadMatrix& m) {
         break;
     case CadGraphicKind::Circle:
         radius *= lin;
+        break;
+    case CadGraphicKind::Arc:
+        radius *= lin;
+        if (estremi.size() == 2 && !m_vertices.empty()) {
+            // A mirror turns the arc round: its finish becomes its start.
+            const auto [s, f] = angoliArco(*this);
+            const bool intero = std::abs(f - s - 2 * M_PI) < 1e-12;
+            if (det < 0) std::swap(estremi[0], estremi[1]);
+            const QPointF c(m_vertices[0].x, m_vertices[0].y);
+            const double ns = std::atan2(estremi[0].y() - c.y(), estremi[0].x() - c.x());
+            const double nf = std::atan2(estremi[1].y() - c.y(), estremi[1].x() - c.x());
+            SetProperty(QStringLiteral("M_StartAngle"), ns);
+            SetProperty(QStringLiteral("M_FinishAngle"), intero ? ns : nf);
+        }
         break;
     case CadGraphicKind::Text:
         height *= lin;
@@ -396,6 +462,16 @@ std::unique_ptr<CadGraphic> CadGraphic::clone(CadDoc* doc) const {
     for (const auto& g : m_children->m_items)
         c->m_children->adopt(g->clone(doc));
     return c;
+}
+
+void CadGraphic::rehome(CadDoc* doc) {
+    if (m_doc) m_doc->forget(this);
+    m_selected = false;
+    m_doc = doc;
+    m_children->m_doc = doc;
+    if (!doc->Layers().Item(m_layer)) m_layer = QStringLiteral("0");
+    for (const auto& c : m_children->m_items)
+        c->rehome(doc);
 }
 
 CadGraphic* CadGraphic::Copy() {
@@ -474,7 +550,8 @@ CadGraphic* CadLayer::AddCircle(QPointF centre, QPointF point) {
 CadGraphic* CadLayer::AddText(const QString& text, QPointF at, double height, std::array<double, 4> options) {
     CadGraphic* g = onLayer(m_doc->Graphics().AddText(text, at, height));
     for (int i = 0; i < 4; ++i)
-        if (options[size_t(i)] != 0) g->SetProperty(QStringLiteral("Option%1").arg(i + 1), options[size_t(i)]);
+        if (options[size_t(i)] != 0)
+            g->SetProperty(QStringLiteral("Option%1").arg(i + 1), options[size_t(i)]);
     return g;
 }
 
@@ -554,7 +631,8 @@ CadResult<CadBlockDef*> CadBlocks::Item(int index) const {
 }
 
 CadResult<CadBlockDef*> CadBlocks::AddEmpty(const QString& name, QPointF base) {
-    if (name.trimmed().isEmpty()) return CadResult<CadBlockDef*>::Fail(QStringLiteral("A block needs a name"));
+    if (name.trimmed().isEmpty())
+        return CadResult<CadBlockDef*>::Fail(QStringLiteral("A block needs a name"));
     if (Item(name)) return CadResult<CadBlockDef*>::Fail(QStringLiteral("The block \"%1\" exists").arg(name));
     m_items.push_back(std::unique_ptr<CadBlockDef>(new CadBlockDef(m_doc, name, base)));
     return m_items.back().get();
@@ -614,14 +692,16 @@ CadStatus CadView::ZoomExtents() {
     const auto e = m_doc->Graphics().Extents();
     if (!e) return CadStatus::Fail(QStringLiteral("The drawing is empty"));
     m_centre = e->center();
-    m_units = std::max({e->width(), e->height() * s.width() / s.height(), 1e-6});
+    m_units = m_fit = std::max({e->width(), e->height() * s.width() / s.height(), 1e-6});
+    m_zoom = 1;
     return CadStatus::Ok();
 }
 
 CadStatus CadView::Zoom(double factor) {
     if (!std::isfinite(factor) || !(factor > 0))
         return CadStatus::Fail(QStringLiteral("A zoom factor must be above 0"));
-    m_units /= factor;
+    m_zoom = factor;
+    m_units = m_fit / factor;
     return CadStatus::Ok();
 }
 
@@ -715,7 +795,8 @@ CadResult<QString> CadDoc::SaveAs(const QString& path) {
     if (m_app)
         if (const CadStatus s = CadCheckExportOptions(*m_app); !s) return CadResult<QString>::Fail(s.error());
     // A DWG request writes the DXF beside it: the format another program opens.
-    const QString dove = ext == QLatin1String("dwg") ? path.left(path.size() - 3) + QStringLiteral("dxf") : path;
+    const QString dove =
+        ext == QLatin1String("dwg") ? path.left(path.size() - 3) + QStringLiteral("dxf") : path;
     QString errore;
     if (!WriteDxf(Flatten(), dove, &errore)) return CadResult<QString>::Fail(errore);
     m_fullName = QFileInfo(dove).absoluteFilePath();
@@ -773,6 +854,13 @@ void appiattisci(const CadGraphic& g, CadDrawing& d, std::vector<CadEntity>& out
             e.punti.push_back(pt(p));
         e.chiusa = g.closed;
         break;
+    case CadGraphicKind::Arc:
+        // The drawing model has no arcs: a polyline of short segments.
+        e.tipo = CadKind::Polyline;
+        for (const QPointF& p : puntiArco(g))
+            e.punti.push_back({p.x(), p.y()});
+        if (e.punti.size() < 2) return;
+        break;
     case CadGraphicKind::Circle:
         if (v.empty()) return;
         e.tipo = CadKind::Circle;
@@ -790,7 +878,11 @@ void appiattisci(const CadGraphic& g, CadDrawing& d, std::vector<CadEntity>& out
     case CadGraphicKind::Insert:
         if (v.empty()) return;
         e.tipo = CadKind::Insert;
-        e.blocco = g.block;
+        // Named as the block is, whatever the case the caller spelt it in.
+        if (const auto b = g.Doc()->Blocks().Item(g.block))
+            e.blocco = (*b)->Name();
+        else
+            e.blocco = g.block;
         e.a = pt(v[0]);
         e.scalaX = g.sx;
         e.scalaY = g.sy;
@@ -898,7 +990,8 @@ CadDrawing CadDoc::Flatten() const {
 
 CadResult<CadDoc*> CadDrawings::Open(const QString& path) {
     const QFileInfo fi(path);
-    if (!fi.isFile()) return CadResult<CadDoc*>::Fail(QStringLiteral("The drawing %1 does not exist").arg(path));
+    if (!fi.isFile())
+        return CadResult<CadDoc*>::Fail(QStringLiteral("The drawing %1 does not exist").arg(path));
     auto d = std::make_unique<CadDoc>(m_app, fi.absoluteFilePath());
     const QString ext = fi.suffix().toLower();
     if (ext == QLatin1String("tcw")) {
@@ -907,7 +1000,8 @@ CadResult<CadDoc*> CadDrawings::Open(const QString& path) {
         const auto r = ReadDxfDrawing(*d, path);
         if (!r) return CadResult<CadDoc*>::Fail(r.error());
     } else {
-        return CadResult<CadDoc*>::Fail(QStringLiteral("A drawing is opened from .dxf or .tcw, not %1").arg(path));
+        return CadResult<CadDoc*>::Fail(
+            QStringLiteral("A drawing is opened from .dxf or .tcw, not %1").arg(path));
     }
     m_items.push_back(std::move(d));
     return m_items.back().get();

@@ -27,8 +27,7 @@
 namespace zan {
 
 // A call's outcome: a value, or the text of what went wrong.
-template <class T>
-class CadResult {
+template <class T> class CadResult {
 public:
     CadResult(T v) : m_valore(std::move(v)) {}
     static CadResult Fail(QString errore) {
@@ -78,6 +77,7 @@ enum class CadGraphicKind {
     Text = 6,
     LeaderDimension = 7,
     DoubleLine = 8,
+    Arc = 9, // about vertex 1, counter-clockwise from "M_StartAngle" to "M_FinishAngle"
 };
 
 // A vertex of a graphic with its six flags (what they mean depends on the kind).
@@ -113,7 +113,9 @@ public:
     // A reference to a block of the drawing; an error when it has none of that name.
     CadResult<CadGraphic*> InsertBlock(const QString& name, double x, double y, double z, double sx = 1,
                                        double sy = 1, double sz = 1, double rotation = 0);
-    // Moves a graphic of the same drawing (out of its present collection) into this one.
+    // Moves a graphic (out of its present collection) into this one; one of
+    // another drawing comes over with its members, on layer "0" when this
+    // drawing lacks its layer.
     CadStatus AddExisting(CadGraphic* g);
     CadStatus Remove(int index);
     void SelectAll();
@@ -186,11 +188,11 @@ public:
     CadStatus Remove();
 
     // The data of each kind.
-    QString text;             // a text's; a group's name
-    double height = 0;        // a text's height
-    double radius = 0;        // a circle's
-    bool closed = false;      // a polyline's
-    QString block;            // an insertion's block name
+    QString text;                                // a text's; a group's name
+    double height = 0;                           // a text's height
+    double radius = 0;                           // a circle's or an arc's
+    bool closed = false;                         // a polyline's
+    QString block;                               // an insertion's block name
     double sx = 1, sy = 1, sz = 1, rotation = 0; // an insertion's scales and rotation
 
 private:
@@ -201,6 +203,7 @@ private:
     friend class CadBlocks;
     CadGraphic(CadDoc* doc, CadGraphicKind kind);
     std::unique_ptr<CadGraphic> clone(CadDoc* doc) const;
+    void rehome(CadDoc* doc); // into another drawing, with its members
     CadDoc* m_doc;
     CadGraphicKind m_kind;
     QString m_layer = QStringLiteral("0");
@@ -216,8 +219,8 @@ private:
 class CadLayer {
 public:
     const QString& Name() const { return m_name; }
-    QString settings;   // free text kept with the layer
-    int colour = 7;     // an index of the DXF palette
+    QString settings; // free text kept with the layer
+    int colour = 7;   // an index of the DXF palette
     bool Visible() const { return m_visible; }
     void SetVisible(bool on);
     CadGraphic* AddLine(QPointF a, QPointF b);
@@ -329,8 +332,11 @@ public:
     QPointF DrawingToDevice(QPointF drawing) const;
     // Fits the drawing's extents (an error for an empty drawing or no device size).
     CadStatus ZoomExtents();
-    // Zoom factor above 1 shows less; a pan moves the shown area in drawing units.
+    // Sets the camera's zoom factor: the width shown is the last fit's
+    // divided by it (1 shows the extents again, above 1 shows less); a pan
+    // moves the shown area in drawing units.
     CadStatus Zoom(double factor);
+    double ZoomFactor() const { return m_zoom; }
     void Pan(double dx, double dy);
     // Repaints the target when the view is on and showing.
     void Repaint();
@@ -343,6 +349,8 @@ private:
     CadViewTarget* m_target = nullptr;
     QPointF m_centre;
     double m_units = 1000; // drawing units across the width
+    double m_fit = 1000;   // the same at the last fit to the extents
+    double m_zoom = 1;
     int m_repaints = 0;
 };
 

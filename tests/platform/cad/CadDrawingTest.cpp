@@ -3,11 +3,15 @@
 #include "platform/cad/CadRenderer.h"
 #include "tests/platform/cad/DxfLettura.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cmath>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sys/resource.h>
 
 using namespace zan;
 
@@ -244,4 +248,34 @@ TEST(CadDxf, AFolderThatCannotBeWrittenIsAFailure) {
     QString err;
     EXPECT_FALSE(WriteDxf(d, QStringLiteral("/nonexistent-folder/d.dxf"), &err));
     EXPECT_FALSE(err.isEmpty());
+}
+
+TEST(CadDxf, AWriteCutShortLeavesTheOldFileInPlace) {
+    QTemporaryDir dir;
+    CadDrawing d;
+    for (int i = 0; i < 2000; ++i)
+        d.Add(Linea(0, i, 1000, i, {}));
+    const QString path = dir.filePath(QStringLiteral("d.dxf"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("previous");
+    }
+    // A full disk, as a limit on the size of a file this process may write.
+    const auto vecchio = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit prima{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &prima), 0);
+    rlimit poco = prima;
+    poco.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &poco), 0);
+    QString err;
+    const bool scritto = WriteDxf(d, path, &err);
+    setrlimit(RLIMIT_FSIZE, &prima);
+    std::signal(SIGXFSZ, vecchio);
+    EXPECT_FALSE(scritto);
+    EXPECT_FALSE(err.isEmpty());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("previous"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file left";
 }

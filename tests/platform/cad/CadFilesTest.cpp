@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -77,20 +78,32 @@ void Disegna(CadDoc& d) {
     CadGraphic* h = *d.Graphics().Add(QStringLiteral("TCW25DimLin"));
     StileQuota(*h, 40);
     h->SetLayer(QStringLiteral("quote"));
-    for (const auto& [x, y, f] : {std::tuple{2000.0, 100.0, F}, {0.0, 100.0, M}, {2000.0, 100.0, M},
-                                  {2000.0, 0.0, L}, {2000.0, 100.0, E}, {2000.0, 100.0, F}})
+    for (const auto& [x, y, f] : {std::tuple{2000.0, 100.0, F},
+                                  {0.0, 100.0, M},
+                                  {2000.0, 100.0, M},
+                                  {2000.0, 0.0, L},
+                                  {2000.0, 100.0, E},
+                                  {2000.0, 100.0, F}})
         h->AddVertex(x, y, 0, f);
     CadGraphic* v = *d.Graphics().Add(QStringLiteral("TCW25DimLin"));
     StileQuota(*v, 40);
     v->SetLayer(QStringLiteral("quote"));
-    for (const auto& [x, y, f] : {std::tuple{2050.0, 1000.0, F}, {2050.0, 0.0, M}, {2050.0, 1000.0, M},
-                                  {2100.0, 1000.0, L}, {2050.0, 0.0, E}, {2050.0, 0.0, F}})
+    for (const auto& [x, y, f] : {std::tuple{2050.0, 1000.0, F},
+                                  {2050.0, 0.0, M},
+                                  {2050.0, 1000.0, M},
+                                  {2100.0, 1000.0, L},
+                                  {2050.0, 0.0, E},
+                                  {2050.0, 0.0, F}})
         v->AddVertex(x, y, 0, f);
     CadGraphic* r = *d.Graphics().Add(QStringLiteral("TCW25DimLead"));
     StileQuota(*r, 40);
     r->SetLayer(QStringLiteral("quote"));
-    for (const auto& [x, y, f] : {std::tuple{1300.0, 875.0, F}, {1300.0, 875.0, M}, {1000.0, 575.0, M},
-                                  {1000.0, 875.0, L}, {1300.0, 875.0, E}, {1300.0, 875.0, F}})
+    for (const auto& [x, y, f] : {std::tuple{1300.0, 875.0, F},
+                                  {1300.0, 875.0, M},
+                                  {1000.0, 575.0, M},
+                                  {1000.0, 875.0, L},
+                                  {1300.0, 875.0, E},
+                                  {1300.0, 875.0, F}})
         r->AddVertex(x, y, 0, f);
     r->SetProperty(QStringLiteral("$DIMVALUE"), QStringLiteral("Filtro F7"));
     r->SetProperty(QStringLiteral("Info"), QStringLiteral("Filtro F7"));
@@ -126,7 +139,8 @@ TEST(CadFiles, TheNativeFileReadsBackExactly) {
     const CadGraphic* l2 = g2->Graphics().items()[0]->Graphics().items()[0].get();
     EXPECT_EQ(l2->Vertices(), l->Vertices());
     EXPECT_EQ(std::get<std::int16_t>(*l2->Property(QStringLiteral("$DIMTAD"))), -32768);
-    EXPECT_EQ(std::get<QString>(*l2->Property(QStringLiteral("Testo"))), QStringLiteral("Umidit\u00E0 \"x\"\n"));
+    EXPECT_EQ(std::get<QString>(*l2->Property(QStringLiteral("Testo"))),
+              QStringLiteral("Umidit\u00E0 \"x\"\n"));
     EXPECT_EQ(std::get<std::int32_t>(*g2->Property(QStringLiteral("IDSECTION"))), -7);
     EXPECT_EQ(l2->State(), 3);
     EXPECT_FALSE((*(*letto)->Layers().Item(QStringLiteral("NASCOSTO")))->Visible());
@@ -178,7 +192,8 @@ TEST(CadFiles, TheDxfMatchesItsGoldenFileAndOpensInTwoReaders) {
     QTemporaryDir dir;
     CadApplication app;
     for (const char* k : {"IsAcad14", "IsAcad2000", "IsAcad2004", "IsAcad2007"})
-        app.SetOption(CadExportSection(), QLatin1String(k), QLatin1String(k) == QLatin1String("IsAcad2000") ? "1" : "0");
+        app.SetOption(CadExportSection(), QLatin1String(k),
+                      QLatin1String(k) == QLatin1String("IsAcad2000") ? "1" : "0");
     CadDoc* d = app.Drawings().Add();
     Disegna(*d);
     ASSERT_TRUE(d->SetProperty(QStringLiteral("AutoCADVersion"), QStringLiteral("AC1015")));
@@ -278,7 +293,8 @@ TEST(CadFiles, ADxfLibraryIsReadBackWithItsBlocksAndLayers) {
     }
     ASSERT_EQ(rotazioni.size(), 4u);
     for (size_t i = 0; i < 4; ++i)
-        EXPECT_NEAR(std::remainder(rotazioni[i] - (i == 3 ? -M_PI / 2 : M_PI / 2 * double(i)), 2 * M_PI), 0, 1e-9)
+        EXPECT_NEAR(std::remainder(rotazioni[i] - (i == 3 ? -M_PI / 2 : M_PI / 2 * double(i)), 2 * M_PI), 0,
+                    1e-9)
             << i;
     EXPECT_EQ(quote, 2);
 }
@@ -322,11 +338,13 @@ TEST(CadFiles, AMalformedLibraryIsRefusedOrReadInPart) {
         const auto r = ReadDxfDrawing(d, p, c.limiti);
         if (c.errore) {
             ASSERT_FALSE(r) << c.cosa;
-            EXPECT_TRUE(r.error().contains(QLatin1String(c.errore))) << c.cosa << ": " << r.error().toStdString();
+            EXPECT_TRUE(r.error().contains(QLatin1String(c.errore)))
+                << c.cosa << ": " << r.error().toStdString();
         } else {
             ASSERT_TRUE(r) << c.cosa << ": " << r.error().toStdString();
             EXPECT_EQ(r->entities, 2);
-            EXPECT_EQ(r->skipped, (std::map<QString, int>{{QStringLiteral("SPLINE"), 2}, {QStringLiteral("ELLIPSE"), 1}}));
+            EXPECT_EQ(r->skipped, (std::map<QString, int>{{QStringLiteral("SPLINE"), 2},
+                                                          {QStringLiteral("ELLIPSE"), 1}}));
             ASSERT_EQ(d.Graphics().Count(), 2);
             EXPECT_EQ(d.Graphics().items()[1]->Vertices()[1].x, 20);
             EXPECT_EQ(d.Graphics().items()[1]->Layer(), QStringLiteral("PROFILI"));
@@ -373,4 +391,184 @@ TEST(CadFiles, TheFixtureDrawingRendersWithOurRendererWithoutItsHiddenLayer) {
     ASSERT_TRUE(SaveCadPng(d.Flatten(), dir.filePath(QStringLiteral("v.png")), QSize(800, 450)));
     // The hidden line runs the frame's width: some 300 pixels more once shown.
     EXPECT_GT(scuri(QImage(dir.filePath(QStringLiteral("v.png")))) - scuri(nascosto), 250);
+}
+
+TEST(CadFiles, ABlockKeepsItsNestedInsertionsInTheDxf) {
+    QTemporaryDir dir;
+    CadApplication app;
+    CadDoc* d = app.Drawings().Add();
+    Disegna(*d);
+    // A frame block holding two corners; two blocks inserting each other
+    // cannot be drawn, and their insertions of each other are left out.
+    CadBlockDef* telaio = *d->Blocks().AddEmpty(QStringLiteral("TELAIO"), {0, 0});
+    telaio->Graphics().AddLine(0, 0, 500, 0);
+    ASSERT_TRUE(telaio->Graphics().InsertBlock(QStringLiteral("ANGOLO"), 0, 0, 0));
+    ASSERT_TRUE(telaio->Graphics().InsertBlock(QStringLiteral("angolo"), 500, 0, 0, 1, 1, 1, M_PI / 2));
+    CadBlockDef* x = *d->Blocks().AddEmpty(QStringLiteral("X"), {0, 0});
+    CadBlockDef* y = *d->Blocks().AddEmpty(QStringLiteral("Y"), {0, 0});
+    x->Graphics().AddLine(0, 0, 10, 0);
+    y->Graphics().AddLine(0, 0, 0, 10);
+    ASSERT_TRUE(x->Graphics().InsertBlock(QStringLiteral("Y"), 0, 0, 0));
+    ASSERT_TRUE(y->Graphics().InsertBlock(QStringLiteral("X"), 0, 0, 0));
+    ASSERT_TRUE(d->Graphics().InsertBlock(QStringLiteral("TELAIO"), 0, 2000, 0));
+    const QString path = dir.filePath(QStringLiteral("annidati.dxf"));
+    ASSERT_TRUE(d->SaveAs(path));
+    EXPECT_EQ(test::AuditEzdxf({path}), QString());
+
+    const auto letto = app.Drawings().Open(path);
+    ASSERT_TRUE(letto) << letto.error().toStdString();
+    auto inserimenti = [&](const char* blocco) {
+        std::vector<QString> out;
+        for (const auto& g : (*(*letto)->Blocks().Item(QLatin1String(blocco)))->Graphics().items())
+            if (g->Kind() == CadGraphicKind::Insert) out.push_back(g->block);
+        return out;
+    };
+    EXPECT_EQ(inserimenti("TELAIO"),
+              (std::vector<QString>{QStringLiteral("ANGOLO"), QStringLiteral("ANGOLO")}));
+    EXPECT_TRUE(inserimenti("X").empty());
+    EXPECT_TRUE(inserimenti("Y").empty());
+    // The frame measures with its corners, as before saving.
+    const auto ext = (*letto)->Graphics().items().back()->Extents();
+    ASSERT_TRUE(ext) << ext.error().toStdString();
+    EXPECT_NEAR(ext->left(), 0, 1e-6);
+    EXPECT_NEAR(ext->right(), 500, 1e-6);
+    EXPECT_NEAR(ext->top(), 2000, 1e-6);
+    EXPECT_NEAR(ext->bottom(), 2080, 1e-6);
+}
+
+TEST(CadFiles, TextsAndNamesOutsideAsciiReadBackAsWritten) {
+    QTemporaryDir dir;
+    CadApplication app;
+    // Our own file, with its escapes, and a user's file in the format's usual
+    // single-byte code page.
+    CadDoc* d = app.Drawings().Add();
+    const QString testo = QStringLiteral("Umidità Ø 20 °C");
+    CadLayer* quote = d->Layers().Add(QStringLiteral("QUOTE_Ø"));
+    // A character beyond 16 bits, and an escape followed by a hex letter.
+    const QString altro = QStringLiteral("\U0001F4D0 àA");
+    quote->AddText(altro, {0, 100}, 25);
+    quote->AddText(testo, {0, 0}, 25);
+    const QString nostro = dir.filePath(QStringLiteral("nostro.dxf"));
+    ASSERT_TRUE(d->SaveAs(nostro));
+    const QString utente = dir.filePath(QStringLiteral("utente.dxf"));
+    QFile f(utente);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(DxfEntita("0\nTEXT\n8\nQUOTE_\xd8\n10\n0\n20\n0\n40\n25\n1\nUmidit\xe0 \xd8 20 \xb0"
+                      "C\n"));
+    f.close();
+    const auto nostroLetto = app.Drawings().Open(nostro);
+    ASSERT_TRUE(nostroLetto);
+    EXPECT_EQ((*nostroLetto)->Graphics().items().front()->text, altro);
+    for (const QString& p : {nostro, utente}) {
+        const auto letto = app.Drawings().Open(p);
+        ASSERT_TRUE(letto) << letto.error().toStdString();
+        ASSERT_TRUE((*letto)->Layers().Item(QStringLiteral("QUOTE_Ø"))) << p.toStdString();
+        const CadGraphic* t = (*letto)->Graphics().items().back().get();
+        EXPECT_EQ(t->text, testo) << p.toStdString();
+        EXPECT_EQ(t->Layer(), QStringLiteral("QUOTE_Ø")) << p.toStdString();
+    }
+}
+
+TEST(CadFiles, AnArcIsReadAsAnArcWithItsAngles) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("arco.dxf"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // A quarter of radius 100 about (0, 0), from 0 to 90 degrees.
+    f.write(DxfEntita("0\nARC\n8\nPROFILI\n10\n0\n20\n0\n40\n100\n50\n0\n51\n90\n"));
+    f.close();
+    CadApplication app;
+    const auto letto = app.Drawings().Open(path);
+    ASSERT_TRUE(letto) << letto.error().toStdString();
+    ASSERT_EQ((*letto)->Graphics().Count(), 1);
+    CadGraphic* a = (*letto)->Graphics().items().front().get();
+    EXPECT_EQ(a->Kind(), CadGraphicKind::Arc);
+    EXPECT_EQ(std::get<QString>(*a->Property(QStringLiteral("M_ObjectType"))), QStringLiteral("Arc"));
+    EXPECT_NEAR(*CadNumber(*a->Property(QStringLiteral("M_FinishAngle"))), M_PI / 2, 1e-12);
+    struct Case {
+        const char* cosa;
+        std::function<void()> fai;
+        QRectF atteso;
+    };
+    const Case casi[] = {
+        {"as read", [] {}, QRectF(0, 0, 100, 100)},
+        {"moved", [&] { a->Move(10, 20); }, QRectF(10, 20, 100, 100)},
+        {"mirrored across Y", [&] { a->Scale(-1, 1); }, QRectF(-110, 20, 100, 100)},
+        {"from 0 again", [&] { a->SetProperty(QStringLiteral("M_StartAngle"), 0.0); },
+         QRectF(-110, 20, 200, 100)},
+    };
+    for (const Case& c : casi) {
+        c.fai();
+        const auto e = a->Extents();
+        ASSERT_TRUE(e) << c.cosa;
+        EXPECT_NEAR(e->left(), c.atteso.left(), 1e-9) << c.cosa;
+        EXPECT_NEAR(e->top(), c.atteso.top(), 1e-9) << c.cosa;
+        EXPECT_NEAR(e->right(), c.atteso.right(), 1e-9) << c.cosa;
+        EXPECT_NEAR(e->bottom(), c.atteso.bottom(), 1e-9) << c.cosa;
+    }
+    // Saved, it comes back as it is, and its DXF opens in the other reader.
+    const QString tcw = dir.filePath(QStringLiteral("arco.tcw")),
+                  dxf = dir.filePath(QStringLiteral("arco2.dxf"));
+    ASSERT_TRUE((*letto)->SaveAs(tcw));
+    ASSERT_TRUE((*letto)->SaveAs(dxf));
+    EXPECT_EQ(test::AuditEzdxf({dxf}), QString());
+    const auto nativo = app.Drawings().Open(tcw);
+    ASSERT_TRUE(nativo) << nativo.error().toStdString();
+    const CadGraphic* b = (*nativo)->Graphics().items().front().get();
+    EXPECT_EQ(b->Kind(), CadGraphicKind::Arc);
+    EXPECT_EQ(b->Properties(), a->Properties());
+}
+
+TEST(CadFiles, AHiddenLayerStaysHiddenWhateverItsColour) {
+    QTemporaryDir dir;
+    CadApplication app;
+    CadDoc* d = app.Drawings().Add();
+    for (const int colore : {0, 256, -5, 3}) {
+        CadLayer* l = d->Layers().Add(QStringLiteral("L%1").arg(colore));
+        l->colour = colore;
+        l->SetVisible(false);
+        l->AddLine({0, 0}, {10, 0});
+    }
+    const QString path = dir.filePath(QStringLiteral("colori.dxf"));
+    ASSERT_TRUE(d->SaveAs(path));
+    EXPECT_EQ(test::AuditEzdxf({path}), QString());
+    const auto letto = app.Drawings().Open(path);
+    ASSERT_TRUE(letto);
+    for (const char* nome : {"L0", "L256", "L-5", "L3"}) {
+        const auto l = (*letto)->Layers().Item(QLatin1String(nome));
+        ASSERT_TRUE(l) << nome;
+        EXPECT_FALSE((*l)->Visible()) << nome;
+    }
+    EXPECT_EQ((*(*letto)->Layers().Item(QStringLiteral("L3")))->colour, 3);
+}
+
+TEST(CadFiles, ADimensionInsideABlockOpensInTheOtherReader) {
+    QTemporaryDir dir;
+    CadApplication app;
+    CadDoc* d = app.Drawings().Add();
+    CadBlockDef* b = *d->Blocks().AddEmpty(QStringLiteral("QUOTATO"), {0, 0});
+    b->Graphics().AddLine(0, 0, 500, 0);
+    CadGraphic* q = *b->Graphics().Add(QStringLiteral("TCW25DimLin"));
+    StileQuota(*q, 40);
+    for (const auto& [x, y, fl] : {std::tuple{500.0, 0.0, F},
+                                   {0.0, 0.0, M},
+                                   {500.0, 0.0, M},
+                                   {500.0, -100.0, L},
+                                   {500.0, 0.0, E},
+                                   {500.0, 0.0, F}})
+        q->AddVertex(x, y, 0, fl);
+    ASSERT_TRUE(d->Graphics().InsertBlock(QStringLiteral("QUOTATO"), 0, 0, 0));
+    const QString path = dir.filePath(QStringLiteral("quotato.dxf"));
+    ASSERT_TRUE(d->SaveAs(path));
+    EXPECT_EQ(test::AuditEzdxf({path}), QString());
+    // It names a block of its own geometry, as one in the model does.
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> righe = f.readAll().split('\n');
+    QByteArray blocco;
+    for (qsizetype i = 0; i + 1 < righe.size(); i += 2)
+        if (righe[i].trimmed() == "0" && righe[i + 1].trimmed() == "DIMENSION")
+            for (qsizetype j = i + 2; j + 1 < righe.size() && righe[j].trimmed() != "0"; j += 2)
+                if (righe[j].trimmed() == "2") blocco = righe[j + 1].trimmed();
+    EXPECT_EQ(blocco, QByteArray("*D1"));
 }

@@ -1,7 +1,7 @@
 // The drawing server's calls: results and errors, geometry, selection,
 // blocks and views.
-#include "platform/cad/CadKeys.h"
 #include "platform/cad/CadServer.h"
+#include "platform/cad/CadKeys.h"
 
 #include <QTemporaryDir>
 #include <cmath>
@@ -73,7 +73,8 @@ TEST(CadServer, AFailingCallReturnsAnErrorTextAndChangesNothing) {
         {"tile mode", d.SetProperty(QStringLiteral("TileMode"), std::int16_t(3)).error()},
         {"application property", f.app.Property(QStringLiteral("Zoom")).error()},
         {"paper colour", f.app.SetProperty(QStringLiteral("PaperColor"), QStringLiteral("rosso")).error()},
-        {"save dialog without a runner", f.app.SaveFileDialog(QStringLiteral("a"), QStringLiteral("*.dxf")).error()},
+        {"save dialog without a runner",
+         f.app.SaveFileDialog(QStringLiteral("a"), QStringLiteral("*.dxf")).error()},
         {"drawing by index", f.app.Drawings().Item(3).error()},
         {"drawing by path", f.app.Drawings().Item(QStringLiteral("/tmp/none.dxf")).error()},
         {"open a missing file", f.app.Drawings().Open(QStringLiteral("/nonexistent/a.dxf")).error()},
@@ -96,10 +97,11 @@ TEST(CadServer, NamesAndKeysAreAcceptedAsTheCallersSpellThem) {
     CadDoc& d = *f.d;
     EXPECT_TRUE(d.Layers().Item(QStringLiteral("profili")));
     EXPECT_EQ(d.Layers().Add(QStringLiteral("Profili")), *d.Layers().Item(QStringLiteral("PROFILI")));
-    const std::pair<const char*, CadGraphicKind> chiavi[] = {{"", CadGraphicKind::Group},
-                                                             {"TCW25DimLin", CadGraphicKind::LinearDimension},
-                                                             {"TCW25DimLead", CadGraphicKind::LeaderDimension},
-                                                             {"TCW25DblLine", CadGraphicKind::DoubleLine}};
+    const std::pair<const char*, CadGraphicKind> chiavi[] = {
+        {"", CadGraphicKind::Group},
+        {"TCW25DimLin", CadGraphicKind::LinearDimension},
+        {"TCW25DimLead", CadGraphicKind::LeaderDimension},
+        {"TCW25DblLine", CadGraphicKind::DoubleLine}};
     for (const auto& [k, kind] : chiavi) {
         const auto g = d.Graphics().Add(QLatin1String(k));
         ASSERT_TRUE(g) << k;
@@ -180,7 +182,10 @@ TEST(CadServer, TransformationMirrorsScalesAndMovesEachKind) {
     const Case casi[] = {
         {"line mirrored", specchio, [](CadDoc& d) { return d.Graphics().AddLine(100, 0, 300, 50); },
          QRectF(100, 0, 200, 50)},
-        {"circle doubled", doppio, [](CadDoc& d) { return d.Graphics().AddCircle({100, 0}, {110, 0}); },
+        {"circle doubled", doppio,
+         [](CadDoc& d) {
+             return d.Graphics().AddCircle({100, 0}, {110, 0});
+         },
          QRectF(180, -20, 40, 40)},
         {"insert mirrored", specchio,
          [](CadDoc& d) { return *d.Graphics().InsertBlock(QStringLiteral("B"), 100, 0, 0); },
@@ -229,7 +234,8 @@ TEST(CadServer, ExplodeAndCopyGiveIndependentGraphicsInPlace) {
     ASSERT_EQ(parti->size(), 1u);
     const CadGraphic* p = (*parti)[0];
     EXPECT_EQ(p->Index(), 1) << "where the insertion stood";
-    EXPECT_EQ(p->Layer(), QStringLiteral("PROFILI")) << "what the block drew on 0 takes the insertion's layer";
+    EXPECT_EQ(p->Layer(), QStringLiteral("PROFILI"))
+        << "what the block drew on 0 takes the insertion's layer";
     ExpectRect(p->Extents(), QRectF(1000, 500, 200, 20), "exploded insertion");
     EXPECT_EQ(d.Graphics().Count(), 2);
 
@@ -294,7 +300,8 @@ TEST(CadServer, AViewMapsDevicePointsAndRepaintsWhenOn) {
     struct Case {
         QPointF device, drawing;
     };
-    for (const Case& c : {Case{{0, 0}, {0, 350}}, Case{{200, 100}, {1000, -150}}, Case{{100, 50}, {500, 100}}}) {
+    for (const Case& c :
+         {Case{{0, 0}, {0, 350}}, Case{{200, 100}, {1000, -150}}, Case{{100, 50}, {500, 100}}}) {
         const QPointF p = view.DeviceToDrawing(c.device);
         EXPECT_NEAR(p.x(), c.drawing.x(), 1e-9);
         EXPECT_NEAR(p.y(), c.drawing.y(), 1e-9);
@@ -304,6 +311,14 @@ TEST(CadServer, AViewMapsDevicePointsAndRepaintsWhenOn) {
     }
     ASSERT_TRUE(view.Zoom(2));
     EXPECT_NEAR(view.Extents().width(), 500, 1e-9);
+    // The zoom factor is the camera's, against the last fit to the extents:
+    // setting it again does not multiply what was set before.
+    for (const double k : {4.0 / 3, 16.0 / 9, 2.0, 0.75, 1.0}) {
+        ASSERT_TRUE(view.Zoom(k));
+        EXPECT_NEAR(view.ZoomFactor(), k, 1e-12);
+        EXPECT_NEAR(view.Extents().width(), 1000 / k, 1e-9) << k;
+    }
+    ASSERT_TRUE(view.Zoom(2));
     view.Pan(100, 0);
     EXPECT_NEAR(view.Extents().center().x(), 600, 1e-9);
     EXPECT_FALSE(view.Zoom(0));
@@ -314,6 +329,7 @@ TEST(CadServer, AViewMapsDevicePointsAndRepaintsWhenOn) {
     EXPECT_EQ(t.repaints, 1) << "a view switched off is not repainted";
     d.Reset();
     EXPECT_NEAR(view.Extents().width(), 1000, 1e-9) << "reset fits the drawing again";
+    EXPECT_EQ(view.ZoomFactor(), 1.0);
     EXPECT_EQ(d.Graphics().Count(), 1) << "and the graphics stay";
     view.Detach();
     EXPECT_FALSE(view.ZoomExtents());
@@ -334,7 +350,8 @@ TEST(CadServer, LayerFiguresAndVisibility) {
         {l->AddLine({0, 0}, {10, 5}), CadGraphicKind::Line, QRectF(0, 0, 10, 5)},
         {l->AddRectangle({10, 20}, {0, 0}), CadGraphicKind::Polyline, QRectF(0, 0, 10, 20)},
         {l->AddCircle({0, 0}, {3, 4}), CadGraphicKind::Circle, QRectF(-5, -5, 10, 10)},
-        {l->AddText(QStringLiteral("AB"), {0, 0}, 10, {1, 0, 0, 0}), CadGraphicKind::Text, QRectF(0, 0, 12, 10)},
+        {l->AddText(QStringLiteral("AB"), {0, 0}, 10, {1, 0, 0, 0}), CadGraphicKind::Text,
+         QRectF(0, 0, 12, 10)},
     };
     for (const Case& c : casi) {
         EXPECT_EQ(c.g->Kind(), c.kind);
@@ -366,4 +383,70 @@ TEST(CadServer, PropertiesKeepTheirTypeAndOrder) {
     EXPECT_TRUE(q->AddProperty(QStringLiteral("Info"), QStringLiteral("x")));
     q->AddVertex(1, 2, 0, {false, true, false, true, true, false});
     EXPECT_EQ(q->Vertices()[0].flags, (std::array<bool, 6>{false, true, false, true, true, false}));
+}
+
+TEST(CadServer, AGraphicNamesItsKindAndALineItsLength) {
+    Fixture f;
+    CadGraphics& gs = f.d->Graphics();
+    struct Case {
+        CadGraphic* g;
+        const char* kind;
+    };
+    const Case casi[] = {
+        {gs.AddLine(0, 0, 3, 4), "Line"},
+        {gs.AddRectangle({0, 0}, {1, 1}), "Polyline"},
+        {gs.AddCircle({0, 0}, {1, 0}), "Circle"},
+        {gs.AddText(QStringLiteral("t"), {0, 0}, 10), "Text"},
+        {*gs.InsertBlock(QStringLiteral("B"), 0, 0, 0), "Block insertion"},
+        {*gs.Add(), "Group"},
+        {*gs.Add(QStringLiteral("TCW25DimLin")), "Linear dimension"},
+        {*gs.Add(QStringLiteral("TCW25DimLead")), "Leader dimension"},
+        {*gs.Add(QStringLiteral("TCW25DblLine")), "Double line"},
+    };
+    for (const Case& c : casi) {
+        const auto k = c.g->Property(QStringLiteral("M_ObjectType"));
+        ASSERT_TRUE(k) << c.kind << ": " << k.error().toStdString();
+        EXPECT_EQ(std::get<QString>(*k), QLatin1String(c.kind));
+    }
+    EXPECT_DOUBLE_EQ(std::get<double>(*casi[0].g->Property(QStringLiteral("M_Length"))), 5);
+    casi[0].g->Move(10, 10);
+    EXPECT_DOUBLE_EQ(std::get<double>(*casi[0].g->Property(QStringLiteral("M_Length"))), 5);
+    EXPECT_FALSE(casi[2].g->Property(QStringLiteral("M_Length"))) << "only a line has a length";
+    EXPECT_TRUE(casi[0].g->Properties().empty()) << "nothing stored, so nothing saved";
+}
+
+TEST(CadServer, AGraphicCopiedFromAnotherDrawingMovesIntoThisOne) {
+    // A library drawing's block copied piece by piece into a container of
+    // the current drawing, which then becomes a block of its own.
+    CadApplication app;
+    CadDoc* lib = app.Drawings().Add(QStringLiteral("libreria"));
+    lib->Layers().Add(QStringLiteral("TELAIO"));
+    CadBlockDef* b = *lib->Blocks().AddEmpty(QStringLiteral("B"), {0, 0});
+    CadGraphic* linea = b->Graphics().AddLine(0, 0, 100, 0);
+    ASSERT_TRUE(linea->SetLayer(QStringLiteral("TELAIO")));
+    CadGraphic* gruppo = *b->Graphics().Add();
+    gruppo->Graphics().AddCircle({0, 0}, {10, 0});
+    gruppo->Select();
+
+    CadDoc* d = app.Drawings().Add(QStringLiteral("corrente"));
+    CadGraphic* contenitore = *d->Graphics().Add();
+    for (int i = 0; i < 2; ++i) {
+        CadGraphic* copia = (*b->Graphics().Item(i))->Copy();
+        ASSERT_TRUE(contenitore->Graphics().AddExisting(copia));
+        EXPECT_EQ(copia->Doc(), d);
+    }
+    EXPECT_EQ(b->Graphics().Count(), 2) << "the library keeps its block";
+    CadGraphic* presa = *contenitore->Graphics().Item(0);
+    EXPECT_EQ(presa->Layer(), QStringLiteral("0")) << "a layer this drawing lacks";
+    d->Layers().Add(QStringLiteral("TELAIO"));
+    EXPECT_TRUE(presa->SetLayer(QStringLiteral("TELAIO")));
+    CadGraphic* membro = *(*contenitore->Graphics().Item(1))->Graphics().Item(0);
+    EXPECT_EQ(membro->Doc(), d) << "a group's members come along";
+    EXPECT_EQ(d->Selection().Count(), 0);
+    ASSERT_TRUE(d->Blocks().Add(QStringLiteral("B"), contenitore, {0, 0}));
+    contenitore->Remove();
+    ASSERT_TRUE(d->Graphics().InsertBlock(QStringLiteral("B"), 0, 0, 0));
+    ExpectRect(d->Graphics().Extents(), QRectF(-10, -10, 110, 20), "the block made of the copies");
+    app.Drawings().Close(lib);
+    ExpectRect(d->Graphics().Extents(), QRectF(-10, -10, 110, 20), "with the library closed");
 }
