@@ -22,10 +22,10 @@ struct ConteggioDxf : DL_CreationAdapter {
     std::string bloccoCorrente;
     std::vector<std::string> testi;
     std::vector<double> altezzeTesti;
-    std::vector<std::string> fontStili;            // the text styles' font files
-    std::map<std::string, int> coloriLayer;         // layer colours (negative: off)
-    std::vector<DL_DimLinearData> quote;            // linear dimensions, in order
-    std::vector<int> verticiLeader;                 // vertices of each leader
+    std::vector<std::string> fontStili;     // the text styles' font files
+    std::map<std::string, int> coloriLayer; // layer colours (negative: off)
+    std::vector<DL_DimLinearData> quote;    // linear dimensions, in order
+    std::vector<int> verticiLeader;         // vertices of each leader
 
     // Inside a block definition, not the model or paper space's.
     bool inBlocco() const {
@@ -84,8 +84,9 @@ inline QString AuditEzdxf(const QStringList& files) {
     if (!p.waitForFinished(60000)) return QStringLiteral("the audit did not finish");
     const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return out.isEmpty() ? QStringLiteral("the audit failed (is python3-ezdxf installed? scripts/setup.sh)")
-                             : out;
+        return out.isEmpty()
+                   ? QStringLiteral("the audit failed (is python3-ezdxf installed? scripts/setup.sh)")
+                   : out;
     return QString();
 }
 
