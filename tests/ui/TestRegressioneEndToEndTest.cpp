@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -87,6 +88,14 @@ TEST_F(TestRegressione, AddRunValidateRaiseAPriceAndFindTheNegativeJudgement) {
     ASSERT_TRUE(copia(QStringLiteral("archivi/TEST/offertetest.mdb"),
                       d.filePath(QStringLiteral("TEST/offertetest.mdb"))));
     ASSERT_TRUE(copia(QStringLiteral("archivi/prezzi.mdb"), prezzi));
+    // The validation archives the run's documents in the client's results
+    // folder: a scratch one, never the build's program folder.
+    {
+        db::Database r;
+        ASSERT_TRUE(r.open(risultati, db::Access::ReadWrite));
+        ASSERT_TRUE(r.exec(QStringLiteral("UPDATE [ELENCO CLIENTI PER TEST] SET PATHTESTRESULT = '") +
+                           d.filePath(QStringLiteral("RISULTATI")) + QStringLiteral("'")));
+    }
     profile().WriteProfileString(QStringLiteral("Path"), QLatin1String(kChiaveDatabaseTest), risultati);
     profile().WriteProfileString(QStringLiteral("Path"), QStringLiteral("OFFERTETESTPATH"),
                                  d.filePath(QStringLiteral("TEST")));
@@ -156,6 +165,8 @@ TEST_F(TestRegressione, AddRunValidateRaiseAPriceAndFindTheNegativeJudgement) {
         EXPECT_EQ(colorate(dlg), attese);
     });
     EXPECT_TRUE(unscriptedDialogs.isEmpty()) << unscriptedDialogs.join(u',').toStdString();
+    EXPECT_TRUE(QFileInfo(d.filePath(QStringLiteral("RISULTATI/TEST") + valido)).isDir());
+    EXPECT_FALSE(QFileInfo::exists(zantest::stage(QStringLiteral("archivi/TEST/RISULTATI"))));
 }
 
 } // namespace
