@@ -34,6 +34,27 @@ public:
     }
     Profile& profile() { return frame->profile(); }
     QString said() { return program.messages->texts().join(u'\n'); }
+
+    // Scratch copies of the staged results and test offers databases, the
+    // results database named in the profile; the test offers' folder.
+    void TestDatabases() {
+        ASSERT_TRUE(dir.isValid());
+        const QDir d(dir.path());
+        ASSERT_TRUE(d.mkpath(QStringLiteral("TEST")));
+        risultati = d.filePath(QStringLiteral("risultati.mdb"));
+        cartellaTest = d.filePath(QStringLiteral("TEST"));
+        for (const auto& [da, a] : {std::pair{"archivi/testDB.mdb", risultati},
+                                    std::pair{"archivi/TEST/offertetest.mdb",
+                                              d.filePath(QStringLiteral("TEST/offertetest.mdb"))}}) {
+            ASSERT_TRUE(QFile::copy(zantest::stage(QLatin1String(da)), a));
+            QFile::setPermissions(a, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        ASSERT_TRUE(profile().WriteProfileString(QStringLiteral("Path"), QLatin1String(kChiaveDatabaseTest),
+                                                 risultati));
+        offer().TestMode = true;
+    }
+    QTemporaryDir dir;
+    QString risultati, cartellaTest;
 };
 
 TEST_F(FrameTestRun, TestCommandNeedsTheKeyAndInternalUse) {
@@ -76,23 +97,10 @@ TEST_F(FrameTestRun, ExportAndRepaintMessagesAnswerOne) {
 // The run message on the current offer's frame: the database run over a
 // scratch copy of the test offers, stored in a scratch results database.
 TEST_F(FrameTestRun, RunMessageStoresTheTestOffers) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QDir d(dir.path());
-    ASSERT_TRUE(d.mkpath(QStringLiteral("TEST")));
-    const QString risultati = d.filePath(QStringLiteral("risultati.mdb"));
-    for (const auto& [da, a] :
-         {std::pair{"archivi/testDB.mdb", risultati},
-          std::pair{"archivi/TEST/offertetest.mdb", d.filePath(QStringLiteral("TEST/offertetest.mdb"))}}) {
-        ASSERT_TRUE(QFile::copy(zantest::stage(QLatin1String(da)), a));
-        QFile::setPermissions(a, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    ASSERT_TRUE(
-        profile().WriteProfileString(QStringLiteral("Path"), QLatin1String(kChiaveDatabaseTest), risultati));
-    offer().TestMode = true;
+    ASSERT_NO_FATAL_FAILURE(TestDatabases());
     infoTestRun run;
     run.m_bSalvaTest = run.m_bVerifica = true;
-    run.m_strPathTest = d.filePath(QStringLiteral("TEST"));
+    run.m_strPathTest = cartellaTest;
     EXPECT_EQ(messageBus().send(msg::RunTest, 0, LParam(&run)), 1) << said().toStdString();
     EXPECT_EQ(run.m_nIdTestValido, 2);
     ASSERT_GT(run.m_nIdTest, 2);
@@ -119,7 +127,6 @@ TEST_F(FrameTestRun, OpenTestDatabaseLoadsTheChosenUnit) {
         QString PercorsoTest() const override { return cartella; }
         void SetTestoProgresso(const QString&) override {}
     };
-    QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = QDir(dir.path()).filePath(QStringLiteral("offertetest.mdb"));
     ASSERT_TRUE(QFile::copy(zantest::stage(QStringLiteral("archivi/TEST/offertetest.mdb")), file));
@@ -167,25 +174,12 @@ TEST_F(FrameTestRun, OpenTestDatabaseLoadsTheChosenUnit) {
 // printer into the offer's test folder, named for the unit row and its flow,
 // without a word: the run is unattended.
 TEST_F(FrameTestRun, RunMessagePrintsTheOfferPdfIntoTheTestFolder) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QDir d(dir.path());
-    ASSERT_TRUE(d.mkpath(QStringLiteral("TEST")));
-    const QString risultati = d.filePath(QStringLiteral("risultati.mdb"));
-    for (const auto& [da, a] :
-         {std::pair{"archivi/testDB.mdb", risultati},
-          std::pair{"archivi/TEST/offertetest.mdb", d.filePath(QStringLiteral("TEST/offertetest.mdb"))}}) {
-        ASSERT_TRUE(QFile::copy(zantest::stage(QLatin1String(da)), a));
-        QFile::setPermissions(a, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    ASSERT_TRUE(
-        profile().WriteProfileString(QStringLiteral("Path"), QLatin1String(kChiaveDatabaseTest), risultati));
-    offer().TestMode = true;
+    ASSERT_NO_FATAL_FAILURE(TestDatabases());
     program.messages->clear();
     infoTestRun run;
     run.m_bCreaPdfOfferta = run.m_bCreaPdfDettaglio = true;
     run.m_nIdRigaOfferta = 1001;
-    run.m_strPathTest = d.filePath(QStringLiteral("TEST"));
+    run.m_strPathTest = cartellaTest;
     EXPECT_EQ(messageBus().send(msg::RunTest, 0, LParam(&run)), 1) << said().toStdString();
     EXPECT_TRUE(said().isEmpty()) << said().toStdString();
     const QDir pdf(QDir(program.app->m_strDocPath).filePath(QStringLiteral("TEST/CL1/OFFERID101/PDF")));
