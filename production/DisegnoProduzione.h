@@ -1,0 +1,276 @@
+#pragma once
+// The production drawing of the current unit, without its window: the
+// drawing server's objects it holds (application, open drawings, the current
+// drawing with its graphics and layers, the view bound to the window), the
+// template it opens, and the drawing operations the unit and module drawings
+// share: CAD object records, selections, double lines, texts, library
+// blocks and dimensions. The window (production/views/ProduzioneDwgView)
+// owns one and forwards its messages, commands and hints to it; tests and
+// the headless run use it alone.
+//
+// Every server call checks its result: a failure throws CadErrore with the
+// call and the server's text; a reference that is needed and missing throws
+// the pointer error. The routine that catches it tells the user through the
+// notifier (or the trace log where the routine traces).
+#include "platform/cad/CadServer.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace zan {
+
+class COffer;
+class CBaseSect;
+class Profile;
+struct infoOggettiCad;
+struct infoDwg;
+struct infoPannelliSezione;
+struct CQuotaLamiera;
+
+// A failed drawing-server call: the result code, the call and the server's text.
+class CadErrore : public std::runtime_error {
+public:
+    // Code of a reference that is needed and missing.
+    static constexpr long kPuntatore = 0x80004003L; // E_POINTER
+    static constexpr long kChiamata = 0x80004005L;  // E_FAIL
+    CadErrore(long codice, QString chiamata, QString descrizione);
+    long codice;
+    QString chiamata;    // the call that failed ("Layers.Item", ...)
+    QString descrizione; // the server's text
+    // " Error: <code> Msg: <call> Description: <text>", as the drawing
+    // routines show it.
+    QString Testo() const;
+};
+
+// The value of a call, or CadErrore.
+template <class T> T Verifica(CadResult<T> r, const char* chiamata) {
+    if (!r) throw CadErrore(CadErrore::kChiamata, QString::fromLatin1(chiamata), r.error());
+    return std::move(*r);
+}
+void Verifica(const CadStatus& s, const char* chiamata);
+// The object itself, or the pointer error when it is missing.
+template <class P> P* Riferimento(P* p, const char* cosa) {
+    if (!p) throw CadErrore(CadErrore::kPuntatore, QString::fromLatin1(cosa), QStringLiteral("E_POINTER"));
+    return p;
+}
+
+// What the drawing reads of the program around it.
+struct ContestoDisegno {
+    // The current offer (none: nothing to draw).
+    std::function<COffer*()> offerta;
+    // The program's profile (folders "PATH"\"DWGPATH", "Path"\"DocPath",
+    // options); none: the defaults.
+    Profile* profile = nullptr;
+    // The folder the relative drawing folder ("dwg\") is taken from: the
+    // program's folder.
+    QString cartellaProgramma;
+    // This program's private folder of temporary drawings (the ".tcw" files
+    // of the report pictures); made when first needed.
+    QString cartellaTemporanea;
+    // The document's dimension text height (0: not set yet); none: the
+    // drawing keeps its own.
+    double* altezzaTestoQuoteDoc = nullptr;
+    // The rows of the block table (FILEDWG): block name -> library file and
+    // layer. Unset: the machines database's table, read once.
+    struct RigaBlocco {
+        QString file, layer;
+    };
+    std::function<std::optional<RigaBlocco>(const QString& blocco)> trovaBlocco;
+    // The server's version text (tests ask for "16.0"); empty: the server's own.
+    QString versioneServer;
+    // The composition of the unit drawing (view kind, origin); unset: the
+    // template alone.
+    std::function<void(class CDisegnoProduzione&, int vista, double x, double y)> disegnaUnita;
+};
+
+// A placement of texts: scale s about a source origin (sx, sy) to a target
+// origin (ox, oy), when on.
+struct TrasformazioneTesto {
+    double scala = 1, ox = 0, oy = 0, sx = 0, sy = 0;
+    bool attiva = false;
+    QPointF Punto(QPointF p) const;
+    int Altezza(int h) const;
+};
+
+// The program-wide drawing height (CalcAltezzaDisegno).
+extern double theAltezzaDisegno;
+
+class CDisegnoProduzione {
+public:
+    explicit CDisegnoProduzione(ContestoDisegno contesto);
+    ~CDisegnoProduzione();
+    CDisegnoProduzione(const CDisegnoProduzione&) = delete;
+    CDisegnoProduzione& operator=(const CDisegnoProduzione&) = delete;
+
+    ContestoDisegno& Contesto() { return m_ctx; }
+    COffer* Offerta() const { return m_ctx.offerta ? m_ctx.offerta() : nullptr; }
+    // The drawing folder (profile "PATH"\"DWGPATH", default "dwg\") as a
+    // local folder ending in "/", relative ones below the program's folder.
+    QString CartellaDwg() const;
+
+    // ---- state (the window's members) ----
+    bool m_bDisegnoVideo = true; // screen-drawing flag
+    std::unique_ptr<CadApplication> m_pApp;
+    CadDoc* m_pDoc = nullptr; // current drawing
+    CadDrawings* m_pDocs = nullptr;
+    CadGraphics* m_pGraphics = nullptr;
+    CadView* m_pView = nullptr;
+    CadLayers* m_pLayers = nullptr;
+    CadLayer* m_pLayerQuote = nullptr;   // "quote"
+    CadLayer* m_pLayerProfili = nullptr; // "profili"
+    double m_dOrigineX = 0, m_dOrigineY = 0;
+    CadBlockDef* m_pCartiglioRef = nullptr;
+    CadGraphic* m_pCartiglio = nullptr;
+    int m_nModoEngine = 0;
+    int m_nRigaTemplate = 0;
+    double m_dAltezzaTesto = 40.0;
+    bool m_bFoglioPannelli = false;
+    bool m_bCartiglio = true;
+    double m_dMargineCartiglioX = 0, m_dMargineCartiglioY = 0;
+    double m_dZoom = 1.0;
+    bool m_bPane = false;
+    int m_nVista = 1;
+    double m_dLavoro1 = 0, m_dLavoro2 = 0;
+    bool m_bQuoteNascoste = false;
+    bool m_bVisibileEsecutivo = true;
+    bool m_bVisibilePannelli = true;
+    bool m_bLavoro = false;
+    bool m_bFiltroSovrapposti = true;
+    int m_nDisegnoEsportato = -1;
+    int m_nVistaHint = -1;
+    bool m_bDisegnoCompleto = false;
+    short m_nModuloSelezionato = -1;
+    bool m_bImmagine = false; // picture flag
+    CadDoc* m_pDocCaricato = nullptr;
+    short m_nStampa = 0;
+    // The drawing mode the weight texts read (1 and 3 show module weights).
+    short m_nModoDisegno = 0;
+
+    // ---- engine, refresh, redraw, layers, zoom (DwgVista.cpp) ----
+    // Creates the server on first use and opens the template of the mode
+    // (0 the product line's production template, other the empty one).
+    bool StartCadEngine(int mode);
+    // The template path StartCadEngine opens for a mode and product line.
+    QString PercorsoTemplate(int mode, int productLine) const;
+    // Message 1035: 0 when the engine cannot start, else 1.
+    long OnRefreshDrawing();
+    // The text height of a unit of n sections and that length, mm.
+    static double AltezzaTesto(int sezioni, double lunghezza);
+    // Command 32848 (a target: the window the new view is bound to).
+    void OnRecreateDrawing(CadViewTarget* target);
+    // Hint 1056/1057: view kind and drawing code (none: the current kind,
+    // no full drawing, no title block).
+    void OnRedraw(std::optional<int> vista, std::optional<int> codice, CadViewTarget* target);
+    // Hint 1091: dimension-layer bookkeeping, then as 1056.
+    void OnDimensionLayers(std::optional<int> vista, std::optional<int> codice, CadViewTarget* target);
+    // Hint 1228.
+    void OnShowHideDimensions();
+    // Message 1082: true when the layer exists (its visibility inverted).
+    bool OnLayerVisibility(int code);
+    double CalcAltezzaDisegno();
+    // Zoom steps: the next factor, and whether the view returns to its extents.
+    struct PassoZoom {
+        double fattore;
+        bool estensione;
+    };
+    static PassoZoom ZoomOut(double fattore);
+    static PassoZoom ZoomIn(double fattore);
+    // Opens a drawing file (empty: this unit's temporary drawing) into the
+    // loaded-drawing reference and shows it on the target.
+    bool LoadDrawing(const QString& path, CadViewTarget* target);
+    // The temporary drawing of a unit row in the private folder.
+    QString FileTemporaneo(int idRiga) const;
+    // The end of printing: closes this program's temporary drawings, opens
+    // the template again when the current drawing was one of them.
+    void OnEndPrinting();
+    // The view fitted to the target's size, plan camera, extents.
+    void FitViewToWindow();
+    void RefreshCadView();
+    bool IsNotPicture() const;
+
+    // ---- drawing primitives (DwgPrimitive.cpp) ----
+    CadGraphic* DrawCadObject(const infoOggettiCad& record, double ox, double oy);
+    void SelectLayerGraphics(double leftX, double rightX, double topY, double bottomY, bool mirror,
+                             int idSection, bool textsOnly);
+    void MoveSelection(double dx, double dy, CadSelection* selection = nullptr);
+    void MirrorSelection(bool leftRight);
+    // A section's drawing rectangle, from a group or from the values given.
+    void SetSectionRect(CadGraphic* group, int position, double x, double y, double x2, double y2, double ox,
+                        double oy);
+    QPointF GetOrigineLamiera(QPointF base, CadGraphic* g, int firstKind, int secondKind, double thickness,
+                              const CQuotaLamiera& part);
+    // The structure layers the selection keeps.
+    static const std::vector<QString>& LayerStruttura();
+
+    // ---- drawing utilities (DwgUtilita.cpp) ----
+    CadGraphic* AddDoppiaLinea(double x1, double y1, double x2, double y2, double width, const QString& layer);
+    void SetPenColor(CadGraphic* g, int value);
+    CadGraphic* AddTesto(double x, double y, double o1, double o2, double o3, int o4, const QString& text,
+                         int height, const TrasformazioneTesto& t = {});
+    CadGraphic* AddTestoPannello(double x, double y, double o1, double o2, double o3, int o4,
+                                 const QString& text);
+    void DrawTestiPannelli(int face, double faceOffset);
+    void DrawFacciata(int face, double faceOffset);
+    QString GetTestoPeso(const infoPannelliSezione& module) const;
+    void ShowDimensionLayers();
+    static QString GetLayerProfiliOmega() { return QStringLiteral("PROFILIOMEGA"); }
+    bool MostraVanoTecnicoInVista(int vista) const;
+    double GetLunghezzaLinea() const;
+    bool HasModuloSelezionato() const { return false; }
+    void DrawFoglioModulo(double x, double y);
+
+    // ---- block definitions and library blocks (DwgBlocchi.cpp) ----
+    CadBlockDef* GetBloccoDaLibreria(const QString& name, const QString& libraryPath);
+    bool IsGraficaCopiabile(CadGraphic* g, const QString& blockName);
+    // The block table's row of a block: false (both empty) when none.
+    bool FindBlockFile(const QString& name, QString& file, QString& layer);
+    struct Inserimento {
+        QString blocco;
+        double x = 0, y = 0, z = 0, sx = 1, sy = 1, sz = 1, rotazione = 0;
+        QString layer, file;
+    };
+    CadGraphic* InsertBlock(const Inserimento& ins);
+    CadGraphic* InsertBlockAnchored(const Inserimento& ins, int anchor);
+    CadGraphic* InsertRecordBlock(infoDwg& record, double x, double y, const QString& layer,
+                                  const infoPannelliSezione& module, int index, std::vector<infoDwg>& list);
+    void InsertStructureBlocks(double leftX, double rightX, double y, int count, int vista);
+
+    // ---- dimensions and section labels (DwgQuote.cpp) ----
+    CadGraphic* AddQuotaOrizzontale(double x1, double y1, double x2, double y2, int side, double,
+                                    const QString& layer, const QString& prefix = {},
+                                    const QString& suffix = {}, double = 0, int = 0);
+    CadGraphic* AddQuotaVerticale(double x1, double y1, double x2, double y2, int side, double,
+                                  const QString& layer);
+    CadGraphic* AddQuotaRichiamo(double x1, double y1, double x2, double y2, const QString& text,
+                                 double arrowSize, short arrowKind, const QString& layer);
+    void ApplicaStileQuota(CadGraphic& dimension);
+    void DrawEtichetteSezioni(double startX, double returnX, double stackOffset);
+
+private:
+    ContestoDisegno m_ctx;
+    double m_dAltezzaTestoQuoteProprio = 0; // when the context gives none
+    double& AltezzaTestoQuoteDoc();
+
+    // ---- private of DwgVista.cpp ----
+
+    // ---- private of DwgPrimitive.cpp ----
+
+    // ---- private of DwgUtilita.cpp ----
+
+    // ---- private of DwgBlocchi.cpp ----
+
+    // ---- private of DwgQuote.cpp ----
+};
+
+// The lock the adding of a block definition holds.
+std::mutex& BloccoMutex();
+
+} // namespace zan

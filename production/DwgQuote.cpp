@@ -1,0 +1,3 @@
+#include "production/DisegnoProduzione.h"
+
+namespace zan {} // namespace zan
