@@ -9,8 +9,8 @@ namespace zan {
 double theAltezzaDisegno = 0;
 
 CadErrore::CadErrore(long c, QString ch, QString d)
-    : std::runtime_error(QString(ch + QStringLiteral(": ") + d).toStdString()), codice(c), chiamata(std::move(ch)),
-      descrizione(std::move(d)) {}
+    : std::runtime_error(QString(ch + QStringLiteral(": ") + d).toStdString()), codice(c),
+      chiamata(std::move(ch)), descrizione(std::move(d)) {}
 
 QString CadErrore::Testo() const {
     return QStringLiteral(" Error: %1 Msg: %2 Description: %3")
@@ -45,10 +45,10 @@ CDisegnoProduzione::~CDisegnoProduzione() {
 }
 
 QString CDisegnoProduzione::CartellaDwg() const {
-    QString cartella = m_ctx.profile
-                           ? m_ctx.profile->GetProfileString(QStringLiteral("PATH"), QStringLiteral("DWGPATH"),
-                                                             QStringLiteral("dwg\\"))
-                           : QStringLiteral("dwg\\");
+    QString cartella =
+        m_ctx.profile ? m_ctx.profile->GetProfileString(QStringLiteral("PATH"), QStringLiteral("DWGPATH"),
+                                                        QStringLiteral("dwg\\"))
+                      : QStringLiteral("dwg\\");
     cartella.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (QDir::isRelativePath(cartella) && !m_ctx.cartellaProgramma.isEmpty())
         cartella = QDir(m_ctx.cartellaProgramma).filePath(cartella);

@@ -211,7 +211,8 @@ public:
     static const std::vector<QString>& LayerStruttura();
 
     // ---- drawing utilities (DwgUtilita.cpp) ----
-    CadGraphic* AddDoppiaLinea(double x1, double y1, double x2, double y2, double width, const QString& layer);
+    CadGraphic* AddDoppiaLinea(double x1, double y1, double x2, double y2, double width,
+                               const QString& layer);
     void SetPenColor(CadGraphic* g, int value);
     CadGraphic* AddTesto(double x, double y, double o1, double o2, double o3, int o4, const QString& text,
                          int height, const TrasformazioneTesto& t = {});

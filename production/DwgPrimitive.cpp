@@ -16,7 +16,8 @@ void CDisegnoProduzione::MirrorSelection(bool leftRight) {
         m[3][0] = box.left() + box.right();
     else
         m[3][1] = box.top() + box.bottom();
-    for (int i = 0; i < sel.Count(); ++i) Verifica(sel.Item(i), "Selection.Item")->Transform(m);
+    for (int i = 0; i < sel.Count(); ++i)
+        Verifica(sel.Item(i), "Selection.Item")->Transform(m);
 }
 
 } // namespace zan

@@ -10,8 +10,8 @@ void CDisegnoProduzione::SetPenColor(CadGraphic* g, int value) {
 
 void CDisegnoProduzione::ShowDimensionLayers() {
     CadLayers* layers = Riferimento(m_pLayers, "Layers");
-    for (const QString& nome :
-         {QStringLiteral("QUOTEPANNELLI"), QStringLiteral("OMEGA"), GetLayerProfiliOmega(), QStringLiteral("QUOTEESECUTIVO")})
+    for (const QString& nome : {QStringLiteral("QUOTEPANNELLI"), QStringLiteral("OMEGA"),
+                                GetLayerProfiliOmega(), QStringLiteral("QUOTEESECUTIVO")})
         Verifica(layers->Item(nome), "Layers.Item")->SetVisible(true);
 }
 
