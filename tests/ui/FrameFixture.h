@@ -40,9 +40,9 @@ public:
             fs::copy_file(stage / f, program / f);
         for (const char* d :
              {"archivi", "rpt", "disegni", "DBM DLL PREZZI", "COMEFRI", "FANSELECT", "HOVAL2040"})
-            fs::copy(stage / d, program / d, fs::copy_options::recursive);
+            copyTree(stage / d, program / d);
         for (const char* d : {"bmp", "Resistor"})
-            if (fs::exists(stage / d)) fs::copy(stage / d, program / d, fs::copy_options::recursive);
+            if (fs::exists(stage / d)) copyTree(stage / d, program / d);
         ::theConfigNumbers.clear();
         ::theConfigStrings.clear();
     }
@@ -64,6 +64,26 @@ public:
     }
 
     QString programFolder() const { return program_.path(); }
+
+    // Copies a staged folder. Other tests of a parallel run open the staged
+    // databases too, and a database's journal can come and go while the
+    // folder is read: a file that is gone by the time it is copied is
+    // skipped; any other failure throws.
+    static void copyTree(const std::filesystem::path& from, const std::filesystem::path& to) {
+        namespace fs = std::filesystem;
+        fs::create_directories(to);
+        for (auto it = fs::recursive_directory_iterator(from); it != fs::recursive_directory_iterator(); ++it) {
+            const fs::path target = to / fs::relative(it->path(), from);
+            std::error_code ec;
+            if (it->is_directory(ec)) {
+                fs::create_directories(target);
+                continue;
+            }
+            fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, ec);
+            if (ec && fs::exists(it->path()))
+                throw fs::filesystem_error("cannot copy", it->path(), target, ec);
+        }
+    }
 
     std::unique_ptr<zan::CZanStartup> app;
     zan::ScopedRecordingNotifier messages;
