@@ -227,6 +227,8 @@ public:
     double GetLunghezzaLinea() const;
     bool HasModuloSelezionato() const { return false; }
     void DrawFoglioModulo(double x, double y);
+    // The faces of one module on a sheet of its own, from (x, y).
+    void DrawFacciateModulo(double x, double y);
 
     // ---- block definitions and library blocks (DwgBlocchi.cpp) ----
     CadBlockDef* GetBloccoDaLibreria(const QString& name, const QString& libraryPath);

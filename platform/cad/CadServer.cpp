@@ -555,6 +555,41 @@ CadGraphic* CadLayer::AddText(const QString& text, QPointF at, double height, st
     return g;
 }
 
+namespace {
+
+CadGraphic* arcoSu(CadGraphic* g, QPointF centre, double radius, double start, double finish) {
+    g->AddVertex(centre.x(), centre.y(), 0);
+    g->radius = radius;
+    g->SetProperty(QStringLiteral("M_StartAngle"), start);
+    g->SetProperty(QStringLiteral("M_FinishAngle"), finish);
+    return g;
+}
+
+} // namespace
+
+CadGraphic* CadLayer::AddSemicircle(QPointF a, QPointF b) {
+    const QPointF c = (a + b) / 2;
+    const double s = std::atan2(a.y() - c.y(), a.x() - c.x());
+    return onLayer(arcoSu(CadNative::Make(m_doc->Graphics(), CadGraphicKind::Arc), c,
+                          std::hypot(b.x() - a.x(), b.y() - a.y()) / 2, s, s + M_PI));
+}
+
+CadResult<CadGraphic*> CadLayer::AddArc(QPointF start, QPointF end, double radius) {
+    const double corda = std::hypot(end.x() - start.x(), end.y() - start.y());
+    if (!std::isfinite(radius) || !std::isfinite(corda) || corda == 0 || radius < corda / 2)
+        return CadResult<CadGraphic*>::Fail(
+            QStringLiteral("An arc of radius %1 cannot join two points %2 apart").arg(radius).arg(corda));
+    // The centre stands on the left of the chord, so that the arc counter-clockwise
+    // from the start is the shorter one.
+    const QPointF m = (start + end) / 2;
+    const double d = std::sqrt(std::max(0.0, radius * radius - corda * corda / 4));
+    const QPointF n(-(end.y() - start.y()) / corda, (end.x() - start.x()) / corda);
+    const QPointF c = m + d * n;
+    return onLayer(arcoSu(CadNative::Make(m_doc->Graphics(), CadGraphicKind::Arc), c, radius,
+                          std::atan2(start.y() - c.y(), start.x() - c.x()),
+                          std::atan2(end.y() - c.y(), end.x() - c.x())));
+}
+
 CadResult<CadLayer*> CadLayers::Item(const QString& name) const {
     for (const auto& l : m_items)
         if (l->Name().compare(name, Qt::CaseInsensitive) == 0) return l.get();

@@ -216,6 +216,20 @@ void CBaseSect::AdattaPannello(svilPann& panel, int kind) {
     }
 }
 
+void CBaseSect::AdattaRettangoloDisegno(RettangoloDisegno& r, int vista) {
+    // The box as a panel at its place: its corner and its clear size.
+    svilPann p;
+    p.posx = r.left;
+    p.posy = r.top;
+    p.lucex = r.right - r.left;
+    p.lucey = r.bottom - r.top;
+    AdattaPannello(p, vista);
+    r.left = int(p.posx);
+    r.top = int(p.posy);
+    r.right = int(p.posx + p.lucex);
+    r.bottom = int(p.posy + p.lucey);
+}
+
 void CBaseSect::FillInfoPannello(svilPann& panel) {
     if (panel.bDoor == 0) return;
     panel.oblo = HasPannelloSpeciale(false) ? 1 : 0;

@@ -47,6 +47,15 @@ class CGXFanGraphControl; // airprops/charts: the fan chart of a data sheet's ch
 
 namespace zan {
 
+// A box in the production drawing, in whole drawing units: left and right
+// X, top (the smaller) and bottom (the larger) Y. Empty when it has no width
+// or no height.
+struct RettangoloDisegno {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    bool operator==(const RettangoloDisegno&) const = default;
+};
+
 class COffer;
 class CDBCmdBase;
 class CDC;
@@ -581,7 +590,15 @@ public:
     virtual CBaseSect* GetOffsetDisegno(int /*n*/) const { return nullptr; } // 114
     virtual bool IsDisegnabile() const { return true; }                      // 121
     virtual double GetAltezzaOmegaDisegno() const;                           // 122
-    virtual bool HasDisegnoSpeciale() const { return false; }                // 123
+    // One more label of the section in the production drawing, as long as
+    // it answers true: it may move the arrow (ax, ay) and the text (tx, ty)
+    // and change the text; `piazza` tells the drawing to place it; `conta`
+    // is the count of extra labels so far.
+    virtual bool HasDisegnoSpeciale(infoPannelliSezione* /*module*/, double& /*ax*/, double& /*ay*/,
+                                    double& /*tx*/, double& /*ty*/, QString& /*text*/, bool& /*piazza*/,
+                                    int /*conta*/) {
+        return false;
+    } // 123
     virtual int GetModoPiega() const { return 1; }                           // 126
     // The face of a coil-like section from x, `lunghezza` long: frame strips
     // and fold lines in the elevations, the tube zigzag in the plan (the
@@ -788,6 +805,17 @@ public:
     // these again.
     unsigned char Aspirazione = 0;
     QRect Riquadro;
+    // ---- production drawing ----
+    // The box the section's graphics take in the production drawing, the
+    // label index the section labels give it (-1 none), the number its label
+    // shows, and its custom drawing name (empty: none, the number is shown).
+    RettangoloDisegno RettangoloProduzione;
+    int IndiceEtichetta = -1;
+    int NumeroDisegnato = -1;
+    QString NomeDisegno;
+    // A box of the section in the production drawing adjusted for a view
+    // kind as its panels are (AdattaPannello on a panel of the box's size).
+    void AdattaRettangoloDisegno(RettangoloDisegno& r, int vista);
     // The unit's one-piece height limit, mm, as the change of model gave it.
     int AltezzaMaxMonoblocco = 2600;
     // Values the fan kind sets (orientation flag, return fan, fan kind) and the rules here read.

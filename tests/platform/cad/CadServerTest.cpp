@@ -450,3 +450,41 @@ TEST(CadServer, AGraphicCopiedFromAnotherDrawingMovesIntoThisOne) {
     app.Drawings().Close(lib);
     ExpectRect(d->Graphics().Extents(), QRectF(-10, -10, 110, 20), "with the library closed");
 }
+
+TEST(CadServer, LayerArcFiguresOfTwoPoints) {
+    Fixture f;
+    CadLayer* l = *f.d->Layers().Item(QStringLiteral("PROFILI"));
+    // A half circle on the diameter (0, 0)-(100, 0), counter-clockwise from the
+    // first point: the lower half.
+    CadGraphic* s = l->AddSemicircle({0, 0}, {100, 0});
+    EXPECT_EQ(s->Kind(), CadGraphicKind::Arc);
+    EXPECT_EQ(s->Layer(), QStringLiteral("PROFILI"));
+    EXPECT_DOUBLE_EQ(s->radius, 50);
+    ExpectRect(s->Extents(), QRectF(0, -50, 100, 50), "half circle");
+
+    struct Case {
+        QPointF a, b;
+        double raggio;
+        bool ok;
+        QRectF atteso;
+    };
+    const Case casi[] = {
+        // The shorter arc of radius 50 from (100, 0) to (0, 100) about the origin.
+        {{100, 0}, {0, 100}, 100, true, QRectF(0, 0, 100, 100)},
+        {{0, 0}, {100, 0}, 50, true, QRectF(0, -50, 100, 50)}, // a half circle, the centre on the chord
+        {{0, 0}, {100, 0}, 49.9, false, {}},                   // shorter than half the chord
+        {{5, 5}, {5, 5}, 10, false, {}},                        // no chord
+        {{0, 0}, {100, 0}, std::nan(""), false, {}},
+    };
+    for (const Case& c : casi) {
+        const auto g = l->AddArc(c.a, c.b, c.raggio);
+        ASSERT_EQ(g.ok(), c.ok) << c.raggio;
+        if (!c.ok) {
+            EXPECT_FALSE(g.error().isEmpty());
+            continue;
+        }
+        EXPECT_EQ((*g)->Layer(), QStringLiteral("PROFILI"));
+        ExpectRect((*g)->Extents(), c.atteso, "arc");
+    }
+    EXPECT_EQ(f.d->Graphics().Count(), 3) << "a refused arc adds nothing";
+}
