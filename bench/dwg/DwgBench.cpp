@@ -1,0 +1,87 @@
+// The production drawing: 10,000 CAD object records drawn into the drawing
+// by kind (lines, rectangles, hatched rectangles, circles; target below
+// 50 ms), and the same drawing rendered into a window-sized picture.
+#include "bench/support/BenchMain.h"
+#include "casing/DrawingRecords.h"
+#include "offer/Offer.h"
+#include "platform/cad/CadRenderer.h"
+#include "production/DisegnoProduzione.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+using namespace zan;
+
+namespace {
+
+const char* const kLayer[] = {"PROFILI", "SEZIONI", "int", "PANNELLIP"};
+
+// A drawing on an in-memory server with the layers the records name.
+struct Disegno {
+    COffer offerta;
+    CDisegnoProduzione d{contesto()};
+    Disegno() {
+        d.m_pApp = std::make_unique<CadApplication>();
+        d.m_pDocs = &d.m_pApp->Drawings();
+        d.m_pDoc = d.m_pDocs->Add(QStringLiteral("bench"));
+        d.m_pGraphics = &d.m_pDoc->Graphics();
+        d.m_pLayers = &d.m_pDoc->Layers();
+        for (const char* l : kLayer)
+            d.m_pLayers->Add(QLatin1String(l));
+    }
+    ContestoDisegno contesto() {
+        ContestoDisegno c;
+        c.offerta = [this] { return &offerta; };
+        return c;
+    }
+};
+
+std::vector<infoOggettiCad> Records(int n) {
+    static const int kTipi[] = {1, 2, 9, 3};
+    std::vector<infoOggettiCad> r(n);
+    for (int i = 0; i < n; ++i) {
+        infoOggettiCad& o = r[i];
+        o.tipo = kTipi[i % 4];
+        o.layer = QLatin1String(kLayer[i % 4]);
+        const double x = (i % 100) * 50.0, y = (i / 100) * 50.0;
+        o.X1 = x;
+        o.Y1 = y;
+        o.X2 = o.tipo == 3 ? x + 20 : (o.tipo == 1 ? x + 40 : 40);
+        o.Y2 = o.tipo == 3 ? y : y + 30;
+        o.attributo = o.tipo == 9 ? 31 : 0;
+    }
+    return r;
+}
+
+void BM_Disegna10000Record(benchmark::State& state) {
+    const std::vector<infoOggettiCad> records = Records(10000);
+    for (auto _ : state) {
+        Disegno d;
+        for (const infoOggettiCad& o : records)
+            d.d.DrawCadObject(o, 100, 200);
+        benchmark::DoNotOptimize(d.d.m_pGraphics->Count());
+    }
+}
+BENCHMARK(BM_Disegna10000Record)->Unit(benchmark::kMillisecond);
+
+void BM_Mostra10000Record(benchmark::State& state) {
+    Disegno d;
+    for (const infoOggettiCad& o : Records(10000))
+        d.d.DrawCadObject(o, 0, 0);
+    QImage img(1600, 1000, QImage::Format_RGB32);
+    for (auto _ : state) {
+        const CadDrawing disegno = d.d.m_pDoc->Flatten();
+        img.fill(Qt::white);
+        QPainter p(&img);
+        RenderCad(disegno, p, QRectF(0, 0, 1600, 1000));
+    }
+}
+BENCHMARK(BM_Mostra10000Record)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return zanbench::EseguiBenchmark<QGuiApplication>(argc, argv);
+}
