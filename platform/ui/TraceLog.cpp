@@ -35,7 +35,8 @@ void TraceLog(const QString& text) {
     if (t.file.isEmpty()) return;
     QFile f(t.file);
     if (f.open(QIODevice::Append | QIODevice::Text))
-        f.write((QString::number(t.orologio.elapsed()) + QLatin1Char(' ') + text + QLatin1Char('\n')).toUtf8());
+        f.write(
+            (QString::number(t.orologio.elapsed()) + QLatin1Char(' ') + text + QLatin1Char('\n')).toUtf8());
 }
 
 void EnableTraceLog(const QString& file) {

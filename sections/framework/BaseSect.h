@@ -598,8 +598,8 @@ public:
                                     double& /*tx*/, double& /*ty*/, QString& /*text*/, bool& /*piazza*/,
                                     int /*conta*/) {
         return false;
-    } // 123
-    virtual int GetModoPiega() const { return 1; }                           // 126
+    }                                              // 123
+    virtual int GetModoPiega() const { return 1; } // 126
     // The face of a coil-like section from x, `lunghezza` long: frame strips
     // and fold lines in the elevations, the tube zigzag in the plan (the
     // alternative net heights with `alternativa`; yInizio -1: the margin).

@@ -72,7 +72,8 @@ public:
     static void copyTree(const std::filesystem::path& from, const std::filesystem::path& to) {
         namespace fs = std::filesystem;
         fs::create_directories(to);
-        for (auto it = fs::recursive_directory_iterator(from); it != fs::recursive_directory_iterator(); ++it) {
+        for (auto it = fs::recursive_directory_iterator(from); it != fs::recursive_directory_iterator();
+             ++it) {
             const fs::path target = to / fs::relative(it->path(), from);
             std::error_code ec;
             if (it->is_directory(ec)) {

@@ -473,7 +473,7 @@ TEST(CadServer, LayerArcFiguresOfTwoPoints) {
         {{100, 0}, {0, 100}, 100, true, QRectF(0, 0, 100, 100)},
         {{0, 0}, {100, 0}, 50, true, QRectF(0, -50, 100, 50)}, // a half circle, the centre on the chord
         {{0, 0}, {100, 0}, 49.9, false, {}},                   // shorter than half the chord
-        {{5, 5}, {5, 5}, 10, false, {}},                        // no chord
+        {{5, 5}, {5, 5}, 10, false, {}},                       // no chord
         {{0, 0}, {100, 0}, std::nan(""), false, {}},
     };
     for (const Case& c : casi) {

@@ -15,7 +15,8 @@ using dwgprova::Testo;
 
 namespace {
 
-const QStringList kLayers{QStringLiteral("PROFILI"), QStringLiteral("SEZIONI"), QStringLiteral("QUOTEPANNELLI")};
+const QStringList kLayers{QStringLiteral("PROFILI"), QStringLiteral("SEZIONI"),
+                          QStringLiteral("QUOTEPANNELLI")};
 
 } // namespace
 
@@ -62,8 +63,9 @@ TEST(DwgQuote, TextHeightOfShortSpansAndOfAnUnsetDocument) {
         Disegno f(QStringLiteral("25.0"), kLayers);
         f.altezzaDoc = c.doc;
         f.d.m_dAltezzaTesto = c.vista;
-        CadGraphic* q = c.verticale ? f.d.AddQuotaVerticale(0, 0, 0, c.misura, 2, -1, QStringLiteral("PROFILI"))
-                                    : f.d.AddQuotaOrizzontale(0, 0, c.misura, 0, 3, -1, QStringLiteral("PROFILI"));
+        CadGraphic* q = c.verticale
+                            ? f.d.AddQuotaVerticale(0, 0, 0, c.misura, 2, -1, QStringLiteral("PROFILI"))
+                            : f.d.AddQuotaOrizzontale(0, 0, c.misura, 0, 3, -1, QStringLiteral("PROFILI"));
         EXPECT_DOUBLE_EQ(Numero(*q, "$DIMTXT"), c.atteso) << c.nome;
         EXPECT_DOUBLE_EQ(f.altezzaDoc, c.docDopo) << c.nome;
         EXPECT_EQ(q->Layer(), QStringLiteral("PROFILI")) << c.nome;
@@ -88,7 +90,8 @@ TEST(DwgQuote, LeaderTextsArrowsAndLayers) {
     EXPECT_EQ(Testo(*a, "$DIMVALUE"), QStringLiteral("3"));
     EXPECT_EQ(Testo(*a, "Info"), QStringLiteral("3"));
 
-    CadGraphic* b = f.d.AddQuotaRichiamo(0, 0, 100, 100, QStringLiteral("4"), 20, 2, QStringLiteral("SEZIONI"));
+    CadGraphic* b =
+        f.d.AddQuotaRichiamo(0, 0, 100, 100, QStringLiteral("4"), 20, 2, QStringLiteral("SEZIONI"));
     EXPECT_EQ(b->Layer(), QStringLiteral("SEZIONI"));
     EXPECT_EQ(Numero(*b, "$DIMTBST"), 0);
     EXPECT_EQ(Numero(*b, "$DIMTIX"), 1) << "the common style's";
@@ -108,7 +111,8 @@ TEST(DwgQuote, DimensionsGoldenAndTheirDxf) {
     f.d.AddQuotaOrizzontale(0, 1000, 2000, 1000, 4, -1, QStringLiteral("PROFILI"));
     f.d.AddQuotaVerticale(2000, 0, 2000, 1000, 2, -1, QString());
     f.d.AddQuotaVerticale(0, 0, 0, 1000, 1, -1, QString());
-    f.d.AddQuotaRichiamo(1000, 500, 1300, 1400, QStringLiteral("Sezione 1"), 30, 1, QStringLiteral("SEZIONI"));
+    f.d.AddQuotaRichiamo(1000, 500, 1300, 1400, QStringLiteral("Sezione 1"), 30, 1,
+                         QStringLiteral("SEZIONI"));
     EXPECT_TRUE(zantest::matchesGolden(f.Dump(), QStringLiteral("tests/production/dwg/golden/quote.txt")));
 
     QTemporaryDir dir;
@@ -158,7 +162,8 @@ TEST(DwgQuote, SectionLabelsOncePerSection) {
         EXPECT_EQ(g->Layer(), QStringLiteral("SEZIONI"));
         testi.push_back(Testo(*g, "$DIMVALUE"));
     }
-    EXPECT_EQ(testi, (std::vector<QString>{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("VENT")}));
+    EXPECT_EQ(testi,
+              (std::vector<QString>{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("VENT")}));
     EXPECT_EQ(a->IndiceEtichetta, 1);
     EXPECT_EQ(b->IndiceEtichetta, 2);
     EXPECT_EQ(c->IndiceEtichetta, -1) << "a custom name takes no index";
@@ -169,5 +174,6 @@ TEST(DwgQuote, SectionLabelsOncePerSection) {
     EXPECT_DOUBLE_EQ(primo->Vertices()[0].y, 1500 + 130 + 100 + 75) << "QUOTEPANNELLI is visible";
     // Section c of the second module: after the first module and its two profiles.
     EXPECT_DOUBLE_EQ((*f.G().Item(2))->Vertices()[2].x, 40 + 1600 + 80 + 600 + 400);
-    EXPECT_TRUE(zantest::matchesGolden(f.Dump(), QStringLiteral("tests/production/dwg/golden/etichette.txt")));
+    EXPECT_TRUE(
+        zantest::matchesGolden(f.Dump(), QStringLiteral("tests/production/dwg/golden/etichette.txt")));
 }
