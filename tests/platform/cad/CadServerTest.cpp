@@ -450,3 +450,23 @@ TEST(CadServer, AGraphicCopiedFromAnotherDrawingMovesIntoThisOne) {
     app.Drawings().Close(lib);
     ExpectRect(d->Graphics().Extents(), QRectF(-10, -10, 110, 20), "with the library closed");
 }
+
+TEST(CadServer, ALayerMadeLikeAnotherTakesItsSettingsOnce) {
+    CadApplication app;
+    CadDoc* lib = app.Drawings().Add(QStringLiteral("libreria"));
+    CadLayer* modello = lib->Layers().Add(QStringLiteral("Telaio"), QStringLiteral("tratto"));
+    modello->colour = 3;
+    modello->SetVisible(false);
+    CadDoc* d = app.Drawings().Add(QStringLiteral("corrente"));
+    CadLayer* l = d->Layers().AddLike(*modello);
+    EXPECT_NE(l, modello);
+    EXPECT_EQ(l->Name(), QStringLiteral("Telaio"));
+    EXPECT_EQ(l->colour, 3);
+    EXPECT_FALSE(l->Visible());
+    EXPECT_EQ(l->settings, QStringLiteral("tratto"));
+    // One of that name already there stays as it is.
+    modello->colour = 5;
+    EXPECT_EQ(d->Layers().AddLike(*modello), l);
+    EXPECT_EQ(l->colour, 3);
+    EXPECT_EQ(d->Layers().Count(), 2);
+}
