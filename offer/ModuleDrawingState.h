@@ -74,6 +74,9 @@ struct OffertaDisegnoModuli {
     // module split and the production drawing start it at 0, the coils'
     // module drawing raises it, the production spreadsheet reads it.
     double DiametroMaxAttacchi = 0;
+    // The view kind the production drawing is drawing (0 to 5; -1 none):
+    // the base-frame ends under a view set it.
+    short VistaCorrente = -1;
 
     // The blades of one damper as "Aletta" entries of the module's drawing
     // list: n = lunghezza / pitch of them across the damper depth at x,
