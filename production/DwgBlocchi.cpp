@@ -35,14 +35,16 @@ CadValue ComeTipo(const CadValue& modello, int n) {
 }
 
 QString TestoKind(const CadGraphic& g) {
-    const CadValue v = Verifica(g.Property(QStringLiteral("M_ObjectType")), "Graphic.Properties.M_ObjectType");
+    const CadValue v =
+        Verifica(g.Property(QStringLiteral("M_ObjectType")), "Graphic.Properties.M_ObjectType");
     if (const auto* s = std::get_if<QString>(&v)) return *s;
     return QString();
 }
 
 double Numero(const CadGraphic& g, const char* nome, const char* chiamata) {
     const auto n = CadNumber(Verifica(g.Property(QLatin1String(nome)), chiamata));
-    if (!n) throw CadErrore(CadErrore::kChiamata, QString::fromLatin1(chiamata), QStringLiteral("not a number"));
+    if (!n)
+        throw CadErrore(CadErrore::kChiamata, QString::fromLatin1(chiamata), QStringLiteral("not a number"));
     return *n;
 }
 
@@ -67,10 +69,9 @@ QString CDisegnoProduzione::FileDisegnoEsistente(const QString& path) {
 
 void CDisegnoProduzione::SegnalaLibreria(const QString& testo) {
     const COffer* o = Offerta();
-    const bool prova =
-        (o && o->TestMode) ||
-        (m_ctx.profile &&
-         m_ctx.profile->GetProfileInt(QStringLiteral("Options"), QStringLiteral("TESTFILTRI"), 0) != 0);
+    const bool prova = (o && o->TestMode) ||
+                       (m_ctx.profile && m_ctx.profile->GetProfileInt(QStringLiteral("Options"),
+                                                                      QStringLiteral("TESTFILTRI"), 0) != 0);
     if (prova)
         TraceLog(testo);
     else
@@ -122,8 +123,10 @@ CadBlockDef* CDisegnoProduzione::GetBloccoDaLibreria(const QString& name, const 
         }
         // 3 to 5.
         if (lib->Blocks().Count() == 0) return nullptr;
-        const CadValue tile = Verifica(lib->Property(QStringLiteral("TileMode")), "Document.Properties.TileMode");
-        Verifica(lib->SetProperty(QStringLiteral("TileMode"), ComeTipo(tile, 1)), "Document.Properties.TileMode");
+        const CadValue tile =
+            Verifica(lib->Property(QStringLiteral("TileMode")), "Document.Properties.TileMode");
+        Verifica(lib->SetProperty(QStringLiteral("TileMode"), ComeTipo(tile, 1)),
+                 "Document.Properties.TileMode");
         const auto trovato = lib->Blocks().Item(name);
         if (!trovato) return nullptr;
         CadBlockDef* sorgente = *trovato;
@@ -190,8 +193,7 @@ bool CDisegnoProduzione::FindBlockFile(const QString& name, QString& file, QStri
         // The machines database's table, as start-up keeps it open: read once.
         std::vector<RigaFileDwg> righe;
         db::Recordset rs(theTabelleAvvio().FileDwg());
-        if (rs.isOpen() && rs.moveFirst())
-            do {
+        if (rs.isOpen() && rs.moveFirst()) do {
                 righe.push_back({rs.toText(2).trimmed(), rs.toText(3).trimmed(), rs.toText(4).trimmed()});
             } while (rs.moveNext());
         m_righeFileDwg = std::move(righe);
@@ -228,9 +230,10 @@ CadGraphic* CDisegnoProduzione::InsertBlock(const Inserimento& ins) {
     if (!PreparaBlocco(ins.blocco, ins.file, layer)) return nullptr;
     CadGraphic* g = nullptr;
     try {
-        g = Verifica(Riferimento(m_pGraphics, "Graphics")
-                         ->InsertBlock(ins.blocco, ins.x, ins.y, ins.z, ins.sx, ins.sy, ins.sz, ins.rotazione),
-                     "Graphics.AddBlockInsertion");
+        g = Verifica(
+            Riferimento(m_pGraphics, "Graphics")
+                ->InsertBlock(ins.blocco, ins.x, ins.y, ins.z, ins.sx, ins.sy, ins.sz, ins.rotazione),
+            "Graphics.AddBlockInsertion");
         if (!layer.isEmpty()) Verifica(g->SetLayer(layer), "Graphic.Properties.Layer");
         const QRectF e = Verifica(g->Extents(), "Graphic.GetExtents");
         const double dx = ins.x - e.left(), dy = ins.y - e.top();
@@ -248,9 +251,10 @@ CadGraphic* CDisegnoProduzione::InsertBlockAnchored(const Inserimento& ins, int 
     if (!PreparaBlocco(ins.blocco, QString(), layer)) return nullptr;
     CadGraphic* g = nullptr;
     try {
-        g = Verifica(Riferimento(m_pGraphics, "Graphics")
-                         ->InsertBlock(ins.blocco, ins.x, ins.y, ins.z, ins.sx, ins.sy, ins.sz, ins.rotazione),
-                     "Graphics.AddBlockInsertion");
+        g = Verifica(
+            Riferimento(m_pGraphics, "Graphics")
+                ->InsertBlock(ins.blocco, ins.x, ins.y, ins.z, ins.sx, ins.sy, ins.sz, ins.rotazione),
+            "Graphics.AddBlockInsertion");
         const QRectF e = Verifica(g->Extents(), "Graphic.GetExtents");
         if (layer.isEmpty()) return g;
         const double minX = e.left(), minY = e.top(), maxY = e.bottom();
@@ -417,7 +421,8 @@ void CDisegnoProduzione::InsertStructureBlocks(double leftX, double rightX, doub
     // 1.
     double B = o->GetAltezzaBasamento(0);
     const double P = o->GetProfiloSerie(-1);
-    CadLayer* interno = Verifica(Riferimento(m_pLayers, "Layers")->Item(QStringLiteral("int")), "Layers.Item");
+    CadLayer* interno =
+        Verifica(Riferimento(m_pLayers, "Layers")->Item(QStringLiteral("int")), "Layers.Item");
     // 2.
     if (m_bFoglioPannelli) return;
     // 3. The adjustable feet.
@@ -458,11 +463,16 @@ void CDisegnoProduzione::InsertStructureBlocks(double leftX, double rightX, doub
         return;
     }
     const double righe[][4] = {
-        {leftX + 7.5, y - B, R - 7.5, y - B},   {leftX + 35, y - 50, leftX + 55, y - 50},
-        {R - 35, y - 50, R - 15, y - 50},       {leftX + 77.5, y - 25, leftX + 86, y - 25},
-        {leftX + 77.5, y - 75, leftX + 86, y - 75}, {R - 77.5, y - 25, R - 69, y - 25},
-        {R - 77.5, y - 75, R - 69, y - 75},     {leftX + 7.5, y - B, leftX + 7.5, y},
-        {leftX + 62.5, y - B, leftX + 62.5, y}, {R - 7.5, y - B, R - 7.5, y},
+        {leftX + 7.5, y - B, R - 7.5, y - B},
+        {leftX + 35, y - 50, leftX + 55, y - 50},
+        {R - 35, y - 50, R - 15, y - 50},
+        {leftX + 77.5, y - 25, leftX + 86, y - 25},
+        {leftX + 77.5, y - 75, leftX + 86, y - 75},
+        {R - 77.5, y - 25, R - 69, y - 25},
+        {R - 77.5, y - 75, R - 69, y - 75},
+        {leftX + 7.5, y - B, leftX + 7.5, y},
+        {leftX + 62.5, y - B, leftX + 62.5, y},
+        {R - 7.5, y - B, R - 7.5, y},
         {R - 62.5, y - B, R - 62.5, y},
     };
     for (const auto& r : righe)

@@ -22,9 +22,9 @@ namespace {
 
 // The layers of the production drawing, with their colours.
 const std::pair<const char*, int> kLayer[] = {
-    {"quote", 3},    {"profili", 7},  {"QUOTEPANNELLI", 3}, {"QUOTEESECUTIVO", 3}, {"OMEGA", 5},
-    {"PROFILIOMEGA", 5}, {"ANGOLO", 1}, {"ANGOLI", 1},      {"SEZIONI", 4},        {"PANNELLIP", 8},
-    {"TESTOZan", 7}, {"FLANGES", 6},  {"QUOTESECUTIVO", 3}, {"Struttura", 7},      {"int", 8},
+    {"quote", 3},        {"profili", 7}, {"QUOTEPANNELLI", 3}, {"QUOTEESECUTIVO", 3}, {"OMEGA", 5},
+    {"PROFILIOMEGA", 5}, {"ANGOLO", 1},  {"ANGOLI", 1},        {"SEZIONI", 4},        {"PANNELLIP", 8},
+    {"TESTOZan", 7},     {"FLANGES", 6}, {"QUOTESECUTIVO", 3}, {"Struttura", 7},      {"int", 8},
 };
 
 void Layers(CadDoc& d) {
@@ -121,7 +121,8 @@ void BlocchiEsecutivo(CadDoc& d) {
         Angolo(d, QStringLiteral("ANG%1QZA").arg(t), t, 15, true);
     for (const auto& [t, p] : {std::pair{40.0, 25.0}, std::pair{60.0, 45.0}})
         for (const bool tondo : {false, true})
-            Profilo(d, QStringLiteral("AL%1%2%3").arg(t).arg(p).arg(QLatin1String(tondo ? "R" : "")), t, p, tondo);
+            Profilo(d, QStringLiteral("AL%1%2%3").arg(t).arg(p).arg(QLatin1String(tondo ? "R" : "")), t, p,
+                    tondo);
     Squarcio(d, QStringLiteral("SQUARCIO_QUAD"), 1000, 1000);
     Squarcio(d, QStringLiteral("SQUARCIO_RETT_Y"), 1000, 402);
     Squarcio(d, QStringLiteral("SQUARCIO_RETT_X"), 402, 1000);
