@@ -7,17 +7,18 @@
 #include "offer/Offer.h"
 #include "platform/cad/CadDxfRead.h"
 #include "platform/cad/CadNative.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/Notifier.h"
 #include "platform/ui/TraceLog.h"
 #include "production/DisegnoProduzione.h"
 #include "production/DwgDump.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "tests/platform/cad/DxfLettura.h"
+#include "tests/sections/ModelFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -530,20 +531,28 @@ protected:
     void SetUp() override {
         cartella = zantest::source(QStringLiteral("data/templates"));
         BlocchiLibreria::SetUp();
+        ASSERT_TRUE(dir.isValid());
         // The layers of the production template.
         CadDoc modello;
         ASSERT_TRUE(ReadDxfDrawing(modello, d->CartellaDwg() + QStringLiteral("Esecutivo.dxf")));
         for (int i = 0; i < modello.Layers().Count(); ++i)
             d->m_pLayers->AddLike(**modello.Layers().Item(i));
-        // The block table as the machines database ships it.
-        const QString seed = QString::fromUtf8(
-            zantest::readAll(zantest::source(QStringLiteral("data/db/macchine-dwg54.seed.sql"))));
-        static const QRegularExpression riga(QStringLiteral("\\(\\d+, '([^']*)', '([^']*)', '([^']*)'\\)"));
-        for (auto it = riga.globalMatch(seed); it.hasNext();) {
-            const auto m = it.next();
-            tabella[m.captured(1)] = {m.captured(2), m.captured(3)};
-        }
+        // The block table as the machines database ships it, read by column.
+        QString errore;
+        const QString mdb = QDir(dir.path()).filePath(QStringLiteral("macchine.mdb"));
+        ASSERT_TRUE(zantest::buildDatabase(mdb,
+                                           {QStringLiteral("data/db/macchine.schema.sql"),
+                                            QStringLiteral("data/db/macchine-dwg54.seed.sql")},
+                                           &errore))
+            << errore.toStdString();
+        db::Database macchine;
+        ASSERT_TRUE(macchine.open(mdb));
+        db::Recordset rs;
+        ASSERT_TRUE(rs.open(macchine, QStringLiteral("SELECT * FROM FILEDWG")));
+        for (bool riga = rs.moveFirst(); riga; riga = rs.moveNext())
+            tabella[rs.toText(2)] = {rs.toText(3), rs.toText(4)};
     }
+    QTemporaryDir dir;
 };
 
 } // namespace
