@@ -8,6 +8,7 @@
 #include "platform/cad/CadDxfRead.h"
 #include "platform/cad/CadNative.h"
 #include "platform/db/Recordset.h"
+#include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 #include "platform/ui/TraceLog.h"
 #include "production/DisegnoProduzione.h"
@@ -273,8 +274,13 @@ TEST_F(BlocchiLibreria, ALibraryThatIsMissingUnreadableOrLacksTheBlockGivesNone)
         {"Vuota.dwg", "B", false, ""},
         {"Lib.dwg", "NESSUNO", false, ""},
     };
-    for (const bool prova : {false, true}) {
-        offerta.TestMode = prova;
+    // Shown; traced in the offer's test mode; traced with the profile's test switch.
+    Profile profilo(dir.filePath(QStringLiteral("zan.ini")));
+    ASSERT_TRUE(profilo.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("TESTFILTRI"), 1));
+    for (const int modo : {0, 1, 2}) {
+        const bool prova = modo != 0;
+        offerta.TestMode = modo == 1;
+        d->Contesto().profile = modo == 2 ? &profilo : nullptr;
         for (const Caso& c : casi) {
             notifier->clear();
             const int prima = int(TraceLogTexts().size());
