@@ -611,6 +611,7 @@ TEST_F(BlocchiSpediti, ARowOfLibraryBlocksAndTheBaseFrameEnds) {
     omega.x = x;
     omega.rotazione = -M_PI / 2;
     EXPECT_NE(d->InsertBlockAnchored(omega, 2), nullptr);
+    EXPECT_EQ(d->m_pDocs->Count(), 2) << "the library opened once, from the .dxf beside its .dwg name";
     // A base frame under view 1 from 0 to 2000 with adjustable feet: three feet
     // (one for the current module's foot), its lines at pen colour -3.
     offerta.PIEDINIREG = 1;
