@@ -231,8 +231,21 @@ public:
     void DrawFacciateModulo(double x, double y);
 
     // ---- block definitions and library blocks (DwgBlocchi.cpp) ----
+    // The definition of a block in the current drawing: the one there, or a
+    // copy of the library drawing's (with the layers it needs); none when
+    // neither has it or the copy failed (told or traced).
     CadBlockDef* GetBloccoDaLibreria(const QString& name, const QString& libraryPath);
+    // Whether a graphic of a library block is copied (blocks named "A01..."
+    // leave out polylines, splines, insertions and short lines); may round
+    // an arc's start angle to 0.
     bool IsGraficaCopiabile(CadGraphic* g, const QString& blockName);
+    // Whether an arc's start angle s is taken as 0: just off 0 and just
+    // short of the finish angle f.
+    static bool IsAngoloInizialeDaAzzerare(double s, double f);
+    // The file a drawing path names on this machine: the path itself when
+    // it exists, else for a ".dwg" name the ".dxf" beside it; empty when
+    // neither exists. The library blocks and the templates open through it.
+    static QString FileDisegnoEsistente(const QString& path);
     // The block table's row of a block: false (both empty) when none.
     bool FindBlockFile(const QString& name, QString& file, QString& layer);
     struct Inserimento {
@@ -269,6 +282,17 @@ private:
     // ---- private of DwgUtilita.cpp ----
 
     // ---- private of DwgBlocchi.cpp ----
+    // The block table as read once (when the context gives no lookup).
+    struct RigaFileDwg {
+        QString blocco, file, layer;
+    };
+    std::optional<std::vector<RigaFileDwg>> m_righeFileDwg;
+    // A library failure shown, or traced while the offer runs as a test.
+    void SegnalaLibreria(const QString& testo);
+    // The steps the insertions share: the library file (from the table
+    // when none is given, which also gives the layer) and the block's
+    // definition in the drawing; false after telling the user.
+    bool PreparaBlocco(const QString& blocco, QString file, QString& layer);
 
     // ---- private of DwgQuote.cpp ----
 };

@@ -536,7 +536,8 @@ CREATE TABLE "VENTILATORI ZIEHL" (
     "ATTIVO"      INTEGER NOT NULL DEFAULT 1 -- 16
 );
 
--- Drawing files: block name, file and description (columns 2 to 4).
+-- Drawing files: block name, library file and the layer the block goes on
+-- (columns 2 to 4; column 4 keeps its old name).
 CREATE TABLE "FILEDWG" (
     "IDFILEDWG"   INTEGER NOT NULL PRIMARY KEY, -- 1
     "NOMEBLOCCO"  TEXT, -- 2

@@ -609,6 +609,14 @@ CadLayer* CadLayers::Add(const QString& name, const QString& settings) {
     return m_items.back().get();
 }
 
+CadLayer* CadLayers::AddLike(const CadLayer& model) {
+    if (const auto l = Item(model.Name())) return *l;
+    CadLayer* l = Add(model.Name(), model.settings);
+    l->colour = model.colour;
+    l->SetVisible(model.Visible());
+    return l;
+}
+
 // ---- CadSelection ----------------------------------------------------------
 
 CadResult<CadGraphic*> CadSelection::Item(int index) const {

@@ -251,6 +251,10 @@ public:
     CadResult<CadLayer*> Item(int index) const;
     // A new layer; the existing one when there is one of that name.
     CadLayer* Add(const QString& name, const QString& settings = QString());
+    // A new layer named as `model` (of this or another drawing), with its
+    // visibility, colour and settings; the existing one of that name, as it
+    // is, when there is one.
+    CadLayer* AddLike(const CadLayer& model);
 
 private:
     friend class CadDoc;

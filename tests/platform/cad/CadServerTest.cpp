@@ -488,3 +488,23 @@ TEST(CadServer, LayerArcFiguresOfTwoPoints) {
     }
     EXPECT_EQ(f.d->Graphics().Count(), 3) << "a refused arc adds nothing";
 }
+
+TEST(CadServer, ALayerMadeLikeAnotherTakesItsSettingsOnce) {
+    CadApplication app;
+    CadDoc* lib = app.Drawings().Add(QStringLiteral("libreria"));
+    CadLayer* modello = lib->Layers().Add(QStringLiteral("Telaio"), QStringLiteral("tratto"));
+    modello->colour = 3;
+    modello->SetVisible(false);
+    CadDoc* d = app.Drawings().Add(QStringLiteral("corrente"));
+    CadLayer* l = d->Layers().AddLike(*modello);
+    EXPECT_NE(l, modello);
+    EXPECT_EQ(l->Name(), QStringLiteral("Telaio"));
+    EXPECT_EQ(l->colour, 3);
+    EXPECT_FALSE(l->Visible());
+    EXPECT_EQ(l->settings, QStringLiteral("tratto"));
+    // One of that name already there stays as it is.
+    modello->colour = 5;
+    EXPECT_EQ(d->Layers().AddLike(*modello), l);
+    EXPECT_EQ(l->colour, 3);
+    EXPECT_EQ(d->Layers().Count(), 2);
+}

@@ -1,0 +1,26 @@
+-- The block table of the production drawing: one row per library block that
+-- the drawing inserts by name alone, with its library drawing in the drawing
+-- folder (a ".dwg" name opens the ".dxf" beside it) and the layer it goes
+-- on (column 4). The section blocks of the title block are taken from
+-- BlocchiEsecutivo by file and need no row. The libraries are data/templates/dwg
+-- (README.md there lists the blocks and their sizes).
+
+INSERT INTO "FILEDWG" ("IDFILEDWG", "NOMEBLOCCO", "NOMEFILE", "DESCRIZIONE") VALUES
+(1, 'ANG40', 'BlocchiEsecutivo.dwg', 'ANGOLI'),
+(2, 'ANG60', 'BlocchiEsecutivo.dwg', 'ANGOLI'),
+(3, 'ANG40QZA', 'BlocchiEsecutivo.dwg', 'ANGOLI'),
+(4, 'ANG50QZA', 'BlocchiEsecutivo.dwg', 'ANGOLI'),
+(5, 'AL4025', 'BlocchiEsecutivo.dwg', 'PROFILI'),
+(6, 'AL4025R', 'BlocchiEsecutivo.dwg', 'PROFILI'),
+(7, 'AL6045', 'BlocchiEsecutivo.dwg', 'PROFILI'),
+(8, 'AL6045R', 'BlocchiEsecutivo.dwg', 'PROFILI'),
+(9, 'SQUARCIO_QUAD', 'BlocchiEsecutivo.dwg', 'int'),
+(10, 'SQUARCIO_RETT_Y', 'BlocchiEsecutivo.dwg', 'int'),
+(11, 'SQUARCIO_RETT_X', 'BlocchiEsecutivo.dwg', 'int'),
+(12, 'OM4025', 'BlocchiEsecutivo.dwg', 'OMEGA'),
+(13, 'OM4045', 'BlocchiEsecutivo.dwg', 'OMEGA'),
+(14, 'OM5025', 'BlocchiEsecutivo.dwg', 'OMEGA'),
+(15, 'OM5045', 'BlocchiEsecutivo.dwg', 'OMEGA'),
+(16, 'OM6025', 'BlocchiEsecutivo.dwg', 'OMEGA'),
+(17, 'OM6045', 'BlocchiEsecutivo.dwg', 'OMEGA'),
+(18, 'PR200', 'BlocchiStrutturaTavio.dwg', 'Struttura');
