@@ -74,15 +74,12 @@ struct OffertaDisegnoModuli {
     // module split and the production drawing start it at 0, the coils'
     // module drawing raises it, the production spreadsheet reads it.
     double DiametroMaxAttacchi = 0;
-<<<<<<< HEAD
     // The length above which a mixing box is labelled in the production
     // drawing at the middle of its whole module, mm (0: no limit).
     int LunghezzaLimiteMiscela = 0;
-=======
     // The view kind the production drawing is drawing (0 to 5; -1 none):
     // the base-frame ends under a view set it.
     short VistaCorrente = -1;
->>>>>>> h54-blocks
 
     // The blades of one damper as "Aletta" entries of the module's drawing
     // list: n = lunghezza / pitch of them across the damper depth at x,
