@@ -9,6 +9,7 @@
 #include "app/DemoFanSelezione.h"
 #include "app/DemoRigenerativo.h"
 #include "app/DemoScambiatori.h"
+#include "app/DemoDwg.h"
 #include "app/DemoTest.h"
 #include "casing/CasingDump.h"
 #include "foundation/db/DBCmd.h"
@@ -449,6 +450,7 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     ScriviDocumentiUfficio(info, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
     PrintDistintaBaseDemo(info, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
     PrintTestRegressioneDemo(info, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
+    PrintDisegnoProduzioneDemo(info, offer, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
     PrintFanCadDemo(out);
     PrintDesignConditions(offer, out);
     PrintTransferRoundTrip(info, out);
