@@ -74,6 +74,11 @@ struct OffertaDisegnoModuli {
     // module split and the production drawing start it at 0, the coils'
     // module drawing raises it, the production spreadsheet reads it.
     double DiametroMaxAttacchi = 0;
+    // Set while the unit is drawn as a picture (report cells, batch save):
+    // the production drawing leaves out its dimension rows.
+    bool DisegnoImmagine = false;
+    // The pitch of the dimension rows of the production drawing, mm.
+    double PassoQuote = 120;
 
     // The blades of one damper as "Aletta" entries of the module's drawing
     // list: n = lunghezza / pitch of them across the damper depth at x,
