@@ -40,7 +40,8 @@ CProduzioneDwgView* CProduzioneDwgView::CreateViewWindow(QWidget* parent, Contes
     v->m_disegno.m_bPane = mode == 1;
     v->setProperty("controlId", 59655 + 10 * mode);
     if (mode == 1) {
-        v->show();
+        // Shown once it has its parent (the pane takes a view made without one).
+        if (parent) v->show();
         v->m_disegno.StartCadEngine(1);
     } else {
         v->hide();
