@@ -67,17 +67,17 @@ void CProduzioneDwgView::OnUpdate(CHintObserver*, long hint, CHintObj* payload) 
     const auto [vista, codice] = DaHint(payload);
     try {
         switch (hint) {
-        case 1104:
+        case hint::ProductionView1104:
             if (!m_disegno.m_bImmagine && m_disegno.m_pLayers) m_disegno.ShowDimensionLayers();
             break;
-        case 1228:
+        case hint::ProductionView1228:
             m_disegno.OnShowHideDimensions();
             break;
-        case 1091:
+        case hint::ProductionView1091:
             m_disegno.OnDimensionLayers(vista, codice, this);
             break;
-        case 1056:
-        case 1057:
+        case hint::ProductionDataChanged:
+        case hint::ProductionRedraw:
             m_disegno.OnRedraw(vista, codice, this);
             break;
         default:

@@ -7,10 +7,15 @@
 #include "production/views/ProduzioneDwgView.h"
 #include "reports/ReportCells.h"
 #include "tests/ui/FrameFixture.h"
+#include "offer/Offer.h"
+#include "platform/ui/Notifier.h"
 #include "ui/views/MainFrame.h"
+#include "ui/views/Pane2D.h"
+#include "ui/views/Pane2DDwgView.h"
 #include "ui/views/ZanView.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +87,58 @@ TEST_F(ProduzioneDwgFrame, Command32849ShowsTheDrawingViewAndBack) {
     EXPECT_EQ(unit->property("controlId").toInt(), 59654);
     frame->OnLayerVisibility(7, 0);
     EXPECT_FALSE(omega->Visible()) << "1082 only while the drawing is shown";
+}
+
+TEST(Pane2DDwgView, ThePanesViewDrawsOneSideWithoutTheDimensionRowsAndIgnoresRedrawHints) {
+    QTemporaryDir dir;
+    ScopedRecordingNotifier messaggi;
+    COffer offer;
+    QDir().mkpath(dir.filePath(QStringLiteral("dwg")));
+    {
+        CadApplication app;
+        CadDoc* d = app.Drawings().Add();
+        for (const char* l : {"quote", "profili", "QUOTEPANNELLI", "QUOTEESECUTIVO"})
+            d->Layers().Add(QString::fromLatin1(l));
+        d->Graphics().AddLine(0, 0, 10, 10);
+        ASSERT_TRUE(d->SaveAs(dir.filePath(QStringLiteral("dwg/Empty.dxf"))).ok());
+    }
+    CWorkspace2DBar pane([&] { return &offer; }, MakePane2DDwgView([&] { return &offer; }, nullptr, dir.path()));
+    CProduzioneDwgView* v = Pane2DDwgWindow(*pane.View());
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->parentWidget(), &pane);
+    EXPECT_FALSE(v->isHidden());
+    EXPECT_EQ(v->property("controlId").toInt(), 59665);
+    CDisegnoProduzione& d = v->Disegno();
+    ASSERT_NE(d.m_pDoc, nullptr) << "the empty template at once";
+    EXPECT_TRUE(d.m_pDoc->FullName().endsWith(QLatin1String("Empty.dxf")));
+    int disegni = 0, vista = -1;
+    d.Contesto().disegnaUnita = [&](CDisegnoProduzione& dd, int k, double, double) {
+        ++disegni;
+        vista = k;
+        dd.m_pGraphics->AddLine(0, 0, 3000, 1500);
+    };
+
+    pane.View()->SetViewKind(4);
+    EXPECT_TRUE(pane.View()->Redraw(offer, 70));
+    EXPECT_EQ(disegni, 1);
+    EXPECT_EQ(vista, 4);
+    EXPECT_EQ(d.m_dAltezzaTesto, 70);
+    EXPECT_FALSE(d.m_bDisegnoVideo);
+    EXPECT_TRUE(d.m_bQuoteNascoste);
+    for (const char* l : {"QUOTEPANNELLI", "QUOTEESECUTIVO"})
+        EXPECT_FALSE((*d.m_pLayers->Item(QString::fromLatin1(l)))->Visible()) << l;
+    ASSERT_NE(d.m_pView, nullptr);
+    EXPECT_EQ(d.m_pView->Target(), v);
+
+    pane.OnCommand(32903);
+    EXPECT_DOUBLE_EQ(d.m_dZoom, 1 / 0.75);
+    pane.OnCommand(32902);
+    EXPECT_DOUBLE_EQ(d.m_dZoom, 0.75);
+
+    CHintObj hint(std::uint16_t(1), std::uint16_t(1));
+    v->OnUpdate(nullptr, 1056, &hint);
+    EXPECT_EQ(disegni, 1) << "the pane's view ignores 1056";
+    EXPECT_TRUE(messaggi->texts().isEmpty()) << messaggi->texts().join(u'\n').toStdString();
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "reports/ErpExchange.h"
 #include "reports/views/ReportDemoView.h"
 #include "sections/framework/BaseSect.h"
+#include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/MailReportCtrl.h"
@@ -151,6 +152,7 @@ void CMainFrame::OnToggleDrawingView() {
         SendMessage(static_cast<CMessageTarget*>(m_pUnitView), msg::FillView);
     // The sheet-metal pane refills its trees while the drawing is shown.
     SendMessage(dynamic_cast<CMessageTarget*>(m_wndLamBar), mostraDisegno ? msg::FillView : msg::ViewHidden, 0, 0);
+    if (m_pDoc) m_pDoc->UpdateAllViews(nullptr, hint::ProductionView1224);
     mostrata->update();
 }
 
