@@ -93,6 +93,7 @@ TEST(Pane2DDwgView, ThePanesViewDrawsOneSideWithoutTheDimensionRowsAndIgnoresRed
     QTemporaryDir dir;
     ScopedRecordingNotifier messaggi;
     COffer offer;
+    double altezzaDoc = 0;
     QDir().mkpath(dir.filePath(QStringLiteral("dwg")));
     {
         CadApplication app;
@@ -102,7 +103,7 @@ TEST(Pane2DDwgView, ThePanesViewDrawsOneSideWithoutTheDimensionRowsAndIgnoresRed
         d->Graphics().AddLine(0, 0, 10, 10);
         ASSERT_TRUE(d->SaveAs(dir.filePath(QStringLiteral("dwg/Empty.dxf"))).ok());
     }
-    CWorkspace2DBar pane([&] { return &offer; }, MakePane2DDwgView([&] { return &offer; }, nullptr, dir.path()));
+    CWorkspace2DBar pane([&] { return &offer; }, MakePane2DDwgView([&] { return &offer; }, nullptr, dir.path(), &altezzaDoc));
     CProduzioneDwgView* v = Pane2DDwgWindow(*pane.View());
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->parentWidget(), &pane);
@@ -123,6 +124,7 @@ TEST(Pane2DDwgView, ThePanesViewDrawsOneSideWithoutTheDimensionRowsAndIgnoresRed
     EXPECT_EQ(disegni, 1);
     EXPECT_EQ(vista, 4);
     EXPECT_EQ(d.m_dAltezzaTesto, 70);
+    EXPECT_EQ(altezzaDoc, 60) << "the document's text height";
     EXPECT_FALSE(d.m_bDisegnoVideo);
     EXPECT_TRUE(d.m_bQuoteNascoste);
     for (const char* l : {"QUOTEPANNELLI", "QUOTEESECUTIVO"})

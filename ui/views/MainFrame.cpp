@@ -71,6 +71,7 @@ public:
         ctx.profile = &frame.profile();
         ctx.cartellaProgramma = frame.App().ProgramFolder();
         ctx.cartellaTemporanea = m_temp.path();
+        ctx.altezzaTestoQuoteDoc = &frame.m_pDoc->m_dAltezzaTestoQuote;
         m_view = CProduzioneDwgView::CreateViewWindow(&frame, std::move(ctx), 0);
         m_view->m_runDialog = [](QDialog& d, const QString& name) { return RunDialog(d, name); };
         m_hints = updateHints().attach(m_view);
@@ -358,7 +359,8 @@ bool CMainFrame::OnCreateClient() {
                            false, this);
         m_wnd2D->setAllowedAreas(Qt::AllDockWidgetAreas);
         m_wnd2D->setWidget(new CWorkspace2DBar(
-            [this] { return Offer(); }, MakePane2DDwgView([this] { return Offer(); }, &profile(), m_app.ProgramFolder()),
+            [this] { return Offer(); }, MakePane2DDwgView([this] { return Offer(); }, &profile(), m_app.ProgramFolder(),
+                              &m_pDoc->m_dAltezzaTestoQuote),
             m_wnd2D));
     }
     return m_pUnitView && m_wndWorkspace && m_wndWorkspace1 && m_wndLamBar && m_pInfoView;

@@ -12,12 +12,14 @@ namespace {
 
 class CPane2DDwgView : public I2DDrawingView {
 public:
-    CPane2DDwgView(std::function<COffer*()> offer, Profile* profile, const QString& programFolder) {
+    CPane2DDwgView(std::function<COffer*()> offer, Profile* profile, const QString& programFolder,
+                   double* altezzaTestoDoc) {
         ContestoDisegno ctx;
         ctx.offerta = std::move(offer);
         ctx.profile = profile;
         ctx.cartellaProgramma = programFolder;
         ctx.cartellaTemporanea = m_temp.path();
+        ctx.altezzaTestoQuoteDoc = altezzaTestoDoc;
         m_view = CProduzioneDwgView::CreateViewWindow(nullptr, std::move(ctx), 1);
     }
     ~CPane2DDwgView() override {
@@ -73,8 +75,8 @@ private:
 } // namespace
 
 std::unique_ptr<I2DDrawingView> MakePane2DDwgView(std::function<COffer*()> offer, Profile* profile,
-                                                  const QString& programFolder) {
-    return std::make_unique<CPane2DDwgView>(std::move(offer), profile, programFolder);
+                                                  const QString& programFolder, double* altezzaTestoDoc) {
+    return std::make_unique<CPane2DDwgView>(std::move(offer), profile, programFolder, altezzaTestoDoc);
 }
 
 CProduzioneDwgView* Pane2DDwgWindow(I2DDrawingView& view) {
