@@ -349,9 +349,11 @@ bool CDisegnoProduzione::LoadDrawing(const QString& path, CadViewTarget* target)
         CadDoc* d = aperto ? *aperto : Verifica(m_pDocs->Open(file), "Documents.Open");
         m_pDocCaricato = d;
         if (m_pView) m_pView->refresh = false;
-        if (target) VistaSu(d, target);
+        // Without a window (a report picture) the view on screen stays as it is.
+        if (!target) return true;
+        VistaSu(d, target);
         FitViewToWindow();
-        if (m_pView) m_pView->Repaint();
+        m_pView->Repaint();
         return true;
     } catch (const CadErrore& e) {
         TraceLog(QStringLiteral("LoadDrawing %1:%2").arg(file, e.Testo()));
