@@ -12,9 +12,9 @@
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -151,10 +151,11 @@ bool CDisegnoProduzione::StartCadEngine(int mode) {
         m_pDoc = Verifica(Riferimento(m_pDocs, "Documents")->Open(FileTemplate(percorso)), "Documents.Open");
         if (mode == 0) m_nRigaTemplate = riga;
         const CadValue tile = Verifica(m_pDoc->Property(QStringLiteral("TileMode")), "Document.GetProperty");
-        Verifica(m_pDoc->SetProperty(QStringLiteral("TileMode"), StessoTipo(tile, 1)), "Document.SetProperty");
+        Verifica(m_pDoc->SetProperty(QStringLiteral("TileMode"), StessoTipo(tile, 1)),
+                 "Document.SetProperty");
         const std::int64_t colore = ColoreCarta();
-        for (const QString& nome :
-             {QStringLiteral("PaperColor"), QStringLiteral("BackgroundColor"), QStringLiteral("$BACKGROUNDRENDER")})
+        for (const QString& nome : {QStringLiteral("PaperColor"), QStringLiteral("BackgroundColor"),
+                                    QStringLiteral("$BACKGROUNDRENDER")})
             ImpostaStessoTipo(*m_pApp, nome, colore);
         m_pLayers = &m_pDoc->Layers();
         m_pLayerQuote = Verifica(m_pLayers->Item(QStringLiteral("quote")), "Layers.Item");
@@ -219,7 +220,8 @@ void CDisegnoProduzione::OnRecreateDrawing(CadViewTarget* target) {
     }
 }
 
-void CDisegnoProduzione::OnRedraw(std::optional<int> vista, std::optional<int> codice, CadViewTarget* target) {
+void CDisegnoProduzione::OnRedraw(std::optional<int> vista, std::optional<int> codice,
+                                  CadViewTarget* target) {
     if (m_bPane) return;
     m_nDisegnoEsportato = -1;
     const int tipoVista = vista.value_or(m_nVista);
@@ -233,8 +235,8 @@ void CDisegnoProduzione::OnRedraw(std::optional<int> vista, std::optional<int> c
     if (COffer* o = Offerta(); o && altezza != prima && m_calcolaQuoteModuli) {
         CBaseSect* ripresa = o->PosRipresa >= 0 ? o->GetSezione(o->PosRipresa) : nullptr;
         const int tipo = ripresa ? ripresa->GetTipo() : -1;
-        const bool pianta = (tipoVista == 4 || tipoVista == 5) &&
-                            (tipo == 22 || tipo == 23 || (tipo == 8 && o->Verticale));
+        const bool pianta =
+            (tipoVista == 4 || tipoVista == 5) && (tipo == 22 || tipo == 23 || (tipo == 8 && o->Verticale));
         if (completo || pianta) m_calcolaQuoteModuli(*o, ripresa);
     }
     m_bDisegnoCompleto = completo;
@@ -416,8 +418,9 @@ bool CDisegnoProduzione::DisegnaVista(QPainter& p, const QRectF& finestra) const
     if (!e || !(v.width() > 0)) return false;
     // The drawing's extents placed where the view's area puts them.
     const double k = finestra.width() / v.width();
-    const QRectF dove(finestra.left() + (e->left() - v.left()) * k, finestra.top() + (v.bottom() - e->bottom()) * k,
-                      std::max(e->width(), 1e-6) * k, std::max(e->height(), 1e-6) * k);
+    const QRectF dove(finestra.left() + (e->left() - v.left()) * k,
+                      finestra.top() + (v.bottom() - e->bottom()) * k, std::max(e->width(), 1e-6) * k,
+                      std::max(e->height(), 1e-6) * k);
     p.save();
     p.setClipRect(finestra);
     const bool ok = RenderCad(disegno, p, dove);

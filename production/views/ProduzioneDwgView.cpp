@@ -35,7 +35,8 @@ CProduzioneDwgView::~CProduzioneDwgView() {
     if (GetCadPictureDrawer() == this) SetCadPictureDrawer(nullptr);
 }
 
-CProduzioneDwgView* CProduzioneDwgView::CreateViewWindow(QWidget* parent, ContestoDisegno contesto, int mode) {
+CProduzioneDwgView* CProduzioneDwgView::CreateViewWindow(QWidget* parent, ContestoDisegno contesto,
+                                                         int mode) {
     auto* v = new CProduzioneDwgView(std::move(contesto), parent);
     v->m_disegno.m_bPane = mode == 1;
     v->setProperty("controlId", 59655 + 10 * mode);
@@ -124,7 +125,8 @@ bool CProduzioneDwgView::OnCommand(int id) {
         QPrinter* p = m_printer ? m_printer() : nullptr;
         if (!p) {
             if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-                MessageBox(QStringLiteral("Sorry, can't use your printer."), {}, MsgButtons::Ok, MsgIcon::Error);
+                MessageBox(QStringLiteral("Sorry, can't use your printer."), {}, MsgButtons::Ok,
+                           MsgIcon::Error);
                 return true;
             }
             proprio = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);

@@ -2,13 +2,13 @@
 // it with the unit view (engine first, nothing when the template is
 // missing), message 1082 reaches its layers, and it draws the report's CAD
 // cells while it lives.
+#include "offer/Offer.h"
 #include "platform/cad/CadServer.h"
 #include "platform/ui/Hints.h"
+#include "platform/ui/Notifier.h"
 #include "production/views/ProduzioneDwgView.h"
 #include "reports/ReportCells.h"
 #include "tests/ui/FrameFixture.h"
-#include "offer/Offer.h"
-#include "platform/ui/Notifier.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/Pane2D.h"
 #include "ui/views/Pane2DDwgView.h"
@@ -34,7 +34,8 @@ public:
         for (const char* nome : {"Esecutivo.dxf", "EsecutivoJov.dxf"}) {
             CadApplication app;
             CadDoc* d = app.Drawings().Add();
-            for (const char* l : {"quote", "profili", "QUOTEPANNELLI", "QUOTEESECUTIVO", "OMEGA", "PROFILIOMEGA"})
+            for (const char* l :
+                 {"quote", "profili", "QUOTEPANNELLI", "QUOTEESECUTIVO", "OMEGA", "PROFILIOMEGA"})
                 d->Layers().Add(QString::fromLatin1(l));
             d->Graphics().AddLine(0, 0, 1000, 500);
             ASSERT_TRUE(d->SaveAs(dwg + QLatin1String(nome)).ok());
@@ -56,8 +57,8 @@ TEST_F(ProduzioneDwgFrame, Command32849ShowsTheDrawingViewAndBack) {
     EXPECT_FALSE(frame->m_bProduzione);
     EXPECT_EQ(frame->centralWidget(), unit);
     ASSERT_EQ(program.messages->texts().size(), 1);
-    EXPECT_TRUE(program.messages->texts().first().contains(QLatin1String("/dwg/Esecutivo"))) <<
-        program.messages->texts().first().toStdString();
+    EXPECT_TRUE(program.messages->texts().first().contains(QLatin1String("/dwg/Esecutivo")))
+        << program.messages->texts().first().toStdString();
 
     templates();
     frame->OnToggleDrawingView();
@@ -103,7 +104,8 @@ TEST(Pane2DDwgView, ThePanesViewDrawsOneSideWithoutTheDimensionRowsAndIgnoresRed
         d->Graphics().AddLine(0, 0, 10, 10);
         ASSERT_TRUE(d->SaveAs(dir.filePath(QStringLiteral("dwg/Empty.dxf"))).ok());
     }
-    CWorkspace2DBar pane([&] { return &offer; }, MakePane2DDwgView([&] { return &offer; }, nullptr, dir.path(), &altezzaDoc));
+    CWorkspace2DBar pane([&] { return &offer; },
+                         MakePane2DDwgView([&] { return &offer; }, nullptr, dir.path(), &altezzaDoc));
     CProduzioneDwgView* v = Pane2DDwgWindow(*pane.View());
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->parentWidget(), &pane);

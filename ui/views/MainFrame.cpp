@@ -9,6 +9,8 @@
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/ui/MessageCodes.h"
+#include "production/views/ProduzioneDwgView.h"
+#include "reports/ReportCells.h"
 #include "sections/fans/views/VentilView.h"
 #include "sections/recovery/views/RecupRigenerativoView.h"
 #include "sections/recovery/views/RecupRotativoView.h"
@@ -19,15 +21,12 @@
 #include "ui/views/DialogBar.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/Pane2D.h"
+#include "ui/views/Pane2DDwgView.h"
 #include "ui/views/RibbonBar.h"
 #include "ui/views/SectionPalette.h"
 #include "ui/views/WorkspaceBar.h"
 #include "ui/views/WorkspaceCaption.h"
 #include "ui/views/ZanView.h"
-#include "production/views/ProduzioneDwgView.h"
-#include "ui/views/Pane2DDwgView.h"
-#include "reports/ReportCells.h"
-#include "ui/views/DialogRunner.h"
 
 #include <QTemporaryDir>
 
@@ -358,10 +357,11 @@ bool CMainFrame::OnCreateClient() {
         m_wnd2D = makePane(QStringLiteral("Zan 2D"), QStringLiteral("Workspace2D"), QSize(int(350 * s), 200),
                            false, this);
         m_wnd2D->setAllowedAreas(Qt::AllDockWidgetAreas);
-        m_wnd2D->setWidget(new CWorkspace2DBar(
-            [this] { return Offer(); }, MakePane2DDwgView([this] { return Offer(); }, &profile(), m_app.ProgramFolder(),
-                              &m_pDoc->m_dAltezzaTestoQuote),
-            m_wnd2D));
+        m_wnd2D->setWidget(
+            new CWorkspace2DBar([this] { return Offer(); },
+                                MakePane2DDwgView([this] { return Offer(); }, &profile(),
+                                                  m_app.ProgramFolder(), &m_pDoc->m_dAltezzaTestoQuote),
+                                m_wnd2D));
     }
     return m_pUnitView && m_wndWorkspace && m_wndWorkspace1 && m_wndLamBar && m_pInfoView;
 }

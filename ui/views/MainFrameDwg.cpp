@@ -151,7 +151,8 @@ void CMainFrame::OnToggleDrawingView() {
     else
         SendMessage(static_cast<CMessageTarget*>(m_pUnitView), msg::FillView);
     // The sheet-metal pane refills its trees while the drawing is shown.
-    SendMessage(dynamic_cast<CMessageTarget*>(m_wndLamBar), mostraDisegno ? msg::FillView : msg::ViewHidden, 0, 0);
+    SendMessage(dynamic_cast<CMessageTarget*>(m_wndLamBar), mostraDisegno ? msg::FillView : msg::ViewHidden,
+                0, 0);
     if (m_pDoc) m_pDoc->UpdateAllViews(nullptr, hint::ProductionView1224);
     mostrata->update();
 }

@@ -16,7 +16,8 @@ class Profile;
 // The pane's view; its temporary drawings (none so far) go to a private
 // folder; `altezzaTestoDoc` is the document's dimension text height (may be none).
 std::unique_ptr<I2DDrawingView> MakePane2DDwgView(std::function<COffer*()> offer, Profile* profile,
-                                                  const QString& programFolder, double* altezzaTestoDoc = nullptr);
+                                                  const QString& programFolder,
+                                                  double* altezzaTestoDoc = nullptr);
 
 // The production drawing window behind a pane view made above.
 CProduzioneDwgView* Pane2DDwgWindow(I2DDrawingView& view);

@@ -86,10 +86,12 @@ TEST(DwgVistaPassi, ZoomStepsAndTheirLimits) {
         bool estensione;
     };
     const Caso casi[] = {
-        {false, 1.0, 0.75, false},      {false, 0.75, 0.5625, false},   {false, 0.5625, 0.421875, false},
-        {false, 0.421875, 0.31640625, false}, {false, 0.31640625, 1.0, true}, {false, 2.0, 0.75, false},
-        {true, 0.5, 1 / 0.75, false},   {true, 1.0, 1 / 0.75, false},   {true, 1 / 0.75, 1 / 0.5625, false},
-        {true, 1 / 0.5625, 1 / 0.421875, false}, {true, 1 / 0.421875, 1.0, true},
+        {false, 1.0, 0.75, false},           {false, 0.75, 0.5625, false},
+        {false, 0.5625, 0.421875, false},    {false, 0.421875, 0.31640625, false},
+        {false, 0.31640625, 1.0, true},      {false, 2.0, 0.75, false},
+        {true, 0.5, 1 / 0.75, false},        {true, 1.0, 1 / 0.75, false},
+        {true, 1 / 0.75, 1 / 0.5625, false}, {true, 1 / 0.5625, 1 / 0.421875, false},
+        {true, 1 / 0.421875, 1.0, true},
     };
     for (const Caso& c : casi) {
         const auto p = c.in ? CDisegnoProduzione::ZoomIn(c.da) : CDisegnoProduzione::ZoomOut(c.da);
@@ -103,8 +105,8 @@ TEST(DwgVistaPassi, TextHeightBySectionsAndLength) {
         int sezioni;
         double lunghezza, altezza;
     };
-    const Caso casi[] = {{4, 3000, 50}, {5, 3000, 55}, {7, 4000, 55}, {8, 4000, 60}, {8, 4001, 70},
-                         {4, 7500, 70}, {12, 7001, 80}, {0, 0, 50}};
+    const Caso casi[] = {{4, 3000, 50}, {5, 3000, 55}, {7, 4000, 55},  {8, 4000, 60},
+                         {8, 4001, 70}, {4, 7500, 70}, {12, 7001, 80}, {0, 0, 50}};
     for (const Caso& c : casi)
         EXPECT_EQ(CDisegnoProduzione::AltezzaTesto(c.sezioni, c.lunghezza), c.altezza)
             << c.sezioni << " sections, " << c.lunghezza << " mm";
@@ -117,10 +119,12 @@ TEST_F(DwgVista, TemplatePathByModeAndProductLine) {
         int modo, linea;
         const char* nome;
     };
-    const Caso casi[] = {{0, 1, "Esecutivo.dwg"}, {0, 3, "Esecutivo.dwg"}, {0, 2, "EsecutivoJov.dwg"},
-                         {0, 4, ""},              {1, 2, "Empty.dwg"},     {5, 1, "Empty.dwg"}};
+    const Caso casi[] = {{0, 1, "Esecutivo.dwg"},    {0, 3, "Esecutivo.dwg"},
+                         {0, 2, "EsecutivoJov.dwg"}, {0, 4, ""},
+                         {1, 2, "Empty.dwg"},        {5, 1, "Empty.dwg"}};
     for (const Caso& c : casi)
-        EXPECT_EQ(d_->PercorsoTemplate(c.modo, c.linea), cartella + QLatin1String(c.nome)) << c.modo << c.linea;
+        EXPECT_EQ(d_->PercorsoTemplate(c.modo, c.linea), cartella + QLatin1String(c.nome))
+            << c.modo << c.linea;
 }
 
 TEST_F(DwgVista, TheTemplateIsKeptForTheSameRowAndOpenedAgainForAnother) {
@@ -215,7 +219,8 @@ TEST_F(DwgVista, PaperColourFromTheOptionsOrWhite) {
     ASSERT_TRUE(d_->StartCadEngine(0));
     EXPECT_EQ(d_->m_pApp->PaperColour(), QColor(0x12, 0x34, 0x56)) << "each part its low byte";
     EXPECT_EQ(d_->m_pApp->BackgroundColour(), QColor(0x12, 0x34, 0x56));
-    EXPECT_TRUE(std::holds_alternative<std::int16_t>(*d_->m_pApp->Property(QStringLiteral("$BACKGROUNDRENDER"))));
+    EXPECT_TRUE(
+        std::holds_alternative<std::int16_t>(*d_->m_pApp->Property(QStringLiteral("$BACKGROUNDRENDER"))));
 }
 
 TEST_F(DwgVista, LayerSwitchesOfMessage1082) {
@@ -225,7 +230,8 @@ TEST_F(DwgVista, LayerSwitchesOfMessage1082) {
         int codice;
         const char* layer;
     };
-    const Caso casi[] = {{1, "QUOTEPANNELLI"}, {2, "QUOTEESECUTIVO"}, {3, "PROFILIOMEGA"}, {7, "OMEGA"}, {0, "OMEGA"}};
+    const Caso casi[] = {
+        {1, "QUOTEPANNELLI"}, {2, "QUOTEESECUTIVO"}, {3, "PROFILIOMEGA"}, {7, "OMEGA"}, {0, "OMEGA"}};
     for (const Caso& c : casi) {
         CadLayer* l = *d_->m_pLayers->Item(QString::fromLatin1(c.layer));
         const bool prima = l->Visible();
@@ -233,7 +239,8 @@ TEST_F(DwgVista, LayerSwitchesOfMessage1082) {
         EXPECT_NE(l->Visible(), prima) << c.codice;
         for (const QString& altro : kLayerTemplate)
             if (altro != QLatin1String(c.layer)) {
-                EXPECT_TRUE((*d_->m_pLayers->Item(altro))->Visible()) << c.codice << " left " << altro.toStdString();
+                EXPECT_TRUE((*d_->m_pLayers->Item(altro))->Visible())
+                    << c.codice << " left " << altro.toStdString();
             }
         d_->OnLayerVisibility(c.codice);
     }

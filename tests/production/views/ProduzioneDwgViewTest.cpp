@@ -1,10 +1,10 @@
 // The production drawing's window, offscreen: both instances, messages and
 // hints passed on, the drawing shown and printed, the report cell picture.
+#include "production/views/ProduzioneDwgView.h"
 #include "offer/Offer.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
-#include "production/views/ProduzioneDwgView.h"
 #include "sections/framework/SectionCatalogue.h"
 
 #include <QDir>
