@@ -58,7 +58,7 @@ public:
     std::function<int(QDialog&, const QString&)> m_runDialog;
     // The printer 57607 prints on; unset: the default printer.
     std::function<QPrinter*()> m_printer;
-    // Command 32845, the save as DWG or DXF: a later piece of work; unset: nothing.
+    // Command 32845, the save as DWG or DXF; unset: nothing.
     std::function<void(CProduzioneDwgView&)> m_saveDrawingAs;
     // Command 32842, the face sheet of the whole unit; unset: nothing.
     std::function<void(CProduzioneDwgView&)> m_drawPanelSheet;
