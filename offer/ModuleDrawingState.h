@@ -80,6 +80,11 @@ struct OffertaDisegnoModuli {
     // The view kind the production drawing is drawing (0 to 5; -1 none):
     // the base-frame ends under a view set it.
     short VistaCorrente = -1;
+    // Set while the unit is drawn as a picture (report cells, batch save):
+    // the production drawing leaves out its dimension rows.
+    bool DisegnoImmagine = false;
+    // The pitch of the dimension rows of the production drawing, mm.
+    double PassoQuote = 120;
 
     // The blades of one damper as "Aletta" entries of the module's drawing
     // list: n = lunghezza / pitch of them across the damper depth at x,

@@ -25,6 +25,8 @@
 #include <stdexcept>
 #include <vector>
 
+class QPainter;
+
 namespace zan {
 
 class COffer;
@@ -195,6 +197,28 @@ public:
     void FitViewToWindow();
     void RefreshCadView();
     bool IsNotPicture() const;
+    // Commands 32843 and 32858 on the bound view (nothing without one).
+    void OnZoomOut();
+    void OnZoomIn();
+    // Renders the current drawing: the area the view shows into a window
+    // rectangle, or the drawing's extents fitted into a printed rectangle
+    // (the printing flag set). False when there is nothing to draw.
+    bool DisegnaVista(QPainter& p, const QRectF& finestra) const;
+    bool Print(QPainter& p, const QRectF& pagina);
+    // Makes the server: unset, our own with the context's version text. A
+    // CadErrore thrown is a server failure ("-1"), any other exception the
+    // second kind ("-2"); none returned leaves the engine without a server.
+    std::function<std::unique_ptr<CadApplication>()> m_creaServer;
+    // Rebuilds the module dimension data for the section at the return split
+    // (may be none) before a redraw; unset: the modules keep theirs.
+    std::function<void(COffer&, CBaseSect* ripresa)> m_calcolaQuoteModuli;
+    // The title block defined from the template after the engine start and
+    // inserted after a redraw that asks for it; both do nothing until the
+    // title block is built.
+    void CreaBloccoCartiglio();
+    void InserisciCartiglio();
+    // The drawing the bound view belongs to (the current or the loaded one).
+    CadDoc* DocVista() const { return m_pDocVista; }
 
     // ---- drawing primitives (DwgPrimitive.cpp) ----
     CadGraphic* DrawCadObject(const infoOggettiCad& record, double ox, double oy);
@@ -276,6 +300,12 @@ private:
     double& AltezzaTestoQuoteDoc();
 
     // ---- private of DwgVista.cpp ----
+    QString m_strTemplateAperto; // the template path the current drawing was opened by
+    CadDoc* m_pDocVista = nullptr;
+    // Drops the references into the current drawing (it is closed or gone).
+    void LasciaDisegno();
+    void ChiudiDisegno(CadDoc* d);
+    void VistaSu(CadDoc* d, CadViewTarget* target);
 
     // ---- private of DwgPrimitive.cpp ----
 

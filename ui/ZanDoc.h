@@ -58,6 +58,8 @@ public:
     // OK. Set by the panes' sheet once it exists; tests script it. Unset:
     // cancelled.
     std::function<bool(CZanDoc&, int value)> m_saveSheet;
+    // The production drawing's dimension text height (0: not set yet).
+    double m_dAltezzaTestoQuote = 0;
 
 private:
     std::unique_ptr<COffer> m_pOffer;

@@ -173,13 +173,13 @@ TEST_F(DwgCommands, EnablingRules) {
     // Production-drawing mode enables the production view's own commands
     // and the dump.
     for (int id : {32842, 32845, 32848})
-        EXPECT_FALSE(enabled(id)) << id << " has no handler yet";
+        EXPECT_TRUE(enabled(id)) << id << " answered by the production view";
     EXPECT_TRUE(enabled(32850));
     frame->m_bProduzione = false;
     EXPECT_FALSE(enabled(32850));
 
-    // The production view is not there yet; the bill of materials always is.
-    EXPECT_FALSE(enabled(32849));
+    // The production view's switch and the bill of materials are there.
+    EXPECT_TRUE(enabled(32849));
     EXPECT_TRUE(enabled(32852));
     int toggled = 0, bom = 0;
     frame->m_toggleDrawingView = [&](CMainFrame&) { ++toggled; };

@@ -9,6 +9,8 @@
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/ui/MessageCodes.h"
+#include "production/views/ProduzioneDwgView.h"
+#include "reports/ReportCells.h"
 #include "sections/fans/views/VentilView.h"
 #include "sections/recovery/views/RecupRigenerativoView.h"
 #include "sections/recovery/views/RecupRotativoView.h"
@@ -19,11 +21,14 @@
 #include "ui/views/DialogBar.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/Pane2D.h"
+#include "ui/views/Pane2DDwgView.h"
 #include "ui/views/RibbonBar.h"
 #include "ui/views/SectionPalette.h"
 #include "ui/views/WorkspaceBar.h"
 #include "ui/views/WorkspaceCaption.h"
 #include "ui/views/ZanView.h"
+
+#include <QTemporaryDir>
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -53,19 +58,38 @@ QString screenText(int id) {
     return theTextTable.Text(id).trimmed();
 }
 
-// The production drawing view until the production code supplies its own:
-// a hidden child of the frame that answers no message.
-class CHiddenDwgView : public IProduzioneDwgView {
+// The production drawing view of the frame: the drawing window, hidden
+// beside the unit view, attached to the document's hints, drawing the CAD
+// pictures of the report cells while it lives. Its temporary drawings go to
+// a private folder of this program.
+class CFrameDwgView : public IProduzioneDwgView {
 public:
-    explicit CHiddenDwgView(QWidget* parent) : m_widget(new QWidget(parent)) {
-        m_widget->setObjectName(QStringLiteral("ProduzioneDwgView"));
-        m_widget->hide();
+    CFrameDwgView(CMainFrame& frame) {
+        ContestoDisegno ctx;
+        ctx.offerta = [&frame] { return frame.Offer(); };
+        ctx.profile = &frame.profile();
+        ctx.cartellaProgramma = frame.App().ProgramFolder();
+        ctx.cartellaTemporanea = m_temp.path();
+        ctx.altezzaTestoQuoteDoc = &frame.m_pDoc->m_dAltezzaTestoQuote;
+        m_view = CProduzioneDwgView::CreateViewWindow(&frame, std::move(ctx), 0);
+        m_view->m_runDialog = [](QDialog& d, const QString& name) { return RunDialog(d, name); };
+        m_hints = updateHints().attach(m_view);
+        SetCadPictureDrawer(m_view);
     }
-    QWidget* Widget() override { return m_widget; }
-    LResult OnMessage(unsigned, WParam, LParam) override { return 0; }
+    ~CFrameDwgView() override {
+        if (m_view && GetCadPictureDrawer() == m_view.data()) SetCadPictureDrawer(nullptr);
+    }
+    QWidget* Widget() override { return m_view; }
+    LResult OnMessage(unsigned code, WParam wParam, LParam lParam) override {
+        return m_view ? m_view->OnMessage(code, wParam, lParam) : 0;
+    }
+    bool StartEngine() override { return m_view && m_view->Disegno().StartCadEngine(0); }
+    bool OnCommand(int id) override { return m_view && m_view->OnCommand(id); }
 
 private:
-    QWidget* m_widget;
+    QTemporaryDir m_temp;
+    QPointer<CProduzioneDwgView> m_view;
+    Connection m_hints;
 };
 
 // The contents of a pane whose own view comes later: empty, with the pane's
@@ -300,12 +324,14 @@ void CMainFrame::ActivateFrame(int showCommand) {
 
 bool CMainFrame::OnCreateClient() {
     const double s = Scale();
-    if (!m_pDwgView) m_pDwgView = std::make_unique<CHiddenDwgView>(this);
+    if (!m_pDwgView) m_pDwgView = std::make_unique<CFrameDwgView>(*this);
+    if (!m_toggleDrawingView) m_toggleDrawingView = [](CMainFrame& f) { f.OnToggleDrawingView(); };
 
     m_wndLamBar = makePane(screenText(40010), QStringLiteral("LamBar"), QSize(int(200 * s), 200), true, this);
 
     m_pUnitView = new CZanView(*this, *m_pDoc, this);
     m_pUnitView->setObjectName(QStringLiteral("UnitView"));
+    m_pUnitView->setProperty("controlId", 59654);
     setCentralWidget(m_pUnitView);
 
     m_wndWorkspace = new CWorkspaceBar(QStringLiteral("Tavio S.p.a"), this);
@@ -331,7 +357,11 @@ bool CMainFrame::OnCreateClient() {
         m_wnd2D = makePane(QStringLiteral("Zan 2D"), QStringLiteral("Workspace2D"), QSize(int(350 * s), 200),
                            false, this);
         m_wnd2D->setAllowedAreas(Qt::AllDockWidgetAreas);
-        m_wnd2D->setWidget(new CWorkspace2DBar([this] { return Offer(); }, nullptr, m_wnd2D));
+        m_wnd2D->setWidget(
+            new CWorkspace2DBar([this] { return Offer(); },
+                                MakePane2DDwgView([this] { return Offer(); }, &profile(),
+                                                  m_app.ProgramFolder(), &m_pDoc->m_dAltezzaTestoQuote),
+                                m_wnd2D));
     }
     return m_pUnitView && m_wndWorkspace && m_wndWorkspace1 && m_wndLamBar && m_pInfoView;
 }

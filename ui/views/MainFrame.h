@@ -87,8 +87,12 @@ class IProduzioneDwgView {
 public:
     virtual ~IProduzioneDwgView() = default;
     virtual QWidget* Widget() = 0;
-    // Messages passed on by the frame (1082 layer visibility).
+    // Messages passed on by the frame (1034, 1035, 1082 layer visibility).
     virtual LResult OnMessage(unsigned code, WParam wParam, LParam lParam) = 0;
+    // The drawing engine started on the production template; false when it cannot be.
+    virtual bool StartEngine() { return false; }
+    // The view's own commands (32842, 32843, 32844, 32845, 32848, 32858).
+    virtual bool OnCommand(int) { return false; }
 };
 
 class CMainFrame : public QMainWindow, public CMyMainFrame, public CHintObserver {
@@ -319,6 +323,9 @@ public:
     // disabled: the production view switch (32849), the bill-of-materials
     // view (32852).
     std::function<void(CMainFrame&)> m_toggleDrawingView;
+    // 32849: the unit view and the production drawing view exchange places
+    // (the drawing's engine started first; nothing changes when it cannot).
+    void OnToggleDrawingView();
     // Replaces OnDistintaBase when set (tests).
     std::function<void(CMainFrame&)> m_distintaBase;
     // 32852: creates the bill-of-materials view once, as a child of the

@@ -10,16 +10,19 @@
 #include "offer/Offer.h"
 #include "platform/grid/GridPrinter.h"
 #include "platform/profile/Profile.h"
+#include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 #include "reports/ErpExchange.h"
 #include "reports/views/ReportDemoView.h"
 #include "sections/framework/BaseSect.h"
+#include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/MailReportCtrl.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/Prompts.h"
 #include "ui/views/WorkspaceBar.h"
+#include "ui/views/ZanView.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -106,9 +109,13 @@ void CMainFrame::RegisterDwgCommands() {
         s.enabled = s.enabled && m_toggleDrawingView && (pronta || m_bProduzione);
     });
     c.SetHandler(32850, [this] { OnPriceDetailDump(); });
-    // The production view answers 32842, 32845 and 32848 itself; the frame
-    // only enables them.
-    for (int id : {32842, 32845, 32848, 32850})
+    // The production view answers its own commands; the frame enables
+    // 32842, 32845 and 32848 in production-drawing mode.
+    for (int id : {32842, 32843, 32844, 32845, 32848, 32858})
+        c.SetHandler(id, [this, id] {
+            if (m_pDwgView) m_pDwgView->OnCommand(id);
+        });
+    for (int id : {32842, 32843, 32844, 32845, 32848, 32850, 32858})
         c.SetUpdateHandler(id, [this](CCommandTable::State& s) { s.enabled = s.enabled && m_bProduzione; });
     c.SetHandler(32852, [this] {
         if (m_distintaBase)
@@ -116,6 +123,38 @@ void CMainFrame::RegisterDwgCommands() {
         else
             OnDistintaBase();
     });
+}
+
+void CMainFrame::OnToggleDrawingView() {
+    QWidget* dwg = m_pDwgView ? m_pDwgView->Widget() : nullptr;
+    if (!dwg || !m_pUnitView) return;
+    const bool mostraDisegno = !m_bProduzione;
+    if (mostraDisegno && !m_pDwgView->StartEngine()) return;
+    QWidget* nascosta = mostraDisegno ? static_cast<QWidget*>(m_pUnitView) : dwg;
+    QWidget* mostrata = mostraDisegno ? dwg : static_cast<QWidget*>(m_pUnitView);
+    // The two views exchange their child ids and their place.
+    const QVariant id = nascosta->property("controlId");
+    nascosta->setProperty("controlId", mostrata->property("controlId"));
+    mostrata->setProperty("controlId", id);
+    takeCentralWidget();
+    nascosta->hide();
+    nascosta->setParent(this);
+    setCentralWidget(mostrata);
+    mostrata->show();
+    m_bProduzione = mostraDisegno;
+    if (mostraDisegno)
+        SendMessage(static_cast<CMessageTarget*>(m_pUnitView), msg::ViewHidden);
+    else
+        m_pDwgView->OnMessage(msg::ViewHidden, 0, 0);
+    if (mostraDisegno)
+        m_pDwgView->OnMessage(msg::FillView, 0, 0);
+    else
+        SendMessage(static_cast<CMessageTarget*>(m_pUnitView), msg::FillView);
+    // The sheet-metal pane refills its trees while the drawing is shown.
+    SendMessage(dynamic_cast<CMessageTarget*>(m_wndLamBar), mostraDisegno ? msg::FillView : msg::ViewHidden,
+                0, 0);
+    if (m_pDoc) m_pDoc->UpdateAllViews(nullptr, hint::ProductionView1224);
+    mostrata->update();
 }
 
 void CMainFrame::OnDistintaBase() {

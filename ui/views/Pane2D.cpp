@@ -80,6 +80,7 @@ CWorkspace2DBar::CWorkspace2DBar(std::function<COffer*()> offer, std::unique_ptr
     }
     if (m_view && m_view->Widget()) {
         m_view->Widget()->setParent(this);
+        m_view->Widget()->show();
     } else {
         m_empty = new QWidget(this);
         m_empty->setObjectName(QStringLiteral("Workspace2DEmpty"));

@@ -1,0 +1,179 @@
+#include "production/views/ProduzioneDwgView.h"
+
+#include "platform/gdi/DeviceContext.h"
+#include "platform/ui/MessageCodes.h"
+#include "platform/ui/Notifier.h"
+
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace zan {
+
+namespace {
+
+// The view kind and drawing code a hint object carries (none without one).
+std::pair<std::optional<int>, std::optional<int>> DaHint(const CHintObj* h) {
+    if (!h) return {std::nullopt, std::nullopt};
+    return {int(h->Low()), int(h->High())};
+}
+
+} // namespace
+
+CProduzioneDwgView::CProduzioneDwgView(ContestoDisegno contesto, QWidget* parent)
+    : QWidget(parent), m_disegno(std::move(contesto)) {
+    setObjectName(QStringLiteral("ProduzioneDwgView"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    resize(300, 300);
+}
+
+CProduzioneDwgView::~CProduzioneDwgView() {
+    if (GetCadPictureDrawer() == this) SetCadPictureDrawer(nullptr);
+}
+
+CProduzioneDwgView* CProduzioneDwgView::CreateViewWindow(QWidget* parent, ContestoDisegno contesto,
+                                                         int mode) {
+    auto* v = new CProduzioneDwgView(std::move(contesto), parent);
+    v->m_disegno.m_bPane = mode == 1;
+    v->setProperty("controlId", 59655 + 10 * mode);
+    if (mode == 1) {
+        // Shown once it has its parent (the pane takes a view made without one).
+        if (parent) v->show();
+        v->m_disegno.StartCadEngine(1);
+    } else {
+        v->hide();
+    }
+    return v;
+}
+
+LResult CProduzioneDwgView::OnMessage(unsigned code, WParam wParam, LParam) {
+    switch (code) {
+    case msg::FillView:
+        return m_disegno.OnRefreshDrawing();
+    case msg::LayerVisibility:
+        if (m_disegno.OnLayerVisibility(int(wParam))) update();
+        return 1;
+    case msg::ViewHidden:
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void CProduzioneDwgView::OnUpdate(CHintObserver*, long hint, CHintObj* payload) {
+    const auto [vista, codice] = DaHint(payload);
+    try {
+        switch (hint) {
+        case hint::ProductionView1104:
+            if (!m_disegno.m_bImmagine && m_disegno.m_pLayers) m_disegno.ShowDimensionLayers();
+            break;
+        case hint::ProductionView1228:
+            m_disegno.OnShowHideDimensions();
+            break;
+        case hint::ProductionView1091:
+            m_disegno.OnDimensionLayers(vista, codice, this);
+            break;
+        case hint::ProductionDataChanged:
+        case hint::ProductionRedraw:
+            m_disegno.OnRedraw(vista, codice, this);
+            break;
+        default:
+            return;
+        }
+    } catch (const CadErrore& e) {
+        MessageBox(e.Testo(), {}, MsgButtons::Ok, MsgIcon::Error);
+    }
+    update();
+}
+
+bool CProduzioneDwgView::OnCommand(int id) {
+    switch (id) {
+    case 32842:
+        if (m_disegno.m_pDoc && m_drawPanelSheet) m_drawPanelSheet(*this);
+        return true;
+    case 32843:
+        m_disegno.OnZoomOut();
+        update();
+        return true;
+    case 32858:
+        m_disegno.OnZoomIn();
+        update();
+        return true;
+    case 32844: {
+        if (!m_runDialog) return true;
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintPreviewDialog anteprima(&printer, this);
+        anteprima.setObjectName(QStringLiteral("ProduzioneDwgPreview"));
+        connect(&anteprima, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintOn(*p); });
+        m_runDialog(anteprima, QStringLiteral("ProduzioneDwgPreview"));
+        m_disegno.OnEndPrinting();
+        return true;
+    }
+    case 32845:
+        if (m_saveDrawingAs) m_saveDrawingAs(*this);
+        return true;
+    case 32848:
+        m_disegno.OnRecreateDrawing(this);
+        update();
+        return true;
+    case 57607: {
+        std::unique_ptr<QPrinter> proprio;
+        QPrinter* p = m_printer ? m_printer() : nullptr;
+        if (!p) {
+            if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+                MessageBox(QStringLiteral("Sorry, can't use your printer."), {}, MsgButtons::Ok,
+                           MsgIcon::Error);
+                return true;
+            }
+            proprio = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+            p = proprio.get();
+        }
+        PrintOn(*p);
+        m_disegno.OnEndPrinting();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool CProduzioneDwgView::PrintOn(QPrinter& printer) {
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setFromTo(1, 1);
+    QPainter p;
+    if (!p.begin(&printer)) {
+        MessageBox(QStringLiteral("Sorry, can't use your printer."), {}, MsgButtons::Ok, MsgIcon::Error);
+        return false;
+    }
+    const bool ok = m_disegno.Print(p, QRectF(QPointF(0, 0), QSizeF(printer.width(), printer.height())));
+    p.end();
+    return ok;
+}
+
+void CProduzioneDwgView::DrawCadPicture(CDC& dc, const QString& file, const QRect& rect, int) {
+    if (!dc.painter()) return;
+    CDisegnoProduzione& d = m_disegno;
+    if ((!d.m_pApp || !d.m_pDoc) && !d.StartCadEngine(0)) return;
+    const bool nascoste = d.m_bQuoteNascoste, immagine = d.m_bImmagine;
+    CadDoc* corrente = d.m_pDoc;
+    d.m_bQuoteNascoste = d.m_bImmagine = true;
+    if (d.LoadDrawing(file, nullptr) && d.m_pDocCaricato) {
+        d.m_pDoc = d.m_pDocCaricato;
+        d.Print(*dc.painter(), QRectF(rect));
+        d.m_pDoc = corrente;
+    }
+    d.m_bQuoteNascoste = nascoste;
+    d.m_bImmagine = immagine;
+}
+
+void CProduzioneDwgView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    m_disegno.DisegnaVista(p, QRectF(rect()));
+}
+
+} // namespace zan

@@ -1,0 +1,73 @@
+#pragma once
+// The window of the production drawing: a white area showing the current
+// drawing through the view of the drawing server bound to it. It holds the
+// widgetless drawing (CDisegnoProduzione) and passes its messages, commands
+// and hints on; it also draws CAD pictures into report cells.
+#include "platform/cad/CadServer.h"
+#include "platform/ui/Hints.h"
+#include "platform/ui/MessageBus.h"
+#include "production/DisegnoProduzione.h"
+#include "reports/ReportCells.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QDialog;
+class QPrinter;
+
+namespace zan {
+
+class CProduzioneDwgView : public QWidget,
+                           public CadViewTarget,
+                           public CHintObserver,
+                           public CMessageTarget,
+                           public ICadPictureDrawer {
+    Q_OBJECT
+public:
+    CProduzioneDwgView(ContestoDisegno contesto, QWidget* parent = nullptr);
+    ~CProduzioneDwgView() override;
+
+    // Mode 0 the main view (hidden, id 59655), 1 the 2D pane's (visible,
+    // id 59665, pane flag, the empty template started at once).
+    static CProduzioneDwgView* CreateViewWindow(QWidget* parent, ContestoDisegno contesto, int mode);
+
+    CDisegnoProduzione& Disegno() { return m_disegno; }
+
+    // CadViewTarget
+    QSize DeviceSize() const override { return size(); }
+    void Repaint() override { update(); }
+
+    // Messages 1035 (refresh), 1034 (hidden) and 1082 (layer switch).
+    LResult OnMessage(unsigned code, WParam wParam, LParam lParam) override;
+    // Hints 1104, 1228, 1091, 1056 and 1057.
+    void OnUpdate(CHintObserver* sender, long hint, CHintObj* payload) override;
+    // Commands 32842, 32843, 32844, 32845, 32848, 32858, 57607; true when handled.
+    bool OnCommand(int id);
+
+    // Prints the drawing on a landscape page, fitted to the drawing's extents.
+    bool PrintOn(QPrinter& printer);
+    void OnEndPrinting() { m_disegno.OnEndPrinting(); }
+
+    // ICadPictureDrawer: the file (empty: the unit's temporary drawing)
+    // rendered into the cell; the current drawing and the flags come back.
+    void DrawCadPicture(CDC& dc, const QString& file, const QRect& rect, int page) override;
+
+    // The dialogs this view opens (print preview, the printer choice) run
+    // through the main window's runner; unset: not shown.
+    std::function<int(QDialog&, const QString&)> m_runDialog;
+    // The printer 57607 prints on; unset: the default printer.
+    std::function<QPrinter*()> m_printer;
+    // Command 32845, the save as DWG or DXF; unset: nothing.
+    std::function<void(CProduzioneDwgView&)> m_saveDrawingAs;
+    // Command 32842, the face sheet of the whole unit; unset: nothing.
+    std::function<void(CProduzioneDwgView&)> m_drawPanelSheet;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    CDisegnoProduzione m_disegno;
+};
+
+} // namespace zan

@@ -1,0 +1,148 @@
+// The production drawing view in the main window: command 32849 exchanges
+// it with the unit view (engine first, nothing when the template is
+// missing), message 1082 reaches its layers, and it draws the report's CAD
+// cells while it lives.
+#include "offer/Offer.h"
+#include "platform/cad/CadServer.h"
+#include "platform/ui/Hints.h"
+#include "platform/ui/Notifier.h"
+#include "production/views/ProduzioneDwgView.h"
+#include "reports/ReportCells.h"
+#include "tests/ui/FrameFixture.h"
+#include "ui/views/MainFrame.h"
+#include "ui/views/Pane2D.h"
+#include "ui/views/Pane2DDwgView.h"
+#include "ui/views/ZanView.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zan;
+using zantest::FrameFixture;
+
+namespace {
+
+class ProduzioneDwgFrame : public FrameFixture {
+public:
+    CProduzioneDwgView* view() { return qobject_cast<CProduzioneDwgView*>(frame->m_pDwgView->Widget()); }
+    // The production templates of both product lines in the program's drawing folder.
+    void templates() {
+        const QString dwg = program.programFolder() + QStringLiteral("/dwg/");
+        QDir().mkpath(dwg);
+        for (const char* nome : {"Esecutivo.dxf", "EsecutivoJov.dxf"}) {
+            CadApplication app;
+            CadDoc* d = app.Drawings().Add();
+            for (const char* l :
+                 {"quote", "profili", "QUOTEPANNELLI", "QUOTEESECUTIVO", "OMEGA", "PROFILIOMEGA"})
+                d->Layers().Add(QString::fromLatin1(l));
+            d->Graphics().AddLine(0, 0, 1000, 500);
+            ASSERT_TRUE(d->SaveAs(dwg + QLatin1String(nome)).ok());
+        }
+    }
+};
+
+TEST_F(ProduzioneDwgFrame, Command32849ShowsTheDrawingViewAndBack) {
+    ASSERT_NE(view(), nullptr);
+    EXPECT_TRUE(view()->isHidden());
+    EXPECT_EQ(view()->property("controlId").toInt(), 59655);
+    EXPECT_EQ(GetCadPictureDrawer(), view()) << "the report's CAD cells draw through it";
+    QWidget* unit = frame->centralWidget();
+    ASSERT_EQ(unit, static_cast<QWidget*>(frame->m_pUnitView));
+
+    // No template: the swap is abandoned, the template path told.
+    program.messages->clear();
+    frame->OnToggleDrawingView();
+    EXPECT_FALSE(frame->m_bProduzione);
+    EXPECT_EQ(frame->centralWidget(), unit);
+    ASSERT_EQ(program.messages->texts().size(), 1);
+    EXPECT_TRUE(program.messages->texts().first().contains(QLatin1String("/dwg/Esecutivo")))
+        << program.messages->texts().first().toStdString();
+
+    templates();
+    frame->OnToggleDrawingView();
+    EXPECT_TRUE(frame->m_bProduzione);
+    EXPECT_EQ(frame->centralWidget(), view());
+    EXPECT_FALSE(view()->isHidden());
+    EXPECT_TRUE(unit->isHidden());
+    EXPECT_EQ(view()->property("controlId").toInt(), 59654);
+    EXPECT_EQ(unit->property("controlId").toInt(), 59655);
+    ASSERT_NE(view()->Disegno().m_pDoc, nullptr);
+    EXPECT_NE(view()->Disegno().m_pGraphics, nullptr) << "1035 bound the graphics";
+
+    // 1082 through the frame while the drawing is shown.
+    CadLayer* omega = *view()->Disegno().m_pLayers->Item(QStringLiteral("OMEGA"));
+    frame->OnLayerVisibility(7, 0);
+    EXPECT_FALSE(omega->Visible());
+
+    // The document's hints reach it.
+    CHintObj hint(std::uint16_t(3), std::uint16_t(0));
+    updateHints().UpdateAllViews(nullptr, 1056, &hint);
+    EXPECT_EQ(view()->Disegno().m_nVista, 3);
+
+    frame->OnToggleDrawingView();
+    EXPECT_FALSE(frame->m_bProduzione);
+    EXPECT_EQ(frame->centralWidget(), unit);
+    EXPECT_TRUE(view()->isHidden());
+    EXPECT_EQ(unit->property("controlId").toInt(), 59654);
+    frame->OnLayerVisibility(7, 0);
+    EXPECT_FALSE(omega->Visible()) << "1082 only while the drawing is shown";
+}
+
+TEST(Pane2DDwgView, ThePanesViewDrawsOneSideWithoutTheDimensionRowsAndIgnoresRedrawHints) {
+    QTemporaryDir dir;
+    ScopedRecordingNotifier messaggi;
+    COffer offer;
+    double altezzaDoc = 0;
+    QDir().mkpath(dir.filePath(QStringLiteral("dwg")));
+    {
+        CadApplication app;
+        CadDoc* d = app.Drawings().Add();
+        for (const char* l : {"quote", "profili", "QUOTEPANNELLI", "QUOTEESECUTIVO"})
+            d->Layers().Add(QString::fromLatin1(l));
+        d->Graphics().AddLine(0, 0, 10, 10);
+        ASSERT_TRUE(d->SaveAs(dir.filePath(QStringLiteral("dwg/Empty.dxf"))).ok());
+    }
+    CWorkspace2DBar pane([&] { return &offer; },
+                         MakePane2DDwgView([&] { return &offer; }, nullptr, dir.path(), &altezzaDoc));
+    CProduzioneDwgView* v = Pane2DDwgWindow(*pane.View());
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->parentWidget(), &pane);
+    EXPECT_FALSE(v->isHidden());
+    EXPECT_EQ(v->property("controlId").toInt(), 59665);
+    CDisegnoProduzione& d = v->Disegno();
+    ASSERT_NE(d.m_pDoc, nullptr) << "the empty template at once";
+    EXPECT_TRUE(d.m_pDoc->FullName().endsWith(QLatin1String("Empty.dxf")));
+    int disegni = 0, vista = -1;
+    d.Contesto().disegnaUnita = [&](CDisegnoProduzione& dd, int k, double, double) {
+        ++disegni;
+        vista = k;
+        dd.m_pGraphics->AddLine(0, 0, 3000, 1500);
+    };
+
+    pane.View()->SetViewKind(4);
+    EXPECT_TRUE(pane.View()->Redraw(offer, 70));
+    EXPECT_EQ(disegni, 1);
+    EXPECT_EQ(vista, 4);
+    EXPECT_EQ(d.m_dAltezzaTesto, 70);
+    EXPECT_EQ(altezzaDoc, 60) << "the document's text height";
+    EXPECT_FALSE(d.m_bDisegnoVideo);
+    EXPECT_TRUE(d.m_bQuoteNascoste);
+    for (const char* l : {"QUOTEPANNELLI", "QUOTEESECUTIVO"})
+        EXPECT_FALSE((*d.m_pLayers->Item(QString::fromLatin1(l)))->Visible()) << l;
+    ASSERT_NE(d.m_pView, nullptr);
+    EXPECT_EQ(d.m_pView->Target(), v);
+
+    pane.OnCommand(32903);
+    EXPECT_DOUBLE_EQ(d.m_dZoom, 1 / 0.75);
+    pane.OnCommand(32902);
+    EXPECT_DOUBLE_EQ(d.m_dZoom, 0.75);
+
+    CHintObj hint(std::uint16_t(1), std::uint16_t(1));
+    v->OnUpdate(nullptr, 1056, &hint);
+    EXPECT_EQ(disegni, 1) << "the pane's view ignores 1056";
+    EXPECT_TRUE(messaggi->texts().isEmpty()) << messaggi->texts().join(u'\n').toStdString();
+}
+
+} // namespace
