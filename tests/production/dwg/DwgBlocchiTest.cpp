@@ -254,6 +254,50 @@ TEST_F(BlocchiLibreria, ABlockNamedWithoutA01KeepsWhatTheA01FilterDrops) {
     EXPECT_EQ(intero->Graphics().Count(), 4);
 }
 
+TEST_F(BlocchiLibreria, ACopiedBlockBringsTheBlocksItInsertsFromItsLibrary) {
+    // PEZZO inserts DADO (on a layer of its own), which inserts VITE; PEZZOA01
+    // drops its insertions; ANELLO1 and ANELLO2 insert each other.
+    CadDoc* l = Libreria();
+    l->Layers().Add(QStringLiteral("Dettaglio"))->colour = 4;
+    CadBlockDef* vite = *l->Blocks().AddEmpty(QStringLiteral("VITE"), {0, 0});
+    vite->Graphics().AddLine(0, 0, 0, 30);
+    CadBlockDef* dado = *l->Blocks().AddEmpty(QStringLiteral("DADO"), {0, 0});
+    dado->Graphics().AddRectangle({0, 0}, {20, 20})->SetLayer(QStringLiteral("Dettaglio"));
+    ASSERT_TRUE(dado->Graphics().InsertBlock(QStringLiteral("VITE"), 10, 20, 0));
+    for (const char* nome : {"PEZZO", "PEZZOA01"}) {
+        CadBlockDef* b = *l->Blocks().AddEmpty(QLatin1String(nome), {0, 0});
+        b->Graphics().AddLine(0, 0, 100, 0);
+        ASSERT_TRUE(b->Graphics().InsertBlock(QStringLiteral("DADO"), 200, 0, 0));
+    }
+    CadBlockDef* a1 = *l->Blocks().AddEmpty(QStringLiteral("ANELLO1"), {0, 0});
+    CadBlockDef* a2 = *l->Blocks().AddEmpty(QStringLiteral("ANELLO2"), {0, 0});
+    a1->Graphics().AddLine(0, 0, 50, 0);
+    a2->Graphics().AddLine(0, 0, 0, 50);
+    ASSERT_TRUE(a1->Graphics().InsertBlock(QStringLiteral("ANELLO2"), 100, 0, 0));
+    ASSERT_TRUE(a2->Graphics().InsertBlock(QStringLiteral("ANELLO1"), 0, 100, 0));
+
+    const QString path = d->CartellaDwg() + kLib;
+    ASSERT_NE(d->GetBloccoDaLibreria(QStringLiteral("PEZZOA01"), path), nullptr);
+    EXPECT_FALSE(d->m_pDoc->Blocks().Item(QStringLiteral("DADO"))) << "an A01 block inserts nothing";
+    ASSERT_NE(d->GetBloccoDaLibreria(QStringLiteral("PEZZO"), path), nullptr);
+    for (const char* nome : {"DADO", "VITE"})
+        EXPECT_TRUE(d->m_pDoc->Blocks().Item(QLatin1String(nome))) << nome;
+    ASSERT_TRUE(d->m_pLayers->Item(QStringLiteral("Dettaglio")));
+    EXPECT_EQ((*d->m_pLayers->Item(QStringLiteral("Dettaglio")))->colour, 4);
+    CadGraphic* pezzo = *d->m_pGraphics->InsertBlock(QStringLiteral("PEZZO"), 0, 0, 0);
+    ExpectRect(Estensione(pezzo), QRectF(0, 0, 220, 50), "the nested blocks measured");
+    ASSERT_NE(d->GetBloccoDaLibreria(QStringLiteral("ANELLO1"), path), nullptr);
+    EXPECT_TRUE(d->m_pDoc->Blocks().Item(QStringLiteral("ANELLO2")));
+    d->m_pGraphics->InsertBlock(QStringLiteral("ANELLO1"), 0, 500, 0);
+    EXPECT_TRUE(Messaggi().isEmpty()) << Messaggi().join(';').toStdString();
+    EXPECT_EQ(d->m_pGraphics->Count(), 2) << "no container left behind";
+    // Another CAD program reads every insertion's block.
+    QTemporaryDir dir;
+    const auto salvato = d->m_pDoc->SaveAs(dir.filePath(QStringLiteral("annidati.dxf")));
+    ASSERT_TRUE(salvato) << salvato.error().toStdString();
+    EXPECT_EQ(zan::test::AuditEzdxf({*salvato}), QString());
+}
+
 TEST_F(BlocchiLibreria, ALibraryThatIsMissingUnreadableOrLacksTheBlockGivesNone) {
     QTemporaryDir dir;
     cartella = dir.path();
