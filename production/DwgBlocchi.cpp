@@ -396,9 +396,10 @@ CadGraphic* CDisegnoProduzione::InsertRecordBlock(infoDwg& R, double X, double Y
         // 7.
         g->Move(tx - X, 0, 0);
         if (R.fattoreY >= 0 && R.riferimentoY >= 0) g->Move(0, ty, 0);
-        // 8.
+        // 8. Mirrored as the section drawing mirrors it: the flag with a
+        // mirror factor above 0 (the flag alone marks a record the unit moved).
         CadDoc* doc = Riferimento(m_pDoc, "Document");
-        if (R.flag[0]) {
+        if (R.flag[0] != 0 && R.valori[1] > 0) {
             doc->Selection().Clear();
             g->Select();
             MirrorSelection(true);

@@ -544,15 +544,20 @@ TEST_F(BlocchiLibreria, ARecordBlockIsMirroredAndScaledToItsTargetSize) {
     b->Graphics().AddLine(0, 0, 10, 20); // marks the left end
     tabella[QStringLiteral("R")] = {kLib, QString()};
     infoPannelliSezione modulo;
+    // The mirror takes the record's flag with a mirror factor above 0, as the
+    // section drawing does: the flag alone marks a record the unit moved.
     struct Caso {
+        unsigned char flag;
+        double fattore;
         bool specchio;
         double tw, th;
         QRectF atteso;
     };
     const Caso casi[] = {
-        {false, -1, -1, {10, 205, 100, 20}},  {false, -1, 40, {10, 205, 100, 20}},
-        {false, 200, 10, {10, 205, 200, 10}}, {true, 50, 40, {10, 205, 50, 40}},
-        {true, -1, -1, {10, 205, 100, 20}},
+        {0, -1, false, -1, -1, {10, 205, 100, 20}},  {0, -1, false, -1, 40, {10, 205, 100, 20}},
+        {0, -1, false, 200, 10, {10, 205, 200, 10}}, {1, 1, true, 50, 40, {10, 205, 50, 40}},
+        {1, 1, true, -1, -1, {10, 205, 100, 20}},    {1, -1, false, -1, -1, {10, 205, 100, 20}},
+        {1, 0, false, -1, -1, {10, 205, 100, 20}},   {0, 1, false, -1, -1, {10, 205, 100, 20}},
     };
     for (const Caso& c : casi) {
         std::vector<infoDwg> lista(1);
@@ -561,7 +566,8 @@ TEST_F(BlocchiLibreria, ARecordBlockIsMirroredAndScaledToItsTargetSize) {
         r.offsetX = 10;
         r.offsetY = 5;
         r.fattoreX = r.fattoreY = 0;
-        r.flag[0] = c.specchio;
+        r.flag[0] = c.flag;
+        r.valori[1] = c.fattore;
         r.larghezzaMax = c.tw;
         r.altezzaMax = c.th;
         CadGraphic* g = d->InsertRecordBlock(r, 0, 200, QString(), modulo, 0, lista);
