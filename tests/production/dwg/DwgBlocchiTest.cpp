@@ -507,6 +507,7 @@ TEST_F(BlocchiLibreria, ARecordBlockIsPlacedAgainstTheModuleOrAnEarlierRecord) {
         {"two places back, centred", 0.5, 0, 2, 0, 2, 4, {450, 205, 100, 20}},
         {"reference above", 0, 0.5, 0, 2, 1, 4, {1010, 1360, 100, 20}},
         {"reference centred", 0, 0.5, 0, 2, 1, 2, {1010, 1350, 100, 20}},
+        {"reference, top at its middle", 0, 0.5, 0, 2, 1, 3, {1010, 1340, 100, 20}},
         {"on the reference's top", 0, 0, 0, 2, 1, 5, {1010, 1280, 100, 20}},
         {"on the reference's bottom", 0, 0, 0, 2, 1, 6, {1010, 1000, 100, 20}},
         {"vertical reference negative", 0, 0, 0, -1, 1, 4, {1010, 205, 100, 20}},
