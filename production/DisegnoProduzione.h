@@ -323,6 +323,11 @@ private:
     // when none is given, which also gives the layer) and the block's
     // definition in the drawing; false after telling the user.
     bool PreparaBlocco(const QString& blocco, QString file, QString& layer);
+    // The definitions of the blocks a copied graphic inserts, brought from
+    // the library into the drawing; false when one cannot be had.
+    bool PortaBlocchiInseriti(const CadGraphic& g, const QString& libraryPath);
+    // The library blocks being copied, outermost first.
+    std::vector<QString> m_blocchiInCopia;
 
     // ---- private of DwgQuote.cpp ----
 };

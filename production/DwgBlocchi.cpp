@@ -106,6 +106,12 @@ CadBlockDef* CDisegnoProduzione::GetBloccoDaLibreria(const QString& name, const 
         if (const auto b = doc->Blocks().Item(name)) return *b;
 
     CadGraphic* contenitore = nullptr;
+    // While it is copied, a block that inserts it (directly or not) takes it as there.
+    m_blocchiInCopia.push_back(name);
+    struct Fine {
+        std::vector<QString>& v;
+        ~Fine() { v.pop_back(); }
+    } fine{m_blocchiInCopia};
     try {
         // 2. The library: among the open drawings, else opened.
         const QString file = FileDisegnoEsistente(libraryPath);
@@ -155,6 +161,9 @@ CadBlockDef* CDisegnoProduzione::GetBloccoDaLibreria(const QString& name, const 
                 continue;
             }
             Verifica(copia->SetLayer(layer), "Graphic.Properties.Layer");
+            // A block it inserts comes from the same library, so that the
+            // copy draws whole; without it the insertion is left out.
+            if (!PortaBlocchiInseriti(*copia, libraryPath)) copia->Remove();
         }
 
         // 9. The new definition, under the lock.
@@ -177,6 +186,20 @@ CadBlockDef* CDisegnoProduzione::GetBloccoDaLibreria(const QString& name, const 
         SegnalaLibreria(e.Testo());
         return nullptr;
     }
+}
+
+bool CDisegnoProduzione::PortaBlocchiInseriti(const CadGraphic& g, const QString& libraryPath) {
+    if (g.Kind() == CadGraphicKind::Insert) {
+        bool inCopia = false;
+        for (const QString& b : m_blocchiInCopia)
+            inCopia = inCopia || b.compare(g.block, Qt::CaseInsensitive) == 0;
+        if (!inCopia && !Riferimento(m_pDoc, "Document")->Blocks().Item(g.block) &&
+            !GetBloccoDaLibreria(g.block, libraryPath))
+            return false;
+    }
+    for (const auto& c : g.Graphics().items())
+        if (!PortaBlocchiInseriti(*c, libraryPath)) return false;
+    return true;
 }
 
 bool CDisegnoProduzione::FindBlockFile(const QString& name, QString& file, QString& layer) {
@@ -373,9 +396,10 @@ CadGraphic* CDisegnoProduzione::InsertRecordBlock(infoDwg& R, double X, double Y
         // 7.
         g->Move(tx - X, 0, 0);
         if (R.fattoreY >= 0 && R.riferimentoY >= 0) g->Move(0, ty, 0);
-        // 8.
+        // 8. Mirrored as the section drawing mirrors it: the flag with a
+        // mirror factor above 0 (the flag alone marks a record the unit moved).
         CadDoc* doc = Riferimento(m_pDoc, "Document");
-        if (R.flag[0]) {
+        if (R.flag[0] != 0 && R.valori[1] > 0) {
             doc->Selection().Clear();
             g->Select();
             MirrorSelection(true);

@@ -254,6 +254,50 @@ TEST_F(BlocchiLibreria, ABlockNamedWithoutA01KeepsWhatTheA01FilterDrops) {
     EXPECT_EQ(intero->Graphics().Count(), 4);
 }
 
+TEST_F(BlocchiLibreria, ACopiedBlockBringsTheBlocksItInsertsFromItsLibrary) {
+    // PEZZO inserts DADO (on a layer of its own), which inserts VITE; PEZZOA01
+    // drops its insertions; ANELLO1 and ANELLO2 insert each other.
+    CadDoc* l = Libreria();
+    l->Layers().Add(QStringLiteral("Dettaglio"))->colour = 4;
+    CadBlockDef* vite = *l->Blocks().AddEmpty(QStringLiteral("VITE"), {0, 0});
+    vite->Graphics().AddLine(0, 0, 0, 30);
+    CadBlockDef* dado = *l->Blocks().AddEmpty(QStringLiteral("DADO"), {0, 0});
+    dado->Graphics().AddRectangle({0, 0}, {20, 20})->SetLayer(QStringLiteral("Dettaglio"));
+    ASSERT_TRUE(dado->Graphics().InsertBlock(QStringLiteral("VITE"), 10, 20, 0));
+    for (const char* nome : {"PEZZO", "PEZZOA01"}) {
+        CadBlockDef* b = *l->Blocks().AddEmpty(QLatin1String(nome), {0, 0});
+        b->Graphics().AddLine(0, 0, 100, 0);
+        ASSERT_TRUE(b->Graphics().InsertBlock(QStringLiteral("DADO"), 200, 0, 0));
+    }
+    CadBlockDef* a1 = *l->Blocks().AddEmpty(QStringLiteral("ANELLO1"), {0, 0});
+    CadBlockDef* a2 = *l->Blocks().AddEmpty(QStringLiteral("ANELLO2"), {0, 0});
+    a1->Graphics().AddLine(0, 0, 50, 0);
+    a2->Graphics().AddLine(0, 0, 0, 50);
+    ASSERT_TRUE(a1->Graphics().InsertBlock(QStringLiteral("ANELLO2"), 100, 0, 0));
+    ASSERT_TRUE(a2->Graphics().InsertBlock(QStringLiteral("ANELLO1"), 0, 100, 0));
+
+    const QString path = d->CartellaDwg() + kLib;
+    ASSERT_NE(d->GetBloccoDaLibreria(QStringLiteral("PEZZOA01"), path), nullptr);
+    EXPECT_FALSE(d->m_pDoc->Blocks().Item(QStringLiteral("DADO"))) << "an A01 block inserts nothing";
+    ASSERT_NE(d->GetBloccoDaLibreria(QStringLiteral("PEZZO"), path), nullptr);
+    for (const char* nome : {"DADO", "VITE"})
+        EXPECT_TRUE(d->m_pDoc->Blocks().Item(QLatin1String(nome))) << nome;
+    ASSERT_TRUE(d->m_pLayers->Item(QStringLiteral("Dettaglio")));
+    EXPECT_EQ((*d->m_pLayers->Item(QStringLiteral("Dettaglio")))->colour, 4);
+    CadGraphic* pezzo = *d->m_pGraphics->InsertBlock(QStringLiteral("PEZZO"), 0, 0, 0);
+    ExpectRect(Estensione(pezzo), QRectF(0, 0, 220, 50), "the nested blocks measured");
+    ASSERT_NE(d->GetBloccoDaLibreria(QStringLiteral("ANELLO1"), path), nullptr);
+    EXPECT_TRUE(d->m_pDoc->Blocks().Item(QStringLiteral("ANELLO2")));
+    d->m_pGraphics->InsertBlock(QStringLiteral("ANELLO1"), 0, 500, 0);
+    EXPECT_TRUE(Messaggi().isEmpty()) << Messaggi().join(';').toStdString();
+    EXPECT_EQ(d->m_pGraphics->Count(), 2) << "no container left behind";
+    // Another CAD program reads every insertion's block.
+    QTemporaryDir dir;
+    const auto salvato = d->m_pDoc->SaveAs(dir.filePath(QStringLiteral("annidati.dxf")));
+    ASSERT_TRUE(salvato) << salvato.error().toStdString();
+    EXPECT_EQ(zan::test::AuditEzdxf({*salvato}), QString());
+}
+
 TEST_F(BlocchiLibreria, ALibraryThatIsMissingUnreadableOrLacksTheBlockGivesNone) {
     QTemporaryDir dir;
     cartella = dir.path();
@@ -463,6 +507,7 @@ TEST_F(BlocchiLibreria, ARecordBlockIsPlacedAgainstTheModuleOrAnEarlierRecord) {
         {"two places back, centred", 0.5, 0, 2, 0, 2, 4, {450, 205, 100, 20}},
         {"reference above", 0, 0.5, 0, 2, 1, 4, {1010, 1360, 100, 20}},
         {"reference centred", 0, 0.5, 0, 2, 1, 2, {1010, 1350, 100, 20}},
+        {"reference, top at its middle", 0, 0.5, 0, 2, 1, 3, {1010, 1340, 100, 20}},
         {"on the reference's top", 0, 0, 0, 2, 1, 5, {1010, 1280, 100, 20}},
         {"on the reference's bottom", 0, 0, 0, 2, 1, 6, {1010, 1000, 100, 20}},
         {"vertical reference negative", 0, 0, 0, -1, 1, 4, {1010, 205, 100, 20}},
@@ -500,15 +545,20 @@ TEST_F(BlocchiLibreria, ARecordBlockIsMirroredAndScaledToItsTargetSize) {
     b->Graphics().AddLine(0, 0, 10, 20); // marks the left end
     tabella[QStringLiteral("R")] = {kLib, QString()};
     infoPannelliSezione modulo;
+    // The mirror takes the record's flag with a mirror factor above 0, as the
+    // section drawing does: the flag alone marks a record the unit moved.
     struct Caso {
+        unsigned char flag;
+        double fattore;
         bool specchio;
         double tw, th;
         QRectF atteso;
     };
     const Caso casi[] = {
-        {false, -1, -1, {10, 205, 100, 20}},  {false, -1, 40, {10, 205, 100, 20}},
-        {false, 200, 10, {10, 205, 200, 10}}, {true, 50, 40, {10, 205, 50, 40}},
-        {true, -1, -1, {10, 205, 100, 20}},
+        {0, -1, false, -1, -1, {10, 205, 100, 20}},  {0, -1, false, -1, 40, {10, 205, 100, 20}},
+        {0, -1, false, 200, 10, {10, 205, 200, 10}}, {1, 1, true, 50, 40, {10, 205, 50, 40}},
+        {1, 1, true, -1, -1, {10, 205, 100, 20}},    {1, -1, false, -1, -1, {10, 205, 100, 20}},
+        {1, 0, false, -1, -1, {10, 205, 100, 20}},   {0, 1, false, -1, -1, {10, 205, 100, 20}},
     };
     for (const Caso& c : casi) {
         std::vector<infoDwg> lista(1);
@@ -517,7 +567,8 @@ TEST_F(BlocchiLibreria, ARecordBlockIsMirroredAndScaledToItsTargetSize) {
         r.offsetX = 10;
         r.offsetY = 5;
         r.fattoreX = r.fattoreY = 0;
-        r.flag[0] = c.specchio;
+        r.flag[0] = c.flag;
+        r.valori[1] = c.fattore;
         r.larghezzaMax = c.tw;
         r.altezzaMax = c.th;
         CadGraphic* g = d->InsertRecordBlock(r, 0, 200, QString(), modulo, 0, lista);
