@@ -1,6 +1,7 @@
 #include "app/Databases.h"
 
 #include "app/AppInfo.h"
+#include "app/DemoDwg.h"
 #include "app/DemoErp.h"
 #include "app/DemoFanCad.h"
 #include "app/DemoFanCore.h"
@@ -9,7 +10,6 @@
 #include "app/DemoFanSelezione.h"
 #include "app/DemoRigenerativo.h"
 #include "app/DemoScambiatori.h"
-#include "app/DemoDwg.h"
 #include "app/DemoTest.h"
 #include "casing/CasingDump.h"
 #include "foundation/db/DBCmd.h"

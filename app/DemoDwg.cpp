@@ -23,7 +23,8 @@ bool DellaFila(const QString& nome) {
 
 } // namespace
 
-void PrintDisegnoProduzioneDemo(const StartupInfo& info, COffer& offer, const QString& cartella, QTextStream& out) {
+void PrintDisegnoProduzioneDemo(const StartupInfo& info, COffer& offer, const QString& cartella,
+                                QTextStream& out) {
     out << "Production drawing\n";
     auto precedente = setNotifier(std::make_unique<RecordingNotifier>());
     auto& messaggi = static_cast<RecordingNotifier&>(notifier());
@@ -65,15 +66,16 @@ void PrintDisegnoProduzioneDemo(const StartupInfo& info, COffer& offer, const QS
         const auto box = g->Extents();
         x += (box ? box->width() : 100) + 150;
     }
-    out << "  library blocks: " << inseriti << " of " << nomi.size() << " from BlocchiEsecutivo inserted in a row\n";
+    out << "  library blocks: " << inseriti << " of " << nomi.size()
+        << " from BlocchiEsecutivo inserted in a row\n";
 
     // One dimension of each kind under the row.
     int quote = 0;
     try {
         quote += d.AddQuotaOrizzontale(300, 1000, 1500, 1000, 3, 0, QStringLiteral("quote")) != nullptr;
         quote += d.AddQuotaVerticale(300, 600, 300, 1000, 4, 0, QStringLiteral("quote")) != nullptr;
-        quote += d.AddQuotaRichiamo(900, 1000, 1100, 1250, QStringLiteral("1"), 30.0, 1, QStringLiteral("SEZIONI")) !=
-                 nullptr;
+        quote += d.AddQuotaRichiamo(900, 1000, 1100, 1250, QStringLiteral("1"), 30.0, 1,
+                                    QStringLiteral("SEZIONI")) != nullptr;
     } catch (const CadErrore& e) {
         out << "  a dimension failed:" << e.Testo() << "\n";
     }

@@ -12,6 +12,7 @@ struct StartupInfo;
 // row of the block library's blocks on it with one dimension of each kind
 // (horizontal, vertical, leader), and writes it as DXF and PNG into
 // `cartella`/produzione.dxf and .png, printing what it drew and the paths.
-void PrintDisegnoProduzioneDemo(const StartupInfo& info, COffer& offer, const QString& cartella, QTextStream& out);
+void PrintDisegnoProduzioneDemo(const StartupInfo& info, COffer& offer, const QString& cartella,
+                                QTextStream& out);
 
 } // namespace zan
