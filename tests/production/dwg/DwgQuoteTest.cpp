@@ -99,6 +99,15 @@ TEST(DwgQuote, LeaderTextsArrowsAndLayers) {
     ASSERT_TRUE(c) << "the leader stays";
     EXPECT_EQ(c->Layer(), QStringLiteral("0"));
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("Problema con layer MANCA")});
+
+    // No layer given on a drawing that has layers but no "quote": the lookup
+    // fails as a server call, not as the guarded layer assignment.
+    CadDoc* altro = f.d.m_pDocs->Add(QStringLiteral("senza quote"));
+    f.d.m_pGraphics = &altro->Graphics();
+    f.d.m_pLayers = &altro->Layers();
+    ASSERT_GT(f.d.m_pLayers->Count(), 0);
+    EXPECT_THROW(f.d.AddQuotaRichiamo(0, 0, 100, 100, QStringLiteral("6"), 20, 1, QString()), CadErrore);
+    EXPECT_EQ(rec->texts().size(), 1) << "no layer message";
 }
 
 TEST(DwgQuote, DimensionsGoldenAndTheirDxf) {
