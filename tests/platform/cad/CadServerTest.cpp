@@ -2,6 +2,7 @@
 // blocks and views.
 #include "platform/cad/CadServer.h"
 #include "platform/cad/CadKeys.h"
+#include "tests/platform/cad/DxfLettura.h"
 
 #include <QTemporaryDir>
 #include <cmath>
@@ -515,4 +516,9 @@ TEST(CadServer, LayerRectangleOnAnEdge) {
             EXPECT_NEAR(g->Vertices()[i].y, c.vertici[i].y(), 1e-9) << c.cosa << " " << i;
         }
     }
+    // The open and the degenerate outlines are sound DXF too.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lati.dxf"));
+    ASSERT_TRUE(f.d->SaveAs(path));
+    EXPECT_EQ(zan::test::AuditEzdxf({path}), QString());
 }
