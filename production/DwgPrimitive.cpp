@@ -127,9 +127,9 @@ void CDisegnoProduzione::SelectLayerGraphics(double leftX, double rightX, double
     for (int i = 0; i < gs->Count(); ++i) {
         CadGraphic* g = Verifica(gs->Item(i), "Graphics.Item");
         const QString& layer = g->Layer();
-        const bool preso =
-            textsOnly ? layer == QLatin1String("TESTOZan")
-                      : std::any_of(struttura.begin(), struttura.end(), [&](const QString& s) { return s == layer; });
+        const bool preso = textsOnly ? layer == QLatin1String("TESTOZan")
+                                     : std::any_of(struttura.begin(), struttura.end(),
+                                                   [&](const QString& s) { return s == layer; });
         if (!preso) continue;
         if (mirror && haValore(*g, "Mirror", 1)) continue;
         if (idSection != -1 && g->HasProperty(QStringLiteral("IDSECTION")) &&

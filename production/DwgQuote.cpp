@@ -17,8 +17,8 @@ namespace {
 using Flag = std::array<bool, 6>;
 // The vertex flags of the dimension entities: none, a measured point, the
 // dimension line, the text.
-constexpr Flag kNessuno{}, kMisura{false, true, false, true, true, false}, kLinea{false, true, false, true, false, false},
-    kTesto{false, true, false, true, false, true};
+constexpr Flag kNessuno{}, kMisura{false, true, false, true, true, false},
+    kLinea{false, true, false, true, false, false}, kTesto{false, true, false, true, false, true};
 
 void vertici(CadGraphic& g, const std::array<QPointF, 6>& punti) {
     const Flag flag[6] = {kNessuno, kMisura, kMisura, kLinea, kTesto, kNessuno};
@@ -46,10 +46,11 @@ void CDisegnoProduzione::ApplicaStileQuota(CadGraphic& q) {
     q.SetProperty(QStringLiteral("PenColor"), std::int32_t(-3));
 }
 
-CadGraphic* CDisegnoProduzione::AddQuotaOrizzontale(double x1, double y1, double x2, double y2, int side, double,
-                                                    const QString& layer, const QString& prefix,
+CadGraphic* CDisegnoProduzione::AddQuotaOrizzontale(double x1, double y1, double x2, double y2, int side,
+                                                    double, const QString& layer, const QString& prefix,
                                                     const QString& suffix, double, int) {
-    CadGraphic* q = Verifica(Riferimento(m_pGraphics, "Graphics")->Add(QStringLiteral("TCW25DimLin")), "Graphics.Add");
+    CadGraphic* q =
+        Verifica(Riferimento(m_pGraphics, "Graphics")->Add(QStringLiteral("TCW25DimLin")), "Graphics.Add");
     ApplicaStileQuota(*q);
     // A short dimension's text fits between its arrows.
     const double d = std::abs(x1 - x2);
@@ -62,9 +63,10 @@ CadGraphic* CDisegnoProduzione::AddQuotaOrizzontale(double x1, double y1, double
     return q;
 }
 
-CadGraphic* CDisegnoProduzione::AddQuotaVerticale(double x1, double y1, double x2, double y2, int side, double,
-                                                  const QString& layer) {
-    CadGraphic* q = Verifica(Riferimento(m_pGraphics, "Graphics")->Add(QStringLiteral("TCW25DimLin")), "Graphics.Add");
+CadGraphic* CDisegnoProduzione::AddQuotaVerticale(double x1, double y1, double x2, double y2, int side,
+                                                  double, const QString& layer) {
+    CadGraphic* q =
+        Verifica(Riferimento(m_pGraphics, "Graphics")->Add(QStringLiteral("TCW25DimLin")), "Graphics.Add");
     ApplicaStileQuota(*q);
     const double d = std::abs(y1 - y2);
     if (1.2 * m_dAltezzaTesto > d) q->SetProperty(QStringLiteral("$DIMTXT"), 0.9 * d);
@@ -74,10 +76,12 @@ CadGraphic* CDisegnoProduzione::AddQuotaVerticale(double x1, double y1, double x
     return q;
 }
 
-CadGraphic* CDisegnoProduzione::AddQuotaRichiamo(double x1, double y1, double x2, double y2, const QString& text,
-                                                 double arrowSize, short arrowKind, const QString& layer) {
+CadGraphic* CDisegnoProduzione::AddQuotaRichiamo(double x1, double y1, double x2, double y2,
+                                                 const QString& text, double arrowSize, short arrowKind,
+                                                 const QString& layer) {
     if (text.isEmpty()) return nullptr;
-    CadGraphic* q = Verifica(Riferimento(m_pGraphics, "Graphics")->Add(QStringLiteral("TCW25DimLead")), "Graphics.Add");
+    CadGraphic* q =
+        Verifica(Riferimento(m_pGraphics, "Graphics")->Add(QStringLiteral("TCW25DimLead")), "Graphics.Add");
     ApplicaStileQuota(*q);
     QString nome = layer;
     CadLayers* layers = Riferimento(m_pLayers, "Layers");
@@ -129,7 +133,8 @@ void CDisegnoProduzione::DrawEtichetteSezioni(double startX, double returnX, dou
     const double altezzaSplit = o->PosRipresa != -1 ? o->GetAltezzaConPareti(o->PosRipresa + 1) : altezza;
     bool pannelliVisibili = false;
     if (m_pLayers)
-        if (const auto l = m_pLayers->Item(QStringLiteral("QUOTEPANNELLI"))) pannelliVisibili = (*l)->Visible();
+        if (const auto l = m_pLayers->Item(QStringLiteral("QUOTEPANNELLI")))
+            pannelliVisibili = (*l)->Visible();
     const double extraPannelli = pannelliVisibili ? 100 : 0;
 
     auto etichetta = [&](double ax, double ay, double tx, double ty, const QString& testo) {
@@ -166,9 +171,9 @@ void CDisegnoProduzione::DrawEtichetteSezioni(double startX, double returnX, dou
             if (sopraModulo) ordinario = false;
 
             double h = s->GetMetaLunghezza();
-            if (s->IsDoppio() ||
-                (miscela && ((o->LunghezzaLimiteMiscela > 0 && s->GetLunghezza() > o->LunghezzaLimiteMiscela) ||
-                             o->GetBaseConPareti(s->GetPosizione()) >= 2400)))
+            if (s->IsDoppio() || (miscela && ((o->LunghezzaLimiteMiscela > 0 &&
+                                               s->GetLunghezza() > o->LunghezzaLimiteMiscela) ||
+                                              o->GetBaseConPareti(s->GetPosizione()) >= 2400)))
                 h = 2 * p + m.LunghezzaInterna;
             if (h == 0 && s->GetTipo() != SezCameraMiscela) {
                 offset += s->GetLunghezza();

@@ -20,8 +20,9 @@ int TrasformazioneTesto::Altezza(int h) const {
 CadGraphic* CDisegnoProduzione::AddDoppiaLinea(double x1, double y1, double x2, double y2, double width,
                                                const QString& layer) {
     CadGraphics* gs = Riferimento(m_pGraphics, "Graphics");
-    const QString versione = m_ctx.versioneServer.isEmpty() ? Riferimento(m_pApp.get(), "Application")->Version()
-                                                            : m_ctx.versioneServer;
+    const QString versione = m_ctx.versioneServer.isEmpty()
+                                 ? Riferimento(m_pApp.get(), "Application")->Version()
+                                 : m_ctx.versioneServer;
     if (versione.left(2).toInt() > 16) {
         // Two lines, grouped; only level and upright segments are drawn this way.
         gs->ClearSelection();
@@ -29,9 +30,11 @@ CadGraphic* CDisegnoProduzione::AddDoppiaLinea(double x1, double y1, double x2, 
         if (const auto l = Riferimento(m_pLayers, "Layers")->Item(layer)) {
             const double h = width / 2;
             if (y1 == y2) {
-                linee = {(*l)->AddLine({x1, y1 - h}, {x2, y1 - h}), (*l)->AddLine({x1, y1 + h}, {x2, y1 + h})};
+                linee = {(*l)->AddLine({x1, y1 - h}, {x2, y1 - h}),
+                         (*l)->AddLine({x1, y1 + h}, {x2, y1 + h})};
             } else if (x1 == x2) {
-                linee = {(*l)->AddLine({x1 - h, y1}, {x1 - h, y2}), (*l)->AddLine({x1 + h, y1}, {x1 + h, y2})};
+                linee = {(*l)->AddLine({x1 - h, y1}, {x1 - h, y2}),
+                         (*l)->AddLine({x1 + h, y1}, {x1 + h, y2})};
             }
         }
         const QString nome = QString::asprintf("dblline%.0f%.0f%.0f%.0f", x1, y1, x2, y2);
@@ -44,7 +47,8 @@ CadGraphic* CDisegnoProduzione::AddDoppiaLinea(double x1, double y1, double x2, 
                 SetPenColor(g, -3);
                 g->Select();
             }
-            gruppo = Verifica(Riferimento(m_pDoc, "Document")->Selection().MakeGroup(nome), "Selection.MakeGroup");
+            gruppo =
+                Verifica(Riferimento(m_pDoc, "Document")->Selection().MakeGroup(nome), "Selection.MakeGroup");
         }
         gs->ClearSelection();
         return gruppo;
@@ -74,7 +78,8 @@ CadGraphic* CDisegnoProduzione::AddTesto(double x, double y, double o1, double o
 
 CadGraphic* CDisegnoProduzione::AddTestoPannello(double x, double y, double o1, double o2, double o3, int o4,
                                                  const QString& text) {
-    CadGraphic* g = Riferimento(m_pLayerQuote, "Layer quote")->AddText(text, {x, y}, 50.0, {o1, o2, o3, double(o4)});
+    CadGraphic* g =
+        Riferimento(m_pLayerQuote, "Layer quote")->AddText(text, {x, y}, 50.0, {o1, o2, o3, double(o4)});
     g->SetProperty(QStringLiteral("TextFont"), QStringLiteral("Arial"));
     return g;
 }

@@ -64,14 +64,20 @@ TEST(DwgPrimitive, RecordsDrawnByKind) {
         {"circle", Record(3, 0, 30, 0, 40), true, 1, CadGraphicKind::Circle, QRectF(-40, -30, 100, 100)},
         {"half circle", Record(13, 0, 100, 0, 0), true, 1, CadGraphicKind::Arc, QRectF(10, -30, 100, 50)},
         {"on an edge, with a width", lato, true, 1, CadGraphicKind::Polyline, QRectF(10, -30, 100, 50)},
-        {"double line", Record(10, 0, 100, 0, 0, 40), true, 1, CadGraphicKind::Group, QRectF(10, 20, 100, 40)},
+        {"double line", Record(10, 0, 100, 0, 0, 40), true, 1, CadGraphicKind::Group,
+         QRectF(10, 20, 100, 40)},
         {"dimension of kind 4", Record(4, 0, 100, 0, 0), false, 1, {}, {}},
         {"three dimensions", Record(5, 0, 300, 0, 100), false, 3, {}, {}},
         {"vertical dimension", Record(6, 0, 0, 0, 100), false, 1, {}, {}},
         {"horizontal dimension", Record(7, 0, 100, 0, 0), false, 1, {}, {}},
         {"kind 12", Record(12, 0, 100, 0, 0), false, 0, {}, {}},
         {"kind 14", Record(14, 0, 100, 0, 0), false, 0, {}, {}},
-        {"a layer the drawing lacks", Record(1, 0, 10, 0, 0, 0, -1, QStringLiteral("MANCA")), false, 0, {}, {}},
+        {"a layer the drawing lacks",
+         Record(1, 0, 10, 0, 0, 0, -1, QStringLiteral("MANCA")),
+         false,
+         0,
+         {},
+         {}},
         {"no layer: int", senzaLayer, true, 1, CadGraphicKind::Line, QRectF(10, 20, 10, 0)},
     };
     for (const Caso& c : casi) {
@@ -133,9 +139,14 @@ TEST(DwgPrimitive, AFigureOnAnEdgeWithAWidth) {
     const double k = 0.7071 * 100; // a side of 100 turned by 45 degrees
     const Caso casi[] = {
         {"a wheel's second diagonal", Record(8, 0, 300, 0, 200), 0, {{10, 220}, {310, 20}}},
-        {"a turned square", Record(8, 500 - k, 500, 800, 800 - k), 100,
+        {"a turned square",
+         Record(8, 500 - k, 500, 800, 800 - k),
+         100,
          {{510 - k, 820 - k}, {510, 820}, {510 + k, 820 - k}, {510, 820 - 2 * k}}},
-        {"a level edge: the width below it", Record(8, 0, 100, 0, 0), 30, {{10, 20}, {110, 20}, {110, -10}, {10, -10}}},
+        {"a level edge: the width below it",
+         Record(8, 0, 100, 0, 0),
+         30,
+         {{10, 20}, {110, 20}, {110, -10}, {10, -10}}},
     };
     for (const Caso& c : casi) {
         Disegno f(QStringLiteral("25.0"), kLayers);
@@ -167,11 +178,12 @@ TEST(DwgPrimitive, RecordsOfEveryKindGolden) {
     for (const infoOggettiCad& r :
          {Record(1, 0, 1000, 0, 0, 2, 0), Record(1, 0, 0, 0, 800, 3), Record(2, 100, 50, 0, 40, 2),
           Record(9, 200, 100, 0, 100, 31), Record(17, 400, 100, 0, 100), Record(3, 600, 650, 200, 200),
-          Record(13, 0, 100, 300, 300), suLato, Record(10, 0, 1000, 900, 900, 40), Record(4, 0, 1000, 0, -200, 3),
-          Record(4, 1000, 1000, 0, 800, 2), cinque, Record(6, 1100, 1100, 0, 800), Record(7, 0, 500, -300, -300, 3),
-          testo, Record(12, 0, 1, 0, 1)})
+          Record(13, 0, 100, 300, 300), suLato, Record(10, 0, 1000, 900, 900, 40),
+          Record(4, 0, 1000, 0, -200, 3), Record(4, 1000, 1000, 0, 800, 2), cinque,
+          Record(6, 1100, 1100, 0, 800), Record(7, 0, 500, -300, -300, 3), testo, Record(12, 0, 1, 0, 1)})
         f.d.DrawCadObject(r, 100, 50);
-    EXPECT_TRUE(zantest::matchesGolden(f.Dump(), QStringLiteral("tests/production/dwg/golden/primitive.txt")));
+    EXPECT_TRUE(
+        zantest::matchesGolden(f.Dump(), QStringLiteral("tests/production/dwg/golden/primitive.txt")));
 }
 
 TEST(DwgPrimitive, SelectionByRectangleOnTheStructureLayers) {
@@ -181,20 +193,51 @@ TEST(DwgPrimitive, SelectionByRectangleOnTheStructureLayers) {
         QString layer;
         QRectF figura; // a rectangle's corners
         bool mirror, testi;
-        int sezione;             // asked for; -1 any
-        std::optional<int> id;   // the graphic's "IDSECTION"
-        bool specchiata;         // it carries "Mirror" = 1
+        int sezione;           // asked for; -1 any
+        std::optional<int> id; // the graphic's "IDSECTION"
+        bool specchiata;       // it carries "Mirror" = 1
         bool attesa;
     };
     const QRectF dentro(100, 100, 200, 200);
     const Caso casi[] = {
         {"inside", QStringLiteral("PROFILI"), dentro, false, false, -1, {}, false, true},
-        {"on the edges", QStringLiteral("PROFILI"), QRectF(0, 0, 1000, 500), false, false, -1, {}, false, true},
-        {"one unit outside on the right", QStringLiteral("PROFILI"), QRectF(100, 100, 901, 100), false, false, -1, {},
-         false, false},
-        {"one unit below", QStringLiteral("ANGOLI"), QRectF(100, -1, 100, 100), false, false, -1, {}, false, false},
+        {"on the edges",
+         QStringLiteral("PROFILI"),
+         QRectF(0, 0, 1000, 500),
+         false,
+         false,
+         -1,
+         {},
+         false,
+         true},
+        {"one unit outside on the right",
+         QStringLiteral("PROFILI"),
+         QRectF(100, 100, 901, 100),
+         false,
+         false,
+         -1,
+         {},
+         false,
+         false},
+        {"one unit below",
+         QStringLiteral("ANGOLI"),
+         QRectF(100, -1, 100, 100),
+         false,
+         false,
+         -1,
+         {},
+         false,
+         false},
         {"not a structure layer", QStringLiteral("Struttura"), dentro, false, false, -1, {}, false, false},
-        {"texts only: a structure layer", QStringLiteral("PROFILI"), dentro, false, true, -1, {}, false, false},
+        {"texts only: a structure layer",
+         QStringLiteral("PROFILI"),
+         dentro,
+         false,
+         true,
+         -1,
+         {},
+         false,
+         false},
         {"texts only: TESTOZan", QStringLiteral("TESTOZan"), dentro, false, true, -1, {}, false, true},
         {"its section", QStringLiteral("PROFILI"), dentro, false, false, 2, 2, false, true},
         {"another section", QStringLiteral("PROFILI"), dentro, false, false, 2, 3, false, false},
@@ -205,7 +248,8 @@ TEST(DwgPrimitive, SelectionByRectangleOnTheStructureLayers) {
     };
     for (const Caso& c : casi) {
         Disegno f(QStringLiteral("25.0"), kLayers);
-        CadGraphic* g = (*f.d.m_pLayers->Item(c.layer))->AddRectangle(c.figura.topLeft(), c.figura.bottomRight());
+        CadGraphic* g =
+            (*f.d.m_pLayers->Item(c.layer))->AddRectangle(c.figura.topLeft(), c.figura.bottomRight());
         if (c.id) g->SetProperty(QStringLiteral("IDSECTION"), std::int32_t(*c.id));
         if (c.specchiata) g->SetProperty(QStringLiteral("Mirror"), std::int32_t(1));
         f.d.SelectLayerGraphics(0, 1000, 500, 0, c.mirror, c.sezione, c.testi);
@@ -329,9 +373,7 @@ TEST(DwgPrimitive, OriginOfASheetPartByItsBends) {
     CQuotaLamiera corta;
     corta.valori.assign(8, 1);
     EXPECT_NO_THROW(f.d.GetOrigineLamiera({0, 0}, nullptr, 1, 1, t, corta));
-    EXPECT_THROW(f.d.GetOrigineLamiera({0, 0}, nullptr, 3, 9, t, Parte(5)),
-                 std::invalid_argument);
+    EXPECT_THROW(f.d.GetOrigineLamiera({0, 0}, nullptr, 3, 9, t, Parte(5)), std::invalid_argument);
     EXPECT_THROW(f.d.GetOrigineLamiera({0, 0}, nullptr, 9, 0, t, corta), std::invalid_argument);
-    EXPECT_THROW(f.d.GetOrigineLamiera({0, 0}, nullptr, 9, 3, t, Parte(16)),
-                 std::invalid_argument);
+    EXPECT_THROW(f.d.GetOrigineLamiera({0, 0}, nullptr, 9, 3, t, Parte(16)), std::invalid_argument);
 }

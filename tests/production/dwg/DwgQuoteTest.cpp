@@ -15,7 +15,8 @@ using dwgprova::Testo;
 
 namespace {
 
-const QStringList kLayers{QStringLiteral("PROFILI"), QStringLiteral("SEZIONI"), QStringLiteral("QUOTEPANNELLI")};
+const QStringList kLayers{QStringLiteral("PROFILI"), QStringLiteral("SEZIONI"),
+                          QStringLiteral("QUOTEPANNELLI")};
 
 } // namespace
 
@@ -62,8 +63,9 @@ TEST(DwgQuote, TextHeightOfShortSpansAndOfAnUnsetDocument) {
         Disegno f(QStringLiteral("25.0"), kLayers);
         f.altezzaDoc = c.doc;
         f.d.m_dAltezzaTesto = c.vista;
-        CadGraphic* q = c.verticale ? f.d.AddQuotaVerticale(0, 0, 0, c.misura, 2, -1, QStringLiteral("PROFILI"))
-                                    : f.d.AddQuotaOrizzontale(0, 0, c.misura, 0, 3, -1, QStringLiteral("PROFILI"));
+        CadGraphic* q = c.verticale
+                            ? f.d.AddQuotaVerticale(0, 0, 0, c.misura, 2, -1, QStringLiteral("PROFILI"))
+                            : f.d.AddQuotaOrizzontale(0, 0, c.misura, 0, 3, -1, QStringLiteral("PROFILI"));
         EXPECT_DOUBLE_EQ(Numero(*q, "$DIMTXT"), c.atteso) << c.nome;
         EXPECT_DOUBLE_EQ(f.altezzaDoc, c.docDopo) << c.nome;
         EXPECT_EQ(q->Layer(), QStringLiteral("PROFILI")) << c.nome;
@@ -88,7 +90,8 @@ TEST(DwgQuote, LeaderTextsArrowsAndLayers) {
     EXPECT_EQ(Testo(*a, "$DIMVALUE"), QStringLiteral("3"));
     EXPECT_EQ(Testo(*a, "Info"), QStringLiteral("3"));
 
-    CadGraphic* b = f.d.AddQuotaRichiamo(0, 0, 100, 100, QStringLiteral("4"), 20, 2, QStringLiteral("SEZIONI"));
+    CadGraphic* b =
+        f.d.AddQuotaRichiamo(0, 0, 100, 100, QStringLiteral("4"), 20, 2, QStringLiteral("SEZIONI"));
     EXPECT_EQ(b->Layer(), QStringLiteral("SEZIONI"));
     EXPECT_EQ(Numero(*b, "$DIMTBST"), 0);
     EXPECT_EQ(Numero(*b, "$DIMTIX"), 1) << "the common style's";
@@ -117,7 +120,8 @@ TEST(DwgQuote, DimensionsGoldenAndTheirDxf) {
     f.d.AddQuotaOrizzontale(0, 1000, 2000, 1000, 4, -1, QStringLiteral("PROFILI"));
     f.d.AddQuotaVerticale(2000, 0, 2000, 1000, 2, -1, QString());
     f.d.AddQuotaVerticale(0, 0, 0, 1000, 1, -1, QString());
-    f.d.AddQuotaRichiamo(1000, 500, 1300, 1400, QStringLiteral("Sezione 1"), 30, 1, QStringLiteral("SEZIONI"));
+    f.d.AddQuotaRichiamo(1000, 500, 1300, 1400, QStringLiteral("Sezione 1"), 30, 1,
+                         QStringLiteral("SEZIONI"));
     EXPECT_TRUE(zantest::matchesGolden(f.Dump(), QStringLiteral("tests/production/dwg/golden/quote.txt")));
 
     QTemporaryDir dir;
@@ -167,7 +171,8 @@ TEST(DwgQuote, SectionLabelsOncePerSection) {
         EXPECT_EQ(g->Layer(), QStringLiteral("SEZIONI"));
         testi.push_back(Testo(*g, "$DIMVALUE"));
     }
-    EXPECT_EQ(testi, (std::vector<QString>{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("VENT")}));
+    EXPECT_EQ(testi,
+              (std::vector<QString>{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("VENT")}));
     EXPECT_EQ(a->IndiceEtichetta, 1);
     EXPECT_EQ(b->IndiceEtichetta, 2);
     EXPECT_EQ(c->IndiceEtichetta, -1) << "a custom name takes no index";
@@ -178,7 +183,8 @@ TEST(DwgQuote, SectionLabelsOncePerSection) {
     EXPECT_DOUBLE_EQ(primo->Vertices()[0].y, 1500 + 130 + 100 + 75) << "QUOTEPANNELLI is visible";
     // Section c of the second module: after the first module and its two profiles.
     EXPECT_DOUBLE_EQ((*f.G().Item(2))->Vertices()[2].x, 40 + 1600 + 80 + 600 + 400);
-    EXPECT_TRUE(zantest::matchesGolden(f.Dump(), QStringLiteral("tests/production/dwg/golden/etichette.txt")));
+    EXPECT_TRUE(
+        zantest::matchesGolden(f.Dump(), QStringLiteral("tests/production/dwg/golden/etichette.txt")));
 }
 
 namespace {
@@ -257,14 +263,20 @@ TEST(DwgQuote, SectionLabelPathsAndPlaces) {
              f.offerta.PosRipresa = 1;
              modulo(f, {s[0], s[1]}, 1600);
          },
-         0, 0, 0, {{"1", 540, -70, -300}, {"2", 40 + 1000 + 300, -70, -300}}},
+         0,
+         0,
+         0,
+         {{"1", 540, -70, -300}, {"2", 40 + 1000 + 300, -70, -300}}},
         {"an upper-level section: the upper path along the lower line",
          [&](Disegno& f, auto& s) {
              sezioni(f, s, {1000, 600});
              s[1]->OnTop = 1;
              modulo(f, {s[0], s[1]}, 1600);
          },
-         0, 0, 0, {{"1", 540, 1500, 1630}, {"2", 1340, 1390, 1630}}},
+         0,
+         0,
+         0,
+         {{"1", 540, 1500, 1630}, {"2", 1340, 1390, 1630}}},
         {"stacked: the upper deck counted back from the return-line start and raised, the lower deck below",
          [&](Disegno& f, auto& s) {
              sezioni(f, s, {1000, 400, 600});
@@ -276,8 +288,12 @@ TEST(DwgQuote, SectionLabelPathsAndPlaces) {
              }
              modulo(f, {s[2]}, 600).ConSezioneRipresa = 1;
          },
-         100, 5000, 300,
-         {{"1", 5000 - 500, 1690, 1930}, {"2", 5000 - (1000 + 80) - 200, 1690, 1930}, {"3", 100 + 300, -70, -300}}},
+         100,
+         5000,
+         300,
+         {{"1", 5000 - 500, 1690, 1930},
+          {"2", 5000 - (1000 + 80) - 200, 1690, 1930},
+          {"3", 100 + 300, -70, -300}}},
         {"side by side: up to one past the continuation on the lower line, after it counted back",
          [&](Disegno& f, auto& s) {
              sezioni(f, s, {1000, 600, 800});
@@ -285,14 +301,20 @@ TEST(DwgQuote, SectionLabelPathsAndPlaces) {
              modulo(f, {s[0], s[1]}, 1600);
              modulo(f, {s[2]}, 800).LatoRipresa = 1;
          },
-         0, 6000, 0, {{"1", 540, 1500, 1630}, {"2", 1340, 1500, 1630}, {"3", 6000 - 400, 1390, 1630}}},
+         0,
+         6000,
+         0,
+         {{"1", 540, 1500, 1630}, {"2", 1340, 1500, 1630}, {"3", 6000 - 400, 1390, 1630}}},
         {"a module of kind 2 carries no labels and moves both lines on",
          [&](Disegno& f, auto& s) {
              sezioni(f, s, {1000, 600});
              modulo(f, {s[0]}, 1000).TipoModulo = 2;
              modulo(f, {s[1]}, 600);
          },
-         0, 0, 0, {{"2", 40 + 1080 + 300, 1500, 1630}}},
+         0,
+         0,
+         0,
+         {{"2", 40 + 1080 + 300, 1500, 1630}}},
         {"a section of no length has no label, a mixing box of no length has one at its start",
          [&](Disegno& f, auto& s) {
              sezioni(f, s, {1000, 0});
@@ -301,7 +323,10 @@ TEST(DwgQuote, SectionLabelPathsAndPlaces) {
              f.offerta.InsertSezione(2, s.back());
              modulo(f, {s[0], s[1], s[2]}, 1000);
          },
-         0, 0, 0, {{"1", 540, 1500, 1630}, {"3", 40 + 1000, 1500, 1630}}},
+         0,
+         0,
+         0,
+         {{"1", 540, 1500, 1630}, {"3", 40 + 1000, 1500, 1630}}},
         {"a mixing box over the length limit is labelled at 2p plus its module's length",
          [&](Disegno& f, auto& s) {
              sezioni(f, s, {1000});
@@ -312,7 +337,10 @@ TEST(DwgQuote, SectionLabelPathsAndPlaces) {
              f.offerta.LunghezzaLimiteMiscela = 500;
              modulo(f, {s[0], s[1]}, 1800);
          },
-         0, 0, 0, {{"1", 540, -70, -300}, {"2", 40 + 1000 + 80 + 1800, -70, -300}}},
+         0,
+         0,
+         0,
+         {{"1", 540, -70, -300}, {"2", 40 + 1000 + 80 + 1800, -70, -300}}},
     };
     for (const Caso& c : casi) {
         Disegno f(QStringLiteral("25.0"), kLayers);

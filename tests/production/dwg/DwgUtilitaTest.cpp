@@ -116,7 +116,8 @@ TEST(DwgUtilita, PanelTextsOfAFace) {
     f.offerta.Moduli[1].GetParete(1)->Sviluppi = {Pannello(0, 0, 400, 600)};
     f.offerta.Moduli[1].GetParete(0)->Sviluppi = {Pannello(0, 0, 400, 600)};
     f.d.DrawTestiPannelli(1, 100);
-    EXPECT_TRUE(zantest::matchesGolden(f.Dump(), QStringLiteral("tests/production/dwg/golden/utilita_pannelli.txt")));
+    EXPECT_TRUE(
+        zantest::matchesGolden(f.Dump(), QStringLiteral("tests/production/dwg/golden/utilita_pannelli.txt")));
     // Of module 1: panel 1 (two texts) and the sheet-only panel 4 (three);
     // the panel of size 0 and the empty one get none; module 2: one panel.
     ASSERT_EQ(f.G().Count(), 7);
@@ -129,7 +130,8 @@ TEST(DwgUtilita, PanelTextsOfAFace) {
     EXPECT_EQ((*f.G().Item(4))->text, QStringLiteral("Solo lamiera"));
     const CadGraphic* secondo = *f.G().Item(5);
     EXPECT_EQ(secondo->text, QStringLiteral("2B1"));
-    EXPECT_DOUBLE_EQ(secondo->Vertices()[0].x, 200 + 40 + 1000 + 80) << "after the first module and two profiles";
+    EXPECT_DOUBLE_EQ(secondo->Vertices()[0].x, 200 + 40 + 1000 + 80)
+        << "after the first module and two profiles";
     EXPECT_DOUBLE_EQ(Numero(*secondo, "Option4"), 2);
 }
 
@@ -149,12 +151,12 @@ TEST(DwgUtilita, WeightTextsAndSmallTests) {
     CadGraphic* l = f.G().AddLine(0, 0, 1, 1);
     f.d.SetPenColor(l, 5);
     EXPECT_EQ(std::get<std::int32_t>(*l->Property(QStringLiteral("PenColor"))), 5);
-    for (const QString& n : {QStringLiteral("QUOTEPANNELLI"), QStringLiteral("OMEGA"), QStringLiteral("PROFILIOMEGA"),
-                             QStringLiteral("QUOTEESECUTIVO")})
+    for (const QString& n : {QStringLiteral("QUOTEPANNELLI"), QStringLiteral("OMEGA"),
+                             QStringLiteral("PROFILIOMEGA"), QStringLiteral("QUOTEESECUTIVO")})
         (*f.d.m_pLayers->Item(n))->SetVisible(false);
     f.d.ShowDimensionLayers();
-    for (const QString& n : {QStringLiteral("QUOTEPANNELLI"), QStringLiteral("OMEGA"), QStringLiteral("PROFILIOMEGA"),
-                             QStringLiteral("QUOTEESECUTIVO")})
+    for (const QString& n : {QStringLiteral("QUOTEPANNELLI"), QStringLiteral("OMEGA"),
+                             QStringLiteral("PROFILIOMEGA"), QStringLiteral("QUOTEESECUTIVO")})
         EXPECT_TRUE((*f.d.m_pLayers->Item(n))->Visible()) << n.toStdString();
     Disegno senza;
     EXPECT_THROW(senza.d.ShowDimensionLayers(), CadErrore) << "a dimension layer missing";
@@ -219,18 +221,22 @@ TEST(DwgUtilita, PanelTextsOfAStackedUnitsReturnSide) {
     const Caso casi[] = {
         // Faces along the unit: after the split section and its profiles,
         // the first module also after the second.
-        {1, hz,
+        {1,
+         hz,
          {{"1B2", 300 + 350 + 40 + 680 + 1080, v + hz},
           {"1B1", 150 + 40 + 680 + 1080, v + hz},
           {"2B1", 200 + 40 + 680, v + hz},
           {"3B1", 300 + 40, v}}},
-        {4, wb,
+        {4,
+         wb,
          {{"1E2", 300 + 350 + 40 + 680 + 1080, v + wb},
           {"1E1", 150 + 40 + 680 + 1080, v + wb},
           {"2E1", 200 + 40 + 680, v + wb},
           {"3E1", 300 + 40, v}}},
         // An end face keeps each panel's own place.
-        {0, hz, {{"1A2", 150 + 40, v + hz}, {"1A1", 300 + 350 + 40, v + hz}, {"2A1", 240, v + hz}, {"3A1", 340, v}}},
+        {0,
+         hz,
+         {{"1A2", 150 + 40, v + hz}, {"1A1", 300 + 350 + 40, v + hz}, {"2A1", 240, v + hz}, {"3A1", 340, v}}},
     };
     for (const Caso& c : casi) {
         while (f.G().Count())
