@@ -74,8 +74,9 @@ struct OffertaDisegnoModuli {
     // module split and the production drawing start it at 0, the coils'
     // module drawing raises it, the production spreadsheet reads it.
     double DiametroMaxAttacchi = 0;
-    // The length above which a mixing box is labelled in the production
-    // drawing at the middle of its whole module, mm (0: no limit).
+    // The length above which a mixing box's label in the production drawing
+    // stands 2p plus its module's length from its start, as a double
+    // section's does, mm (0: no limit).
     int LunghezzaLimiteMiscela = 0;
     // The view kind the production drawing is drawing (0 to 5; -1 none):
     // the base-frame ends under a view set it.

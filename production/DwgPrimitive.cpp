@@ -80,7 +80,9 @@ CadGraphic* CDisegnoProduzione::DrawCadObject(const infoOggettiCad& r, double ox
         g = layer->AddSemicircle({x1, y1}, {x2, y2});
         break;
     case 8:
-        g = Verifica(layer->AddArc({x1, y2}, {x2, y1}, r.parametro), "Layer.AddArc");
+        // On the edge from the first point to the second, the further value
+        // its width: a plate pack's turned square, a wheel's diagonal (width 0).
+        g = layer->AddRectangleOnEdge({x1, y2}, {x2, y1}, r.parametro);
         break;
     case 10: {
         const double w = r.attributo;

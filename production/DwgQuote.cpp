@@ -86,7 +86,7 @@ CadGraphic* CDisegnoProduzione::AddQuotaRichiamo(double x1, double y1, double x2
     QString nome = layer;
     CadLayers* layers = Riferimento(m_pLayers, "Layers");
     if (layer.isEmpty() && layers->Count() > 0)
-        if (const auto l = layers->Item(QStringLiteral("quote"))) nome = (*l)->Name();
+        nome = Verifica(layers->Item(QStringLiteral("quote")), "Layers.Item")->Name();
     // A layer the drawing refuses leaves the leader on its own layer.
     if (!q->SetLayer(nome)) MessageBox(QStringLiteral("Problema con layer %1").arg(layer));
     SetPenColor(q, -3);

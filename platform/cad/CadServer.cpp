@@ -590,6 +590,21 @@ CadResult<CadGraphic*> CadLayer::AddArc(QPointF start, QPointF end, double radiu
                           std::atan2(end.y() - c.y(), end.x() - c.x())));
 }
 
+CadGraphic* CadLayer::AddRectangleOnEdge(QPointF a, QPointF b, double width) {
+    CadGraphic* g = CadNative::Make(m_doc->Graphics(), CadGraphicKind::Polyline);
+    g->AddVertex(a.x(), a.y(), 0);
+    g->AddVertex(b.x(), b.y(), 0);
+    const double lato = std::hypot(b.x() - a.x(), b.y() - a.y());
+    if (width != 0 && lato > 0) {
+        // The right-hand normal of a -> b, the width long.
+        const QPointF n((b.y() - a.y()) / lato * width, -(b.x() - a.x()) / lato * width);
+        g->AddVertex(b.x() + n.x(), b.y() + n.y(), 0);
+        g->AddVertex(a.x() + n.x(), a.y() + n.y(), 0);
+        g->closed = true;
+    }
+    return onLayer(g);
+}
+
 CadResult<CadLayer*> CadLayers::Item(const QString& name) const {
     for (const auto& l : m_items)
         if (l->Name().compare(name, Qt::CaseInsensitive) == 0) return l.get();

@@ -228,12 +228,16 @@ public:
     CadGraphic* AddCircle(QPointF centre, QPointF point);
     // `options` are kept as the text's properties "Option1".."Option4" when not 0.
     CadGraphic* AddText(const QString& text, QPointF at, double height, std::array<double, 4> options = {});
-    // The two further two-point figures: a half circle on the diameter from
-    // a to b, counter-clockwise from a; and the shorter arc of that radius
-    // from `start` counter-clockwise to `end` (an error when the radius is
-    // shorter than half the chord, or the ends coincide).
+    // A half circle on the diameter from a to b, counter-clockwise from a;
+    // and the shorter arc of that radius from `start` counter-clockwise to
+    // `end` (an error when the radius is shorter than half the chord, or the
+    // ends coincide).
     CadGraphic* AddSemicircle(QPointF a, QPointF b);
     CadResult<CadGraphic*> AddArc(QPointF start, QPointF end, double radius);
+    // A rectangle standing on the edge from a to b, `width` wide on the right
+    // of that direction (on the left when negative), as a closed polyline
+    // a, b, then the far side; of width 0 the edge alone, an open polyline.
+    CadGraphic* AddRectangleOnEdge(QPointF a, QPointF b, double width);
 
 private:
     friend class CadLayers;

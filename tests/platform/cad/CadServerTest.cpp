@@ -2,6 +2,7 @@
 // blocks and views.
 #include "platform/cad/CadServer.h"
 #include "platform/cad/CadKeys.h"
+#include "tests/platform/cad/DxfLettura.h"
 
 #include <QTemporaryDir>
 #include <cmath>
@@ -507,4 +508,37 @@ TEST(CadServer, ALayerMadeLikeAnotherTakesItsSettingsOnce) {
     EXPECT_EQ(d->Layers().AddLike(*modello), l);
     EXPECT_EQ(l->colour, 3);
     EXPECT_EQ(d->Layers().Count(), 2);
+}
+
+TEST(CadServer, LayerRectangleOnAnEdge) {
+    Fixture f;
+    CadLayer* l = *f.d->Layers().Item(QStringLiteral("PROFILI"));
+    struct Case {
+        const char* cosa;
+        QPointF a, b;
+        double larghezza;
+        std::vector<QPointF> vertici;
+    };
+    const Case casi[] = {
+        {"rising edge, width on the right", {0, 0}, {30, 40}, 10, {{0, 0}, {30, 40}, {38, 34}, {8, -6}}},
+        {"level edge, negative width: above", {0, 0}, {100, 0}, -20, {{0, 0}, {100, 0}, {100, 20}, {0, 20}}},
+        {"width 0: the edge alone", {5, 5}, {50, 0}, 0, {{5, 5}, {50, 0}}},
+        {"no edge: its point", {5, 5}, {5, 5}, 10, {{5, 5}, {5, 5}}},
+    };
+    for (const Case& c : casi) {
+        CadGraphic* g = l->AddRectangleOnEdge(c.a, c.b, c.larghezza);
+        EXPECT_EQ(g->Kind(), CadGraphicKind::Polyline) << c.cosa;
+        EXPECT_EQ(g->Layer(), QStringLiteral("PROFILI")) << c.cosa;
+        EXPECT_EQ(g->closed, c.vertici.size() == 4) << c.cosa;
+        ASSERT_EQ(g->Vertices().size(), c.vertici.size()) << c.cosa;
+        for (size_t i = 0; i < c.vertici.size(); ++i) {
+            EXPECT_NEAR(g->Vertices()[i].x, c.vertici[i].x(), 1e-9) << c.cosa << " " << i;
+            EXPECT_NEAR(g->Vertices()[i].y, c.vertici[i].y(), 1e-9) << c.cosa << " " << i;
+        }
+    }
+    // The open and the degenerate outlines are sound DXF too.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lati.dxf"));
+    ASSERT_TRUE(f.d->SaveAs(path));
+    EXPECT_EQ(zan::test::AuditEzdxf({path}), QString());
 }

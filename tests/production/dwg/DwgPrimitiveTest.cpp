@@ -51,8 +51,8 @@ TEST(DwgPrimitive, RecordsDrawnByKind) {
     };
     infoOggettiCad senzaLayer = Record(1, 0, 10, 0, 0);
     senzaLayer.layer.clear();
-    infoOggettiCad arco = Record(8, 0, 100, 0, 0);
-    arco.parametro = 50;
+    infoOggettiCad lato = Record(8, 0, 100, 0, 0);
+    lato.parametro = 50;
     const Caso casi[] = {
         {"line", Record(1, 0, 100, 0, 50), true, 1, CadGraphicKind::Line, QRectF(10, 20, 100, 50)},
         {"rectangle, X2 a width", Record(2, 100, 50, 0, 40), true, 1, CadGraphicKind::Polyline,
@@ -63,7 +63,7 @@ TEST(DwgPrimitive, RecordsDrawnByKind) {
         {"grid hatched", Record(17, 0, 10, 0, 10), true, 1, CadGraphicKind::Polyline, QRectF(10, 20, 10, 10)},
         {"circle", Record(3, 0, 30, 0, 40), true, 1, CadGraphicKind::Circle, QRectF(-40, -30, 100, 100)},
         {"half circle", Record(13, 0, 100, 0, 0), true, 1, CadGraphicKind::Arc, QRectF(10, -30, 100, 50)},
-        {"arc of a radius", arco, true, 1, CadGraphicKind::Arc, QRectF(10, -30, 100, 50)},
+        {"on an edge, with a width", lato, true, 1, CadGraphicKind::Polyline, QRectF(10, -30, 100, 50)},
         {"double line", Record(10, 0, 100, 0, 0, 40), true, 1, CadGraphicKind::Group,
          QRectF(10, 20, 100, 40)},
         {"dimension of kind 4", Record(4, 0, 100, 0, 0), false, 1, {}, {}},
@@ -125,19 +125,52 @@ TEST(DwgPrimitive, PensOfLinesAndRectangles) {
     }
 }
 
-TEST(DwgPrimitive, AnArcThatCannotJoinItsPointsIsAServerError) {
-    Disegno f(QStringLiteral("25.0"), kLayers);
-    infoOggettiCad r = Record(8, 0, 100, 0, 0);
-    r.parametro = 10;
-    EXPECT_THROW(f.d.DrawCadObject(r, 0, 0), CadErrore);
-    EXPECT_EQ(f.G().Count(), 0);
+// Kind 8 stands on the edge from (x1, y2) to (x2, y1) with the further value
+// as its width on the right: the sections write a rotary wheel's second
+// diagonal with width 0, and a plate pack's turned square by its upper-left
+// edge and its side.
+TEST(DwgPrimitive, AFigureOnAnEdgeWithAWidth) {
+    struct Caso {
+        const char* nome;
+        infoOggettiCad r;
+        double larghezza;
+        std::vector<QPointF> vertici; // offset (10, 20) included
+    };
+    const double k = 0.7071 * 100; // a side of 100 turned by 45 degrees
+    const Caso casi[] = {
+        {"a wheel's second diagonal", Record(8, 0, 300, 0, 200), 0, {{10, 220}, {310, 20}}},
+        {"a turned square",
+         Record(8, 500 - k, 500, 800, 800 - k),
+         100,
+         {{510 - k, 820 - k}, {510, 820}, {510 + k, 820 - k}, {510, 820 - 2 * k}}},
+        {"a level edge: the width below it",
+         Record(8, 0, 100, 0, 0),
+         30,
+         {{10, 20}, {110, 20}, {110, -10}, {10, -10}}},
+    };
+    for (const Caso& c : casi) {
+        Disegno f(QStringLiteral("25.0"), kLayers);
+        infoOggettiCad r = c.r;
+        r.parametro = c.larghezza;
+        CadGraphic* g = f.d.DrawCadObject(r, 10, 20);
+        ASSERT_TRUE(g) << c.nome;
+        EXPECT_EQ(g->Kind(), CadGraphicKind::Polyline) << c.nome;
+        EXPECT_EQ(g->Layer(), QStringLiteral("PROFILI")) << c.nome;
+        EXPECT_EQ(Numero(*g, "PenColor"), -3) << c.nome;
+        ASSERT_EQ(g->Vertices().size(), c.vertici.size()) << c.nome;
+        for (size_t i = 0; i < c.vertici.size(); ++i) {
+            EXPECT_NEAR(g->Vertices()[i].x, c.vertici[i].x(), 0.01) << c.nome << " " << i;
+            EXPECT_NEAR(g->Vertices()[i].y, c.vertici[i].y(), 0.01) << c.nome << " " << i;
+        }
+        EXPECT_EQ(g->closed, c.larghezza != 0) << c.nome;
+    }
 }
 
 TEST(DwgPrimitive, RecordsOfEveryKindGolden) {
     Disegno f(QStringLiteral("25.0"), kLayers);
     f.altezzaDoc = 60;
-    infoOggettiCad arco = Record(8, 0, 100, 500, 500);
-    arco.parametro = 80;
+    infoOggettiCad suLato = Record(8, 0, 100, 500, 500);
+    suLato.parametro = 80;
     infoOggettiCad cinque = Record(5, 0, 900, 0, 600, 1);
     cinque.parametro = 1200;
     infoOggettiCad testo = Record(11, 100, 400, 300, 800, 30, 1);
@@ -145,7 +178,7 @@ TEST(DwgPrimitive, RecordsOfEveryKindGolden) {
     for (const infoOggettiCad& r :
          {Record(1, 0, 1000, 0, 0, 2, 0), Record(1, 0, 0, 0, 800, 3), Record(2, 100, 50, 0, 40, 2),
           Record(9, 200, 100, 0, 100, 31), Record(17, 400, 100, 0, 100), Record(3, 600, 650, 200, 200),
-          Record(13, 0, 100, 300, 300), arco, Record(10, 0, 1000, 900, 900, 40),
+          Record(13, 0, 100, 300, 300), suLato, Record(10, 0, 1000, 900, 900, 40),
           Record(4, 0, 1000, 0, -200, 3), Record(4, 1000, 1000, 0, 800, 2), cinque,
           Record(6, 1100, 1100, 0, 800), Record(7, 0, 500, -300, -300, 3), testo, Record(12, 0, 1, 0, 1)})
         f.d.DrawCadObject(r, 100, 50);

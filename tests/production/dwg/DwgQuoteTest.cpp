@@ -102,6 +102,15 @@ TEST(DwgQuote, LeaderTextsArrowsAndLayers) {
     ASSERT_TRUE(c) << "the leader stays";
     EXPECT_EQ(c->Layer(), QStringLiteral("0"));
     EXPECT_EQ(rec->texts(), QStringList{QStringLiteral("Problema con layer MANCA")});
+
+    // No layer given on a drawing that has layers but no "quote": the lookup
+    // fails as a server call, not as the guarded layer assignment.
+    CadDoc* altro = f.d.m_pDocs->Add(QStringLiteral("senza quote"));
+    f.d.m_pGraphics = &altro->Graphics();
+    f.d.m_pLayers = &altro->Layers();
+    ASSERT_GT(f.d.m_pLayers->Count(), 0);
+    EXPECT_THROW(f.d.AddQuotaRichiamo(0, 0, 100, 100, QStringLiteral("6"), 20, 1, QString()), CadErrore);
+    EXPECT_EQ(rec->texts().size(), 1) << "no layer message";
 }
 
 TEST(DwgQuote, DimensionsGoldenAndTheirDxf) {
@@ -176,4 +185,185 @@ TEST(DwgQuote, SectionLabelsOncePerSection) {
     EXPECT_DOUBLE_EQ((*f.G().Item(2))->Vertices()[2].x, 40 + 1600 + 80 + 600 + 400);
     EXPECT_TRUE(
         zantest::matchesGolden(f.Dump(), QStringLiteral("tests/production/dwg/golden/etichette.txt")));
+}
+
+namespace {
+
+// A section that supplies further labels: the first moved 100 to the right
+// with its own text and placed, the second not placed.
+class ConEtichetteExtra : public zantest::Fissa {
+public:
+    using Fissa::Fissa;
+    bool HasDisegnoSpeciale(infoPannelliSezione*, double& ax, double&, double& tx, double&, QString& text,
+                            bool& piazza, int conta) override {
+        conteggi.push_back(conta);
+        if (conteggi.size() > 2) return false;
+        if (conteggi.size() == 1) {
+            ax += 100;
+            tx += 100;
+            text = QStringLiteral("extra");
+            piazza = true;
+        }
+        return true;
+    }
+    std::vector<int> conteggi;
+};
+
+// A leader of the labels: its text, arrow point and text height, as asked for.
+struct Etichetta {
+    QString testo;
+    double ax, ay, ty;
+    bool operator==(const Etichetta&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Etichetta& e) {
+    return os << e.testo.toStdString() << " (" << e.ax << ", " << e.ay << ") text y " << e.ty;
+}
+
+std::vector<Etichetta> Etichette(Disegno& f) {
+    std::vector<Etichetta> r;
+    for (int i = 0; i < f.G().Count(); ++i) {
+        const CadGraphic* g = *f.G().Item(i);
+        const auto& v = g->Vertices();
+        r.push_back({Testo(*g, "$DIMVALUE"), v[2].x, v[2].y - 75, v[0].y - 75});
+    }
+    return r;
+}
+
+} // namespace
+
+// p = 40, the unit 1500 high, "QUOTEPANNELLI" hidden: above the unit the text
+// stands at 1630, the arrow at 1500 on the ordinary path and at 1390 on the
+// upper one; below it the arrow at -70 and the text at -300.
+TEST(DwgQuote, SectionLabelPathsAndPlaces) {
+    struct Caso {
+        const char* nome;
+        std::function<void(Disegno&, std::vector<zantest::Fissa*>&)> prepara;
+        double startX, returnX, stackOffset;
+        std::vector<Etichetta> attese;
+    };
+    // Sections of these lengths numbered 1, 2, ..., and modules of them.
+    auto sezioni = [](Disegno& f, std::vector<zantest::Fissa*>& s, std::initializer_list<int> lunghezze) {
+        for (int l : lunghezze) {
+            s.push_back(f.Sezione(l));
+            s.back()->Numero = int(s.size());
+        }
+        f.offerta.UpdatePosizioniSezioni(false);
+    };
+    auto modulo = [](Disegno& f, std::vector<CBaseSect*> ss, double l) -> infoPannelliSezione& {
+        infoPannelliSezione& m = f.offerta.Moduli.emplace_back();
+        m.Sezioni = std::move(ss);
+        m.LunghezzaInterna = l;
+        return m;
+    };
+    const Caso casi[] = {
+        {"a return line: below the unit",
+         [&](Disegno& f, auto& s) {
+             sezioni(f, s, {1000, 600});
+             f.offerta.PosRipresa = 1;
+             modulo(f, {s[0], s[1]}, 1600);
+         },
+         0,
+         0,
+         0,
+         {{"1", 540, -70, -300}, {"2", 40 + 1000 + 300, -70, -300}}},
+        {"an upper-level section: the upper path along the lower line",
+         [&](Disegno& f, auto& s) {
+             sezioni(f, s, {1000, 600});
+             s[1]->OnTop = 1;
+             modulo(f, {s[0], s[1]}, 1600);
+         },
+         0,
+         0,
+         0,
+         {{"1", 540, 1500, 1630}, {"2", 1340, 1390, 1630}}},
+        {"stacked: the upper deck counted back from the return-line start and raised, the lower deck below",
+         [&](Disegno& f, auto& s) {
+             sezioni(f, s, {1000, 400, 600});
+             f.offerta.Verticale = 1;
+             f.offerta.PosRipresa = 2;
+             for (int i : {0, 1}) {
+                 infoPannelliSezione& m = modulo(f, {s[size_t(i)]}, i == 0 ? 1000 : 400);
+                 m.OnTopModulo = m.LatoRipresa = 1;
+             }
+             modulo(f, {s[2]}, 600).ConSezioneRipresa = 1;
+         },
+         100,
+         5000,
+         300,
+         {{"1", 5000 - 500, 1690, 1930},
+          {"2", 5000 - (1000 + 80) - 200, 1690, 1930},
+          {"3", 100 + 300, -70, -300}}},
+        {"side by side: up to one past the continuation on the lower line, after it counted back",
+         [&](Disegno& f, auto& s) {
+             sezioni(f, s, {1000, 600, 800});
+             f.offerta.PosSovrapposta = 0;
+             modulo(f, {s[0], s[1]}, 1600);
+             modulo(f, {s[2]}, 800).LatoRipresa = 1;
+         },
+         0,
+         6000,
+         0,
+         {{"1", 540, 1500, 1630}, {"2", 1340, 1500, 1630}, {"3", 6000 - 400, 1390, 1630}}},
+        {"a module of kind 2 carries no labels and moves both lines on",
+         [&](Disegno& f, auto& s) {
+             sezioni(f, s, {1000, 600});
+             modulo(f, {s[0]}, 1000).TipoModulo = 2;
+             modulo(f, {s[1]}, 600);
+         },
+         0,
+         0,
+         0,
+         {{"2", 40 + 1080 + 300, 1500, 1630}}},
+        {"a section of no length has no label, a mixing box of no length has one at its start",
+         [&](Disegno& f, auto& s) {
+             sezioni(f, s, {1000, 0});
+             s.push_back(new zantest::Fissa(SezCameraMiscela, 0));
+             s.back()->Numero = 3;
+             f.offerta.InsertSezione(2, s.back());
+             modulo(f, {s[0], s[1], s[2]}, 1000);
+         },
+         0,
+         0,
+         0,
+         {{"1", 540, 1500, 1630}, {"3", 40 + 1000, 1500, 1630}}},
+        {"a mixing box over the length limit is labelled at 2p plus its module's length",
+         [&](Disegno& f, auto& s) {
+             sezioni(f, s, {1000});
+             s.push_back(new zantest::Fissa(SezCameraMiscela3, 800));
+             s.back()->Numero = 2;
+             f.offerta.InsertSezione(1, s.back());
+             f.offerta.UpdatePosizioniSezioni(false);
+             f.offerta.LunghezzaLimiteMiscela = 500;
+             modulo(f, {s[0], s[1]}, 1800);
+         },
+         0,
+         0,
+         0,
+         {{"1", 540, -70, -300}, {"2", 40 + 1000 + 80 + 1800, -70, -300}}},
+    };
+    for (const Caso& c : casi) {
+        Disegno f(QStringLiteral("25.0"), kLayers);
+        f.offerta.AltezzaMacchina = 1500;
+        (*f.d.m_pLayers->Item(QStringLiteral("QUOTEPANNELLI")))->SetVisible(false);
+        std::vector<zantest::Fissa*> s;
+        c.prepara(f, s);
+        f.d.DrawEtichetteSezioni(c.startX, c.returnX, c.stackOffset);
+        EXPECT_EQ(Etichette(f), c.attese) << c.nome;
+    }
+}
+
+TEST(DwgQuote, FurtherLabelsASectionSupplies) {
+    Disegno f(QStringLiteral("25.0"), kLayers);
+    f.offerta.AltezzaMacchina = 1500;
+    auto s = std::make_unique<ConEtichetteExtra>(SezPlenum, 1000);
+    ConEtichetteExtra* a = s.get();
+    a->Numero = 7;
+    f.offerta.InsertSezione(0, std::move(s));
+    f.offerta.Moduli.emplace_back().Sezioni = {a};
+    f.offerta.Moduli[0].LunghezzaInterna = 1000;
+    f.d.DrawEtichetteSezioni(0, 0, 0);
+    EXPECT_EQ(Etichette(f), (std::vector<Etichetta>{{"7", 540, 1500, 1730}, {"extra", 640, 1500, 1730}}));
+    EXPECT_EQ(a->conteggi, (std::vector<int>{0, 1, 1})) << "the count of extra labels placed so far";
+    EXPECT_EQ(a->NumeroDisegnato, 7);
 }

@@ -179,3 +179,78 @@ TEST(DwgUtilita, AFaceSheetDrawsTheUnitViewThenItsPanelTexts) {
     f.d.DrawFoglioModulo(0, 0); // the module sheet's faces: nothing yet
     EXPECT_EQ(f.G().Count(), 2);
 }
+
+// A stacked unit: two return-side modules on the upper deck, then the deck
+// change; the return-side panels are counted and measured mirrored and stand
+// higher, along the unit after the split section.
+TEST(DwgUtilita, PanelTextsOfAStackedUnitsReturnSide) {
+    struct Scritta {
+        QString testo;
+        double x, y;
+        bool operator==(const Scritta&) const = default;
+    };
+    Disegno f(QStringLiteral("25.0"), kLayers);
+    for (int l : {1000, 400, 600})
+        f.Sezione(l);
+    f.offerta.UpdatePosizioniSezioni(false);
+    f.offerta.Verticale = 1;
+    f.offerta.Altezza = 1200;
+    f.offerta.Base = 900;
+    f.offerta.PosRipresa = 2; // the split section is 600 long
+    f.offerta.Moduli.resize(3);
+    auto& m = f.offerta.Moduli;
+    m[0].LunghezzaInterna = 1000;
+    m[1].LunghezzaInterna = 400;
+    m[2].LunghezzaInterna = 600;
+    m[0].LatoRipresa = m[1].LatoRipresa = 1;
+    m[2].ConSezioneRipresa = 1;
+    for (int face : {0, 1, 4}) {
+        m[0].GetParete(face)->Sviluppi = {Pannello(0, 0, 300, 800), Pannello(300, 0, 700, 800)};
+        m[1].GetParete(face)->Sviluppi = {Pannello(0, 0, 400, 800)};
+        m[2].GetParete(face)->Sviluppi = {Pannello(0, 0, 600, 800)};
+    }
+    const double hz = f.offerta.GetAltezza(99) + 80, wb = f.offerta.GetBase(99) + 80 + 200;
+    ASSERT_EQ(hz, 1200 + 80);
+    ASSERT_EQ(wb, 900 + 80 + 200);
+    const double v = 100 + 400 + 40 + 25; // the panel code above the middle of an 800 panel
+    struct Caso {
+        int face;
+        double sopra; // how much higher the return side stands
+        std::vector<Scritta> codici;
+    };
+    const Caso casi[] = {
+        // Faces along the unit: after the split section and its profiles,
+        // the first module also after the second.
+        {1,
+         hz,
+         {{"1B2", 300 + 350 + 40 + 680 + 1080, v + hz},
+          {"1B1", 150 + 40 + 680 + 1080, v + hz},
+          {"2B1", 200 + 40 + 680, v + hz},
+          {"3B1", 300 + 40, v}}},
+        {4,
+         wb,
+         {{"1E2", 300 + 350 + 40 + 680 + 1080, v + wb},
+          {"1E1", 150 + 40 + 680 + 1080, v + wb},
+          {"2E1", 200 + 40 + 680, v + wb},
+          {"3E1", 300 + 40, v}}},
+        // An end face keeps each panel's own place.
+        {0,
+         hz,
+         {{"1A2", 150 + 40, v + hz}, {"1A1", 300 + 350 + 40, v + hz}, {"2A1", 240, v + hz}, {"3A1", 340, v}}},
+    };
+    for (const Caso& c : casi) {
+        while (f.G().Count())
+            ASSERT_TRUE(f.G().Remove(0));
+        f.d.DrawTestiPannelli(c.face, 100);
+        std::vector<Scritta> codici;
+        for (int i = 0; i < f.G().Count(); i += 2) {
+            const CadGraphic* g = *f.G().Item(i);
+            codici.push_back({g->text, g->Vertices()[0].x, g->Vertices()[0].y});
+        }
+        EXPECT_EQ(codici, c.codici) << "face " << c.face;
+        // The sizes are the mirrored panel's.
+        ASSERT_EQ(f.G().Count(), 8);
+        EXPECT_EQ((*f.G().Item(1))->text, QStringLiteral("700.0 x 800.0 mm ")) << c.face;
+        EXPECT_EQ((*f.G().Item(3))->text, QStringLiteral("300.0 x 800.0 mm ")) << c.face;
+    }
+}
