@@ -200,7 +200,7 @@ public:
     // Commands 32843 and 32858 on the bound view (nothing without one).
     void OnZoomOut();
     void OnZoomIn();
-    // Renders the current drawing: the area the view shows into a window
+    // Renders the current drawing on the paper colour: the area the view shows into a window
     // rectangle, or the drawing's extents fitted into a printed rectangle
     // (the printing flag set). False when there is nothing to draw.
     bool DisegnaVista(QPainter& p, const QRectF& finestra) const;

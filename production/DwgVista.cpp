@@ -412,6 +412,8 @@ bool CDisegnoProduzione::IsNotPicture() const {
 bool CDisegnoProduzione::DisegnaVista(QPainter& p, const QRectF& finestra) const {
     const CadDoc* d = m_pDocVista ? m_pDocVista : m_pDoc;
     if (!d || !m_pView || finestra.isEmpty()) return false;
+    // The view shows the server's paper colour behind the drawing.
+    if (m_pApp) p.fillRect(finestra, m_pApp->PaperColour());
     const CadDrawing disegno = d->Flatten();
     const auto e = disegno.Extents();
     const QRectF v = m_pView->Extents();

@@ -15,6 +15,8 @@
 #include "ui/views/ZanView.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -88,6 +90,23 @@ TEST_F(ProduzioneDwgFrame, Command32849ShowsTheDrawingViewAndBack) {
     EXPECT_EQ(unit->property("controlId").toInt(), 59654);
     frame->OnLayerVisibility(7, 0);
     EXPECT_FALSE(omega->Visible()) << "1082 only while the drawing is shown";
+}
+
+TEST_F(ProduzioneDwgFrame, FilePrintPrintsTheDrawingWhileItIsShown) {
+    templates();
+    frame->OnToggleDrawingView();
+    ASSERT_TRUE(frame->m_bProduzione);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("disegno.pdf")));
+    view()->m_printer = [&] { return &printer; };
+    program.messages->clear();
+    EXPECT_TRUE(frame->OnCmdMsg(57607));
+    EXPECT_EQ(view()->Disegno().m_nStampa, 1) << "the drawing view printed";
+    EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 0);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_TRUE(program.messages->texts().isEmpty()) << program.messages->texts().join(u'\n').toStdString();
 }
 
 TEST(Pane2DDwgView, ThePanesViewDrawsOneSideWithoutTheDimensionRowsAndIgnoresRedrawHints) {

@@ -179,9 +179,12 @@ void CMainFrame::RegisterPrintCommands() {
     c.SetHandler(32822, [this] { OnPrintPreviewOffer(); });
     c.SetHandler(32832, [this] { OnPreviewCompleteOffer(); });
     c.SetHandler(32831, [this] { OnPrintCompleteOffer(); });
-    // File > Print prints the bill of materials while its view is shown.
+    // File > Print prints the production drawing while it is shown, the
+    // bill of materials while its view is shown.
     c.SetHandler(57607, [this] {
-        if (m_pDistBaseView && m_wndWorkspace && m_wndWorkspace->CurrentView() == m_pDistBaseView &&
+        if (m_bProduzione && m_pDwgView)
+            m_pDwgView->OnCommand(57607);
+        else if (m_pDistBaseView && m_wndWorkspace && m_wndWorkspace->CurrentView() == m_pDistBaseView &&
             !m_pDistBaseView->isHidden())
             m_pDistBaseView->OnFilePrint();
         else

@@ -7,6 +7,7 @@
 #include "platform/cad/CadServer.h"
 #include "platform/ui/Notifier.h"
 #include "production/DisegnoProduzione.h"
+#include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "tests/offer/ScopedConfigNumbers.h"
 #include "tests/platform/cad/DxfLettura.h"
@@ -328,6 +329,53 @@ TEST_F(DwgVista, Redraw1056DrawsTheHintsViewAndThePlanForTheFullDrawing) {
     d_->OnRedraw(2, 1, &target_);
     EXPECT_TRUE(disegnate_.empty());
     EXPECT_EQ(d_->m_nVista, 1);
+}
+
+TEST_F(DwgVista, Redraw1056RebuildsTheModuleDimensionsOnlyWhenTheHeightChangedForTheFullDrawingOrAPlanAtTheSplit) {
+    ScriviTemplate(Dwg(QStringLiteral("Esecutivo.dxf")));
+    struct Caso {
+        int vista, codice, tipo; // tipo: the section at the split, 0 none
+        bool verticale, cambiata, atteso;
+    };
+    const Caso casi[] = {
+        {1, 1, 0, false, true, true},     {1, 1001, 0, false, true, true},  {1, 1, 0, false, false, false},
+        {4, 0, 22, false, true, true},    {5, 0, 23, false, true, true},    {5, 1000, 8, true, true, true},
+        {4, 0, 22, false, false, false},  {4, 0, 8, false, true, false},    {1, 0, 22, false, true, false},
+        {3, 0, 23, false, true, false},   {4, 0, 0, false, true, false},    {4, 0, 10, false, true, false},
+    };
+    for (const Caso& c : casi) {
+        COffer o;
+        o.IDOfferRighe = 11;
+        CBaseSect* ripresa = nullptr;
+        if (c.tipo) {
+            ripresa = o.AddSezione(unsigned(c.tipo), -1);
+            ASSERT_NE(ripresa, nullptr) << c.tipo;
+            o.PosRipresa = 0;
+        } else {
+            o.PosRipresa = -1;
+        }
+        o.Verticale = c.verticale;
+        d_->Contesto().offerta = [&o] { return &o; };
+        int chiamate = 0;
+        CBaseSect* data = nullptr;
+        d_->m_calcolaQuoteModuli = [&](COffer& off, CBaseSect* s) {
+            EXPECT_EQ(&off, &o);
+            data = s;
+            ++chiamate;
+        };
+        ASSERT_TRUE(d_->StartCadEngine(0));
+        // The height the last redraw left: the same as now, or another one.
+        theAltezzaDisegno = d_->CalcAltezzaDisegno() + (c.cambiata ? 1 : 0);
+        d_->OnRedraw(c.vista, c.codice, &target_);
+        EXPECT_EQ(chiamate, c.atteso ? 1 : 0)
+            << "view " << c.vista << " code " << c.codice << " split type " << c.tipo << " stacked "
+            << c.verticale << " height changed " << c.cambiata;
+        if (c.atteso) {
+            EXPECT_EQ(data, ripresa) << c.tipo;
+        }
+        d_->m_calcolaQuoteModuli = nullptr;
+        d_->Contesto().offerta = [this] { return &offer_; };
+    }
 }
 
 TEST_F(DwgVista, DrawingHeightLosesTheDimensionRowsWhenTheyAreHidden) {

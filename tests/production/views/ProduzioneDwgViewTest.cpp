@@ -6,6 +6,7 @@
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "tests/offer/ScopedConfigNumbers.h"
 
 #include <QDir>
 #include <QImage>
@@ -134,6 +135,29 @@ TEST_F(ProduzioneVista, TheDrawingIsShownPrintedAndDrawnIntoACell) {
     EXPECT_FALSE(v->Disegno().m_bImmagine);
     EXPECT_FALSE(v->Disegno().m_bQuoteNascoste);
     EXPECT_TRUE(messaggi_->texts().isEmpty()) << messaggi_->texts().join(u'\n').toStdString();
+}
+
+TEST_F(ProduzioneVista, TheDrawingAreaShowsThePaperColourOfTheOptions) {
+    struct Caso {
+        std::initializer_list<std::pair<const char*, double>> opzioni;
+        QRgb carta;
+    };
+    const Caso casi[] = {
+        {{{"SETCOLORDWGR", 0x20}, {"SETCOLORDWGG", 0x40}, {"SETCOLORDWGB", 0x60}}, qRgb(0x20, 0x40, 0x60)},
+        {{{"SETCOLORDWGR", 0x20}, {"SETCOLORDWGG", 0x40}}, qRgb(0xFF, 0xFF, 0xFF)},
+    };
+    for (const Caso& c : casi) {
+        zantest::ScopedConfigNumbers config(c.opzioni);
+        auto* v = CProduzioneDwgView::CreateViewWindow(&parent_, Contesto(), 0);
+        v->resize(400, 300);
+        v->OnMessage(msg::FillView, 0, 0);
+        v->OnUpdate(nullptr, 1056, nullptr);
+        const QImage img = v->grab().toImage();
+        // A corner the drawing leaves free.
+        EXPECT_EQ(img.pixel(1, 1) & 0xFFFFFF, c.carta & 0xFFFFFF) << std::hex << c.carta;
+        EXPECT_GT(NonBianchi(img), 100);
+        delete v;
+    }
 }
 
 } // namespace
