@@ -343,8 +343,13 @@ void CPrnGridView::FillLayoutFields(CCoreGrid& grid) {
                     }
                 }
                 if (work.contains(QLatin1String("/Z"))) {
-                    value = folderWithSlash(m_settings.docFolder) +
-                            QStringLiteral("DWG/TEMP/dwg%1.tcw").arg(m_pOffer ? m_pOffer->IDOfferRighe : -1);
+                    // The drawing view keeps its temporary drawings in a folder of its own.
+                    const int riga = m_pOffer ? m_pOffer->IDOfferRighe : -1;
+                    const ICadPictureDrawer* drawer = GetCadPictureDrawer();
+                    value = drawer ? drawer->FileTemporaneo(riga) : QString();
+                    if (value.isEmpty())
+                        value = folderWithSlash(m_settings.docFolder) +
+                                QStringLiteral("DWG/TEMP/dwg%1.tcw").arg(riga);
                     valueSet = true;
                     control = kCellCad;
                     if (!m_tempCadFiles.contains(value)) m_tempCadFiles << value;

@@ -58,6 +58,9 @@ public:
     virtual ~ICadPictureDrawer() = default;
     // `page` is the page being printed (0 outside printing).
     virtual void DrawCadPicture(CDC& dc, const QString& file, const QRect& rect, int page) = 0;
+    // The temporary drawing of a unit row that a report cell names; empty:
+    // the one below the documents folder.
+    virtual QString FileTemporaneo(int idRiga) const { return {}; }
 };
 // Installs the drawer (null: none); the caller keeps it alive while it is installed.
 void SetCadPictureDrawer(ICadPictureDrawer* drawer);

@@ -154,6 +154,10 @@ bool CProduzioneDwgView::PrintOn(QPrinter& printer) {
     return ok;
 }
 
+QString CProduzioneDwgView::FileTemporaneo(int idRiga) const {
+    return m_disegno.FileTemporaneo(idRiga);
+}
+
 void CProduzioneDwgView::DrawCadPicture(CDC& dc, const QString& file, const QRect& rect, int) {
     if (!dc.painter()) return;
     CDisegnoProduzione& d = m_disegno;

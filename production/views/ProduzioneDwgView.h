@@ -52,6 +52,7 @@ public:
     // ICadPictureDrawer: the file (empty: the unit's temporary drawing)
     // rendered into the cell; the current drawing and the flags come back.
     void DrawCadPicture(CDC& dc, const QString& file, const QRect& rect, int page) override;
+    QString FileTemporaneo(int idRiga) const override;
 
     // The dialogs this view opens (print preview, the printer choice) run
     // through the main window's runner; unset: not shown.

@@ -447,6 +447,31 @@ TEST_F(PrnGridViewTest, CadCellsDrawThroughTheInstalledDrawerOnly) {
     EXPECT_FALSE(QFile::exists(file));
 }
 
+// A drawer that keeps its temporary drawings in its own folder names the cell's file.
+struct PrivateFolderCad : ICadPictureDrawer {
+    void DrawCadPicture(CDC&, const QString&, const QRect&, int) override {}
+    QString FileTemporaneo(int idRiga) const override {
+        return QStringLiteral("/private/dwg%1.tcw").arg(idRiga);
+    }
+};
+
+TEST_F(PrnGridViewTest, CadCellsNameTheDrawersOwnTemporaryDrawing) {
+    offer_.IDOfferRighe = 9;
+    ReportSettings settings;
+    settings.docFolder = pictures_.path();
+    auto view = std::make_unique<TestReport>(settings);
+    view->SetOffer(&offer_);
+    CCoreGrid g;
+    g.SetParam(std::make_unique<grid::GridParam>(1, 1));
+    g.SetValueRange(1, 1, QStringLiteral("/Z"));
+    PrivateFolderCad drawer;
+    SetCadPictureDrawer(&drawer);
+    view->FillLayoutFields(g);
+    SetCadPictureDrawer(nullptr);
+    EXPECT_EQ(g.GetValueRowCol(1, 1), QStringLiteral("/private/dwg9.tcw"));
+    EXPECT_EQ(view->m_tempCadFiles, QStringList{QStringLiteral("/private/dwg9.tcw")});
+}
+
 TEST_F(PrnGridViewTest, FanChartCodesRefreshTheChart) {
     CCoreGrid g;
     g.SetParam(std::make_unique<grid::GridParam>(1, 2));
