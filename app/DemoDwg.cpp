@@ -7,7 +7,9 @@
 #include "production/DisegnoProduzione.h"
 
 #include <QDir>
+#include <QRectF>
 #include <QSize>
+#include <algorithm>
 
 namespace zan {
 
@@ -35,7 +37,8 @@ void PrintDisegnoProduzioneDemo(const StartupInfo& info, COffer& offer, const QS
     ctx.cartellaProgramma = info.programFolder;
     ctx.cartellaTemporanea = QDir(cartella).filePath(QStringLiteral("dwgtemp"));
     CDisegnoProduzione d(std::move(ctx));
-    if (!d.StartCadEngine(0) || !d.m_pDoc) {
+    // As the window does when it is shown: the engine with the production template.
+    if (d.OnRefreshDrawing() != 1 || !d.m_pDoc) {
         out << "  the production template cannot be opened: " << messaggi.texts().join(QStringLiteral("; "))
             << "\n";
         ripristina();
@@ -44,37 +47,57 @@ void PrintDisegnoProduzioneDemo(const StartupInfo& info, COffer& offer, const QS
     out << "  template " << d.m_pDoc->FullName() << ": " << d.m_pDoc->Layers().Count() << " layers, "
         << d.m_pDoc->Graphics().Count() << " entities\n";
 
-    // The row of library blocks, each at its lower-left corner, 150 mm apart.
+    // The library blocks in rows inside the template's frame, each at its
+    // lower-left corner, 150 mm apart; a block that would reach past the
+    // frame starts the next row below.
     const QString libreria = d.CartellaDwg() + QStringLiteral("BlocchiEsecutivo.dwg");
     QStringList nomi;
     if (const auto lib = d.m_pDocs->Open(CDisegnoProduzione::FileDisegnoEsistente(libreria)))
         for (int i = 0; i < (*lib)->Blocks().Count(); ++i)
             if (DellaFila((*(*lib)->Blocks().Item(i))->Name())) nomi << (*(*lib)->Blocks().Item(i))->Name();
-    double x = 300;
-    const double y = 1400;
+    const QRectF cornice = d.m_pGraphics->Extents() ? *d.m_pGraphics->Extents() : QRectF(0, 0, 3820, 2700);
+    // The openings first: the large pieces fill the first row.
+    std::stable_partition(nomi.begin(), nomi.end(),
+                          [](const QString& n) { return n.startsWith(QLatin1String("SQUARCIO")); });
+    constexpr double kPasso = 150;
+    const double kSinistra = cornice.left() + 2 * kPasso,
+                 kDestra = cornice.right() - 1230 - kPasso; // left of the section column
+    double x = kSinistra, riga = cornice.bottom() - 2 * kPasso, altezzaRiga = 0;
     int inseriti = 0;
     for (const QString& nome : nomi) {
         CDisegnoProduzione::Inserimento ins;
         ins.blocco = nome;
         ins.x = x;
-        ins.y = y;
+        ins.y = riga;
         ins.layer = QStringLiteral("Struttura");
         ins.file = QStringLiteral("BlocchiEsecutivo.dwg");
         CadGraphic* g = d.InsertBlock(ins);
         if (!g) continue;
         ++inseriti;
         const auto box = g->Extents();
-        x += (box ? box->width() : 100) + 150;
+        const double w = box ? box->width() : 100, h = box ? box->height() : 100;
+        if (x > kSinistra && x + w > kDestra) {
+            g->Move(kSinistra - x, -(altezzaRiga + kPasso));
+            riga -= altezzaRiga + kPasso;
+            altezzaRiga = 0;
+            x = kSinistra;
+        }
+        // Rows hang from their top line.
+        if (h > altezzaRiga) altezzaRiga = h;
+        g->Move(0, -h);
+        x += w + kPasso;
     }
+    // The dimensions in the section column, right of the blocks.
+    const double qx = cornice.right() - 1230 + 2 * kPasso, qy = cornice.center().y();
     out << "  library blocks: " << inseriti << " of " << nomi.size()
-        << " from BlocchiEsecutivo inserted in a row\n";
+        << " from BlocchiEsecutivo inserted in rows\n";
 
-    // One dimension of each kind under the row.
+    // One dimension of each kind.
     int quote = 0;
     try {
-        quote += d.AddQuotaOrizzontale(300, 1000, 1500, 1000, 3, 0, QStringLiteral("quote")) != nullptr;
-        quote += d.AddQuotaVerticale(300, 600, 300, 1000, 4, 0, QStringLiteral("quote")) != nullptr;
-        quote += d.AddQuotaRichiamo(900, 1000, 1100, 1250, QStringLiteral("1"), 30.0, 1,
+        quote += d.AddQuotaOrizzontale(qx, qy, qx + 800, qy, 3, 0, QStringLiteral("quote")) != nullptr;
+        quote += d.AddQuotaVerticale(qx, qy - 400, qx, qy, 4, 0, QStringLiteral("quote")) != nullptr;
+        quote += d.AddQuotaRichiamo(qx + 400, qy - 400, qx + 600, qy - 150, QStringLiteral("1"), 30.0, 1,
                                     QStringLiteral("SEZIONI")) != nullptr;
     } catch (const CadErrore& e) {
         out << "  a dimension failed:" << e.Testo() << "\n";

@@ -185,7 +185,7 @@ void CMainFrame::RegisterPrintCommands() {
         if (m_bProduzione && m_pDwgView)
             m_pDwgView->OnCommand(57607);
         else if (m_pDistBaseView && m_wndWorkspace && m_wndWorkspace->CurrentView() == m_pDistBaseView &&
-            !m_pDistBaseView->isHidden())
+                 !m_pDistBaseView->isHidden())
             m_pDistBaseView->OnFilePrint();
         else
             OnFilePrint();

@@ -331,17 +331,18 @@ TEST_F(DwgVista, Redraw1056DrawsTheHintsViewAndThePlanForTheFullDrawing) {
     EXPECT_EQ(d_->m_nVista, 1);
 }
 
-TEST_F(DwgVista, Redraw1056RebuildsTheModuleDimensionsOnlyWhenTheHeightChangedForTheFullDrawingOrAPlanAtTheSplit) {
+TEST_F(DwgVista,
+       Redraw1056RebuildsTheModuleDimensionsOnlyWhenTheHeightChangedForTheFullDrawingOrAPlanAtTheSplit) {
     ScriviTemplate(Dwg(QStringLiteral("Esecutivo.dxf")));
     struct Caso {
         int vista, codice, tipo; // tipo: the section at the split, 0 none
         bool verticale, cambiata, atteso;
     };
     const Caso casi[] = {
-        {1, 1, 0, false, true, true},     {1, 1001, 0, false, true, true},  {1, 1, 0, false, false, false},
-        {4, 0, 22, false, true, true},    {5, 0, 23, false, true, true},    {5, 1000, 8, true, true, true},
-        {4, 0, 22, false, false, false},  {4, 0, 8, false, true, false},    {1, 0, 22, false, true, false},
-        {3, 0, 23, false, true, false},   {4, 0, 0, false, true, false},    {4, 0, 10, false, true, false},
+        {1, 1, 0, false, true, true},    {1, 1001, 0, false, true, true}, {1, 1, 0, false, false, false},
+        {4, 0, 22, false, true, true},   {5, 0, 23, false, true, true},   {5, 1000, 8, true, true, true},
+        {4, 0, 22, false, false, false}, {4, 0, 8, false, true, false},   {1, 0, 22, false, true, false},
+        {3, 0, 23, false, true, false},  {4, 0, 0, false, true, false},   {4, 0, 10, false, true, false},
     };
     for (const Caso& c : casi) {
         COffer o;
