@@ -1,11 +1,15 @@
-// The production drawing: 10,000 CAD object records drawn into the drawing
-// by kind (lines, rectangles, hatched rectangles, circles; target below
-// 50 ms), and the same drawing rendered into a window-sized picture.
+// The production drawing: the engine started with the shipped production
+// template and its title block (target below 100 ms), 10,000 CAD object
+// records drawn into the drawing by kind (lines, rectangles, hatched
+// rectangles, circles; target below 50 ms), and the same drawing rendered
+// into a window-sized picture.
 #include "bench/support/BenchMain.h"
+#include "bench/support/BenchPaths.h"
 #include "casing/DrawingRecords.h"
 #include "offer/Offer.h"
 #include "platform/cad/CadRenderer.h"
 #include "production/DisegnoProduzione.h"
+#include "sections/framework/SectionCatalogue.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -54,6 +58,22 @@ std::vector<infoOggettiCad> Records(int n) {
     }
     return r;
 }
+
+// A new engine opening the production template of product line 1 from the
+// shipped drawing folder, as the first showing of the view does.
+void BM_AvvioMotore(benchmark::State& state) {
+    SetLineaProdotto(1);
+    COffer offerta;
+    for (auto _ : state) {
+        ContestoDisegno c;
+        c.offerta = [&offerta] { return &offerta; };
+        c.cartellaProgramma = zanbench::source(QStringLiteral("data/templates"));
+        CDisegnoProduzione d(std::move(c));
+        if (d.OnRefreshDrawing() != 1) state.SkipWithError("the template does not open");
+        benchmark::DoNotOptimize(d.m_pGraphics);
+    }
+}
+BENCHMARK(BM_AvvioMotore)->Unit(benchmark::kMillisecond);
 
 void BM_Disegna10000Record(benchmark::State& state) {
     const std::vector<infoOggettiCad> records = Records(10000);
