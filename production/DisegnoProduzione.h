@@ -197,6 +197,9 @@ public:
     void FitViewToWindow();
     void RefreshCadView();
     bool IsNotPicture() const;
+    // Binds a view of the current drawing on the target and fits it, when
+    // no view is bound yet.
+    void MostraDisegno(CadViewTarget* target);
     // Commands 32843 and 32858 on the bound view (nothing without one).
     void OnZoomOut();
     void OnZoomIn();

@@ -119,6 +119,16 @@ void CDisegnoProduzione::VistaSu(CadDoc* d, CadViewTarget* target) {
     m_pDocVista = d;
 }
 
+void CDisegnoProduzione::MostraDisegno(CadViewTarget* target) {
+    if (!m_pDoc || m_pView || !target) return;
+    try {
+        VistaSu(m_pDoc, target);
+        FitViewToWindow();
+    } catch (const CadErrore& e) {
+        MessageBox(e.Testo(), {}, MsgButtons::Ok, MsgIcon::Error);
+    }
+}
+
 bool CDisegnoProduzione::StartCadEngine(int mode) {
     CursoreAttesa attesa;
     m_nModoEngine = mode;

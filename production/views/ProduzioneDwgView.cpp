@@ -52,8 +52,12 @@ CProduzioneDwgView* CProduzioneDwgView::CreateViewWindow(QWidget* parent, Contes
 
 LResult CProduzioneDwgView::OnMessage(unsigned code, WParam wParam, LParam) {
     switch (code) {
-    case msg::FillView:
-        return m_disegno.OnRefreshDrawing();
+    case msg::FillView: {
+        const long r = m_disegno.OnRefreshDrawing();
+        // Shown before any redraw: the open drawing as it is.
+        if (r == 1) m_disegno.MostraDisegno(this);
+        return r;
+    }
     case msg::LayerVisibility:
         if (m_disegno.OnLayerVisibility(int(wParam))) update();
         return 1;
@@ -152,6 +156,12 @@ bool CProduzioneDwgView::PrintOn(QPrinter& printer) {
     const bool ok = m_disegno.Print(p, QRectF(QPointF(0, 0), QSizeF(printer.width(), printer.height())));
     p.end();
     return ok;
+}
+
+bool CProduzioneDwgView::IsCommandAvailable(int id) const {
+    if (id == 32842) return bool(m_drawPanelSheet);
+    if (id == 32845) return bool(m_saveDrawingAs);
+    return true;
 }
 
 QString CProduzioneDwgView::FileTemporaneo(int idRiga) const {

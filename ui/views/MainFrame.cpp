@@ -85,6 +85,7 @@ public:
     }
     bool StartEngine() override { return m_view && m_view->Disegno().StartCadEngine(0); }
     bool OnCommand(int id) override { return m_view && m_view->OnCommand(id); }
+    bool IsCommandAvailable(int id) const override { return m_view && m_view->IsCommandAvailable(id); }
 
 private:
     QTemporaryDir m_temp;

@@ -93,6 +93,9 @@ public:
     virtual bool StartEngine() { return false; }
     // The view's own commands (32842, 32843, 32844, 32845, 32848, 32858).
     virtual bool OnCommand(int) { return false; }
+    // Whether the view can carry a command out (one whose work is not there
+    // yet stays disabled).
+    virtual bool IsCommandAvailable(int) const { return true; }
 };
 
 class CMainFrame : public QMainWindow, public CMyMainFrame, public CHintObserver {

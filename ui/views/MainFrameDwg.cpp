@@ -116,7 +116,9 @@ void CMainFrame::RegisterDwgCommands() {
             if (m_pDwgView) m_pDwgView->OnCommand(id);
         });
     for (int id : {32842, 32843, 32844, 32845, 32848, 32850, 32858})
-        c.SetUpdateHandler(id, [this](CCommandTable::State& s) { s.enabled = s.enabled && m_bProduzione; });
+        c.SetUpdateHandler(id, [this, id](CCommandTable::State& s) {
+            s.enabled = s.enabled && m_bProduzione && (!m_pDwgView || m_pDwgView->IsCommandAvailable(id));
+        });
     c.SetHandler(32852, [this] {
         if (m_distintaBase)
             m_distintaBase(*this);

@@ -137,6 +137,22 @@ TEST_F(ProduzioneVista, TheDrawingIsShownPrintedAndDrawnIntoACell) {
     EXPECT_TRUE(messaggi_->texts().isEmpty()) << messaggi_->texts().join(u'\n').toStdString();
 }
 
+// Shown for the first time, before any redraw, the window shows the open
+// template; a later refresh keeps the zoom of the view it has.
+TEST_F(ProduzioneVista, TheFirstShowingShowsTheTemplate) {
+    auto* v = CProduzioneDwgView::CreateViewWindow(&parent_, Contesto(), 0);
+    v->resize(400, 300);
+    EXPECT_EQ(v->OnMessage(msg::FillView, 0, 0), 1);
+    ASSERT_NE(v->Disegno().m_pView, nullptr);
+    EXPECT_GT(NonBianchi(v->grab().toImage()), 100);
+    CadView* vista = v->Disegno().m_pView;
+    EXPECT_TRUE(v->OnCommand(32858));
+    EXPECT_EQ(v->OnMessage(msg::FillView, 0, 0), 1);
+    EXPECT_EQ(v->Disegno().m_pView, vista);
+    EXPECT_DOUBLE_EQ(v->Disegno().m_dZoom, 1 / 0.75);
+    EXPECT_EQ(disegni_, 0) << "showing draws nothing of the unit";
+}
+
 TEST_F(ProduzioneVista, TheDrawingAreaShowsThePaperColourOfTheOptions) {
     struct Caso {
         std::initializer_list<std::pair<const char*, double>> opzioni;
