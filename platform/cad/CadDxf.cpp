@@ -83,13 +83,68 @@ bool scrivibile(const CadDrawing& d, const CadEntity& e, const QString& dentro =
     return dentro.isEmpty() || (e.blocco != dentro && !inserisce(d, e.blocco, dentro, visti));
 }
 
+// A linear dimension's scale of the common style: its own text height, when given.
+double scalaQuota(const CadEntity& e, const CadStileQuote& stile) {
+    return e.altezzaTesto > 0 && stile.testo > 0 ? e.altezzaTesto / stile.testo : 1.0;
+}
+
+// Where a linear dimension's measure stands, across the dimension line (the
+// line's own coordinate, outward past the gap): its base line, and the middle
+// of the text, which is the text point its DIMENSION names.
+struct PostoTesto {
+    double base, mezzo;
+};
+PostoTesto postoTesto(const CadEntity& e, const CadStileQuote& stile) {
+    const double scala = scalaQuota(e, stile);
+    const double vl = e.verticale ? e.c.x : e.c.y;
+    // Upright along a vertical line, the text grows leftward.
+    const double verso = e.verticale ? -1 : 1;
+    const double distanza = stile.distanza * scala, altezza = stile.testo * scala;
+    return {vl + verso * distanza, vl + verso * (distanza + altezza / 2)};
+}
+
+// The drawing's dimension variables: the dimension style's record holds them by
+// its own group codes, the header by their names (a reader that builds each
+// dimension itself, rather than drawing its block, takes them from there).
+struct VariabileQuota {
+    const char* nome;
+    int codice; // in the style's record
+    bool intera;
+    double valore;
+};
+std::vector<VariabileQuota> variabiliQuota(const CadStileQuote& stile) {
+    return {
+        {"$DIMSCALE", 40, false, 1.0},
+        {"$DIMASZ", 41, false, stile.freccia},
+        {"$DIMEXO", 42, false, stile.scostamento},
+        {"$DIMDLI", 43, false, 3.75},
+        {"$DIMEXE", 44, false, stile.estensione},
+        {"$DIMTIH", 73, true, 0},
+        {"$DIMTOH", 74, true, 0},
+        {"$DIMTAD", 77, true, 1},
+        {"$DIMZIN", 78, true, 8},
+        {"$DIMTXT", 140, false, stile.testo},
+        {"$DIMCEN", 141, false, 2.5},
+        {"$DIMALTF", 143, false, 0.03937007874016},
+        {"$DIMGAP", 147, false, stile.distanza},
+        {"$DIMALTD", 171, true, 3},
+        {"$DIMTOFL", 172, true, 1},
+        {"$DIMDEC", 271, true, 2},
+        {"$DIMTDEC", 272, true, 2},
+        {"$DIMALTTD", 274, true, 3},
+        {"$DIMDSEP", 278, true, 44},
+        {"$DIMTOLJ", 283, true, 0},
+        {"$DIMTZIN", 284, true, 8},
+    };
+}
+
 // The geometry of a linear dimension, as the block its DIMENSION names:
 // extension lines, the dimension line with open arrows, the measure.
 void scriviGeometriaQuota(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e, const CadStileQuote& stile) {
     const DL_Attributes a("0", 0, 0, "BYBLOCK", 1.0);
-    const double scala = e.altezzaTesto > 0 && stile.testo > 0 ? e.altezzaTesto / stile.testo : 1.0;
+    const double scala = scalaQuota(e, stile);
     const double freccia = stile.freccia * scala, oltre = stile.estensione * scala / 2;
-    const double altezza = stile.testo * scala, distanza = stile.distanza * scala;
+    const double altezza = stile.testo * scala;
     // In the dimension's own frame: u along the measure, v across it.
     auto punto = [&](double u, double v) { return e.verticale ? std::pair{v, u} : std::pair{u, v}; };
     const double u1 = e.verticale ? e.a.y : e.a.x, u2 = e.verticale ? e.b.y : e.b.x;
@@ -110,7 +165,7 @@ void scriviGeometriaQuota(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e, const
         linea(u, vl, u + d * freccia, vl + freccia / 3);
         linea(u, vl, u + d * freccia, vl - freccia / 3);
     }
-    const auto [tx, ty] = punto((u1 + u2) / 2, vl + (e.verticale ? -distanza : distanza));
+    const auto [tx, ty] = punto((u1 + u2) / 2, postoTesto(e, stile).base);
     // Centred on its point, upright along the dimension line.
     dxf.writeText(dw,
                   DL_TextData(tx, ty, 0, tx, ty, 0, altezza, 1.0, 0, 1, 0, testoQuota(e), "Standard",
@@ -121,9 +176,10 @@ void scriviGeometriaQuota(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e, const
 // A linear dimension written by hand, so that it names its geometry block.
 void scriviQuota(DL_WriterA& dw, const CadEntity& e, const DL_Attributes& a, const std::string& blocco,
                  const CadStileQuote& stile) {
-    const double scala = e.altezzaTesto > 0 && stile.testo > 0 ? e.altezzaTesto / stile.testo : 1.0;
-    const double mx = e.verticale ? e.c.x : (e.a.x + e.b.x) / 2;
-    const double my = e.verticale ? (e.a.y + e.b.y) / 2 : e.c.y;
+    const double scala = scalaQuota(e, stile);
+    const double mezzo = postoTesto(e, stile).mezzo;
+    const double mx = e.verticale ? mezzo : (e.a.x + e.b.x) / 2;
+    const double my = e.verticale ? (e.a.y + e.b.y) / 2 : mezzo;
     dw.entity("DIMENSION");
     dw.dxfString(100, "AcDbEntity");
     dw.entityAttributes(a);
@@ -200,10 +256,11 @@ void scrivi(DL_Dxf& dxf, DL_WriterA& dw, const CadEntity& e, const CadStileQuote
             break;
         }
         const double angolo = e.verticale ? M_PI / 2 : 0.0; // the library takes radians
-        const double mx = e.verticale ? e.c.x : (e.a.x + e.b.x) / 2;
-        const double my = e.verticale ? (e.a.y + e.b.y) / 2 : e.c.y;
+        const double mezzo = postoTesto(e, stile).mezzo;
+        const double mx = e.verticale ? mezzo : (e.a.x + e.b.x) / 2;
+        const double my = e.verticale ? (e.a.y + e.b.y) / 2 : mezzo;
         // A dimension's own text height scales the common style.
-        const double scala = e.altezzaTesto > 0 && stile.testo > 0 ? e.altezzaTesto / stile.testo : 1.0;
+        const double scala = scalaQuota(e, stile);
         DL_DimensionData dd(e.c.x, e.c.y, 0, mx, my, 0, 0, 5, 1, 1.0, s(e.testo), "Standard", 0, 1.0, scala);
         dd.arrow1Flipped = dd.arrow2Flipped = false; // the library's constructor leaves them unset
 
@@ -278,7 +335,20 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
         return fallito(QStringLiteral("cannot write %1").arg(temp));
     }
 
+    const CadStileQuote& stile = d.StileQuote();
+    const std::vector<VariabileQuota> variabili = variabiliQuota(stile);
     dxf.writeHeader(*dw);
+    dw->dxfString(9, "$DIMSTYLE");
+    dw->dxfString(2, "Standard");
+    dw->dxfString(9, "$DIMTXSTY");
+    dw->dxfString(7, "Standard");
+    for (const VariabileQuota& v : variabili) {
+        dw->dxfString(9, v.nome);
+        if (v.intera)
+            dw->dxfInt(70, int(v.valore));
+        else
+            dw->dxfReal(40, v.valore);
+    }
     dw->sectionEnd();
     dw->sectionTables();
     dxf.writeVPort(*dw);
@@ -327,7 +397,6 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
     dw->tableAppid(1);
     dxf.writeAppid(*dw, "ACAD");
     dw->tableEnd();
-    const CadStileQuote& stile = d.StileQuote();
     // The dimension style, by hand too: it names the text style above by its handle.
     dw->dxfString(0, "TABLE");
     dw->dxfString(2, "DIMSTYLE");
@@ -341,27 +410,12 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
     dw->dxfString(100, "AcDbSymbolTableRecord");
     dw->dxfString(100, "AcDbDimStyleTableRecord");
     dw->dxfString(2, "Standard");
-    dw->dxfReal(41, stile.freccia);
-    dw->dxfReal(42, stile.scostamento);
-    dw->dxfReal(43, 3.75);
-    dw->dxfReal(44, stile.estensione);
     dw->dxfInt(70, 0);
-    dw->dxfInt(73, 0);
-    dw->dxfInt(74, 0);
-    dw->dxfInt(77, 1);
-    dw->dxfInt(78, 8);
-    dw->dxfReal(140, stile.testo);
-    dw->dxfReal(141, 2.5);
-    dw->dxfReal(143, 0.03937007874016);
-    dw->dxfReal(147, stile.distanza);
-    dw->dxfInt(171, 3);
-    dw->dxfInt(172, 1);
-    dw->dxfInt(271, 2);
-    dw->dxfInt(272, 2);
-    dw->dxfInt(274, 3);
-    dw->dxfInt(278, 44);
-    dw->dxfInt(283, 0);
-    dw->dxfInt(284, 8);
+    for (const VariabileQuota& v : variabili)
+        if (v.intera)
+            dw->dxfInt(v.codice, int(v.valore));
+        else
+            dw->dxfReal(v.codice, v.valore);
     dw->dxfHex(340, int(stileTesto));
     dw->dxfString(0, "ENDTAB");
     // Each linear dimension, in the model and in the blocks, has a block of

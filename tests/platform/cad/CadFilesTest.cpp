@@ -17,6 +17,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
+#include <tuple>
 
 using namespace zan;
 
@@ -571,4 +573,90 @@ TEST(CadFiles, ADimensionInsideABlockOpensInTheOtherReader) {
             for (qsizetype j = i + 2; j + 1 < righe.size() && righe[j].trimmed() != "0"; j += 2)
                 if (righe[j].trimmed() == "2") blocco = righe[j + 1].trimmed();
     EXPECT_EQ(blocco, QByteArray("*D1"));
+}
+
+namespace {
+
+// The group pairs of a DXF file, in order.
+std::vector<std::pair<int, QByteArray>> Coppie(const QString& path) {
+    const QList<QByteArray> righe = zantest::readAll(path).split('\n');
+    std::vector<std::pair<int, QByteArray>> c;
+    for (qsizetype i = 0; i + 1 < righe.size(); i += 2)
+        c.emplace_back(righe[i].trimmed().toInt(), righe[i + 1].trimmed());
+    return c;
+}
+
+// The values of one record (from its "0" pair to the next), by group code; a code met twice keeps its first.
+std::map<int, QByteArray> Record(const std::vector<std::pair<int, QByteArray>>& c, size_t i) {
+    std::map<int, QByteArray> r;
+    for (size_t j = i + 1; j < c.size() && c[j].first != 0; ++j)
+        r.emplace(c[j].first, c[j].second);
+    return r;
+}
+
+} // namespace
+
+// A reader that builds each dimension from its points and the drawing's
+// dimension variables, instead of drawing its block, finds the style's values
+// in the header too and the text point at the middle of the block's measure.
+TEST(CadFiles, ADimensionRebuiltByAReaderMatchesItsBlock) {
+    QTemporaryDir dir;
+    CadApplication app;
+    CadDoc* d = app.Drawings().Add();
+    Disegna(*d);
+    const QString path = dir.filePath(QStringLiteral("quote.dxf"));
+    ASSERT_TRUE(d->SaveAs(path));
+    const auto c = Coppie(path);
+
+    std::map<QByteArray, QByteArray> header;
+    for (size_t i = 0; i + 1 < c.size() && c[i] != std::pair{0, QByteArray("ENDSEC")}; ++i)
+        if (c[i].first == 9) header[c[i].second] = c[i + 1].second;
+    std::map<int, QByteArray> stile;
+    std::map<QByteArray, std::pair<double, double>> testoBlocco; // block name -> its text's point
+    std::map<QByteArray, double> altezzaBlocco;
+    std::vector<std::map<int, QByteArray>> quote;
+    QByteArray blocco;
+    for (size_t i = 0; i < c.size(); ++i) {
+        if (c[i].first != 0) continue;
+        const auto r = Record(c, i);
+        if (c[i].second == "DIMSTYLE" && r.count(100)) stile = r;
+        if (c[i].second == "BLOCK") blocco = r.count(2) ? r.at(2) : QByteArray();
+        if (c[i].second == "ENDBLK") blocco.clear();
+        if (c[i].second == "TEXT" && blocco.startsWith("*D")) {
+            testoBlocco[blocco] = {r.at(10).toDouble(), r.at(20).toDouble()};
+            altezzaBlocco[blocco] = r.at(40).toDouble();
+        }
+        if (c[i].second == "DIMENSION") quote.push_back(r);
+    }
+
+    // Header variable, style record code, value (the fixture's dimensions: text 48, arrows 16, gap 5).
+    for (const auto& [nome, codice, valore] : {std::tuple{"$DIMTXT", 140, 48.0},
+                                               {"$DIMASZ", 41, 16.0},
+                                               {"$DIMGAP", 147, 5.0},
+                                               {"$DIMSCALE", 40, 1.0},
+                                               {"$DIMTAD", 77, 1.0}}) {
+        ASSERT_TRUE(header.count(nome)) << nome;
+        EXPECT_DOUBLE_EQ(header[nome].toDouble(), valore) << nome;
+        ASSERT_TRUE(stile.count(codice)) << nome;
+        EXPECT_DOUBLE_EQ(stile[codice].toDouble(), valore) << nome;
+    }
+    EXPECT_EQ(header["$DIMSTYLE"], "Standard");
+    EXPECT_EQ(header["$DIMTXSTY"], "Standard");
+    EXPECT_EQ(header["$ACADVER"], "AC1015");
+
+    // The horizontal dimension's text stands above its line, the vertical one's left of it.
+    ASSERT_EQ(quote.size(), 2u);
+    for (const auto& q : quote) {
+        const QByteArray b = q.at(2);
+        ASSERT_TRUE(testoBlocco.count(b)) << b.constData();
+        const auto [tx, ty] = testoBlocco[b];
+        const double h = altezzaBlocco[b];
+        const bool verticale = q.at(50).toDouble() == 90;
+        EXPECT_EQ(h, 48);
+        EXPECT_DOUBLE_EQ(q.at(11).toDouble(), verticale ? tx - h / 2 : tx) << b.constData();
+        EXPECT_DOUBLE_EQ(q.at(21).toDouble(), verticale ? ty : ty + h / 2) << b.constData();
+        const double linea = verticale ? q.at(10).toDouble() : q.at(20).toDouble();
+        EXPECT_DOUBLE_EQ(verticale ? linea - tx : ty - linea, 5.0) << "the gap, " << b.constData();
+    }
+    EXPECT_EQ(test::AuditEzdxf({path}), QString());
 }
