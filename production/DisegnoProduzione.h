@@ -113,6 +113,7 @@ public:
     CDisegnoProduzione& operator=(const CDisegnoProduzione&) = delete;
 
     ContestoDisegno& Contesto() { return m_ctx; }
+    const ContestoDisegno& Contesto() const { return m_ctx; }
     COffer* Offerta() const { return m_ctx.offerta ? m_ctx.offerta() : nullptr; }
     // The drawing folder (profile "PATH"\"DWGPATH", default "dwg\") as a
     // local folder ending in "/", relative ones below the program's folder.

@@ -161,6 +161,9 @@ bool CProduzioneDwgView::PrintOn(QPrinter& printer) {
 bool CProduzioneDwgView::IsCommandAvailable(int id) const {
     if (id == 32842) return bool(m_drawPanelSheet);
     if (id == 32845) return bool(m_saveDrawingAs);
+    // The recreate empties the drawing to draw the unit again: not without
+    // the unit's composition.
+    if (id == 32848) return bool(m_disegno.Contesto().disegnaUnita);
     return true;
 }
 

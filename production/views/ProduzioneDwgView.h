@@ -59,7 +59,7 @@ public:
     std::function<int(QDialog&, const QString&)> m_runDialog;
     // The printer 57607 prints on; unset: the default printer.
     std::function<QPrinter*()> m_printer;
-    // False for the face sheet and the save while their work is not set.
+    // False for the face sheet, the save and the recreate while their work is not set.
     bool IsCommandAvailable(int id) const;
     // Command 32845, the save as DWG or DXF; unset: nothing.
     std::function<void(CProduzioneDwgView&)> m_saveDrawingAs;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
 #include <csignal>
@@ -139,6 +140,34 @@ TEST(CadRenderer, DrawsAPictureAndRefusesAnEmptyDrawing) {
     // The hatched square (x 100 to 400, y 100 to 400) lands at about x 122
     // to 180, y 114 to 172 of the picture and is filled.
     EXPECT_GT(PixelScuri(img.copy(125, 118, 50, 50)), 50);
+}
+
+// A text grows and shrinks with the lines: drawn at 4 times the scale it
+// covers about 16 times the pixels, at a quarter about a sixteenth.
+TEST(CadRenderer, ATextFollowsTheDrawingsScale) {
+    CadDrawing d;
+    d.Add(Linea(0, 0, 4000, 0, {}));
+    d.Add(Linea(0, 2000, 4000, 2000, {}));
+    CadEntity t;
+    t.tipo = CadKind::Text;
+    t.a = {500, 900};
+    t.testo = QStringLiteral("Cliente Offerta");
+    t.altezzaTesto = 200;
+    d.Add(t);
+    const auto testo = [&](QSize size) {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        EXPECT_TRUE(RenderCad(d, p, QRectF(QPointF(0, 0), size)));
+        p.end();
+        // The text's band, between the two lines.
+        return PixelScuri(img.copy(0, size.height() / 8, size.width(), size.height() * 3 / 4));
+    };
+    const int piccolo = testo(QSize(400, 200)), medio = testo(QSize(1600, 800)),
+              grande = testo(QSize(6400, 3200));
+    ASSERT_GT(piccolo, 0);
+    EXPECT_GT(medio, 8 * piccolo);
+    EXPECT_GT(grande, 8 * medio);
 }
 
 TEST(CadDxf, WhatIsWrittenReadsBackPerLayerAndKind) {
