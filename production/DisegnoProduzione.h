@@ -298,6 +298,30 @@ public:
     void ApplicaStileQuota(CadGraphic& dimension);
     void DrawEtichetteSezioni(double startX, double returnX, double stackOffset);
 
+    // ---- title block, section blocks and accessory lines (DwgCartiglio.cpp) ----
+    // The margins of the title block the fitting keeps free: the section
+    // list's width and the bottom table's height.
+    double m_dLarghezzaRiservata = 1230.0, m_dAltezzaRiservata = 100.0;
+    // The rows of [CARTIGLIO] for a section type, as the query orders them
+    // (none: the query failed); unset: the machines database.
+    std::function<std::optional<std::vector<QString>>(int tipo)> m_righeCartiglio;
+    // Fills the title block exploded into the group and lists the unit's
+    // sections beside it (not for a picture).
+    void CompilaCartiglio(CadGraphic* gruppo, CadGraphic* cartiglio);
+    // Explodes an inserted block into the group and fills its texts: the
+    // accessory token, the section's (or without one the offer's) values
+    // and labels.
+    void CompilaAttributiBlocco(CadGraphic* blocco, CBaseSect* sezione, CadGraphic* gruppo,
+                                const QString& accessorio);
+    // The accessory lines of one text, stacked from the running position.
+    void InserisciBloccoAccessori(CBaseSect* sezione, const QString& testo, CadGraphic* gruppo, double* y,
+                                  double* x, double cima);
+    // A text cut at blanks into lines of at most the width; at most five,
+    // the fifth ending in "..." when text is left over.
+    static QStringList RigheAccessorio(const QString& testo, int larghezza = 122);
+    // The text a token of a block text stands for (empty: the text stays).
+    QString TestoToken(const QString& testo, CBaseSect* sezione, const QString& accessorio);
+
 private:
     ContestoDisegno m_ctx;
     double m_dAltezzaTestoQuoteProprio = 0; // when the context gives none
@@ -334,6 +358,13 @@ private:
     std::vector<QString> m_blocchiInCopia;
 
     // ---- private of DwgQuote.cpp ----
+
+    // ---- private of DwgCartiglio.cpp ----
+    // The rows of [CARTIGLIO] for a section type (empty when none or the query fails).
+    std::vector<QString> RigheCartiglio(int tipo);
+    // Inserts a library block of the section list at the running position,
+    // in a new column when it would reach 20 below the title block's top.
+    CadGraphic* InserisciVoce(const QString& blocco, double* y, double* x, double cima);
 };
 
 // The lock the adding of a block definition holds.

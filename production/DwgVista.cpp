@@ -182,10 +182,6 @@ bool CDisegnoProduzione::StartCadEngine(int mode) {
     }
 }
 
-void CDisegnoProduzione::CreaBloccoCartiglio() {}
-
-void CDisegnoProduzione::InserisciCartiglio() {}
-
 double CDisegnoProduzione::AltezzaTesto(int sezioni, double lunghezza) {
     double h = sezioni < 5 ? 50 : (sezioni < 8 ? 55 : 60);
     if (lunghezza > 4000) h += 10;
