@@ -28,6 +28,9 @@
 class QPainter;
 
 namespace zan {
+namespace db {
+class Database;
+}
 
 class COffer;
 class CBaseSect;
@@ -319,6 +322,9 @@ public:
     // A text cut at blanks into lines of at most the width; at most five,
     // the fifth ending in "..." when text is left over.
     static QStringList RigheAccessorio(const QString& testo, int larghezza = 122);
+    // The rows of [CARTIGLIO] for a section type in a machines database, as
+    // the listing reads them (highest order first); none when the query fails.
+    static std::optional<std::vector<QString>> LeggiRigheCartiglio(const db::Database& macchine, int tipo);
     // The text a token of a block text stands for (empty: the text stays).
     QString TestoToken(const QString& testo, CBaseSect* sezione, const QString& accessorio);
 

@@ -245,16 +245,20 @@ QStringList CDisegnoProduzione::RigheAccessorio(const QString& testo, int larghe
 
 std::vector<QString> CDisegnoProduzione::RigheCartiglio(int tipo) {
     if (m_righeCartiglio) return m_righeCartiglio(tipo).value_or(std::vector<QString>{});
-    std::vector<QString> righe;
-    const db::Database& macchine = theCatalogoSezioni().Macchine();
-    if (!macchine.isOpen()) return righe;
+    return LeggiRigheCartiglio(theCatalogoSezioni().Macchine(), tipo).value_or(std::vector<QString>{});
+}
+
+std::optional<std::vector<QString>> CDisegnoProduzione::LeggiRigheCartiglio(const db::Database& macchine,
+                                                                           int tipo) {
+    if (!macchine.isOpen()) return std::nullopt;
     db::Recordset rs;
     // The type is bound, never printed into the statement.
     if (!rs.open(macchine,
                  QStringLiteral("SELECT VALORE FROM [CARTIGLIO] WHERE IDSEZIONE = ? ORDER BY ORDINE "
                                 "DESC,IDCARTIGLIO DESC"),
                  {tipo}))
-        return righe;
+        return std::nullopt;
+    std::vector<QString> righe;
     for (; rs.hasRow(); rs.moveNext())
         righe.push_back(rs.toText(1));
     return righe;

@@ -545,6 +545,15 @@ CREATE TABLE "FILEDWG" (
     "DESCRIZIONE" TEXT  -- 4
 );
 
+-- The accessory lines of the production drawing's section list: per section
+-- type, texts with one value ("/v") or label ("/d") token, listed by order.
+CREATE TABLE "CARTIGLIO" (
+    "IDCARTIGLIO" INTEGER NOT NULL PRIMARY KEY, -- 1
+    "IDSEZIONE"   INTEGER NOT NULL,             -- 2 section type
+    "VALORE"      TEXT,                         -- 3
+    "ORDINE"      INTEGER NOT NULL DEFAULT 0    -- 4
+);
+
 -- Filters and their frames (the filters query joins them).
 CREATE TABLE "TELAI PER FILTRI" (
     "IDTELAIO"      INTEGER NOT NULL PRIMARY KEY, -- 1

@@ -3,13 +3,17 @@
 // blocks and accessory lines beside it.
 #include "casing/ModuleRecords.h"
 #include "offer/Offer.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Notifier.h"
 #include "production/DisegnoProduzione.h"
 #include "production/DwgDump.h"
 #include "tests/casing/FixedSections.h"
+#include "tests/sections/ModelFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -217,6 +221,24 @@ TEST_F(Cartiglio, LongAccessoryTextsAreCutAtBlanks) {
     for (const auto& g : G->Graphics().items())
         if (g->Kind() == CadGraphicKind::Text) testi.prepend(g->text);
     EXPECT_EQ(testi, r);
+}
+
+TEST(CartiglioDati, TheShippedRowsReadInTheirListingOrder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString mdb = QDir(dir.path()).filePath(QStringLiteral("macchine.mdb"));
+    QString errore;
+    ASSERT_TRUE(zantest::buildDatabase(
+        mdb, {QStringLiteral("data/db/macchine.schema.sql"), QStringLiteral("data/db/macchine-cartiglio55.seed.sql")},
+        &errore))
+        << errore.toStdString();
+    db::Database macchine;
+    ASSERT_TRUE(macchine.open(mdb));
+    // Highest order first: the lines are stacked upward, so the first stands on top.
+    EXPECT_EQ(CDisegnoProduzione::LeggiRigheCartiglio(macchine, SezVentilatore),
+              (std::vector<QString>{QStringLiteral("/v70020"), QStringLiteral("/v70010")}));
+    EXPECT_EQ(CDisegnoProduzione::LeggiRigheCartiglio(macchine, SezGiunzione), std::vector<QString>{});
+    EXPECT_EQ(CDisegnoProduzione::LeggiRigheCartiglio(db::Database(), SezVentilatore), std::nullopt);
 }
 
 } // namespace
