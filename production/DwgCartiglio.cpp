@@ -49,8 +49,8 @@ bool Significativo(const QString& t) {
 } // namespace
 
 void CDisegnoProduzione::CreaBloccoCartiglio() {
-    CadGraphics& g = *Riferimento(m_pGraphics ? m_pGraphics : (m_pDoc ? &m_pDoc->Graphics() : nullptr),
-                                  "Graphics");
+    CadGraphics& g =
+        *Riferimento(m_pGraphics ? m_pGraphics : (m_pDoc ? &m_pDoc->Graphics() : nullptr), "Graphics");
     CadGraphic* gruppo = Verifica(g.Add(), "Graphics.Add");
     while (g.Count() >= 2) {
         CadGraphic* e = Verifica(g.Item(0), "Graphics.Item");
@@ -58,8 +58,8 @@ void CDisegnoProduzione::CreaBloccoCartiglio() {
         e->SetState(0);
         Verifica(gruppo->Graphics().AddExisting(e), "Graphics.AddExisting");
     }
-    m_pCartiglioRef = Verifica(Riferimento(m_pDoc, "Document")->Blocks().Add(kCartiglio, gruppo, QPointF(0, 0)),
-                               "Blocks.Add");
+    m_pCartiglioRef = Verifica(
+        Riferimento(m_pDoc, "Document")->Blocks().Add(kCartiglio, gruppo, QPointF(0, 0)), "Blocks.Add");
 }
 
 void CDisegnoProduzione::InserisciCartiglio() {
@@ -79,7 +79,8 @@ void CDisegnoProduzione::InserisciCartiglio() {
             cy = e.center().y();
         }
         g.ClearSelection();
-        CadGraphic* cartiglio = Verifica(g.InsertBlock(kCartiglio, 0, 0, 0, 1, 1, 1, 0), "Graphics.AddBlockInsertion");
+        CadGraphic* cartiglio =
+            Verifica(g.InsertBlock(kCartiglio, 0, 0, 0, 1, 1, 1, 0), "Graphics.AddBlockInsertion");
         CadGraphic* G = Verifica(g.Add(), "Graphics.Add");
         CompilaCartiglio(G, cartiglio);
         const QRectF eg = Verifica(G->Extents(), "Graphic.GetExtents");
@@ -105,14 +106,16 @@ void CDisegnoProduzione::InserisciCartiglio() {
 
 void CDisegnoProduzione::CompilaCartiglio(CadGraphic* gruppo, CadGraphic* cartiglio) {
     Riferimento(gruppo, "Group");
-    const double cima = Verifica(Riferimento(cartiglio, "Cartiglio")->Extents(), "Graphic.GetExtents").bottom();
+    const double cima =
+        Verifica(Riferimento(cartiglio, "Cartiglio")->Extents(), "Graphic.GetExtents").bottom();
     CompilaAttributiBlocco(cartiglio, nullptr, gruppo, QString());
     if (!IsNotPicture()) return;
     COffer* o = Offerta();
     if (!o) return;
     double x = kInizioX, y = kInizioY;
     int fine = int(o->Moduli.size());
-    if (o->VanoTecnico != 0 && o->NumModuliVanoTecnico > 0) fine = std::max(0, fine - o->NumModuliVanoTecnico);
+    if (o->VanoTecnico != 0 && o->NumModuliVanoTecnico > 0)
+        fine = std::max(0, fine - o->NumModuliVanoTecnico);
     const bool ripresa = (o->PosRipresa != -1 && !o->Verticale) || o->HasRipresa();
     for (int mi = 0; mi < fine; ++mi) {
         const infoPannelliSezione& m = o->Moduli[size_t(mi)];
@@ -168,7 +171,8 @@ CadGraphic* CDisegnoProduzione::InserisciVoce(const QString& blocco, double* y, 
 void CDisegnoProduzione::CompilaAttributiBlocco(CadGraphic* blocco, CBaseSect* sezione, CadGraphic* gruppo,
                                                 const QString& accessorio) {
     Riferimento(gruppo, "Group");
-    const std::vector<CadGraphic*> parti = Verifica(Riferimento(blocco, "Block")->Explode(), "Graphic.Explode");
+    const std::vector<CadGraphic*> parti =
+        Verifica(Riferimento(blocco, "Block")->Explode(), "Graphic.Explode");
     for (CadGraphic* e : parti) {
         if (e->Kind() == CadGraphicKind::Text) {
             const QString nuovo = TestoToken(e->text, sezione, accessorio);
@@ -199,8 +203,8 @@ QString CDisegnoProduzione::TestoToken(const QString& testo, CBaseSect* sezione,
     return QString();
 }
 
-void CDisegnoProduzione::InserisciBloccoAccessori(CBaseSect* sezione, const QString& testo, CadGraphic* gruppo,
-                                                  double* y, double* x, double cima) {
+void CDisegnoProduzione::InserisciBloccoAccessori(CBaseSect* sezione, const QString& testo,
+                                                  CadGraphic* gruppo, double* y, double* x, double cima) {
     const QStringList righe = RigheAccessorio(testo);
     for (qsizetype i = righe.size() - 1; i >= 0; --i) {
         if (righe.at(i).isEmpty()) continue;
@@ -249,7 +253,7 @@ std::vector<QString> CDisegnoProduzione::RigheCartiglio(int tipo) {
 }
 
 std::optional<std::vector<QString>> CDisegnoProduzione::LeggiRigheCartiglio(const db::Database& macchine,
-                                                                           int tipo) {
+                                                                            int tipo) {
     if (!macchine.isOpen()) return std::nullopt;
     db::Recordset rs;
     // The type is bound, never printed into the statement.

@@ -116,8 +116,8 @@ TEST_F(Cartiglio, AFilledTitleBlockWithItsSectionsFramesTheUnit) {
     Disegna();
     EXPECT_TRUE(notifier->texts().isEmpty()) << notifier->texts().join(';').toStdString();
     const QStringList t = Testi();
-    for (const char* atteso : {"26-0042/A", "05-03-2026", "Tecnico", "Cliente Prova", "Portata 5000 m3/h", "E7",
-                               "E1", "Ventilatore", "Filtro"})
+    for (const char* atteso : {"26-0042/A", "05-03-2026", "Tecnico", "Cliente Prova", "Portata 5000 m3/h",
+                               "E7", "E1", "Ventilatore", "Filtro"})
         EXPECT_TRUE(t.contains(QLatin1String(atteso))) << atteso << "\n" << t.join('|').toStdString();
     for (const QString& s : t)
         EXPECT_FALSE(s.startsWith(u'/')) << "token left: " << s.toStdString();
@@ -141,6 +141,38 @@ TEST_F(Cartiglio, ASectionKindWithoutRowsGetsItsBlockAndNoAccessoryLine) {
     EXPECT_FALSE(t.contains(QStringLiteral("Silenziatore")));
     EXPECT_FALSE(t.contains(QStringLiteral("Sezione di ispezione")));
     EXPECT_EQ(t.size(), 11 + 2) << t.join('|').toStdString(); // the title block's and one section block's
+}
+
+TEST_F(Cartiglio, TheReturnSideIsListedInReverseWhenItsSwitchIsSetAndTheCompartmentIsLeftOut) {
+    Sezione(SezPlenum, "Plenum.ogl", 1);
+    Sezione(SezFiltroCella, "FiltroGenerico.ogl", 2);
+    // A technical-compartment module kept apart at the end of the list.
+    offerta.Moduli.emplace_back();
+    Sezione(SezSilenziatore, "Silenziatore.ogl", 3);
+    offerta.VanoTecnico = 1;
+    offerta.NumModuliVanoTecnico = 1;
+    offerta.Moduli.front().LatoRipresa = 1;
+    // The y of a section block's name: the first listed stands lowest.
+    const auto y = [this](const char* testo) {
+        for (const auto& g : d->m_pGraphics->items())
+            if (g->Kind() == CadGraphicKind::Text && g->text == QLatin1String(testo))
+                return g->Vertices()[0].y;
+        return -1e9;
+    };
+    struct Caso {
+        int posRipresa;
+        unsigned char invertiRipresa, invertiMandata;
+        bool inverso;
+    } casi[] = {{-1, 1, 1, false}, {0, 0, 1, false}, {0, 1, 0, true}};
+    for (const Caso& c : casi) {
+        offerta.PosRipresa = c.posRipresa;
+        offerta.InvertiRipresa = c.invertiRipresa;
+        offerta.InvertiMandata = c.invertiMandata;
+        Disegna();
+        EXPECT_EQ(y("Plenum") > y("Filtro"), c.inverso) << c.posRipresa << int(c.invertiRipresa);
+        EXPECT_GT(y("Filtro"), -1e9);
+        EXPECT_EQ(y("Silenziatore"), -1e9) << "compartment modules are not listed";
+    }
 }
 
 TEST_F(Cartiglio, IsNotPictureEitherFlagListsNoSections) {
@@ -183,7 +215,7 @@ TEST_F(Cartiglio, AnEntryThatWouldReachTheTopStartsANewColumn) {
 
 TEST_F(Cartiglio, LongAccessoryTextsAreCutAtBlanks) {
     const QString parola = QStringLiteral("abcdefghi "); // ten characters
-    const QString lungo = parola.repeated(80).trimmed();   // 799 characters
+    const QString lungo = parola.repeated(80).trimmed(); // 799 characters
     struct Caso {
         QString testo;
         QStringList righe;
@@ -208,8 +240,9 @@ TEST_F(Cartiglio, LongAccessoryTextsAreCutAtBlanks) {
     }
     EXPECT_EQ(r.at(0), parola.repeated(12).trimmed());
     EXPECT_TRUE(r.at(4).endsWith(QStringLiteral("abcdefghi..."))) << r.at(4).toStdString();
-    EXPECT_FALSE(CDisegnoProduzione::RigheAccessorio(parola.repeated(60).trimmed()).last().endsWith(
-        QStringLiteral("...")))
+    EXPECT_FALSE(CDisegnoProduzione::RigheAccessorio(parola.repeated(60).trimmed())
+                     .last()
+                     .endsWith(QStringLiteral("...")))
         << "a text that fits in five lines is not marked";
 
     // Placed: the first line on top, each line one block.
@@ -228,9 +261,10 @@ TEST(CartiglioDati, TheShippedRowsReadInTheirListingOrder) {
     ASSERT_TRUE(dir.isValid());
     const QString mdb = QDir(dir.path()).filePath(QStringLiteral("macchine.mdb"));
     QString errore;
-    ASSERT_TRUE(zantest::buildDatabase(
-        mdb, {QStringLiteral("data/db/macchine.schema.sql"), QStringLiteral("data/db/macchine-cartiglio55.seed.sql")},
-        &errore))
+    ASSERT_TRUE(zantest::buildDatabase(mdb,
+                                       {QStringLiteral("data/db/macchine.schema.sql"),
+                                        QStringLiteral("data/db/macchine-cartiglio55.seed.sql")},
+                                       &errore))
         << errore.toStdString();
     db::Database macchine;
     ASSERT_TRUE(macchine.open(mdb));
