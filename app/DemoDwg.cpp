@@ -44,8 +44,11 @@ void PrintDisegnoProduzioneDemo(const StartupInfo& info, COffer& offer, const QS
         ripristina();
         return;
     }
-    out << "  template " << d.m_pDoc->FullName() << ": " << d.m_pDoc->Layers().Count() << " layers, "
-        << d.m_pDoc->Graphics().Count() << " entities\n";
+    out << "  template " << d.m_pDoc->FullName() << ": " << d.m_pDoc->Layers().Count() << " layers";
+    if (d.m_pCartiglioRef)
+        out << ", title block \"" << d.m_pCartiglioRef->Name() << "\" of "
+            << d.m_pCartiglioRef->Graphics().Count() << " entities";
+    out << "\n";
 
     // The library blocks in rows inside the template's frame, each at its
     // lower-left corner, 150 mm apart; a block that would reach past the
@@ -103,6 +106,15 @@ void PrintDisegnoProduzioneDemo(const StartupInfo& info, COffer& offer, const QS
         out << "  a dimension failed:" << e.Testo() << "\n";
     }
     out << "  dimensions: " << quote << " (horizontal, vertical, leader)\n";
+
+    // The template's own title block gives way to the one filled from the
+    // offer, fitted around what was drawn, as after a redraw.
+    if (d.m_pCartiglioRef && d.m_pGraphics->Count() > 0) {
+        if (const auto prima = d.m_pGraphics->Item(0); prima && (*prima)->Kind() == CadGraphicKind::Group)
+            (*prima)->Remove();
+        d.InserisciCartiglio();
+        out << "  title block filled from the offer and fitted around the drawing\n";
+    }
 
     QDir().mkpath(cartella);
     const QString dxf = QDir(cartella).filePath(QStringLiteral("produzione.dxf"));
