@@ -298,6 +298,30 @@ public:
     void ApplicaStileQuota(CadGraphic& dimension);
     void DrawEtichetteSezioni(double startX, double returnX, double stackOffset);
 
+    // ---- drawing files, save as DWG or DXF (DwgFile.cpp) ----
+    // The drawing's file name before its extension and before cleaning: the
+    // panel sheet, the full drawing, or one view kind (0 gives "A").
+    static QString NomeDisegno(bool foglioPannelli, bool completo, int vista, const QString& codiceOfferta,
+                               int anno, int numero, const QString& riferimento, int idRiga);
+    // The name the save-as offers: the current offer's and unit row's values
+    // in the name above, made a file name, trimmed, with ".dwg".
+    QString NomeDisegnoProposto() const;
+    // Command 32845: asks the server's save-file request for a name and
+    // saves the current drawing under it. A DWG name is written as DXF 2000
+    // under the same base name with ".dxf", and the user is told so. False on
+    // a cancel or a failure (told through the notifier).
+    bool OnSaveDrawingAs();
+    // Saves the current drawing under the path; the number checks an open
+    // drawing (the number itself, or less 1000 above 1000: that drawing is
+    // closed afterwards). False when nothing was saved (the user told).
+    bool SaveDrawingFile(const QString& path, int numero);
+    // The file version of the drawing and the export options of the
+    // application, set before a DWG or DXF name is saved.
+    void ImpostaFormatoDxf();
+    // The save-file request OnSaveDrawingAs installs on the server before it
+    // asks (the window's file dialog); unset: the server's own hook.
+    CadApplication::SaveFileHook m_richiestaNomeFile;
+
 private:
     ContestoDisegno m_ctx;
     double m_dAltezzaTestoQuoteProprio = 0; // when the context gives none
@@ -334,6 +358,11 @@ private:
     std::vector<QString> m_blocchiInCopia;
 
     // ---- private of DwgQuote.cpp ----
+
+    // ---- private of DwgFile.cpp ----
+    // Saves the current drawing under the name; tells the user of a failure
+    // and of a DWG name written as DXF. The path written, empty on failure.
+    QString SalvaDisegnoCorrente(const QString& nome);
 };
 
 // The lock the adding of a block definition holds.
