@@ -1,6 +1,7 @@
 #include "production/views/ProduzioneDwgView.h"
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/ui/FileChooser.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 
@@ -29,6 +30,17 @@ CProduzioneDwgView::CProduzioneDwgView(ContestoDisegno contesto, QWidget* parent
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     resize(300, 300);
+    // The save as DWG or DXF: the server's save-file request answered by the
+    // program's save-file chooser (the main window's file dialog).
+    m_disegno.m_richiestaNomeFile = [](const QString& nome, const QString&) {
+        SaveFileRequest r;
+        r.proposedPath = nome;
+        r.defaultExtension = QStringLiteral("dwg");
+        // Both cases: the file dialog's patterns are exact on Linux.
+        r.filter = QStringLiteral("Drawing files (*.dwg *.DWG *.dxf *.DXF)");
+        return ChooseSaveFile(r).value_or(QString());
+    };
+    m_saveDrawingAs = [](CProduzioneDwgView& v) { v.Disegno().OnSaveDrawingAs(); };
 }
 
 CProduzioneDwgView::~CProduzioneDwgView() {

@@ -61,7 +61,8 @@ public:
     std::function<QPrinter*()> m_printer;
     // False for the face sheet, the save and the recreate while their work is not set.
     bool IsCommandAvailable(int id) const;
-    // Command 32845, the save as DWG or DXF; unset: nothing.
+    // Command 32845, the save as DWG or DXF (set: the drawing's save-as through
+    // the save-file chooser); unset: nothing.
     std::function<void(CProduzioneDwgView&)> m_saveDrawingAs;
     // Command 32842, the face sheet of the whole unit; unset: nothing.
     std::function<void(CProduzioneDwgView&)> m_drawPanelSheet;
