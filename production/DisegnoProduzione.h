@@ -321,6 +321,20 @@ public:
     // The save-file request OnSaveDrawingAs installs on the server before it
     // asks (the window's file dialog); unset: the server's own hook.
     CadApplication::SaveFileHook m_richiestaNomeFile;
+    // Message 1092: saves the current drawing without asking. Code 999 or
+    // 888: the unit's named drawing in the offer's drawings folder below the
+    // documents folder (in test mode, below the test output folder); any
+    // other code: this program's temporary drawing of the unit row. The
+    // offer's forced path, when its switch is on, wins over both. Always 1;
+    // failures are told through the notifier.
+    long OnSaveDwg(long codice);
+    // The path OnSaveDwg last wrote; empty when it wrote nothing.
+    QString m_strFileSalvato;
+    // The capital letters of a unit's position (1 A, 26 Z, 27 AA, 53 AAA).
+    static QString LettereUnita(int posizione);
+    // The documents folder (profile "Path"\"DocPath") as a local folder
+    // ending in "/", relative ones below the program's folder.
+    QString CartellaDocumenti() const;
 
 private:
     ContestoDisegno m_ctx;
@@ -362,7 +376,7 @@ private:
     // ---- private of DwgFile.cpp ----
     // Saves the current drawing under the name; tells the user of a failure
     // and of a DWG name written as DXF. The path written, empty on failure.
-    QString SalvaDisegnoCorrente(const QString& nome);
+    QString SalvaDisegnoCorrente(const QString& nome, bool avvisaDxf = true);
 };
 
 // The lock the adding of a block definition holds.

@@ -4,6 +4,7 @@
 // beside it, since no free library writes the closed DWG format.
 #include "offer/Offer.h"
 #include "platform/cad/CadKeys.h"
+#include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 #include "production/DisegnoProduzione.h"
 
@@ -55,7 +56,7 @@ void CDisegnoProduzione::ImpostaFormatoDxf() {
         app->SetOption(CadExportSection(), QLatin1String(chiave), QLatin1String(valore));
 }
 
-QString CDisegnoProduzione::SalvaDisegnoCorrente(const QString& nome) {
+QString CDisegnoProduzione::SalvaDisegnoCorrente(const QString& nome, bool avvisaDxf) {
     CadDoc* doc = Riferimento(m_pDoc, "Document");
     // A folder that is missing or read-only is named, not left to a bare
     // write error.
@@ -76,7 +77,7 @@ QString CDisegnoProduzione::SalvaDisegnoCorrente(const QString& nome) {
                    {}, MsgButtons::Ok, MsgIcon::Error);
         return {};
     }
-    if (file.suffix().compare(QLatin1String("dwg"), Qt::CaseInsensitive) == 0)
+    if (avvisaDxf && file.suffix().compare(QLatin1String("dwg"), Qt::CaseInsensitive) == 0)
         MessageBox(QStringLiteral("DWG is a closed format this program does not write: the drawing was saved "
                                   "as DXF 2000 in %1.")
                        .arg(QDir::toNativeSeparators(*scritto)),
@@ -126,6 +127,87 @@ bool CDisegnoProduzione::SaveDrawingFile(const QString& path, int numero) {
         MessageBox(e.Testo(), {}, MsgButtons::Ok, MsgIcon::Error);
         return false;
     }
+}
+
+QString CDisegnoProduzione::LettereUnita(int posizione) {
+    if (posizione < 1) return {};
+    if (posizione <= 26) return QString(QChar(u'A' + posizione - 1));
+    const int k = (posizione - 27) / 26 + 1;
+    return QString(k, QLatin1Char('A')) + QChar(u'A' + (posizione - 26 * k) - 1);
+}
+
+QString CDisegnoProduzione::CartellaDocumenti() const {
+    QString cartella =
+        m_ctx.profile ? m_ctx.profile->GetProfileString(QStringLiteral("Path"), QStringLiteral("DocPath")) : QString();
+    cartella.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (QDir::isRelativePath(cartella) && !m_ctx.cartellaProgramma.isEmpty())
+        cartella = QDir(m_ctx.cartellaProgramma).filePath(cartella);
+    if (!cartella.isEmpty() && !cartella.endsWith(QLatin1Char('/'))) cartella += QLatin1Char('/');
+    return cartella;
+}
+
+long CDisegnoProduzione::OnSaveDwg(long codice) {
+    m_strFileSalvato.clear();
+    try {
+        Riferimento(m_pApp.get(), "Application");
+        Riferimento(m_pDoc, "Document");
+        COffer* o = Riferimento(Offerta(), "Offer");
+        QString nome;
+        if (o->DwgForzato) {
+            nome = QString(o->PercorsoDwgForzato).replace(QLatin1Char('\\'), QLatin1Char('/')) +
+                   QStringLiteral(".dwg");
+        } else if (codice == 999 || codice == 888) {
+            QString cartella;
+            if (o->TestMode) {
+                const QString utente = m_ctx.profile ? m_ctx.profile->GetProfileString(QStringLiteral("Options"),
+                                                                                       QStringLiteral("UserName"))
+                                                     : QString();
+                QString file = QStringLiteral("%1%2CAD%3-%4-%5")
+                                   .arg(utente, LettereUnita(o->POSMACCHINA), QString::number(o->IDOffer),
+                                        QString::number(o->IDOfferRighe), QString::number(o->GetPortata(99)));
+                o->CleanNomeFile(file);
+                cartella = QString(o->CartellaOutputTest).replace(QLatin1Char('\\'), QLatin1Char('/'));
+                if (!cartella.endsWith(QLatin1Char('/'))) cartella += QLatin1Char('/');
+                cartella += QStringLiteral("DWG");
+                nome = cartella + QLatin1Char('/') + file;
+            } else {
+                const QString numero4 = QStringLiteral("%1").arg(int(o->PROGR), 4, 10, QLatin1Char('0'));
+                QString offerta = QStringLiteral("%1-Off%2%3").arg(o->CLIENTE, QString::number(o->ANNO), numero4);
+                o->CleanNomeFile(offerta);
+                QString file = NomeDisegno(false, true, 0, o->CLIENTE, o->ANNO, o->PROGR, o->RIFERIMENTO,
+                                           o->IDOfferRighe);
+                o->CleanNomeFile(file);
+                cartella = CartellaDocumenti() + QStringLiteral("DWG/") + offerta;
+                nome = cartella + QLatin1Char('/') + file;
+            }
+            // One level: the folders above it must be there already.
+            if (!QFileInfo(cartella).isDir() && !QDir().mkdir(cartella)) {
+                MessageBox(QStringLiteral("Unable to save the drawing: the folder %1 cannot be made.")
+                               .arg(QDir::toNativeSeparators(cartella)),
+                           {}, MsgButtons::Ok, MsgIcon::Error);
+                return 1;
+            }
+            nome += QStringLiteral(".dwg");
+        } else {
+            // The picture of the report cells: this program's own temporary
+            // drawing, in the native format, without the DXF settings.
+            nome = FileTemporaneo(o->IDOfferRighe);
+            const QString cartella = QFileInfo(nome).absolutePath();
+            if (!QDir().mkpath(cartella)) {
+                MessageBox(QStringLiteral("Unable to save the drawing: the folder %1 cannot be made.")
+                               .arg(QDir::toNativeSeparators(cartella)),
+                           {}, MsgButtons::Ok, MsgIcon::Error);
+                return 1;
+            }
+            m_strFileSalvato = SalvaDisegnoCorrente(nome, false);
+            return 1;
+        }
+        ImpostaFormatoDxf();
+        m_strFileSalvato = SalvaDisegnoCorrente(nome, false);
+    } catch (const CadErrore& e) {
+        MessageBox(e.Testo(), {}, MsgButtons::Ok, MsgIcon::Error);
+    }
+    return 1;
 }
 
 } // namespace zan

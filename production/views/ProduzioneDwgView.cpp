@@ -62,7 +62,7 @@ CProduzioneDwgView* CProduzioneDwgView::CreateViewWindow(QWidget* parent, Contes
     return v;
 }
 
-LResult CProduzioneDwgView::OnMessage(unsigned code, WParam wParam, LParam) {
+LResult CProduzioneDwgView::OnMessage(unsigned code, WParam wParam, LParam lParam) {
     switch (code) {
     case msg::FillView: {
         const long r = m_disegno.OnRefreshDrawing();
@@ -70,6 +70,8 @@ LResult CProduzioneDwgView::OnMessage(unsigned code, WParam wParam, LParam) {
         if (r == 1) m_disegno.MostraDisegno(this);
         return r;
     }
+    case msg::SaveDrawing:
+        return m_disegno.OnSaveDwg(long(lParam));
     case msg::LayerVisibility:
         if (m_disegno.OnLayerVisibility(int(wParam))) update();
         return 1;

@@ -38,7 +38,8 @@ public:
     QSize DeviceSize() const override { return size(); }
     void Repaint() override { update(); }
 
-    // Messages 1035 (refresh), 1034 (hidden) and 1082 (layer switch).
+    // Messages 1035 (refresh), 1034 (hidden), 1082 (layer switch) and 1092
+    // (the drawing saved without asking, by the save code in lParam).
     LResult OnMessage(unsigned code, WParam wParam, LParam lParam) override;
     // Hints 1104, 1228, 1091, 1056 and 1057.
     void OnUpdate(CHintObserver* sender, long hint, CHintObj* payload) override;

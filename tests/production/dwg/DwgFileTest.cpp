@@ -2,6 +2,7 @@
 // save-file request (DWG written as DXF, any case of the extension, cancel,
 // a folder that cannot be written) and the save under a path.
 #include "platform/cad/CadKeys.h"
+#include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 #include "tests/platform/cad/DxfLettura.h"
 #include "tests/production/dwg/DisegnoProva.h"
@@ -219,6 +220,80 @@ TEST_F(DwgFileSalva, SaveUnderAPathChecksTheNumberedDrawing) {
     EXPECT_TRUE(messaggi_->texts().isEmpty()) << messaggi_->texts().join(u'\n').toStdString();
     QStringList attesi{QStringLiteral("A.DXF"), QStringLiteral("B.dxf")};
     EXPECT_EQ(File(), attesi);
+}
+
+TEST(DwgFileNomi, TheLettersOfAUnitsPosition) {
+    const std::pair<int, const char*> casi[] = {{1, "A"},   {2, "B"},    {26, "Z"},    {27, "AA"}, {52, "AZ"},
+                                                {53, "AAA"}, {78, "AAZ"}, {79, "AAAA"}, {0, ""}};
+    for (const auto& [n, atteso] : casi)
+        EXPECT_EQ(CDisegnoProduzione::LettereUnita(n), QString::fromLatin1(atteso)) << n;
+}
+
+// The save without asking (message 1092), with a documents folder.
+TEST_F(DwgFileSalva, TheSaveWithoutAskingByItsCode) {
+    Profile profilo(Percorso(QStringLiteral("zan.ini")));
+    p_.d.Contesto().profile = &profilo;
+    p_.d.Contesto().cartellaTemporanea = Percorso(QStringLiteral("private/tmp"));
+    const QString docs = Percorso(QStringLiteral("docs"));
+    ASSERT_TRUE(QDir().mkpath(docs + QStringLiteral("/DWG")));
+    const QString atteso = docs + QStringLiteral("/DWG/AB-Off20240057/AB-Off20240057-U1-812.dxf");
+
+    // With and without the closing separator, in both spellings.
+    for (const QString& cartella : QStringList{docs, docs + u'/', docs + u'\\'}) {
+        profilo.WriteProfileString(QStringLiteral("Path"), QStringLiteral("DocPath"), cartella);
+        QFile::remove(atteso);
+        EXPECT_EQ(p_.d.OnSaveDwg(999), 1);
+        EXPECT_EQ(p_.d.m_strFileSalvato, atteso) << cartella.toStdString();
+        EXPECT_TRUE(QFileInfo(atteso).isFile());
+        EXPECT_TRUE(FormatoImpostato());
+    }
+
+    // Code 0: the temporary drawing in the private folder, native, no DXF settings.
+    p_.d.m_pApp->SetOption(CadExportSection(), QStringLiteral("IsAcad2000"), QStringLiteral("0"));
+    EXPECT_EQ(p_.d.OnSaveDwg(0), 1);
+    EXPECT_EQ(p_.d.m_strFileSalvato, Percorso(QStringLiteral("private/tmp/dwg812.tcw")));
+    EXPECT_TRUE(QFileInfo(p_.d.m_strFileSalvato).isFile());
+    EXPECT_FALSE(FormatoImpostato());
+
+    // The forced path wins over any code, with the settings.
+    p_.offerta.DwgForzato = true;
+    p_.offerta.PercorsoDwgForzato = Percorso(QStringLiteral("forced"));
+    EXPECT_EQ(p_.d.OnSaveDwg(0), 1);
+    EXPECT_EQ(p_.d.m_strFileSalvato, Percorso(QStringLiteral("forced.dxf")));
+    EXPECT_TRUE(FormatoImpostato());
+    p_.offerta.DwgForzato = false;
+
+    // Test mode: below the test output folder, with the user and the unit's letters.
+    profilo.WriteProfileString(QStringLiteral("Options"), QStringLiteral("UserName"), QStringLiteral("mario"));
+    p_.offerta.TestMode = true;
+    p_.offerta.CartellaOutputTest = Percorso(QStringLiteral("test"));
+    p_.offerta.IDOffer = 44;
+    p_.offerta.POSMACCHINA = 27;
+    ASSERT_TRUE(QDir().mkpath(Percorso(QStringLiteral("test"))));
+    EXPECT_EQ(p_.d.OnSaveDwg(888), 1);
+    EXPECT_EQ(p_.d.m_strFileSalvato,
+              Percorso(QStringLiteral("test/DWG/marioAACAD44-812-%1.dxf").arg(p_.offerta.GetPortata(99))));
+    EXPECT_TRUE(messaggi_->texts().isEmpty()) << messaggi_->texts().join(u'\n').toStdString();
+}
+
+TEST_F(DwgFileSalva, TheSaveWithoutAskingNamesAFolderItCannotMake) {
+    Profile profilo(Percorso(QStringLiteral("zan.ini")));
+    p_.d.Contesto().profile = &profilo;
+    // No "DWG" folder below the documents folder: it is not made here.
+    profilo.WriteProfileString(QStringLiteral("Path"), QStringLiteral("DocPath"), Percorso(QStringLiteral("docs")));
+    EXPECT_EQ(p_.d.OnSaveDwg(999), 1);
+    EXPECT_TRUE(p_.d.m_strFileSalvato.isEmpty());
+    ASSERT_EQ(messaggi_->texts().size(), 1);
+    EXPECT_TRUE(messaggi_->texts()[0].contains(Percorso(QStringLiteral("docs/DWG/AB-Off20240057"))))
+        << messaggi_->texts()[0].toStdString();
+
+    // No drawing: the pointer error, nothing saved.
+    messaggi_->clear();
+    p_.d.m_pDoc = nullptr;
+    EXPECT_EQ(p_.d.OnSaveDwg(0), 1);
+    EXPECT_TRUE(p_.d.m_strFileSalvato.isEmpty());
+    ASSERT_EQ(messaggi_->texts().size(), 1);
+    EXPECT_TRUE(messaggi_->texts()[0].contains(QLatin1String("E_POINTER")));
 }
 
 } // namespace
