@@ -172,6 +172,10 @@ bool CProduzioneDwgView::PrintOn(QPrinter& printer) {
     return ok;
 }
 
+void CProduzioneDwgView::NotificaSalvataggio() {
+    updateHints().UpdateAllViews(nullptr, hint::ProductionView1093);
+}
+
 bool CProduzioneDwgView::IsCommandAvailable(int id) const {
     if (id == 32842) return bool(m_drawPanelSheet);
     if (id == 32845) return bool(m_saveDrawingAs);

@@ -65,6 +65,9 @@ public:
     // Command 32845, the save as DWG or DXF (set: the drawing's save-as through
     // the save-file chooser); unset: nothing.
     std::function<void(CProduzioneDwgView&)> m_saveDrawingAs;
+    // Tells every view that drawing files were saved (document hint 1093,
+    // no sender, no hint object).
+    static void NotificaSalvataggio();
     // Command 32842, the face sheet of the whole unit; unset: nothing.
     std::function<void(CProduzioneDwgView&)> m_drawPanelSheet;
 

@@ -78,4 +78,25 @@ TEST_F(ProduzioneSalvaVista, SaveAsIsThereAndSavesThroughTheChooser) {
     EXPECT_TRUE(messaggi_->texts()[0].contains(risposta + QStringLiteral(".dxf")));
 }
 
+TEST_F(ProduzioneSalvaVista, Message1092SavesAndTheSaveIsToldToEveryView) {
+    auto* vista = CProduzioneDwgView::CreateViewWindow(&parent_, Contesto(), 0);
+    ASSERT_EQ(vista->OnMessage(msg::FillView, 0, 0), 1);
+    EXPECT_EQ(vista->OnMessage(msg::SaveDrawing, 0, 0), 1);
+    EXPECT_EQ(vista->Disegno().m_strFileSalvato, dir_.filePath(QStringLiteral("tmp/dwg812.tcw")));
+    EXPECT_TRUE(QFileInfo(vista->Disegno().m_strFileSalvato).isFile());
+
+    struct Osservatore : CHintObserver {
+        std::vector<long> hints;
+        bool conMittente = false;
+        void OnUpdate(CHintObserver* sender, long hint, CHintObj* payload) override {
+            hints.push_back(hint);
+            conMittente = conMittente || sender || payload;
+        }
+    } osservatore;
+    const auto legame = updateHints().attach(&osservatore);
+    CProduzioneDwgView::NotificaSalvataggio();
+    EXPECT_EQ(osservatore.hints, std::vector<long>{1093});
+    EXPECT_FALSE(osservatore.conMittente);
+}
+
 } // namespace
