@@ -365,6 +365,11 @@ public:
     bool NoRidisegno = false;
     bool LunghezzeCustom = false; // custom-length mode
     bool NuovaMacchina = false;   // the unit is new and not stored yet
+    // The main window's batch save of the production drawings: while the
+    // switch is on, every drawing save of the unit goes to this path (folder
+    // and name, without extension).
+    QString PercorsoDwgForzato;
+    bool DwgForzato = false;
     // Set while the inspection and junction check runs (never stored): the
     // absolute filters do not test for the inspection section beside them,
     // which the check itself places.

@@ -328,6 +328,44 @@ public:
     // The text a token of a block text stands for (empty: the text stays).
     QString TestoToken(const QString& testo, CBaseSect* sezione, const QString& accessorio);
 
+    // ---- drawing files, save as DWG or DXF (DwgFile.cpp) ----
+    // The drawing's file name before its extension and before cleaning: the
+    // panel sheet, the full drawing, or one view kind (0 gives "A").
+    static QString NomeDisegno(bool foglioPannelli, bool completo, int vista, const QString& codiceOfferta,
+                               int anno, int numero, const QString& riferimento, int idRiga);
+    // The name the save-as offers: the current offer's and unit row's values
+    // in the name above, made a file name, trimmed, with ".dwg".
+    QString NomeDisegnoProposto() const;
+    // Command 32845: asks the server's save-file request for a name and
+    // saves the current drawing under it. A DWG name is written as DXF 2000
+    // under the same base name with ".dxf", and the user is told so. False on
+    // a cancel or a failure (told through the notifier).
+    bool OnSaveDrawingAs();
+    // Saves the current drawing under the path; the number checks an open
+    // drawing (the number itself, or less 1000 above 1000: that drawing is
+    // closed afterwards). False when nothing was saved (the user told).
+    bool SaveDrawingFile(const QString& path, int numero);
+    // The file version of the drawing and the export options of the
+    // application, set before a DWG or DXF name is saved.
+    void ImpostaFormatoDxf();
+    // The save-file request OnSaveDrawingAs installs on the server before it
+    // asks (the window's file dialog); unset: the server's own hook.
+    CadApplication::SaveFileHook m_richiestaNomeFile;
+    // Message 1092: saves the current drawing without asking. Code 999 or
+    // 888: the unit's named drawing in the offer's drawings folder below the
+    // documents folder (in test mode, below the test output folder); any
+    // other code: this program's temporary drawing of the unit row. The
+    // offer's forced path, when its switch is on, wins over both. Always 1;
+    // failures are told through the notifier.
+    long OnSaveDwg(long codice);
+    // The path OnSaveDwg last wrote; empty when it wrote nothing.
+    QString m_strFileSalvato;
+    // The capital letters of a unit's position (1 A, 26 Z, 27 AA, 53 AAA).
+    static QString LettereUnita(int posizione);
+    // The documents folder (profile "Path"\"DocPath") as a local folder
+    // ending in "/", relative ones below the program's folder.
+    QString CartellaDocumenti() const;
+
 private:
     ContestoDisegno m_ctx;
     double m_dAltezzaTestoQuoteProprio = 0; // when the context gives none
@@ -371,6 +409,11 @@ private:
     // Inserts a library block of the section list at the running position,
     // in a new column when it would reach 20 below the title block's top.
     CadGraphic* InserisciVoce(const QString& blocco, double* y, double* x, double cima);
+
+    // ---- private of DwgFile.cpp ----
+    // Saves the current drawing under the name; tells the user of a failure
+    // and of a DWG name written as DXF. The path written, empty on failure.
+    QString SalvaDisegnoCorrente(const QString& nome, bool avvisaDxf = true);
 };
 
 // The lock the adding of a block definition holds.

@@ -1,6 +1,7 @@
 #include "production/views/ProduzioneDwgView.h"
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/ui/FileChooser.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 
@@ -29,6 +30,17 @@ CProduzioneDwgView::CProduzioneDwgView(ContestoDisegno contesto, QWidget* parent
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     resize(300, 300);
+    // The save as DWG or DXF: the server's save-file request answered by the
+    // program's save-file chooser (the main window's file dialog).
+    m_disegno.m_richiestaNomeFile = [](const QString& nome, const QString&) {
+        SaveFileRequest r;
+        r.proposedPath = nome;
+        r.defaultExtension = QStringLiteral("dwg");
+        // Both cases: the file dialog's patterns are exact on Linux.
+        r.filter = QStringLiteral("Drawing files (*.dwg *.DWG *.dxf *.DXF)");
+        return ChooseSaveFile(r).value_or(QString());
+    };
+    m_saveDrawingAs = [](CProduzioneDwgView& v) { v.Disegno().OnSaveDrawingAs(); };
 }
 
 CProduzioneDwgView::~CProduzioneDwgView() {
@@ -50,7 +62,7 @@ CProduzioneDwgView* CProduzioneDwgView::CreateViewWindow(QWidget* parent, Contes
     return v;
 }
 
-LResult CProduzioneDwgView::OnMessage(unsigned code, WParam wParam, LParam) {
+LResult CProduzioneDwgView::OnMessage(unsigned code, WParam wParam, LParam lParam) {
     switch (code) {
     case msg::FillView: {
         const long r = m_disegno.OnRefreshDrawing();
@@ -58,6 +70,8 @@ LResult CProduzioneDwgView::OnMessage(unsigned code, WParam wParam, LParam) {
         if (r == 1) m_disegno.MostraDisegno(this);
         return r;
     }
+    case msg::SaveDrawing:
+        return m_disegno.OnSaveDwg(long(lParam));
     case msg::LayerVisibility:
         if (m_disegno.OnLayerVisibility(int(wParam))) update();
         return 1;
@@ -156,6 +170,10 @@ bool CProduzioneDwgView::PrintOn(QPrinter& printer) {
     const bool ok = m_disegno.Print(p, QRectF(QPointF(0, 0), QSizeF(printer.width(), printer.height())));
     p.end();
     return ok;
+}
+
+void CProduzioneDwgView::NotificaSalvataggio() {
+    updateHints().UpdateAllViews(nullptr, hint::ProductionView1093);
 }
 
 bool CProduzioneDwgView::IsCommandAvailable(int id) const {

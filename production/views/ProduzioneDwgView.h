@@ -38,7 +38,8 @@ public:
     QSize DeviceSize() const override { return size(); }
     void Repaint() override { update(); }
 
-    // Messages 1035 (refresh), 1034 (hidden) and 1082 (layer switch).
+    // Messages 1035 (refresh), 1034 (hidden), 1082 (layer switch) and 1092
+    // (the drawing saved without asking, by the save code in lParam).
     LResult OnMessage(unsigned code, WParam wParam, LParam lParam) override;
     // Hints 1104, 1228, 1091, 1056 and 1057.
     void OnUpdate(CHintObserver* sender, long hint, CHintObj* payload) override;
@@ -61,8 +62,12 @@ public:
     std::function<QPrinter*()> m_printer;
     // False for the face sheet, the save and the recreate while their work is not set.
     bool IsCommandAvailable(int id) const;
-    // Command 32845, the save as DWG or DXF; unset: nothing.
+    // Command 32845, the save as DWG or DXF (set: the drawing's save-as through
+    // the save-file chooser); unset: nothing.
     std::function<void(CProduzioneDwgView&)> m_saveDrawingAs;
+    // Tells every view that drawing files were saved (document hint 1093,
+    // no sender, no hint object).
+    static void NotificaSalvataggio();
     // Command 32842, the face sheet of the whole unit; unset: nothing.
     std::function<void(CProduzioneDwgView&)> m_drawPanelSheet;
 
