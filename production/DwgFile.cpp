@@ -29,7 +29,8 @@ QString CDisegnoProduzione::NomeDisegno(bool foglioPannelli, bool completo, int 
                                         const QString& riferimento, int idRiga) {
     // One multi-argument call each: a text holding "%1" stays as typed.
     if (foglioPannelli)
-        return QStringLiteral("Off%1-%2-%3Pannelli").arg(QString::number(anno), QString::number(numero), codiceOfferta);
+        return QStringLiteral("Off%1-%2-%3Pannelli")
+            .arg(QString::number(anno), QString::number(numero), codiceOfferta);
     const QString numero4 = QStringLiteral("%1").arg(numero, 4, 10, QLatin1Char('0'));
     if (completo)
         return QStringLiteral("%1-Off%2%3-%4-%5")
@@ -48,8 +49,9 @@ QString CDisegnoProduzione::NomeDisegnoProposto() const {
 }
 
 void CDisegnoProduzione::ImpostaFormatoDxf() {
-    Verifica(Riferimento(m_pDoc, "Document")->SetProperty(QStringLiteral("AutoCADVersion"), CadDxfVersionKey()),
-             "Document.SetProperty");
+    Verifica(
+        Riferimento(m_pDoc, "Document")->SetProperty(QStringLiteral("AutoCADVersion"), CadDxfVersionKey()),
+        "Document.SetProperty");
     CadApplication* app = Riferimento(m_pApp.get(), "Application");
     for (const auto& [chiave, valore] :
          {std::pair{"IsAcad14", "0"}, {"IsAcad2000", "1"}, {"IsAcad2004", "0"}, {"IsAcad2007", "0"}})
@@ -91,7 +93,8 @@ bool CDisegnoProduzione::OnSaveDrawingAs() {
         Riferimento(m_pDoc, "Document");
         const QString proposto = NomeDisegnoProposto();
         if (m_richiestaNomeFile) app->SetSaveFileHook(m_richiestaNomeFile);
-        QString nome = Verifica(app->SaveFileDialog(proposto, QStringLiteral("*.DWG")), "Application.SaveFileDialog");
+        QString nome =
+            Verifica(app->SaveFileDialog(proposto, QStringLiteral("*.DWG")), "Application.SaveFileDialog");
         if (nome.isEmpty()) return false;
         if (!nome.right(4).startsWith(QLatin1Char('.'))) nome += QStringLiteral(".dwg");
         // The extension compared without case, as the save under a path does:
@@ -138,7 +141,8 @@ QString CDisegnoProduzione::LettereUnita(int posizione) {
 
 QString CDisegnoProduzione::CartellaDocumenti() const {
     QString cartella =
-        m_ctx.profile ? m_ctx.profile->GetProfileString(QStringLiteral("Path"), QStringLiteral("DocPath")) : QString();
+        m_ctx.profile ? m_ctx.profile->GetProfileString(QStringLiteral("Path"), QStringLiteral("DocPath"))
+                      : QString();
     cartella.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (QDir::isRelativePath(cartella) && !m_ctx.cartellaProgramma.isEmpty())
         cartella = QDir(m_ctx.cartellaProgramma).filePath(cartella);
@@ -159,9 +163,10 @@ long CDisegnoProduzione::OnSaveDwg(long codice) {
         } else if (codice == 999 || codice == 888) {
             QString cartella;
             if (o->TestMode) {
-                const QString utente = m_ctx.profile ? m_ctx.profile->GetProfileString(QStringLiteral("Options"),
-                                                                                       QStringLiteral("UserName"))
-                                                     : QString();
+                const QString utente = m_ctx.profile
+                                           ? m_ctx.profile->GetProfileString(QStringLiteral("Options"),
+                                                                             QStringLiteral("UserName"))
+                                           : QString();
                 QString file = QStringLiteral("%1%2CAD%3-%4-%5")
                                    .arg(utente, LettereUnita(o->POSMACCHINA), QString::number(o->IDOffer),
                                         QString::number(o->IDOfferRighe), QString::number(o->GetPortata(99)));
@@ -172,7 +177,8 @@ long CDisegnoProduzione::OnSaveDwg(long codice) {
                 nome = cartella + QLatin1Char('/') + file;
             } else {
                 const QString numero4 = QStringLiteral("%1").arg(int(o->PROGR), 4, 10, QLatin1Char('0'));
-                QString offerta = QStringLiteral("%1-Off%2%3").arg(o->CLIENTE, QString::number(o->ANNO), numero4);
+                QString offerta =
+                    QStringLiteral("%1-Off%2%3").arg(o->CLIENTE, QString::number(o->ANNO), numero4);
                 o->CleanNomeFile(offerta);
                 QString file = NomeDisegno(false, true, 0, o->CLIENTE, o->ANNO, o->PROGR, o->RIFERIMENTO,
                                            o->IDOfferRighe);

@@ -39,8 +39,9 @@ TEST(DwgFileNomi, TheNameOfEachDrawingKind) {
         {true, true, 3, "AB", 2024, 57, "U1", 812, "Off2024-57-ABPannelli"},
     };
     for (const CasoNome& c : casi)
-        EXPECT_EQ(CDisegnoProduzione::NomeDisegno(c.pannelli, c.completo, c.vista, QString::fromUtf8(c.codice),
-                                                  c.anno, c.numero, QString::fromUtf8(c.riferimento), c.riga),
+        EXPECT_EQ(CDisegnoProduzione::NomeDisegno(c.pannelli, c.completo, c.vista,
+                                                  QString::fromUtf8(c.codice), c.anno, c.numero,
+                                                  QString::fromUtf8(c.riferimento), c.riga),
                   QString::fromUtf8(c.atteso))
             << c.atteso;
 }
@@ -83,8 +84,8 @@ protected:
         return p_.d.m_pApp->Option(CadExportSection(), QStringLiteral("IsAcad2000")) == QStringLiteral("1") &&
                p_.d.m_pApp->Option(CadExportSection(), QStringLiteral("IsAcad14")) == QStringLiteral("0") &&
                p_.d.m_pApp->Option(CadExportSection(), QStringLiteral("IsAcad2004")) == QStringLiteral("0") &&
-               p_.d.m_pApp->Option(CadExportSection(), QStringLiteral("IsAcad2007")) == QStringLiteral("0") && v &&
-               std::get<QString>(*v) == CadDxfVersionKey();
+               p_.d.m_pApp->Option(CadExportSection(), QStringLiteral("IsAcad2007")) == QStringLiteral("0") &&
+               v && std::get<QString>(*v) == CadDxfVersionKey();
     }
     QStringList File() const { return QDir(dir_.path()).entryList(QDir::Files); }
 
@@ -178,7 +179,8 @@ TEST_F(DwgFileSalva, NoServerOrNoDrawingIsThePointerError) {
     EXPECT_FALSE(p_.d.OnSaveDrawingAs());
     EXPECT_TRUE(richieste_.isEmpty());
     ASSERT_EQ(messaggi_->texts().size(), 1);
-    EXPECT_TRUE(messaggi_->texts()[0].contains(QLatin1String("E_POINTER"))) << messaggi_->texts()[0].toStdString();
+    EXPECT_TRUE(messaggi_->texts()[0].contains(QLatin1String("E_POINTER")))
+        << messaggi_->texts()[0].toStdString();
     EXPECT_TRUE(File().isEmpty());
 }
 
@@ -223,8 +225,9 @@ TEST_F(DwgFileSalva, SaveUnderAPathChecksTheNumberedDrawing) {
 }
 
 TEST(DwgFileNomi, TheLettersOfAUnitsPosition) {
-    const std::pair<int, const char*> casi[] = {{1, "A"},   {2, "B"},    {26, "Z"},    {27, "AA"}, {52, "AZ"},
-                                                {53, "AAA"}, {78, "AAZ"}, {79, "AAAA"}, {0, ""}};
+    const std::pair<int, const char*> casi[] = {{1, "A"},    {2, "B"},     {26, "Z"},
+                                                {27, "AA"},  {52, "AZ"},   {53, "AAA"},
+                                                {78, "AAZ"}, {79, "AAAA"}, {0, ""}};
     for (const auto& [n, atteso] : casi)
         EXPECT_EQ(CDisegnoProduzione::LettereUnita(n), QString::fromLatin1(atteso)) << n;
 }
@@ -264,7 +267,8 @@ TEST_F(DwgFileSalva, TheSaveWithoutAskingByItsCode) {
     p_.offerta.DwgForzato = false;
 
     // Test mode: below the test output folder, with the user and the unit's letters.
-    profilo.WriteProfileString(QStringLiteral("Options"), QStringLiteral("UserName"), QStringLiteral("mario"));
+    profilo.WriteProfileString(QStringLiteral("Options"), QStringLiteral("UserName"),
+                               QStringLiteral("mario"));
     p_.offerta.TestMode = true;
     p_.offerta.CartellaOutputTest = Percorso(QStringLiteral("test"));
     p_.offerta.IDOffer = 44;
@@ -280,7 +284,8 @@ TEST_F(DwgFileSalva, TheSaveWithoutAskingNamesAFolderItCannotMake) {
     Profile profilo(Percorso(QStringLiteral("zan.ini")));
     p_.d.Contesto().profile = &profilo;
     // No "DWG" folder below the documents folder: it is not made here.
-    profilo.WriteProfileString(QStringLiteral("Path"), QStringLiteral("DocPath"), Percorso(QStringLiteral("docs")));
+    profilo.WriteProfileString(QStringLiteral("Path"), QStringLiteral("DocPath"),
+                               Percorso(QStringLiteral("docs")));
     EXPECT_EQ(p_.d.OnSaveDwg(999), 1);
     EXPECT_TRUE(p_.d.m_strFileSalvato.isEmpty());
     ASSERT_EQ(messaggi_->texts().size(), 1);
