@@ -171,6 +171,7 @@ long CDisegnoProduzione::OnSaveDwg(long codice) {
                                    .arg(utente, LettereUnita(o->POSMACCHINA), QString::number(o->IDOffer),
                                         QString::number(o->IDOfferRighe), QString::number(o->GetPortata(99)));
                 o->CleanNomeFile(file);
+                // The test run's own folder, used as the run made it: nothing made here.
                 cartella = QString(o->CartellaOutputTest).replace(QLatin1Char('\\'), QLatin1Char('/'));
                 if (!cartella.endsWith(QLatin1Char('/'))) cartella += QLatin1Char('/');
                 cartella += QStringLiteral("DWG");
@@ -185,13 +186,13 @@ long CDisegnoProduzione::OnSaveDwg(long codice) {
                 o->CleanNomeFile(file);
                 cartella = CartellaDocumenti() + QStringLiteral("DWG/") + offerta;
                 nome = cartella + QLatin1Char('/') + file;
-            }
-            // One level: the folders above it must be there already.
-            if (!QFileInfo(cartella).isDir() && !QDir().mkdir(cartella)) {
-                MessageBox(QStringLiteral("Unable to save the drawing: the folder %1 cannot be made.")
-                               .arg(QDir::toNativeSeparators(cartella)),
-                           {}, MsgButtons::Ok, MsgIcon::Error);
-                return 1;
+                // The offer's folder only: the folders above it must be there already.
+                if (!QFileInfo(cartella).isDir() && !QDir().mkdir(cartella)) {
+                    MessageBox(QStringLiteral("Unable to save the drawing: the folder %1 cannot be made.")
+                                   .arg(QDir::toNativeSeparators(cartella)),
+                               {}, MsgButtons::Ok, MsgIcon::Error);
+                    return 1;
+                }
             }
             nome += QStringLiteral(".dwg");
         } else {

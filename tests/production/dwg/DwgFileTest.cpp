@@ -273,7 +273,7 @@ TEST_F(DwgFileSalva, TheSaveWithoutAskingByItsCode) {
     p_.offerta.CartellaOutputTest = Percorso(QStringLiteral("test"));
     p_.offerta.IDOffer = 44;
     p_.offerta.POSMACCHINA = 27;
-    ASSERT_TRUE(QDir().mkpath(Percorso(QStringLiteral("test"))));
+    ASSERT_TRUE(QDir().mkpath(Percorso(QStringLiteral("test/DWG"))));
     EXPECT_EQ(p_.d.OnSaveDwg(888), 1);
     EXPECT_EQ(p_.d.m_strFileSalvato,
               Percorso(QStringLiteral("test/DWG/marioAACAD44-812-%1.dxf").arg(p_.offerta.GetPortata(99))));
@@ -291,6 +291,20 @@ TEST_F(DwgFileSalva, TheSaveWithoutAskingNamesAFolderItCannotMake) {
     ASSERT_EQ(messaggi_->texts().size(), 1);
     EXPECT_TRUE(messaggi_->texts()[0].contains(Percorso(QStringLiteral("docs/DWG/AB-Off20240057"))))
         << messaggi_->texts()[0].toStdString();
+
+    // Test mode: the test output folder's "DWG" folder is used as it is,
+    // never made; the save names the folder it cannot write.
+    messaggi_->clear();
+    p_.offerta.TestMode = true;
+    p_.offerta.CartellaOutputTest = Percorso(QStringLiteral("test"));
+    ASSERT_TRUE(QDir().mkpath(Percorso(QStringLiteral("test"))));
+    EXPECT_EQ(p_.d.OnSaveDwg(888), 1);
+    EXPECT_TRUE(p_.d.m_strFileSalvato.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Percorso(QStringLiteral("test/DWG"))));
+    ASSERT_EQ(messaggi_->texts().size(), 1);
+    EXPECT_TRUE(messaggi_->texts()[0].contains(Percorso(QStringLiteral("test/DWG"))))
+        << messaggi_->texts()[0].toStdString();
+    p_.offerta.TestMode = false;
 
     // No drawing: the pointer error, nothing saved.
     messaggi_->clear();
