@@ -221,6 +221,14 @@ struct infoPannelliSezione {
     // A module of a stacked unit (the split sets it): with position number 0
     // it stands on the base frame even without its floor closed.
     unsigned char Impilato = 0;
+    // What the production drawing stores while it composes a view: the side
+    // offset across the unit (-1 not set yet) and its negative, the module's
+    // drawing abscissa with its two corrections, and the extra height of the
+    // selection rectangles of its section symbols.
+    double OffsetLato = -1, OffsetLatoNegativo = 0;
+    double XDisegno = 0, CorrezioneXDisegno = 0;
+    short CorrezioneXDisegno2 = 0;
+    double AltezzaSelezioneExtra = 0;
     // The weight of the sections as the split gave it, taken from PesoModulo
     // at the first call after the split: the casing steps add their weights
     // to it afresh on every run.

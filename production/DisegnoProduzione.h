@@ -23,6 +23,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -366,6 +367,51 @@ public:
     // ending in "/", relative ones below the program's folder.
     QString CartellaDocumenti() const;
 
+    // ---- composition of the unit drawing (DwgComposizione.cpp) ----
+    // One view of the unit with its dimensions (and the captions of the
+    // plans); 4.
+    int DrawUnit(int vista, double x, double y);
+    // The X offsets of the first and of the second air line.
+    std::pair<double, double> GetLineOffsets();
+    // The modules of one view.
+    void DrawUnitView(int vista, double y0, bool soloTelaio, double origineY, double dx, double dy);
+    // The vertical position of the plan the full drawing adds below the view.
+    double PosizionePiantaCompleta();
+
+    // ---- module frames, openings and face sheets (DwgTelaio.cpp) ----
+    void DrawModuleFrame(double destra, double altezza, double sinistra, infoPannelliSezione& modulo,
+                         double y, int vista, bool senzaBlocchi, bool soloTelaio, bool senzaOmega,
+                         bool aperture, double dx, double dy);
+    // The opening symbols of the module's panels on the wall of the view.
+    void DrawCutOuts(const infoPannelliSezione& modulo, double x, double y, int vista);
+    // Command 32842: the faces of the whole unit side by side.
+    void OnDrawPanelSheet();
+
+    // ---- module structure drawing (DwgStruttura.cpp) ----
+    // The module's drawing records and CAD object records of one view.
+    void DrawOggettiModulo(infoPannelliSezione& modulo, double ym, double xm, double, bool soloMarcati,
+                           short vista, double);
+
+    // ---- base-frame outline (DwgBasamento.cpp) ----
+    bool HasProfiliBasamento() const;
+    // One outline piece; lato < 0 no right leg, > 0 no left leg.
+    void DrawProfiloBasamento(double x, double lunghezza, double y, int, short lato);
+    void DrawProfiliBasamento(int vista, double x0);
+
+    // ---- module dimensioning (DwgQuoteModulo.cpp) ----
+    void QuotaModulo(double x1, double h, double x0, infoPannelliSezione& modulo, double y0, int vista,
+                     double, double, bool sopra, double, double, double base);
+    // The dimension base line the module chain leaves (the unit dimensions read it).
+    double m_dLineaBaseQuote = 0;
+
+    // ---- unit dimensioning of a view (DwgQuoteVista.cpp) ----
+    void QuotaVista(double x, double y, short vista);
+
+    // ---- wall panels, omegas and panel dimensions (DwgPannelli.cpp) ----
+    void DrawPannelliParete(int w, unsigned char passata, double x0, infoPannelliSezione& modulo,
+                            double angolo, double y, int vista, double x2, double y2);
+    static QString GetNomeBloccoOmega(int faccia, int tipo, double profilo, int spessore, short);
+
 private:
     ContestoDisegno m_ctx;
     double m_dAltezzaTestoQuoteProprio = 0; // when the context gives none
@@ -414,6 +460,20 @@ private:
     // Saves the current drawing under the name; tells the user of a failure
     // and of a DWG name written as DXF. The path written, empty on failure.
     QString SalvaDisegnoCorrente(const QString& nome, bool avvisaDxf = true);
+
+    // ---- private of DwgComposizione.cpp ----
+
+    // ---- private of DwgTelaio.cpp ----
+
+    // ---- private of DwgStruttura.cpp ----
+
+    // ---- private of DwgBasamento.cpp ----
+
+    // ---- private of DwgQuoteModulo.cpp ----
+
+    // ---- private of DwgQuoteVista.cpp ----
+
+    // ---- private of DwgPannelli.cpp ----
 };
 
 // The lock the adding of a block definition holds.
