@@ -45,6 +45,7 @@
 #include "sections/framework/SectionList.h"
 #include "sections/framework/SectionRecords.h"
 
+#include <algorithm>
 #include <QDateTime>
 #include <QRect>
 #include <QString>
@@ -472,6 +473,11 @@ public:
     int CalcLunghezzaVanoTecnicoLinea2();
     // The record is the first compartment module of the module list.
     bool IsModuloVanoTecnico(const infoPannelliSezione& m) const;
+    // The compartment modules at the end of the module list (0 without a
+    // technical compartment; never more than the list holds).
+    int GetNumModuliVanoTecnico() const {
+        return VanoTecnico != 0 ? std::clamp(NumModuliVanoTecnico, 0, int(Moduli.size())) : 0;
+    }
     double GetPosXVanoTecnico() const;
     void CalcModuloVanoTecnico(double lunghezza, double inizio, int indice, bool sopra, bool latoRipresa);
     bool CalcolaModuliVanoTecnico();
