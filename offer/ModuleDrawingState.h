@@ -86,6 +86,13 @@ struct OffertaDisegnoModuli {
     bool DisegnoImmagine = false;
     // The pitch of the dimension rows of the production drawing, mm.
     double PassoQuote = 120;
+    // Set: a technical-compartment module is drawn in the plan from its own
+    // drawing abscissa; the second also puts it against the unit's side.
+    unsigned char VanoTecnicoXModulo = 0, VanoTecnicoXModulo2 = 0;
+    // Set while one sheet-metal part is drawn: the base-frame outline is left out.
+    bool ContornoSingolaParte = false;
+    // 1: the base-frame outline is one plain piece in the end and side views.
+    int ModoContornoBasamento = 0;
 
     // The blades of one damper as "Aletta" entries of the module's drawing
     // list: n = lunghezza / pitch of them across the damper depth at x,

@@ -479,6 +479,8 @@ public:
         return VanoTecnico != 0 ? std::clamp(NumModuliVanoTecnico, 0, int(Moduli.size())) : 0;
     }
     double GetPosXVanoTecnico() const;
+    // The length of the sections in front of the technical compartment, mm.
+    double GetLunghezzaFinoVanoTecnico() const { return GetPosXVanoTecnico(); }
     void CalcModuloVanoTecnico(double lunghezza, double inizio, int indice, bool sopra, bool latoRipresa);
     bool CalcolaModuliVanoTecnico();
     // The split list from the module list: the 0-based index of each
