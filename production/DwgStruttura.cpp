@@ -9,6 +9,7 @@
 #include "sections/framework/SectionCatalogue.h"
 
 #include <algorithm>
+#include <map>
 
 namespace zan {
 
@@ -51,16 +52,16 @@ void CDisegnoProduzione::DrawOggettiModulo(infoPannelliSezione& modulo, double y
         return;
     }
 
-    // The group table: an entry per group in order of first use.
+    // The group table: an entry per group number in order of first use (a
+    // number is never taken for an entry's index, so 5 then 0 stay apart).
     std::vector<std::vector<CadGraphic*>> gruppi;
+    std::map<int, size_t> voce;
     int corrente = -1;
     CadGraphic* ultimo = nullptr;
     auto chiudiGruppo = [&] {
-        if (corrente >= int(gruppi.size())) {
-            gruppi.emplace_back();
-            corrente = int(gruppi.size()) - 1;
-        }
-        for (int i = 0; i < sel.Count(); ++i) gruppi[size_t(corrente)].push_back(*sel.Item(i));
+        auto [at, nuovo] = voce.try_emplace(corrente, gruppi.size());
+        if (nuovo) gruppi.emplace_back();
+        for (int i = 0; i < sel.Count(); ++i) gruppi[at->second].push_back(*sel.Item(i));
         sel.Clear();
     };
     // Before a record of group number n is drawn. A new group starts with

@@ -1,0 +1,145 @@
+// The structure of a module in one view: records filtered by view and
+// pass, section symbols centred, groups named in order of first use, the
+// compartment modules in the plan only.
+#include "casing/DrawingRecords.h"
+#include "casing/ModuleRecords.h"
+#include "platform/ui/Notifier.h"
+#include "tests/production/dwg/DisegnoProva.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace dwgprova;
+
+infoOggettiCad Linea(double x1, double x2, double y, short vista, short pos, int gruppo = -1) {
+    return LineaCad(x1, y, x2, y, vista, pos, gruppo, QStringLiteral("SEZIONI"));
+}
+
+struct Struttura : ::testing::Test {
+    Disegno p{QStringLiteral("25.0"), {QStringLiteral("SEZIONI"), QStringLiteral("int")}};
+    ScopedRecordingNotifier notifier;
+    infoPannelliSezione& Modulo() {
+        if (p.offerta.Moduli.empty()) p.offerta.Moduli.emplace_back();
+        return p.offerta.Moduli.front();
+    }
+    std::vector<const CadGraphic*> Gruppi() {
+        std::vector<const CadGraphic*> v;
+        for (const auto& g : p.G().items())
+            if (g->Kind() == CadGraphicKind::Group) v.push_back(g.get());
+        return v;
+    }
+};
+
+TEST_F(Struttura, ModuleWithoutRecordsDrawsNothingAndViewKindsFilter) {
+    infoPannelliSezione& m = Modulo();
+    p.d.DrawOggettiModulo(m, 0, 0, 0, false, 1, 0);
+    EXPECT_EQ(p.G().Count(), 0);
+    m.OggettiCad.Add(Linea(0, 10, 5, 4, 0));
+    m.OggettiCad.Add(Linea(0, 20, 5, 1, 0));
+    struct Caso {
+        short vista;
+        double lunghezza;
+    } casi[] = {{1, 20}, {4, 10}, {3, -1}};
+    for (const Caso& c : casi) {
+        while (p.G().Count()) p.G().Remove(0);
+        p.d.DrawOggettiModulo(m, 0, 0, 0, false, c.vista, 0);
+        if (c.lunghezza < 0) {
+            EXPECT_EQ(p.G().Count(), 0) << c.vista;
+            continue;
+        }
+        ASSERT_EQ(p.G().Count(), 1) << c.vista;
+        EXPECT_DOUBLE_EQ((*p.G().Extents()).width(), c.lunghezza) << c.vista;
+    }
+}
+
+TEST_F(Struttura, SectionBoundRecordsComeFirstAndMarkedOnlyKeepsMarkedOnes) {
+    p.Sezione(1000);
+    infoPannelliSezione& m = Modulo();
+    m.OggettiCad.Add(Linea(0, 1, 0, 1, 0));
+    m.OggettiCad.Add(Linea(0, 2, 0, 1, 1));
+    infoOggettiCad marcata = Linea(0, 3, 0, 1, 0);
+    marcata.vistaRistretta = true;
+    m.OggettiCad.Add(marcata);
+    p.d.DrawOggettiModulo(m, 0, 0, 0, false, 1, 0);
+    std::vector<double> ordine;
+    for (const auto& g : p.G().items()) ordine.push_back((*g->Extents()).width());
+    EXPECT_EQ(ordine, (std::vector<double>{2, 1, 3}));
+    while (p.G().Count()) p.G().Remove(0);
+    p.d.DrawOggettiModulo(m, 0, 0, 0, true, 1, 0);
+    ASSERT_EQ(p.G().Count(), 1);
+    EXPECT_DOUBLE_EQ((*p.G().Extents()).width(), 3);
+}
+
+TEST_F(Struttura, GroupsAreNumberedInOrderOfFirstUseAndFailedOnesMakeNone) {
+    infoPannelliSezione& m = Modulo();
+    m.OggettiCad.Add(Linea(0, 1, 0, 1, 0, 5));
+    m.OggettiCad.Add(Linea(0, 2, 0, 1, 0, 5));
+    m.OggettiCad.Add(Linea(0, 3, 0, 1, 0, 0));
+    infoOggettiCad nulla = Linea(0, 4, 0, 1, 0, 7);
+    nulla.tipo = 99; // a kind that draws nothing
+    m.OggettiCad.Add(nulla);
+    m.OggettiCad.Add(Linea(0, 6, 0, 1, 0, -1));
+    p.d.DrawOggettiModulo(m, 0, 0, 0, false, 1, 0);
+    const auto gruppi = Gruppi();
+    ASSERT_EQ(gruppi.size(), 2u);
+    EXPECT_EQ(gruppi[0]->text, QLatin1String("Gruppo1"));
+    EXPECT_EQ(gruppi[0]->Graphics().Count(), 2);
+    EXPECT_EQ(gruppi[1]->text, QLatin1String("Gruppo2"));
+    // The new group holds its own graphic only.
+    ASSERT_EQ(gruppi[1]->Graphics().Count(), 1);
+    EXPECT_DOUBLE_EQ((*gruppi[1]->Graphics().Extents()).width(), 3);
+    EXPECT_EQ(p.d.m_pDoc->Selection().Count(), 0);
+}
+
+TEST_F(Struttura, SectionSymbolsAreCentredOnTheSectionLength) {
+    p.Sezione(1000);
+    infoPannelliSezione& m = Modulo();
+    m.Sezioni.push_back(p.offerta.GetSezione(0));
+    m.XDisegno = 0;
+    // Drawn from 100 to 300: the centre is 200, the section's 40 + 500.
+    m.OggettiCad.Add(Linea(100, 300, 50, 1, 1));
+    p.d.DrawOggettiModulo(m, 0, 0, 0, false, 1, 0);
+    ASSERT_EQ(p.G().Count(), 1);
+    const QRectF e = *p.G().Extents();
+    EXPECT_DOUBLE_EQ(e.center().x(), 540);
+    EXPECT_DOUBLE_EQ(e.width(), 200);
+}
+
+TEST_F(Struttura, CompartmentModulesDrawOnlyInThePlan) {
+    p.offerta.VanoTecnico = 1;
+    p.offerta.NumModuliVanoTecnico = 1;
+    p.offerta.InizioVanoTecnico = 2500;
+    p.offerta.latoattacchi = 2;
+    p.offerta.ESECVANOTECNICO = 0;
+    p.offerta.Moduli.resize(2);
+    infoPannelliSezione& vano = p.offerta.Moduli[1];
+    vano.OggettiCad.Add(Linea(0, 100, 0, 1, 0));
+    for (short v = 0; v <= 5; ++v) {
+        while (p.G().Count()) p.G().Remove(0);
+        p.d.DrawOggettiModulo(vano, 0, 0, 0, false, v, 0);
+        if (v != 4) {
+            EXPECT_EQ(p.G().Count(), 0) << v;
+            continue;
+        }
+        ASSERT_EQ(p.G().Count(), 1);
+        const QRectF e = *p.G().Extents();
+        EXPECT_DOUBLE_EQ(e.left(), 2500);
+        EXPECT_DOUBLE_EQ(e.top(), p.offerta.GetBaseConPareti(99));
+    }
+}
+
+TEST_F(Struttura, ABlockWithoutItsLayerIsToldAndDrawingGoesOn) {
+    infoPannelliSezione& m = Modulo();
+    infoDwg b;
+    b.blocco = QStringLiteral("SIMBOLO");
+    b.vista = 1;
+    m.Disegni.push_back(b);
+    m.OggettiCad.Add(Linea(0, 1, 0, 1, 0));
+    p.d.DrawOggettiModulo(m, 0, 0, 0, false, 1, 0);
+    EXPECT_EQ(notifier->texts(),
+              QStringList{QStringLiteral("Adding block SIMBOLO: Layer Struttura does not exist in ESECUTIVO.DWG ?")});
+    EXPECT_EQ(p.G().Count(), 1);
+}
+
+} // namespace
