@@ -320,3 +320,74 @@ TEST(DwgQuoteModulo, AModuleWithoutSectionsEndsAfterItsChain) {
         << "the chain before the error stays";
     EXPECT_TRUE(rec->texts().isEmpty());
 }
+
+TEST(DwgQuoteModulo, RaisedModulesStandAboveTheUnit) {
+    struct Caso {
+        const char* nome;
+        int vista;
+        bool girata, impilataA;
+        double sporgenzaLato, flangia2;
+        bool disegnata;
+        double X; // the chain row; the length row X + D
+        int lato;
+        double lineaBase; // 0: left as it was
+    };
+    const Caso casi[] = {
+        {"upper deck, front view: 2 P + h + D", 1, false, false, 0, 0, true, 1700, 4, 0},
+        {"upper deck, plan: P + h + D + 100", 4, false, false, 0, 0, true, 1760, 4, 0},
+        {"upper deck, plan with side projection and flange", 4, false, false, 50, 30, true, 1840, 4, 0},
+        {"upper deck, end view: not drawn", 0, false, false, 0, 0, false, 0, 0, 0},
+        {"upper deck, end view of a turned unit: below", 0, true, false, 0, 0, true, -220, 3, 0},
+        {"stacked return module: the base line follows", 1, false, true, 0, 0, true, 1700, 4, 1600},
+    };
+    for (const Caso& c : casi) {
+        Unita f;
+        f.offerta.VisteScambiate = c.girata;
+        f.Modulo().SporgenzaLaterale = c.sporgenzaLato;
+        f.offerta.GetSezione(0)->FlangiaLato2 = c.flangia2;
+        if (c.impilataA) {
+            f.offerta.Verticale = true;
+            f.Modulo().LatoRipresa = 1;
+        } else {
+            f.Modulo().OnTopModulo = 1;
+        }
+        f.Quota(c.vista);
+        const auto q = quote(f, QStringLiteral("quote"), false);
+        EXPECT_DOUBLE_EQ(f.d.m_dLineaBaseQuote, c.lineaBase) << c.nome;
+        if (!c.disegnata) {
+            EXPECT_TRUE(q.empty()) << c.nome;
+            continue;
+        }
+        ASSERT_EQ(q.size(), 4u) << c.nome;
+        EXPECT_EQ(std::vector<Misura>(q.begin(), q.begin() + 3), catena(c.X, c.lato)) << c.nome;
+        EXPECT_EQ(q[3], (Misura{0, c.X + 120, 1080, c.X + 120, c.lato})) << c.nome << ": the length row";
+    }
+}
+
+TEST(DwgQuoteModulo, StackedSectionElementsMeasuredFromTheFarEnd) {
+    Unita f;
+    f.d.m_bLavoro = true;
+    f.offerta.Verticale = true;
+    f.offerta.PosRipresa = 2; // the first section (position 1) lies before it
+    f.offerta.GetSezione(0)->PosizioniElementi = {100, 300};
+    f.Quota(1);
+    const auto q = quote(f, QStringLiteral("quote"), false);
+    ASSERT_EQ(q.size(), 6u);
+    // At the length row - 4 D, from the far end 0 + 1000 + 2 L back.
+    const double y = -660 - 480;
+    EXPECT_EQ(q[4], (Misura{1080, y, 980, y, 4}));
+    EXPECT_EQ(q[5], (Misura{980, y, 780, y, 4}));
+}
+
+TEST(DwgQuoteModulo, ModuleLengthOfAUnitContinuedSideBySide) {
+    Unita f;
+    f.offerta.PosSovrapposta = 1; // side by side: the stacking switch clear
+    f.Modulo().XDisegno = 2000;
+    f.Quota(1);
+    EXPECT_EQ(quote(f, QStringLiteral("quote"), false, QStringLiteral("L ")).size(), 0u);
+    const auto v = quote(f, QStringLiteral("quote"), true, QStringLiteral("L "));
+    // At x = 2 D + the module height, from the drawing abscissa over 2 P + the internal length.
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0], (Misura{1740, 2000, 1740, 3080, 2}));
+    EXPECT_EQ(Testo(*quotaLunghezza(f), "$DIMSUFFIX"), QStringLiteral(" \n(kg 350)"));
+}
