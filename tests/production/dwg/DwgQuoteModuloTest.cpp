@@ -60,6 +60,13 @@ std::vector<Misura> quote(Disegno& f, const QString& layer, bool vert, const QSt
     return out;
 }
 
+// A heat exchanger that stands on its own base frame.
+class Recuperatore : public zantest::Fissa {
+public:
+    Recuperatore() : Fissa(SezRecuperatoreStatico, 500) {}
+    short GetTipoBasamento() override { return 1; }
+};
+
 const CadGraphic* quotaLunghezza(Disegno& f) {
     for (int i = 0; i < f.G().Count(); ++i)
         if (Testo(**f.G().Item(i), "$DIMPREFIX") == QLatin1String("L ")) return *f.G().Item(i);
@@ -390,4 +397,34 @@ TEST(DwgQuoteModulo, ModuleLengthOfAUnitContinuedSideBySide) {
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(v[0], (Misura{1740, 2000, 1740, 3080, 2}));
     EXPECT_EQ(Testo(*quotaLunghezza(f), "$DIMSUFFIX"), QStringLiteral(" \n(kg 350)"));
+}
+
+TEST(DwgQuoteModulo, HeatRecoveryModuleLengthAboveWhenItsRowDiffers) {
+    struct Caso {
+        const char* nome;
+        bool rialzataSplit; // upper deck, stacked, second slot with the split: its length row is the chain's
+        size_t attese;      // "L " dimensions
+    };
+    const Caso casi[] = {
+        {"lower module: the length row below, a second one above", false, 2},
+        {"its length row already there", true, 1},
+    };
+    for (const Caso& c : casi) {
+        Unita f;
+        auto r = std::make_unique<Recuperatore>();
+        CBaseSect* rec = r.get();
+        f.offerta.InsertSezione(0, std::move(r));
+        f.Numera();
+        f.Modulo().Sezioni = {rec};
+        if (c.rialzataSplit) {
+            f.offerta.Verticale = true;
+            f.Modulo().OnTopModulo = 1;
+            f.Modulo().TipoModulo = 1;
+            f.Modulo().ConSezioneRipresa = 1;
+        }
+        f.Quota(1);
+        const auto l = quote(f, QStringLiteral("quote"), false, QStringLiteral("L "));
+        ASSERT_EQ(l.size(), c.attese) << c.nome;
+        EXPECT_EQ(l.back(), (Misura{0, 1700, 1080, 1700, 4})) << c.nome;
+    }
 }
