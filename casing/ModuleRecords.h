@@ -253,6 +253,12 @@ struct infoPannelliSezione {
     // The panels of walls 1 to 6.
     int NumeroPannelli() const;
     bool Contiene(const CBaseSect* s) const;
+
+    // The module's projection beside the casing (mm, 0 or less none) and
+    // its leading count (above 1: the module's dimensions take its second
+    // section for the start allowance).
+    double SporgenzaLaterale = 0;
+    int ConteggioIniziale = 0;
 };
 
 // The drain pans of one section: its index in the unit and the lengths of

@@ -61,6 +61,10 @@ struct OffertaModuli {
     std::vector<double> ExtraVaniBatterie, ValoriVaniBatterie;
     // The positions of the extra feet (4.. of each module) under the base frame.
     std::vector<infoPiedino> Piedini;
+    // The two compartment switches: a compartment module starts at its own
+    // drawing abscissa; the second also puts the compartment on the other
+    // side of the unit.
+    unsigned char VanoAscissaPropria = 0, VanoAscissaPropria2 = 0;
 
     void SetLimitiModuli(int transportKind);
     const QString& GetErroreModuli() const { return ErroreModuli; }

@@ -830,6 +830,16 @@ public:
     // The fan's two layout codes (3: a module junction of a fan group goes
     // before the fan, not after it).
     std::array<int, 2> CodiciLayout{0, 0};
+    // What the production drawing's dimensions read of a section kind (0
+    // or less: none; a kind that says nothing keeps them so): the outlet
+    // flange length, the flange lengths on the first and second side, the
+    // projection above the casing with its switch that makes it count as 0,
+    // and the positions of its elements along its length, mm.
+    double FlangiaUscita = 0, FlangiaLato1 = 0, FlangiaLato2 = 0;
+    double SporgenzaSopra = 0;
+    unsigned char IgnoraSporgenzaSopra = 0;
+    std::vector<double> PosizioniElementi;
+    double GetSporgenzaSopra() const { return IgnoraSporgenzaSopra ? 0 : SporgenzaSopra; }
 
 protected:
     // The value of a formula variable of another section (SEZSUCCACC names).
