@@ -229,6 +229,12 @@ struct infoPannelliSezione {
     double XDisegno = 0, CorrezioneXDisegno = 0;
     short CorrezioneXDisegno2 = 0;
     double AltezzaSelezioneExtra = 0;
+    // What the unit dimensioning of the production drawing reads: the
+    // module's side projection across the unit (mm, 0 or less none) and its
+    // third split marker (with marker B clear, the module counts to the
+    // upper part of a unit with upper-level sections).
+    double SporgenzaLato = 0;
+    unsigned char LatoRipresaC = 0;
     // The weight of the sections as the split gave it, taken from PesoModulo
     // at the first call after the split: the casing steps add their weights
     // to it afresh on every run.

@@ -830,6 +830,11 @@ public:
     // The fan's two layout codes (3: a module junction of a fan group goes
     // before the fan, not after it).
     std::array<int, 2> CodiciLayout{0, 0};
+    // What the unit dimensioning of the production drawing reads: the
+    // outlet and inlet flange lengths and the upward projection (mm, 0 or
+    // less none), and the flag that makes the projection count as 0.
+    double FlangiaUscita = 0, FlangiaIngresso = 0, SporgenzaSopra = 0;
+    unsigned char IgnoraSporgenzaSopra = 0;
 
 protected:
     // The value of a formula variable of another section (SEZSUCCACC names).
