@@ -352,3 +352,16 @@ TEST(DwgQuoteVista, UpperLengthRowsOfAStackedUnit) {
         EXPECT_EQ(sopra, Ordinate(c.atteso(g, D))) << c.nome;
     }
 }
+
+TEST(DwgQuoteVista, ThePlanOfATurnedUnitShowsBothLinesWidths) {
+    Unita u(false, {{1200, false}, {1600, false}});
+    u.o.VisteScambiate = 1;
+    u.o.Baserip = 900;
+    u.f.d.QuotaVista(0, 300, 4);
+    const double D = u.D, P = u.P, xr = u.Lu;
+    const double Ws = u.o.GetBaseConPareti(99), Wr = u.o.GetBaseConPareti(-1);
+    const std::vector<Quota> atteso = {V(300, 300 + Ws + Wr, xr + 3 * D, 2), V(300, 300 + Ws, xr + 2 * D, 2),
+                                       V(300 + P, 300 + Ws - P, xr + D, 2),
+                                       V(300 + Ws, 300 + Ws + Wr, xr + 2 * D, 2)};
+    EXPECT_EQ(Quote(u.f), Ordinate(atteso));
+}
