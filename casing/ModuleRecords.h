@@ -229,6 +229,9 @@ struct infoPannelliSezione {
     double XDisegno = 0, CorrezioneXDisegno = 0;
     short CorrezioneXDisegno2 = 0;
     double AltezzaSelezioneExtra = 0;
+    // The module's third split marker (with marker B clear, the module
+    // counts to the upper part of a unit with upper-level sections).
+    unsigned char LatoRipresaC = 0;
     // The weight of the sections as the split gave it, taken from PesoModulo
     // at the first call after the split: the casing steps add their weights
     // to it afresh on every run.

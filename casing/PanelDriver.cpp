@@ -35,6 +35,8 @@ void COffer::ResetCoperturaModulo(int modulo) {
 bool COffer::CalcolaPannelli(bool resplit, int) {
     ErrorePannelli.clear();
     if (IDMacchina < 0 || GetNumSezioni() == 0) return true;
+    // A locked unit keeps the panels it has.
+    if (BloccoPannelli) return true;
     auto fallisce = [this](const QString& perche) {
         ErrorePannelli = perche;
         qCWarning(lcPannelli).noquote() << "Panel calculation stopped:" << perche;

@@ -86,9 +86,6 @@ struct OffertaDisegnoModuli {
     bool DisegnoImmagine = false;
     // The pitch of the dimension rows of the production drawing, mm.
     double PassoQuote = 120;
-    // Set: a technical-compartment module is drawn in the plan from its own
-    // drawing abscissa; the second also puts it against the unit's side.
-    unsigned char VanoTecnicoXModulo = 0, VanoTecnicoXModulo2 = 0;
     // Set while one sheet-metal part is drawn: the base-frame outline is left out.
     bool ContornoSingolaParte = false;
     // 1: the base-frame outline is one plain piece in the end and side views.
@@ -118,6 +115,22 @@ struct OffertaDisegnoModuli {
 
 private:
     double m_altezzaDisegnoProduzione = 0, m_offsetRigaProduzione = 0;
+
+public:
+    // The unit dimensioning of the production drawing: the offset of the
+    // height rows beside the views (0 after a unit reset), the extra width
+    // of the plan view beside a technical compartment on side 0 (700 after
+    // a reset), mm; set, the upper length row of a unit with upper-level
+    // sections starts at 0 (cleared on reset).
+    double OffsetRigaAltezze = 0;
+    double LarghezzaExtraPianta = 700;
+    unsigned char RigaSopraDaZero = 0;
+    // Set: the panel calculation does nothing and the production drawing
+    // leaves the unit without its overall dimensions.
+    short BloccoPannelli = 0;
+    // The unit's largest stored dimension, mm (0 none); GetMassimaQuota
+    // adds the two profiles.
+    double QuotaMassima = 0;
 };
 
 } // namespace zan

@@ -71,6 +71,9 @@ int COffer::InitMacchina(bool resetHeader) {
     ESECVANOTECNICO = 2;
     OffsetVanoTecnico = 1400;
     MargineSerrande = 80;
+    OffsetRigaAltezze = 0;
+    LarghezzaExtraPianta = 700;
+    RigaSopraDaZero = 0;
     latoispezione = latoattacchi = 2;
     matBacinella = 2;
     Basamento = 0;

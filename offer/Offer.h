@@ -187,6 +187,8 @@ public:
     int GetAltezzaBasamento(int = 0) const;
     // The unit's overall width, mm (a return line beside the supply line counts twice).
     int GetLarghezzaUta() const;
+    // The largest stored dimension with the two profiles, mm.
+    double GetMassimaQuota() const { return QuotaMassima + 2.0 * GetProfiloSerie(-1); }
     int CalcLunghezzaLinea(bool returnLine);
     int CalcLunghezzaMacchina();
     int CalcAltezzaMacchina();

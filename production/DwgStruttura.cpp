@@ -41,13 +41,13 @@ void CDisegnoProduzione::DrawOggettiModulo(infoPannelliSezione& modulo, double y
         it - o->Moduli.begin() >= std::ptrdiff_t(o->Moduli.size()) - nVano) {
         if (vista != 4) return;
         double h = o->InizioVanoTecnico >= 0 ? o->InizioVanoTecnico : o->GetLunghezzaFinoVanoTecnico();
-        if (o->VanoTecnicoXModulo || o->VanoTecnicoXModulo2 || o->CheckEsecuzioneVanoTecnico())
+        if (o->VanoAscissaPropria || o->VanoAscissaPropria2 || o->CheckEsecuzioneVanoTecnico())
             h = modulo.XDisegno;
         double v;
         if (o->GetLatoAttacchi() == 1)
-            v = o->VanoTecnicoXModulo2 ? 0 : -(2 * p + modulo.BaseModulo);
+            v = o->VanoAscissaPropria2 ? 0 : -(2 * p + modulo.BaseModulo);
         else
-            v = o->VanoTecnicoXModulo2 ? 2 * p + modulo.BaseModulo : o->GetBaseConPareti(99);
+            v = o->VanoAscissaPropria2 ? 2 * p + modulo.BaseModulo : o->GetBaseConPareti(99);
         for (const infoOggettiCad& r : modulo.OggettiCad) DrawCadObject(r, h, v);
         return;
     }

@@ -831,11 +831,11 @@ public:
     // before the fan, not after it).
     std::array<int, 2> CodiciLayout{0, 0};
     // What the production drawing's dimensions read of a section kind (0
-    // or less: none; a kind that says nothing keeps them so): the outlet
-    // flange length, the flange lengths on the first and second side, the
-    // projection above the casing with its switch that makes it count as 0,
-    // and the positions of its elements along its length, mm.
-    double FlangiaUscita = 0, FlangiaLato1 = 0, FlangiaLato2 = 0;
+    // or less: none; a kind that says nothing keeps them so): the outlet and
+    // inlet flange lengths, the flange lengths on the first and second side,
+    // the projection above the casing with its switch that makes it count as
+    // 0, and the positions of its elements along its length, mm.
+    double FlangiaUscita = 0, FlangiaIngresso = 0, FlangiaLato1 = 0, FlangiaLato2 = 0;
     double SporgenzaSopra = 0;
     unsigned char IgnoraSporgenzaSopra = 0;
     std::vector<double> PosizioniElementi;

@@ -124,16 +124,18 @@ void Unita(COffer& o, int n) {
 
 } // namespace
 
-// Without a unit or without sections nothing is touched.
+// Without a unit, without sections or with the panels locked nothing is touched.
 TEST(PanelDriver, NoUnitOrNoSectionsLeavesEverything) {
-    for (const bool senzaSezioni : {false, true}) {
+    enum Caso { senzaUnita, senzaSezioni, bloccata };
+    for (const Caso caso : {senzaUnita, senzaSezioni, bloccata}) {
         COffer o;
         o.TestMode = true;
-        if (senzaSezioni) {
+        if (caso == senzaSezioni) {
             o.IDMacchina = 5;
         } else {
             Unita(o, 2);
-            o.IDMacchina = -1;
+            if (caso == senzaUnita) o.IDMacchina = -1;
+            o.BloccoPannelli = caso == bloccata;
         }
         o.Moduli.assign(2, Modulo());
         o.Moduli[0].Pareti[1].Omega.FindOrAdd(Verticale(1000, 0, 1920));
@@ -141,7 +143,7 @@ TEST(PanelDriver, NoUnitOrNoSectionsLeavesEverything) {
         o.Pannelli.resize(3);
         const std::string prima = Dump(o);
         EXPECT_TRUE(o.CalcolaPannelli(true));
-        EXPECT_EQ(Dump(o), prima) << senzaSezioni;
+        EXPECT_EQ(Dump(o), prima) << caso;
     }
 }
 
