@@ -2,6 +2,7 @@
 // joint lines of the boundary pass, the panel dimension chains with their
 // marks, links and closing dimensions.
 #include "casing/ModuleRecords.h"
+#include "platform/cad/CadDxfRead.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 #include "tests/production/dwg/DisegnoProva.h"
@@ -271,4 +272,23 @@ TEST(DwgPannelli, PlanClosingDimensionOfTheLongFaces) {
         t.f.d.DrawPannelliParete(c.faccia, 0, 100, t.M, 0, 0, 4, 0, 0);
         EXPECT_EQ(t.Quote(), (std::vector<Quota>{c.quota})) << c.faccia << c.impostazione;
     }
+}
+
+// Every omega a unit can ask for (profile series 1 to 7, both thickness
+// codes, both product lines) has its row in the shipped block table and its
+// block in the shipped library.
+TEST(DwgPannelli, EveryOmegaNameIsShipped) {
+    const QString tabella = QString::fromUtf8(zantest::readAll(zantest::source(QStringLiteral(
+        "data/db/macchine-dwg54.seed.sql"))));
+    CadDoc lib;
+    ASSERT_TRUE(ReadDxfDrawing(lib, zantest::source(QStringLiteral("data/templates/dwg/BlocchiEsecutivo.dxf"))));
+    for (int linea : {1, 2})
+        for (int serie = 1; serie <= 7; ++serie)
+            for (int spessore : {1, 2}) {
+                const int profilo = serie <= 3 ? 40 : linea == 2 ? 50 : 60;
+                const QString nome = CDisegnoProduzione::ComponiNomeBloccoOmega(profilo, spessore, serie, linea);
+                EXPECT_TRUE(tabella.contains(QStringLiteral("'%1', 'BlocchiEsecutivo.dwg', 'OMEGA'").arg(nome)))
+                    << nome.toStdString();
+                EXPECT_TRUE(lib.Blocks().Item(nome)) << nome.toStdString();
+            }
 }
