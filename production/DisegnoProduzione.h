@@ -486,6 +486,9 @@ private:
     // ---- private of DwgQuoteVista.cpp ----
 
     // ---- private of DwgPannelli.cpp ----
+    // The body of DrawPannelliParete; a server failure leaves it by CadErrore.
+    void DisegnaPannelliParete(int w, unsigned char passata, double x0, infoPannelliSezione& modulo,
+                               double angolo, double y, int vista, double x2, double y2);
 };
 
 // The lock the adding of a block definition holds.

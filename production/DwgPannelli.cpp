@@ -3,6 +3,7 @@
 #include "casing/ModuleRecords.h"
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
+#include "platform/ui/Notifier.h"
 #include "production/DisegnoProduzione.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
@@ -28,12 +29,16 @@ struct Elemento {
 };
 
 Elemento Leggi(const infoOmega& o) {
-    return {o.POSXOMEGA, o.POSYOMEGA, o.LUNGHEZZA,    o.offset,      o.bordo,       o.pannelloPrima,
-            o.pannelloDopo, o.SOLODIVISIONE, o.ESCLUDI, int(o.VISIBLE), o.TIPOPROFILO, o.Marcato != 0};
+    return {o.POSXOMEGA,    o.POSYOMEGA,     o.LUNGHEZZA, o.offset,       o.bordo,       o.pannelloPrima,
+            o.pannelloDopo, o.SOLODIVISIONE, o.ESCLUDI,   int(o.VISIBLE), o.TIPOPROFILO, o.Marcato != 0};
 }
 
-bool Alzato(int k) { return k == 1 || k == 3; }
-bool Pianta(int k) { return k == 4 || k == 5; }
+bool Alzato(int k) {
+    return k == 1 || k == 3;
+}
+bool Pianta(int k) {
+    return k == 4 || k == 5;
+}
 
 } // namespace
 
@@ -58,6 +63,18 @@ QString CDisegnoProduzione::NomeBloccoOmega(double profilo) const {
 
 void CDisegnoProduzione::DrawPannelliParete(int w, unsigned char passata, double x0, infoPannelliSezione& M,
                                             double angolo, double Y, int k, double X2, double Y2) {
+    // A failing server call (a layer the drawing lacks, ...) ends this face
+    // only; the user is told and the view goes on with the next one.
+    try {
+        DisegnaPannelliParete(w, passata, x0, M, angolo, Y, k, X2, Y2);
+    } catch (const CadErrore& e) {
+        MessageBox(e.Testo(), e.chiamata);
+    }
+}
+
+void CDisegnoProduzione::DisegnaPannelliParete(int w, unsigned char passata, double x0,
+                                               infoPannelliSezione& M, double angolo, double Y, int k,
+                                               double X2, double Y2) {
     COffer* o = Offerta();
     if (!o) return;
     const infoPareteSezione* parete = M.GetParete(w);
@@ -78,9 +95,9 @@ void CDisegnoProduzione::DrawPannelliParete(int w, unsigned char passata, double
     const bool affiancata = o->IsAffiancataDaPos();
     const bool video = m_bDisegnoVideo;
     auto pannelliPar = [this] {
-        return m_ctx.profile ? m_ctx.profile->GetProfileInt(QStringLiteral("Options"),
-                                                            QStringLiteral("PANNELLIPAR"), 0)
-                             : 0;
+        return m_ctx.profile
+                   ? m_ctx.profile->GetProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), 0)
+                   : 0;
     };
 
     const bool specchiato = o->CheckModuloMiscelaVerticale(M, w <= 3 ? 4 : 1);
@@ -121,8 +138,10 @@ void CDisegnoProduzione::DrawPannelliParete(int w, unsigned char passata, double
     const QString blocco = NomeBloccoOmega(M.OffsetTelaio);
     CadLayer* layerGiunti = nullptr;
     if (m_pLayers) {
-        if (auto l = m_pLayers->Item(QStringLiteral("OMEGA"))) layerGiunti = *l;
-        else if (auto l2 = m_pLayers->Item(QStringLiteral("profili"))) layerGiunti = *l2;
+        if (auto l = m_pLayers->Item(QStringLiteral("OMEGA")))
+            layerGiunti = *l;
+        else if (auto l2 = m_pLayers->Item(QStringLiteral("profili")))
+            layerGiunti = *l2;
     }
     const QString layerQuote = QStringLiteral("QUOTEPANNELLI");
 
@@ -190,19 +209,26 @@ void CDisegnoProduzione::DrawPannelliParete(int w, unsigned char passata, double
                     x = k == 0 ? X2 - c : W + x0 + p + X2;
                     y = e.linea ? e.b + p + om / 2 : e.b + 2 * p;
                 } else {
-                    if (k == 2) x = x0 + e.b + P - 20 - c;
-                    else x = W - e.b + P - 20 - om + X2 - (girata ? 0 : c);
+                    if (k == 2)
+                        x = x0 + e.b + P - 20 - c;
+                    else
+                        x = W - e.b + P - 20 - om + X2 - (girata ? 0 : c);
                     if (e.linea) x += 20;
                     y = w == 5 ? 0 : H;
                 }
             }
             if (!e.linea) {
                 bool inserisci = true;
-                if ((w == 4 || w == 5) && k == 0) inserisci = e.a == 0;
-                else if (w == 1 && k == 2) inserisci = e.a + e.s == L;
-                else if (w == 2 && k == 1) inserisci = e.a == 0;
-                else if (w == 2 && k == 3) inserisci = e.a + e.s == W;
-                else if (w == 0 && k == 3) inserisci = e.a == 0;
+                if ((w == 4 || w == 5) && k == 0)
+                    inserisci = e.a == 0;
+                else if (w == 1 && k == 2)
+                    inserisci = e.a + e.s == L;
+                else if (w == 2 && k == 1)
+                    inserisci = e.a == 0;
+                else if (w == 2 && k == 3)
+                    inserisci = e.a + e.s == W;
+                else if (w == 0 && k == 3)
+                    inserisci = e.a == 0;
                 if (inserisci) omega(x, y + Yp);
             } else if (pannelliPar() == 0) {
                 if ((k == 0 || k == 2) && w > 3) {
@@ -215,8 +241,10 @@ void CDisegnoProduzione::DrawPannelliParete(int w, unsigned char passata, double
                     if (w == 2 && k != 0 && k != 2) x -= P;
                     bool traccia = true;
                     if (k == 1 && girata && w == 0) {
-                        if (Yp == 0) traccia = e.a + e.s >= o->GetLarghezzaUta() - 2 * P;
-                        else if (Yp > 0) traccia = e.a <= 0;
+                        if (Yp == 0)
+                            traccia = e.a + e.s >= o->GetLarghezzaUta() - 2 * P;
+                        else if (Yp > 0)
+                            traccia = e.a <= 0;
                     }
                     if (traccia) giunto(x, y + Yp - om / 2, x + P, y + Yp - om / 2);
                 }
@@ -300,8 +328,10 @@ void CDisegnoProduzione::DrawPannelliParete(int w, unsigned char passata, double
                     quota(x + 20, h, 4);
                 } else {
                     if (Alzato(k) && video) {
-                        if (o->PosRipresa != -1) h -= 200;
-                        else if (!m_bQuoteNascoste) h += 200;
+                        if (o->PosRipresa != -1)
+                            h -= 200;
+                        else if (!m_bQuoteNascoste)
+                            h += 200;
                     }
                     quota(x + 20, h, w == 4 || w == 6 ? 4 : 3);
                 }
@@ -318,7 +348,8 @@ void CDisegnoProduzione::DrawPannelliParete(int w, unsigned char passata, double
         const bool testata = (w == 0 || w == 2) && Pianta(k);
         if (testata) {
             double v = e.a + P + om / 2;
-            if (w == 0 && girata) v = W + 2 * P - v;
+            if (w == 0 && girata)
+                v = W + 2 * P - v;
             else if (w == 0) {
                 const double Wb = W > 0 ? W + P : o->GetBaseConPareti(99) - P;
                 v = Wb - e.a - om / 2;
@@ -337,18 +368,21 @@ void CDisegnoProduzione::DrawPannelliParete(int w, unsigned char passata, double
             if (sopraUnita || latoB || o->ModoContorno == 1) cD = o->GetAltezzaEsterna(99);
             F = cD > e.b;
         }
-        const bool visibile = D1 && D2 &&
-                              (((k == 4 || (Alzato(k) && girata)) && e.b + e.s >= cD && F) || (k == 5 && e.b == 0));
+        const bool visibile =
+            D1 && D2 && (((k == 4 || (Alzato(k) && girata)) && e.b + e.s >= cD && F) || (k == 5 && e.b == 0));
         if (!visibile) continue;
 
         if (e.linea) {
             if (Alzato(k) || ((w == 1 || w == 3) && Pianta(k))) {
                 double z;
-                if (w == 1) z = y;
-                else if (vano) z = y - P;
+                if (w == 1)
+                    z = y;
+                else if (vano)
+                    z = y - P;
                 else if (girata)
                     z = (k > 3 ? o->GetBaseConPareti(99) : o->GetAltezzaConPareti(99)) - P + Yp;
-                else z = o->GetBaseConPareti(99) - P + Yp;
+                else
+                    z = o->GetBaseConPareti(99) - P + Yp;
                 giunto(x + 20, z, x + 20, z + P);
             } else if (testata && pannelliPar() == 0) {
                 const double z = w == 0 ? y - om - P + om / 2 : y - om - P - om / 2;
@@ -389,9 +423,12 @@ void CDisegnoProduzione::DrawPannelliParete(int w, unsigned char passata, double
 
     if (w >= 4 && (Alzato(k) || (girata && Pianta(k)))) {
         double g = Yp;
-        if (w == 4) g = H + Yp;
-        else if (w == 5) g = u && u->tipo >= 1 && !u->bordo && !girata ? u->b + Yp : Yp;
-        else g = (u ? u->b : 0) + Yp;
+        if (w == 4)
+            g = H + Yp;
+        else if (w == 5)
+            g = u && u->tipo >= 1 && !u->bordo && !girata ? u->b + Yp : Yp;
+        else
+            g = (u ? u->b : 0) + Yp;
         const bool lineaU = u && u->linea;
         if (w != 4 && lineaU && !u->bordo && u->tipo < 3) g += P;
         if (costruzione20 && w == 4) g += spessore / 2 - 5;
@@ -411,16 +448,18 @@ void CDisegnoProduzione::DrawPannelliParete(int w, unsigned char passata, double
                 }
             } else {
                 if (w == 5 && video) {
-                    if (o->PosRipresa != -1) h -= 200;
-                    else if (!m_bQuoteNascoste) h += 200;
+                    if (o->PosRipresa != -1)
+                        h -= 200;
+                    else if (!m_bQuoteNascoste)
+                        h += 200;
                 }
                 if (!vLegato && !affiancata) quota(xe, h, w == 4 || w == 6 ? 4 : 3);
             }
         }
     }
 
-    if ((w == 1 || w == 3) && (k == 4 || (k == 5 && !(girata && onTop)) || (Alzato(k) && onTop && girata)) && D1 &&
-        D2 && !vLegato) {
+    if ((w == 1 || w == 3) && (k == 4 || (k == 5 && !(girata && onTop)) || (Alzato(k) && onTop && girata)) &&
+        D1 && D2 && !vLegato) {
         const double xe = specchiato ? S0 : S0 + L;
         const double Bw = o->GetBaseConPareti(99);
         double h = Yp;

@@ -32,7 +32,8 @@ struct Linea {
     bool operator==(const Linea&) const = default;
 };
 std::ostream& operator<<(std::ostream& os, const Linea& l) {
-    return os << "{" << l.x1 << "," << l.y1 << "," << l.x2 << "," << l.y2 << "," << l.layer.toStdString() << "}";
+    return os << "{" << l.x1 << "," << l.y1 << "," << l.x2 << "," << l.y2 << "," << l.layer.toStdString()
+              << "}";
 }
 
 // Element of a wall's division list.
@@ -65,12 +66,15 @@ struct Pannelli {
         b->Graphics().AddLine(0, 0, 0, 0);
         f.d.Contesto().trovaBlocco = [](const QString& nome) -> std::optional<ContestoDisegno::RigaBlocco> {
             if (nome != QLatin1String("OM4025")) return std::nullopt;
-            return ContestoDisegno::RigaBlocco{QStringLiteral("BlocchiEsecutivo.dwg"), QStringLiteral("OMEGA")};
+            return ContestoDisegno::RigaBlocco{QStringLiteral("BlocchiEsecutivo.dwg"),
+                                               QStringLiteral("OMEGA")};
         };
         profilo = std::make_unique<Profile>(dir.filePath(QStringLiteral("zan.ini")));
         f.d.Contesto().profile = profilo.get();
     }
-    void PannelliPar(int v) { profilo->WriteProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), v); }
+    void PannelliPar(int v) {
+        profilo->WriteProfileInt(QStringLiteral("Options"), QStringLiteral("PANNELLIPAR"), v);
+    }
     void Aggiungi(int w, const El& e) {
         infoOmega o;
         o.POSXOMEGA = e.a;
@@ -122,8 +126,8 @@ TEST(DwgPannelli, OmegaBlockNames) {
         int profilo, spessore, serie, linea;
         const char* nome;
     } casi[] = {
-        {60, 1, 4, 1, "OM6025"},   {60, 2, 4, 1, "OM6045"},    {60, 0, 5, 1, "OM6045"},
-        {60, 1, 6, 1, "OM6025TT"}, {60, 2, 7, 1, "OM6045TT"},  {40, 2, 1, 1, "OM4025"},
+        {60, 1, 4, 1, "OM6025"},    {60, 2, 4, 1, "OM6045"},      {60, 0, 5, 1, "OM6045"},
+        {60, 1, 6, 1, "OM6025TT"},  {60, 2, 7, 1, "OM6045TT"},    {40, 2, 1, 1, "OM4025"},
         {50, 2, 4, 2, "OM5025QZA"}, {50, 1, 6, 2, "OM5025TTQZA"},
     };
     for (const Caso& c : casi)
@@ -278,17 +282,33 @@ TEST(DwgPannelli, PlanClosingDimensionOfTheLongFaces) {
 // codes, both product lines) has its row in the shipped block table and its
 // block in the shipped library.
 TEST(DwgPannelli, EveryOmegaNameIsShipped) {
-    const QString tabella = QString::fromUtf8(zantest::readAll(zantest::source(QStringLiteral(
-        "data/db/macchine-dwg54.seed.sql"))));
+    const QString tabella = QString::fromUtf8(
+        zantest::readAll(zantest::source(QStringLiteral("data/db/macchine-dwg54.seed.sql"))));
     CadDoc lib;
-    ASSERT_TRUE(ReadDxfDrawing(lib, zantest::source(QStringLiteral("data/templates/dwg/BlocchiEsecutivo.dxf"))));
+    ASSERT_TRUE(
+        ReadDxfDrawing(lib, zantest::source(QStringLiteral("data/templates/dwg/BlocchiEsecutivo.dxf"))));
     for (int linea : {1, 2})
         for (int serie = 1; serie <= 7; ++serie)
             for (int spessore : {1, 2}) {
                 const int profilo = serie <= 3 ? 40 : linea == 2 ? 50 : 60;
-                const QString nome = CDisegnoProduzione::ComponiNomeBloccoOmega(profilo, spessore, serie, linea);
-                EXPECT_TRUE(tabella.contains(QStringLiteral("'%1', 'BlocchiEsecutivo.dwg', 'OMEGA'").arg(nome)))
+                const QString nome =
+                    CDisegnoProduzione::ComponiNomeBloccoOmega(profilo, spessore, serie, linea);
+                EXPECT_TRUE(
+                    tabella.contains(QStringLiteral("'%1', 'BlocchiEsecutivo.dwg', 'OMEGA'").arg(nome)))
                     << nome.toStdString();
                 EXPECT_TRUE(lib.Blocks().Item(nome)) << nome.toStdString();
             }
+}
+
+// A drawing without the panel dimension layer: the omegas before the failing
+// dimension stay, the user is told, nothing is thrown.
+TEST(DwgPannelli, MissingDimensionLayerIsToldAndEndsTheFaceOnly) {
+    Pannelli t({QStringLiteral("OMEGA")});
+    t.Aggiungi(4, {.a = 300, .s = 500});
+    t.Aggiungi(4, {.a = 800, .s = 500});
+    EXPECT_NO_THROW(t.f.d.DrawPannelliParete(4, 0, 100, t.M, 0, 0, 4, 0, 0));
+    EXPECT_EQ(t.Omega(), (std::vector<QPointF>{QPointF(420, 1000)}));
+    EXPECT_TRUE(t.Quote().empty());
+    ASSERT_EQ(t.notifier->texts().size(), 1);
+    EXPECT_TRUE(t.notifier->texts()[0].contains(QLatin1String("Error:")));
 }
