@@ -113,6 +113,19 @@ struct OffertaDisegnoModuli {
     double& OffsetRigaProduzione() { return m_offsetRigaProduzione; }
     double OffsetRigaProduzione() const { return m_offsetRigaProduzione; }
 
+    // The wall-panel drawing's values: the allowance added above the
+    // sections' drawing marks (mm), the outline mode (1 the simple outline),
+    // set while one sheet-metal part is drawn alone, the module height up to
+    // which a split module of a stacked unit gets its upper panel dimensions
+    // (mm), the allowance setting (1 subtracts the mark allowance once more)
+    // and two further positions of the closing dimensions (negative: not set).
+    double TolleranzaQuoteDisegno = 0;
+    int ModoContorno = 0;
+    bool DisegnoParteSingola = false;
+    int LimiteAltezzaPannelli = 0;
+    int ImpostazioneTolleranza = 0;
+    int PosizioneQuoteExtra1 = -1, PosizioneQuoteExtra2 = -1;
+
 private:
     double m_altezzaDisegnoProduzione = 0, m_offsetRigaProduzione = 0;
 

@@ -408,9 +408,21 @@ public:
     void QuotaVista(double x, double y, short vista);
 
     // ---- wall panels, omegas and panel dimensions (DwgPannelli.cpp) ----
+    // One face of a module: passata 1 the omegas and joint lines at the
+    // panel boundaries, 0 those of the inner elements and the chain of panel
+    // dimensions along the face.
     void DrawPannelliParete(int w, unsigned char passata, double x0, infoPannelliSezione& modulo,
                             double angolo, double y, int vista, double x2, double y2);
+    // The omega block's name without a unit at hand: the profile size (-1:
+    // none, taken as 0), the unit's panel-thickness code and, in the last
+    // value, the unit's profile series; the product line is the program's.
     static QString GetNomeBloccoOmega(int faccia, int tipo, double profilo, int spessore, short);
+    // "OM<a><b>", b 25 (45 for a 60 profile unless the thickness code is 1),
+    // "TT" for series 6 and 7, then "QZA" in product line 2.
+    static QString ComponiNomeBloccoOmega(int profilo, int spessore, int serie, int linea);
+    // The omega block's name for the current unit: the profile size given,
+    // or the unit's when it is -1.
+    QString NomeBloccoOmega(double profilo) const;
 
 private:
     ContestoDisegno m_ctx;
@@ -481,6 +493,9 @@ private:
     // ---- private of DwgQuoteVista.cpp ----
 
     // ---- private of DwgPannelli.cpp ----
+    // The body of DrawPannelliParete; a server failure leaves it by CadErrore.
+    void DisegnaPannelliParete(int w, unsigned char passata, double x0, infoPannelliSezione& modulo,
+                               double angolo, double y, int vista, double x2, double y2);
 };
 
 // The lock the adding of a block definition holds.

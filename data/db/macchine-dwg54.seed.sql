@@ -23,4 +23,9 @@ INSERT INTO "FILEDWG" ("IDFILEDWG", "NOMEBLOCCO", "NOMEFILE", "DESCRIZIONE") VAL
 (15, 'OM5045', 'BlocchiEsecutivo.dwg', 'OMEGA'),
 (16, 'OM6025', 'BlocchiEsecutivo.dwg', 'OMEGA'),
 (17, 'OM6045', 'BlocchiEsecutivo.dwg', 'OMEGA'),
-(18, 'PR200', 'BlocchiStrutturaTavio.dwg', 'Struttura');
+(18, 'PR200', 'BlocchiStrutturaTavio.dwg', 'Struttura'),
+(19, 'OM6025TT', 'BlocchiEsecutivo.dwg', 'OMEGA'),
+(20, 'OM6045TT', 'BlocchiEsecutivo.dwg', 'OMEGA'),
+(21, 'OM4025QZA', 'BlocchiEsecutivo.dwg', 'OMEGA'),
+(22, 'OM5025QZA', 'BlocchiEsecutivo.dwg', 'OMEGA'),
+(23, 'OM5025TTQZA', 'BlocchiEsecutivo.dwg', 'OMEGA');

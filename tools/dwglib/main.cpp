@@ -129,6 +129,12 @@ void BlocchiEsecutivo(CadDoc& d) {
     for (const double t : {40.0, 50.0, 60.0})
         for (const double p : {25.0, 45.0})
             Omega(d, QStringLiteral("OM%1%2").arg(t).arg(p), t, p);
+    // The omegas of profile series 6 and 7, and those of product line 2.
+    Omega(d, QStringLiteral("OM6025TT"), 60, 25);
+    Omega(d, QStringLiteral("OM6045TT"), 60, 45);
+    Omega(d, QStringLiteral("OM4025QZA"), 40, 25);
+    Omega(d, QStringLiteral("OM5025QZA"), 50, 25);
+    Omega(d, QStringLiteral("OM5025TTQZA"), 50, 25);
     // The sections' blocks of the title block, named as their grid layouts.
     const std::pair<const char*, const char*> sezioni[] = {
         {"bRaffreddamento", "Batteria di raffreddamento"},
