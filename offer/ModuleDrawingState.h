@@ -86,10 +86,6 @@ struct OffertaDisegnoModuli {
     bool DisegnoImmagine = false;
     // The pitch of the dimension rows of the production drawing, mm.
     double PassoQuote = 120;
-    // Set while one sheet-metal part is drawn: the base-frame outline is left out.
-    bool ContornoSingolaParte = false;
-    // 1: the base-frame outline is one plain piece in the end and side views.
-    int ModoContornoBasamento = 0;
 
     // The blades of one damper as "Aletta" entries of the module's drawing
     // list: n = lunghezza / pitch of them across the damper depth at x,

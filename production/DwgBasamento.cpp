@@ -39,11 +39,11 @@ void CDisegnoProduzione::DrawProfiloBasamento(double x, double lunghezza, double
 void CDisegnoProduzione::DrawProfiliBasamento(int vista, double) {
     COffer* o = Offerta();
     if (!o || vista < 0 || vista > 5) return;
-    if (o->ContornoSingolaParte) return;
+    if (o->DisegnoParteSingola) return;
     const double p = o->GetProfiloSerie(-1);
     const double larghezza = o->GetBaseConPareti(99), altezza = o->GetAltezzaConPareti(99);
     const double lunghezza = o->GetLunghezzaUta();
-    if (o->ModoContornoBasamento == 1) {
+    if (o->ModoContorno == 1) {
         if (vista == 0 || vista == 2) DrawProfiloBasamento(0, larghezza, o->AltezzaMacchina, 0, 0);
         if (vista == 1 || vista == 3) DrawProfiloBasamento(0, lunghezza, o->AltezzaMacchina, 0, 0);
         return;
