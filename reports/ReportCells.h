@@ -61,6 +61,9 @@ public:
     // The temporary drawing of a unit row that a report cell names; empty:
     // the one below the documents folder.
     virtual QString FileTemporaneo(int idRiga) const { return {}; }
+    // The end of a printing that had the CAD drawing page: the drawer's
+    // temporary drawings are closed and removed.
+    virtual void EndPrintDrawings() {}
 };
 // Installs the drawer (null: none); the caller keeps it alive while it is installed.
 void SetCadPictureDrawer(ICadPictureDrawer* drawer);

@@ -356,6 +356,7 @@ void CPrnGridView::OnEndPrinting() {
     if (grid::GridParam* g = m_report.GetParam())
         if (auto* cad = dynamic_cast<CGXCadControl*>(g->control(kCellCad))) cad->SetCurrentPage(0);
     if (m_pOffer && m_pOffer->StampaTavolaCad) {
+        if (ICadPictureDrawer* drawer = GetCadPictureDrawer()) drawer->EndPrintDrawings();
         for (const QString& f : m_tempCadFiles)
             QFile::remove(f);
         m_tempCadFiles.clear();

@@ -158,7 +158,7 @@ TEST_F(DwgCommands, EnablingRules) {
     offer().GetPrice(false);
     ASSERT_TRUE(offer().HasPrezzo());
     asSaved();
-    EXPECT_FALSE(enabled(32899)) << "no production drawing save yet";
+    EXPECT_TRUE(enabled(32899)) << "the drawing view saves the production drawing";
     frame->m_saveProductionDrawing = [](CMainFrame&, int) { return true; };
     EXPECT_TRUE(enabled(32899));
     offer().NuovaOfferta = true;

@@ -49,7 +49,8 @@ TEST_F(ProduzioneDwgFrame, Command32849ShowsTheDrawingViewAndBack) {
     ASSERT_NE(view(), nullptr);
     EXPECT_TRUE(view()->isHidden());
     EXPECT_EQ(view()->property("controlId").toInt(), 59655);
-    EXPECT_EQ(GetCadPictureDrawer(), view()) << "the report's CAD cells draw through it";
+    ASSERT_NE(GetCadPictureDrawer(), nullptr) << "the report's CAD cells draw through the frame";
+    EXPECT_EQ(GetCadPictureDrawer()->FileTemporaneo(3), view()->FileTemporaneo(3));
     QWidget* unit = frame->centralWidget();
     ASSERT_EQ(unit, static_cast<QWidget*>(frame->m_pUnitView));
 

@@ -74,10 +74,12 @@ public:
         m_view = CProduzioneDwgView::CreateViewWindow(&frame, std::move(ctx), 0);
         m_view->m_runDialog = [](QDialog& d, const QString& name) { return RunDialog(d, name); };
         m_hints = updateHints().attach(m_view);
-        SetCadPictureDrawer(m_view);
+        m_drawer.frame = &frame;
+        m_drawer.view = m_view;
+        SetCadPictureDrawer(&m_drawer);
     }
     ~CFrameDwgView() override {
-        if (m_view && GetCadPictureDrawer() == m_view.data()) SetCadPictureDrawer(nullptr);
+        if (GetCadPictureDrawer() == &m_drawer) SetCadPictureDrawer(nullptr);
     }
     QWidget* Widget() override { return m_view; }
     LResult OnMessage(unsigned code, WParam wParam, LParam lParam) override {
@@ -86,9 +88,43 @@ public:
     bool StartEngine() override { return m_view && m_view->Disegno().StartCadEngine(0); }
     bool OnCommand(int id) override { return m_view && m_view->OnCommand(id); }
     bool IsCommandAvailable(int id) const override { return m_view && m_view->IsCommandAvailable(id); }
+    bool HasDrawing() const override {
+        return m_view && m_view->Disegno().m_pApp && m_view->Disegno().m_pDoc;
+    }
+    void BuildDrawing() override {
+        // The whole drawing with its title block, bound to the (hidden) view.
+        if (m_view) m_view->Disegno().OnRedraw(std::nullopt, 1001, m_view);
+    }
+    void SetScreenDrawing(bool on) override {
+        if (m_view) m_view->Disegno().m_bDisegnoVideo = on;
+    }
+    QString SavedFile() const override { return m_view ? m_view->Disegno().m_strFileSalvato : QString(); }
+    void DrawCadPicture(CDC& dc, const QString& file, const QRect& rect, int page) override {
+        if (m_view) m_view->DrawCadPicture(dc, file, rect, page);
+    }
+    void EndPrinting() override {
+        if (m_view) m_view->OnEndPrinting();
+    }
+    QString TemporaryDrawing(int idRiga) const override {
+        return m_view ? m_view->FileTemporaneo(idRiga) : QString();
+    }
 
 private:
+    // The report's CAD cells draw through the frame; at the end of a
+    // printing with the drawing page the frame removes the temporary drawings.
+    struct Drawer : ICadPictureDrawer {
+        CMainFrame* frame = nullptr;
+        QPointer<CProduzioneDwgView> view;
+        void DrawCadPicture(CDC& dc, const QString& file, const QRect& rect, int page) override {
+            frame->DrawCadPicture(dc, file, rect, page);
+        }
+        QString FileTemporaneo(int idRiga) const override {
+            return view ? view->FileTemporaneo(idRiga) : QString();
+        }
+        void EndPrintDrawings() override { frame->EndPrintDrawings(); }
+    };
     QTemporaryDir m_temp;
+    Drawer m_drawer;
     QPointer<CProduzioneDwgView> m_view;
     Connection m_hints;
 };

@@ -36,10 +36,12 @@ class QMenu;
 class QCloseEvent;
 class QKeyEvent;
 class QResizeEvent;
+class QRect;
 
 namespace zan {
 
 class CBaseSect;
+class CDC;
 class CCommandTable;
 class CMyDialogBar;
 class COffer;
@@ -96,6 +98,20 @@ public:
     // Whether the view can carry a command out (one whose work is not there
     // yet stays disabled).
     virtual bool IsCommandAvailable(int) const { return true; }
+    // Whether the engine runs with a current drawing.
+    virtual bool HasDrawing() const { return false; }
+    // Builds the whole drawing of the current unit (with its title block) off screen.
+    virtual void BuildDrawing() {}
+    // Off: the view builds without drawing on screen; on: its normal state.
+    virtual void SetScreenDrawing(bool) {}
+    // The file the last save request (1092) wrote; empty: none.
+    virtual QString SavedFile() const { return {}; }
+    // Draws a drawing file fitted into a rectangle of a printed page.
+    virtual void DrawCadPicture(CDC&, const QString&, const QRect&, int) {}
+    // The view's end of printing: this program's temporary drawings closed.
+    virtual void EndPrinting() {}
+    // The temporary drawing of a unit row (the report pictures' file).
+    virtual QString TemporaryDrawing(int) const { return {}; }
 };
 
 class CMainFrame : public QMainWindow, public CMyMainFrame, public CHintObserver {
@@ -313,7 +329,7 @@ public:
     // Makes the offer's drawings folder (one level) and saves every unit's
     // production drawing into it (ExportAllMachines(0)), then says where, or
     // that it failed and at which unit. Enabled once the production drawing
-    // save (m_saveProductionDrawing) exists.
+    // save exists (the drawing view, or m_saveProductionDrawing).
     void OnDwgFolder();
     // The folder the production drawings are written to while 32899 runs;
     // empty otherwise (drawings go to their usual folder).
@@ -386,10 +402,24 @@ public:
     void OnF11();         // 32895
     void OnTrattamenti(); // 32853
     void SaveDettaglioPrezzi(int value);
-    // The production drawing of the current unit (a later module sets the
-    // hook; unset: nothing to save). True when saved or nothing to save.
+    // The production drawing of the current unit, built off screen and saved
+    // in the forms the offer's flags ask for (m_saveProductionDrawing
+    // replaces it when set; `value` is the caller's request, only for it).
+    // True when every requested save wrote its file (or none was asked);
+    // false when the engine cannot start or a save failed.
     bool SaveProductionDrawing(int value);
     std::function<bool(CMainFrame&, int value)> m_saveProductionDrawing;
+    // Draws a drawing file into a rectangle of a report page (the CAD
+    // picture cells of the report) and puts the view's drawing back.
+    void DrawCadPicture(CDC& dc, const QString& file, const QRect& rect, int page);
+    // After a report with the CAD drawing page was printed: the view's end
+    // of printing, then the temporary drawing of every unit row of the offer
+    // deleted from this program's private folder (a missing one is fine).
+    void EndPrintDrawings();
+    // The unit view shown again after the drawing view worked off screen:
+    // the drawing view, its children, the production-info form and the
+    // sheet-metal pane told they are hidden, the unit view refilled.
+    void RestoreUnitView();
     // The price-list folder of an offer ("PDF/DettaglioPrezzo/<user><year>-<n>/",
     // product line 2 below "PDF/Jov") and a file name (letters empty: the
     // one file of all units).

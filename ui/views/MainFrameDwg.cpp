@@ -97,7 +97,7 @@ void CMainFrame::RegisterDwgCommands() {
     c.SetHandler(32899, [this] { OnDwgFolder(); });
     c.SetUpdateHandler(32899, [this](CCommandTable::State& s) {
         const COffer* o = Offer();
-        s.enabled = s.enabled && m_saveProductionDrawing && o && !o->RigheOfferta.empty() &&
+        s.enabled = s.enabled && (m_saveProductionDrawing || m_pDwgView) && o && !o->RigheOfferta.empty() &&
                     !o->NuovaOfferta && o->HasPrezzo() && !m_bProduzione;
     });
     c.SetHandler(32849, [this] {

@@ -33,6 +33,7 @@
 #include "ui/views/WorkspaceBar.h"
 #include "ui/views/ZanView.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -282,7 +283,111 @@ void CMainFrame::OnFilePrint() {
 // ---- print routines ---------------------------------------------------------------
 
 bool CMainFrame::SaveProductionDrawing(int value) {
-    return m_saveProductionDrawing ? m_saveProductionDrawing(*this, value) : true;
+    if (m_saveProductionDrawing) return m_saveProductionDrawing(*this, value);
+    COffer* o = Offer();
+    if (!o || !m_pDwgView) return true;
+    // Without a running engine and a current drawing nothing is touched; the
+    // engine start tells why it failed.
+    if (!m_pDwgView->HasDrawing() && !m_pDwgView->StartEngine()) return false;
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The drawing into the offer's output folder while the drawings-folder
+    // command runs: the file name of the unit below it, for this save only.
+    const bool cartella = !m_strDwgOutputFolder.isEmpty();
+    const bool forzato = o->DwgForzato;
+    const QString percorso = o->PercorsoDwgForzato;
+    bool riuscito = true;
+    // Whatever happens inside, the unit view comes back and the flags are cleared.
+    const auto ripristina = [&] {
+        o->DisegnoProduzione = false;
+        m_pDwgView->SetScreenDrawing(true);
+        if (cartella) {
+            o->DwgForzato = forzato;
+            o->PercorsoDwgForzato = percorso;
+        }
+        RestoreUnitView();
+        m_bProduzione = false;
+        QApplication::restoreOverrideCursor();
+    };
+    try {
+        o->DisegnoProduzione = true;
+        m_pDwgView->SetScreenDrawing(false);
+        m_pDwgView->OnMessage(msg::FillView, 0, 0);
+        m_pDwgView->BuildDrawing();
+        if (auto* info = dynamic_cast<CMessageTarget*>(m_pInfoView))
+            SendMessage(info, msg::FillView, 0, 1001);
+        m_pDwgView->SetScreenDrawing(true);
+        o->DisegnoProduzione = false;
+
+        if (cartella) {
+            QString nome = QStringLiteral("%1-Off%2%3-%4-%5")
+                               .arg(o->PrefissoCodice, QString::number(o->ANNO),
+                                    QStringLiteral("%1").arg(int(o->PROGR), 4, 10, QLatin1Char('0')),
+                                    o->TestoRigaCorrente.trimmed(), QString::number(o->IDOfferRighe));
+            nome.remove(QLatin1Char('/'));
+            o->CleanNomeFile(nome);
+            QString base = m_strDwgOutputFolder;
+            if (!base.endsWith(QLatin1Char('/')) && !base.endsWith(QLatin1Char('\\')))
+                base += QLatin1Char('/');
+            o->DwgForzato = true;
+            o->PercorsoDwgForzato = base + nome;
+        }
+        // The save requests in their fixed order; each must write its file.
+        std::vector<long> richieste;
+        if (o->SalvaFileDwg) richieste.push_back(999);
+        if (o->StampaTavolaCad) richieste.push_back(0);
+        if (o->DatabaseTest) richieste.push_back(888);
+        if (cartella) richieste.push_back(0);
+        for (long codice : richieste) {
+            m_pDwgView->OnMessage(msg::SaveDrawing, 0, codice);
+            if (m_pDwgView->SavedFile().isEmpty()) riuscito = false;
+        }
+    } catch (...) {
+        ripristina();
+        throw;
+    }
+    ripristina();
+    return riuscito;
+}
+
+void CMainFrame::RestoreUnitView() {
+    if (QWidget* dwg = m_pDwgView ? m_pDwgView->Widget() : nullptr) {
+        // Shown in the unit view's place: the two change places back first.
+        if (centralWidget() == dwg && m_pUnitView) {
+            m_bProduzione = true;
+            OnToggleDrawingView();
+        }
+        dwg->hide();
+        m_pDwgView->OnMessage(msg::ViewHidden, 0, 0);
+        for (QWidget* figlio : dwg->findChildren<QWidget*>())
+            if (auto* t = dynamic_cast<CMessageTarget*>(figlio)) SendMessage(t, msg::ViewHidden, 0, 0);
+        m_pDwgView->OnMessage(msg::ViewHidden, 0, 1000);
+    }
+    if (m_pInfoView) {
+        m_pInfoView->hide();
+        if (auto* info = dynamic_cast<CMessageTarget*>(m_pInfoView))
+            SendMessage(info, msg::ViewHidden, 0, 1000);
+    }
+    SendMessage(dynamic_cast<CMessageTarget*>(m_wndLamBar), msg::ViewHidden, 0, 0);
+    if (m_pUnitView) {
+        m_pUnitView->show();
+        SendMessage(static_cast<CMessageTarget*>(m_pUnitView), msg::FillView, 0, 1000);
+    }
+}
+
+void CMainFrame::DrawCadPicture(CDC& dc, const QString& file, const QRect& rect, int page) {
+    if (m_pDwgView) m_pDwgView->DrawCadPicture(dc, file, rect, page);
+}
+
+void CMainFrame::EndPrintDrawings() {
+    if (!m_pDwgView) return;
+    m_pDwgView->EndPrinting();
+    const COffer* o = Offer();
+    if (!o) return;
+    for (const RigheOffertaS& riga : o->RigheOfferta) {
+        const QString file = m_pDwgView->TemporaryDrawing(riga.idOfferRighe);
+        if (!file.isEmpty()) QFile::remove(file);
+    }
 }
 
 void CMainFrame::BuildUnitReport(CPrnGridView& view, int mode, IWaitProgress* wait) {

@@ -38,7 +38,7 @@ std::array<int*, 6> flags(COffer& o) {
 
 StampaTuttiContesto ContestoStampaTutti(const Profile* profile, int productLine) {
     StampaTuttiContesto c;
-    c.documentoWord = true;
+    c.documentoWord = c.disegnoCad = true;
     if (profile) {
         c.usoInterno = profile->GetProfileInt(QStringLiteral("Options"), QStringLiteral("Uso Interno"), 0);
         c.stampaLang = profile->GetProfileString(QStringLiteral("Options"), QStringLiteral("StampaLang"),

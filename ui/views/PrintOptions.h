@@ -29,7 +29,8 @@ struct StampaTuttiContesto {
     int usoInterno = 0;                              // Options\"Uso Interno"
     QString stampaLang = QStringLiteral("Italiano"); // Options\StampaLang
     const db::Database* lingue = nullptr;            // the language database (LINGUAGGI)
-    // The outputs built so far: the offer document and the production drawing.
+    // The outputs built so far: the offer document and the production drawing
+    // (its print and DWG-file boxes).
     bool documentoWord = false;
     bool disegnoCad = false;
 };
