@@ -146,7 +146,8 @@ void CDisegnoProduzione::DrawModuleFrame(double r, double h, double l, infoPanne
             if (modulo.TipoModulo == 1 || modulo.TipoModulo == 2)
                 tagli = true;
             else if (modulo.TipoModulo == 0 && soloTelaio)
-                tagli = aperture || (modulo.LunghezzaInterna < 2400 && modulo.AltezzaModulo <= o->AltezzaMaxTrasporto);
+                tagli = aperture ||
+                        (modulo.LunghezzaInterna < 2400 && modulo.AltezzaModulo <= o->AltezzaMaxTrasporto);
         }
         if (tagli) DrawCutOuts(modulo, l, y, vista);
 
@@ -156,8 +157,8 @@ void CDisegnoProduzione::DrawModuleFrame(double r, double h, double l, infoPanne
         if (!parete) return;
         const double L = modulo.LunghezzaInterna;
         const double t2 = modulo.OffsetTelaio != -1 ? modulo.ProfiloFinale : P;
-        const bool daFondo = o->Verticale && modulo.OnTopModulo && !modulo.ConSezioneRipresa && vista != 0 &&
-                             vista != 2;
+        const bool daFondo =
+            o->Verticale && modulo.OnTopModulo && !modulo.ConSezioneRipresa && vista != 0 && vista != 2;
         const QString omega = GetLayerProfiliOmega();
         for (int i = 0; i < parete->Omega.GetSize(); ++i) {
             const infoOmega& e = parete->Omega[i];
@@ -288,9 +289,9 @@ void CDisegnoProduzione::DrawFacciateModulo(double, double) {
         m_bFoglioPannelli = true;
 
         const int n = int(o->Moduli.size());
-        const infoPannelliSezione* sel =
-            m_nModuloSelezionato >= 0 && m_nModuloSelezionato < n ? &o->Moduli[size_t(m_nModuloSelezionato)]
-                                                                   : nullptr;
+        const infoPannelliSezione* sel = m_nModuloSelezionato >= 0 && m_nModuloSelezionato < n
+                                             ? &o->Moduli[size_t(m_nModuloSelezionato)]
+                                             : nullptr;
         const double U = o->AltezzaMacchina;
         const double alto = sel ? std::max(sel->AltezzaModulo, o->GetAltezzaConPareti(99)) : U;
         const double S = alto + 300;
@@ -310,7 +311,8 @@ void CDisegnoProduzione::DrawFacciateModulo(double, double) {
         } else {
             x4 = 2 * S + 2 * alto + o->InterlineaPianta + 500;
         }
-        if (o->IsLatoVanoTecnico(1) && !o->HasBatterieInModuloSopra() && !linea2 && !sel) x4 += ingombroUltimo;
+        if (o->IsLatoVanoTecnico(1) && !o->HasBatterieInModuloSopra() && !linea2 && !sel)
+            x4 += ingombroUltimo;
         DrawFacciata(4, x4);
 
         double x5 = x4 + o->GetBaseConPareti(99) + 300;

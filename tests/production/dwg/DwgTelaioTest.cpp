@@ -63,7 +63,9 @@ TEST_F(Telaio, CornerAndProfileBlocksSitAtTheFourCornersWithTheirMirrors) {
         int serie;
         double proprio; // the module's own profile size (-1 the unit's, 40)
         const char *angolo, *profilo;
-    } casi[] = {{1, -1, "ANG40", "AL4025"}, {1, 60, "ANG60", "AL6045"}, {5, 60, "ANG60", "AL6045R"},
+    } casi[] = {{1, -1, "ANG40", "AL4025"},
+                {1, 60, "ANG60", "AL6045"},
+                {5, 60, "ANG60", "AL6045R"},
                 {2, -1, "ANG40", "AL4025R"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.profilo);
@@ -74,7 +76,8 @@ TEST_F(Telaio, CornerAndProfileBlocksSitAtTheFourCornersWithTheirMirrors) {
         p.d.DrawModuleFrame(2000, 1000, 0, m, 0, 1, false, true, true, false, 0, 0);
         const auto blocchi = Su(QStringLiteral("Struttura"), CadGraphicKind::Insert);
         ASSERT_EQ(blocchi.size(), 8u) << notifier->texts().join('\n').toStdString();
-        const QPointF punti[] = {{0, 0}, {2000 + t - 20, 0}, {2000 + t - 20, 1000 + t - 20}, {0, 1000 + t - 20}};
+        const QPointF punti[] = {
+            {0, 0}, {2000 + t - 20, 0}, {2000 + t - 20, 1000 + t - 20}, {0, 1000 + t - 20}};
         for (int i = 0; i < 8; ++i) {
             const CadGraphic* g = blocchi[size_t(i)];
             EXPECT_EQ(g->block, QLatin1String(i % 2 ? c.profilo : c.angolo)) << i;
@@ -150,7 +153,8 @@ TEST_F(Telaio, ProductLineTwoHasCornersOnlyInThePlansAndOutlineLines) {
         const auto doppie = Su(QStringLiteral("profili"), CadGraphicKind::DoubleLine);
         ASSERT_EQ(doppie.size(), 2u);
         EXPECT_EQ(Segmento(doppie[0]), QRectF(QPointF(0, t / 2), QPointF(2000 + 2 * t, t / 2)));
-        EXPECT_EQ(Segmento(doppie[1]), QRectF(QPointF(0, 1000 + 1.5 * t), QPointF(2000 + 2 * t, 1000 + 1.5 * t)));
+        EXPECT_EQ(Segmento(doppie[1]),
+                  QRectF(QPointF(0, 1000 + 1.5 * t), QPointF(2000 + 2 * t, 1000 + 1.5 * t)));
     }
     // No frame at all for a module without length.
     Svuota();
@@ -178,8 +182,10 @@ TEST_F(Telaio, OmegaProfilesOfTheViewsWall) {
     const double t = 40;
     const auto doppie = Su(QStringLiteral("PROFILIOMEGA"), CadGraphicKind::DoubleLine);
     ASSERT_EQ(doppie.size(), 2u);
-    EXPECT_EQ(Segmento(doppie[0]), QRectF(QPointF(t + 100, 50 + 200 + 1.5 * t), QPointF(t + 600, 50 + 200 + 1.5 * t)));
-    EXPECT_EQ(Segmento(doppie[1]), QRectF(QPointF(t + 300 + t / 2, 50 + t), QPointF(t + 300 + t / 2, 50 + t + 900)));
+    EXPECT_EQ(Segmento(doppie[0]),
+              QRectF(QPointF(t + 100, 50 + 200 + 1.5 * t), QPointF(t + 600, 50 + 200 + 1.5 * t)));
+    EXPECT_EQ(Segmento(doppie[1]),
+              QRectF(QPointF(t + 300 + t / 2, 50 + t), QPointF(t + 300 + t / 2, 50 + t + 900)));
     const auto linee = Su(QStringLiteral("PROFILIOMEGA"), CadGraphicKind::Line);
     ASSERT_EQ(linee.size(), 2u);
     EXPECT_EQ(Segmento(linee[0]), QRectF(QPointF(t + 100, 50 + 400 + t), QPointF(t + 700, 50 + 400 + t)));
@@ -281,16 +287,16 @@ TEST_F(Telaio, CutOutsOfThePlanDependOnTheModuleKind) {
         double lunghezza, altezza;
         bool disegnati;
     } casi[] = {
-        {1, 0, false, false, 3000, 1000, true},  {4, 1, false, false, 3000, 1000, true},
-        {4, 2, false, false, 3000, 1000, true},  {4, 0, false, false, 2000, 1000, false},
-        {4, 0, true, false, 2000, 1000, true},   {4, 0, true, false, 2400, 1000, false},
-        {4, 0, true, false, 2000, 3000, false},  {4, 0, true, true, 3000, 3000, true},
+        {1, 0, false, false, 3000, 1000, true}, {4, 1, false, false, 3000, 1000, true},
+        {4, 2, false, false, 3000, 1000, true}, {4, 0, false, false, 2000, 1000, false},
+        {4, 0, true, false, 2000, 1000, true},  {4, 0, true, false, 2400, 1000, false},
+        {4, 0, true, false, 2000, 3000, false}, {4, 0, true, true, 3000, 3000, true},
         {4, 0, true, false, 2000, 2600, true},
     };
     p.offerta.AltezzaMaxTrasporto = 2600;
     for (const Caso& c : casi) {
-        SCOPED_TRACE(testing::Message() << c.vista << " " << c.tipo << " " << c.soloTelaio << " " << c.lunghezza
-                                        << " " << c.altezza);
+        SCOPED_TRACE(testing::Message() << c.vista << " " << c.tipo << " " << c.soloTelaio << " "
+                                        << c.lunghezza << " " << c.altezza);
         Svuota();
         m.TipoModulo = c.tipo;
         m.LunghezzaInterna = c.lunghezza;
@@ -319,8 +325,8 @@ TEST_F(Fogli, ThePanelSheetSetsTheFacesSideBySide) {
     p.offerta.Verticale = false;
     p.d.OnDrawPanelSheet();
     const double b = p.offerta.GetBase(99);
-    const std::vector<std::pair<int, double>> attese{{0, 0}, {2, 2300}, {1, 4600}, {3, 6900}, {4, 9200},
-                                                      {5, 9200 + b + 300}};
+    const std::vector<std::pair<int, double>> attese{{0, 0},    {2, 2300}, {1, 4600},
+                                                     {3, 6900}, {4, 9200}, {5, 9200 + b + 300}};
     EXPECT_EQ(facce, attese);
     EXPECT_TRUE(p.d.m_bFoglioPannelli);
     EXPECT_EQ(p.G().Count(), 0) << "the drawing cleared first";
