@@ -108,6 +108,8 @@ struct OffertaDisegnoModuli {
     double AltezzaDisegnoProduzione() const { return m_altezzaDisegnoProduzione; }
     double& OffsetRigaProduzione() { return m_offsetRigaProduzione; }
     double OffsetRigaProduzione() const { return m_offsetRigaProduzione; }
+    // Set: the module sheet of the production drawing gets the title block.
+    bool RichiestaCartiglio = false;
 
     // The wall-panel drawing's values: the allowance added above the
     // sections' drawing marks (mm), the outline mode (1 the simple outline),

@@ -386,6 +386,8 @@ public:
     void DrawCutOuts(const infoPannelliSezione& modulo, double x, double y, int vista);
     // Command 32842: the faces of the whole unit side by side.
     void OnDrawPanelSheet();
+    // Sends a document hint to all views (the module sheet's 1106); unset: nothing.
+    std::function<void(int hint)> m_avvisaViste;
 
     // ---- module structure drawing (DwgStruttura.cpp) ----
     // The module's drawing records and CAD object records of one view.
@@ -476,6 +478,13 @@ private:
     // ---- private of DwgComposizione.cpp ----
 
     // ---- private of DwgTelaio.cpp ----
+    // A corner or profile block on "Struttura" with its lower-left corner at
+    // (x, y), then mirrored alone: specchio 1 left-right, -1 top-bottom.
+    void InserisciAngolo(const QString& blocco, double x, double y, double rotazione, int specchio);
+    // A line on the layer "profili".
+    CadGraphic* AddLineaProfili(double x1, double y1, double x2, double y2);
+    // The opening symbol of a W x H opening filling it from (x, y).
+    void InserisciSquarcio(double x, double y, double W, double H);
 
     // ---- private of DwgStruttura.cpp ----
     // Moves the selection along the unit so that its centre lands on the

@@ -168,9 +168,4 @@ void CDisegnoProduzione::DrawFoglioModulo(double x, double y) {
     DrawFacciateModulo(x, y);
 }
 
-void CDisegnoProduzione::DrawFacciateModulo(double, double) {
-    // The module sheet's faces are drawn by the module frame drawing; until
-    // it is there, the sheet stays empty.
-}
-
 } // namespace zan

@@ -41,6 +41,11 @@ CProduzioneDwgView::CProduzioneDwgView(ContestoDisegno contesto, QWidget* parent
         return ChooseSaveFile(r).value_or(QString());
     };
     m_saveDrawingAs = [](CProduzioneDwgView& v) { v.Disegno().OnSaveDrawingAs(); };
+    m_drawPanelSheet = [](CProduzioneDwgView& v) {
+        v.Disegno().OnDrawPanelSheet();
+        v.update();
+    };
+    m_disegno.m_avvisaViste = [this](int h) { updateHints().UpdateAllViews(nullptr, h); };
 }
 
 CProduzioneDwgView::~CProduzioneDwgView() {

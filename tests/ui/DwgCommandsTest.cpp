@@ -171,12 +171,11 @@ TEST_F(DwgCommands, EnablingRules) {
     EXPECT_FALSE(enabled(32899)) << "production-drawing mode";
 
     // Production-drawing mode enables the production view's own commands
-    // (the save as DWG or DXF among them) and the dump; the face sheet and
-    // the recreate stay disabled while the view has no work for them.
-    for (int id : {32843, 32844, 32845, 32858})
+    // (the save as DWG or DXF and the face sheet among them) and the dump;
+    // the recreate stays disabled while the view has no unit composition.
+    for (int id : {32842, 32843, 32844, 32845, 32858})
         EXPECT_TRUE(enabled(id)) << id << " answered by the production view";
-    for (int id : {32842, 32848})
-        EXPECT_FALSE(enabled(id)) << id << " not carried out by the view yet";
+    EXPECT_FALSE(enabled(32848)) << "no unit composition";
     EXPECT_TRUE(enabled(32850));
     frame->m_bProduzione = false;
     EXPECT_FALSE(enabled(32850));

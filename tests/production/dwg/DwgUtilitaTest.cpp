@@ -176,8 +176,15 @@ TEST(DwgUtilita, AFaceSheetDrawsTheUnitViewThenItsPanelTexts) {
     ASSERT_EQ(chiamate.size(), 1u);
     EXPECT_EQ(chiamate[0], std::make_tuple(0, 7.0, 3000.0));
     EXPECT_EQ(f.G().Count(), 2);
-    f.d.DrawFoglioModulo(0, 0); // the module sheet's faces: nothing yet
-    EXPECT_EQ(f.G().Count(), 2);
+    // The module sheet: the faces through the same composition, from the left.
+    chiamate.clear();
+    f.d.Contesto().disegnaUnita = [&](CDisegnoProduzione&, int vista, double x, double y) {
+        chiamate.emplace_back(vista, x, y);
+    };
+    f.d.DrawFoglioModulo(0, 0);
+    ASSERT_EQ(chiamate.size(), 6u);
+    for (size_t i = 0; i < chiamate.size(); ++i)
+        EXPECT_EQ(std::get<0>(chiamate[i]), std::vector<int>({0, 2, 1, 3, 4, 5})[i]);
 }
 
 // A stacked unit: two return-side modules on the upper deck, then the deck

@@ -96,6 +96,11 @@ TEST_F(ProduzioneVista, BothInstancesAndWhatTheyAnswer) {
     EXPECT_EQ(disegni_, 2);
     EXPECT_TRUE(main->OnCommand(32848));
     EXPECT_EQ(disegni_, 3);
+    // The face sheet: the six faces of the unit, the sheet flag set.
+    EXPECT_TRUE(main->IsCommandAvailable(32842));
+    EXPECT_TRUE(main->OnCommand(32842));
+    EXPECT_EQ(disegni_, 9);
+    EXPECT_TRUE(main->Disegno().m_bFoglioPannelli);
     EXPECT_TRUE(main->OnCommand(32858));
     EXPECT_DOUBLE_EQ(main->Disegno().m_dZoom, 1 / 0.75);
     EXPECT_TRUE(main->OnCommand(32843));
