@@ -29,8 +29,10 @@ struct Elemento {
 };
 
 Elemento Leggi(const infoOmega& o) {
-    return {o.POSXOMEGA,    o.POSYOMEGA,     o.LUNGHEZZA, o.offset,       o.bordo,       o.pannelloPrima,
-            o.pannelloDopo, o.SOLODIVISIONE, o.ESCLUDI,   int(o.VISIBLE), o.TIPOPROFILO, o.Marcato != 0};
+    // The boundary elements are the profiles along the face; an edge element
+    // (no profile width) has its joint drawn as a line.
+    return {o.POSXOMEGA,    o.POSYOMEGA, o.LUNGHEZZA, o.offset,       o.ORIZZONTALE, o.pannelloPrima,
+            o.pannelloDopo, o.bordo,     o.ESCLUDI,   int(o.VISIBLE), o.TIPOPROFILO, o.Marcato != 0};
 }
 
 bool Alzato(int k) {

@@ -81,8 +81,8 @@ struct Pannelli {
         o.POSYOMEGA = e.b;
         o.LUNGHEZZA = e.s;
         o.offset = e.t;
-        o.bordo = e.bordo;
-        o.SOLODIVISIONE = e.linea;
+        o.ORIZZONTALE = e.bordo;
+        o.bordo = e.linea;
         o.TIPOPROFILO = e.tipo;
         o.pannelloPrima = e.link1;
         o.Marcato = e.marcato ? 1 : 0;
