@@ -111,6 +111,16 @@ struct OffertaDisegnoModuli {
 
 private:
     double m_altezzaDisegnoProduzione = 0, m_offsetRigaProduzione = 0;
+
+public:
+    // The production drawing's plan of the return line: 1 draws every
+    // qualifying module of the plan a second time (0 after a unit reset).
+    int ModoPiantaRipresa = 0;
+    // The height at which the modules stand in the unit views, mm (the module
+    // split sets it; 0: on the drawing's base line).
+    double AltezzaBaseModuli = 0;
+    // Set: the unit views draw the technical-compartment modules alone.
+    bool SoloVanoTecnico = false;
 };
 
 } // namespace zan

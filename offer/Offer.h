@@ -187,6 +187,13 @@ public:
     int GetAltezzaBasamento(int = 0) const;
     // The unit's overall width, mm (a return line beside the supply line counts twice).
     int GetLarghezzaUta() const;
+    // While the production drawing draws a module with the stored module
+    // sizes in use: the unit's current heights and width taken from the
+    // stored copy of module `indice` (pos = the 0-based position of its
+    // first section, 99 without sections); RipristinaDimensioni puts the
+    // values taken before back after the module.
+    void ImpostaDimensioniDaModulo(int tipo, int indice, int pos);
+    void RipristinaDimensioni(bool marcaB, int tipo, double altezza, double altezzaRipresa, double base);
     int CalcLunghezzaLinea(bool returnLine);
     int CalcLunghezzaMacchina();
     int CalcAltezzaMacchina();
