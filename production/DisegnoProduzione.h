@@ -93,7 +93,7 @@ struct ContestoDisegno {
     // The server's version text (tests ask for "16.0"); empty: the server's own.
     QString versioneServer;
     // The composition of the unit drawing (view kind, origin); unset: the
-    // template alone.
+    // drawing's own (DrawUnit).
     std::function<void(class CDisegnoProduzione&, int vista, double x, double y)> disegnaUnita;
 };
 
