@@ -171,12 +171,12 @@ TEST_F(DwgCommands, EnablingRules) {
     EXPECT_FALSE(enabled(32899)) << "production-drawing mode";
 
     // Production-drawing mode enables the production view's own commands
-    // (the save as DWG or DXF among them) and the dump; the face sheet and
-    // the recreate stay disabled while the view has no work for them.
-    for (int id : {32843, 32844, 32845, 32858})
+    // (the save as DWG or DXF among them, the recreate of the unit drawing)
+    // and the dump; the face sheet stays disabled while the view has no work
+    // for it.
+    for (int id : {32843, 32844, 32845, 32848, 32858})
         EXPECT_TRUE(enabled(id)) << id << " answered by the production view";
-    for (int id : {32842, 32848})
-        EXPECT_FALSE(enabled(id)) << id << " not carried out by the view yet";
+    EXPECT_FALSE(enabled(32842)) << "not carried out by the view yet";
     EXPECT_TRUE(enabled(32850));
     frame->m_bProduzione = false;
     EXPECT_FALSE(enabled(32850));

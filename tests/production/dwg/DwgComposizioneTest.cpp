@@ -336,4 +336,66 @@ TEST(DwgComposizioneDidascalie, PlansGetTheirTwoCaptionsEndingOnXZero) {
         EXPECT_NE((*e.G().Item(i))->Kind(), CadGraphicKind::Text);
 }
 
+// ---- the stored module sizes ----
+
+TEST(DwgComposizioneCopia, StoredModuleSizesAreUsedWhileEachModuleIsDrawn) {
+    struct Caso {
+        const char* nome;
+        int ripresa; // -1 none
+        bool verticale;
+        int pos;    // 0-based first section of the module
+        short altezza, altezzaRipresa;
+    };
+    const Caso casi[] = {
+        {"no return split", -1, false, 0, 1450, 1450},
+        {"stacked", 1, true, 0, 1450, 700},
+        {"not at the split", 1, false, 0, 1450, 1450},
+        {"at the split, unit below the module height", 1, false, 1, 1200, 700},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Composizione f;
+        f.offerta.AltezzaRip = 700;
+        f.offerta.PosRipresa = c.ripresa;
+        f.offerta.Verticale = c.verticale;
+        f.offerta.AltezzaMacchina = 2000;
+        f.offerta.AltezzaMaxMonoblocco = 2600;
+        infoPannelliSezione copia;
+        copia.AltezzaModulo = 1450 + f.offerta.GetSpessorePareti(-1);
+        copia.BaseModulo = 900 + f.offerta.GetSpessorePareti(-1);
+        f.offerta.ModuliMemorizzati = {copia};
+        f.offerta.ImpostaDimensioniDaModulo(0, 0, c.pos);
+        EXPECT_EQ(f.offerta.Altezza, 1200) << "nothing without the stored sizes in use";
+        f.offerta.UsaModuliMemorizzati = true;
+        f.offerta.ImpostaDimensioniDaModulo(0, 1, c.pos);
+        EXPECT_EQ(f.offerta.Altezza, 1200) << "no stored module of that index";
+        f.offerta.ImpostaDimensioniDaModulo(0, 0, c.pos);
+        EXPECT_EQ(f.offerta.Altezza, c.altezza);
+        EXPECT_EQ(f.offerta.AltezzaRip, c.altezzaRipresa);
+        EXPECT_EQ(f.offerta.Base, 900 + 2 * f.P());
+        f.offerta.RipristinaDimensioni(false, 0, 1200, 700, 1000);
+        EXPECT_EQ(f.offerta.Altezza, 1200);
+        EXPECT_EQ(f.offerta.AltezzaRip, 700);
+        EXPECT_EQ(f.offerta.Base, 1000);
+    }
+}
+
+TEST(DwgComposizioneCopia, DrawUnitTakesLengthsAndPlacesFromTheStoredModules) {
+    Composizione f;
+    f.Modulo(0, 1000);
+    infoPannelliSezione copia;
+    copia.PosX = 300;
+    copia.LunghezzaInterna = 1700;
+    copia.PosZ = 20;
+    f.offerta.ModuliMemorizzati = {copia};
+    f.offerta.UsaModuliMemorizzati = true;
+    f.d.DrawUnit(1, 0, 0);
+    const auto t = f.Telai();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_DOUBLE_EQ(t[0].a, 300);
+    EXPECT_DOUBLE_EQ(t[0].b, 2000);
+    EXPECT_DOUBLE_EQ(t[0].y, 20);
+    EXPECT_EQ(f.offerta.Base, 1000) << "the unit's width put back after the module";
+}
+
 } // namespace
