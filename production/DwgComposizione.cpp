@@ -20,11 +20,16 @@ constexpr double kPi = std::numbers::pi;
 int VistaScambiata(const COffer& o, int vista) {
     if (!o.VisteScambiate) return vista;
     switch (vista) {
-    case 1: return 4;
-    case 4: return 1;
-    case 3: return 5;
-    case 5: return 3;
-    default: return vista;
+    case 1:
+        return 4;
+    case 4:
+        return 1;
+    case 3:
+        return 5;
+    case 5:
+        return 3;
+    default:
+        return vista;
     }
 }
 
@@ -183,7 +188,8 @@ std::pair<double, double> CDisegnoProduzione::GetLineOffsets() {
         if (secondaSomma == E2 || secondaSomma < primaSomma) {
             if (primaSomma > E2) {
                 o2 = primaSomma - top;
-                const bool primaSenzaSopra = o->GetPrimaSopraRipresa() == -1 && o->GetUltimaSopraRipresa() == -1;
+                const bool primaSenzaSopra =
+                    o->GetPrimaSopraRipresa() == -1 && o->GetUltimaSopraRipresa() == -1;
                 if (primaSenzaSopra && o->AltezzaMaxMonoblocco >= o->AltezzaMacchina) o2 += L + E2;
             } else {
                 o2 = resto != 0 || top != 0 ? resto - L - top : 0;
@@ -282,8 +288,8 @@ void CDisegnoProduzione::DrawUnitView(int vista, double y0, bool soloTelaio, dou
         o->ImpostaDimensioniDaModulo(m.TipoModulo, i, primaPos0);
         // d.
         bool blocchi = !m.OnTopModulo && !girato;
-        auto facce = [&](std::initializer_list<std::pair<int, double>> lista, int passata, double x0, double y,
-                         int vistaFacce) {
+        auto facce = [&](std::initializer_list<std::pair<int, double>> lista, int passata, double x0,
+                         double y, int vistaFacce) {
             if (soloTelaio) return;
             for (const auto& [f, angolo] : lista)
                 FacciaComposizione(i, f, passata, x0, angolo, y, vistaFacce, dx, dy);
@@ -301,15 +307,17 @@ void CDisegnoProduzione::DrawUnitView(int vista, double y0, bool soloTelaio, dou
                     m1 = m.OnTopModulo != 0;
                     m2 = !m1;
                 } else {
-                    m1 = (Pos(m.PrimaPos, o->GetPrimaSottoRipresa()) && !o->Verticale) || Pos(m.PrimaPos, o->PosRipresa);
+                    m1 = (Pos(m.PrimaPos, o->GetPrimaSottoRipresa()) && !o->Verticale) ||
+                         Pos(m.PrimaPos, o->PosRipresa);
                     m2 = Pos(m.PrimaPos, o->GetPrimaSopraRipresa()) || Pos(m.UltimaPos, o->PosRipresa) ||
                          (ultima && o->IsSovrappostaDaPos());
                 }
             } else {
                 m1 = Pos(m.UltimaPos, o->GetUltimaSottoMandata()) ||
                      (o->PosRipresa == -1 && Pos(m.UltimaPos, o->GetUltimaSottoRipresa()));
-                m2 = !o->Verticale ? Pos(m.UltimaPos, o->GetUltimaSopraMandata()) || Pos(m.UltimaPos, o->PosRipresa)
-                                   : m.PrimaPos == 1;
+                m2 = !o->Verticale
+                         ? Pos(m.UltimaPos, o->GetUltimaSopraMandata()) || Pos(m.UltimaPos, o->PosRipresa)
+                         : m.PrimaPos == 1;
                 if (o->SoloVanoTecnico && vano && i >= n - mv) m1 = true;
                 if (o->IsSovrappostaDaPos()) {
                     if (m.OnTopModulo && Pos(m.PrimaPos, o->PosSovrapposta)) m2 = true;
@@ -333,7 +341,8 @@ void CDisegnoProduzione::DrawUnitView(int vista, double y0, bool soloTelaio, dou
             };
             // 4. First part.
             if (m1 || selezionato) {
-                TelaioComposizione(i, x, x + W, H - 2 * P, girato ? y0 : y0 + v, k, soloTelaio, false, dx, dy);
+                TelaioComposizione(i, x, x + W, H - 2 * P, girato ? y0 : y0 + v, k, soloTelaio, false, dx,
+                                   dy);
                 parte(x, v);
                 if (girato)
                     strutture(x, x + W, y0 + dy);
@@ -406,22 +415,24 @@ void CDisegnoProduzione::DrawUnitView(int vista, double y0, bool soloTelaio, dou
                     if (!T || (primaSez && COffer::IsRecuperatore(primaSez) && m.TipoModulo == 0)) {
                         bool q = o->ModoPiantaRipresa == 1;
                         if (primaSez) {
-                            if (i == n - 1 ||
-                                (prossimo && prossimo->TipoModulo == 0 && !prossimo->ConSezioneRipresa &&
-                                 m.TipoUnito < 1))
+                            if (i == n - 1 || (prossimo && prossimo->TipoModulo == 0 &&
+                                               !prossimo->ConSezioneRipresa && m.TipoUnito < 1))
                                 q = true;
                             if (primaSez->GetTipo() == 8 && o->ModoDivisioneMiscela == 2)
                                 q = o->Verticale && o->LimiteAltezzaMiscela2 >= primaSez->GetAltezza();
                         }
-                        if (q) seconda = IsMiscelaORecuperatore(o->PosRipresa >= 0 ? o->GetSezione(o->PosRipresa) : nullptr);
-                    } else if (m.ConSezioneRipresa && i != ultimoOrdinario && prossimo && prossimo->TipoModulo == 0 &&
-                               !prossimo->ConSezioneRipresa) {
+                        if (q)
+                            seconda = IsMiscelaORecuperatore(o->PosRipresa >= 0 ? o->GetSezione(o->PosRipresa)
+                                                                                : nullptr);
+                    } else if (m.ConSezioneRipresa && i != ultimoOrdinario && prossimo &&
+                               prossimo->TipoModulo == 0 && !prossimo->ConSezioneRipresa) {
                         seconda = o->Verticale || o->Sovrapposta || H > o->GetAltezzaConPareti(99);
                     }
                 }
                 // 2.
-                if (seconda && o->Verticale && primaSez && (primaSez->GetTipo() == 8 || primaSez->GetTipo() == 23) &&
-                    i > 0 && o->Moduli[size_t(i - 1)].TipoModulo == 0 && o->Moduli[size_t(i - 1)].ConSezioneRipresa)
+                if (seconda && o->Verticale && primaSez &&
+                    (primaSez->GetTipo() == 8 || primaSez->GetTipo() == 23) && i > 0 &&
+                    o->Moduli[size_t(i - 1)].TipoModulo == 0 && o->Moduli[size_t(i - 1)].ConSezioneRipresa)
                     seconda = false;
                 if (foglio) seconda = false;
                 if (seconda) {
@@ -511,7 +522,8 @@ double CDisegnoProduzione::PosizionePiantaCompleta() {
     double Y = -(G + M + 150);
     bool pannelliVisibili = false;
     if (m_pLayers)
-        if (auto l = m_pLayers->Item(QStringLiteral("QUOTEPANNELLI")); l && *l) pannelliVisibili = (*l)->Visible();
+        if (auto l = m_pLayers->Item(QStringLiteral("QUOTEPANNELLI")); l && *l)
+            pannelliVisibili = (*l)->Visible();
     if (m_bQuoteNascoste || !pannelliVisibili) Y += 4 * D;
     CBaseSect* S = o->PosRipresa >= 0 ? o->GetSezione(o->PosRipresa) : nullptr;
     if (o->Verticale || o->HasSezioniSopra() || (S && (S->GetTipo() == 22 || S->GetTipo() == 23))) {

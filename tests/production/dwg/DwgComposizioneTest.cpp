@@ -76,23 +76,47 @@ struct CasoLinee {
 
 TEST(DwgComposizioneLinee, OffsetsOfTheTwoAirLines) {
     const std::vector<CasoLinee> casi = {
-        {"one line, no return split", {{1000, false}, {1500, false}}, -1, false, -1,
-         {{1000, false, 1, 1, false}, {1500, false, 2, 2, false}}, 0, 0},
-        {"stacking flag, both decks, no split", {{1000, false}, {2000, false}}, -1, false, 9,
-         {{1000, false, 1, 1, false}, {2000, true, 2, 2, false}}, 0, (1000 + 80) - (2000 + 80)},
-        {"stacked unit with a return split", {{1000, false}, {800, false}, {1200, false}}, 1, true, -1,
-         {{1000, false, 1, 1, false}, {800, false, 2, 2, true}, {1200, false, 3, 3, false}}, 0, 0},
+        {"one line, no return split",
+         {{1000, false}, {1500, false}},
+         -1,
+         false,
+         -1,
+         {{1000, false, 1, 1, false}, {1500, false, 2, 2, false}},
+         0,
+         0},
+        {"stacking flag, both decks, no split",
+         {{1000, false}, {2000, false}},
+         -1,
+         false,
+         9,
+         {{1000, false, 1, 1, false}, {2000, true, 2, 2, false}},
+         0,
+         (1000 + 80) - (2000 + 80)},
+        {"stacked unit with a return split",
+         {{1000, false}, {800, false}, {1200, false}},
+         1,
+         true,
+         -1,
+         {{1000, false, 1, 1, false}, {800, false, 2, 2, true}, {1200, false, 3, 3, false}},
+         0,
+         0},
         // First = 1000 + 2P; no upper section on the first line and the unit
         // under the module height: the second line starts after L + 2P more.
-        {"return split, one deck", {{1000, false}, {800, false}, {1200, false}}, 1, false, -1,
-         {{1000, false, 1, 1, false}, {800, false, 2, 2, true}, {1200, false, 3, 3, false}}, 0,
+        {"return split, one deck",
+         {{1000, false}, {800, false}, {1200, false}},
+         1,
+         false,
+         -1,
+         {{1000, false, 1, 1, false}, {800, false, 2, 2, true}, {1200, false, 3, 3, false}},
+         0,
          1000 + 80 + 800 + 80},
     };
     for (const CasoLinee& c : casi) {
         SCOPED_TRACE(c.nome);
         Composizione f;
         for (int i = 0; i < int(c.sezioni.size()); ++i)
-            f.Sezione(c.sezioni[size_t(i)].first, i == c.ripresa ? 8 : SezPlenum)->OnTop = c.sezioni[size_t(i)].second;
+            f.Sezione(c.sezioni[size_t(i)].first, i == c.ripresa ? 8 : SezPlenum)->OnTop =
+                c.sezioni[size_t(i)].second;
         f.offerta.PosRipresa = c.ripresa;
         f.offerta.Verticale = c.verticale;
         if (c.sovrapposta >= 0) {
@@ -299,7 +323,8 @@ TEST(DwgComposizioneCompleta, PlanPositionBelowTheElevation) {
         EXPECT_DOUBLE_EQ(f.d.PosizionePiantaCompleta(), atteso);
     }
     Composizione vuota;
-    EXPECT_DOUBLE_EQ(vuota.d.PosizionePiantaCompleta(), -(vuota.offerta.InterlineaPianta - 1 + 150) + 4 * 120);
+    EXPECT_DOUBLE_EQ(vuota.d.PosizionePiantaCompleta(),
+                     -(vuota.offerta.InterlineaPianta - 1 + 150) + 4 * 120);
 }
 
 // ---- captions of the plans ----
@@ -343,7 +368,7 @@ TEST(DwgComposizioneCopia, StoredModuleSizesAreUsedWhileEachModuleIsDrawn) {
         const char* nome;
         int ripresa; // -1 none
         bool verticale;
-        int pos;    // 0-based first section of the module
+        int pos; // 0-based first section of the module
         short altezza, altezzaRipresa;
     };
     const Caso casi[] = {
