@@ -30,7 +30,9 @@ CDisegnoProduzione::CDisegnoProduzione(ContestoDisegno contesto) : m_ctx(std::mo
     // The unit drawing is composed from the offer's modules unless the
     // program gives its own composition.
     if (!m_ctx.disegnaUnita)
-        m_ctx.disegnaUnita = [](CDisegnoProduzione& d, int vista, double x, double y) { d.DrawUnit(vista, x, y); };
+        m_ctx.disegnaUnita = [](CDisegnoProduzione& d, int vista, double x, double y) {
+            d.DrawUnit(vista, x, y);
+        };
 }
 
 CDisegnoProduzione::~CDisegnoProduzione() {

@@ -479,8 +479,8 @@ private:
     // The frame, faces and blocks of one module, told to the observer first.
     void TelaioComposizione(int modulo, double da, double a, double h, double y, int vista, bool soloTelaio,
                             bool senzaOmega, double dx, double dy);
-    void FacciaComposizione(int modulo, int faccia, int passata, double x0, double angolo, double y, int vista,
-                            double dx, double dy);
+    void FacciaComposizione(int modulo, int faccia, int passata, double x0, double angolo, double y,
+                            int vista, double dx, double dy);
     void BlocchiComposizione(int modulo, double da, double a, double y, int vista);
 
     // ---- private of DwgTelaio.cpp ----
