@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -421,6 +422,44 @@ TEST(DwgComposizioneCopia, DrawUnitTakesLengthsAndPlacesFromTheStoredModules) {
     EXPECT_DOUBLE_EQ(t[0].b, 2000);
     EXPECT_DOUBLE_EQ(t[0].y, 20);
     EXPECT_EQ(f.offerta.Base, 1000) << "the unit's width put back after the module";
+}
+
+// ---- plans: the second drawing of the return line ----
+
+TEST(DwgComposizionePiante, StackedSplitModuleIsDrawnAgainAboveInFrameOnlyMode) {
+    struct Caso {
+        int vista;
+        bool foglio;
+        std::vector<std::tuple<int, double, bool, bool>> telai; // module, y, frame only, no omegas
+    };
+    const Caso casi[] = {
+        {4, false, {{0, 3000, true, false}, {0, 0, false, true}, {1, 0, false, false}}},
+        {5, false, {{0, 3000, true, true}, {0, 0, false, false}, {1, 0, false, false}}},
+        {4, true, {{0, 0, false, false}, {1, 0, false, false}}}, // a face sheet: none
+    };
+    const double altezza = theAltezzaDisegno;
+    theAltezzaDisegno = 3000;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.vista << " " << c.foglio);
+        Composizione f;
+        f.Sezione(800, 8); // the mixing box at the return split
+        f.Sezione(1000);
+        f.offerta.PosRipresa = 0;
+        f.offerta.UpdatePosizioniSezioni();
+        f.offerta.Verticale = true;
+        f.offerta.Baserip = f.offerta.Base;
+        f.Modulo(0, 800, false, 1, 1).ConSezioneRipresa = 1;
+        f.Modulo(900, 1000, false, 2, 2);
+        for (infoPannelliSezione& m : f.offerta.Moduli)
+            m.BaseModulo = f.offerta.GetBaseEsterna(99); // no side offset
+        f.d.m_bFoglioPannelli = c.foglio;
+        f.d.DrawUnitView(c.vista, 0, false, 0, 0, 0);
+        std::vector<std::tuple<int, double, bool, bool>> telai;
+        for (const Passo& p : f.Telai())
+            telai.emplace_back(p.modulo, p.y, p.soloTelaio, p.senzaOmega);
+        EXPECT_EQ(telai, c.telai);
+    }
+    theAltezzaDisegno = altezza;
 }
 
 } // namespace
