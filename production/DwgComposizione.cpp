@@ -129,8 +129,8 @@ int CDisegnoProduzione::DrawUnit(int vista, double x, double y) {
         auto didascalia = [&](int testo, double yt) {
             CadGraphic* g = AddTesto(0, yt, 0, 0, 0, 0, theTextTable.Text(testo), 100);
             g->Select(true);
-            const QRectF box = Verifica(g->Extents(), "Graphic.Extents");
-            MoveSelection(-box.width(), 0);
+            // An empty text (no language table) has no width to move by.
+            if (const auto box = g->Extents()) MoveSelection(-box->width(), 0);
             g->Select(false);
         };
         didascalia(155270, std::trunc(y - 150));
