@@ -142,6 +142,14 @@ public:
     // The unit's largest stored dimension, mm (0 none); GetMassimaQuota
     // adds the two profiles.
     double QuotaMassima = 0;
+    // The production drawing's plan of the return line: 1 draws every
+    // qualifying module of the plan a second time (0 after a unit reset).
+    int ModoPiantaRipresa = 0;
+    // The height at which the modules stand in the unit views, mm (the module
+    // split sets it; 0: on the drawing's base line).
+    double AltezzaBaseModuli = 0;
+    // Set: the unit views draw the technical-compartment modules alone.
+    bool SoloVanoTecnico = false;
 };
 
 } // namespace zan

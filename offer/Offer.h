@@ -189,6 +189,13 @@ public:
     int GetLarghezzaUta() const;
     // The largest stored dimension with the two profiles, mm.
     double GetMassimaQuota() const { return QuotaMassima + 2.0 * GetProfiloSerie(-1); }
+    // While the production drawing draws a module with the stored module
+    // sizes in use: the unit's current heights and width taken from the
+    // stored copy of module `indice` (pos = the 0-based position of its
+    // first section, 99 without sections); RipristinaDimensioni puts the
+    // values taken before back after the module.
+    void ImpostaDimensioniDaModulo(int tipo, int indice, int pos);
+    void RipristinaDimensioni(bool marcaB, int tipo, double altezza, double altezzaRipresa, double base);
     int CalcLunghezzaLinea(bool returnLine);
     int CalcLunghezzaMacchina();
     int CalcAltezzaMacchina();

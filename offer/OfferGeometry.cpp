@@ -185,6 +185,30 @@ double OffertaCostruzione::GetAltezzaBacinella() const {
     return small ? 80 : 100;
 }
 
+void COffer::ImpostaDimensioniDaModulo(int tipo, int indice, int pos) {
+    if (!UsaModuliMemorizzati || indice < 0 || indice >= int(ModuliMemorizzati.size())) return;
+    const infoPannelliSezione& c = ModuliMemorizzati[size_t(indice)];
+    const double pareti = GetSpessorePareti(-1);
+    const auto H = short(c.AltezzaModulo - pareti);
+    if (PosRipresa == -1)
+        Altezza = AltezzaRip = H;
+    else if (Verticale)
+        Altezza = H;
+    else if (pos != PosRipresa || (AltezzaMacchina >= AltezzaMaxMonoblocco && (tipo == 0 || tipo == 2)))
+        Altezza = AltezzaRip = H;
+    const double profilo = c.OffsetTelaio < 0 ? GetProfiloSerie(-1) : c.OffsetTelaio;
+    Base = short(2 * profilo + c.BaseModulo - pareti);
+}
+
+void COffer::RipristinaDimensioni(bool marcaB, int tipo, double altezza, double altezzaRipresa, double base) {
+    if (!UsaModuliMemorizzati) return;
+    Base = short(base);
+    if (!marcaB || tipo == 3) {
+        Altezza = short(altezza);
+        AltezzaRip = short(altezzaRipresa);
+    }
+}
+
 int COffer::GetLarghezzaUta() const {
     const double base = GetBaseConPareti(99);
     // The return line beside the supply line doubles the width.

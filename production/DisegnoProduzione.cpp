@@ -26,7 +26,14 @@ std::mutex& BloccoMutex() {
     return m;
 }
 
-CDisegnoProduzione::CDisegnoProduzione(ContestoDisegno contesto) : m_ctx(std::move(contesto)) {}
+CDisegnoProduzione::CDisegnoProduzione(ContestoDisegno contesto) : m_ctx(std::move(contesto)) {
+    // The unit drawing is composed from the offer's modules unless the
+    // program gives its own composition.
+    if (!m_ctx.disegnaUnita)
+        m_ctx.disegnaUnita = [](CDisegnoProduzione& d, int vista, double x, double y) {
+            d.DrawUnit(vista, x, y);
+        };
+}
 
 CDisegnoProduzione::~CDisegnoProduzione() {
     // The references go first, then the server closes its drawings.

@@ -93,7 +93,7 @@ struct ContestoDisegno {
     // The server's version text (tests ask for "16.0"); empty: the server's own.
     QString versioneServer;
     // The composition of the unit drawing (view kind, origin); unset: the
-    // template alone.
+    // drawing's own (DrawUnit).
     std::function<void(class CDisegnoProduzione&, int vista, double x, double y)> disegnaUnita;
 };
 
@@ -377,6 +377,18 @@ public:
     void DrawUnitView(int vista, double y0, bool soloTelaio, double origineY, double dx, double dy);
     // The vertical position of the plan the full drawing adds below the view.
     double PosizionePiantaCompleta();
+    // One step of a unit view as the composition makes it: a module frame
+    // ('F': from a to b, drawn height h, at y), a face ('P': face, pass, start
+    // a, rotation h, y offset y) or structure blocks ('B': from a to b at y),
+    // with the module index and the view kind passed on.
+    struct PassoComposizione {
+        char cosa = 'F';
+        int modulo = -1, vista = 0, faccia = -1, passata = 0;
+        double a = 0, b = 0, h = 0, y = 0;
+        bool soloTelaio = false, senzaOmega = false;
+    };
+    // Told of every step before it is drawn (tests); unset in production.
+    std::function<void(const PassoComposizione&)> m_osservaComposizione;
 
     // ---- module frames, openings and face sheets (DwgTelaio.cpp) ----
     void DrawModuleFrame(double destra, double altezza, double sinistra, infoPannelliSezione& modulo,
@@ -476,6 +488,14 @@ private:
     QString SalvaDisegnoCorrente(const QString& nome, bool avvisaDxf = true);
 
     // ---- private of DwgComposizione.cpp ----
+    // Set while a face sheet draws its unit view (no second plan drawing).
+    bool m_bFacciataInCorso = false;
+    // The frame, faces and blocks of one module, told to the observer first.
+    void TelaioComposizione(int modulo, double da, double a, double h, double y, int vista, bool soloTelaio,
+                            bool senzaOmega, double dx, double dy);
+    void FacciaComposizione(int modulo, int faccia, int passata, double x0, double angolo, double y,
+                            int vista, double dx, double dy);
+    void BlocchiComposizione(int modulo, double da, double a, double y, int vista);
 
     // ---- private of DwgTelaio.cpp ----
     // A corner or profile block on "Struttura" with its lower-left corner at

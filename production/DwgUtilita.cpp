@@ -138,8 +138,22 @@ void CDisegnoProduzione::DrawTestiPannelli(int face, double faceOffset) {
 }
 
 void CDisegnoProduzione::DrawFacciata(int face, double faceOffset) {
-    // The unit's view of the face, from the drawing origin, moved by the face offset.
-    if (m_ctx.disegnaUnita) m_ctx.disegnaUnita(*this, face, m_dOrigineX, m_dOrigineY + faceOffset);
+    // The unit's view of the face from the drawing origin, moved by the face
+    // offset, in view mode 1 (the module weights shown); then its panel texts.
+    if (COffer* o = Offerta()) {
+        const short modo = m_nModoDisegno;
+        m_nModoDisegno = 1;
+        m_bFacciataInCorso = true;
+        struct Ripristino {
+            CDisegnoProduzione& d;
+            short modo;
+            ~Ripristino() {
+                d.m_nModoDisegno = modo;
+                d.m_bFacciataInCorso = false;
+            }
+        } ripristino{*this, modo};
+        DrawUnitView(face, o->AltezzaBaseModuli, false, m_dOrigineY + faceOffset, m_dOrigineX, faceOffset);
+    }
     DrawTestiPannelli(face, faceOffset);
 }
 

@@ -249,9 +249,9 @@ void CDisegnoProduzione::OnRedraw(std::optional<int> vista, std::optional<int> c
     m_nVista = m_nVistaHint = tipoVista;
     OnRecreateDrawing(target);
     if (completo && m_pDoc && m_ctx.disegnaUnita) {
-        // The plan below the elevation, one drawing height down.
+        // The plan below the elevation.
         const int corrente = m_nVista;
-        m_ctx.disegnaUnita(*this, 4, 0, -theAltezzaDisegno);
+        m_ctx.disegnaUnita(*this, 4, 0, PosizionePiantaCompleta());
         m_nVista = corrente;
     }
     if (cartiglio) InserisciCartiglio();

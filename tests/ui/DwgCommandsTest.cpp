@@ -171,11 +171,10 @@ TEST_F(DwgCommands, EnablingRules) {
     EXPECT_FALSE(enabled(32899)) << "production-drawing mode";
 
     // Production-drawing mode enables the production view's own commands
-    // (the save as DWG or DXF and the face sheet among them) and the dump;
-    // the recreate stays disabled while the view has no unit composition.
-    for (int id : {32842, 32843, 32844, 32845, 32858})
+    // (the save as DWG or DXF, the face sheet and the recreate of the unit
+    // drawing among them) and the dump.
+    for (int id : {32842, 32843, 32844, 32845, 32848, 32858})
         EXPECT_TRUE(enabled(id)) << id << " answered by the production view";
-    EXPECT_FALSE(enabled(32848)) << "no unit composition";
     EXPECT_TRUE(enabled(32850));
     frame->m_bProduzione = false;
     EXPECT_FALSE(enabled(32850));

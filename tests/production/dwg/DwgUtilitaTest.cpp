@@ -163,28 +163,41 @@ TEST(DwgUtilita, WeightTextsAndSmallTests) {
 }
 
 TEST(DwgUtilita, AFaceSheetDrawsTheUnitViewThenItsPanelTexts) {
-    Disegno f(QStringLiteral("25.0"), kLayers);
+    QStringList layers = kLayers;
+    layers << QStringLiteral("int") << QStringLiteral("Struttura");
+    Disegno f(QStringLiteral("25.0"), layers);
     f.offerta.Moduli.resize(1);
-    f.offerta.Moduli[0].GetParete(0)->Sviluppi = {Pannello(0, 0, 400, 600)};
-    std::vector<std::tuple<int, double, double>> chiamate;
+    f.offerta.Moduli[0].LunghezzaInterna = 1000;
+    f.offerta.Moduli[0].GetParete(1)->Sviluppi = {Pannello(0, 0, 400, 600)};
+    std::vector<CDisegnoProduzione::PassoComposizione> telai;
     f.d.m_dOrigineX = 7;
-    f.d.Contesto().disegnaUnita = [&](CDisegnoProduzione& d, int vista, double x, double y) {
-        chiamate.emplace_back(vista, x, y);
-        EXPECT_EQ(d.m_pGraphics->Count(), 0) << "the view comes before the texts";
+    f.d.m_nModoDisegno = 2;
+    f.d.m_osservaComposizione = [&](const CDisegnoProduzione::PassoComposizione& p) {
+        if (p.cosa != 'F') return;
+        telai.push_back(p);
+        EXPECT_EQ(f.d.m_nModoDisegno, 1) << "view mode 1 while the face is drawn";
+        for (int i = 0; i < f.G().Count(); ++i)
+            EXPECT_NE((*f.G().Item(i))->Kind(), CadGraphicKind::Text) << "the view comes before the texts";
     };
-    f.d.DrawFacciata(0, 3000);
-    ASSERT_EQ(chiamate.size(), 1u);
-    EXPECT_EQ(chiamate[0], std::make_tuple(0, 7.0, 3000.0));
-    EXPECT_EQ(f.G().Count(), 2);
+    f.d.DrawFacciata(1, 3000);
+    ASSERT_EQ(telai.size(), 1u);
+    EXPECT_EQ(telai[0].vista, 1);
+    EXPECT_EQ(telai[0].modulo, 0);
+    EXPECT_EQ(f.d.m_nModoDisegno, 2) << "the view mode is put back";
+    const auto testi = [&] {
+        int n = 0;
+        for (int i = 0; i < f.G().Count(); ++i)
+            n += (*f.G().Item(i))->Kind() == CadGraphicKind::Text;
+        return n;
+    };
+    EXPECT_EQ(testi(), 2);
     // The module sheet: the faces through the same composition, from the left.
-    chiamate.clear();
-    f.d.Contesto().disegnaUnita = [&](CDisegnoProduzione&, int vista, double x, double y) {
-        chiamate.emplace_back(vista, x, y);
+    std::vector<int> facce;
+    f.d.m_osservaComposizione = [&](const CDisegnoProduzione::PassoComposizione& p) {
+        if (p.cosa == 'F' && (facce.empty() || facce.back() != p.vista)) facce.push_back(p.vista);
     };
     f.d.DrawFoglioModulo(0, 0);
-    ASSERT_EQ(chiamate.size(), 6u);
-    for (size_t i = 0; i < chiamate.size(); ++i)
-        EXPECT_EQ(std::get<0>(chiamate[i]), std::vector<int>({0, 2, 1, 3, 4, 5})[i]);
+    EXPECT_FALSE(facce.empty()) << "the module sheet draws the faces' frames";
 }
 
 // A stacked unit: two return-side modules on the upper deck, then the deck

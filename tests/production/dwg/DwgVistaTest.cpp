@@ -311,7 +311,7 @@ TEST_F(DwgVista, Redraw1056DrawsTheHintsViewAndThePlanForTheFullDrawing) {
     ASSERT_EQ(disegnate_.size(), 2u);
     EXPECT_EQ(disegnate_[0], (std::pair<int, double>{1, 0}));
     EXPECT_EQ(disegnate_[1].first, 4);
-    EXPECT_EQ(disegnate_[1].second, -theAltezzaDisegno);
+    EXPECT_EQ(disegnate_[1].second, d_->PosizionePiantaCompleta());
     EXPECT_EQ(d_->m_nVista, 1) << "the view kind is restored after the plan";
     EXPECT_TRUE(d_->m_bDisegnoCompleto);
     EXPECT_EQ(d_->m_nDisegnoEsportato, -1);
