@@ -45,12 +45,12 @@
 #include "sections/framework/SectionList.h"
 #include "sections/framework/SectionRecords.h"
 
-#include <algorithm>
 #include <QDateTime>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>

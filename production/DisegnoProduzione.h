@@ -379,7 +379,8 @@ public:
     double PosizionePiantaCompleta();
     // One step of a unit view as the composition makes it: a module frame
     // ('F': from a to b, drawn height h, at y), a face ('P': face, pass, start
-    // a, rotation h, y offset y) or structure blocks ('B': from a to b at y),
+    // a, rotation h, y offset y), structure blocks ('B': from a to b at y) or
+    // a face of a face sheet ('S': view kind, offset y),
     // with the module index and the view kind passed on.
     struct PassoComposizione {
         char cosa = 'F';

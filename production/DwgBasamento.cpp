@@ -22,7 +22,8 @@ bool CDisegnoProduzione::HasProfiliBasamento() const {
 void CDisegnoProduzione::DrawProfiloBasamento(double x, double lunghezza, double y, int, short lato) {
     COffer* o = Offerta();
     if (!o) return;
-    CadLayer* layer = Verifica(Riferimento(m_pLayers, "Layers")->Item(QStringLiteral("profili")), "Layers.Item");
+    CadLayer* layer =
+        Verifica(Riferimento(m_pLayers, "Layers")->Item(QStringLiteral("profili")), "Layers.Item");
     const double w = kLarghezzaProfilo;
     const double sx = x - (lato <= 0 ? w : 0), dx = x + lunghezza + (lato >= 0 ? w : 0);
     if (o->Costruzione == 20) {
@@ -33,7 +34,8 @@ void CDisegnoProduzione::DrawProfiloBasamento(double x, double lunghezza, double
     const QString penna = QStringLiteral("PenWidth");
     layer->AddLine({sx, t}, {dx, t})->SetProperty(penna, 0.025);
     if (lato <= 0) layer->AddLine({x - w, t}, {x - w, fondo})->SetProperty(penna, 0.025);
-    if (lato >= 0) layer->AddLine({x + lunghezza + w, t}, {x + lunghezza + w, fondo})->SetProperty(penna, 0.025);
+    if (lato >= 0)
+        layer->AddLine({x + lunghezza + w, t}, {x + lunghezza + w, fondo})->SetProperty(penna, 0.025);
 }
 
 void CDisegnoProduzione::DrawProfiliBasamento(int vista, double) {
@@ -58,7 +60,8 @@ void CDisegnoProduzione::DrawProfiliBasamento(int vista, double) {
         if (!ripresa)
             for (const infoPannelliSezione& m : o->Moduli) {
                 if (m.Sezioni.empty()) continue;
-                const bool estremo = vista == 2 ? m.Sezioni.back()->IsUltimaSezione() : m.Sezioni.front()->IsPrimaSezione();
+                const bool estremo =
+                    vista == 2 ? m.Sezioni.back()->IsUltimaSezione() : m.Sezioni.front()->IsPrimaSezione();
                 if (estremo) L = std::max(L, m.BaseModulo + 2 * p);
             }
         DrawProfiloBasamento(-(larghezza - L) / 2, L, y, 0, 0);
@@ -67,7 +70,8 @@ void CDisegnoProduzione::DrawProfiliBasamento(int vista, double) {
     // Along the unit.
     if (m_nModuloSelezionato >= 0 && m_nModuloSelezionato < short(o->Moduli.size())) {
         const infoPannelliSezione& m = o->Moduli[size_t(m_nModuloSelezionato)];
-        const double pi = m.ProfiloIniziale > 0 ? m.ProfiloIniziale : p, pf = m.ProfiloFinale > 0 ? m.ProfiloFinale : p;
+        const double pi = m.ProfiloIniziale > 0 ? m.ProfiloIniziale : p,
+                     pf = m.ProfiloFinale > 0 ? m.ProfiloFinale : p;
         DrawProfiloBasamento(m.PosX, m.LunghezzaInterna + pi + pf, altezza, 0, 0);
         return;
     }
@@ -88,7 +92,8 @@ void CDisegnoProduzione::DrawProfiliBasamento(int vista, double) {
     const double inizio = o->IsSovrappostaDaPos() ? lunghezza - sopra : 0;
     if (o->IsSovrappostaDaPos()) quota = o->CalcAltezzaMacchina();
     if (sopra > 0) DrawProfiloBasamento(inizio, sopra, quota, 0, 0);
-    if (lunghezza - sopra > 0 && !o->IsSovrappostaDaPos()) DrawProfiloBasamento(sopra, lunghezza - sopra, altezza, 0, 1);
+    if (lunghezza - sopra > 0 && !o->IsSovrappostaDaPos())
+        DrawProfiloBasamento(sopra, lunghezza - sopra, altezza, 0, 1);
 }
 
 } // namespace zan

@@ -48,7 +48,8 @@ void CDisegnoProduzione::DrawOggettiModulo(infoPannelliSezione& modulo, double y
             v = o->VanoAscissaPropria2 ? 0 : -(2 * p + modulo.BaseModulo);
         else
             v = o->VanoAscissaPropria2 ? 2 * p + modulo.BaseModulo : o->GetBaseConPareti(99);
-        for (const infoOggettiCad& r : modulo.OggettiCad) DrawCadObject(r, h, v);
+        for (const infoOggettiCad& r : modulo.OggettiCad)
+            DrawCadObject(r, h, v);
         return;
     }
 
@@ -61,7 +62,8 @@ void CDisegnoProduzione::DrawOggettiModulo(infoPannelliSezione& modulo, double y
     auto chiudiGruppo = [&] {
         auto [at, nuovo] = voce.try_emplace(corrente, gruppi.size());
         if (nuovo) gruppi.emplace_back();
-        for (int i = 0; i < sel.Count(); ++i) gruppi[at->second].push_back(*sel.Item(i));
+        for (int i = 0; i < sel.Count(); ++i)
+            gruppi[at->second].push_back(*sel.Item(i));
         sel.Clear();
     };
     // Before a record of group number n is drawn. A new group starts with
@@ -83,14 +85,17 @@ void CDisegnoProduzione::DrawOggettiModulo(infoPannelliSezione& modulo, double y
         ultimo = nullptr;
         sel.Clear();
         for (size_t i = 0; i < gruppi.size(); ++i) {
-            for (CadGraphic* g : gruppi[i]) g->Select();
+            for (CadGraphic* g : gruppi[i])
+                g->Select();
             gruppi[i].clear();
-            if (sel.Count() > 0) Verifica(sel.MakeGroup(QString::asprintf("Gruppo%d", int(i) + 1)), "Selection.MakeGroup");
+            if (sel.Count() > 0)
+                Verifica(sel.MakeGroup(QString::asprintf("Gruppo%d", int(i) + 1)), "Selection.MakeGroup");
             sel.Clear();
         }
     };
 
-    const bool raisedStacked = o->Verticale && modulo.LatoRipresa && !(modulo.ConSezioneRipresa && modulo.TipoModulo == 1);
+    const bool raisedStacked =
+        o->Verticale && modulo.LatoRipresa && !(modulo.ConSezioneRipresa && modulo.TipoModulo == 1);
     const bool sopra = modulo.OnTopModulo && vista != 1 && vista != 3;
     const bool rialzato = sopra || raisedStacked;
     const short vistaRipresa = o->VisteScambiate ? 1 : 4;
@@ -119,7 +124,8 @@ void CDisegnoProduzione::DrawOggettiModulo(infoPannelliSezione& modulo, double y
                     if (!g) continue; // the insertion told the user
                     if (r.proprietario > 0) SetSectionRect(g, r.proprietario, 0, 0, 0, 0, 0, 0);
                     g->SetProperty(QStringLiteral("IDSECTION"), std::int32_t(r.proprietario));
-                    g->SetProperty(QStringLiteral("Info"), r.nome2.isEmpty() ? QStringLiteral("int") : r.nome2);
+                    g->SetProperty(QStringLiteral("Info"),
+                                   r.nome2.isEmpty() ? QStringLiteral("int") : r.nome2);
                 } catch (const CadErrore&) {
                     if (g) g->Remove();
                     avviso();
@@ -194,8 +200,8 @@ void CDisegnoProduzione::CentraSimboliSezioni(infoPannelliSezione& modulo, doubl
                 basso = std::min(basso, ym - margine);
                 alto = std::max(alto, ym + o->GetBaseConPareti(99) + margine + modulo.AltezzaSelezioneExtra);
             }
-            SelectLayerGraphics(std::min<double>(r.left - 1, corsa), std::max<double>(r.right + 1, corsa + L), alto,
-                                basso, false, s->Posizione, false);
+            SelectLayerGraphics(std::min<double>(r.left - 1, corsa), std::max<double>(r.right + 1, corsa + L),
+                                alto, basso, false, s->Posizione, false);
             SpostaSelezioneVerso(corsa + L / 2);
             if (ripresa && !o->VisteScambiate) modulo.AltezzaSelezioneExtra = 0;
         }

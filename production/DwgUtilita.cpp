@@ -152,7 +152,17 @@ void CDisegnoProduzione::DrawFacciata(int face, double faceOffset) {
                 d.m_bFacciataInCorso = false;
             }
         } ripristino{*this, modo};
-        DrawUnitView(face, o->AltezzaBaseModuli, false, m_dOrigineY + faceOffset, m_dOrigineX, faceOffset);
+        // The face stands its offset above the others: the modules' base
+        // height carries it, so frames, panels and blocks move together.
+        if (m_osservaComposizione) {
+            PassoComposizione passo;
+            passo.cosa = 'S';
+            passo.vista = face;
+            passo.y = faceOffset;
+            m_osservaComposizione(passo);
+        }
+        DrawUnitView(face, o->AltezzaBaseModuli + faceOffset, false, m_dOrigineY + faceOffset, m_dOrigineX,
+                     0);
     }
     DrawTestiPannelli(face, faceOffset);
 }

@@ -42,7 +42,8 @@ TEST_F(Struttura, ModuleWithoutRecordsDrawsNothingAndViewKindsFilter) {
         double lunghezza;
     } casi[] = {{1, 20}, {4, 10}, {3, -1}};
     for (const Caso& c : casi) {
-        while (p.G().Count()) p.G().Remove(0);
+        while (p.G().Count())
+            p.G().Remove(0);
         p.d.DrawOggettiModulo(m, 0, 0, 0, false, c.vista, 0);
         if (c.lunghezza < 0) {
             EXPECT_EQ(p.G().Count(), 0) << c.vista;
@@ -63,9 +64,11 @@ TEST_F(Struttura, SectionBoundRecordsComeFirstAndMarkedOnlyKeepsMarkedOnes) {
     m.OggettiCad.Add(marcata);
     p.d.DrawOggettiModulo(m, 0, 0, 0, false, 1, 0);
     std::vector<double> ordine;
-    for (const auto& g : p.G().items()) ordine.push_back((*g->Extents()).width());
+    for (const auto& g : p.G().items())
+        ordine.push_back((*g->Extents()).width());
     EXPECT_EQ(ordine, (std::vector<double>{2, 1, 3}));
-    while (p.G().Count()) p.G().Remove(0);
+    while (p.G().Count())
+        p.G().Remove(0);
     p.d.DrawOggettiModulo(m, 0, 0, 0, true, 1, 0);
     ASSERT_EQ(p.G().Count(), 1);
     EXPECT_DOUBLE_EQ((*p.G().Extents()).width(), 3);
@@ -116,7 +119,8 @@ TEST_F(Struttura, CompartmentModulesDrawOnlyInThePlan) {
     infoPannelliSezione& vano = p.offerta.Moduli[1];
     vano.OggettiCad.Add(Linea(0, 100, 0, 1, 0));
     for (short v = 0; v <= 5; ++v) {
-        while (p.G().Count()) p.G().Remove(0);
+        while (p.G().Count())
+            p.G().Remove(0);
         p.d.DrawOggettiModulo(vano, 0, 0, 0, false, v, 0);
         if (v != 4) {
             EXPECT_EQ(p.G().Count(), 0) << v;
@@ -138,7 +142,8 @@ TEST_F(Struttura, ABlockWithoutItsLayerIsToldAndDrawingGoesOn) {
     m.OggettiCad.Add(Linea(0, 1, 0, 1, 0));
     p.d.DrawOggettiModulo(m, 0, 0, 0, false, 1, 0);
     EXPECT_EQ(notifier->texts(),
-              QStringList{QStringLiteral("Adding block SIMBOLO: Layer Struttura does not exist in ESECUTIVO.DWG ?")});
+              QStringList{
+                  QStringLiteral("Adding block SIMBOLO: Layer Struttura does not exist in ESECUTIVO.DWG ?")});
     EXPECT_EQ(p.G().Count(), 1);
 }
 

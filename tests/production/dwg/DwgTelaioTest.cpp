@@ -18,7 +18,9 @@ namespace {
 
 // A drawing with the shipped block library and the layers of the frames.
 struct Telaio : ::testing::Test {
-    Disegno p{QStringLiteral("16.0"), {"Struttura", "profili", "PROFILIOMEGA", "int", "ANGOLI", "PANNELLIP"}};
+    Disegno p{
+        QStringLiteral("16.0"),
+        {"Struttura", "profili", "PROFILIOMEGA", "int", "ANGOLI", "PANNELLIP", "QUOTEPANNELLI", "OMEGA"}};
     ScopedRecordingNotifier notifier;
     int linea = GetLineaProdotto();
     infoPannelliSezione m;
@@ -312,8 +314,8 @@ struct Fogli : Telaio {
     std::vector<std::pair<int, double>> facce;
     void SetUp() override {
         Telaio::SetUp();
-        p.d.Contesto().disegnaUnita = [this](CDisegnoProduzione&, int vista, double, double y) {
-            facce.emplace_back(vista, y);
+        p.d.m_osservaComposizione = [this](const CDisegnoProduzione::PassoComposizione& passo) {
+            if (passo.cosa == 'S') facce.emplace_back(passo.vista, passo.y);
         };
         p.offerta.AltezzaMacchina = 2000;
         p.offerta.Base = 1500;
@@ -366,7 +368,7 @@ TEST_F(Fogli, TheModuleSheetStepsByTheModuleOrTheUnitHeight) {
     p.d.DrawFacciateModulo(0, 0);
     EXPECT_EQ(avvisi, (std::vector<std::pair<int, int>>{{1106, 1}}));
     EXPECT_EQ(p.offerta.VistaCorrente, 3);
-    EXPECT_TRUE(notifier->texts().isEmpty()) << "no title block unless the offer asks";
+    EXPECT_TRUE(notifier->texts().isEmpty()) << notifier->texts().join(QLatin1Char(10)).toStdString();
 }
 
 } // namespace

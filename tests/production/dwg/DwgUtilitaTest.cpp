@@ -194,10 +194,10 @@ TEST(DwgUtilita, AFaceSheetDrawsTheUnitViewThenItsPanelTexts) {
     // The module sheet: the faces through the same composition, from the left.
     std::vector<int> facce;
     f.d.m_osservaComposizione = [&](const CDisegnoProduzione::PassoComposizione& p) {
-        if (p.cosa == 'F' && (facce.empty() || facce.back() != p.vista)) facce.push_back(p.vista);
+        if (p.cosa == 'S') facce.push_back(p.vista);
     };
     f.d.DrawFoglioModulo(0, 0);
-    EXPECT_FALSE(facce.empty()) << "the module sheet draws the faces' frames";
+    EXPECT_EQ(facce, (std::vector<int>{0, 2, 1, 3, 4, 5}));
 }
 
 // A stacked unit: two return-side modules on the upper deck, then the deck
