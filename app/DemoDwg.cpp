@@ -36,6 +36,7 @@ void PrintDisegnoProduzioneDemo(const StartupInfo& info, COffer& offer, const QS
     ctx.profile = info.profile.get();
     ctx.cartellaProgramma = info.programFolder;
     ctx.cartellaTemporanea = QDir(cartella).filePath(QStringLiteral("dwgtemp"));
+    ctx.preparaUnita = ContestoDisegno::PreparazioneUnita();
     CDisegnoProduzione d(std::move(ctx));
     // As the window does when it is shown: the engine with the production template.
     if (d.OnRefreshDrawing() != 1 || !d.m_pDoc) {
@@ -128,6 +129,28 @@ void PrintDisegnoProduzioneDemo(const StartupInfo& info, COffer& offer, const QS
         out << "  written " << png << "\n";
     else
         out << "  " << png << " cannot be written\n";
+    // The unit itself: its full drawing (the elevation with the plan below)
+    // with the title block, as the batch save draws it.
+    {
+        ContestoDisegno cu;
+        cu.offerta = [&offer] { return &offer; };
+        cu.profile = info.profile.get();
+        cu.cartellaProgramma = info.programFolder;
+        cu.cartellaTemporanea = QDir(cartella).filePath(QStringLiteral("dwgtemp"));
+        cu.preparaUnita = ContestoDisegno::PreparazioneUnita();
+        CDisegnoProduzione u(std::move(cu));
+        u.m_bDisegnoVideo = false;
+        u.OnRedraw(1, 1001, nullptr);
+        if (u.m_pDoc) {
+            const QString f = QDir(cartella).filePath(QStringLiteral("produzione-unita.dxf"));
+            const auto w = u.m_pDoc->SaveAs(f);
+            out << "  unit drawing: " << offer.Moduli.size() << " modules, " << u.m_pDoc->Graphics().Count()
+                << " graphics" << (w ? QStringLiteral(", written ") + *w : QStringLiteral(", not written"))
+                << "\n";
+            SaveCadPng(u.m_pDoc->Flatten(), QDir(cartella).filePath(QStringLiteral("produzione-unita.png")),
+                       QSize(2400, 1700));
+        }
+    }
     for (const QString& t : messaggi.texts())
         out << "  message: " << t << "\n";
     ripristina();

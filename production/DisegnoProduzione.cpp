@@ -1,6 +1,8 @@
 #include "production/DisegnoProduzione.h"
 
 #include "platform/profile/Profile.h"
+#include "platform/ui/Notifier.h"
+#include "production/ModuleDrawingRecords.h"
 
 #include <QDir>
 
@@ -19,6 +21,15 @@ QString CadErrore::Testo() const {
 
 void Verifica(const CadStatus& s, const char* chiamata) {
     if (!s) throw CadErrore(CadErrore::kChiamata, QString::fromLatin1(chiamata), s.error());
+}
+
+std::function<bool(COffer&)> ContestoDisegno::PreparazioneUnita() {
+    return [](COffer& o) {
+        QString perche;
+        if (PreparaModuliDisegno(o, &perche)) return true;
+        MessageBox(perche, {}, MsgButtons::Ok, MsgIcon::Error);
+        return false;
+    };
 }
 
 std::mutex& BloccoMutex() {

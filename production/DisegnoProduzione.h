@@ -95,6 +95,15 @@ struct ContestoDisegno {
     // The composition of the unit drawing (view kind, origin); unset: the
     // drawing's own (DrawUnit).
     std::function<void(class CDisegnoProduzione&, int vista, double x, double y)> disegnaUnita;
+    // Fills what the drawing reads of the unit (its modules with their
+    // panels and the sections' drawing records) before every redraw; false
+    // when the unit cannot be prepared (the user told). Unset: the modules
+    // as they stand.
+    std::function<bool(COffer&)> preparaUnita;
+    // The preparation of the program: the unit split into its modules with
+    // their panels, then the sections' records; a failure is told through
+    // the notifier.
+    static std::function<bool(COffer&)> PreparazioneUnita();
 };
 
 // A placement of texts: scale s about a source origin (sx, sy) to a target

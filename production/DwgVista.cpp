@@ -235,6 +235,7 @@ void CDisegnoProduzione::OnRedraw(std::optional<int> vista, std::optional<int> c
     const bool cartiglio = codice && (*codice == 1000 || *codice == 1001);
     if (!m_pDoc) OnRefreshDrawing();
     if (!m_pApp) return;
+    if (COffer* o = Offerta(); o && m_ctx.preparaUnita) m_ctx.preparaUnita(*o);
     if (m_pView) m_pView->refresh = false;
     const double prima = theAltezzaDisegno;
     const double altezza = CalcAltezzaDisegno();

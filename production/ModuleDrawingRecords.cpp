@@ -191,4 +191,18 @@ bool CostruisciRecordModuli(COffer& o, QString* why) {
     return true;
 }
 
+bool PreparaModuliDisegno(COffer& o, QString* why) {
+    o.PreparaSezioni();
+    {
+        FlagProduzione flag(o);
+        if (!o.CalcolaPannelli(true)) {
+            if (why) *why = o.ErrorePannelli;
+            return false;
+        }
+    }
+    o.CalcAltezzaMacchina();
+    DisegnaModuli(o);
+    return true;
+}
+
 } // namespace zan

@@ -26,6 +26,12 @@ struct infoPannelliSezione;
 // module list is then as the split left it).
 bool CostruisciRecordModuli(COffer& offer, QString* why = nullptr);
 
+// What the production drawing reads of the unit: the sections prepared,
+// the unit split into its modules with their walls, panels and profiles,
+// the unit's height, then the sections' records. False, with the reason,
+// when the panels cannot be made.
+bool PreparaModuliDisegno(COffer& offer, QString* why = nullptr);
+
 // Asks every section of the unit's modules as they stand (split already)
 // for its records, with the production-drawing flag set.
 void DisegnaModuli(COffer& offer);

@@ -71,6 +71,7 @@ public:
         ctx.cartellaProgramma = frame.App().ProgramFolder();
         ctx.cartellaTemporanea = m_temp.path();
         ctx.altezzaTestoQuoteDoc = &frame.m_pDoc->m_dAltezzaTestoQuote;
+        ctx.preparaUnita = ContestoDisegno::PreparazioneUnita();
         m_view = CProduzioneDwgView::CreateViewWindow(&frame, std::move(ctx), 0);
         m_view->m_runDialog = [](QDialog& d, const QString& name) { return RunDialog(d, name); };
         m_hints = updateHints().attach(m_view);

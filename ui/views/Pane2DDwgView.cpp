@@ -20,6 +20,7 @@ public:
         ctx.cartellaProgramma = programFolder;
         ctx.cartellaTemporanea = m_temp.path();
         ctx.altezzaTestoQuoteDoc = altezzaTestoDoc;
+        ctx.preparaUnita = ContestoDisegno::PreparazioneUnita();
         m_view = CProduzioneDwgView::CreateViewWindow(nullptr, std::move(ctx), 1);
     }
     ~CPane2DDwgView() override {

@@ -462,7 +462,7 @@ namespace {
 
 // A GIF of a logical screen of sw x sh pixels holding one w x h frame of
 // two colours (its pixel data a clear code and the end code).
-QByteArray gifOf(quint16 sw, quint16 sh, quint16 w, quint16 h) {
+[[maybe_unused]] QByteArray gifOf(quint16 sw, quint16 sh, quint16 w, quint16 h) {
     QByteArray b("GIF89a");
     put16(b, sw);
     put16(b, sh);
