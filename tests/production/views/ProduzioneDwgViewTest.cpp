@@ -97,9 +97,13 @@ TEST_F(ProduzioneVista, BothInstancesAndWhatTheyAnswer) {
     EXPECT_TRUE(main->OnCommand(32848));
     EXPECT_EQ(disegni_, 3);
     // The face sheet: the six faces of the unit, the sheet flag set.
+    std::vector<int> facce;
+    main->Disegno().m_osservaComposizione = [&](const CDisegnoProduzione::PassoComposizione& p) {
+        if (p.cosa == 'S') facce.push_back(p.vista);
+    };
     EXPECT_TRUE(main->IsCommandAvailable(32842));
     EXPECT_TRUE(main->OnCommand(32842));
-    EXPECT_EQ(disegni_, 9);
+    EXPECT_EQ(facce, (std::vector<int>{0, 2, 1, 3, 4, 5}));
     EXPECT_TRUE(main->Disegno().m_bFoglioPannelli);
     EXPECT_TRUE(main->OnCommand(32858));
     EXPECT_DOUBLE_EQ(main->Disegno().m_dZoom, 1 / 0.75);
