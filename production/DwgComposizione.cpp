@@ -497,8 +497,9 @@ void CDisegnoProduzione::DrawUnitView(int vista, double y0, bool soloTelaio, dou
             if (((k == 4 || k == 5) && !girato) || ((k == 1 || k == 3) && girato)) {
                 TelaioComposizione(i, s, s + L, W, y, k, soloTelaio, false, dx, dy);
                 if (soloTelaio) continue;
-                if (o->latoattacchi == 1) FacciaComposizione(i, 1, 0, s, kPi, y, 4, dx, dy);
-                if (o->latoattacchi == 0) FacciaComposizione(i, 3, 0, s, 0, y, 4, dx, dy);
+                // The side face in the view's kind, the two end faces as seen from above.
+                if (o->latoattacchi == 1) FacciaComposizione(i, 1, 0, s, kPi, y, k, dx, dy);
+                if (o->latoattacchi == 0) FacciaComposizione(i, 3, 0, s, 0, y, k, dx, dy);
                 FacciaComposizione(i, 0, 0, s - t, kPi / 2, y, 4, dx, dy);
                 FacciaComposizione(i, 2, 0, s + L, -kPi / 2, y, 4, dx, dy);
             }

@@ -174,6 +174,38 @@ TEST(DwgComposizioneModuli, TechnicalCompartmentIsDrawnAfterTheOrdinaryRange) {
     }
 }
 
+// The compartment's side face keeps the view's kind; its two end faces are
+// drawn as the plan from above.
+TEST(DwgComposizioneModuli, CompartmentFacesTakeTheirViewKinds) {
+    struct Caso {
+        int vista, lato;
+        std::vector<std::tuple<int, int, double>> facce; // face, view kind, start
+    };
+    const double P = 40;
+    const Caso casi[] = {
+        {5, 1, {{1, 5, 1100}, {0, 4, 1100 - P}, {2, 4, 2100}}},
+        {4, 1, {{1, 4, 1100}, {0, 4, 1100 - P}, {2, 4, 2100}}},
+        {5, 0, {{3, 5, 1100}, {0, 4, 1100 - P}, {2, 4, 2100}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.vista << " " << c.lato);
+        Composizione f;
+        f.Modulo(0, 1000);
+        f.Modulo(1100, 1000).IsVanoTecnico = true;
+        f.offerta.VanoTecnico = 1;
+        f.offerta.NumModuliVanoTecnico = 1;
+        f.offerta.latoattacchi = c.lato;
+        f.d.DrawUnitView(c.vista, 0, false, 0, 0, 0);
+        std::vector<std::tuple<int, int, double>> facce;
+        for (const Passo& p : f.passi)
+            if (p.cosa == 'P' && p.modulo == 1) {
+                EXPECT_EQ(p.passata, 0);
+                facce.emplace_back(p.faccia, p.vista, p.a);
+            }
+        EXPECT_EQ(facce, c.facce);
+    }
+}
+
 TEST(DwgComposizioneModuli, SelectedModuleAndCompartmentOnly) {
     Composizione f;
     for (int i = 0; i < 4; ++i)
