@@ -56,7 +56,9 @@ void CDisegnoProduzione::DrawProfiliBasamento(int vista, double) {
     if (vista == 0 || vista == 2) {
         double L = larghezza;
         double y = altezza;
-        if (ripresa && !o->Verticale) y = o->GetAltezzaConPareti(1) + o->GetAltezzaConPareti(99);
+        // Supply (99) and return (-1): a position could read the supply height
+        // twice when a rotary wheel at the split turns the lower part into supply.
+        if (ripresa && !o->Verticale) y = o->GetAltezzaConPareti(-1) + o->GetAltezzaConPareti(99);
         if (!ripresa)
             for (const infoPannelliSezione& m : o->Moduli) {
                 if (m.Sezioni.empty()) continue;
