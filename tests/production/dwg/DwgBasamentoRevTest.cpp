@@ -1,5 +1,5 @@
 // The base-frame outline of the unit views: which views draw it, where the
-// pieces lie.
+// pieces lie, and the split around a recovery section.
 #include "casing/ModuleRecords.h"
 #include "sections/framework/SectionCatalogue.h"
 #include "tests/production/dwg/DisegnoProva.h"
@@ -136,6 +136,72 @@ TEST_F(Contorno, EndViewsOfAReturnLineStandOnBothHeights) {
     const auto pezzi = Pezzi();
     ASSERT_EQ(pezzi.size(), 1u);
     EXPECT_EQ(pezzi[0].cima, atteso + 50);
+}
+
+TEST_F(Contorno, ARecoverySectionAtTheSplitIsLeftUncovered) {
+    // Return sections before the split, the recuperator, supply sections after.
+    p.Sezione(700);
+    p.Sezione(500);
+    p.Sezione(900, SezRecuperatoreStatico);
+    p.Sezione(1000);
+    p.offerta.PosRipresa = 2;
+    p.offerta.Verticale = false;
+    ASSERT_EQ(Lunghezza(), 3180);
+    infoPannelliSezione sopra;
+    sopra.LatoRipresa = 1;
+    sopra.PosZ = 1700;
+    sopra.LunghezzaInterna = 1120;
+    infoPannelliSezione sotto;
+    sotto.LunghezzaInterna = 1900;
+    p.offerta.Moduli = {sopra, sotto};
+    const double altezza = p.offerta.GetAltezzaConPareti(99);
+    for (int vista : {1, 3}) {
+        SCOPED_TRACE(vista);
+        Svuota();
+        p.d.DrawProfiliBasamento(vista, 0);
+        const std::vector<Pezzo> attesi{{-50, 1200 + 50, 1700 + 50, 2}, {2100 - 50, 3100 + 50, altezza + 50, 2}};
+        EXPECT_EQ(Pezzi(), attesi);
+    }
+    // A double-deck recuperator leaves out its vertical size.
+    Svuota();
+    struct Doppio : zantest::Fissa {
+        using Fissa::Fissa;
+        bool IsDoppio() const override { return true; }
+    };
+    p.offerta.RemoveSezione(2);
+    p.offerta.InsertSezione(2, std::make_unique<Doppio>(SezRecuperatoreRotativo, 900, 1300));
+    p.d.DrawProfiliBasamento(1, 0);
+    const auto pezzi = Pezzi();
+    ASSERT_EQ(pezzi.size(), 2u);
+    EXPECT_EQ(pezzi[1].sinistra, 1200 + 1300 - 50);
+    // A mixing box at the split counts only in a stacked unit: unstacked, the
+    // upper deck and the rest of the unit as for any return line.
+    Svuota();
+    p.offerta.RemoveSezione(2);
+    p.offerta.InsertSezione(2, std::make_unique<zantest::Fissa>(SezCameraMiscela, 900));
+    p.d.DrawProfiliBasamento(1, 0);
+    const std::vector<Pezzo> ripresa{{-50, 1200 + 50, 1700 + 50, 2}, {1200, 3180 + 50, altezza + 50, 1}};
+    EXPECT_EQ(Pezzi(), ripresa);
+    Svuota();
+    p.offerta.Verticale = true;
+    p.d.DrawProfiliBasamento(1, 0);
+    ASSERT_EQ(Pezzi().size(), 2u);
+    EXPECT_EQ(Pezzi()[1].sinistra, 1200 + 900 - 50);
+    // The technical compartment on the return side raises the upper piece by its height.
+    Svuota();
+    p.offerta.Verticale = false;
+    p.offerta.RemoveSezione(2);
+    p.offerta.InsertSezione(2, std::make_unique<zantest::Fissa>(SezRecuperatoreStatico, 900));
+    p.offerta.VanoTecnico = 1;
+    p.offerta.latoattacchi = 1;
+    p.offerta.NumModuliVanoTecnico = 1;
+    infoPannelliSezione vano;
+    vano.AltezzaModulo = 400;
+    vano.LatoRipresa = 1;
+    p.offerta.Moduli.push_back(vano);
+    p.d.DrawProfiliBasamento(1, 0);
+    const std::vector<Pezzo> vanoAlto{{-50, 1200 + 50, 1700 + 400 + 50, 2}, {2050, 3150, altezza + 50, 2}};
+    EXPECT_EQ(Pezzi(), vanoAlto);
 }
 
 } // namespace
