@@ -56,7 +56,9 @@ void CDisegnoProduzione::DrawProfiliBasamento(int vista, double) {
     if (vista == 0 || vista == 2) {
         double L = larghezza;
         double y = altezza;
-        if (ripresa && !o->Verticale) y = o->GetAltezzaConPareti(1) + o->GetAltezzaConPareti(99);
+        // Supply (99) and return (-1): a position could read the supply height
+        // twice when a rotary wheel at the split turns the lower part into supply.
+        if (ripresa && !o->Verticale) y = o->GetAltezzaConPareti(-1) + o->GetAltezzaConPareti(99);
         if (!ripresa)
             for (const infoPannelliSezione& m : o->Moduli) {
                 if (m.Sezioni.empty()) continue;
@@ -89,6 +91,33 @@ void CDisegnoProduzione::DrawProfiliBasamento(int vista, double) {
         sopra += 2 * p + m.LunghezzaInterna;
     }
     if (quota < 0) quota = altezza;
+
+    // A recovery section at the split (a plate or rotary exchanger, or a
+    // mixing box of a stacked unit) is left uncovered: one piece over the
+    // sections before it, at the upper height, and one over those after it.
+    const int split = o->PosRipresa;
+    CBaseSect* recupero = split >= 0 && split < o->GetNumSezioni() ? o->GetSezione(split) : nullptr;
+    const int tipo = recupero ? recupero->GetTipo() : -1;
+    const bool miscela = tipo == SezCameraMiscela || tipo == SezCameraMiscela2 || tipo == SezCameraMiscela3;
+    if (tipo == SezRecuperatoreStatico || tipo == SezRecuperatoreRotativo || (o->Verticale && miscela)) {
+        double prima = 0, dopo = 0;
+        for (int i = 0; i < o->GetNumSezioni(); ++i)
+            if (i != split) (i < split ? prima : dopo) += std::max(0, o->GetSezione(i)->GetLunghezza());
+        // A double-deck recovery section stands on its vertical size.
+        const double proprio =
+            std::max(0, recupero->IsDoppio() ? recupero->GetAltezza() : recupero->GetLunghezza());
+        double alto = quota;
+        if (o->IsLatoVanoTecnico(1)) {
+            double vano = 0;
+            for (size_t i = o->Moduli.size() - size_t(nVano); i < o->Moduli.size(); ++i)
+                vano = std::max(vano, o->Moduli[i].AltezzaModulo);
+            alto += vano;
+        }
+        if (prima > 0) DrawProfiloBasamento(0, prima, alto, 0, 0);
+        if (dopo > 0) DrawProfiloBasamento(prima + proprio, dopo, altezza, 0, 0);
+        return;
+    }
+
     const double inizio = o->IsSovrappostaDaPos() ? lunghezza - sopra : 0;
     if (o->IsSovrappostaDaPos()) quota = o->CalcAltezzaMacchina();
     if (sopra > 0) DrawProfiloBasamento(inizio, sopra, quota, 0, 0);
