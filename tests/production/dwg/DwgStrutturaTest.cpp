@@ -147,4 +147,77 @@ TEST_F(Struttura, ABlockWithoutItsLayerIsToldAndDrawingGoesOn) {
     EXPECT_EQ(p.G().Count(), 1);
 }
 
+// A fan section whose casing is as wide as the test says.
+struct Ventilatore : zantest::Fissa {
+    Ventilatore(int lunghezza, double larghezza) : Fissa(SezVentilatore, lunghezza), larghezza_(larghezza) {}
+    bool GetQuotaVentilatore(double* w) const override {
+        *w = larghezza_;
+        return false;
+    }
+    double larghezza_;
+};
+
+TEST_F(Struttura, ALibraryBlockIsTaggedWithItsSectionAndWidensTheSectionRectangle) {
+    p.d.m_pLayers->Add(QStringLiteral("Struttura"));
+    p.d.Contesto().trovaBlocco = [](const QString&) {
+        return std::optional<ContestoDisegno::RigaBlocco>(ContestoDisegno::RigaBlocco{QStringLiteral("Lib.dwg"), {}});
+    };
+    CadGraphic* forma = *p.G().Add();
+    forma->Graphics().AddRectangle({0, 0}, {100, 20});
+    p.d.m_pDoc->Blocks().Add(QStringLiteral("SIMBOLO"), forma, {0, 0});
+    forma->Remove();
+    p.Sezione(1000);
+    infoPannelliSezione& m = Modulo();
+    m.LunghezzaInterna = 1000;
+    infoDwg b;
+    b.blocco = QStringLiteral("SIMBOLO");
+    b.vista = 1;
+    b.offsetX = b.offsetY = 0;
+    b.proprietario = 0;
+    b.nome2 = QStringLiteral("nota");
+    m.Disegni.push_back(b);
+    b.proprietario = 1;
+    b.nome2.clear();
+    m.Disegni.push_back(b);
+    p.d.DrawOggettiModulo(m, 300, 200, 0, false, 1, 0);
+    EXPECT_TRUE(notifier->texts().isEmpty()) << notifier->texts().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(p.G().Count(), 2);
+    // The section's block first, then the unit-level one.
+    const CadGraphic* sezione = *p.G().Item(0);
+    const CadGraphic* unita = *p.G().Item(1);
+    const auto id = sezione->Property(QStringLiteral("IDSECTION"));
+    ASSERT_TRUE(id && std::holds_alternative<std::int32_t>(*id));
+    EXPECT_EQ(std::get<std::int32_t>(*id), 1);
+    EXPECT_EQ(Testo(*sezione, "Info"), QLatin1String("int"));
+    EXPECT_EQ(sezione->Layer(), QLatin1String("Struttura"));
+    EXPECT_EQ(Numero(*unita, "IDSECTION"), 0);
+    EXPECT_EQ(Testo(*unita, "Info"), QLatin1String("nota"));
+    // The section's drawing box takes in its block and not the unit's.
+    const QRectF e = *sezione->Extents();
+    const RettangoloDisegno& r = p.offerta.GetSezione(0)->RettangoloProduzione;
+    ASSERT_FALSE(r.IsEmpty());
+    EXPECT_EQ(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), e.toRect());
+}
+
+TEST_F(Struttura, AModuleOfAStackedUnitIsCentredOnItsLength) {
+    p.offerta.Verticale = 1;
+    p.Sezione(1000);
+    infoPannelliSezione& m = Modulo();
+    m.Sezioni.push_back(p.offerta.GetSezione(0));
+    m.LatoRipresa = 1;
+    m.LunghezzaInterna = 1000;
+    m.AltezzaModulo = 500;
+    // Drawn at 300..500 (x 200..400 at module abscissa 100); the module's
+    // centre is 100 + (80 + 1000) / 2 = 640.
+    m.OggettiCad.Add(Linea(200, 400, 50, 1, 1));
+    m.OggettiCad.Add(Linea(200, 400, 50, 5, 1));
+    for (short v : {1, 5}) {
+        while (p.G().Count())
+            p.G().Remove(0);
+        p.d.DrawOggettiModulo(m, 0, 100, 0, false, v, 0);
+        ASSERT_EQ(p.G().Count(), 1) << v;
+        EXPECT_DOUBLE_EQ((*p.G().Extents()).center().x(), v == 1 ? 640 : 400) << v;
+    }
+}
+
 } // namespace
