@@ -161,14 +161,19 @@ void CDisegnoProduzione::DrawOggettiModulo(infoPannelliSezione& modulo, double y
     }
 }
 
-void CDisegnoProduzione::SpostaSelezioneVerso(double centro) {
+bool CDisegnoProduzione::SpostaSelezioneVerso(double centro) {
     CadSelection& sel = Riferimento(m_pDoc, "Document")->Selection();
+    bool spostata = false;
     if (sel.Count() > 0) {
         const QRectF e = Verifica(sel.Extents(), "Selection.Extents");
         const double d = centro - e.center().x();
-        if (e.width() > 0 && d != 0) MoveSelection(d, 0);
+        if (e.width() > 0 && d != 0) {
+            MoveSelection(d, 0);
+            spostata = true;
+        }
     }
     sel.Clear();
+    return spostata;
 }
 
 void CDisegnoProduzione::CentraSimboliSezioni(infoPannelliSezione& modulo, double ym, short vista) {
@@ -202,8 +207,9 @@ void CDisegnoProduzione::CentraSimboliSezioni(infoPannelliSezione& modulo, doubl
             }
             SelectLayerGraphics(std::min<double>(r.left - 1, corsa), std::max<double>(r.right + 1, corsa + L),
                                 alto, basso, false, s->Posizione, false);
-            SpostaSelezioneVerso(corsa + L / 2);
-            if (ripresa && !o->VisteScambiate) modulo.AltezzaSelezioneExtra = 0;
+            // The extra height serves until the first section is moved.
+            if (SpostaSelezioneVerso(corsa + L / 2) && ripresa && !o->VisteScambiate)
+                modulo.AltezzaSelezioneExtra = 0;
         }
         corsa += L;
         if (ripresa && s == split) xSopra = x;

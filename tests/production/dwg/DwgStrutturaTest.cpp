@@ -220,4 +220,27 @@ TEST_F(Struttura, AModuleOfAStackedUnitIsCentredOnItsLength) {
     }
 }
 
+TEST_F(Struttura, TheExtraSelectionHeightStaysUntilASectionIsMoved) {
+    p.offerta.RipresaAffiancata = 1;
+    p.Sezione(1000);
+    p.Sezione(1000)->OnTop = 1;
+    p.offerta.UpdatePosizioniSezioni();
+    ASSERT_TRUE(p.offerta.HasSezioniSopra());
+    infoPannelliSezione& m = Modulo();
+    m.Sezioni.push_back(p.offerta.GetSezione(0));
+    m.AltezzaSelezioneExtra = 50;
+    // Already on the section's centre 40 + 500: nothing moves.
+    m.OggettiCad.Add(Linea(440, 640, 50, 1, 1));
+    p.d.DrawOggettiModulo(m, 0, 0, 0, false, 1, 0);
+    EXPECT_DOUBLE_EQ((*p.G().Extents()).center().x(), 540);
+    EXPECT_EQ(m.AltezzaSelezioneExtra, 50);
+    m.OggettiCad.clear();
+    m.OggettiCad.Add(Linea(100, 300, 50, 1, 1));
+    while (p.G().Count())
+        p.G().Remove(0);
+    p.d.DrawOggettiModulo(m, 0, 0, 0, false, 1, 0);
+    EXPECT_DOUBLE_EQ((*p.G().Extents()).center().x(), 540);
+    EXPECT_EQ(m.AltezzaSelezioneExtra, 0);
+}
+
 } // namespace
