@@ -7,6 +7,7 @@
 #include "production/DisegnoProduzione.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTypes.h"
 
 #include <algorithm>
 #include <map>
@@ -201,7 +202,13 @@ void CDisegnoProduzione::CentraSimboliSezioni(infoPannelliSezione& modulo, doubl
             // box too, or in the plan the unit's width with its margin.
             double basso = r.top - 1, alto = r.bottom + 1 + modulo.AltezzaSelezioneExtra;
             if (vista == 4) {
-                const double margine = kMargine + (quoteVisibili ? 0 : 4 * o->PassoQuote);
+                // A fan wider than the unit stands out by half its excess on each side.
+                double margine = kMargine + (quoteVisibili ? 0 : 4 * o->PassoQuote);
+                if (s->GetTipo() == SezVentilatore) {
+                    double larghezzaFan = 0;
+                    s->GetQuotaVentilatore(&larghezzaFan);
+                    margine += std::max(0.0, (larghezzaFan - o->GetBaseConPareti(99)) / 2);
+                }
                 basso = std::min(basso, ym - margine);
                 alto = std::max(alto, ym + o->GetBaseConPareti(99) + margine + modulo.AltezzaSelezioneExtra);
             }

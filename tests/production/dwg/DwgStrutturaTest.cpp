@@ -147,16 +147,6 @@ TEST_F(Struttura, ABlockWithoutItsLayerIsToldAndDrawingGoesOn) {
     EXPECT_EQ(p.G().Count(), 1);
 }
 
-// A fan section whose casing is as wide as the test says.
-struct Ventilatore : zantest::Fissa {
-    Ventilatore(int lunghezza, double larghezza) : Fissa(SezVentilatore, lunghezza), larghezza_(larghezza) {}
-    bool GetQuotaVentilatore(double* w) const override {
-        *w = larghezza_;
-        return false;
-    }
-    double larghezza_;
-};
-
 TEST_F(Struttura, ALibraryBlockIsTaggedWithItsSectionAndWidensTheSectionRectangle) {
     p.d.m_pLayers->Add(QStringLiteral("Struttura"));
     p.d.Contesto().trovaBlocco = [](const QString&) {
@@ -241,6 +231,42 @@ TEST_F(Struttura, TheExtraSelectionHeightStaysUntilASectionIsMoved) {
     p.d.DrawOggettiModulo(m, 0, 0, 0, false, 1, 0);
     EXPECT_DOUBLE_EQ((*p.G().Extents()).center().x(), 540);
     EXPECT_EQ(m.AltezzaSelezioneExtra, 0);
+}
+
+// A fan section whose casing is as wide as the test says.
+struct Ventilatore : zantest::Fissa {
+    Ventilatore(int lunghezza, double larghezza) : Fissa(SezVentilatore, lunghezza), larghezza_(larghezza) {}
+    bool GetQuotaVentilatore(double* w) const override {
+        *w = larghezza_;
+        return false;
+    }
+    double larghezza_;
+};
+
+TEST_F(Struttura, AFanWiderThanTheUnitWidensThePlanMargin) {
+    p.d.m_pLayers->Add(QStringLiteral("QUOTEPANNELLI"));
+    const double B = p.offerta.GetBaseConPareti(99);
+    struct Caso {
+        double larghezzaFan;
+        bool spostato;
+    } casi[] = {{B + 400, true}, {B - 400, false}, {0, false}};
+    for (const Caso& c : casi) {
+        COffer& o = p.offerta;
+        while (o.GetNumSezioni())
+            o.RemoveSezione(0);
+        o.InsertSezione(0, std::make_unique<Ventilatore>(1000, c.larghezzaFan));
+        o.Moduli.clear();
+        while (p.G().Count())
+            p.G().Remove(0);
+        infoPannelliSezione& m = Modulo();
+        m.Sezioni.push_back(o.GetSezione(0));
+        m.OggettiCad.Add(Linea(440, 640, 50, 4, 1));
+        // A symbol 250 beside the unit, inside half the fan's excess + 113.
+        p.d.m_pLayers->Item(QStringLiteral("SEZIONI")).value()->AddLine({100, -250}, {300, -250});
+        p.d.DrawOggettiModulo(m, 0, 0, 0, false, 4, 0);
+        ASSERT_EQ(p.G().Count(), 2);
+        EXPECT_DOUBLE_EQ((*(*p.G().Item(0))->Extents()).center().x(), c.spostato ? 370 : 200) << c.larghezzaFan;
+    }
 }
 
 } // namespace
