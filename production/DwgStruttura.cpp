@@ -44,11 +44,13 @@ void CDisegnoProduzione::DrawOggettiModulo(infoPannelliSezione& modulo, double y
         double h = o->InizioVanoTecnico >= 0 ? o->InizioVanoTecnico : o->GetLunghezzaFinoVanoTecnico();
         if (o->VanoAscissaPropria || o->VanoAscissaPropria2 || o->CheckEsecuzioneVanoTecnico())
             h = modulo.XDisegno;
+        // A module without its own width has the unit's.
+        const double base = modulo.BaseModulo > 0 ? modulo.BaseModulo : o->GetBaseDouble(99);
         double v;
         if (o->GetLatoAttacchi() == 1)
-            v = o->VanoAscissaPropria2 ? 0 : -(2 * p + modulo.BaseModulo);
+            v = o->VanoAscissaPropria2 ? 0 : -(2 * p + base);
         else
-            v = o->VanoAscissaPropria2 ? 2 * p + modulo.BaseModulo : o->GetBaseConPareti(99);
+            v = o->VanoAscissaPropria2 ? 2 * p + base : o->GetBaseConPareti(99);
         for (const infoOggettiCad& r : modulo.OggettiCad)
             DrawCadObject(r, h, v);
         return;

@@ -269,4 +269,20 @@ TEST_F(Struttura, AFanWiderThanTheUnitWidensThePlanMargin) {
     }
 }
 
+TEST_F(Struttura, ACompartmentModuleWithoutItsOwnWidthTakesTheUnits) {
+    p.offerta.VanoTecnico = 1;
+    p.offerta.NumModuliVanoTecnico = 1;
+    p.offerta.InizioVanoTecnico = 2500;
+    p.offerta.latoattacchi = 1;
+    p.offerta.ESECVANOTECNICO = 0;
+    p.offerta.Base = 1200;
+    p.offerta.Moduli.resize(2);
+    infoPannelliSezione& vano = p.offerta.Moduli[1];
+    vano.BaseModulo = 0;
+    vano.OggettiCad.Add(Linea(0, 100, 0, 1, 0));
+    p.d.DrawOggettiModulo(vano, 0, 0, 0, false, 4, 0);
+    ASSERT_EQ(p.G().Count(), 1);
+    EXPECT_DOUBLE_EQ((*p.G().Extents()).top(), -(80 + p.offerta.GetBase(99)));
+}
+
 } // namespace
