@@ -518,8 +518,8 @@ private:
 
     // ---- private of DwgStruttura.cpp ----
     // Moves the selection along the unit so that its centre lands on the
-    // abscissa (nothing without width), then clears it.
-    void SpostaSelezioneVerso(double centro);
+    // abscissa (nothing without width), then clears it; whether it moved.
+    bool SpostaSelezioneVerso(double centro);
     // Each section's symbols of the module centred on the section's length.
     void CentraSimboliSezioni(infoPannelliSezione& modulo, double ym, short vista);
     // A module of a split unit centred on its own length.

@@ -7,6 +7,7 @@
 #include "production/DisegnoProduzione.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/framework/SectionTypes.h"
 
 #include <algorithm>
 #include <map>
@@ -43,11 +44,13 @@ void CDisegnoProduzione::DrawOggettiModulo(infoPannelliSezione& modulo, double y
         double h = o->InizioVanoTecnico >= 0 ? o->InizioVanoTecnico : o->GetLunghezzaFinoVanoTecnico();
         if (o->VanoAscissaPropria || o->VanoAscissaPropria2 || o->CheckEsecuzioneVanoTecnico())
             h = modulo.XDisegno;
+        // A module without its own width has the unit's.
+        const double base = modulo.BaseModulo > 0 ? modulo.BaseModulo : o->GetBaseDouble(99);
         double v;
         if (o->GetLatoAttacchi() == 1)
-            v = o->VanoAscissaPropria2 ? 0 : -(2 * p + modulo.BaseModulo);
+            v = o->VanoAscissaPropria2 ? 0 : -(2 * p + base);
         else
-            v = o->VanoAscissaPropria2 ? 2 * p + modulo.BaseModulo : o->GetBaseConPareti(99);
+            v = o->VanoAscissaPropria2 ? 2 * p + base : o->GetBaseConPareti(99);
         for (const infoOggettiCad& r : modulo.OggettiCad)
             DrawCadObject(r, h, v);
         return;
@@ -161,14 +164,19 @@ void CDisegnoProduzione::DrawOggettiModulo(infoPannelliSezione& modulo, double y
     }
 }
 
-void CDisegnoProduzione::SpostaSelezioneVerso(double centro) {
+bool CDisegnoProduzione::SpostaSelezioneVerso(double centro) {
     CadSelection& sel = Riferimento(m_pDoc, "Document")->Selection();
+    bool spostata = false;
     if (sel.Count() > 0) {
         const QRectF e = Verifica(sel.Extents(), "Selection.Extents");
         const double d = centro - e.center().x();
-        if (e.width() > 0 && d != 0) MoveSelection(d, 0);
+        if (e.width() > 0 && d != 0) {
+            MoveSelection(d, 0);
+            spostata = true;
+        }
     }
     sel.Clear();
+    return spostata;
 }
 
 void CDisegnoProduzione::CentraSimboliSezioni(infoPannelliSezione& modulo, double ym, short vista) {
@@ -196,14 +204,21 @@ void CDisegnoProduzione::CentraSimboliSezioni(infoPannelliSezione& modulo, doubl
             // box too, or in the plan the unit's width with its margin.
             double basso = r.top - 1, alto = r.bottom + 1 + modulo.AltezzaSelezioneExtra;
             if (vista == 4) {
-                const double margine = kMargine + (quoteVisibili ? 0 : 4 * o->PassoQuote);
+                // A fan wider than the unit stands out by half its excess on each side.
+                double margine = kMargine + (quoteVisibili ? 0 : 4 * o->PassoQuote);
+                if (s->GetTipo() == SezVentilatore) {
+                    double larghezzaFan = 0;
+                    s->GetQuotaVentilatore(&larghezzaFan);
+                    margine += std::max(0.0, (larghezzaFan - o->GetBaseConPareti(99)) / 2);
+                }
                 basso = std::min(basso, ym - margine);
                 alto = std::max(alto, ym + o->GetBaseConPareti(99) + margine + modulo.AltezzaSelezioneExtra);
             }
             SelectLayerGraphics(std::min<double>(r.left - 1, corsa), std::max<double>(r.right + 1, corsa + L),
                                 alto, basso, false, s->Posizione, false);
-            SpostaSelezioneVerso(corsa + L / 2);
-            if (ripresa && !o->VisteScambiate) modulo.AltezzaSelezioneExtra = 0;
+            // The extra height serves until the first section is moved.
+            if (SpostaSelezioneVerso(corsa + L / 2) && ripresa && !o->VisteScambiate)
+                modulo.AltezzaSelezioneExtra = 0;
         }
         corsa += L;
         if (ripresa && s == split) xSopra = x;
