@@ -4,6 +4,7 @@
 // the section labels of the main elevation on the screen.
 #include "casing/BaseFrame.h"
 #include "foundation/config/BrandConfiguration.h"
+#include "platform/ui/Notifier.h"
 #include "tests/production/dwg/DisegnoProva.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +240,22 @@ TEST(DwgQuoteVista, UnitsAndViewsWithoutUnitDimensions) {
         EXPECT_EQ(u.f.G().Count(), 0) << c.nome;
         EXPECT_EQ(u.f.d.m_dLineaBaseQuote, 777) << c.nome;
     }
+}
+
+TEST(DwgQuoteVista, AServerErrorEndsTheUnitDimensioningOfTheViewAndIsReported) {
+    // The graphics of a drawing without the dimension layer "quote": the
+    // first dimension fails at the server.
+    ScopedRecordingNotifier rec;
+    Unita u(false, {{1200, false}, {1600, false}});
+    CadDoc* altro = u.f.d.m_pDocs->Add(QStringLiteral("senza quote"));
+    u.f.d.m_pGraphics = &altro->Graphics();
+    for (short vista : {1, 4}) {
+        EXPECT_NO_THROW(u.f.d.QuotaVista(0, 0, vista)) << vista;
+        EXPECT_LE(altro->Graphics().Count(), 1) << "nothing drawn after the failing dimension";
+        while (altro->Graphics().Count())
+            altro->Graphics().Remove(0);
+    }
+    EXPECT_EQ(rec->texts().size(), 2);
 }
 
 TEST(DwgQuoteVista, ASingleModuleHasNoOverallLengthNorScreenCorrection) {
