@@ -28,6 +28,8 @@ double sporgenzaSopra(const CBaseSect& s) {
 void CDisegnoProduzione::QuotaVista(double X0, double Y0, short vista) {
     COffer* o = Offerta();
     if (!o || m_nModuloSelezionato >= 0 || o->BloccoPannelli) return;
+    // A unit without modules has nothing to measure (its dimensions would all read 0).
+    if (o->Moduli.empty()) return;
 
     const double D = double(int(o->PassoQuote));
     const double P = o->GetProfiloSerie(-1);

@@ -159,7 +159,8 @@ TEST_F(Contorno, ARecoverySectionAtTheSplitIsLeftUncovered) {
         SCOPED_TRACE(vista);
         Svuota();
         p.d.DrawProfiliBasamento(vista, 0);
-        const std::vector<Pezzo> attesi{{-50, 1200 + 50, 1700 + 50, 2}, {2100 - 50, 3100 + 50, altezza + 50, 2}};
+        const std::vector<Pezzo> attesi{{-50, 1200 + 50, 1700 + 50, 2},
+                                        {2100 - 50, 3100 + 50, altezza + 50, 2}};
         EXPECT_EQ(Pezzi(), attesi);
     }
     // A double-deck recuperator leaves out its vertical size.

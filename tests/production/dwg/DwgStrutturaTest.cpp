@@ -150,7 +150,8 @@ TEST_F(Struttura, ABlockWithoutItsLayerIsToldAndDrawingGoesOn) {
 TEST_F(Struttura, ALibraryBlockIsTaggedWithItsSectionAndWidensTheSectionRectangle) {
     p.d.m_pLayers->Add(QStringLiteral("Struttura"));
     p.d.Contesto().trovaBlocco = [](const QString&) {
-        return std::optional<ContestoDisegno::RigaBlocco>(ContestoDisegno::RigaBlocco{QStringLiteral("Lib.dwg"), {}});
+        return std::optional<ContestoDisegno::RigaBlocco>(
+            ContestoDisegno::RigaBlocco{QStringLiteral("Lib.dwg"), {}});
     };
     CadGraphic* forma = *p.G().Add();
     forma->Graphics().AddRectangle({0, 0}, {100, 20});
@@ -265,7 +266,8 @@ TEST_F(Struttura, AFanWiderThanTheUnitWidensThePlanMargin) {
         p.d.m_pLayers->Item(QStringLiteral("SEZIONI")).value()->AddLine({100, -250}, {300, -250});
         p.d.DrawOggettiModulo(m, 0, 0, 0, false, 4, 0);
         ASSERT_EQ(p.G().Count(), 2);
-        EXPECT_DOUBLE_EQ((*(*p.G().Item(0))->Extents()).center().x(), c.spostato ? 370 : 200) << c.larghezzaFan;
+        EXPECT_DOUBLE_EQ((*(*p.G().Item(0))->Extents()).center().x(), c.spostato ? 370 : 200)
+            << c.larghezzaFan;
     }
 }
 
