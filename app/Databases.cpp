@@ -258,7 +258,8 @@ void PrintStartupTables(QTextStream& out) {
 }
 
 // The demo offer on the PDF printer, as the technical offer (no prices) and
-// as the priced offer (prices and the price summary); where each PDF went.
+// as the priced offer (prices and the price summary), each with the
+// production drawing page of every unit; where each PDF went.
 static void PrintDemoOffer(const StartupInfo& info, QTextStream& out) {
     out << "Demo offer\n";
     for (const bool prezzi : {false, true}) {
@@ -266,6 +267,8 @@ static void PrintDemoOffer(const StartupInfo& info, QTextStream& out) {
         offer.TestMode = true;
         offer.StampaPrezzi = prezzi ? 1 : 0;
         offer.StampaRiepilogo = prezzi ? 1 : 0;
+        offer.StampaTavolaCad = 1;
+        DisegniStampaDemo disegni(info.profile.get(), info.programFolder, offer);
         const int unita = int(DemoOffertaRighe().size());
         QString why;
         ReportJob job;
@@ -275,7 +278,11 @@ static void PrintDemoOffer(const StartupInfo& info, QTextStream& out) {
         job.printerName = thePdfPrinterName;
         job.selectUnit = [&](int i) {
             QString e;
-            if (BuildDemoOffertaUnita(offer, i, unita, &e)) return true;
+            if (BuildDemoOffertaUnita(offer, i, unita, &e)) {
+                // The drawing page shows the unit's drawing, saved before its pages are built.
+                if (!disegni.Prepara(&e) && why.isEmpty()) why = e;
+                return true;
+            }
             if (why.isEmpty()) why = e;
             return false;
         };
@@ -285,7 +292,8 @@ static void PrintDemoOffer(const StartupInfo& info, QTextStream& out) {
         if (!view->Report().GetParam() || view->GetRowCount() < 2)
             out << "  " << tipo << " PDF: the report is empty\n";
         else if (view->Print())
-            out << "  " << tipo << " PDF: " << view->LastPdf() << "\n";
+            out << "  " << tipo << " PDF: " << view->LastPdf() << " (" << disegni.Disegnati()
+                << " drawing pages)\n";
         else
             out << "  " << tipo << " PDF: not written\n";
     }
@@ -451,6 +459,10 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     PrintDistintaBaseDemo(info, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
     PrintTestRegressioneDemo(info, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
     PrintDisegnoProduzioneDemo(info, offer, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
+    // The drawings-folder command on the demo offer, the demo folder as the
+    // documents folder.
+    ScriviDisegniOffertaDemo(info.profile, info.programFolder, info.productLine,
+                             QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
     PrintFanCadDemo(out);
     PrintDesignConditions(offer, out);
     PrintTransferRoundTrip(info, out);

@@ -1,12 +1,20 @@
 #include "app/DemoDwg.h"
 
 #include "app/AppInfo.h"
+#include "offer/DemoOffer.h"
 #include "offer/Offer.h"
 #include "platform/cad/CadRenderer.h"
+#include "platform/gdi/DeviceContext.h"
 #include "platform/ui/Notifier.h"
 #include "production/DisegnoProduzione.h"
+#include "production/DwgCartellaOfferta.h"
+#include "production/DwgImmagineFile.h"
+#include "reports/ReportCells.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QRectF>
 #include <QSize>
 #include <algorithm>
@@ -23,7 +31,141 @@ bool DellaFila(const QString& nome) {
     return false;
 }
 
+ContestoDisegno Contesto(Profile* profile, const QString& cartellaProgramma, const QString& temporanea,
+                         COffer& offer) {
+    ContestoDisegno c;
+    c.offerta = [&offer] { return &offer; };
+    c.profile = profile;
+    c.cartellaProgramma = cartellaProgramma;
+    c.cartellaTemporanea = temporanea;
+    c.preparaUnita = ContestoDisegno::PreparazioneUnita();
+    return c;
+}
+
+// The full drawing of the offer's current unit with its title block, off
+// screen, as the main window builds it before a save; false when the engine
+// cannot start.
+bool DisegnaUnitaCorrente(CDisegnoProduzione& d, COffer& offer) {
+    if (d.OnRefreshDrawing() != 1 || !d.m_pDoc) return false;
+    d.m_bDisegnoVideo = false;
+    offer.DisegnoProduzione = true;
+    try {
+        d.OnRedraw(std::nullopt, 1001, nullptr);
+    } catch (const CadErrore& e) {
+        MessageBox(e.Testo(), {}, MsgButtons::Ok, MsgIcon::Error);
+    }
+    offer.DisegnoProduzione = false;
+    d.m_bDisegnoVideo = true;
+    return d.m_pDoc != nullptr;
+}
+
 } // namespace
+
+QStringList ScriviDisegniOffertaDemo(const std::shared_ptr<Profile>& profile, const QString& cartellaProgramma, int linea,
+                                     const QString& cartellaDocumenti, QTextStream& out) {
+    out << "Production drawings of the demo offer\n";
+    auto precedente = setNotifier(std::make_unique<RecordingNotifier>());
+    auto& messaggi = static_cast<RecordingNotifier&>(notifier());
+    QStringList scritti;
+    QTemporaryDir temporanea;
+    const int unita = int(DemoOffertaRighe().size());
+    // The drawings folder below the documents folder: made here, as the
+    // program's set-up makes it; the offer's folder below it as the
+    // command makes it (one level).
+    const QString base = QDir(cartellaDocumenti).filePath(QStringLiteral("DWG"));
+    QDir().mkpath(base);
+    for (int i = 0; i < unita; ++i) {
+        COffer offer(profile ? std::make_shared<CImpostazioniProfilo>(profile) : nullptr);
+        offer.TestMode = true;
+        QString why;
+        if (!BuildDemoOffertaUnita(offer, i, unita, &why)) {
+            out << "  unit " << (i + 1) << ": cannot be built: " << why << "\n";
+            continue;
+        }
+        const QString cartella = CartellaDwgOfferta(base, linea, offer);
+        if (!QFileInfo(cartella).isDir() && !QDir().mkdir(cartella)) {
+            out << "  the folder " << QDir::toNativeSeparators(cartella) << " cannot be made\n";
+            break;
+        }
+        CDisegnoProduzione d(Contesto(profile.get(), cartellaProgramma, temporanea.path(), offer));
+        if (!DisegnaUnitaCorrente(d, offer)) {
+            out << "  unit " << (i + 1) << ": the production template cannot be opened\n";
+            continue;
+        }
+        // The command's save: the unit's name in the offer's folder, forced.
+        offer.DwgForzato = true;
+        offer.PercorsoDwgForzato = cartella + QLatin1Char('/') + NomeDwgUnitaCartella(offer);
+        d.OnSaveDwg(0);
+        offer.DwgForzato = false;
+        if (d.m_strFileSalvato.isEmpty()) {
+            out << "  unit " << (i + 1) << ": not written\n";
+        } else {
+            scritti << d.m_strFileSalvato;
+            out << "  " << d.m_strFileSalvato << " (" << d.m_pDoc->Graphics().Count() << " graphics)\n";
+        }
+    }
+    for (const QString& t : messaggi.texts())
+        out << "  message: " << t << "\n";
+    setNotifier(std::move(precedente));
+    return scritti;
+}
+
+struct DisegniStampaDemo::Stato : ICadPictureDrawer {
+    COffer* offer = nullptr;
+    QTemporaryDir cartella;
+    std::unique_ptr<CDisegnoProduzione> disegno;
+    QStringList scritti;
+    int disegnati = 0;
+    ICadPictureDrawer* precedente = nullptr;
+
+    void DrawCadPicture(CDC& dc, const QString& file, const QRect& rect, int) override {
+        if (dc.painter() && DisegnaFileCad(*disegno, *dc.painter(), file, QRectF(rect))) ++disegnati;
+    }
+    QString FileTemporaneo(int idRiga) const override { return disegno->FileTemporaneo(idRiga); }
+    void EndPrintDrawings() override {
+        disegno->OnEndPrinting();
+        for (const QString& f : std::as_const(scritti))
+            QFile::remove(f);
+        scritti.clear();
+    }
+};
+
+DisegniStampaDemo::DisegniStampaDemo(Profile* profile, const QString& cartellaProgramma, COffer& offer)
+    : m_stato(std::make_unique<Stato>()) {
+    m_stato->offer = &offer;
+    m_stato->disegno = std::make_unique<CDisegnoProduzione>(
+        Contesto(profile, cartellaProgramma, m_stato->cartella.path(), offer));
+    m_stato->precedente = GetCadPictureDrawer();
+    SetCadPictureDrawer(m_stato.get());
+}
+
+DisegniStampaDemo::~DisegniStampaDemo() {
+    if (GetCadPictureDrawer() == m_stato.get()) SetCadPictureDrawer(m_stato->precedente);
+}
+
+bool DisegniStampaDemo::Prepara(QString* perche) {
+    CDisegnoProduzione& d = *m_stato->disegno;
+    if (!DisegnaUnitaCorrente(d, *m_stato->offer)) {
+        if (perche) *perche = QStringLiteral("the production template cannot be opened");
+        return false;
+    }
+    // Code 0: this process's temporary drawing of the unit row.
+    d.OnSaveDwg(0);
+    if (d.m_strFileSalvato.isEmpty()) {
+        if (perche) *perche = QStringLiteral("the unit's drawing was not written");
+        return false;
+    }
+    if (!m_stato->scritti.contains(d.m_strFileSalvato)) m_stato->scritti << d.m_strFileSalvato;
+    return true;
+}
+
+QStringList DisegniStampaDemo::FileScritti() const {
+    return m_stato->scritti;
+}
+
+int DisegniStampaDemo::Disegnati() const {
+    return m_stato->disegnati;
+}
 
 void PrintDisegnoProduzioneDemo(const StartupInfo& info, COffer& offer, const QString& cartella,
                                 QTextStream& out) {

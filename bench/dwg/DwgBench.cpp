@@ -2,18 +2,31 @@
 // template and its title block (target below 100 ms), 10,000 CAD object
 // records drawn into the drawing by kind (lines, rectangles, hatched
 // rectangles, circles; target below 50 ms), and the same drawing rendered
-// into a window-sized picture.
+// into a window-sized picture. The full production drawing of the
+// twelve-section demo unit (target below 300 ms), its save as DXF (below
+// 200 ms), and the drawings folder of the three-unit demo offer: every unit
+// drawn and saved under the folder's names (below 2 s; building the units
+// is not timed).
+#include "bench/support/BenchDatabases.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchPaths.h"
 #include "casing/DrawingRecords.h"
+#include "foundation/text/Language.h"
+#include "offer/DemoOffer.h"
+#include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "production/DwgCartellaOfferta.h"
+#include "sections/framework/BaseSect.h"
 #include "platform/cad/CadRenderer.h"
 #include "production/DisegnoProduzione.h"
 #include "sections/framework/SectionCatalogue.h"
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace zan;
@@ -99,6 +112,110 @@ void BM_Mostra10000Record(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Mostra10000Record)->Unit(benchmark::kMillisecond);
+
+// The demo catalogue with the drawings' and reports' folders.
+struct Mondo {
+    zanbench::DemoCatalogue catalogo;
+    bool ok = false;
+    Mondo() {
+        theCartellaDisegni() = zanbench::stage(QStringLiteral("disegni")) + QLatin1Char('/');
+        theCartellaReport() = zanbench::stage(QStringLiteral("rpt")) + QLatin1Char('/');
+        text::SetArchiveFolder(zanbench::stage(QStringLiteral("archivi")));
+        ok = catalogo.ok;
+    }
+};
+
+Mondo& mondo() {
+    static Mondo m;
+    return m;
+}
+
+ContestoDisegno ContestoUnita(COffer& offerta, const QString& temporanea) {
+    ContestoDisegno c;
+    c.offerta = [&offerta] { return &offerta; };
+    c.cartellaProgramma = zanbench::source(QStringLiteral("data/templates"));
+    c.cartellaTemporanea = temporanea;
+    c.preparaUnita = ContestoDisegno::PreparazioneUnita();
+    return c;
+}
+
+// The whole drawing with its title block, off screen, as before a save.
+bool DisegnaTutto(CDisegnoProduzione& d, COffer& offerta) {
+    if (d.OnRefreshDrawing() != 1) return false;
+    d.m_bDisegnoVideo = false;
+    offerta.DisegnoProduzione = true;
+    d.OnRedraw(std::nullopt, 1001, nullptr);
+    offerta.DisegnoProduzione = false;
+    return d.m_pDoc != nullptr;
+}
+
+void BM_DisegnoUnitaDodiciSezioni(benchmark::State& state) {
+    SetLineaProdotto(1);
+    if (!mondo().ok) return state.SkipWithError("the demo catalogue does not open");
+    COffer offerta;
+    offerta.TestMode = true;
+    QString why;
+    if (!BuildDemoUnitDodiciSezioni(offerta, 1, &why)) return state.SkipWithError(why.toStdString());
+    QTemporaryDir tmp;
+    long grafiche = 0;
+    for (auto _ : state) {
+        CDisegnoProduzione d(ContestoUnita(offerta, tmp.path()));
+        if (!DisegnaTutto(d, offerta)) return state.SkipWithError("the template does not open");
+        grafiche = d.m_pDoc->Graphics().Count();
+    }
+    state.counters["graphics"] = double(grafiche);
+}
+BENCHMARK(BM_DisegnoUnitaDodiciSezioni)->Unit(benchmark::kMillisecond);
+
+void BM_SalvaDxfDodiciSezioni(benchmark::State& state) {
+    SetLineaProdotto(1);
+    if (!mondo().ok) return state.SkipWithError("the demo catalogue does not open");
+    COffer offerta;
+    offerta.TestMode = true;
+    QString why;
+    if (!BuildDemoUnitDodiciSezioni(offerta, 1, &why)) return state.SkipWithError(why.toStdString());
+    QTemporaryDir tmp;
+    CDisegnoProduzione d(ContestoUnita(offerta, tmp.path()));
+    if (!DisegnaTutto(d, offerta)) return state.SkipWithError("the template does not open");
+    offerta.DwgForzato = true;
+    offerta.PercorsoDwgForzato = QDir(tmp.path()).filePath(QStringLiteral("unita"));
+    for (auto _ : state) {
+        d.OnSaveDwg(0);
+        if (d.m_strFileSalvato.isEmpty()) return state.SkipWithError("not written");
+    }
+    state.counters["bytes"] = double(QFileInfo(d.m_strFileSalvato).size());
+}
+BENCHMARK(BM_SalvaDxfDodiciSezioni)->Unit(benchmark::kMillisecond);
+
+void BM_CartellaDisegniTreUnita(benchmark::State& state) {
+    SetLineaProdotto(1);
+    if (!mondo().ok) return state.SkipWithError("the demo catalogue does not open");
+    QTemporaryDir tmp;
+    const QString base = QDir(tmp.path()).filePath(QStringLiteral("DWG"));
+    QDir().mkpath(base);
+    int file = 0;
+    for (auto _ : state) {
+        file = 0;
+        for (int i = 0; i < 3; ++i) {
+            state.PauseTiming();
+            COffer offerta;
+            offerta.TestMode = true;
+            const bool ok = BuildDemoOffertaUnita(offerta, i, 3);
+            state.ResumeTiming();
+            if (!ok) return state.SkipWithError("a demo unit cannot be built");
+            const QString cartella = CartellaDwgOfferta(base, 1, offerta);
+            if (!QFileInfo(cartella).isDir()) QDir().mkdir(cartella);
+            CDisegnoProduzione d(ContestoUnita(offerta, tmp.path()));
+            if (!DisegnaTutto(d, offerta)) return state.SkipWithError("the template does not open");
+            offerta.DwgForzato = true;
+            offerta.PercorsoDwgForzato = cartella + QLatin1Char('/') + NomeDwgUnitaCartella(offerta);
+            d.OnSaveDwg(0);
+            file += !d.m_strFileSalvato.isEmpty();
+        }
+    }
+    state.counters["files"] = file;
+}
+BENCHMARK(BM_CartellaDisegniTreUnita)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "production/views/ProduzioneDwgView.h"
 
+#include "production/DwgImmagineFile.h"
+
 #include "platform/gdi/DeviceContext.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/MessageCodes.h"
@@ -196,18 +198,7 @@ QString CProduzioneDwgView::FileTemporaneo(int idRiga) const {
 
 void CProduzioneDwgView::DrawCadPicture(CDC& dc, const QString& file, const QRect& rect, int) {
     if (!dc.painter()) return;
-    CDisegnoProduzione& d = m_disegno;
-    if ((!d.m_pApp || !d.m_pDoc) && !d.StartCadEngine(0)) return;
-    const bool nascoste = d.m_bQuoteNascoste, immagine = d.m_bImmagine;
-    CadDoc* corrente = d.m_pDoc;
-    d.m_bQuoteNascoste = d.m_bImmagine = true;
-    if (d.LoadDrawing(file, nullptr) && d.m_pDocCaricato) {
-        d.m_pDoc = d.m_pDocCaricato;
-        d.Print(*dc.painter(), QRectF(rect));
-        d.m_pDoc = corrente;
-    }
-    d.m_bQuoteNascoste = nascoste;
-    d.m_bImmagine = immagine;
+    DisegnaFileCad(m_disegno, *dc.painter(), file, QRectF(rect));
 }
 
 void CProduzioneDwgView::paintEvent(QPaintEvent*) {

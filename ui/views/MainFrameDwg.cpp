@@ -10,6 +10,7 @@
 #include "offer/Offer.h"
 #include "platform/grid/GridPrinter.h"
 #include "platform/profile/Profile.h"
+#include "production/DwgCartellaOfferta.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 #include "reports/ErpExchange.h"
@@ -265,15 +266,7 @@ QString CMainFrame::DwgFolderPath(Profile& profile, int productLine, COffer& off
         if (!base.endsWith(QLatin1Char('\\')) && !base.endsWith(QLatin1Char('/'))) base += QLatin1Char('\\');
         base += QStringLiteral("DWG\\");
     }
-    // One multi-argument call: a customer name holding "%1" stays as typed.
-    QString nome = QStringLiteral("%1-Off%2%3")
-                       .arg(offer.CLIENTE, QString::number(offer.ANNO),
-                            QStringLiteral("%1").arg(int(offer.PROGR), 4, 10, QLatin1Char('0')));
-    offer.CleanNomeFile(nome);
-    base = LocalFolder(base);
-    if (!base.endsWith(QLatin1Char('/'))) base += QLatin1Char('/');
-    if (productLine == 2) base += QStringLiteral("Jov/");
-    return base + nome;
+    return CartellaDwgOfferta(LocalFolder(base), productLine, offer);
 }
 
 void CMainFrame::OnDwgFolder() {

@@ -12,6 +12,7 @@
 #include "offer/OfferWord.h"
 #include "offer/UnitCheck.h"
 #include "offer/UnitRowLoad.h"
+#include "production/DwgCartellaOfferta.h"
 #include "platform/fileio/AtomicFile.h"
 #include "platform/gdi/Printing.h"
 #include "platform/grid/GridPrinter.h"
@@ -320,12 +321,7 @@ bool CMainFrame::SaveProductionDrawing(int value) {
         o->DisegnoProduzione = false;
 
         if (cartella) {
-            QString nome = QStringLiteral("%1-Off%2%3-%4-%5")
-                               .arg(o->PrefissoCodice, QString::number(o->ANNO),
-                                    QStringLiteral("%1").arg(int(o->PROGR), 4, 10, QLatin1Char('0')),
-                                    o->TestoRigaCorrente.trimmed(), QString::number(o->IDOfferRighe));
-            nome.remove(QLatin1Char('/'));
-            o->CleanNomeFile(nome);
+            const QString nome = NomeDwgUnitaCartella(*o);
             QString base = m_strDwgOutputFolder;
             if (!base.endsWith(QLatin1Char('/')) && !base.endsWith(QLatin1Char('\\')))
                 base += QLatin1Char('/');
