@@ -132,9 +132,11 @@ void CDisegnoProduzione::DisegnaPannelliParete(int w, unsigned char passata, dou
             if (s) m = std::max(m, s->GetQuotaDisegno());
     if (m > 0) m += A;
 
+    // The panel height limit, when not set (0 or less), is the tallest
+    // transport module: every split module then gets its roof chain.
+    const double limite = o->LimiteAltezzaPannelli > 0 ? o->LimiteAltezzaPannelli : o->AltezzaMaxMonoblocco;
     bool D1 = true, D2 = true;
-    if (w == 4 && Alzato(k))
-        D1 = onTop || (verticale && latoB && M.TipoModulo == 0 && H <= o->LimiteAltezzaPannelli);
+    if (w == 4 && Alzato(k)) D1 = onTop || (verticale && latoB && M.TipoModulo == 0 && H <= limite);
     if (w == 5 && Alzato(k) && sopraUnita) D2 = !(onTop || (latoA && verticale));
 
     const QString blocco = NomeBloccoOmega(M.OffsetTelaio);

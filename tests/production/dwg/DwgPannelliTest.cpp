@@ -312,3 +312,32 @@ TEST(DwgPannelli, MissingDimensionLayerIsToldAndEndsTheFaceOnly) {
     ASSERT_EQ(t.notifier->texts().size(), 1);
     EXPECT_TRUE(t.notifier->texts()[0].contains(QLatin1String("Error:")));
 }
+
+// The roof face of a lower-deck module holding the return split of a stacked
+// unit, in the elevation: its panel chain is drawn while the module is not
+// higher than the unit's panel height limit; a limit not set stands for the
+// tallest transport module, so the chain is not lost.
+TEST(DwgPannelli, RoofChainOfTheSplitModuleUpToTheHeightLimit) {
+    struct Caso {
+        int limite;
+        bool verticale;
+        bool quote;
+    } casi[] = {
+        {0, true, true},
+        {1000, true, true},
+        {999, true, false},
+        {0, false, false},
+    };
+    for (const Caso& c : casi) {
+        Pannelli t;
+        t.f.offerta.Verticale = c.verticale;
+        t.f.offerta.LimiteAltezzaPannelli = c.limite;
+        t.M.ConSezioneRipresa = 1;
+        t.Aggiungi(4, {.a = 300, .s = 500});
+        t.f.d.DrawPannelliParete(4, 0, 100, t.M, 0, 0, 1, 0, 0);
+        EXPECT_EQ(t.Omega(), (std::vector<QPointF>{QPointF(420, 1000)})) << c.limite;
+        EXPECT_EQ(t.Quote(), (c.quote ? std::vector<Quota>{{140, 440, 1300, 4}, {480, 2140, 1300, 4}}
+                                      : std::vector<Quota>{}))
+            << c.limite << c.verticale;
+    }
+}
