@@ -411,10 +411,10 @@ void CDisegnoProduzione::DisegnaPannelliParete(int w, unsigned char passata, dou
     std::optional<Elemento> u, v;
     if (n > 0) {
         int iu = n - 1;
-        if (lista[iu].bordo) {
+        if (Leggi(lista[iu]).bordo) {
             iu = 0;
             for (int j = n - 2; j >= 0; --j)
-                if (!lista[j].bordo) {
+                if (!Leggi(lista[j]).bordo) {
                     iu = j;
                     break;
                 }

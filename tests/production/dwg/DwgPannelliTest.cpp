@@ -341,3 +341,31 @@ TEST(DwgPannelli, RoofChainOfTheSplitModuleUpToTheHeightLimit) {
             << c.limite << c.verticale;
     }
 }
+
+// The closing dimension of a face takes its height from the wall's last
+// element that is not a panel boundary: here it stands level with that
+// element's own dimension on the floor face.
+TEST(DwgPannelli, ClosingDimensionTakesTheLastElementThatIsNoBoundary) {
+    struct Caso {
+        const char* nome;
+        std::vector<El> elementi;
+    } casi[] = {
+        {"boundary last",
+         {{.a = 300, .b = 100, .s = 500, .tipo = 1},
+          {.a = 800, .b = 200, .s = 500, .bordo = true, .tipo = 1}}},
+        {"joint line last",
+         {{.a = 300, .b = 100, .s = 500, .tipo = 1},
+          {.a = 800, .b = 300, .s = 500, .linea = true, .tipo = 1}}},
+    };
+    for (const Caso& c : casi) {
+        Pannelli t;
+        for (const El& e : c.elementi)
+            t.Aggiungi(5, e);
+        t.f.d.DrawPannelliParete(5, 0, 100, t.M, 0, 10, 1, 0, 0);
+        const std::vector<Quota> q = t.Quote();
+        ASSERT_GE(q.size(), 2u) << c.nome;
+        EXPECT_EQ(q.back().x2, 2140) << c.nome;
+        EXPECT_EQ(q.back().h, q[q.size() - 2].h) << c.nome;
+    }
+}
+
