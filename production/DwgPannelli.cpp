@@ -329,7 +329,8 @@ void CDisegnoProduzione::DisegnaPannelliParete(int w, unsigned char passata, dou
                 h = alzaTetto(h);
                 if (specchiato) x += om;
                 if (w == 4 && Alzato(k)) {
-                    quota(x + 20, h, 4);
+                    // A unit continued side by side has no roof chain here.
+                    if (!affiancata) quota(x + 20, h, 4);
                 } else {
                     if (Alzato(k) && video) {
                         if (o->PosRipresa != -1)

@@ -369,3 +369,16 @@ TEST(DwgPannelli, ClosingDimensionTakesTheLastElementThatIsNoBoundary) {
     }
 }
 
+// A unit continued side by side: the roof's joint lines are drawn, but the
+// elevation gives the roof no panel chain.
+TEST(DwgPannelli, SideBySideUnitGetsNoRoofChainInTheElevation) {
+    Pannelli t;
+    t.f.offerta.PosSovrapposta = 1;
+    t.f.offerta.Sovrapposta = false;
+    ASSERT_TRUE(t.f.offerta.IsAffiancataDaPos());
+    t.M.OnTopModulo = 1;
+    t.Aggiungi(4, {.a = 600, .s = 1000, .linea = true});
+    t.f.d.DrawPannelliParete(4, 0, 100, t.M, 0, 0, 1, 0, 0);
+    EXPECT_EQ(t.Linee().size(), 1u);
+    EXPECT_TRUE(t.Quote().empty());
+}
