@@ -139,7 +139,8 @@ void CDisegnoProduzione::DisegnaPannelliParete(int w, unsigned char passata, dou
     if (w == 4 && Alzato(k)) D1 = onTop || (verticale && latoB && M.TipoModulo == 0 && H <= limite);
     if (w == 5 && Alzato(k) && sopraUnita) D2 = !(onTop || (latoA && verticale));
 
-    const QString blocco = NomeBloccoOmega(M.OffsetTelaio);
+    // The module's profile size, already falling back to the unit's.
+    const QString blocco = NomeBloccoOmega(p);
     CadLayer* layerGiunti = nullptr;
     if (m_pLayers) {
         if (auto l = m_pLayers->Item(QStringLiteral("OMEGA")))

@@ -382,3 +382,13 @@ TEST(DwgPannelli, SideBySideUnitGetsNoRoofChainInTheElevation) {
     EXPECT_EQ(t.Linee().size(), 1u);
     EXPECT_TRUE(t.Quote().empty());
 }
+
+// A module whose own profile size is below -1 takes the unit's omega.
+TEST(DwgPannelli, ModuleProfileBelowMinusOneTakesTheUnitsOmega) {
+    Pannelli t;
+    t.M.OffsetTelaio = -2;
+    t.M.OnTopModulo = 1;
+    t.Aggiungi(4, {.a = 300, .s = 500});
+    t.f.d.DrawPannelliParete(4, 0, 100, t.M, 0, 0, 1, 0, 0);
+    EXPECT_EQ(t.Omega(), (std::vector<QPointF>{QPointF(420, 1000)}));
+}
