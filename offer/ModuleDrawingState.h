@@ -115,8 +115,9 @@ struct OffertaDisegnoModuli {
     // sections' drawing marks (mm), the outline mode (1 the simple outline),
     // set while one sheet-metal part is drawn alone, the module height up to
     // which a split module of a stacked unit gets its upper panel dimensions
-    // (mm), the allowance setting (1 subtracts the mark allowance once more)
-    // and two further positions of the closing dimensions (negative: not set).
+    // (mm; 0 or less: the maximum transport-module height), the allowance
+    // setting (1 subtracts the mark allowance once more) and two further
+    // positions of the closing dimensions (negative: not set).
     double TolleranzaQuoteDisegno = 0;
     int ModoContorno = 0;
     bool DisegnoParteSingola = false;

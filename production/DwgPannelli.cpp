@@ -132,12 +132,15 @@ void CDisegnoProduzione::DisegnaPannelliParete(int w, unsigned char passata, dou
             if (s) m = std::max(m, s->GetQuotaDisegno());
     if (m > 0) m += A;
 
+    // The panel height limit, when not set (0 or less), is the tallest
+    // transport module: every split module then gets its roof chain.
+    const double limite = o->LimiteAltezzaPannelli > 0 ? o->LimiteAltezzaPannelli : o->AltezzaMaxMonoblocco;
     bool D1 = true, D2 = true;
-    if (w == 4 && Alzato(k))
-        D1 = onTop || (verticale && latoB && M.TipoModulo == 0 && H <= o->LimiteAltezzaPannelli);
+    if (w == 4 && Alzato(k)) D1 = onTop || (verticale && latoB && M.TipoModulo == 0 && H <= limite);
     if (w == 5 && Alzato(k) && sopraUnita) D2 = !(onTop || (latoA && verticale));
 
-    const QString blocco = NomeBloccoOmega(M.OffsetTelaio);
+    // The module's profile size, already falling back to the unit's.
+    const QString blocco = NomeBloccoOmega(p);
     CadLayer* layerGiunti = nullptr;
     if (m_pLayers) {
         if (auto l = m_pLayers->Item(QStringLiteral("OMEGA")))
@@ -327,7 +330,8 @@ void CDisegnoProduzione::DisegnaPannelliParete(int w, unsigned char passata, dou
                 h = alzaTetto(h);
                 if (specchiato) x += om;
                 if (w == 4 && Alzato(k)) {
-                    quota(x + 20, h, 4);
+                    // A unit continued side by side has no roof chain here.
+                    if (!affiancata) quota(x + 20, h, 4);
                 } else {
                     if (Alzato(k) && video) {
                         if (o->PosRipresa != -1)
@@ -409,10 +413,10 @@ void CDisegnoProduzione::DisegnaPannelliParete(int w, unsigned char passata, dou
     std::optional<Elemento> u, v;
     if (n > 0) {
         int iu = n - 1;
-        if (lista[iu].bordo) {
+        if (Leggi(lista[iu]).bordo) {
             iu = 0;
             for (int j = n - 2; j >= 0; --j)
-                if (!lista[j].bordo) {
+                if (!Leggi(lista[j]).bordo) {
                     iu = j;
                     break;
                 }

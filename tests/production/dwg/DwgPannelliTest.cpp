@@ -312,3 +312,83 @@ TEST(DwgPannelli, MissingDimensionLayerIsToldAndEndsTheFaceOnly) {
     ASSERT_EQ(t.notifier->texts().size(), 1);
     EXPECT_TRUE(t.notifier->texts()[0].contains(QLatin1String("Error:")));
 }
+
+// The roof face of a lower-deck module holding the return split of a stacked
+// unit, in the elevation: its panel chain is drawn while the module is not
+// higher than the unit's panel height limit; a limit not set stands for the
+// tallest transport module, so the chain is not lost.
+TEST(DwgPannelli, RoofChainOfTheSplitModuleUpToTheHeightLimit) {
+    struct Caso {
+        int limite;
+        bool verticale;
+        bool quote;
+    } casi[] = {
+        {0, true, true},
+        {1000, true, true},
+        {999, true, false},
+        {0, false, false},
+    };
+    for (const Caso& c : casi) {
+        Pannelli t;
+        t.f.offerta.Verticale = c.verticale;
+        t.f.offerta.LimiteAltezzaPannelli = c.limite;
+        t.M.ConSezioneRipresa = 1;
+        t.Aggiungi(4, {.a = 300, .s = 500});
+        t.f.d.DrawPannelliParete(4, 0, 100, t.M, 0, 0, 1, 0, 0);
+        EXPECT_EQ(t.Omega(), (std::vector<QPointF>{QPointF(420, 1000)})) << c.limite;
+        EXPECT_EQ(t.Quote(), (c.quote ? std::vector<Quota>{{140, 440, 1300, 4}, {480, 2140, 1300, 4}}
+                                      : std::vector<Quota>{}))
+            << c.limite << c.verticale;
+    }
+}
+
+// The closing dimension of a face takes its height from the wall's last
+// element that is not a panel boundary: here it stands level with that
+// element's own dimension on the floor face.
+TEST(DwgPannelli, ClosingDimensionTakesTheLastElementThatIsNoBoundary) {
+    struct Caso {
+        const char* nome;
+        std::vector<El> elementi;
+    } casi[] = {
+        {"boundary last",
+         {{.a = 300, .b = 100, .s = 500, .tipo = 1},
+          {.a = 800, .b = 200, .s = 500, .bordo = true, .tipo = 1}}},
+        {"joint line last",
+         {{.a = 300, .b = 100, .s = 500, .tipo = 1},
+          {.a = 800, .b = 300, .s = 500, .linea = true, .tipo = 1}}},
+    };
+    for (const Caso& c : casi) {
+        Pannelli t;
+        for (const El& e : c.elementi)
+            t.Aggiungi(5, e);
+        t.f.d.DrawPannelliParete(5, 0, 100, t.M, 0, 10, 1, 0, 0);
+        const std::vector<Quota> q = t.Quote();
+        ASSERT_GE(q.size(), 2u) << c.nome;
+        EXPECT_EQ(q.back().x2, 2140) << c.nome;
+        EXPECT_EQ(q.back().h, q[q.size() - 2].h) << c.nome;
+    }
+}
+
+// A unit continued side by side: the roof's joint lines are drawn, but the
+// elevation gives the roof no panel chain.
+TEST(DwgPannelli, SideBySideUnitGetsNoRoofChainInTheElevation) {
+    Pannelli t;
+    t.f.offerta.PosSovrapposta = 1;
+    t.f.offerta.Sovrapposta = false;
+    ASSERT_TRUE(t.f.offerta.IsAffiancataDaPos());
+    t.M.OnTopModulo = 1;
+    t.Aggiungi(4, {.a = 600, .s = 1000, .linea = true});
+    t.f.d.DrawPannelliParete(4, 0, 100, t.M, 0, 0, 1, 0, 0);
+    EXPECT_EQ(t.Linee().size(), 1u);
+    EXPECT_TRUE(t.Quote().empty());
+}
+
+// A module whose own profile size is below -1 takes the unit's omega.
+TEST(DwgPannelli, ModuleProfileBelowMinusOneTakesTheUnitsOmega) {
+    Pannelli t;
+    t.M.OffsetTelaio = -2;
+    t.M.OnTopModulo = 1;
+    t.Aggiungi(4, {.a = 300, .s = 500});
+    t.f.d.DrawPannelliParete(4, 0, 100, t.M, 0, 0, 1, 0, 0);
+    EXPECT_EQ(t.Omega(), (std::vector<QPointF>{QPointF(420, 1000)}));
+}
