@@ -1,0 +1,122 @@
+// The shipped drawing data against the demo units: every block their module
+// records name is a row of the block table and a block of the library that
+// row names, every section kind they hold has accessory rows, and every
+// section's title-block block is in the section library.
+#include "casing/DrawingRecords.h"
+#include "casing/ModuleRecords.h"
+#include "offer/DemoUnit.h"
+#include "offer/Offer.h"
+#include "platform/cad/CadDxfRead.h"
+#include "platform/cad/CadServer.h"
+#include "platform/db/Recordset.h"
+#include "production/DisegnoProduzione.h"
+#include "production/ModuleDrawingRecords.h"
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionTypes.h"
+#include "tests/production/DrawingScenarios.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <set>
+
+using namespace zan;
+
+namespace {
+
+class DemoBlocchi : public zantest::DrawingFixture {
+protected:
+    void SetUp() override {
+        zantest::DrawingFixture::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        QString errore;
+        const QString mdb = QDir(dir.path()).filePath(QStringLiteral("macchine.mdb"));
+        ASSERT_TRUE(zantest::buildDatabase(mdb,
+                                           {QStringLiteral("data/db/macchine.schema.sql"),
+                                            QStringLiteral("data/db/macchine-dwg54.seed.sql"),
+                                            QStringLiteral("data/db/macchine-cartiglio55.seed.sql")},
+                                           &errore))
+            << errore.toStdString();
+        ASSERT_TRUE(macchine.open(mdb));
+        db::Recordset rs;
+        ASSERT_TRUE(rs.open(macchine, QStringLiteral("SELECT * FROM FILEDWG")));
+        for (bool riga = rs.moveFirst(); riga; riga = rs.moveNext())
+            tabella[rs.toText(2).trimmed().toUpper()] = rs.toText(3).trimmed();
+    }
+
+    // The library drawing of the drawing folder, read once.
+    CadDoc* Libreria(const QString& file) {
+        auto& doc = librerie[file.toUpper()];
+        if (!doc) {
+            doc = std::make_unique<CadDoc>();
+            const QString percorso = CDisegnoProduzione::FileDisegnoEsistente(
+                zantest::source(QStringLiteral("data/templates/dwg/")) + file);
+            if (percorso.isEmpty() || !ReadDxfDrawing(*doc, percorso)) doc.reset();
+        }
+        return doc.get();
+    }
+
+    QTemporaryDir dir;
+    db::Database macchine;
+    std::map<QString, QString> tabella; // block (upper case) -> library file
+    std::map<QString, std::unique_ptr<CadDoc>> librerie;
+};
+
+} // namespace
+
+TEST_F(DemoBlocchi, EveryDemoUnitFindsItsBlocksAndItsAccessoryRows) {
+    const std::pair<const char*, std::function<bool(COffer&, QString*)>> unita[] = {
+        {"seven sections", [](COffer& o, QString* e) { return BuildDemoUnit(o, 1, 7, e); }},
+        {"return on top", [](COffer& o, QString* e) { return BuildDemoUnitRipresaSopra(o, 1, e); }},
+        {"twelve sections", [](COffer& o, QString* e) { return BuildDemoUnitDodiciSezioni(o, 1, e); }},
+        {"technical compartment", [](COffer& o, QString* e) { return BuildDemoUnitVanoTecnico(o, 1, e); }},
+        {"stacked", [](COffer& o, QString* e) { return BuildDemoUnitSovrapposta(o, 1, e); }},
+    };
+    size_t voci = 0, sezioni = 0;
+    for (const auto& [nome, costruisci] : unita) {
+        SCOPED_TRACE(nome);
+        COffer o;
+        o.TestMode = true;
+        QString perche;
+        ASSERT_TRUE(costruisci(o, &perche)) << perche.toStdString();
+        ASSERT_TRUE(PreparaModuliDisegno(o, &perche)) << perche.toStdString();
+        std::set<QString> fuoriTabella, fuoriLibreria, senzaRighe, senzaBloccoSezione;
+        for (const infoPannelliSezione& m : o.Moduli) {
+            for (const infoDwg& e : m.Disegni) {
+                if (e.blocco.isEmpty()) continue;
+                ++voci;
+                const auto it = tabella.find(e.blocco.toUpper());
+                if (it == tabella.end()) {
+                    fuoriTabella.insert(e.blocco);
+                    continue;
+                }
+                CadDoc* lib = Libreria(it->second);
+                if (!lib || !lib->Blocks().Item(e.blocco)) fuoriLibreria.insert(e.blocco + "@" + it->second);
+            }
+            for (CBaseSect* s : m.Sezioni) {
+                if (!s || s->GetTipo() == SezGiunzione) continue;
+                ++sezioni;
+                const auto righe = CDisegnoProduzione::LeggiRigheCartiglio(macchine, s->GetTipo());
+                if (!righe || righe->empty()) senzaRighe.insert(QString::number(s->GetTipo()));
+                const QString blocco = s->GetNomeFileGriglia().section(QLatin1Char('.'), 0, 0);
+                CadDoc* lib = Libreria(QStringLiteral("BlocchiEsecutivo.dxf"));
+                if (blocco.isEmpty() || !lib || !lib->Blocks().Item(blocco))
+                    senzaBloccoSezione.insert(QString::number(s->GetTipo()) + ":" + blocco);
+            }
+        }
+        const auto elenco = [](const std::set<QString>& s) {
+            return QStringList(s.begin(), s.end()).join(QStringLiteral(", ")).toStdString();
+        };
+        EXPECT_TRUE(fuoriTabella.empty()) << "not in the block table: " << elenco(fuoriTabella);
+        EXPECT_TRUE(fuoriLibreria.empty()) << "not in their library: " << elenco(fuoriLibreria);
+        EXPECT_TRUE(senzaRighe.empty()) << "section kinds without accessory rows: " << elenco(senzaRighe);
+        EXPECT_TRUE(senzaBloccoSezione.empty())
+            << "sections without their title-block block: " << elenco(senzaBloccoSezione);
+    }
+    EXPECT_GT(voci, 0u);
+    EXPECT_GT(sezioni, 0u);
+}
