@@ -9,6 +9,7 @@
 #include "platform/cad/CadDxfRead.h"
 #include "platform/cad/CadServer.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Notifier.h"
 #include "production/DisegnoProduzione.h"
 #include "production/ModuleDrawingRecords.h"
 #include "sections/framework/BaseSect.h"
@@ -66,18 +67,24 @@ protected:
     std::map<QString, std::unique_ptr<CadDoc>> librerie;
 };
 
-} // namespace
+using Costruzione = std::pair<const char*, std::function<bool(COffer&, QString*)>>;
 
-TEST_F(DemoBlocchi, EveryDemoUnitFindsItsBlocksAndItsAccessoryRows) {
-    const std::pair<const char*, std::function<bool(COffer&, QString*)>> unita[] = {
+const std::vector<Costruzione>& UnitaDemo() {
+    static const std::vector<Costruzione> unita = {
         {"seven sections", [](COffer& o, QString* e) { return BuildDemoUnit(o, 1, 7, e); }},
         {"return on top", [](COffer& o, QString* e) { return BuildDemoUnitRipresaSopra(o, 1, e); }},
         {"twelve sections", [](COffer& o, QString* e) { return BuildDemoUnitDodiciSezioni(o, 1, e); }},
         {"technical compartment", [](COffer& o, QString* e) { return BuildDemoUnitVanoTecnico(o, 1, e); }},
         {"stacked", [](COffer& o, QString* e) { return BuildDemoUnitSovrapposta(o, 1, e); }},
     };
+    return unita;
+}
+
+} // namespace
+
+TEST_F(DemoBlocchi, EveryDemoUnitFindsItsBlocksAndItsAccessoryRows) {
     size_t voci = 0, sezioni = 0;
-    for (const auto& [nome, costruisci] : unita) {
+    for (const auto& [nome, costruisci] : UnitaDemo()) {
         SCOPED_TRACE(nome);
         COffer o;
         o.TestMode = true;
@@ -119,4 +126,59 @@ TEST_F(DemoBlocchi, EveryDemoUnitFindsItsBlocksAndItsAccessoryRows) {
     }
     EXPECT_GT(voci, 0u);
     EXPECT_GT(sezioni, 0u);
+}
+
+// Each demo unit drawn on the screen from the shipped drawing folder, block
+// table and accessory rows: no message, and the title block lists every
+// labelled section with its own block (its caption text) and its lines.
+TEST_F(DemoBlocchi, EveryDemoUnitDrawsWithoutMessagesAndListsEachSection) {
+    CadDoc* sezioniLib = Libreria(QStringLiteral("BlocchiEsecutivo.dxf"));
+    ASSERT_NE(sezioniLib, nullptr);
+    // A section block's caption: its text other than the label token.
+    const auto didascalia = [&](const QString& blocco) {
+        const auto def = sezioniLib->Blocks().Item(blocco);
+        if (!def) return QString();
+        for (const auto& g : (*def)->Graphics().items())
+            if (g->Kind() == CadGraphicKind::Text && g->text != QLatin1String("/d1")) return g->text;
+        return QString();
+    };
+    for (const auto& [nome, costruisci] : UnitaDemo()) {
+        SCOPED_TRACE(nome);
+        COffer o;
+        o.TestMode = true;
+        QString perche;
+        ASSERT_TRUE(costruisci(o, &perche)) << perche.toStdString();
+        ScopedRecordingNotifier messaggi;
+        ContestoDisegno ctx;
+        ctx.offerta = [&o] { return &o; };
+        ctx.cartellaProgramma = zantest::source(QStringLiteral("data/templates"));
+        ctx.cartellaTemporanea = QDir(dir.path()).filePath(QStringLiteral("dwgtemp"));
+        ctx.preparaUnita = ContestoDisegno::PreparazioneUnita();
+        ctx.trovaBlocco = [this](const QString& b) -> std::optional<ContestoDisegno::RigaBlocco> {
+            const auto it = tabella.find(b.toUpper());
+            if (it == tabella.end()) return std::nullopt;
+            return ContestoDisegno::RigaBlocco{it->second, QStringLiteral("SEZIONI")};
+        };
+        CDisegnoProduzione d(std::move(ctx));
+        d.m_righeCartiglio = [this](int tipo) { return CDisegnoProduzione::LeggiRigheCartiglio(macchine, tipo); };
+        ASSERT_EQ(d.OnRefreshDrawing(), 1) << messaggi->texts().join(';').toStdString();
+        d.OnRedraw(1, 1001, nullptr);
+        ASSERT_NE(d.m_pDoc, nullptr);
+        EXPECT_TRUE(messaggi->texts().isEmpty()) << messaggi->texts().join(QStringLiteral("; ")).toStdString();
+        std::map<QString, int> testi;
+        for (const CadEntity& e : d.m_pDoc->Flatten().Entities())
+            if (e.tipo == CadKind::Text) ++testi[e.testo];
+        std::map<QString, int> attese;
+        int etichettate = 0;
+        for (CBaseSect* s : o.ListaSezioni) {
+            if (!s || s->GetTipo() == SezGiunzione || s->IndiceEtichetta == -1) continue;
+            ++etichettate;
+            ++attese[didascalia(s->GetNomeFileGriglia().section(QLatin1Char('.'), 0, 0))];
+        }
+        EXPECT_GT(etichettate, 0);
+        for (const auto& [testo, n] : attese) {
+            EXPECT_FALSE(testo.isEmpty());
+            EXPECT_GE(testi[testo], n) << testo.toStdString();
+        }
+    }
 }
