@@ -51,4 +51,15 @@ INSERT INTO "FILEDWG" ("IDFILEDWG", "NOMEBLOCCO", "NOMEFILE", "DESCRIZIONE") VAL
 (42, 'PAEF 450 M1L', 'BlocchiSezioni.dwg', 'SEZIONI'),
 (43, 'PAEF 450 M1P', 'BlocchiSezioni.dwg', 'SEZIONI'),
 (44, 'PAEF 500 M1L', 'BlocchiSezioni.dwg', 'SEZIONI'),
-(45, 'PAEF 500 M1P', 'BlocchiSezioni.dwg', 'SEZIONI');
+(45, 'PAEF 500 M1P', 'BlocchiSezioni.dwg', 'SEZIONI'),
+(46, 'FR592X287_P', 'BlocchiSezioni.dwg', 'SEZIONI'),
+(47, 'FR592X592_L', 'BlocchiSezioni.dwg', 'SEZIONI'),
+(48, 'FR592X592_P', 'BlocchiSezioni.dwg', 'SEZIONI'),
+(49, 'FA610X305_P', 'BlocchiSezioni.dwg', 'SEZIONI'),
+(50, 'FA610X610_L', 'BlocchiSezioni.dwg', 'SEZIONI'),
+(51, 'FA610X610_P', 'BlocchiSezioni.dwg', 'SEZIONI'),
+(52, 'FCA592X287_P', 'BlocchiSezioni.dwg', 'SEZIONI'),
+(53, 'FCA592X592_L', 'BlocchiSezioni.dwg', 'SEZIONI'),
+(54, 'FCA592X592_P', 'BlocchiSezioni.dwg', 'SEZIONI'),
+(55, 'AM90-6 LSX', 'BlocchiSezioni.dwg', 'SEZIONI'),
+(56, 'AM90-6 PSX', 'BlocchiSezioni.dwg', 'SEZIONI');

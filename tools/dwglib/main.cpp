@@ -218,10 +218,12 @@ void Cartiglio(CadDoc& d, const QString& marchio) {
 // damper blade, the filter cells, and the fans with their motors, mounts
 // and base frames, drawn as the module drawing draws them from their names.
 const char* const kBlocchiSezioni[] = {
-    "FP592X287_P",  "FP592X592_L",  "FP592X592_P",  "FT592X287_P", "FT592X592_L", "FT592X592_P",
-    "AMM_G_6050_L", "AMM_G_8070_L", "BAS40",        "AM90-4 LSX",  "AM90-4 PSX",  "AM100-4 LSX",
-    "AM100-4 PSX",  "TLZ 355 M1L",  "TLZ 355 M1P",  "TLZ 400 M1L", "TLZ 400 M1P", "PAEF 450 M1L",
-    "PAEF 450 M1P", "PAEF 500 M1L", "PAEF 500 M1P",
+    "FP592X287_P",  "FP592X592_L",  "FP592X592_P",  "FT592X287_P",  "FT592X592_L",  "FT592X592_P",
+    "FR592X287_P",  "FR592X592_L",  "FR592X592_P",  "FA610X305_P",  "FA610X610_L",  "FA610X610_P",
+    "FCA592X287_P", "FCA592X592_L", "FCA592X592_P", "AMM_G_6050_L", "AMM_G_8070_L", "BAS40",
+    "AM90-4 LSX",   "AM90-4 PSX",   "AM90-6 LSX",   "AM90-6 PSX",   "AM100-4 LSX",  "AM100-4 PSX",
+    "TLZ 355 M1L",  "TLZ 355 M1P",  "TLZ 400 M1L",  "TLZ 400 M1P",  "PAEF 450 M1L", "PAEF 450 M1P",
+    "PAEF 500 M1L", "PAEF 500 M1P",
 };
 
 bool BlocchiSezioni(const QDir& dove) {

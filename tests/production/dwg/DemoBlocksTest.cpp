@@ -69,14 +69,12 @@ protected:
 
 using Costruzione = std::pair<const char*, std::function<bool(COffer&, QString*)>>;
 
-const std::vector<Costruzione>& UnitaDemo() {
-    static const std::vector<Costruzione> unita = {
-        {"seven sections", [](COffer& o, QString* e) { return BuildDemoUnit(o, 1, 7, e); }},
-        {"return on top", [](COffer& o, QString* e) { return BuildDemoUnitRipresaSopra(o, 1, e); }},
-        {"twelve sections", [](COffer& o, QString* e) { return BuildDemoUnitDodiciSezioni(o, 1, e); }},
-        {"technical compartment", [](COffer& o, QString* e) { return BuildDemoUnitVanoTecnico(o, 1, e); }},
-        {"stacked", [](COffer& o, QString* e) { return BuildDemoUnitSovrapposta(o, 1, e); }},
-    };
+// Every demo unit of the demo catalogue, at the size the program draws.
+std::vector<Costruzione> UnitaDemo() {
+    std::vector<Costruzione> unita;
+    for (const DemoUnitForma& f : DemoUnitForme())
+        if (f.HaTaglia(1))
+            unita.push_back({f.nome, [b = f.build](COffer& o, QString* e) { return b(o, 1, e); }});
     return unita;
 }
 
@@ -84,6 +82,7 @@ const std::vector<Costruzione>& UnitaDemo() {
 
 TEST_F(DemoBlocchi, EveryDemoUnitFindsItsBlocksAndItsAccessoryRows) {
     size_t voci = 0, sezioni = 0;
+    ASSERT_GE(UnitaDemo().size(), 5u);
     for (const auto& [nome, costruisci] : UnitaDemo()) {
         SCOPED_TRACE(nome);
         COffer o;
