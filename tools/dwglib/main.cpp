@@ -214,16 +214,26 @@ void Cartiglio(CadDoc& d, const QString& marchio) {
     Su(g.AddText(marchio, {x + 20, y0 + 40}, 40), "TESTOZan");
 }
 
-// The blocks the sections' drawing records of the demo units name: the
-// damper blade, the filter cells, and the fans with their motors, mounts
-// and base frames, drawn as the module drawing draws them from their names.
+// The blocks the sections' drawing records of the demo units name, at every
+// size of both product lines: the damper blade, the filter cells, and the
+// fans with their motors, mounts and base frames, drawn as the module
+// drawing draws them from their names.
 const char* const kBlocchiSezioni[] = {
-    "FP592X287_P",  "FP592X592_L",  "FP592X592_P",  "FT592X287_P",  "FT592X592_L",  "FT592X592_P",
-    "FR592X287_P",  "FR592X592_L",  "FR592X592_P",  "FA610X305_P",  "FA610X610_L",  "FA610X610_P",
-    "FCA592X287_P", "FCA592X592_L", "FCA592X592_P", "AMM_G_6050_L", "AMM_G_8070_L", "BAS40",
-    "AM90-4 LSX",   "AM90-4 PSX",   "AM90-6 LSX",   "AM90-6 PSX",   "AM100-4 LSX",  "AM100-4 PSX",
-    "TLZ 355 M1L",  "TLZ 355 M1P",  "TLZ 400 M1L",  "TLZ 400 M1P",  "PAEF 450 M1L", "PAEF 450 M1P",
-    "PAEF 500 M1L", "PAEF 500 M1P",
+    "FP287X592_L", "FP287X592_P", "FP490X592_L", "FP490X592_P", "FP592X287_P", "FP592X490_L", "FP592X490_P",
+    "FP592X592_L", "FP592X592_P", "FT287X592_L", "FT287X592_P", "FT490X592_L", "FT490X592_P", "FT592X287_P",
+    "FT592X592_L", "FT592X592_P", "FR287X592_L", "FR287X592_P", "FR490X592_L", "FR490X592_P", "FR592X287_P",
+    "FR592X592_L", "FR592X592_P", "FA305X610_L", "FA305X610_P", "FA610X305_P", "FA610X610_L", "FA610X610_P",
+    "FCA287X592_L", "FCA287X592_P", "FCA592X287_P", "FCA592X592_L", "FCA592X592_P", "AMM_G_6050_L",
+    "AMM_G_8070_L", "BAS40", "BAS50", "BAS60", "AM80-4 LSX", "AM80-4 PSX", "AM90-2 LSX", "AM90-2 PSX",
+    "AM90-4 LSX", "AM90-4 PSX", "AM90-6 LSX", "AM90-6 PSX", "AM100-2 LSX", "AM100-2 PSX", "AM100-4 LSX",
+    "AM100-4 PSX", "AM100-6 LSX", "AM100-6 PSX", "AM112-4 LSX", "AM112-4 PSX", "AM112-6 LSX", "AM112-6 PSX",
+    "AM132-4 LSX", "AM132-4 PSX", "AM132-6 LSX", "AM132-6 PSX", "AM160-4 LSX", "AM160-4 PSX", "AM160-6 LSX",
+    "AM160-6 PSX", "TLZ 250 M1L", "TLZ 250 M1P", "TLZ 280 M1L", "TLZ 280 M1P", "TLZ 355 M1L", "TLZ 355 M1P",
+    "TLZ 400 M1L", "TLZ 400 M1P", "TLZ 450 M1L", "TLZ 450 M1P", "TLZ 500 M1L", "TLZ 500 M1P", "TLZ 560 M1L",
+    "TLZ 560 M1P", "TLZ 630 M1L", "TLZ 630 M1P", "TLZ 710 M1L", "TLZ 710 M1P", "PAEFZ 710 M1L",
+    "PAEFZ 710 M1P", "PAEF 315 M1L", "PAEF 315 M1P", "PAEF 355 M1L", "PAEF 355 M1P", "PAEF 400 M1L",
+    "PAEF 400 M1P", "PAEF 450 M1L", "PAEF 450 M1P", "PAEF 500 M1L", "PAEF 500 M1P", "PAEF 560 M1L",
+    "PAEF 560 M1P", "PAEF 630 M1L", "PAEF 630 M1P",
 };
 
 bool BlocchiSezioni(const QDir& dove) {

@@ -14,7 +14,9 @@
 #include "production/ModuleDrawingRecords.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
+#include "tests/casing/StagedLine.h"
 #include "tests/production/DrawingScenarios.h"
+#include "tests/support/DemoCatalogue.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -181,3 +183,67 @@ TEST_F(DemoBlocchi, EveryDemoUnitDrawsWithoutMessagesAndListsEachSection) {
         }
     }
 }
+
+namespace {
+
+// The staged catalogue of a product line, with the block table of the seed.
+class DemoBlocchiLinea : public DemoBlocchi, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        DemoBlocchi::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(linea_.Apri(GetParam()));
+    }
+    zantest::StagedLine linea_;
+};
+
+} // namespace
+
+// Every size of every demo unit on both product lines: the blocks of its
+// module records are in the block table and their library, its sections'
+// title-block blocks in the section library.
+TEST_P(DemoBlocchiLinea, EverySizeOfEveryDemoUnitFindsItsBlocks) {
+    std::set<QString> fuoriTabella, fuoriLibreria, senzaBloccoSezione;
+    CadDoc* sezioniLib = Libreria(QStringLiteral("BlocchiEsecutivo.dxf"));
+    ASSERT_NE(sezioniLib, nullptr);
+    int costruite = 0;
+    for (const DemoUnitForma& f : DemoUnitForme())
+        for (size_t taglio = 0; taglio < zantest::demo::kSizes.size(); ++taglio) {
+            if (!f.HaTaglia(int(taglio))) continue;
+            SCOPED_TRACE(std::string(f.nome) + " size " + std::to_string(taglio));
+            COffer o;
+            o.TestMode = true;
+            QString perche;
+            ASSERT_TRUE(f.build(o, int(taglio), &perche)) << perche.toStdString();
+            ASSERT_TRUE(PreparaModuliDisegno(o, &perche)) << perche.toStdString();
+            ++costruite;
+            for (const infoPannelliSezione& m : o.Moduli) {
+                for (const infoDwg& e : m.Disegni) {
+                    if (e.blocco.isEmpty()) continue;
+                    const auto it = tabella.find(e.blocco.toUpper());
+                    if (it == tabella.end()) {
+                        fuoriTabella.insert(e.blocco);
+                        continue;
+                    }
+                    CadDoc* lib = Libreria(it->second);
+                    if (!lib || !lib->Blocks().Item(e.blocco)) fuoriLibreria.insert(e.blocco);
+                }
+                for (CBaseSect* s : m.Sezioni) {
+                    if (!s || s->GetTipo() == SezGiunzione) continue;
+                    const QString blocco = s->GetNomeFileGriglia().section(QLatin1Char('.'), 0, 0);
+                    if (blocco.isEmpty() || !sezioniLib->Blocks().Item(blocco))
+                        senzaBloccoSezione.insert(QString::number(s->GetTipo()) + ":" + blocco);
+                }
+            }
+        }
+    EXPECT_GT(costruite, 5);
+    const auto elenco = [](const std::set<QString>& s) {
+        return QStringList(s.begin(), s.end()).join(QStringLiteral("\", \"")).toStdString();
+    };
+    EXPECT_TRUE(fuoriTabella.empty()) << "not in the block table: \"" << elenco(fuoriTabella) << "\"";
+    EXPECT_TRUE(fuoriLibreria.empty()) << "not in their library: " << elenco(fuoriLibreria);
+    EXPECT_TRUE(senzaBloccoSezione.empty())
+        << "sections without their title-block block: " << elenco(senzaBloccoSezione);
+}
+
+INSTANTIATE_TEST_SUITE_P(Linee, DemoBlocchiLinea, ::testing::Values(1, 2));
