@@ -51,6 +51,22 @@ protected:
             tabella[rs.toText(2).trimmed().toUpper()] = rs.toText(3).trimmed();
     }
 
+    // The drawing's context on the offer: the shipped drawing folder and the
+    // block table of the seed.
+    ContestoDisegno Contesto(COffer& o) {
+        ContestoDisegno ctx;
+        ctx.offerta = [&o] { return &o; };
+        ctx.cartellaProgramma = zantest::source(QStringLiteral("data/templates"));
+        ctx.cartellaTemporanea = QDir(dir.path()).filePath(QStringLiteral("dwgtemp"));
+        ctx.preparaUnita = ContestoDisegno::PreparazioneUnita();
+        ctx.trovaBlocco = [this](const QString& b) -> std::optional<ContestoDisegno::RigaBlocco> {
+            const auto it = tabella.find(b.toUpper());
+            if (it == tabella.end()) return std::nullopt;
+            return ContestoDisegno::RigaBlocco{it->second, QStringLiteral("SEZIONI")};
+        };
+        return ctx;
+    }
+
     // The library drawing of the drawing folder, read once.
     CadDoc* Libreria(const QString& file) {
         auto& doc = librerie[file.toUpper()];
@@ -150,17 +166,7 @@ TEST_F(DemoBlocchi, EveryDemoUnitDrawsWithoutMessagesAndListsEachSection) {
         QString perche;
         ASSERT_TRUE(costruisci(o, &perche)) << perche.toStdString();
         ScopedRecordingNotifier messaggi;
-        ContestoDisegno ctx;
-        ctx.offerta = [&o] { return &o; };
-        ctx.cartellaProgramma = zantest::source(QStringLiteral("data/templates"));
-        ctx.cartellaTemporanea = QDir(dir.path()).filePath(QStringLiteral("dwgtemp"));
-        ctx.preparaUnita = ContestoDisegno::PreparazioneUnita();
-        ctx.trovaBlocco = [this](const QString& b) -> std::optional<ContestoDisegno::RigaBlocco> {
-            const auto it = tabella.find(b.toUpper());
-            if (it == tabella.end()) return std::nullopt;
-            return ContestoDisegno::RigaBlocco{it->second, QStringLiteral("SEZIONI")};
-        };
-        CDisegnoProduzione d(std::move(ctx));
+        CDisegnoProduzione d(Contesto(o));
         d.m_righeCartiglio = [this](int tipo) { return CDisegnoProduzione::LeggiRigheCartiglio(macchine, tipo); };
         ASSERT_EQ(d.OnRefreshDrawing(), 1) << messaggi->texts().join(';').toStdString();
         d.OnRedraw(1, 1001, nullptr);
@@ -244,6 +250,31 @@ TEST_P(DemoBlocchiLinea, EverySizeOfEveryDemoUnitFindsItsBlocks) {
     EXPECT_TRUE(fuoriLibreria.empty()) << "not in their library: " << elenco(fuoriLibreria);
     EXPECT_TRUE(senzaBloccoSezione.empty())
         << "sections without their title-block block: " << elenco(senzaBloccoSezione);
+}
+
+// Every size of every demo unit on both product lines drawn on the screen
+// from the shipped drawing folder, block table and accessory rows: no message.
+TEST_P(DemoBlocchiLinea, EverySizeOfEveryDemoUnitDrawsWithoutMessages) {
+    int disegnate = 0;
+    for (const DemoUnitForma& f : DemoUnitForme())
+        for (size_t taglio = 0; taglio < zantest::demo::kSizes.size(); ++taglio) {
+            if (!f.HaTaglia(int(taglio))) continue;
+            SCOPED_TRACE(std::string(f.nome) + " size " + std::to_string(taglio));
+            COffer o;
+            o.TestMode = true;
+            QString perche;
+            ASSERT_TRUE(f.build(o, int(taglio), &perche)) << perche.toStdString();
+            ScopedRecordingNotifier messaggi;
+            CDisegnoProduzione d(Contesto(o));
+            d.m_righeCartiglio = [this](int tipo) { return CDisegnoProduzione::LeggiRigheCartiglio(macchine, tipo); };
+            ASSERT_EQ(d.OnRefreshDrawing(), 1) << messaggi->texts().join(';').toStdString();
+            d.OnRedraw(1, 1001, nullptr);
+            ASSERT_NE(d.m_pDoc, nullptr);
+            EXPECT_GT(d.m_pDoc->Graphics().Count(), 0);
+            EXPECT_TRUE(messaggi->texts().isEmpty()) << messaggi->texts().join(QStringLiteral("; ")).toStdString();
+            ++disegnate;
+        }
+    EXPECT_GT(disegnate, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Linee, DemoBlocchiLinea, ::testing::Values(1, 2));
