@@ -167,11 +167,14 @@ TEST_F(DemoBlocchi, EveryDemoUnitDrawsWithoutMessagesAndListsEachSection) {
         ASSERT_TRUE(costruisci(o, &perche)) << perche.toStdString();
         ScopedRecordingNotifier messaggi;
         CDisegnoProduzione d(Contesto(o));
-        d.m_righeCartiglio = [this](int tipo) { return CDisegnoProduzione::LeggiRigheCartiglio(macchine, tipo); };
+        d.m_righeCartiglio = [this](int tipo) {
+            return CDisegnoProduzione::LeggiRigheCartiglio(macchine, tipo);
+        };
         ASSERT_EQ(d.OnRefreshDrawing(), 1) << messaggi->texts().join(';').toStdString();
         d.OnRedraw(1, 1001, nullptr);
         ASSERT_NE(d.m_pDoc, nullptr);
-        EXPECT_TRUE(messaggi->texts().isEmpty()) << messaggi->texts().join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(messaggi->texts().isEmpty())
+            << messaggi->texts().join(QStringLiteral("; ")).toStdString();
         std::map<QString, int> testi;
         for (const CadEntity& e : d.m_pDoc->Flatten().Entities())
             if (e.tipo == CadKind::Text) ++testi[e.testo];
@@ -266,12 +269,15 @@ TEST_P(DemoBlocchiLinea, EverySizeOfEveryDemoUnitDrawsWithoutMessages) {
             ASSERT_TRUE(f.build(o, int(taglio), &perche)) << perche.toStdString();
             ScopedRecordingNotifier messaggi;
             CDisegnoProduzione d(Contesto(o));
-            d.m_righeCartiglio = [this](int tipo) { return CDisegnoProduzione::LeggiRigheCartiglio(macchine, tipo); };
+            d.m_righeCartiglio = [this](int tipo) {
+                return CDisegnoProduzione::LeggiRigheCartiglio(macchine, tipo);
+            };
             ASSERT_EQ(d.OnRefreshDrawing(), 1) << messaggi->texts().join(';').toStdString();
             d.OnRedraw(1, 1001, nullptr);
             ASSERT_NE(d.m_pDoc, nullptr);
             EXPECT_GT(d.m_pDoc->Graphics().Count(), 0);
-            EXPECT_TRUE(messaggi->texts().isEmpty()) << messaggi->texts().join(QStringLiteral("; ")).toStdString();
+            EXPECT_TRUE(messaggi->texts().isEmpty())
+                << messaggi->texts().join(QStringLiteral("; ")).toStdString();
             ++disegnate;
         }
     EXPECT_GT(disegnate, 5);
