@@ -6,12 +6,19 @@
 // Esecutivo.dxf and EsecutivoJov.dxf are the production templates (the
 // layers of the production drawing and a title block of plain entities),
 // Empty.dxf the empty template, BlocchiEsecutivo.dxf and
-// BlocchiStrutturaTavio.dxf the block libraries. Sizes are millimetres.
+// BlocchiStrutturaTavio.dxf the block libraries, BlocchiSezioni.dxf the
+// blocks the sections' drawing records name. Sizes are millimetres.
+#include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadDxf.h"
 #include "platform/cad/CadNative.h"
 #include "platform/cad/CadServer.h"
+#include "production/BlocchiFiltro.h"
+#include "production/BlocchiVentilatore.h"
+#include "production/ModuleDrawing.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 #include <cmath>
 #include <cstdio>
@@ -207,6 +214,59 @@ void Cartiglio(CadDoc& d, const QString& marchio) {
     Su(g.AddText(marchio, {x + 20, y0 + 40}, 40), "TESTOZan");
 }
 
+// The blocks the sections' drawing records of the demo units name, at every
+// size of both product lines: the damper blade, the filter cells, and the
+// fans with their motors, mounts and base frames, drawn as the module
+// drawing draws them from their names.
+const char* const kBlocchiSezioni[] = {
+    "FP287X592_L",  "FP287X592_P",  "FP490X592_L",  "FP490X592_P",  "FP592X287_P",   "FP592X490_L",
+    "FP592X490_P",  "FP592X592_L",  "FP592X592_P",  "FT287X592_L",  "FT287X592_P",   "FT490X592_L",
+    "FT490X592_P",  "FT592X287_P",  "FT592X592_L",  "FT592X592_P",  "FR287X592_L",   "FR287X592_P",
+    "FR490X592_L",  "FR490X592_P",  "FR592X287_P",  "FR592X592_L",  "FR592X592_P",   "FA305X610_L",
+    "FA305X610_P",  "FA610X305_P",  "FA610X610_L",  "FA610X610_P",  "FCA287X592_L",  "FCA287X592_P",
+    "FCA592X287_P", "FCA592X592_L", "FCA592X592_P", "AMM_G_6050_L", "AMM_G_8070_L",  "BAS40",
+    "BAS50",        "BAS60",        "AM80-4 LSX",   "AM80-4 PSX",   "AM90-2 LSX",    "AM90-2 PSX",
+    "AM90-4 LSX",   "AM90-4 PSX",   "AM90-6 LSX",   "AM90-6 PSX",   "AM100-2 LSX",   "AM100-2 PSX",
+    "AM100-4 LSX",  "AM100-4 PSX",  "AM100-6 LSX",  "AM100-6 PSX",  "AM112-4 LSX",   "AM112-4 PSX",
+    "AM112-6 LSX",  "AM112-6 PSX",  "AM132-4 LSX",  "AM132-4 PSX",  "AM132-6 LSX",   "AM132-6 PSX",
+    "AM160-4 LSX",  "AM160-4 PSX",  "AM160-6 LSX",  "AM160-6 PSX",  "TLZ 250 M1L",   "TLZ 250 M1P",
+    "TLZ 280 M1L",  "TLZ 280 M1P",  "TLZ 355 M1L",  "TLZ 355 M1P",  "TLZ 400 M1L",   "TLZ 400 M1P",
+    "TLZ 450 M1L",  "TLZ 450 M1P",  "TLZ 500 M1L",  "TLZ 500 M1P",  "TLZ 560 M1L",   "TLZ 560 M1P",
+    "TLZ 630 M1L",  "TLZ 630 M1P",  "TLZ 710 M1L",  "TLZ 710 M1P",  "PAEFZ 710 M1L", "PAEFZ 710 M1P",
+    "PAEF 315 M1L", "PAEF 315 M1P", "PAEF 355 M1L", "PAEF 355 M1P", "PAEF 400 M1L",  "PAEF 400 M1P",
+    "PAEF 450 M1L", "PAEF 450 M1P", "PAEF 500 M1L", "PAEF 500 M1P", "PAEF 560 M1L",  "PAEF 560 M1P",
+    "PAEF 630 M1L", "PAEF 630 M1P",
+};
+
+bool BlocchiSezioni(const QDir& dove) {
+    CadDrawing d;
+    for (const auto& [nome, colore] : kLayer) {
+        d.Layer(QString::fromLatin1(nome));
+        d.SetLayerColour(QString::fromLatin1(nome), colore);
+    }
+    CaricaLibreriaBlocchi(d);
+    bool ok = true;
+    for (const char* nome : kBlocchiSezioni) {
+        const QString n = QString::fromLatin1(nome);
+        if (!DefinisciBloccoFiltro(d, n) && !DefinisciBloccoVentilatore(d, n)) {
+            std::fprintf(stderr, "BlocchiSezioni.dxf: no drawing for the block %s\n", nome);
+            ok = false;
+        }
+    }
+    // The layers the blocks' entities are on.
+    for (const auto& [nome, b] : d.Blocks())
+        for (const CadEntity& e : b.entita)
+            d.Layer(e.layer);
+    const QString file = dove.filePath(QStringLiteral("BlocchiSezioni.dxf"));
+    QString errore;
+    if (!WriteDxf(d, file, &errore)) {
+        std::fprintf(stderr, "BlocchiSezioni.dxf: %s\n", qPrintable(errore));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(QFileInfo(file).absoluteFilePath()));
+    return ok;
+}
+
 bool Salva(CadDoc& d, const QDir& dove, const char* nome) {
     const auto r = d.SaveAs(dove.filePath(QString::fromLatin1(nome)));
     if (!r) {
@@ -245,5 +305,6 @@ int main(int argc, char** argv) {
     CadDoc& struttura = Libreria(app, QStringLiteral("BlocchiStrutturaTavio"));
     BlocchiStruttura(struttura);
     ok = Salva(struttura, dove, "BlocchiStrutturaTavio.dxf") && ok;
+    ok = BlocchiSezioni(dove) && ok;
     return ok ? 0 : 1;
 }

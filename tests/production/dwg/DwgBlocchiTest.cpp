@@ -618,7 +618,7 @@ TEST_F(BlocchiSpediti, EveryShippedDrawingReadsBackAndPassesTheAudit) {
     const QDir dwg(d->CartellaDwg());
     QStringList files;
     for (const char* nome : {"Esecutivo.dxf", "EsecutivoJov.dxf", "Empty.dxf", "BlocchiEsecutivo.dxf",
-                             "BlocchiStrutturaTavio.dxf"}) {
+                             "BlocchiStrutturaTavio.dxf", "BlocchiSezioni.dxf"}) {
         files << dwg.filePath(QLatin1String(nome));
         CadDoc letto;
         const auto r = ReadDxfDrawing(letto, files.back());
