@@ -347,12 +347,14 @@ void CPrnGridView::FillLayoutFields(CCoreGrid& grid) {
                     const int riga = m_pOffer ? m_pOffer->IDOfferRighe : -1;
                     const ICadPictureDrawer* drawer = GetCadPictureDrawer();
                     value = drawer ? drawer->FileTemporaneo(riga) : QString();
+                    // Only this program's own drawings are removed after
+                    // printing; the documents folder's may be another copy's.
+                    if (!value.isEmpty() && !m_tempCadFiles.contains(value)) m_tempCadFiles << value;
                     if (value.isEmpty())
                         value = folderWithSlash(m_settings.docFolder) +
                                 QStringLiteral("DWG/TEMP/dwg%1.tcw").arg(riga);
                     valueSet = true;
                     control = kCellCad;
-                    if (!m_tempCadFiles.contains(value)) m_tempCadFiles << value;
                 }
                 if (work.contains(QLatin1String("/w"))) {
                     value = RecordUnitDrawing();

@@ -168,7 +168,7 @@ public:
     int m_nRowsOnPage = 0;          // rows appended since the last page break
     std::vector<int> m_dwgPageRows; // report row count when each CAD page started
     QStringList m_tempPictures;     // temporary picture files, removed with the view
-    QStringList m_tempCadFiles;     // temporary CAD files, removed with the view
+    QStringList m_tempCadFiles;     // the CAD drawer's temporary drawings, removed with the view
     bool m_bDwgPage = false;        // the page being prepared is the CAD page
     int m_nUnitLetterIndex = 1;     // the unit letters of the page footer
 

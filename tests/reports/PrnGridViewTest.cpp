@@ -429,7 +429,7 @@ TEST_F(PrnGridViewTest, CadCellsDrawThroughTheInstalledDrawerOnly) {
     const QString file = g.GetValueRowCol(1, 1);
     EXPECT_EQ(file, pictures_.path() + QStringLiteral("/DWG/TEMP/dwg7.tcw"));
     EXPECT_EQ(g.GetStyleRowCol(1, 1).control, kCellCad);
-    EXPECT_EQ(view->m_tempCadFiles, QStringList{file});
+    EXPECT_TRUE(view->m_tempCadFiles.isEmpty()) << "not a drawing of this program's";
     QImage image(20, 20, QImage::Format_RGB32);
     CImageDC dc(&image);
     CGXCadControl cad;
@@ -443,8 +443,10 @@ TEST_F(PrnGridViewTest, CadCellsDrawThroughTheInstalledDrawerOnly) {
     cad.Draw(dc, QRect(0, 0, 20, 20), 1, 1, {}, file);
     SetCadPictureDrawer(nullptr);
     EXPECT_EQ(drawer.calls, 1);
-    view.reset(); // the view removes its temporary CAD files
-    EXPECT_FALSE(QFile::exists(file));
+    // The documents folder's DWG/TEMP may hold another running copy's
+    // drawing: the view leaves it alone.
+    view.reset();
+    EXPECT_TRUE(QFile::exists(file));
 }
 
 // A drawer that keeps its temporary drawings in its own folder names the cell's file.
