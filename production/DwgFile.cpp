@@ -162,7 +162,9 @@ long CDisegnoProduzione::OnSaveDwg(long codice) {
                    QStringLiteral(".dwg");
         } else if (codice == 999 || codice == 888) {
             QString cartella;
-            if (o->TestMode) {
+            // The regression test's run (the test offers database) saves into
+            // its own output folder.
+            if (o->DatabaseTest) {
                 const QString utente = m_ctx.profile
                                            ? m_ctx.profile->GetProfileString(QStringLiteral("Options"),
                                                                              QStringLiteral("UserName"))

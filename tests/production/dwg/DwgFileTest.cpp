@@ -266,10 +266,17 @@ TEST_F(DwgFileSalva, TheSaveWithoutAskingByItsCode) {
     EXPECT_TRUE(FormatoImpostato());
     p_.offerta.DwgForzato = false;
 
+    // A run without message boxes is no regression test: the offer's folder.
+    p_.offerta.TestMode = true;
+    EXPECT_EQ(p_.d.OnSaveDwg(999), 1);
+    EXPECT_TRUE(p_.d.m_strFileSalvato.contains(QStringLiteral("/DWG/AB-Off20240057/")))
+        << p_.d.m_strFileSalvato.toStdString();
+    p_.offerta.TestMode = false;
+
     // Test mode: below the test output folder, with the user and the unit's letters.
     profilo.WriteProfileString(QStringLiteral("Options"), QStringLiteral("UserName"),
                                QStringLiteral("mario"));
-    p_.offerta.TestMode = true;
+    p_.offerta.DatabaseTest = true;
     p_.offerta.CartellaOutputTest = Percorso(QStringLiteral("test"));
     p_.offerta.IDOffer = 44;
     p_.offerta.POSMACCHINA = 27;
@@ -295,7 +302,7 @@ TEST_F(DwgFileSalva, TheSaveWithoutAskingNamesAFolderItCannotMake) {
     // Test mode: the test output folder's "DWG" folder is used as it is,
     // never made; the save names the folder it cannot write.
     messaggi_->clear();
-    p_.offerta.TestMode = true;
+    p_.offerta.DatabaseTest = true;
     p_.offerta.CartellaOutputTest = Percorso(QStringLiteral("test"));
     ASSERT_TRUE(QDir().mkpath(Percorso(QStringLiteral("test"))));
     EXPECT_EQ(p_.d.OnSaveDwg(888), 1);
@@ -304,7 +311,7 @@ TEST_F(DwgFileSalva, TheSaveWithoutAskingNamesAFolderItCannotMake) {
     ASSERT_EQ(messaggi_->texts().size(), 1);
     EXPECT_TRUE(messaggi_->texts()[0].contains(Percorso(QStringLiteral("test/DWG"))))
         << messaggi_->texts()[0].toStdString();
-    p_.offerta.TestMode = false;
+    p_.offerta.DatabaseTest = false;
 
     // No drawing: the pointer error, nothing saved.
     messaggi_->clear();
