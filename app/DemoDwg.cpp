@@ -14,9 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QRectF>
 #include <QSize>
+#include <QTemporaryDir>
 #include <algorithm>
 
 namespace zan {
@@ -61,7 +61,8 @@ bool DisegnaUnitaCorrente(CDisegnoProduzione& d, COffer& offer) {
 
 } // namespace
 
-QStringList ScriviDisegniOffertaDemo(const std::shared_ptr<Profile>& profile, const QString& cartellaProgramma, int linea,
+QStringList ScriviDisegniOffertaDemo(const std::shared_ptr<Profile>& profile,
+                                     const QString& cartellaProgramma, int linea,
                                      const QString& cartellaDocumenti, QTextStream& out) {
     out << "Production drawings of the demo offer\n";
     auto precedente = setNotifier(std::make_unique<RecordingNotifier>());

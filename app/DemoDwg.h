@@ -27,7 +27,8 @@ void PrintDisegnoProduzioneDemo(const StartupInfo& info, COffer& offer, const QS
 // saved as DXF into DWG/<offer>/ below `cartellaDocumenti` under the names
 // of the command. Prints each path (or why a unit has none) and returns the
 // files written.
-QStringList ScriviDisegniOffertaDemo(const std::shared_ptr<Profile>& profile, const QString& cartellaProgramma, int linea,
+QStringList ScriviDisegniOffertaDemo(const std::shared_ptr<Profile>& profile,
+                                     const QString& cartellaProgramma, int linea,
                                      const QString& cartellaDocumenti, QTextStream& out);
 
 // The drawing pages of a headless offer print: installed as the reports'

@@ -15,16 +15,16 @@
 #include "offer/DemoOffer.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
-#include "production/DwgCartellaOfferta.h"
-#include "sections/framework/BaseSect.h"
 #include "platform/cad/CadRenderer.h"
 #include "production/DisegnoProduzione.h"
+#include "production/DwgCartellaOfferta.h"
+#include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
 
-#include <QGuiApplication>
-#include <QImage>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -347,8 +347,10 @@ public:
     virtual void SetErroreCalcolo(bool b) { ErroreCalcolo = b; }        // 86
     virtual void SetVelocitaAlta(bool b) { VelocitaAlta = b; }          // 87
     virtual int GetTipo() const { return IdSezione; }                   // 98
-    virtual int GetNumero() const { return Numero; }                    // 107
-    virtual bool IsModificabile();                                      // 113
+    // The section's number used as its label; a section given no number
+    // of its own answers its position in the unit.
+    virtual int GetNumero() const { return Numero >= 0 ? Numero : Posizione; }        // 107
+    virtual bool IsModificabile();                                                    // 113
     virtual QString GetCodiceTipo() const { return QString::number(IdSezione); }      // 124
     virtual void NotificaProduzione(int, int, int) {}                                 // 229
     virtual void ApplicaMacchina(CBaseSect* section, const QString& text, int value); // 241

@@ -11,10 +11,14 @@ namespace {
 
 using namespace dwgprova;
 
-const QStringList kLayerUnita{QStringLiteral("int"),          QStringLiteral("Struttura"),
-                              QStringLiteral("profili"),      QStringLiteral("PROFILIOMEGA"),
-                              QStringLiteral("OMEGA"),        QStringLiteral("QUOTEPANNELLI"),
-                              QStringLiteral("QUOTEESECUTIVO"), QStringLiteral("SEZIONI")};
+const QStringList kLayerUnita{QStringLiteral("int"),
+                              QStringLiteral("Struttura"),
+                              QStringLiteral("profili"),
+                              QStringLiteral("PROFILIOMEGA"),
+                              QStringLiteral("OMEGA"),
+                              QStringLiteral("QUOTEPANNELLI"),
+                              QStringLiteral("QUOTEESECUTIVO"),
+                              QStringLiteral("SEZIONI")};
 
 struct InputErrato : ::testing::Test {
     ScopedRecordingNotifier messaggi;
@@ -23,7 +27,9 @@ struct InputErrato : ::testing::Test {
         f.offerta.Base = 1000;
         f.offerta.Altezza = 1200;
         // No block table: every block is one the library lacks.
-        f.d.Contesto().trovaBlocco = [](const QString&) { return std::optional<ContestoDisegno::RigaBlocco>(); };
+        f.d.Contesto().trovaBlocco = [](const QString&) {
+            return std::optional<ContestoDisegno::RigaBlocco>();
+        };
     }
     // Every view kind, as one view and as the full drawing.
     void DisegnaTutto() {
@@ -79,7 +85,8 @@ TEST_F(InputErrato, ARecordOfABlockTheLibraryLacksIsToldAndTheRestDrawn) {
     EXPECT_FALSE(messaggi->texts().isEmpty()) << "the missing block is told";
     int linee = 0;
     for (int i = 0; i < f.G().Count(); ++i)
-        linee += (*f.G().Item(i))->Kind() == CadGraphicKind::Line && (*f.G().Item(i))->Layer() == QLatin1String("int");
+        linee += (*f.G().Item(i))->Kind() == CadGraphicKind::Line &&
+                 (*f.G().Item(i))->Layer() == QLatin1String("int");
     EXPECT_GE(linee, 1) << "the module's own line is drawn all the same";
     DisegnaTutto();
 }

@@ -177,6 +177,20 @@ TEST(DwgQuote, SectionLabelsOncePerSection) {
     EXPECT_EQ(b->IndiceEtichetta, 2);
     EXPECT_EQ(c->IndiceEtichetta, -1) << "a custom name takes no index";
     EXPECT_EQ(b->NumeroDisegnato, 2);
+    // A section given no number of its own is labelled with its position.
+    a->Numero = -1;
+    a->IndiceEtichetta = b->IndiceEtichetta = -1;
+    while (f.G().Count() > 0)
+        (*f.G().Item(0))->Remove();
+    f.d.DrawEtichetteSezioni(0, 0, 0);
+    ASSERT_GT(f.G().Count(), 0);
+    EXPECT_EQ(Testo(**f.G().Item(0), "$DIMVALUE"), QString::number(a->Posizione));
+    EXPECT_NE(a->Posizione, -1);
+    a->Numero = 1;
+    a->IndiceEtichetta = b->IndiceEtichetta = -1;
+    while (f.G().Count() > 0)
+        (*f.G().Item(0))->Remove();
+    f.d.DrawEtichetteSezioni(0, 0, 0);
     // Labels above the unit: no return line. The first at the middle of section a.
     const CadGraphic* primo = *f.G().Item(0);
     EXPECT_DOUBLE_EQ(primo->Vertices()[2].x, 40 + 500);
