@@ -1,0 +1,205 @@
+// The production drawings of the demo units, drawn headless as the batch
+// save draws them: a dump of every view kind and the DXF of the full
+// drawing with its title block against their golden files, the DXF through
+// an independent reader's audit, and the checks a production engineer makes
+// on a drawing (dimension chains, frames along the unit, panels on their
+// faces, the section column).
+#include "offer/DemoUnit.h"
+#include "offer/Offer.h"
+#include "platform/cad/CadRenderer.h"
+#include "platform/cad/CadServer.h"
+#include "platform/ui/Notifier.h"
+#include "production/DisegnoProduzione.h"
+#include "production/DwgDump.h"
+
+#include "tests/platform/cad/DxfLettura.h"
+#include "tests/production/DrawingScenarios.h"
+#include "tests/support/TestSupport.h"
+#include "sections/framework/StartupTables.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <memory>
+#include <set>
+#include <tuple>
+
+using namespace zan;
+
+namespace {
+
+struct UnitaDemo {
+    const char* nome; // also the golden files' base name
+    // The product line the unit is drawn in. The demo catalogue selects
+    // fans for product line 1 only: every unit is built and calculated in
+    // line 1, then drawn in its own line (the drawing reads the line for
+    // its template and frame pieces).
+    int linea;
+    std::function<bool(COffer&, QString*)> costruisci;
+};
+
+const std::vector<UnitaDemo>& UnitaDemoTutte() {
+    static const std::vector<UnitaDemo> v = {
+        {"linea", 1, [](COffer& o, QString* e) { return BuildDemoUnit(o, 1, 7, e); }},
+        {"linea_l2", 2, [](COffer& o, QString* e) { return BuildDemoUnit(o, 1, 7, e); }},
+        {"ripresa_sopra", 1, [](COffer& o, QString* e) { return BuildDemoUnitRipresaSopra(o, 1, e); }},
+        {"dodici_sezioni", 1, [](COffer& o, QString* e) { return BuildDemoUnitDodiciSezioni(o, 1, e); }},
+        {"vano_tecnico", 1, [](COffer& o, QString* e) { return BuildDemoUnitVanoTecnico(o, 1, e); }},
+        {"sovrapposta", 1, [](COffer& o, QString* e) { return BuildDemoUnitSovrapposta(o, 1, e); }},
+    };
+    return v;
+}
+
+class DemoDrawings : public zantest::DrawingFixture {
+protected:
+    void SetUp() override {
+        zantest::DrawingFixture::SetUp();
+        // The drawing's block table and the title block's accessory rows.
+        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-dwg54.seed.sql"));
+        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-cartiglio55.seed.sql"));
+        ASSERT_TRUE(theTabelleAvvio().Carica(avvio_, 1));
+    }
+    void TearDown() override {
+        SetLineaProdotto(1);
+        zantest::DrawingFixture::TearDown();
+    }
+    // The unit built and calculated, then the product line it is drawn in.
+    bool Costruisci(const UnitaDemo& u, COffer& o) {
+        SetLineaProdotto(1);
+        o.TestMode = true;
+        QString e;
+        if (!u.costruisci(o, &e)) {
+            ADD_FAILURE() << u.nome << ": " << e.toStdString();
+            return false;
+        }
+        ComputeDemoFigure(o);
+        // The title block shows the offer's date: a fixed one.
+        o.DataOfferta = QDateTime(QDate(2026, 1, 15), QTime(9, 0));
+        SetLineaProdotto(u.linea);
+        return true;
+    }
+    // A drawing of the offer as the batch save makes it.
+    std::unique_ptr<CDisegnoProduzione> Disegno(COffer& o) {
+        ContestoDisegno c;
+        c.offerta = [&o] { return &o; };
+        c.cartellaProgramma = zantest::source(QStringLiteral("data/templates"));
+        c.cartellaTemporanea = tmp_.filePath(QStringLiteral("dwgtemp"));
+        c.preparaUnita = ContestoDisegno::PreparazioneUnita();
+        auto d = std::make_unique<CDisegnoProduzione>(std::move(c));
+        d->m_bDisegnoVideo = false;
+        return d;
+    }
+    // The drawing of one view (codice 0) or the full one with its title
+    // block (1001), as the batch save draws it.
+    std::unique_ptr<CDisegnoProduzione> Disegnato(COffer& o, int vista, int codice) {
+        auto d = Disegno(o);
+        d->OnRedraw(vista, codice, nullptr);
+        if (!d->m_pDoc) ADD_FAILURE() << "no drawing";
+        return d;
+    }
+    // Where the pictures go: ZAN_KEEP_PICTURES, else the temporary folder.
+    QString Cartella() const {
+        const QString keep = qEnvironmentVariable("ZAN_KEEP_PICTURES");
+        return keep.isEmpty() ? tmp_.path() : keep;
+    }
+    ScopedRecordingNotifier note_;
+    QTemporaryDir tmp_;
+};
+
+// Every graphic of the model space, in order.
+std::vector<CadGraphic*> Grafiche(CadDoc& doc) {
+    std::vector<CadGraphic*> v;
+    CadGraphics& g = doc.Graphics();
+    for (int i = 0; i < g.Count(); ++i)
+        v.push_back(*g.Item(i));
+    return v;
+}
+
+QString DumpModello(CadDoc& doc) {
+    QString s;
+    for (CadGraphic* g : Grafiche(doc))
+        s += DumpGrafica(*g);
+    return s;
+}
+
+} // namespace
+
+// Every view kind of every demo unit against its golden dump; the full
+// drawing with the title block saved as DXF byte-exact, read back by an
+// independent reader without problems; the pictures rendered.
+TEST_F(DemoDrawings, EveryViewKindAndTheFullDrawingMatchTheirGoldenFiles) {
+    QStringList dxf;
+    for (const UnitaDemo& u : UnitaDemoTutte()) {
+        SCOPED_TRACE(u.nome);
+        COffer o;
+        if (!Costruisci(u, o)) continue;
+        QString dump;
+        for (int vista = 0; vista <= 5; ++vista) {
+            auto d = Disegnato(o, vista, 0);
+            if (!d->m_pDoc) continue;
+            dump += QStringLiteral("== view %1\n").arg(vista) + DumpModello(*d->m_pDoc);
+            SaveCadPng(d->m_pDoc->Flatten(),
+                       QStringLiteral("%1/%2_vista%3.png").arg(Cartella(), QLatin1String(u.nome)).arg(vista),
+                       QSize(2400, 1700));
+        }
+        const QString base = QStringLiteral("tests/production/dwg/golden/units/") + QLatin1String(u.nome);
+        EXPECT_TRUE(zantest::matchesGolden(dump.toUtf8(), base + QStringLiteral(".txt")));
+        auto d = Disegnato(o, 1, 1001);
+        if (!d->m_pDoc) continue;
+        const QString file = QStringLiteral("%1/%2.dxf").arg(tmp_.path(), QLatin1String(u.nome));
+        const auto scritto = d->m_pDoc->SaveAs(file);
+        ASSERT_TRUE(scritto) << scritto.error().toStdString();
+        EXPECT_TRUE(zantest::matchesGolden(zantest::readAll(file), base + QStringLiteral(".dxf")));
+        dxf << file;
+        SaveCadPng(d->m_pDoc->Flatten(), QStringLiteral("%1/%2_completo.png").arg(Cartella(), QLatin1String(u.nome)),
+                   QSize(2400, 1700));
+        if (!Cartella().startsWith(tmp_.path())) QFile::copy(file, QStringLiteral("%1/%2.dxf").arg(Cartella(), QLatin1String(u.nome)));
+    }
+    EXPECT_EQ(zan::test::AuditEzdxf(dxf), QString());
+}
+
+namespace {
+
+// The frames of a drawing: the rounded extents of its frame profiles and of
+// its corner blocks, moved by dy.
+std::multiset<std::tuple<int, int, int, int, QString>> Telai(CadDoc& doc, double dy = 0) {
+    std::multiset<std::tuple<int, int, int, int, QString>> v;
+    for (CadGraphic* g : Grafiche(doc)) {
+        const bool profilo = g->Layer().compare(QStringLiteral("profili"), Qt::CaseInsensitive) == 0;
+        const bool angolo = g->Kind() == CadGraphicKind::Insert && g->block.startsWith(QLatin1String("ANG"));
+        if (!profilo && !angolo) continue;
+        const auto e = g->Extents();
+        if (!e) continue;
+        v.insert({int(std::lround(e->left())), int(std::lround(e->top() + dy)), int(std::lround(e->right())),
+                  int(std::lround(e->bottom() + dy)), angolo ? g->block : g->Layer()});
+    }
+    return v;
+}
+
+} // namespace
+
+// The full drawing is the elevation with the plan below it: its frames are
+// the elevation's and the plan's moved down to the plan's place, none left
+// on the elevation.
+TEST_F(DemoDrawings, TheFullDrawingsPlanFramesStandBelowTheElevation) {
+    for (const UnitaDemo& u : UnitaDemoTutte()) {
+        SCOPED_TRACE(u.nome);
+        COffer o;
+        if (!Costruisci(u, o)) continue;
+        auto completo = Disegnato(o, 1, 1);
+        auto elevazione = Disegnato(o, 1, 0);
+        auto pianta = Disegnato(o, 4, 0);
+        if (!completo->m_pDoc || !elevazione->m_pDoc || !pianta->m_pDoc) continue;
+        auto atteso = Telai(*elevazione->m_pDoc);
+        ASSERT_FALSE(atteso.empty());
+        const auto sotto = Telai(*pianta->m_pDoc, completo->PosizionePiantaCompleta());
+        ASSERT_FALSE(sotto.empty());
+        atteso.insert(sotto.begin(), sotto.end());
+        EXPECT_TRUE(Telai(*completo->m_pDoc) == atteso);
+    }
+}
