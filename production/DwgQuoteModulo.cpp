@@ -66,7 +66,7 @@ double margineFlangia(const COffer& o, double D) {
 } // namespace
 
 void CDisegnoProduzione::QuotaModulo(double x1, double h, double x0, infoPannelliSezione& m, double y0,
-                                     int vista, double, double, bool sopra, double, double, double base) {
+                                     int vista, double, double dy, bool sopra, double, double, double base) {
     COffer* o = Offerta();
     if (!o) return;
     try {
@@ -147,6 +147,9 @@ void CDisegnoProduzione::QuotaModulo(double x1, double h, double x0, infoPannell
                 }
             }
             if (m_bQuoteNascoste && !fissa) X += d;
+            // The rows of a module on the base stand below the view: they
+            // move with the view's y shift (the plan below the elevation).
+            X += dy;
             rigaLunghezza = X - d;
         } else {
             J = 4;

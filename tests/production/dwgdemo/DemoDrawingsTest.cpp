@@ -18,6 +18,8 @@
 #include "sections/framework/StartupTables.h"
 
 #include <QDate>
+#include <algorithm>
+#include <iterator>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -165,13 +167,24 @@ TEST_F(DemoDrawings, EveryViewKindAndTheFullDrawingMatchTheirGoldenFiles) {
 
 namespace {
 
-// The frames of a drawing: the rounded extents of its frame profiles and of
-// its corner blocks, moved by dy.
+// The frames and dimensions of a drawing: the rounded extents of its frame
+// profiles and corner blocks and the points of its dimensions, moved by dy.
 std::multiset<std::tuple<int, int, int, int, QString>> Telai(CadDoc& doc, double dy = 0) {
     std::multiset<std::tuple<int, int, int, int, QString>> v;
     for (CadGraphic* g : Grafiche(doc)) {
         const bool profilo = g->Layer().compare(QStringLiteral("profili"), Qt::CaseInsensitive) == 0;
         const bool angolo = g->Kind() == CadGraphicKind::Insert && g->block.startsWith(QLatin1String("ANG"));
+        // The panel dimensions follow the panels, not the view's place.
+        if (g->Kind() == CadGraphicKind::LinearDimension &&
+            g->Layer().compare(QStringLiteral("QUOTEPANNELLI"), Qt::CaseInsensitive) != 0) {
+            // A dimension by its measured points and its line's place.
+            const auto& p = g->Vertices();
+            if (p.size() < 4) continue;
+            v.insert({int(std::lround(p[1].x)), int(std::lround(p[1].y + dy)), int(std::lround(p[2].x)),
+                      int(std::lround(p[2].y + dy)),
+                      QStringLiteral("%1 %2 %3").arg(g->Layer()).arg(std::lround(p[3].x)).arg(std::lround(p[3].y + dy))});
+            continue;
+        }
         if (!profilo && !angolo) continue;
         const auto e = g->Extents();
         if (!e) continue;
@@ -183,10 +196,10 @@ std::multiset<std::tuple<int, int, int, int, QString>> Telai(CadDoc& doc, double
 
 } // namespace
 
-// The full drawing is the elevation with the plan below it: its frames are
-// the elevation's and the plan's moved down to the plan's place, none left
-// on the elevation.
-TEST_F(DemoDrawings, TheFullDrawingsPlanFramesStandBelowTheElevation) {
+// The full drawing is the elevation with the plan below it: its frames and
+// dimensions are the elevation's and the plan's moved down to the plan's
+// place, none left on the elevation.
+TEST_F(DemoDrawings, TheFullDrawingIsTheElevationWithThePlanBelowIt) {
     for (const UnitaDemo& u : UnitaDemoTutte()) {
         SCOPED_TRACE(u.nome);
         COffer o;
@@ -200,6 +213,19 @@ TEST_F(DemoDrawings, TheFullDrawingsPlanFramesStandBelowTheElevation) {
         const auto sotto = Telai(*pianta->m_pDoc, completo->PosizionePiantaCompleta());
         ASSERT_FALSE(sotto.empty());
         atteso.insert(sotto.begin(), sotto.end());
-        EXPECT_TRUE(Telai(*completo->m_pDoc) == atteso);
+        const auto trovato = Telai(*completo->m_pDoc);
+        std::vector<std::tuple<int, int, int, int, QString>> troppi, mancanti;
+        std::set_difference(trovato.begin(), trovato.end(), atteso.begin(), atteso.end(),
+                            std::back_inserter(troppi));
+        std::set_difference(atteso.begin(), atteso.end(), trovato.begin(), trovato.end(),
+                            std::back_inserter(mancanti));
+        auto testo = [](const auto& v) {
+            QString t;
+            for (const auto& [a, b, c, e, n] : v)
+                t += QStringLiteral("(%1 %2 %3 %4 %5) ").arg(a).arg(b).arg(c).arg(e).arg(n);
+            return t.toStdString();
+        };
+        EXPECT_TRUE(troppi.empty() && mancanti.empty())
+            << "drawn and not expected: " << testo(troppi) << "\nexpected and not drawn: " << testo(mancanti);
     }
 }
