@@ -229,3 +229,97 @@ TEST_F(DemoDrawings, TheFullDrawingIsTheElevationWithThePlanBelowIt) {
             << "drawn and not expected: " << testo(troppi) << "\nexpected and not drawn: " << testo(mancanti);
     }
 }
+
+namespace {
+
+struct Quota {
+    double a, b, riga; // measured from a to b along x, its line at riga
+};
+
+// The horizontal dimensions of a drawing that are not panel dimensions.
+std::vector<Quota> QuoteOrizzontali(CadDoc& doc) {
+    std::vector<Quota> v;
+    for (CadGraphic* g : Grafiche(doc)) {
+        if (g->Kind() != CadGraphicKind::LinearDimension ||
+            g->Layer().compare(QStringLiteral("QUOTEPANNELLI"), Qt::CaseInsensitive) == 0)
+            continue;
+        const auto& p = g->Vertices();
+        if (p.size() < 4 || std::abs(p[1].y - p[2].y) > 0.5) continue;
+        v.push_back({std::min(p[1].x, p[2].x), std::max(p[1].x, p[2].x), p[3].y});
+    }
+    return v;
+}
+
+} // namespace
+
+// Every three-piece chain of a module (start profile, internal length, end
+// profile, in one row and touching) adds up to a dimension of the same view
+// beside it: the module's length or the unit's overall length.
+TEST_F(DemoDrawings, EveryChainOfModuleDimensionsAddsUpToTheDimensionBesideIt) {
+    for (const UnitaDemo& u : UnitaDemoTutte()) {
+        COffer o;
+        if (!Costruisci(u, o)) continue;
+        const double P = o.GetProfiloSerie(-1);
+        for (int vista = 1; vista <= 5; ++vista) {
+            SCOPED_TRACE(QStringLiteral("%1, view %2").arg(QLatin1String(u.nome)).arg(vista).toStdString());
+            auto d = Disegnato(o, vista, 0);
+            if (!d->m_pDoc) continue;
+            std::vector<Quota> q = QuoteOrizzontali(*d->m_pDoc);
+            std::sort(q.begin(), q.end(), [](const Quota& x, const Quota& y) {
+                return std::tie(x.riga, x.a) < std::tie(y.riga, y.a);
+            });
+            int catene = 0;
+            for (size_t i = 0; i + 2 < q.size(); ++i) {
+                const Quota &s = q[i], &m = q[i + 1], &e = q[i + 2];
+                const bool stessaRiga = std::abs(s.riga - m.riga) < 0.5 && std::abs(m.riga - e.riga) < 0.5;
+                if (!stessaRiga || std::abs(s.b - s.a - P) > 0.5 || std::abs(e.b - e.a - P) > 0.5 ||
+                    std::abs(m.b - m.a - P) < 0.5 || std::abs(s.b - m.a) > 0.5 || std::abs(m.b - e.a) > 0.5)
+                    continue;
+                ++catene;
+                const bool accanto = std::any_of(q.begin(), q.end(), [&](const Quota& t) {
+                    return std::abs(t.riga - s.riga) > 0.5 && std::abs(t.a - s.a) < 0.5 && std::abs(t.b - e.b) < 0.5;
+                });
+                EXPECT_TRUE(accanto) << "the chain " << s.a << " .. " << e.b << " in row " << s.riga
+                                     << " has no dimension of its length";
+                i += 2;
+            }
+            if (vista == 1 || vista == 4) {
+                EXPECT_GT(catene, 0) << "the view has module chains";
+            }
+        }
+    }
+}
+
+// Along the unit, on each deck, the frames of the modules meet: each starts
+// where the one before it ends, without a gap or an overlap.
+TEST_F(DemoDrawings, ModuleFramesMeetWithoutGapsOrOverlapsAlongTheUnit) {
+    for (const UnitaDemo& u : UnitaDemoTutte()) {
+        COffer o;
+        if (!Costruisci(u, o)) continue;
+        for (int vista : {1, 4}) {
+            SCOPED_TRACE(QStringLiteral("%1, view %2").arg(QLatin1String(u.nome)).arg(vista).toStdString());
+            auto d = Disegno(o);
+            struct Telaio {
+                double da, a, y;
+                int modulo;
+            };
+            std::vector<Telaio> telai;
+            d->m_osservaComposizione = [&](const CDisegnoProduzione::PassoComposizione& p) {
+                if (p.cosa != 'F' || p.soloTelaio) return;
+                const infoPannelliSezione& m = o.Moduli[size_t(p.modulo)];
+                if (m.IsVanoTecnico) return; // drawn beside the unit
+                const double t = m.OffsetTelaio != -1 ? m.OffsetTelaio : o.GetProfiloSerie(-1);
+                telai.push_back({p.a, p.b + 2 * t, p.y, p.modulo});
+            };
+            d->OnRedraw(vista, 0, nullptr);
+            ASSERT_FALSE(telai.empty());
+            std::sort(telai.begin(), telai.end(),
+                      [](const Telaio& x, const Telaio& y) { return std::tie(x.y, x.da) < std::tie(y.y, y.da); });
+            for (size_t i = 1; i < telai.size(); ++i) {
+                const Telaio &p = telai[i - 1], &t = telai[i];
+                if (std::abs(p.y - t.y) > 0.5) continue; // another deck
+                EXPECT_NEAR(t.da, p.a, 0.5) << "module " << t.modulo + 1 << " after module " << p.modulo + 1;
+            }
+        }
+    }
+}
