@@ -271,7 +271,8 @@ void CDisegnoProduzione::QuotaModulo(double x1, double h, double x0, infoPannell
         // 7. The widths of the technical compartment, at its widest module.
         if (pianta && o->VanoTecnico != 0 && questoVano && MostraVanoTecnicoInVista(vista) &&
             m.BaseModulo >= larghezzaMaxVano) {
-            const double b = base, W = m.BaseModulo;
+            // Across the plan, which stands at the view's y shift.
+            const double b = base + dy, W = m.BaseModulo;
             double a = 0, c = 0;
             if (lato == 1) {
                 a = o->VanoAscissaPropria2 ? 0 : -(2 * L + W);
