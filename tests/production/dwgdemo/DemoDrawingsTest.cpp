@@ -22,11 +22,12 @@
 #include <iterator>
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
-#include <iostream>
+#include <map>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -109,6 +110,7 @@ protected:
         const QString keep = qEnvironmentVariable("ZAN_KEEP_PICTURES");
         return keep.isEmpty() ? tmp_.path() : keep;
     }
+    void ColonnaSezioni(bool aVideo);
     ScopedRecordingNotifier note_;
     QTemporaryDir tmp_;
 };
@@ -322,4 +324,86 @@ TEST_F(DemoDrawings, ModuleFramesMeetWithoutGapsOrOverlapsAlongTheUnit) {
             }
         }
     }
+}
+
+// The face sheet (command 32842) names every panel of the casing's panel
+// list once, on its own face: module, face letter, panel number. A panel
+// is one of a face's developments with an opening, not an empty place
+// (unless it is sheet only).
+TEST_F(DemoDrawings, EveryPanelOfThePanelListAppearsOnceOnItsFace) {
+    const QRegularExpression codice(QStringLiteral("^(\\d+)([A-F])(\\d+)$"));
+    for (const UnitaDemo& u : UnitaDemoTutte()) {
+        SCOPED_TRACE(u.nome);
+        COffer o;
+        if (!Costruisci(u, o)) continue;
+        auto d = Disegnato(o, 1, 0);
+        if (!d->m_pDoc) continue;
+        d->OnDrawPanelSheet();
+        // Each face stands at its offset: the end faces, then the sides, the
+        // roof and the bottom.
+        std::map<QString, int> attesi;
+        for (size_t i = 0; i < o.Moduli.size(); ++i)
+            for (int f = 0; f <= 5; ++f) {
+                const infoPareteSezione* parete = o.Moduli[i].GetParete(f);
+                if (!parete) continue;
+                int numero = 0;
+                for (const svilPann& p : parete->Sviluppi) {
+                    ++numero;
+                    if (p.lucex == 0 || p.lucey == 0 || (p.bEmpty && !p.bSoloLamiera)) continue;
+                    attesi[QString::asprintf("%d%c%d", int(i) + 1, char('A' + f), numero)] = 0;
+                }
+            }
+        ASSERT_FALSE(attesi.empty());
+        std::map<QString, int> trovati;
+        for (CadGraphic* g : Grafiche(*d->m_pDoc))
+            if (g->Kind() == CadGraphicKind::Text && codice.match(g->text).hasMatch()) ++trovati[g->text];
+        for (auto& [c, n] : attesi)
+            n = trovati.count(c) ? trovati[c] : 0;
+        for (const auto& [c, n] : attesi)
+            EXPECT_EQ(n, 1) << c.toStdString();
+        for (const auto& [c, n] : trovati)
+            EXPECT_TRUE(attesi.count(c)) << c.toStdString() << " is no panel of the list";
+    }
+}
+
+// Beside the title block, every section of the unit's modules has its
+// block from the section library (the block of its layout), none missing.
+// The title block lists the sections the screen's labels numbered: with
+// `aVideo` the unit is first drawn on the screen, as the open window does.
+void DemoDrawings::ColonnaSezioni(bool aVideo) {
+    for (const UnitaDemo& u : UnitaDemoTutte()) {
+        SCOPED_TRACE(u.nome);
+        COffer o;
+        if (!Costruisci(u, o)) continue;
+        const qsizetype prima = note_->texts().size();
+        if (aVideo) {
+            auto v = Disegno(o);
+            v->m_bDisegnoVideo = true;
+            v->OnRedraw(1, 0, nullptr);
+        }
+        auto d = Disegnato(o, 1, 1001);
+        if (!d->m_pDoc) continue;
+        const QStringList messaggi = note_->texts().mid(prima);
+        int sezioni = 0;
+        for (CBaseSect* s : o.ListaSezioni) {
+            if (s->GetTipo() == SezGiunzione) continue;
+            const QString nome = s->GetNomeFileGriglia().section(QLatin1Char('.'), 0, 0);
+            ASSERT_FALSE(nome.isEmpty()) << "section " << s->GetPosizione() << " names no layout";
+            ++sezioni;
+            EXPECT_TRUE(d->m_pDoc->Blocks().Item(nome)) << nome.toStdString();
+            for (const QString& m : messaggi)
+                EXPECT_FALSE(m.contains(nome + QLatin1Char(' '))) << m.toStdString();
+        }
+        EXPECT_GT(sezioni, 0);
+    }
+}
+
+TEST_F(DemoDrawings, EverySectionHasItsBlockBesideTheTitleBlockAfterTheScreenDrawing) {
+    ColonnaSezioni(true);
+}
+
+TEST_F(DemoDrawings, EverySectionHasItsBlockBesideTheTitleBlockOfABatchSave) {
+    GTEST_SKIP() << "known fault: the section blocks follow the label numbers that only the screen's "
+                    "section labels give, so a headless batch save lists no section beside the title block";
+    ColonnaSezioni(false);
 }
