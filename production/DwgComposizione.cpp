@@ -63,7 +63,10 @@ void CDisegnoProduzione::TelaioComposizione(int modulo, double da, double a, dou
         p.senzaOmega = senzaOmega;
         m_osservaComposizione(p);
     }
-    DrawModuleFrame(a, h, da, m, y, vista, false, soloTelaio, senzaOmega, false, dx, dy);
+    // The frame (with the module's drawing records, dimensions and
+    // openings) moves with the view's y shift, as its faces and blocks do:
+    // the plan below the elevation of the full drawing.
+    DrawModuleFrame(a, h, da, m, y + dy, vista, false, soloTelaio, senzaOmega, false, dx, dy);
 }
 
 void CDisegnoProduzione::FacciaComposizione(int modulo, int faccia, int passata, double x0, double angolo,

@@ -66,7 +66,7 @@ double margineFlangia(const COffer& o, double D) {
 } // namespace
 
 void CDisegnoProduzione::QuotaModulo(double x1, double h, double x0, infoPannelliSezione& m, double y0,
-                                     int vista, double, double, bool sopra, double, double, double base) {
+                                     int vista, double, double dy, bool sopra, double, double, double base) {
     COffer* o = Offerta();
     if (!o) return;
     try {
@@ -147,6 +147,9 @@ void CDisegnoProduzione::QuotaModulo(double x1, double h, double x0, infoPannell
                 }
             }
             if (m_bQuoteNascoste && !fissa) X += d;
+            // The rows of a module on the base stand below the view: they
+            // move with the view's y shift (the plan below the elevation).
+            X += dy;
             rigaLunghezza = X - d;
         } else {
             J = 4;
@@ -234,7 +237,10 @@ void CDisegnoProduzione::QuotaModulo(double x1, double h, double x0, infoPannell
         const bool conLunghezza =
             !(rialzato && vista02 && !girata) && !(vista == 4 && base != 0 && !questoVano);
         if (conLunghezza) {
-            prima = inizio();
+            // A compartment module has no sections: it has its plain length
+            // (no section asks for an allowance or an exception) and goes on
+            // to the compartment's widths. Any other module needs its first.
+            prima = m.Sezioni.empty() && questoVano ? nullptr : inizio();
             const double yL = base + rigaLunghezza;
             if (o->IsAffiancataDaPos()) {
                 const double xq = 2 * D + m.AltezzaModulo;
@@ -242,20 +248,20 @@ void CDisegnoProduzione::QuotaModulo(double x1, double h, double x0, infoPannell
                                                   2, 0, QString());
                 q->SetProperty(QStringLiteral("$DIMPREFIX"), prefisso);
                 if (!peso.isEmpty()) q->SetProperty(QStringLiteral("$DIMSUFFIX"), peso);
-            } else if (esecuzione1) {
+            } else if (esecuzione1 && prima) {
                 const double s = prima->IsInizioModulo() && prima != o->GetSezione(-2) ? w : 0;
                 const double e = margineFine();
                 AddQuotaOrizzontale(x0 + s - w, yL, x1 + 2 * w + L + R - e, yL, J, 0, QString(), prefisso,
                                     peso);
-            } else if (!(prima->IdSezione == SezRecuperatoreRotativo && m.TipoModulo > 0)) {
+            } else if (!prima || !(prima->IdSezione == SezRecuperatoreRotativo && m.TipoModulo > 0)) {
                 AddQuotaOrizzontale(x0, yL, x1 + L + R, yL, J, 0, QString(), prefisso, peso);
             }
         }
 
         // 6. The length of a heat-recovery module on its base frame.
         if (vista13) {
-            if (!prima) prima = inizio();
-            if (COffer::IsRecuperatore(prima) && prima->GetTipoBasamento() == 1) {
+            if (!prima && !m.Sezioni.empty()) prima = inizio();
+            if (prima && COffer::IsRecuperatore(prima) && prima->GetTipoBasamento() == 1) {
                 const double y = 2 * N + h + y0 + D + U + base - Q * D + video;
                 if (y != base + rigaLunghezza)
                     AddQuotaOrizzontale(x0, y, x1 + L + R, y, 4, 0, QString(), prefisso, peso);
@@ -265,7 +271,8 @@ void CDisegnoProduzione::QuotaModulo(double x1, double h, double x0, infoPannell
         // 7. The widths of the technical compartment, at its widest module.
         if (pianta && o->VanoTecnico != 0 && questoVano && MostraVanoTecnicoInVista(vista) &&
             m.BaseModulo >= larghezzaMaxVano) {
-            const double b = base, W = m.BaseModulo;
+            // Across the plan, which stands at the view's y shift.
+            const double b = base + dy, W = m.BaseModulo;
             double a = 0, c = 0;
             if (lato == 1) {
                 a = o->VanoAscissaPropria2 ? 0 : -(2 * L + W);
