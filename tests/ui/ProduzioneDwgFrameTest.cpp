@@ -73,6 +73,7 @@ TEST_F(ProduzioneDwgFrame, Command32849ShowsTheDrawingViewAndBack) {
     EXPECT_EQ(unit->property("controlId").toInt(), 59655);
     ASSERT_NE(view()->Disegno().m_pDoc, nullptr);
     EXPECT_NE(view()->Disegno().m_pGraphics, nullptr) << "1035 bound the graphics";
+    EXPECT_TRUE(view()->Disegno().m_bDisegnoCompleto) << "the unit's full drawing shown at once";
 
     // 1082 through the frame while the drawing is shown.
     CadLayer* omega = *view()->Disegno().m_pLayers->Item(QStringLiteral("OMEGA"));

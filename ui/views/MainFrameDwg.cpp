@@ -149,9 +149,12 @@ void CMainFrame::OnToggleDrawingView() {
         SendMessage(static_cast<CMessageTarget*>(m_pUnitView), msg::ViewHidden);
     else
         m_pDwgView->OnMessage(msg::ViewHidden, 0, 0);
-    if (mostraDisegno)
+    if (mostraDisegno) {
         m_pDwgView->OnMessage(msg::FillView, 0, 0);
-    else
+        // The unit's full drawing with its title block, as the production
+        // data redraws it.
+        m_pDwgView->BuildDrawing();
+    } else
         SendMessage(static_cast<CMessageTarget*>(m_pUnitView), msg::FillView);
     // The sheet-metal pane refills its trees while the drawing is shown.
     SendMessage(dynamic_cast<CMessageTarget*>(m_wndLamBar), mostraDisegno ? msg::FillView : msg::ViewHidden,
