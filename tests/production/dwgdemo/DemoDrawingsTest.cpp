@@ -12,21 +12,21 @@
 #include "production/DisegnoProduzione.h"
 #include "production/DwgDump.h"
 
+#include "sections/framework/StartupTables.h"
 #include "tests/platform/cad/DxfLettura.h"
 #include "tests/production/DrawingScenarios.h"
 #include "tests/support/TestSupport.h"
-#include "sections/framework/StartupTables.h"
 
 #include <QDate>
-#include <algorithm>
-#include <iterator>
 #include <QDateTime>
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -160,9 +160,11 @@ TEST_F(DemoDrawings, EveryViewKindAndTheFullDrawingMatchTheirGoldenFiles) {
         ASSERT_TRUE(scritto) << scritto.error().toStdString();
         EXPECT_TRUE(zantest::matchesGolden(zantest::readAll(file), base + QStringLiteral(".dxf")));
         dxf << file;
-        SaveCadPng(d->m_pDoc->Flatten(), QStringLiteral("%1/%2_completo.png").arg(Cartella(), QLatin1String(u.nome)),
+        SaveCadPng(d->m_pDoc->Flatten(),
+                   QStringLiteral("%1/%2_completo.png").arg(Cartella(), QLatin1String(u.nome)),
                    QSize(2400, 1700));
-        if (!Cartella().startsWith(tmp_.path())) QFile::copy(file, QStringLiteral("%1/%2.dxf").arg(Cartella(), QLatin1String(u.nome)));
+        if (!Cartella().startsWith(tmp_.path()))
+            QFile::copy(file, QStringLiteral("%1/%2.dxf").arg(Cartella(), QLatin1String(u.nome)));
     }
     EXPECT_EQ(zan::test::AuditEzdxf(dxf), QString());
 }
@@ -184,7 +186,10 @@ std::multiset<std::tuple<int, int, int, int, QString>> Telai(CadDoc& doc, double
             if (p.size() < 4) continue;
             v.insert({int(std::lround(p[1].x)), int(std::lround(p[1].y + dy)), int(std::lround(p[2].x)),
                       int(std::lround(p[2].y + dy)),
-                      QStringLiteral("%1 %2 %3").arg(g->Layer()).arg(std::lround(p[3].x)).arg(std::lround(p[3].y + dy))});
+                      QStringLiteral("%1 %2 %3")
+                          .arg(g->Layer())
+                          .arg(std::lround(p[3].x))
+                          .arg(std::lround(p[3].y + dy))});
             continue;
         }
         if (!profilo && !angolo) continue;
@@ -279,7 +284,8 @@ TEST_F(DemoDrawings, EveryChainOfModuleDimensionsAddsUpToTheDimensionBesideIt) {
                     continue;
                 ++catene;
                 const bool accanto = std::any_of(q.begin(), q.end(), [&](const Quota& t) {
-                    return std::abs(t.riga - s.riga) > 0.5 && std::abs(t.a - s.a) < 0.5 && std::abs(t.b - e.b) < 0.5;
+                    return std::abs(t.riga - s.riga) > 0.5 && std::abs(t.a - s.a) < 0.5 &&
+                           std::abs(t.b - e.b) < 0.5;
                 });
                 EXPECT_TRUE(accanto) << "the chain " << s.a << " .. " << e.b << " in row " << s.riga
                                      << " has no dimension of its length";
@@ -315,8 +321,9 @@ TEST_F(DemoDrawings, ModuleFramesMeetWithoutGapsOrOverlapsAlongTheUnit) {
             };
             d->OnRedraw(vista, 0, nullptr);
             ASSERT_FALSE(telai.empty());
-            std::sort(telai.begin(), telai.end(),
-                      [](const Telaio& x, const Telaio& y) { return std::tie(x.y, x.da) < std::tie(y.y, y.da); });
+            std::sort(telai.begin(), telai.end(), [](const Telaio& x, const Telaio& y) {
+                return std::tie(x.y, x.da) < std::tie(y.y, y.da);
+            });
             for (size_t i = 1; i < telai.size(); ++i) {
                 const Telaio &p = telai[i - 1], &t = telai[i];
                 if (std::abs(p.y - t.y) > 0.5) continue; // another deck
