@@ -35,13 +35,15 @@ Qt::BrushStyle stilePattern(const QString& pattern) {
     return Qt::DiagCrossPattern;
 }
 
-// Text drawn upright in drawing units, whatever the painter's Y flip.
-void testo(QPainter& p, const QRectF& box, const QString& t, int flags, double altezza) {
+// Text drawn upright in drawing units, whatever the painter's Y flip;
+// turned a quarter left when asked (the figure of a vertical dimension).
+void testo(QPainter& p, const QRectF& box, const QString& t, int flags, double altezza, bool girato = false) {
     if (t.isEmpty() || !(altezza > 0)) return;
     p.save();
     const QPointF c = box.center();
     p.translate(c);
     p.scale(1, -1);
+    if (girato) p.rotate(-90);
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(std::max(1, int(std::lround(altezza))));
     p.setFont(f);
@@ -127,13 +129,21 @@ void disegna(const CadDrawing& d, QPainter& p, const CadEntity& e, double scala,
         const double tick = 4 / scala;
         for (const QPointF& q : {d1, d2})
             p.drawLine(q + QPointF(-tick, -tick), q + QPointF(tick, tick));
-        const double h = 10 / scala;
+        // The figure stands at the dimension's own text height (a drawing
+        // size, so it prints and zooms with the drawing), above its line,
+        // turned along a vertical one; at least a legible size on screen.
+        const double h = e.altezzaTesto > 0 ? std::max(e.altezzaTesto, 1 / scala) : 10 / scala;
+        const QString cifra = QString::number(std::lround(misura));
+        const double largo = h * (0.65 * double(cifra.size()) + 0.5);
         const QPointF m = (d1 + d2) / 2;
-        QRectF box(m.x() - 40 / scala, m.y() + h * 0.1, 80 / scala, h * 1.2);
-        if (e.verticale) box = QRectF(m.x() - 82 / scala, m.y() - h / 2, 80 / scala, h);
-        testo(p, box, QString::number(std::lround(misura)),
-              e.verticale ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignHCenter | Qt::AlignBottom),
-              h);
+        if (e.verticale) {
+            // Turned, the box's width runs along the line.
+            const QRectF box(m.x() - h * 0.1 - h * 1.2 / 2 - largo / 2, m.y() - h * 0.6, largo, h * 1.2);
+            testo(p, box, cifra, Qt::AlignHCenter | Qt::AlignBottom, h, true);
+        } else {
+            const QRectF box(m.x() - largo / 2, m.y() + h * 0.1, largo, h * 1.2);
+            testo(p, box, cifra, Qt::AlignHCenter | Qt::AlignBottom, h);
+        }
         break;
     }
     case CadKind::Text: {
