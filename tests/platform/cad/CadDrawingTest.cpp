@@ -170,6 +170,38 @@ TEST(CadRenderer, ATextFollowsTheDrawingsScale) {
     EXPECT_GT(grande, 8 * medio);
 }
 
+// A dimension's figure stands at the dimension's text height, so it grows
+// with the drawing as its lines do (printed at a printer's resolution it
+// would otherwise shrink to nothing); a vertical one reads along its line.
+TEST(CadRenderer, ADimensionFigureFollowsTheDrawingsScale) {
+    for (const bool verticale : {false, true}) {
+        SCOPED_TRACE(verticale);
+        CadDrawing d;
+        d.Add(Linea(0, 0, 4000, 0, {}));
+        d.Add(Linea(0, 2000, 4000, 2000, {}));
+        CadEntity q;
+        q.tipo = CadKind::Dimension;
+        q.verticale = verticale;
+        q.a = {1000, 500};
+        q.b = verticale ? CadPoint{1000, 1500} : CadPoint{3000, 500};
+        q.c = verticale ? CadPoint{2000, 1000} : CadPoint{2000, 1000};
+        q.altezzaTesto = 200;
+        d.Add(q);
+        const auto scuri = [&](QSize size) {
+            QImage img(size, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            EXPECT_TRUE(RenderCad(d, p, QRectF(QPointF(0, 0), size)));
+            p.end();
+            return PixelScuri(img);
+        };
+        const int piccolo = scuri(QSize(400, 200)), grande = scuri(QSize(3200, 1600));
+        ASSERT_GT(piccolo, 0);
+        // Lines grow 8 times, the figure's area 64 times.
+        EXPECT_GT(grande, 16 * piccolo);
+    }
+}
+
 TEST(CadDxf, WhatIsWrittenReadsBackPerLayerAndKind) {
     QTemporaryDir dir;
     CadDrawing d;
