@@ -349,6 +349,17 @@ bool WriteDxf(const CadDrawing& d, const QString& path, QString* errore) {
         else
             dw->dxfReal(40, v.valore);
     }
+    // The drawing's extents, so that a viewer opens on the drawing.
+    if (const auto ext = d.Extents()) {
+        dw->dxfString(9, "$EXTMIN");
+        dw->dxfReal(10, ext->left());
+        dw->dxfReal(20, ext->top());
+        dw->dxfReal(30, 0.0);
+        dw->dxfString(9, "$EXTMAX");
+        dw->dxfReal(10, ext->right());
+        dw->dxfReal(20, ext->bottom());
+        dw->dxfReal(30, 0.0);
+    }
     dw->sectionEnd();
     dw->sectionTables();
     dxf.writeVPort(*dw);
