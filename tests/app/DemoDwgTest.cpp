@@ -62,12 +62,11 @@ TEST_F(DemoDwgHeadless, EveryUnitOfTheOfferIsWrittenAsDxfUnderTheCommandsNames) 
                                QLatin1Char('/') + NomeDwgUnitaCartella(o) + QStringLiteral(".dxf");
         EXPECT_EQ(scritti[i], atteso);
         // The offer's code text leads the name and the unit's reference follows the number.
-        EXPECT_EQ(QFileInfo(atteso).fileName(),
-                  QStringLiteral("OM-Off%1%2-%3-%4.dxf")
-                      .arg(o.ANNO)
-                      .arg(o.PROGR, 4, 10, QLatin1Char('0'))
-                      .arg(o.RIFERIMENTO)
-                      .arg(o.IDOfferRighe));
+        EXPECT_EQ(QFileInfo(atteso).fileName(), QStringLiteral("OM-Off%1%2-%3-%4.dxf")
+                                                    .arg(o.ANNO)
+                                                    .arg(o.PROGR, 4, 10, QLatin1Char('0'))
+                                                    .arg(o.RIFERIMENTO)
+                                                    .arg(o.IDOfferRighe));
         EXPECT_TRUE(testo.contains(atteso)) << "the path is printed";
         QFile f(atteso);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << atteso.toStdString();
