@@ -56,6 +56,8 @@ void SetTestataDemoOfferta(COffer& o, int unita) {
     o.PROGR = kNumeroOfferta;
     o.DataOfferta = quando;
     o.CLIENTE = QStringLiteral("Officine Meridiane S.p.A.");
+    // The offer's code text that leads its file names and codes.
+    o.PrefissoCodice = QStringLiteral("OM");
     o.Localita = QStringLiteral("Bologna");
     o.RiferimentoCliente = testoDemo(37412);
     o.Attenzione = testoDemo(37410);
@@ -108,6 +110,8 @@ bool BuildDemoOffertaUnita(COffer& o, int indice, int unita, QString* error) {
     o.POSMACCHINA = indice + 1;
     o.NMACCHINE = riga.nMacchine;
     o.RIFERIMENTO = riga.riferimento;
+    // The current row's text the drawing file names read: the unit's reference.
+    o.TestoRigaCorrente = riga.riferimento;
     o.NuovaRiga = false;
 
     // A unit that mixes recirculated air shows both seasons' mixing.

@@ -11,10 +11,14 @@
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchPaths.h"
 #include "casing/DrawingRecords.h"
+#include "components/hxselect/CHxSelect.h"
+#include "foundation/config/BrandConfiguration.h"
 #include "foundation/text/Language.h"
+#include "foundation/util/FileSystem.h"
 #include "offer/DemoOffer.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "offer/Prezzi.h"
 #include "platform/cad/CadRenderer.h"
 #include "production/DisegnoProduzione.h"
 #include "production/DwgCartellaOfferta.h"
@@ -113,15 +117,32 @@ void BM_Mostra10000Record(benchmark::State& state) {
 }
 BENCHMARK(BM_Mostra10000Record)->Unit(benchmark::kMillisecond);
 
-// The demo catalogue with the drawings' and reports' folders.
+// What the demo units are built from, as start-up loads it: the shipped
+// brand configuration and the print texts, the demo catalogue's fan
+// libraries, the section catalogue and start-up tables of the staged
+// databases (every kind of the range), the staged coil component and the
+// exchanger makers' libraries, the drawings' and reports' folders.
 struct Mondo {
     zanbench::DemoCatalogue catalogo;
+    zanbench::StagedCoilComponent coil;
+    db::Database macchine, prezzi;
     bool ok = false;
     Mondo() {
         theCartellaDisegni() = zanbench::stage(QStringLiteral("disegni")) + QLatin1Char('/');
         theCartellaReport() = zanbench::stage(QStringLiteral("rpt")) + QLatin1Char('/');
         text::SetArchiveFolder(zanbench::stage(QStringLiteral("archivi")));
-        ok = catalogo.ok;
+        ok = catalogo.ok && coil.ok &&
+             ReadBrandConfiguration(zanbench::source(QStringLiteral("data/config/ZanTavioAhu.ini"))) &&
+             thePrintTextTable.Open(QStringLiteral("English"), 0) &&
+             macchine.open(zanbench::stage(QStringLiteral("archivi/macchine.mdb")), db::Access::ReadOnly) &&
+             prezzi.open(zanbench::stage(QStringLiteral("archivi/prezzi.mdb")), db::Access::ReadOnly) &&
+             (theCatalogoSezioni().Svuota(), theCatalogoSezioni().Carica(macchine, prezzi));
+        if (!ok) return;
+        CPrezzi::SetDatabases(prezzi, macchine);
+        // The start-up tables (the casing's and the modules' among them) of the same databases.
+        ok = theTabelleAvvio().Carica(DatabasiAvvio{macchine, {}, prezzi, {}}, 1);
+        theCartellaProgramma() = zanbench::stage(QString());
+        hxselect::ImpostaRegistroClassi(zanbench::stage(QString()));
     }
 };
 
@@ -155,7 +176,8 @@ void BM_DisegnoUnitaDodiciSezioni(benchmark::State& state) {
     COffer offerta;
     offerta.TestMode = true;
     QString why;
-    if (!BuildDemoUnitDodiciSezioni(offerta, 1, &why)) return state.SkipWithError(why.toStdString());
+    if (!BuildDemoUnitDodiciSezioni(offerta, 1, &why))
+        return state.SkipWithError(qPrintable(QStringLiteral("demo unit not built: ") + why));
     QTemporaryDir tmp;
     long grafiche = 0;
     for (auto _ : state) {
@@ -173,7 +195,8 @@ void BM_SalvaDxfDodiciSezioni(benchmark::State& state) {
     COffer offerta;
     offerta.TestMode = true;
     QString why;
-    if (!BuildDemoUnitDodiciSezioni(offerta, 1, &why)) return state.SkipWithError(why.toStdString());
+    if (!BuildDemoUnitDodiciSezioni(offerta, 1, &why))
+        return state.SkipWithError(qPrintable(QStringLiteral("demo unit not built: ") + why));
     QTemporaryDir tmp;
     CDisegnoProduzione d(ContestoUnita(offerta, tmp.path()));
     if (!DisegnaTutto(d, offerta)) return state.SkipWithError("the template does not open");

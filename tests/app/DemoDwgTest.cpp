@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -23,6 +24,21 @@ using namespace zan;
 using namespace zantest;
 
 namespace {
+
+// Opens the files with ezdxf, an independent reader (python3-ezdxf), and
+// audits them: the problems found, empty when none.
+QString AuditEzdxf(const QStringList& files) {
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            QStringList{source(QStringLiteral("tests/platform/cad/audit_dxf.py"))} + files);
+    if (!p.waitForFinished(120000)) return QStringLiteral("the audit did not finish");
+    const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return out.isEmpty()
+                   ? QStringLiteral("the audit failed (is python3-ezdxf installed? scripts/setup.sh)")
+                   : out;
+    return QString();
+}
 
 class DemoDwgHeadless : public ReportFixture {
 protected:
@@ -45,6 +61,12 @@ TEST_F(DemoDwgHeadless, EveryUnitOfTheOfferIsWrittenAsDxfUnderTheCommandsNames) 
         const QString atteso = CartellaDwgOfferta(QDir(docs.path()).filePath(QStringLiteral("DWG")), 1, o) +
                                QLatin1Char('/') + NomeDwgUnitaCartella(o) + QStringLiteral(".dxf");
         EXPECT_EQ(scritti[i], atteso);
+        // The offer's code text leads the name and the unit's reference follows the number.
+        EXPECT_EQ(QFileInfo(atteso).fileName(), QStringLiteral("OM-Off%1%2-%3-%4.dxf")
+                                                    .arg(o.ANNO)
+                                                    .arg(o.PROGR, 4, 10, QLatin1Char('0'))
+                                                    .arg(o.RIFERIMENTO)
+                                                    .arg(o.IDOfferRighe));
         EXPECT_TRUE(testo.contains(atteso)) << "the path is printed";
         QFile f(atteso);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << atteso.toStdString();
@@ -55,6 +77,8 @@ TEST_F(DemoDwgHeadless, EveryUnitOfTheOfferIsWrittenAsDxfUnderTheCommandsNames) 
         EXPECT_GT(dxf.count("\nLINE"), 10);
         EXPECT_TRUE(dxf.trimmed().endsWith("EOF"));
     }
+    // An independent reader takes every file without a problem.
+    EXPECT_EQ(AuditEzdxf(scritti), QString());
     // Nothing but the unit drawings in the offer's folder (no .dwg, no temporary file).
     const QFileInfo primo(scritti.value(0));
     EXPECT_EQ(primo.dir().entryList(QDir::Files).size(), unita);
