@@ -136,13 +136,14 @@ CadBlock inverterBlocco(const QString& nome) {
 }
 
 // The first whole number of the text, tenfold when it reads as a size in
-// centimetres (below 100); 0 without one.
-int numeroNelNome(const QString& t) {
+// centimetres (below 100, unless the text's sizes are in millimetres); 0
+// without one.
+int numeroNelNome(const QString& t, bool centimetri = true) {
     static const QRegularExpression re(QStringLiteral("(\\d+)"));
     const auto m = re.match(t);
     if (!m.hasMatch()) return 0;
     const int n = m.captured(1).toInt();
-    return n > 0 && n < 100 ? n * 10 : n;
+    return centimetri && n > 0 && n < 100 ? n * 10 : n;
 }
 
 // The two sizes of a mount name, written one after the other: the split
@@ -196,8 +197,10 @@ bool DefinisciBloccoVentilatore(CadDrawing& d, const QString& nome) {
         return true;
     }
     if (auto m = motoreRe.match(nome); m.hasMatch()) {
-        const int H = numeroNelNome(m.captured(1).section(u' ', -1));
-        const int G = H > 0 ? H : numeroNelNome(m.captured(1));
+        // A motor's frame size is its shaft height in millimetres ("AM90-4":
+        // 90), never a size in centimetres.
+        const int H = numeroNelNome(m.captured(1).section(u' ', -1), false);
+        const int G = H > 0 ? H : numeroNelNome(m.captured(1), false);
         if (G <= 0) return false;
         d.DefineBlock(motoreBlocco(nome, G));
         return true;
