@@ -310,6 +310,9 @@ public:
                                  double arrowSize, short arrowKind, const QString& layer);
     void ApplicaStileQuota(CadGraphic& dimension);
     void DrawEtichetteSezioni(double startX, double returnX, double stackOffset);
+    // Set: DrawEtichetteSezioni numbers the sections as its labels would
+    // (the title block lists the numbered ones) without drawing a label.
+    bool m_bSoloNumeriEtichette = false;
 
     // ---- title block, section blocks and accessory lines (DwgCartiglio.cpp) ----
     // The margins of the title block the fitting keeps free: the section

@@ -138,6 +138,7 @@ void CDisegnoProduzione::DrawEtichetteSezioni(double startX, double returnX, dou
     const double extraPannelli = pannelliVisibili ? 100 : 0;
 
     auto etichetta = [&](double ax, double ay, double tx, double ty, const QString& testo) {
+        if (m_bSoloNumeriEtichette) return;
         AddQuotaRichiamo(ax, ay, tx, ty, testo, 30.0, 1, QStringLiteral("SEZIONI"));
     };
 

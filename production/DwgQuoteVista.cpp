@@ -420,8 +420,19 @@ void CDisegnoProduzione::QuotaVista(double X0, double Y0, short vista) {
             verticaleQ(-B, HT, x4 + D, 2);
         }
 
-        // 9. The section labels of the main elevation on the screen.
-        if (vista == 1 && m_bDisegnoVideo) DrawEtichetteSezioni(verticale ? LD : L2, Lr, Y0);
+        // 9. The section labels of the main elevation on the screen. A
+        // drawing made for a file or a page numbers its sections all the
+        // same, without the labels, so that its title block lists them.
+        if (vista == 1) {
+            const bool soloNumeri = m_bSoloNumeriEtichette;
+            m_bSoloNumeriEtichette = !m_bDisegnoVideo;
+            struct Ripristino {
+                bool& flag;
+                bool valore;
+                ~Ripristino() { flag = valore; }
+            } ripristino{m_bSoloNumeriEtichette, soloNumeri};
+            DrawEtichetteSezioni(verticale ? LD : L2, Lr, Y0);
+        }
     } catch (const CadErrore& e) {
         MessageBox(e.Testo());
     }

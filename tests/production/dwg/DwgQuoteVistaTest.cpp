@@ -318,6 +318,13 @@ TEST(DwgQuoteVista, SectionLabelsOnlyInTheMainElevationOnTheScreen) {
         u.f.d.m_bDisegnoVideo = c.video;
         u.f.d.QuotaVista(0, 0, c.vista);
         EXPECT_EQ(Etichette(u.f) > 0, c.etichette) << c.nome;
+        // The main elevation numbers its sections also for a batch save (the
+        // title block lists them), without drawing the labels.
+        bool numerate = true;
+        for (int i = 0; i < u.f.offerta.GetNumSezioni(); ++i)
+            numerate = numerate && u.f.offerta.GetSezione(i)->IndiceEtichetta != -1;
+        EXPECT_EQ(numerate, c.vista == 1) << c.nome;
+        EXPECT_FALSE(u.f.d.m_bSoloNumeriEtichette) << c.nome;
     }
 }
 

@@ -410,7 +410,5 @@ TEST_F(DemoDrawings, EverySectionHasItsBlockBesideTheTitleBlockAfterTheScreenDra
 }
 
 TEST_F(DemoDrawings, EverySectionHasItsBlockBesideTheTitleBlockOfABatchSave) {
-    GTEST_SKIP() << "known fault: the section blocks follow the label numbers that only the screen's "
-                    "section labels give, so a headless batch save lists no section beside the title block";
     ColonnaSezioni(false);
 }
