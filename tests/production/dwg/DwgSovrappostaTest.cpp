@@ -6,8 +6,8 @@
 #include "platform/cad/CadDxfRead.h"
 #include "platform/cad/CadServer.h"
 #include "platform/ui/Notifier.h"
-#include "production/DisegnoProduzione.h"
 #include "production/BlocchiVentilatore.h"
+#include "production/DisegnoProduzione.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
 #include "sections/framework/StartupTables.h"
@@ -62,7 +62,8 @@ TEST_F(DwgSovrapposta, TheFanMotorIsAsLargeAsItsFrameAndStandsInItsSection) {
     CadDrawing definito;
     ASSERT_TRUE(DefinisciBloccoVentilatore(definito, QStringLiteral("AM90-4 LSX")));
     CadDoc libreria;
-    ASSERT_TRUE(ReadDxfDrawing(libreria, zantest::source(QStringLiteral("data/templates/dwg/BlocchiSezioni.dxf"))));
+    ASSERT_TRUE(
+        ReadDxfDrawing(libreria, zantest::source(QStringLiteral("data/templates/dwg/BlocchiSezioni.dxf"))));
     const auto spedito = libreria.Flatten().BlockExtents(QStringLiteral("AM90-4 LSX"));
     for (const auto& e : {definito.BlockExtents(QStringLiteral("AM90-4 LSX")), spedito}) {
         ASSERT_TRUE(e);
