@@ -335,9 +335,12 @@ bool CRecupStaticoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
             else
                 S = (2 * (Wt - Wa) - Bi) / 5;
         }
-        // b. The cassettes' x-range.
+        // b. The cassettes' x-range. With a central block the cassette takes
+        // the right half of the diagonal and the block the left half, with
+        // or without a bypass (else the block stands left of the pack,
+        // outside the unit).
         double x = F - Dh / 2, w = Dh;
-        if (B > 0) {
+        if (B > 0 || C) {
             w = Dh / 2;
             if (C) x = F;
         }
