@@ -525,6 +525,9 @@ bool CRecupStaticoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
     const bool largo = alta && Ls > 2400 && o.GetBaseConPareti(pos) >= Wmax;
     double primaVasca = X0 + (verticale ? std::max(double(Lunghezza1), S2pacco) : Lunghezza1);
     if (largo) primaVasca = verticale ? std::max(double(Lunghezza1), S2pacco) : int(Ls) / 2 - P - 2.5;
+    // The first pan starts at the section's start: the extra dimension left
+    // by an earlier drawing of the section would move it onto the second.
+    QuotaExtra = 0;
     BuildBacinelle(module, primaVasca, this);
     QuotaExtra = P + primaVasca;
     if (largo) {
