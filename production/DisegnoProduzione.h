@@ -503,6 +503,9 @@ private:
     // ---- private of DwgComposizione.cpp ----
     // Set while a face sheet draws its unit view (no second plan drawing).
     bool m_bFacciataInCorso = false;
+    // Set while the second plan drawing of a module draws its frame: the
+    // module's own dimensions are the main drawing's, not drawn twice.
+    bool m_bSenzaQuoteModulo = false;
     // The frame, faces and blocks of one module, told to the observer first.
     void TelaioComposizione(int modulo, double da, double a, double h, double y, int vista, bool soloTelaio,
                             bool senzaOmega, double dx, double dy);

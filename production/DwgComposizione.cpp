@@ -442,7 +442,10 @@ void CDisegnoProduzione::DrawUnitView(int vista, double y0, bool soloTelaio, dou
                     dopoSeconda = true;
                     double y2 = y0 + theAltezzaDisegno - oSet + (bp99 - bp1) / 2;
                     if (k == 4 && vanoLato) y2 += o->GetOffsetVanoTecnico();
+                    // The module's dimensions come with its main drawing below.
+                    m_bSenzaQuoteModulo = true;
                     TelaioComposizione(i, s, s + L, Q, y2, k, true, k == 5, dx, dy);
+                    m_bSenzaQuoteModulo = false;
                     if (girato) {
                         const int vf = m.OnTopModulo ? 3 : 1;
                         strutture(s, s + L, y2 + dy);

@@ -176,6 +176,10 @@ void CDisegnoProduzione::DisegnaPannelliParete(int w, unsigned char passata, dou
             return h + 300;
         return h;
     };
+    // The gap between the compartment and the chains moved past it: four
+    // mark allowances, and never less than one dimension pitch (with no
+    // allowance the chain would lie on the compartment's outer edge).
+    const double spazioVano = std::max(4 * A, o->PassoQuote);
     // The lowering of face 1 and raising of face 3 in the plan chains.
     auto correggiPianta = [&](double y) {
         const double c1 = Pianta(k) && !vano ? M1 : 0;
@@ -184,10 +188,10 @@ void CDisegnoProduzione::DisegnaPannelliParete(int w, unsigned char passata, dou
             y -= A + c1;
             if (o->ImpostazioneTolleranza == 1) y -= A;
             if (girata && k != 4) y -= A;
-            if (spostaVano && largo1) y -= 2 * p + *largo1 + 4 * A - c1;
+            if (spostaVano && largo1) y -= 2 * p + *largo1 + spazioVano - c1;
         } else if (w == 3) {
             if (Pianta(k)) y += M2;
-            if (spostaVano && largo0) y += 2 * p + *largo0 + 4 * A - (Pianta(k) ? M2 : 0);
+            if (spostaVano && largo0) y += 2 * p + *largo0 + spazioVano - (Pianta(k) ? M2 : 0);
         }
         return y;
     };

@@ -137,7 +137,7 @@ void CDisegnoProduzione::DrawModuleFrame(double r, double h, double l, infoPanne
                 AddDoppiaLinea(l + t + 20, y + h + 1.5 * t, r + t - 20, y + h + 1.5 * t, t, profili);
             }
 
-            QuotaModulo(r, h, l, modulo, y, vista, dx, dy, false, 0, 0, 0);
+            if (!m_bSenzaQuoteModulo) QuotaModulo(r, h, l, modulo, y, vista, dx, dy, false, 0, 0, 0);
         }
 
         // The opening symbols.

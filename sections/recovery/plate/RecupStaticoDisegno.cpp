@@ -335,9 +335,12 @@ bool CRecupStaticoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
             else
                 S = (2 * (Wt - Wa) - Bi) / 5;
         }
-        // b. The cassettes' x-range.
+        // b. The cassettes' x-range. With a central block the cassette takes
+        // the right half of the diagonal and the block the left half, with
+        // or without a bypass (else the block stands left of the pack,
+        // outside the unit).
         double x = F - Dh / 2, w = Dh;
-        if (B > 0) {
+        if (B > 0 || C) {
             w = Dh / 2;
             if (C) x = F;
         }
@@ -522,6 +525,9 @@ bool CRecupStaticoSect::BuildDisegnoModulo(infoPannelliSezione* module) {
     const bool largo = alta && Ls > 2400 && o.GetBaseConPareti(pos) >= Wmax;
     double primaVasca = X0 + (verticale ? std::max(double(Lunghezza1), S2pacco) : Lunghezza1);
     if (largo) primaVasca = verticale ? std::max(double(Lunghezza1), S2pacco) : int(Ls) / 2 - P - 2.5;
+    // The first pan starts at the section's start: the extra dimension left
+    // by an earlier drawing of the section would move it onto the second.
+    QuotaExtra = 0;
     BuildBacinelle(module, primaVasca, this);
     QuotaExtra = P + primaVasca;
     if (largo) {

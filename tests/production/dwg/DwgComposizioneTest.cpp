@@ -495,3 +495,50 @@ TEST(DwgComposizionePiante, StackedSplitModuleIsDrawnAgainAboveInFrameOnlyMode) 
 }
 
 } // namespace
+
+namespace {
+
+// The module dimensions of a drawing's dump, on the layer "quote".
+std::string Quote(Disegno& f) {
+    QStringList v;
+    for (const QString& r : QString::fromUtf8(f.Dump()).split(QLatin1Char('\n')))
+        if (r.startsWith(QLatin1String("dimension [quote]"))) v << r;
+    v.sort();
+    return v.join(QLatin1Char('\n')).toStdString();
+}
+
+// The second plan drawing of a module is a frame only: the module's own
+// dimensions stay those of its main drawing, not drawn a second time on
+// top of them.
+TEST(DwgComposizionePiante, SecondDrawingLeavesTheModuleDimensionsToTheMainOne) {
+    const double altezza = theAltezzaDisegno;
+    theAltezzaDisegno = 3000;
+    for (int vista : {4, 5}) {
+        SCOPED_TRACE(vista);
+        // The dimensions of the plan with the second drawing and without it
+        // (a face sheet draws none).
+        std::vector<std::string> quote;
+        for (bool foglio : {false, true}) {
+            Composizione f;
+            f.Sezione(800, 8);
+            f.Sezione(1000);
+            f.offerta.PosRipresa = 0;
+            f.offerta.UpdatePosizioniSezioni();
+            f.offerta.Verticale = true;
+            f.offerta.Baserip = f.offerta.Base;
+            f.Modulo(0, 800, false, 1, 1).ConSezioneRipresa = 1;
+            f.Modulo(900, 1000, false, 2, 2);
+            for (infoPannelliSezione& m : f.offerta.Moduli)
+                m.BaseModulo = f.offerta.GetBaseEsterna(99);
+            f.d.m_bFoglioPannelli = foglio;
+            f.d.DrawUnitView(vista, 0, false, 0, 0, 0);
+            EXPECT_EQ(f.Telai().size(), foglio ? 2u : 3u);
+            quote.push_back(Quote(f));
+        }
+        EXPECT_FALSE(quote[1].empty());
+        EXPECT_EQ(quote[0], quote[1]);
+    }
+    theAltezzaDisegno = altezza;
+}
+
+} // namespace

@@ -392,3 +392,37 @@ TEST(DwgPannelli, ModuleProfileBelowMinusOneTakesTheUnitsOmega) {
     t.f.d.DrawPannelliParete(4, 0, 100, t.M, 0, 0, 1, 0, 0);
     EXPECT_EQ(t.Omega(), (std::vector<QPointF>{QPointF(420, 1000)}));
 }
+
+// The plan chain of a long face on the compartment's side moves past the
+// compartment: four mark allowances beyond it, but never less than one
+// dimension pitch, so that without an allowance it does not lie on the
+// compartment's outer edge.
+TEST(DwgPannelli, PlanChainPassesTheCompartmentWithAGap) {
+    struct Caso {
+        int faccia, lato;
+        double tolleranza, quota;
+    } casi[] = {
+        // Compartment 600 wide, profiles 40: its outer edge at -680 (face
+        // 1) or at 800 + 2 * 40 + 680 (face 3).
+        {1, 1, 0, -680 - 120},
+        {1, 1, 50, -50 - 680 - 200},
+        {3, 0, 0, 880 + 680 + 120},
+        {3, 0, 50, 880 + 680 + 200},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.faccia << " " << c.tolleranza);
+        Pannelli t;
+        t.f.offerta.TolleranzaQuoteDisegno = c.tolleranza;
+        t.f.offerta.PassoQuote = 120;
+        t.f.offerta.VanoTecnico = 2;
+        t.f.offerta.latoattacchi = short(c.lato);
+        infoPannelliSezione vano;
+        vano.BaseModulo = 600;
+        t.f.offerta.Moduli.push_back(vano);
+        t.f.offerta.NumModuliVanoTecnico = 1;
+        t.f.d.DrawPannelliParete(c.faccia, 0, 100, t.M, 0, 0, 4, 0, 0);
+        const auto q = t.Quote();
+        ASSERT_EQ(q.size(), 1u);
+        EXPECT_DOUBLE_EQ(q[0].h, c.quota);
+    }
+}

@@ -305,6 +305,46 @@ TEST_F(StaticoModulo, PlateStripsFillTheirRectangle) {
     }
 }
 
+// A central block without a bypass: the block's strip half and the cassette
+// share the pack's diagonal, together exactly Dh wide.
+TEST_F(StaticoModulo, CentralBlockAndCassetteShareTheDiagonal) {
+    auto s = piastre({3, "HV-0700", 700, 1, 900, 820, 0, 0, 0, 2000});
+    s->PassoStrisce = 30;
+    s->BordoStrisce = 30;
+    infoPannelliSezione m = modulo(0, 0, 1800);
+    s->BuildDisegnoModulo(&m);
+    const auto p = pezzi(m);
+    ASSERT_EQ(p.size(), 1u);
+    double sinistra = 1e9;
+    for (const infoOggettiCad& c : m.OggettiCad)
+        if (c.vista == 4 && c.tipo == 9 && c.attributo != 31) sinistra = std::min(sinistra, c.X1);
+    ASSERT_LT(sinistra, 1e9) << "no central block";
+    EXPECT_DOUBLE_EQ(p[0].X2, 1000) << "the cassette takes half the diagonal";
+    EXPECT_DOUBLE_EQ(p[0].X1 + p[0].X2 - sinistra, 2000);
+}
+
+// The two drain pans of a stacked unit stand one after the other, and
+// drawing the module again (one view after another) puts them in the same
+// places: the first one does not take over the second one's start.
+TEST_F(StaticoModulo, DrainPansKeepTheirPlacesWhenDrawnAgain) {
+    offer_.Verticale = true;
+    auto s = piastre({4, "WZ-1000", 700, 1, 1000, 900, 0, 360, 990, 0});
+    s->TipoBacinella = 1;
+    const auto scarichi = [&] {
+        infoPannelliSezione m = modulo(0);
+        s->BuildDisegnoModulo(&m);
+        std::vector<double> x;
+        for (const infoOggettiCad& c : m.OggettiCad)
+            if (c.tipo == 11) x.push_back(c.X1);
+        return x;
+    };
+    const auto prima = scarichi();
+    ASSERT_EQ(prima.size(), 2u);
+    EXPECT_NE(prima[0], prima[1]);
+    EXPECT_EQ(scarichi(), prima);
+    offer_.Verticale = false;
+}
+
 // The module drawings of a cross-flow (with and without bypass), a
 // counter-flow and a maker-3 unit, record views 0 and 1 (view 1 of a section
 // taller than the unit's largest module), each drawn in views 1 and 4, as
