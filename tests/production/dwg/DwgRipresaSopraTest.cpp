@@ -13,6 +13,7 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace zan;
@@ -92,4 +93,33 @@ TEST_F(RipresaSopra, PlanPanelChainsAndOmegasStayOverTheModules) {
     }
     EXPECT_GT(quote, 0);
     EXPECT_GT(omega, 0);
+}
+
+// The unit's own rows in the elevation: the overall and upper lengths lie
+// over the modules as drawn (the upper deck over the lower one, not ahead
+// of it), and a height row reaches the top of the upper deck.
+TEST_F(RipresaSopra, ElevationUnitRowsMeasureTheDrawnDecks) {
+    auto d = Disegnato(1);
+    ASSERT_NE(d->m_pDoc, nullptr);
+    const auto [a, b] = Estensione();
+    double cima = 0;
+    for (const infoPannelliSezione& m : o.Moduli)
+        cima = std::max(cima, m.PosZ + m.AltezzaModulo);
+    ASSERT_GT(cima, o.AltezzaMacchina);
+    bool complessiva = false, alCima = false;
+    for (CadGraphic* g : Grafiche(*d->m_pDoc)) {
+        if (g->Kind() != CadGraphicKind::LinearDimension || !DiLayer(*g, "quote")) continue;
+        const auto& p = g->Vertices();
+        ASSERT_GE(p.size(), 3u);
+        if (p[1].y == p[2].y) {
+            for (size_t i : {1u, 2u})
+                EXPECT_TRUE(p[i].x >= a - 1 && p[i].x <= b + 1)
+                    << "length row from " << p[1].x << " to " << p[2].x << " at y " << p[1].y;
+            complessiva |= std::abs(p[1].x - a) < 1 && std::abs(p[2].x - b) < 1;
+        } else {
+            alCima |= std::abs(std::max(p[1].y, p[2].y) - cima) < 1;
+        }
+    }
+    EXPECT_TRUE(complessiva) << "no overall length from " << a << " to " << b;
+    EXPECT_TRUE(alCima) << "no height up to " << cima;
 }
