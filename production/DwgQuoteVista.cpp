@@ -284,6 +284,8 @@ void CDisegnoProduzione::QuotaVista(double X0, double Y0, short vista) {
         if (ripresa) Lr += L1;
         if (impilata) Lr = LS;
         if (dueInizi && L1 < 0) Lr += L1;
+        // The length row ends with the modules as drawn.
+        if (deckSopra && xMin < xMax) Lr = std::min(Lr, xMax);
 
         double c = -4 * D - SI;
         const CBaseSect* primaBassa = primaSotto >= 0 ? o->GetSezione(primaSotto) : nullptr;
@@ -292,7 +294,8 @@ void CDisegnoProduzione::QuotaVista(double X0, double Y0, short vista) {
             c = -3 * D;
         if (impilata) c += std::max(0.0, LS - Lu);
         if (dueInizi && L1 < 0) c += L1;
-        if (inizioSopra) c -= L1;
+        // An upper deck drawn over the lower one leaves the width row beside the unit.
+        if (inizioSopra && !deckSopra) c -= L1;
 
         double HD = HS;
         if (verticale && vista == 0) {

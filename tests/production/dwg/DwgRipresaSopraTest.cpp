@@ -95,6 +95,25 @@ TEST_F(RipresaSopra, PlanPanelChainsAndOmegasStayOverTheModules) {
     EXPECT_GT(omega, 0);
 }
 
+// The plan's width rows stand beside the unit's ends, within a few
+// dimension pitches, not a deck's length away from them.
+TEST_F(RipresaSopra, PlanWidthRowsStandBesideTheUnit) {
+    auto d = Disegnato(4);
+    ASSERT_NE(d->m_pDoc, nullptr);
+    const auto [a, b] = Estensione();
+    const double D = o.PassoQuote;
+    int righe = 0;
+    for (CadGraphic* g : Grafiche(*d->m_pDoc)) {
+        if (g->Kind() != CadGraphicKind::LinearDimension || !DiLayer(*g, "quote")) continue;
+        const auto& p = g->Vertices();
+        ASSERT_GE(p.size(), 3u);
+        if (p[1].x != p[2].x) continue;
+        ++righe;
+        EXPECT_TRUE(p[1].x >= a - 6 * D && p[1].x <= b + 6 * D) << "width row at x " << p[1].x;
+    }
+    EXPECT_GT(righe, 0);
+}
+
 // The unit's own rows in the elevation: the overall and upper lengths lie
 // over the modules as drawn (the upper deck over the lower one, not ahead
 // of it), and a height row reaches the top of the upper deck.
