@@ -526,6 +526,9 @@ private:
     // Moves the selection along the unit so that its centre lands on the
     // abscissa (nothing without width), then clears it; whether it moved.
     bool SpostaSelezioneVerso(double centro);
+    // Drops from the selection the frame's graphics (profiles, panel
+    // dimensions, omega symbols) not marked with the section's position.
+    void EscludiGraficheTelaio(int posizione);
     // Each section's symbols of the module centred on the section's length.
     void CentraSimboliSezioni(infoPannelliSezione& modulo, double ym, short vista);
     // A module of a split unit centred on its own length.

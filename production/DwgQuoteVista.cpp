@@ -196,6 +196,22 @@ void CDisegnoProduzione::QuotaVista(double X0, double Y0, short vista) {
             LU += lunghezzaRipresa;
         }
         const bool inizioSopra = sopra && primaSopra != -1 && primaSotto == -1;
+        // Upper-level sections without a return line: the unit height counts
+        // one deck, the upper deck stands on the lower one. Its rows are kept
+        // to the modules as drawn: their extent along the unit, the upper
+        // deck's own, and the top of the upper deck.
+        const bool deckSopra = sopra && !verticale && !ripresa && !impilata;
+        double xMin = std::numeric_limits<double>::max(), xMax = std::numeric_limits<double>::lowest();
+        double sopraMin = xMin, sopraMax = xMax, cima = Hu;
+        for (int i = 0; i < nPropri; ++i) {
+            const auto& m = moduli[size_t(i)];
+            xMin = std::min(xMin, m.PosX);
+            xMax = std::max(xMax, m.PosX + intera(m));
+            if (!m.OnTopModulo) continue;
+            sopraMin = std::min(sopraMin, m.PosX);
+            sopraMax = std::max(sopraMax, m.PosX + intera(m));
+            cima = std::max(cima, m.PosZ + m.AltezzaModulo);
+        }
         const bool dueInizi = sopra && primaSopra != -1 && primaSotto != -1;
 
         // 2. The dimension base line.
@@ -221,7 +237,9 @@ void CDisegnoProduzione::QuotaVista(double X0, double Y0, short vista) {
             o->CalcLunghezzaLinea(true);
             o->CalcLunghezzaLinea(false);
             if (NL > 1 && nPropri > 1) {
-                if (inizioSopra)
+                if (inizioSopra && deckSopra && xMin < xMax)
+                    orizzontale(std::max(L2, xMin), std::min(U - L1 + L2, xMax), b - D, 3);
+                else if (inizioSopra)
                     orizzontale(L2, U - L1 + L2, b - D, 3);
                 else
                     orizzontale(L1, U, b - D, 3);
@@ -246,10 +264,15 @@ void CDisegnoProduzione::QuotaVista(double X0, double Y0, short vista) {
                 }
             } else if ((ripresa || sopra) && !girata) {
                 const int q = m_bQuoteNascoste || pannelli == 0 ? 0 : pannelli;
-                double y = 2 * P + Hu + 2 * D + TP - q * D;
+                double y = 2 * P + (deckSopra ? cima : Hu) + 2 * D + TP - q * D;
                 if (m_bDisegnoVideo) y += 300;
-                const double s = ripresa || (sopra && o->RigaSopraDaZero) ? 0 : LA - UA;
-                orizzontale(s, s + UA + UB, y, 4);
+                double s = ripresa || (sopra && o->RigaSopraDaZero) ? 0 : LA - UA, e = s + UA + UB;
+                // A row that would leave the drawn modules measures the upper deck where it stands.
+                if (deckSopra && sopraMin < sopraMax && (s < xMin || e > xMax)) {
+                    s = sopraMin;
+                    e = sopraMax;
+                }
+                orizzontale(s, e, y, 4);
             }
         }
 
@@ -261,6 +284,8 @@ void CDisegnoProduzione::QuotaVista(double X0, double Y0, short vista) {
         if (ripresa) Lr += L1;
         if (impilata) Lr = LS;
         if (dueInizi && L1 < 0) Lr += L1;
+        // The length row ends with the modules as drawn.
+        if (deckSopra && xMin < xMax) Lr = std::min(Lr, xMax);
 
         double c = -4 * D - SI;
         const CBaseSect* primaBassa = primaSotto >= 0 ? o->GetSezione(primaSotto) : nullptr;
@@ -269,7 +294,8 @@ void CDisegnoProduzione::QuotaVista(double X0, double Y0, short vista) {
             c = -3 * D;
         if (impilata) c += std::max(0.0, LS - Lu);
         if (dueInizi && L1 < 0) c += L1;
-        if (inizioSopra) c -= L1;
+        // An upper deck drawn over the lower one leaves the width row beside the unit.
+        if (inizioSopra && !deckSopra) c -= L1;
 
         double HD = HS;
         if (verticale && vista == 0) {
@@ -296,6 +322,9 @@ void CDisegnoProduzione::QuotaVista(double X0, double Y0, short vista) {
                 // An upper module of a second slot stands on the module before it.
                 if (i > 0 && moduli[i].OnTopModulo && moduli[i].TipoModulo == 1 && !verticale)
                     h += moduli[i - 1].AltezzaModulo;
+                // An upper deck standing on the lower one reaches its own top.
+                else if (deckSopra && moduli[i].OnTopModulo)
+                    h = std::max(h, moduli[i].PosZ + moduli[i].AltezzaModulo);
                 HT = std::max(HT, h);
             }
 
@@ -400,7 +429,7 @@ void CDisegnoProduzione::QuotaVista(double X0, double Y0, short vista) {
                 const double x2 = xa + xb - D - k + E + spostamento;
                 if (ripresa || sopra) {
                     if (!impilata) verticaleQ(P, HD - P, x2, 2);
-                    if (sopra) verticaleQ(HD + P, Hu - P, x2, 2);
+                    if (sopra) verticaleQ(HD + P, (deckSopra ? cima : Hu) - P, x2, 2);
                 } else if (!impilata) {
                     verticaleQ(P, o->GetAltezzaConPareti(99) - P, x2, 2);
                 }

@@ -164,6 +164,24 @@ void CDisegnoProduzione::DrawOggettiModulo(infoPannelliSezione& modulo, double y
     }
 }
 
+void CDisegnoProduzione::EscludiGraficheTelaio(int posizione) {
+    // The layers of the module frame and its wall panels.
+    static const QStringList telaio{QStringLiteral("QUOTEPANNELLI"), QStringLiteral("OMEGA"),
+                                    QStringLiteral("PROFILIOMEGA"),  QStringLiteral("PROFILI"),
+                                    QStringLiteral("ANGOLO"),        QStringLiteral("ANGOLI")};
+    CadSelection& sel = Riferimento(m_pDoc, "Document")->Selection();
+    std::vector<CadGraphic*> altre;
+    for (int i = 0; i < sel.Count(); ++i) {
+        CadGraphic* g = Verifica(sel.Item(i), "Selection.Item");
+        const auto v = g->Property(QStringLiteral("IDSECTION"));
+        const auto n = v ? CadNumber(*v) : std::nullopt;
+        if (n && *n == posizione) continue;
+        if (telaio.contains(g->Layer(), Qt::CaseInsensitive)) altre.push_back(g);
+    }
+    for (CadGraphic* g : altre)
+        g->Select(false);
+}
+
 bool CDisegnoProduzione::SpostaSelezioneVerso(double centro) {
     CadSelection& sel = Riferimento(m_pDoc, "Document")->Selection();
     bool spostata = false;
@@ -216,6 +234,9 @@ void CDisegnoProduzione::CentraSimboliSezioni(infoPannelliSezione& modulo, doubl
             }
             SelectLayerGraphics(std::min<double>(r.left - 1, corsa), std::max<double>(r.right + 1, corsa + L),
                                 alto, basso, false, s->Posizione, false);
+            // The section's symbols move, the frame's profiles, panel
+            // dimensions and omega symbols lying over it stay put.
+            EscludiGraficheTelaio(s->Posizione);
             // The extra height serves until the first section is moved.
             if (SpostaSelezioneVerso(corsa + L / 2) && ripresa && !o->VisteScambiate)
                 modulo.AltezzaSelezioneExtra = 0;
