@@ -389,6 +389,9 @@ public:
     void DrawUnitView(int vista, double y0, bool soloTelaio, double origineY, double dx, double dy);
     // The vertical position of the plan the full drawing adds below the view.
     double PosizionePiantaCompleta();
+    // The view kind drawn for the kind asked: with the turned drawing the
+    // elevations and the plans change places (1 and 4, 3 and 5).
+    static int VistaScambiata(const COffer& o, int vista);
     // One step of a unit view as the composition makes it: a module frame
     // ('F': from a to b, drawn height h, at y), a face ('P': face, pass, start
     // a, rotation h, y offset y), structure blocks ('B': from a to b at y) or

@@ -16,8 +16,20 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// With the turned drawing the elevations and the plans change places.
-int VistaScambiata(const COffer& o, int vista) {
+// Whether a 1-based section position of a module is the offer's 0-based position.
+bool Pos(short posizioneModulo, int posizioneOfferta) {
+    return posizioneOfferta >= 0 && posizioneModulo == posizioneOfferta + 1;
+}
+
+bool IsMiscelaORecuperatore(const CBaseSect* s) {
+    if (!s) return false;
+    const int t = s->GetTipo();
+    return t == 8 || t == 22 || t == 23;
+}
+
+} // namespace
+
+int CDisegnoProduzione::VistaScambiata(const COffer& o, int vista) {
     if (!o.VisteScambiate) return vista;
     switch (vista) {
     case 1:
@@ -32,19 +44,6 @@ int VistaScambiata(const COffer& o, int vista) {
         return vista;
     }
 }
-
-// Whether a 1-based section position of a module is the offer's 0-based position.
-bool Pos(short posizioneModulo, int posizioneOfferta) {
-    return posizioneOfferta >= 0 && posizioneModulo == posizioneOfferta + 1;
-}
-
-bool IsMiscelaORecuperatore(const CBaseSect* s) {
-    if (!s) return false;
-    const int t = s->GetTipo();
-    return t == 8 || t == 22 || t == 23;
-}
-
-} // namespace
 
 void CDisegnoProduzione::TelaioComposizione(int modulo, double da, double a, double h, double y, int vista,
                                             bool soloTelaio, bool senzaOmega, double dx, double dy) {

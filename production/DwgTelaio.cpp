@@ -34,22 +34,6 @@ private:
     bool m_on;
 };
 
-// Elevation and plan exchanged (1 and 4, 3 and 5) for a turned drawing.
-int VistaScambiata(int vista) {
-    switch (vista) {
-    case 1:
-        return 4;
-    case 4:
-        return 1;
-    case 3:
-        return 5;
-    case 5:
-        return 3;
-    default:
-        return vista;
-    }
-}
-
 } // namespace
 
 void CDisegnoProduzione::InserisciAngolo(const QString& blocco, double x, double y, double rotazione,
@@ -82,7 +66,7 @@ void CDisegnoProduzione::DrawModuleFrame(double r, double h, double l, infoPanne
                                          bool aperture, double dx, double dy) {
     COffer* o = Offerta();
     if (!o) return;
-    if (o->VisteScambiate) vista = VistaScambiata(vista);
+    vista = VistaScambiata(*o, vista);
     if (!soloTelaio) DrawOggettiModulo(modulo, y, l, 0, false, short(vista), 0);
     const double P = o->GetProfiloSerie(-1);
     const double t = modulo.OffsetTelaio != -1 ? modulo.OffsetTelaio : P;
