@@ -176,7 +176,8 @@ TEST_F(DemoBlocchi, EveryDemoUnitDrawsWithoutMessagesAndListsEachSection) {
         EXPECT_TRUE(messaggi->texts().isEmpty())
             << messaggi->texts().join(QStringLiteral("; ")).toStdString();
         std::map<QString, int> testi;
-        for (const CadEntity& e : d.m_pDoc->Flatten().Entities())
+        const CadDrawing piatto = d.m_pDoc->Flatten();
+        for (const CadEntity& e : piatto.Entities())
             if (e.tipo == CadKind::Text) ++testi[e.testo];
         std::map<QString, int> attese;
         int etichettate = 0;
