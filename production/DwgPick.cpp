@@ -76,8 +76,8 @@ std::unique_ptr<svilPann> CDisegnoProduzione::PickPannelloDisegno(QPointF disegn
     for (int m = S; m < E; ++m) {
         const infoPannelliSezione& M = o->Moduli[size_t(m)];
         const bool top = M.OnTopModulo != 0;
-        const bool eccezione = (sopra && !top && M.Rialzato && o->AltezzaMacchina < o->AltezzaMaxMonoblocco) ||
-                               k == 2;
+        const bool eccezione =
+            (sopra && !top && M.Rialzato && o->AltezzaMacchina < o->AltezzaMaxMonoblocco) || k == 2;
         if (top != sopra && !eccezione) continue;
         if (k == 2 && m != 0 && sopra) continue;
         const double Lm = k == 0 || k == 2 ? larghezza(M) : M.LunghezzaInterna;
@@ -139,7 +139,8 @@ void CDisegnoProduzione::PickPannelloVentilatore(int k, bool sopra) {
     };
     if (k == 0) {
         if (CVentMandata* v = ventilatore(0))
-            if (!v->PosizioneAlta && !sopra && v->GetValoreAccessorio(kAccessorioVentilatore) != kValoreSenzaPannello)
+            if (!v->PosizioneAlta && !sopra &&
+                v->GetValoreAccessorio(kAccessorioVentilatore) != kValoreSenzaPannello)
                 o->PannelloSelezionato = -2;
     } else if (k == 2) {
         if (CVentMandata* v = ventilatore(sopra ? 0 : o->GetNumSezioni() - 2)) {

@@ -25,8 +25,10 @@ public:
 struct Scelta : Disegno {
     Schermo schermo;
     std::vector<Passo> telai;
-    Scelta() : Disegno(QStringLiteral("25.0"), {QStringLiteral("int"), QStringLiteral("Struttura"), QStringLiteral("profili"),
-                                             QStringLiteral("QUOTEPANNELLI"), QStringLiteral("OMEGA")}) {
+    Scelta()
+        : Disegno(QStringLiteral("25.0"),
+                  {QStringLiteral("int"), QStringLiteral("Struttura"), QStringLiteral("profili"),
+                   QStringLiteral("QUOTEPANNELLI"), QStringLiteral("OMEGA")}) {
         offerta.Base = 1000;
         offerta.Altezza = 1200;
         d.m_osservaComposizione = [this](const Passo& p) {
@@ -39,7 +41,9 @@ struct Scelta : Disegno {
     static double Lungo(const infoPannelliSezione& m, int k) {
         return k == 0 || k == 2 ? m.BaseModulo : m.LunghezzaInterna;
     }
-    double Alto(const infoPannelliSezione& m, int k) const { return k <= 3 ? m.AltezzaModulo - 2 * P() : m.BaseModulo; }
+    double Alto(const infoPannelliSezione& m, int k) const {
+        return k <= 3 ? m.AltezzaModulo - 2 * P() : m.BaseModulo;
+    }
     // A module of that length at x (on the upper deck when sopra, one deck
     // gap above the lower one), as wide as the unit, every face with two
     // panels side by side 20 apart.
@@ -190,6 +194,46 @@ TEST(DwgPick, FanPanelsAtTheUnitEnds) {
     }
 }
 
+// The upper line of a stacked unit runs back from the unit's end: the
+// module starts at the unit's length less the walk, shifted by a return
+// section longer than the module to its junction side, and its panels are
+// taken mirrored along the module.
+TEST(DwgPick, UpperLineOfAStackedUnit) {
+    struct Caso {
+        const char* nome;
+        unsigned char giunzione;
+        double px; // from the unit's length
+        int modulo, pannello;
+    };
+    // The upper module 1000 long: its start 1080 before the unit's length,
+    // on side 1 less 1002 + 80, on side 2 more 998 + 80.
+    const std::vector<Caso> casi = {
+        {"near the module's start: its mirrored second panel", 0, -1080 + 100, 1, 1},
+        {"near the module's end: the first panel", 0, -1080 + 600, 1, 0},
+        {"before the module's start", 0, -1100, -1, -1},
+        {"junction side 1", 1, -1080 - 1082 + 100, 1, 1},
+        {"junction side 2", 2, -1080 + 1078 + 100, 1, 1},
+        {"junction side 2, at the unshifted start", 2, -1080 + 50, -1, -1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Scelta f;
+        f.offerta.Verticale = true;
+        f.Sezione(1000);
+        f.Sezione(1500, 8);
+        f.offerta.PosRipresa = 1;
+        f.Modulo(0, 1000).Sezioni = {f.offerta.GetSezione(0)};
+        infoPannelliSezione& m = f.Modulo(0, 1000, true);
+        m.Sezioni = {f.offerta.GetSezione(0)};
+        m.PrimaPos = m.UltimaPos = 1;
+        m.LatoGiunzione = c.giunzione;
+        const auto s = f.Pick(f.offerta.GetLunghezzaUta() + c.px, f.Hx() + 2 * f.P() + 100, 1);
+        EXPECT_EQ(f.d.m_nModuloSelezionato, c.modulo);
+        EXPECT_EQ(f.offerta.PannelloSelezionato, c.pannello);
+        EXPECT_EQ(s != nullptr, c.pannello >= 0);
+    }
+}
+
 // The centre of every panel of the modules the composition frames in each
 // view kind, through the window of a zoomed and panned view, finds that
 // module and panel.
@@ -233,7 +277,8 @@ TEST(DwgPick, CentreOfEveryDrawnPanelFindsIt) {
                 for (size_t h = 0; h < pannelli.size(); ++h) {
                     const svilPann& s = pannelli[h];
                     // Inside the drawn frame: its lower-left outer corner plus the profile.
-                    const QPointF centro(telaio.a + t + s.posx + s.lucex / 2, telaio.y + t + s.posy + s.lucey / 2);
+                    const QPointF centro(telaio.a + t + s.posx + s.lucex / 2,
+                                         telaio.y + t + s.posy + s.lucey / 2);
                     const QPointF finestra = f.d.m_pView->DrawingToDevice(centro);
                     const auto scelto = f.d.PickPannello(finestra, k);
                     EXPECT_EQ(f.d.m_nModuloSelezionato, telaio.modulo) << h;
