@@ -262,6 +262,9 @@ struct infoPannelliSezione {
     // section for the start allowance).
     double SporgenzaLaterale = 0;
     int ConteggioIniziale = 0;
+    // The side on which an upper module of a stacked unit joins the return
+    // split section: 1 or 2 (0 not set); the drawing's pick reads it.
+    unsigned char LatoGiunzione = 0;
 };
 
 // The drain pans of one section: its index in the unit and the lengths of

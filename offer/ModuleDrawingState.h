@@ -151,6 +151,10 @@ public:
     double AltezzaBaseModuli = 0;
     // Set: the unit views draw the technical-compartment modules alone.
     bool SoloVanoTecnico = false;
+    // The panel picked on the production drawing: its index in the picked
+    // module face's panel list, -1 none, -2 the fan panel at the unit's
+    // start, -3 the one at its end.
+    int PannelloSelezionato = -1;
 };
 
 } // namespace zan

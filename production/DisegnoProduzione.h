@@ -40,6 +40,7 @@ struct infoOggettiCad;
 struct infoDwg;
 struct infoPannelliSezione;
 struct CQuotaLamiera;
+struct svilPann;
 
 // A failed drawing-server call: the result code, the call and the server's text.
 class CadErrore : public std::runtime_error {
@@ -454,6 +455,17 @@ public:
     // or the unit's when it is -1.
     QString NomeBloccoOmega(double profilo) const;
 
+    // ---- picking a module and a panel (DwgPick.cpp) ----
+    // The module and the panel of face `vista` (view kinds 0 to 5, face
+    // letter 'A' + vista) under a point of the bound view's window, in
+    // pixels: sets m_nModuloSelezionato (-1 none) and the offer's
+    // PannelloSelezionato (-1 none, -2 and -3 the fan panels at the unit's
+    // start and end); a copy of the panel picked, none otherwise. Nothing
+    // without the bound view or the offer.
+    std::unique_ptr<svilPann> PickPannello(QPointF finestra, int vista);
+    // The same from the point in drawing units.
+    std::unique_ptr<svilPann> PickPannelloDisegno(QPointF disegno, int vista);
+
 private:
     ContestoDisegno m_ctx;
     double m_dAltezzaTestoQuoteProprio = 0; // when the context gives none
@@ -547,6 +559,10 @@ private:
     // The body of DrawPannelliParete; a server failure leaves it by CadErrore.
     void DisegnaPannelliParete(int w, unsigned char passata, double x0, infoPannelliSezione& modulo,
                                double angolo, double y, int vista, double x2, double y2);
+
+    // ---- private of DwgPick.cpp ----
+    // The fan panel at an end of the unit when no panel of the face is hit.
+    void PickPannelloVentilatore(int vista, bool sopra);
 };
 
 // The lock the adding of a block definition holds.

@@ -451,6 +451,10 @@ public:
     // The continuation of a long token text (not saved).
     QString TestoContinua;
 
+    // The fan sits in the upper position of its section (the drawing's pick
+    // reads it for the fan panels at the unit's ends).
+    unsigned char PosizioneAlta = 0;
+
 private:
     // The face velocity above the section type's limit, as the last velocity
     // check found it.
