@@ -132,22 +132,6 @@ const infoCompStrut& COffer::GetComponentePannello(const QString& codice) {
     return it->second;
 }
 
-namespace {
-
-// Every machining of the panel has an equal one in the entry's list, and the
-// lists are as long.
-bool stesseLavorazioni(const PannelliDim& e, const svilPann& p) {
-    if (e.lavorazioni.size() != p.lavorazioni.size()) return false;
-    for (const lavPann& l : p.lavorazioni) {
-        const bool trovata = std::any_of(e.lavorazioni.begin(), e.lavorazioni.end(),
-                                         [&](const lavPann& x) { return x.IsEqual(l); });
-        if (!trovata) return false;
-    }
-    return true;
-}
-
-} // namespace
-
 double COffer::AggiungiPannelliParete(const infoPareteSezione& parete, short m, short w, bool aggiungi) {
     double area = 0;
     const QString etichetta = EtichettaParete(m, w);
@@ -158,23 +142,16 @@ double COffer::AggiungiPannelliParete(const infoPareteSezione& parete, short m, 
         if (!aggiungi) continue;
         const int riferimento = CodificaRiferimentoPannello(m, w, int(i));
         auto uguale = std::find_if(Pannelli.begin(), Pannelli.end(), [&](const PannelliDim& e) {
-            return stesseLavorazioni(e, p) && e.IsEqualSvilPann(p);
+            return e.StesseLavorazioni(p) && e.IsEqualSvilPann(p);
         });
         if (uguale != Pannelli.end()) {
-            ++uguale->quantita;
-            auto faccia = std::find_if(uguale->facce.begin(), uguale->facce.end(),
-                                       [&](const panelFace& f) { return f.etichetta == etichetta; });
-            if (faccia != uguale->facce.end())
-                ++faccia->conta;
-            else
-                uguale->facce.push_back({etichetta, 1});
-            uguale->riferimenti.push_back(riferimento);
+            uguale->AggiungiOccorrenza(etichetta, riferimento);
             continue;
         }
         PannelliDim n;
         n.AssignSvilPann(p);
         n.valoreUnione = p.valore;
-        n.facce.push_back({etichetta, 1});
+        n.AggiungiOccorrenza(etichetta, riferimento);
         if (n.codice.trimmed().isEmpty())
             n.codice = CodicePannello(intero(n.matEsterno), intero(n.matInterno), intero(n.spessore),
                                       intero(n.Isolamento));
@@ -182,7 +159,6 @@ double COffer::AggiungiPannelliParete(const infoPareteSezione& parete, short m, 
         n.prezzo = riga.Prezzo;
         n.valoreComponente = riga.Valore1;
         n.descrizione = riga.Descrizione;
-        n.riferimenti.push_back(riferimento);
         Pannelli.push_back(std::move(n));
     }
     return area;

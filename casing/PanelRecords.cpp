@@ -1,5 +1,7 @@
 #include "casing/PanelRecords.h"
 
+#include <algorithm>
+
 namespace zan {
 
 bool lavPann::IsEqual(const lavPann& o) const {
@@ -58,6 +60,29 @@ bool PannelliDim::IsEqualSvilPann(const svilPann& d) const {
            spessoreLamEsterno == d.spessoreLamEsterno && spessoreLamInterno == d.spessoreLamInterno &&
            oblo == d.oblo && riserva == d.riserva && gruppo == d.gruppo && link == d.link &&
            valore == d.valore;
+}
+
+bool PannelliDim::StesseLavorazioni(const svilPann& d) const {
+    if (lavorazioni.size() != d.lavorazioni.size()) return false;
+    std::vector<bool> usata(lavorazioni.size(), false);
+    for (const lavPann& l : d.lavorazioni) {
+        size_t i = 0;
+        while (i < lavorazioni.size() && (usata[i] || !lavorazioni[i].IsEqual(l)))
+            ++i;
+        if (i == lavorazioni.size()) return false;
+        usata[i] = true;
+    }
+    return true;
+}
+
+void PannelliDim::AggiungiOccorrenza(const QString& faccia, int riferimento) {
+    auto f = std::find_if(facce.begin(), facce.end(), [&](const panelFace& e) { return e.etichetta == faccia; });
+    if (f != facce.end())
+        ++f->conta;
+    else
+        facce.push_back({faccia, 1});
+    riferimenti.push_back(riferimento);
+    quantita = int(riferimenti.size());
 }
 
 } // namespace zan

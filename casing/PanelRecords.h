@@ -72,23 +72,33 @@ struct svilPann {
 };
 
 // Where a kind of panel is used: the wall label ("%d%c": module number and
-// wall letter A to F) and how many panels of the kind it holds there.
+// wall letter A to F), how many panels of the kind it holds there and a
+// second text (left empty by the panel list). A plain value.
 struct panelFace {
     QString etichetta;
     int conta = 0;
+    QString nota{};
 };
 
-// One kind of panel of the unit's panel list.
+// Material code of a skin that is not there.
+inline constexpr double kSenzaPelle = 100;
+
+// One kind of panel of the unit's panel list: every panel of the unit with
+// the same size, materials, door and porthole data, group and machinings is
+// counted in one record. A plain value: a copy has its own faces, both
+// machining lists and its own occurrence codes. Kept consistent by
+// AggiungiOccorrenza: the quantity is the sum of the face counts and the
+// number of occurrence codes, and no wall label appears twice.
 struct PannelliDim {
-    double luceX = 0, luceY = 0;         // clear width and height, mm
-    double nettoX = 0, nettoY = 0;       // net width and height, mm
-    double sviluppoX = 0, sviluppoY = 0; // developed width and height (0 in the panel list)
+    double luceX = 0, luceY = 0;         // clear width and height, mm (formula LPANN, HPANN)
+    double nettoX = 0, nettoY = 0;       // overall (net) width and height, mm
+    double sviluppoX = 0, sviluppoY = 0; // first overall size as collected (0 after AssignSvilPann)
     double ulteriore = 0;
-    short valoreUnione = 0; // set when the panel list takes a development in, compared when merging
+    short valoreUnione = 0; // variant letter index (64 + index is its letter), taken from the development's value
     int quantita = 0;       // equal panels (1 for a new entry)
     QString codice;
     int marcatore = 1; // second key of the final sort
-    int link = -1;
+    int link = -1;     // allowance kind of the development (compared when merging)
     QString descrizione; // the description of the panel code's component row
     QString nome;
     short bDoor = 0, doorType = 0;
@@ -110,7 +120,7 @@ struct PannelliDim {
     std::vector<panelFace> facce;
     std::vector<lavPann> lavorazioni;
     std::vector<lavPann> lavorazioni2;
-    std::vector<int> riferimenti; // panel references (module x 1000 + wall x 100 + panel)
+    std::vector<int> riferimenti; // occurrence codes (module x 1000 + wall x 100 + panel), one per panel
     double valori[4] = {};
     short valore = 0;
     short parete = -1; // wall number
@@ -126,6 +136,17 @@ struct PannelliDim {
     // value, group, link and the merged value, compared exactly. The
     // machinings are not compared here.
     bool IsEqualSvilPann(const svilPann& d) const;
+    // The development's machinings are this kind's: as many, and each of
+    // the development's paired with its own equal one of the record's (in
+    // any order; a machining of the record pairs only once).
+    bool StesseLavorazioni(const svilPann& d) const;
+    // One more panel of this kind at wall label faccia with occurrence code
+    // riferimento: the wall's count (a new face entry for a new label), the
+    // occurrence list and the quantity, which becomes the number of codes.
+    void AggiungiOccorrenza(const QString& faccia, int riferimento);
+    // The kind has an internal (external) skin: its material is not 100.
+    bool HaPelleInterna() const { return matInterno != kSenzaPelle; }
+    bool HaPelleEsterna() const { return matEsterno != kSenzaPelle; }
 };
 
 // The unit's panel list: the kinds of panel in list order.

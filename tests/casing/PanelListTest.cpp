@@ -416,6 +416,22 @@ TEST_F(Merge, FacesReferencesAndMachinings) {
     EXPECT_EQ(o.Pannelli[3].riferimenti, (std::vector<int>{1306}));
 }
 
+// A machining repeated on one panel does not stand for a different one on
+// another: each machining of a kind pairs only once.
+TEST_F(Merge, ARepeatedMachiningIsNotAnotherOne) {
+    svilPann dueUguali = Pann();
+    dueUguali.lavorazioni = {Lav(1, 10), Lav(1, 10)};
+    svilPann dueDiverse = Pann();
+    dueDiverse.lavorazioni = {Lav(1, 10), Lav(2, 20)};
+    W(0, 1).Sviluppi = {dueDiverse, dueUguali, dueDiverse};
+    o.AggiungiPannelliParete(W(0, 1), 0, 1, true);
+    ASSERT_EQ(o.Pannelli.size(), 2u);
+    EXPECT_EQ(o.Pannelli[0].riferimenti, (std::vector<int>{100, 102}));
+    EXPECT_EQ(o.Pannelli[0].quantita, 2);
+    EXPECT_EQ(o.Pannelli[1].riferimenti, (std::vector<int>{101}));
+    EXPECT_EQ(o.Pannelli[1].quantita, 1);
+}
+
 // Fields that make panels different kinds, one at a time.
 TEST_F(Merge, APanelDifferingInAComparedFieldIsANewEntry) {
     std::vector<std::function<void(svilPann&)>> cambi = {

@@ -195,7 +195,168 @@ TEST(PanelRecords, NewRecordsHaveTheirDefaults) {
     EXPECT_EQ(d.parete, -1);
     EXPECT_EQ(d.inc, -1);
     EXPECT_EQ(d.bDoor, 0);
+    const panelFace f;
+    EXPECT_TRUE(f.etichetta.isEmpty());
+    EXPECT_EQ(f.conta, 0);
+    EXPECT_TRUE(f.nota.isEmpty());
     const profModulo m;
     EXPECT_EQ(m.modulo, -1);
     EXPECT_EQ(m.quantita, 0);
+}
+
+TEST(PanelRecords, ACopyHasItsOwnFacesMachiningsAndOccurrences) {
+    PannelliDim p;
+    p.AssignSvilPann(Sviluppo());
+    p.AggiungiOccorrenza(QStringLiteral("1B"), 100);
+    p.AggiungiOccorrenza(QStringLiteral("2B"), 1100);
+    p.AggiungiOccorrenza(QStringLiteral("3D"), 2300);
+    p.facce[1].nota = QStringLiteral("note");
+    p.lavorazioni2 = {Lavorazione()};
+    p.testo = QStringLiteral("text");
+    p.prezzo = COleCurrency(12, 5000);
+    ASSERT_EQ(p.lavorazioni.size(), 2u);
+
+    auto checkSameAsOriginal = [](const PannelliDim& c, const char* how) {
+        ASSERT_EQ(c.facce.size(), 3u) << how;
+        EXPECT_EQ(c.facce[0].etichetta, "1B") << how;
+        EXPECT_EQ(c.facce[1].nota, "note") << how;
+        EXPECT_EQ(c.facce[2].conta, 1) << how;
+        ASSERT_EQ(c.lavorazioni.size(), 2u) << how;
+        EXPECT_TRUE(c.lavorazioni[1].IsEqual(lavPann{2, 0, 5, 5, 0, 10, 10})) << how;
+        EXPECT_EQ(c.lavorazioni2.size(), 1u) << how;
+        EXPECT_EQ(c.riferimenti, (std::vector<int>{100, 1100, 2300})) << how;
+        EXPECT_EQ(c.quantita, 3) << how;
+        EXPECT_EQ(c.nome, "PANN-12") << how;
+        EXPECT_EQ(c.testo, "text") << how;
+        EXPECT_EQ(c.prezzo, COleCurrency(12, 5000)) << how;
+        EXPECT_EQ(c.valori[3], 4) << how;
+    };
+    const PannelliDim copia(p);
+    PannelliDim assegnata;
+    assegnata.facce = {panelFace{QStringLiteral("9F"), 7}};
+    assegnata.riferimenti = {8500, 8501};
+    assegnata.lavorazioni = {lavPann{}};
+    assegnata = p;
+
+    // Changing the source in every list leaves both copies as they were.
+    p.facce[0].etichetta = QStringLiteral("changed");
+    p.facce[1].nota.clear();
+    p.facce.pop_back();
+    p.lavorazioni[1].sx = 999;
+    p.lavorazioni.pop_back();
+    p.lavorazioni2.clear();
+    p.riferimenti[0] = -5;
+    p.AggiungiOccorrenza(QStringLiteral("1B"), 101);
+    p.nome.append(QLatin1Char('x'));
+    checkSameAsOriginal(copia, "copy construction");
+    checkSameAsOriginal(assegnata, "assignment");
+}
+
+// The quantity follows the occurrence codes; a wall label is one entry
+// whose count is the number of that wall's panels.
+TEST(PanelRecords, OccurrencesKeepQuantityFacesAndCodesTogether) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, int>> added;
+        std::vector<std::pair<const char*, int>> faces;
+    };
+    const Case cases[] = {
+        {"never matched again", {{"1A", 0}}, {{"1A", 1}}},
+        {"same wall twice", {{"2D", 1301}, {"2D", 1303}}, {{"2D", 2}}},
+        {"two walls, one coming back",
+         {{"1B", 100}, {"2B", 1100}, {"1B", 101}, {"12F", 11502}},
+         {{"1B", 2}, {"2B", 1}, {"12F", 1}}},
+    };
+    for (const Case& c : cases) {
+        PannelliDim p;
+        p.AssignSvilPann(Sviluppo());
+        EXPECT_EQ(p.quantita, 1) << c.name;
+        EXPECT_TRUE(p.facce.empty()) << c.name << ": no face until the first occurrence";
+        EXPECT_TRUE(p.riferimenti.empty()) << c.name;
+        std::vector<int> codici;
+        for (const auto& [faccia, codice] : c.added) {
+            p.AggiungiOccorrenza(QString::fromLatin1(faccia), codice);
+            codici.push_back(codice);
+        }
+        EXPECT_EQ(p.riferimenti, codici) << c.name;
+        EXPECT_EQ(p.quantita, int(codici.size())) << c.name;
+        ASSERT_EQ(p.facce.size(), c.faces.size()) << c.name;
+        int somma = 0;
+        for (size_t i = 0; i < c.faces.size(); ++i) {
+            EXPECT_EQ(p.facce[i].etichetta, QString::fromLatin1(c.faces[i].first)) << c.name;
+            EXPECT_EQ(p.facce[i].conta, c.faces[i].second) << c.name;
+            EXPECT_TRUE(p.facce[i].nota.isEmpty()) << c.name;
+            somma += p.facce[i].conta;
+        }
+        EXPECT_EQ(somma, p.quantita) << c.name;
+    }
+    // Filled again from a development: a record of its own again.
+    PannelliDim p;
+    p.AssignSvilPann(Sviluppo());
+    p.AggiungiOccorrenza(QStringLiteral("1B"), 100);
+    p.AggiungiOccorrenza(QStringLiteral("1B"), 101);
+    p.AssignSvilPann(Sviluppo());
+    EXPECT_EQ(p.quantita, 1);
+    EXPECT_TRUE(p.facce.empty());
+    EXPECT_TRUE(p.riferimenti.empty());
+}
+
+TEST(PanelRecords, MachiningsMatchAsManyPairedInAnyOrder) {
+    const lavPann a = Lavorazione();
+    const lavPann b{2, 0, 5, 5, 0, 10, 10};
+    lavPann b2 = b;
+    b2.valori.insert(QStringLiteral("k"), 1); // not compared
+    struct Case {
+        const char* name;
+        std::vector<lavPann> kind, development;
+        bool same;
+    };
+    const Case cases[] = {
+        {"none", {}, {}, true},
+        {"same order", {a, b}, {a, b}, true},
+        {"other order", {a, b}, {b, a}, true},
+        {"uncompared values differ", {b}, {b2}, true},
+        {"one fewer", {a, b}, {a}, false},
+        {"one more", {a}, {a, b}, false},
+        {"one different", {a, b}, {a, lavPann{2, 0, 5, 5, 0, 10, 11}}, false},
+        {"a machining twice against two", {a, b}, {a, a}, false},
+        {"two against one twice", {a, a}, {a, b}, false},
+        {"twice against twice", {a, b, a}, {a, a, b}, true},
+    };
+    for (const Case& c : cases) {
+        PannelliDim p;
+        p.lavorazioni = c.kind;
+        svilPann d;
+        d.lavorazioni = c.development;
+        EXPECT_EQ(p.StesseLavorazioni(d), c.same) << c.name;
+    }
+}
+
+TEST(PanelRecords, MaterialHundredMeansNoSkin) {
+    struct Case {
+        double esterno, interno;
+        bool pelleEsterna, pelleInterna;
+    };
+    const Case cases[] = {
+        {100, 100, false, false},
+        {5, 100, true, false},
+        {100, 1, false, true},
+        {5, 1, true, true},
+        {0, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        PannelliDim p;
+        p.matEsterno = c.esterno;
+        p.matInterno = c.interno;
+        EXPECT_EQ(p.HaPelleEsterna(), c.pelleEsterna) << c.esterno << "/" << c.interno;
+        EXPECT_EQ(p.HaPelleInterna(), c.pelleInterna) << c.esterno << "/" << c.interno;
+    }
+    // Through a development: 100 taken in as a material code.
+    svilPann d = Sviluppo();
+    d.matEsterno = 100;
+    d.matInterno = 100;
+    PannelliDim p;
+    p.AssignSvilPann(d);
+    EXPECT_FALSE(p.HaPelleEsterna());
+    EXPECT_FALSE(p.HaPelleInterna());
 }
