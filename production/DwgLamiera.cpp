@@ -4,10 +4,10 @@
 // geometry on a layer of its own so that a cutting program takes the
 // drawing as it is. Everything is evaluated before the drawing is touched:
 // a part that cannot be drawn leaves the drawing as it was.
+#include "casing/CasingRecords.h"
 #include "casing/ModuleRecords.h"
 #include "offer/Offer.h"
 #include "platform/cad/CadNative.h"
-#include "platform/db/Recordset.h"
 #include "platform/ui/Notifier.h"
 #include "production/DisegnoProduzione.h"
 #include "sections/framework/BaseSect.h"
@@ -121,27 +121,26 @@ std::vector<CDisegnoProduzione::ForoLamiera> CDisegnoProduzione::SerieFori(QPoin
 std::optional<std::vector<CDisegnoProduzione::RigaForo>>
 CDisegnoProduzione::LeggiForiLamiera(const db::Database& macchine, const QString& codice) {
     if (!macchine.isOpen()) return std::nullopt;
-    db::Recordset rs;
-    // The part code is bound, never printed into the statement.
-    if (!rs.open(macchine, QStringLiteral("SELECT * FROM [FORI PER LAMIERE] WHERE CODICELAM = ? ORDER BY IDFORO"),
-                 {codice}))
-        return std::nullopt;
+    // The record binding of the table; the part code is bound, never printed
+    // into the statement.
+    std::vector<CForiLamieratiAccessor> fori;
+    if (!zan::LeggiForiLamiera(macchine, codice, fori)) return std::nullopt;
     std::vector<RigaForo> righe;
-    for (; rs.hasRow(); rs.moveNext()) {
+    for (const CForiLamieratiAccessor& f : fori) {
         RigaForo r;
-        r.x = rs.toText(3);
-        r.y = rs.toText(4);
-        r.passo = rs.toText(5);
-        r.misura = rs.toText(6);
-        r.direzione = rs.toInt(7);
-        r.numero = rs.toText(8);
-        r.fineX = rs.toText(9);
-        r.fineY = rs.toText(10);
-        r.tipo = rs.toInt(11);
-        r.altezza = rs.toText(12);
-        r.condizione = rs.toText(13);
-        r.rifX = rs.toInt(14);
-        r.rifY = rs.toInt(15);
+        r.x = f.formulaX;
+        r.y = f.formulaY;
+        r.passo = f.formulaPasso;
+        r.misura = f.formulaDimensione;
+        r.direzione = f.direzione;
+        r.numero = f.formulaNumero;
+        r.fineX = f.formulaFineX;
+        r.fineY = f.formulaFineY;
+        r.tipo = f.tipoForo;
+        r.altezza = f.formulaAltezza;
+        r.condizione = f.condizione;
+        r.rifX = f.riferimentoX;
+        r.rifY = f.riferimentoY;
         righe.push_back(r);
     }
     return righe;
