@@ -5,6 +5,7 @@
 #include "casing/ModuleRecords.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Notifier.h"
+#include "tests/platform/cad/DxfLettura.h"
 #include "tests/production/dwg/DisegnoProva.h"
 #include "tests/sections/ModelFixture.h"
 
@@ -311,6 +312,36 @@ TEST_F(Sviluppo, TheShippedRowsReadByTheBoundCodeAndDrawInsideTheirParts) {
             EXPECT_TRUE(r.contains(*h->Extents())) << DumpGrafica(*h).toStdString();
     }
     EXPECT_TRUE(messaggi->texts().isEmpty()) << messaggi->texts().join(u'\n').toStdString();
+}
+
+// The DXF of a part as a cutting program reads it: the closed outline's
+// flags and the entities of each layer.
+struct LetturaSviluppo : test::ConteggioDxf {
+    std::vector<int> flagPolilinee;
+    void addPolyline(const DL_PolylineData& d) override {
+        test::ConteggioDxf::addPolyline(d);
+        if (!inBlocco()) flagPolilinee.push_back(d.flags);
+    }
+};
+
+TEST_F(Sviluppo, ThePartsDxfPassesTheAuditWithItsClosedOutlineAndHoles) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    righe = {Foro("50", "30", "-300", "-50"), Foro("500", "250", "0", "", 2)};
+    ASSERT_TRUE(f.d.DisegnaSviluppoLamiera(Parte("P4", Valori({{0, 1000}, {1, 500}, {2, 22}, {6, 32}, {10, 80}}))));
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("P4.dxf"));
+    ASSERT_TRUE(f.d.m_pDoc->SaveAs(file));
+    EXPECT_EQ(test::AuditEzdxf({file}), QString());
+    LetturaSviluppo l;
+    ASSERT_TRUE(test::LeggiDxf(file, l));
+    const std::string contorno = CDisegnoProduzione::kLayerSviluppo.toStdString(),
+                      fori = CDisegnoProduzione::kLayerFori.toStdString();
+    EXPECT_EQ(l.perLayer[contorno], 1);
+    EXPECT_EQ((l.perTipo[{fori, "CIRCLE"}]), 5);
+    EXPECT_EQ((l.perTipo[{fori, "POLYLINE"}]), 1) << "the slot";
+    ASSERT_EQ(l.flagPolilinee.size(), 2u);
+    for (int flag : l.flagPolilinee)
+        EXPECT_TRUE(flag & 1) << "closed";
 }
 
 } // namespace
