@@ -282,22 +282,22 @@ void CDisegnoProduzione::DrawSviluppoLamiera(long itemData) {
     }
     if (basso < 20000) {
         o->LamieraCorrente = 0;
-        // The unit's and the modules' parts carry their index in the list;
-        // a panel skin is the only part the pane loaded for it.
-        size_t indice = 0;
-        bool pannello = true;
-        if (basso >= 11000 && basso < 11500) indice = size_t(basso - 11000), pannello = false;
-        if (basso >= 13000 && basso < 13500) indice = size_t(basso - 13000), pannello = false;
-        if (lista.empty() || indice >= lista.size()) {
+        if (lista.empty()) {
             MessageBox(QStringLiteral("Unable to find detail for the selected metal sheet"));
             return;
         }
-        if (pannello) {
-            int p = alto >= 10000 ? alto - 10000 : alto;
-            if (p >= 500) p -= 500;
-            o->PannelloCorrente = short(p);
-            o->CalcolaLamierati(nullptr, -1, &lista, false);
-            if (lista.empty()) return;
+        int p = alto >= 10000 ? alto - 10000 : alto;
+        if (p >= 500) p -= 500;
+        o->PannelloCorrente = short(p);
+        o->CalcolaLamierati(nullptr, -1, &lista, false);
+        // The unit's and the modules' parts carry their index in the list; a
+        // panel skin is the only part the pane loaded for it.
+        size_t indice = 0;
+        if (basso >= 11000 && basso < 11500) indice = size_t(basso - 11000);
+        if (basso >= 13000 && basso < 13500) indice = size_t(basso - 13000);
+        if (indice >= lista.size()) {
+            MessageBox(QStringLiteral("Unable to find detail for the selected metal sheet"));
+            return;
         }
         o->LamieraCorrente = short(indice);
         DisegnaSviluppoLamiera(lista[indice]);

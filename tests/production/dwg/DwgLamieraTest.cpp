@@ -224,19 +224,39 @@ TEST_F(Sviluppo, AFailedHolesQueryLeavesTheOutline) {
 }
 
 TEST_F(Sviluppo, ItemDataPicksThePart) {
-    f.offerta.Lamiere = {Parte("UNO", Valori({{0, 100}, {1, 50}})), Parte("DUE", Valori({{0, 200}, {1, 80}}))};
+    // The unit's list as the pane loads it: the formulas give the values.
+    auto parte = [](const char* codice, const char* w, const char* h) {
+        CQuotaLamiera p = Parte(QLatin1String(codice), Valori({}));
+        p.formule[0] = QLatin1String(w);
+        p.formule[1] = QLatin1String(h);
+        p.formule[14] = QStringLiteral("1");
+        return p;
+    };
+    f.offerta.Lamiere = {parte("UNO", "100", "50"), parte("DUE", "200", "80")};
+    zantest::Fissa* s = f.Sezione(1000);
+    s->Lamiere = {Parte("SEZ", Valori({{0, 300}, {1, 40}}))};
     struct Caso {
         long dati;
         double larghezza;
         short corrente;
-    } casi[] = {{11001, 200, 1}, {13000, 100, 0}, {(1L << 16) + 20001, 200, 1}};
+    } casi[] = {{11001, 200, 1}, {13000, 100, 0}, {(1L << 16) + 20001, 200, 1}, {0, 300, -1}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.dati);
         f.d.DrawSviluppoLamiera(c.dati);
         const auto contorno = SuLayer(CDisegnoProduzione::kLayerSviluppo);
-        ASSERT_EQ(contorno.size(), 1u);
+        ASSERT_EQ(contorno.size(), 1u) << messaggi->texts().join(u'\n').toStdString();
         EXPECT_DOUBLE_EQ(contorno[0]->Extents()->width(), c.larghezza);
-        EXPECT_EQ(f.offerta.LamieraCorrente, c.corrente);
+        if (c.corrente >= 0) {
+            EXPECT_EQ(f.offerta.LamieraCorrente, c.corrente);
+        }
+    }
+    EXPECT_EQ(s->LamieraCorrente, 0);
+    // A section or a part that is not there draws nothing.
+    for (long dati : {(1L << 16) + 0, 1L, 11002L}) {
+        f.G().AddLine(0, 0, 1, 1);
+        const int prima = f.G().Count();
+        f.d.DrawSviluppoLamiera(dati);
+        EXPECT_EQ(f.G().Count(), prima) << dati;
     }
     f.offerta.Lamiere.clear();
     f.d.DrawSviluppoLamiera(11000);
