@@ -22,6 +22,10 @@ struct OffertaLamierati {
     bool PortaEsistenteFermaParete = true;
     // The unit stands on an upper level (the door search then takes no extra margin).
     bool LivelloSuperiore = false;
+    // The part of Lamiere the drawing shows (-1 none), and the kind of the
+    // drawing shown (99 the flat development of a sheet-metal part).
+    short LamieraCorrente = -1;
+    short TipoDisegnoCorrente = 0;
 };
 
 } // namespace zan

@@ -466,6 +466,55 @@ public:
     // The same from the point in drawing units.
     std::unique_ptr<svilPann> PickPannelloDisegno(QPointF disegno, int vista);
 
+    // ---- sheet-metal flat development (DwgLamiera.cpp) ----
+    // The layers of the flat development: the outline, and the holes (round
+    // holes and four-sided slots), apart so that a cutting program takes them.
+    static const QString kLayerSviluppo, kLayerFori;
+    // One row of [FORI PER LAMIERE]: formulas of the first hole (X, Y), the
+    // pitch (0 no series, below 0 the largest pitch), the size, the count,
+    // the end of the series (X, Y), the height of a slot and the condition
+    // (empty: always); the series along X (0) or Y, the kind (1 round, 2
+    // four-sided) and the reference codes of X and Y.
+    struct RigaForo {
+        QString x, y, passo, misura, numero, fineX, fineY, altezza, condizione;
+        int direzione = 0, tipo = 1, rifX = 0, rifY = 0;
+    };
+    // The rows of a part code in a machines database, as the query returns
+    // them; none when the query fails.
+    static std::optional<std::vector<RigaForo>> LeggiForiLamiera(const db::Database& macchine,
+                                                                  const QString& codice);
+    // The rows of a part code (none: the query failed); unset: the machines database.
+    std::function<std::optional<std::vector<RigaForo>>(const QString& codice)> m_righeForiLamiera;
+    // The outline's corners from (0, 0), one per step that moves, for the
+    // dimension values (at least 15; the missing insets count as 0) and the
+    // bend allowance; the last corner is the start again. A step whose value
+    // is 0 or less does not move, and that value counts as 0 wherever it is
+    // taken off, so the outline always closes.
+    static std::vector<QPointF> ContornoSviluppo(const std::vector<double>& valori, double piega);
+    // One hole: its centre, width (a round hole's diameter) and height.
+    struct ForoLamiera {
+        QPointF centro;
+        double larghezza = 0, altezza = 0;
+        bool tondo = true;
+        bool operator==(const ForoLamiera&) const = default;
+    };
+    // The start and end of a hole series from their values and reference
+    // codes (the sheet origin of the part).
+    using OrigineForo = std::function<QPointF(QPointF valori, int rifX, int rifY)>;
+    // The holes of a series along X or Y, the first at the start. Pitch 0:
+    // one hole at the start (holes on one spot are one cut); below 0: 1 +
+    // the whole number of |pitch| in the length equal gaps from start to
+    // end; above 0: that pitch from the start towards the end, as many as fit.
+    static std::vector<ForoLamiera> SerieFori(QPointF inizio, QPointF fine, double passo, bool lungoY,
+                                              bool tondo, double misura, double altezza);
+    // Item data of the sheet-metal pane: picks the part (a section's, the
+    // unit's or a module's by its index, a panel skin's the first of the
+    // list, a drip-tray piece's by its index) and draws it.
+    void DrawSviluppoLamiera(long itemData);
+    // Replaces the drawing with the flat development of the part; false
+    // when nothing was drawn (the user told why).
+    bool DisegnaSviluppoLamiera(const CQuotaLamiera& parte);
+
 private:
     ContestoDisegno m_ctx;
     double m_dAltezzaTestoQuoteProprio = 0; // when the context gives none
@@ -563,6 +612,12 @@ private:
     // ---- private of DwgPick.cpp ----
     // The fan panel at an end of the unit when no panel of the face is hit.
     void PickPannelloVentilatore(int vista, bool sopra);
+
+    // ---- private of DwgLamiera.cpp ----
+    // The holes of the part's rows, all formulas evaluated first; none (the
+    // user told, naming the part) when a formula does not evaluate.
+    std::optional<std::vector<ForoLamiera>> ForiParte(const CQuotaLamiera& parte, double piega,
+                                                      const std::vector<RigaForo>& righe);
 };
 
 // The lock the adding of a block definition holds.
