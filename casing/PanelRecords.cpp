@@ -76,7 +76,8 @@ bool PannelliDim::StesseLavorazioni(const svilPann& d) const {
 }
 
 void PannelliDim::AggiungiOccorrenza(const QString& faccia, int riferimento) {
-    auto f = std::find_if(facce.begin(), facce.end(), [&](const panelFace& e) { return e.etichetta == faccia; });
+    auto f =
+        std::find_if(facce.begin(), facce.end(), [&](const panelFace& e) { return e.etichetta == faccia; });
     if (f != facce.end())
         ++f->conta;
     else

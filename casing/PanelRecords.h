@@ -94,11 +94,12 @@ struct PannelliDim {
     double nettoX = 0, nettoY = 0;       // overall (net) width and height, mm
     double sviluppoX = 0, sviluppoY = 0; // first overall size as collected (0 after AssignSvilPann)
     double ulteriore = 0;
-    short valoreUnione = 0; // variant letter index (64 + index is its letter), taken from the development's value
-    int quantita = 0;       // equal panels (1 for a new entry)
+    short valoreUnione =
+        0;            // variant letter index (64 + index is its letter), taken from the development's value
+    int quantita = 0; // equal panels (1 for a new entry)
     QString codice;
-    int marcatore = 1; // second key of the final sort
-    int link = -1;     // allowance kind of the development (compared when merging)
+    int marcatore = 1;   // second key of the final sort
+    int link = -1;       // allowance kind of the development (compared when merging)
     QString descrizione; // the description of the panel code's component row
     QString nome;
     short bDoor = 0, doorType = 0;

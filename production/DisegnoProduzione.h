@@ -482,7 +482,7 @@ public:
     // The rows of a part code in a machines database, as the query returns
     // them; none when the query fails.
     static std::optional<std::vector<RigaForo>> LeggiForiLamiera(const db::Database& macchine,
-                                                                  const QString& codice);
+                                                                 const QString& codice);
     // The rows of a part code (none: the query failed); unset: the machines database.
     std::function<std::optional<std::vector<RigaForo>>(const QString& codice)> m_righeForiLamiera;
     // The outline's corners from (0, 0), one per step that moves, for the

@@ -91,8 +91,9 @@ std::vector<QPointF> CDisegnoProduzione::ContornoSviluppo(const std::vector<doub
 }
 
 std::vector<CDisegnoProduzione::ForoLamiera> CDisegnoProduzione::SerieFori(QPointF inizio, QPointF fine,
-                                                                          double passo, bool lungoY, bool tondo,
-                                                                          double misura, double altezza) {
+                                                                           double passo, bool lungoY,
+                                                                           bool tondo, double misura,
+                                                                           double altezza) {
     const double D = lungoY ? fine.y() - inizio.y() : fine.x() - inizio.x();
     int numero = 1;
     double pitch = 0;

@@ -338,11 +338,8 @@ TEST(PanelRecords, MaterialHundredMeansNoSkin) {
         bool pelleEsterna, pelleInterna;
     };
     const Case cases[] = {
-        {100, 100, false, false},
-        {5, 100, true, false},
-        {100, 1, false, true},
-        {5, 1, true, true},
-        {0, 0, true, true},
+        {100, 100, false, false}, {5, 100, true, false}, {100, 1, false, true},
+        {5, 1, true, true},       {0, 0, true, true},
     };
     for (const Case& c : cases) {
         PannelliDim p;

@@ -11,8 +11,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -42,19 +42,24 @@ TEST(ContornoSviluppo, CornersOfFlangesAndInsets) {
         std::vector<double> v;
         std::vector<QPointF> atteso;
     } casi[] = {
-        {"base only", Valori({{0, 1000}, {1, 500}}),
-         {{0, 0}, {1000, 0}, {1000, -500}, {0, -500}, {0, 0}}},
-        {"left and right flanges", Valori({{0, 1000}, {1, 500}, {2, 22}, {5, 32}}),
+        {"base only", Valori({{0, 1000}, {1, 500}}), {{0, 0}, {1000, 0}, {1000, -500}, {0, -500}, {0, 0}}},
+        {"left and right flanges",
+         Valori({{0, 1000}, {1, 500}, {2, 22}, {5, 32}}),
          {{0, 0}, {20, 0}, {1020, 0}, {1050, 0}, {1050, -500}, {1020, -500}, {20, -500}, {0, -500}, {0, 0}}},
-        {"top flange with insets", Valori({{0, 1000}, {1, 500}, {6, 42}, {10, 100}, {11, 50}}),
+        {"top flange with insets",
+         Valori({{0, 1000}, {1, 500}, {6, 42}, {10, 100}, {11, 50}}),
          {{0, 0}, {100, 0}, {100, 40}, {950, 40}, {950, 0}, {1000, 0}, {1000, -500}, {0, -500}, {0, 0}}},
-        {"left flange inset from top and bottom", Valori({{0, 1000}, {1, 500}, {2, 32}, {15, 40}, {16, 60}}),
+        {"left flange inset from top and bottom",
+         Valori({{0, 1000}, {1, 500}, {2, 32}, {15, 40}, {16, 60}}),
          {{0, 0}, {30, 0}, {30, 40}, {1030, 40}, {1030, -460}, {30, -460}, {30, -400}, {0, -400}, {0, 0}}},
-        {"flange as long as the allowance adds no corner", Valori({{0, 1000}, {1, 500}, {9, 2}}),
+        {"flange as long as the allowance adds no corner",
+         Valori({{0, 1000}, {1, 500}, {9, 2}}),
          {{0, 0}, {1000, 0}, {1000, -500}, {0, -500}, {0, 0}}},
-        {"a negative inset counts as absent", Valori({{0, 1000}, {1, 500}, {12, -30}}),
+        {"a negative inset counts as absent",
+         Valori({{0, 1000}, {1, 500}, {12, -30}}),
          {{0, 0}, {1000, 0}, {1000, -500}, {0, -500}, {0, 0}}},
-        {"15 values: the side insets are absent", Valori({{0, 800}, {1, 300}, {8, 27}}, 15),
+        {"15 values: the side insets are absent",
+         Valori({{0, 800}, {1, 300}, {8, 27}}, 15),
          {{0, 0}, {800, 0}, {800, -300}, {800, -325}, {0, -325}, {0, -300}, {0, 0}}},
     };
     for (const Caso& c : casi) {
@@ -65,15 +70,32 @@ TEST(ContornoSviluppo, CornersOfFlangesAndInsets) {
 
 TEST(ContornoSviluppo, EveryFlangeClosesAndGivesTheDevelopedSizes) {
     const double B = 3;
-    const auto v = Valori({{0, 1200}, {1, 600}, {2, 25}, {3, 30}, {4, 35}, {5, 40}, {6, 45}, {7, 50},
-                           {8, 55}, {9, 60}, {10, 70}, {11, 80}, {12, 90}, {13, 100}, {14, 4},
-                           {15, 20}, {16, 30}, {17, 40}, {18, 50}});
+    const auto v = Valori({{0, 1200},
+                           {1, 600},
+                           {2, 25},
+                           {3, 30},
+                           {4, 35},
+                           {5, 40},
+                           {6, 45},
+                           {7, 50},
+                           {8, 55},
+                           {9, 60},
+                           {10, 70},
+                           {11, 80},
+                           {12, 90},
+                           {13, 100},
+                           {14, 4},
+                           {15, 20},
+                           {16, 30},
+                           {17, 40},
+                           {18, 50}});
     const auto p = CDisegnoProduzione::ContornoSviluppo(v, B);
     EXPECT_EQ(p.back(), QPointF(0, 0));
     const QRectF r = Box(p);
     EXPECT_DOUBLE_EQ(r.width(), 1200 + 25 + 30 + 35 + 40 - 4 * B);
     EXPECT_DOUBLE_EQ(r.height(), 600 + 45 + 50 + 55 + 60 - 4 * B);
-    EXPECT_THROW(CDisegnoProduzione::ContornoSviluppo(std::vector<double>(14, 100.0), B), std::invalid_argument);
+    EXPECT_THROW(CDisegnoProduzione::ContornoSviluppo(std::vector<double>(14, 100.0), B),
+                 std::invalid_argument);
 }
 
 TEST(SerieFori, PitchRules) {
@@ -198,8 +220,10 @@ TEST_F(Sviluppo, PartsThatCannotBeDrawnAreToldAndLeaveTheDrawing) {
     } casi[] = {
         {"fewer than 15 values", Parte("CORTA", std::vector<double>(14, 100.0)), {}, "CORTA"},
         {"no code", Parte("  ", Valori({{0, 1000}, {1, 500}})), {}, "no code"},
-        {"a condition that does not evaluate", Parte("COND", Valori({{0, 1000}, {1, 500}})),
-         {Foro("50", "30", "0", ""), Foro("50", "30", "0", "", 1, "@NONESISTE")}, "COND"},
+        {"a condition that does not evaluate",
+         Parte("COND", Valori({{0, 1000}, {1, 500}})),
+         {Foro("50", "30", "0", ""), Foro("50", "30", "0", "", 1, "@NONESISTE")},
+         "COND"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -271,7 +295,8 @@ TEST_F(Sviluppo, GoldenDumpOfTwoParts) {
     } casi[] = {
         {Parte("COPRIBATT", Valori({{0, 900}, {1, 560}, {2, 20}, {3, 20}, {14, 2}})),
          {Foro("50", "30", "150", "850")}},
-        {Parte("TRAVERSOTETTO", Valori({{0, 1400}, {1, 100}, {6, 20}, {8, 20}, {10, 40}, {11, 40}, {14, 1}}), 1.5),
+        {Parte("TRAVERSOTETTO", Valori({{0, 1400}, {1, 100}, {6, 20}, {8, 20}, {10, 40}, {11, 40}, {14, 1}}),
+               1.5),
          {Foro("40", "50", "-300", "1360"), Foro("700", "50", "0", "", 2)}},
     };
     for (const Caso& c : casi) {
@@ -281,7 +306,8 @@ TEST_F(Sviluppo, GoldenDumpOfTwoParts) {
         for (int i = 0; i < f.G().Count(); ++i)
             dump += DumpGrafica(**f.G().Item(i)).toUtf8();
     }
-    EXPECT_TRUE(zantest::matchesGolden(dump, QStringLiteral("tests/production/dwg/golden/sviluppo_lamiera.txt")));
+    EXPECT_TRUE(
+        zantest::matchesGolden(dump, QStringLiteral("tests/production/dwg/golden/sviluppo_lamiera.txt")));
 }
 
 TEST_F(Sviluppo, TheShippedRowsReadByTheBoundCodeAndDrawInsideTheirParts) {
@@ -289,9 +315,10 @@ TEST_F(Sviluppo, TheShippedRowsReadByTheBoundCodeAndDrawInsideTheirParts) {
     ASSERT_TRUE(dir.isValid());
     const QString mdb = QDir(dir.path()).filePath(QStringLiteral("macchine.mdb"));
     QString errore;
-    ASSERT_TRUE(zantest::buildDatabase(
-        mdb, {QStringLiteral("data/db/macchine.schema.sql"), QStringLiteral("data/db/macchine-forilamiere56.seed.sql")},
-        &errore))
+    ASSERT_TRUE(zantest::buildDatabase(mdb,
+                                       {QStringLiteral("data/db/macchine.schema.sql"),
+                                        QStringLiteral("data/db/macchine-forilamiere56.seed.sql")},
+                                       &errore))
         << errore.toStdString();
     db::Database macchine;
     ASSERT_TRUE(macchine.open(mdb));
@@ -303,9 +330,12 @@ TEST_F(Sviluppo, TheShippedRowsReadByTheBoundCodeAndDrawInsideTheirParts) {
     EXPECT_EQ((*copri)[0].tipo, 1);
     // The code is a value, never a piece of the statement.
     EXPECT_EQ(CDisegnoProduzione::LeggiForiLamiera(macchine, QStringLiteral("X' OR '1'='1"))->size(), 0u);
-    EXPECT_EQ(CDisegnoProduzione::LeggiForiLamiera(db::Database(), QStringLiteral("COPRIBATT")), std::nullopt);
+    EXPECT_EQ(CDisegnoProduzione::LeggiForiLamiera(db::Database(), QStringLiteral("COPRIBATT")),
+              std::nullopt);
 
-    f.d.m_righeForiLamiera = [&](const QString& c) { return CDisegnoProduzione::LeggiForiLamiera(macchine, c); };
+    f.d.m_righeForiLamiera = [&](const QString& c) {
+        return CDisegnoProduzione::LeggiForiLamiera(macchine, c);
+    };
     struct Caso {
         CQuotaLamiera parte;
         double base; // the current module's width the conditions read
@@ -348,7 +378,8 @@ TEST_F(Sviluppo, ThePartsDxfPassesTheAuditWithItsClosedOutlineAndHoles) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     righe = {Foro("50", "30", "-300", "-50"), Foro("500", "250", "0", "", 2)};
-    ASSERT_TRUE(f.d.DisegnaSviluppoLamiera(Parte("P4", Valori({{0, 1000}, {1, 500}, {2, 22}, {6, 32}, {10, 80}}))));
+    ASSERT_TRUE(
+        f.d.DisegnaSviluppoLamiera(Parte("P4", Valori({{0, 1000}, {1, 500}, {2, 22}, {6, 32}, {10, 80}}))));
     const QString file = QDir(dir.path()).filePath(QStringLiteral("P4.dxf"));
     ASSERT_TRUE(f.d.m_pDoc->SaveAs(file));
     EXPECT_EQ(test::AuditEzdxf({file}), QString());
