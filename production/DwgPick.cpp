@@ -9,6 +9,8 @@
 #include "sections/fans/VentMandata.h"
 #include "sections/framework/BaseSect.h"
 
+#include <algorithm>
+
 namespace zan {
 
 namespace {
@@ -58,7 +60,9 @@ std::unique_ptr<svilPann> CDisegnoProduzione::PickPannelloDisegno(QPointF disegn
         S = std::max(S, 0);
     }
     int E = n - t;
-    if (k == 2 && sopra) E = S + 1;
+    // The end view's upper deck looks at its first module only (none in a
+    // unit without modules).
+    if (k == 2 && sopra) E = std::min(S + 1, n);
     if (o->SoloVanoTecnico && vano) {
         S = n - t;
         E = n;

@@ -160,6 +160,17 @@ TEST(DwgPick, TechnicalCompartmentAloneAndNoView) {
     EXPECT_EQ(f.d.m_nModuloSelezionato, 1);
 }
 
+// The end view's upper deck looks at module 0 only: a unit without modules
+// gives nothing.
+TEST(DwgPick, EndViewUpperDeckWithoutModules) {
+    Scelta f;
+    SezioniSopra(f);
+    ASSERT_TRUE(f.offerta.Moduli.empty());
+    EXPECT_EQ(f.Pick(100, f.Hx() + 2 * f.P() + 100, 2), nullptr);
+    EXPECT_EQ(f.d.m_nModuloSelezionato, -1);
+    EXPECT_EQ(f.offerta.PannelloSelezionato, -1);
+}
+
 TEST(DwgPick, FanPanelsAtTheUnitEnds) {
     struct Caso {
         const char* nome;
