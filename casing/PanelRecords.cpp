@@ -59,7 +59,7 @@ bool PannelliDim::IsEqualSvilPann(const svilPann& d) const {
            spessore == d.spessore && doorType == d.doorType && nManiglie == d.nManiglie &&
            spessoreLamEsterno == d.spessoreLamEsterno && spessoreLamInterno == d.spessoreLamInterno &&
            oblo == d.oblo && riserva == d.riserva && gruppo == d.gruppo && link == d.link &&
-           valore == d.valore;
+           valore == d.valore && valoreUnione == d.valore;
 }
 
 bool PannelliDim::StesseLavorazioni(const svilPann& d) const {

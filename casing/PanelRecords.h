@@ -134,8 +134,9 @@ struct PannelliDim {
     void AssignSvilPann(const svilPann& d);
     // The development is a panel of this kind: panel kind, clear size, door
     // data, materials and sheet thicknesses, thickness code, porthole, spare
-    // value, group, link and the merged value, compared exactly. The
-    // machinings are not compared here.
+    // value, group, link, the merged value and the variant letter (against
+    // the development's value, which the panel list copies into a new
+    // kind), compared exactly. The machinings are not compared here.
     bool IsEqualSvilPann(const svilPann& d) const;
     // The development's machinings are this kind's: as many, and each of
     // the development's paired with its own equal one of the record's (in

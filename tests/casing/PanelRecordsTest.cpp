@@ -134,7 +134,24 @@ TEST(PanelRecords, AKindFilledFromADevelopmentTakesItsFieldsAndKeepsItsPrice) {
     EXPECT_EQ(p.lavorazioni2.size(), 1u);
     EXPECT_EQ(p.valoreUnione, 3);
     EXPECT_EQ(p.testo, QStringLiteral("kept"));
+    // The variant letter is not taken from the development by the fill
+    // alone, and it takes part in the match.
+    EXPECT_FALSE(p.IsEqualSvilPann(d)) << "another variant letter";
+    p.valoreUnione = d.valore;
     EXPECT_TRUE(p.IsEqualSvilPann(d)) << "a kind filled from a development is that development's kind";
+}
+
+// The variant letter is compared against the development's value, as the
+// panel list copies it into a new kind; a kind whose letter was changed
+// afterwards no longer takes that development.
+TEST(PanelRecords, TheVariantLetterTakesPartInTheMatch) {
+    const svilPann d = Sviluppo();
+    PannelliDim p;
+    p.AssignSvilPann(d);
+    p.valoreUnione = d.valore;
+    EXPECT_TRUE(p.IsEqualSvilPann(d));
+    p.valoreUnione = short(d.valore + 1);
+    EXPECT_FALSE(p.IsEqualSvilPann(d)) << "letter changed, development value kept";
 }
 
 TEST(PanelRecords, ADevelopmentDifferingInOneComparedFieldIsAnotherKind) {
@@ -167,6 +184,7 @@ TEST(PanelRecords, ADevelopmentDifferingInOneComparedFieldIsAnotherKind) {
     };
     PannelliDim p;
     p.AssignSvilPann(Sviluppo());
+    p.valoreUnione = Sviluppo().valore;
     for (const auto& [what, change] : compared) {
         svilPann d = Sviluppo();
         change(d);
