@@ -155,6 +155,11 @@ public:
     // module face's panel list, -1 none, -2 the fan panel at the unit's
     // start, -3 the one at its end.
     int PannelloSelezionato = -1;
+    // The module picked on the production drawing or chosen in the
+    // sheet-metal pane (0-based, -1 none), and the machining chosen there:
+    // its panel's index in Pannelli and its index in the panel's list (-1 none).
+    int ModuloScelto = -1;
+    short PannelloLavorazioneSelezionato = -1, LavorazioneSelezionata = -1;
 };
 
 } // namespace zan
