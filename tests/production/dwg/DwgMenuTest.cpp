@@ -95,8 +95,8 @@ TEST(DwgMenu, LinesInOrderWithTheCaptionOfWhatWasPicked) {
     std::vector<int> comandi;
     for (const Voce& x : v)
         comandi.push_back(x.comando);
-    EXPECT_EQ(comandi, (std::vector<int>{32878, 0, 40013, 32869, 32872, 0, 32871, 32873, 0, 32876, 32877, 32881,
-                                         0, 32899}));
+    EXPECT_EQ(comandi, (std::vector<int>{32878, 0, 40013, 32869, 32872, 0, 32871, 32873, 0, 32876, 32877,
+                                         32881, 0, 32899}));
     ASSERT_EQ(v.size(), comandi.size());
     EXPECT_EQ(v[0].testo, QStringLiteral("Empty panel 500 x 1180 at 640, 0"));
     EXPECT_FALSE(v[0].attivo);
@@ -157,8 +157,9 @@ TEST(DwgMenu, CaptionFormatsTakeFourNumbersSafely) {
         {"trailing %", "trailing %"},
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(CDisegnoProduzione::FormatoQuattroNumeri(QString::fromUtf8(c.formato), 1200.4, 800, 35, -4.25),
-                  QString::fromUtf8(c.atteso))
+        EXPECT_EQ(
+            CDisegnoProduzione::FormatoQuattroNumeri(QString::fromUtf8(c.formato), 1200.4, 800, 35, -4.25),
+            QString::fromUtf8(c.atteso))
             << c.formato;
 }
 
@@ -174,8 +175,9 @@ public:
 };
 
 TEST_F(DwgMenuDemo, CentreOfADrawnPanelGivesItsCaption) {
-    Disegno f(QStringLiteral("25.0"), {QStringLiteral("int"), QStringLiteral("Struttura"), QStringLiteral("profili"),
-                                       QStringLiteral("QUOTEPANNELLI"), QStringLiteral("OMEGA")});
+    Disegno f(QStringLiteral("25.0"),
+              {QStringLiteral("int"), QStringLiteral("Struttura"), QStringLiteral("profili"),
+               QStringLiteral("QUOTEPANNELLI"), QStringLiteral("OMEGA")});
     f.offerta.TestMode = true;
     QString perche;
     ASSERT_TRUE(BuildDemoUnit(f.offerta, 1, 7, &perche)) << perche.toStdString();
@@ -205,7 +207,8 @@ TEST_F(DwgMenuDemo, CentreOfADrawnPanelGivesItsCaption) {
             EXPECT_EQ(f.offerta.ModuloScelto, telaio.modulo);
             EXPECT_EQ(f.offerta.PannelloSelezionato, int(h));
             const char* forma = s.bEmpty ? "Empty panel" : s.bDoor ? "Door" : "Panel";
-            EXPECT_EQ((*v)[0].testo, QString::asprintf("%s %.0f x %.0f at %.0f, %.0f", forma, s.x, s.y, s.posx, s.posy));
+            EXPECT_EQ((*v)[0].testo,
+                      QString::asprintf("%s %.0f x %.0f at %.0f, %.0f", forma, s.x, s.y, s.posx, s.posy));
             ++provati;
         }
     }

@@ -2,10 +2,10 @@
 // button release opens (lines, greying, no popup without a selection), the
 // hint each command sends to the views, and 32899 handed to the main
 // window's command.
-#include "production/views/ProduzioneDwgView.h"
 #include "casing/ModuleRecords.h"
 #include "casing/PanelRecords.h"
 #include "offer/Offer.h"
+#include "production/views/ProduzioneDwgView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,8 +55,9 @@ protected:
         vista_->m_eseguiMenu = [&](QMenu& menu, QPoint) -> QAction* {
             QAction* scelta = nullptr;
             for (QAction* a : menu.actions()) {
-                linee_.push_back(a->isSeparator() ? QStringLiteral("-")
-                                                  : QStringLiteral("%1%2").arg(a->isEnabled() ? "" : "~", a->text()));
+                linee_.push_back(a->isSeparator()
+                                     ? QStringLiteral("-")
+                                     : QStringLiteral("%1%2").arg(a->isEnabled() ? "" : "~", a->text()));
                 if (!a->isSeparator() && a->data().toInt() == scegli) scelta = a;
             }
             return scelta;
@@ -87,7 +88,7 @@ TEST_F(ProduzioneMenu, EachCommandSendsItsHintFromTheView) {
         int pannello; // a selection the command's rule allows
     };
     const Caso casi[] = {{32869, 1066, 0}, {32872, 1078, 0}, {32871, 1081, 0}, {32873, 1080, 0},
-                         {32876, 1083, 0}, {32877, 1079, 1},  {32881, 1227, -3}};
+                         {32876, 1083, 0}, {32877, 1079, 1}, {32881, 1227, -3}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.comando);
         registro_.ricevuti.clear();
@@ -119,8 +120,8 @@ TEST_F(ProduzioneMenu, RightClickOpensThePopupAndSendsTheChoice) {
     ASSERT_TRUE(Clic(32877));
     EXPECT_EQ(linee_, (QStringList{"~Empty panel 1100 x 1300 at 0, 0", "-", "~Aggiunge giro di Omega",
                                    "~Add vertical omega", "~Add horizontal omega", "-", "~Add vertical cut",
-                                   "~Add horizontal cut", "-", "~Without panel", "Add panel", "Panel machinings",
-                                   "-", "~/"}));
+                                   "~Add horizontal cut", "-", "~Without panel", "Add panel",
+                                   "Panel machinings", "-", "~/"}));
     EXPECT_EQ(Hint(), std::vector<long>{1079});
     // A greyed line chosen anyway does nothing; closing the popup neither.
     registro_.ricevuti.clear();
