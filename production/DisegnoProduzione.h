@@ -515,6 +515,35 @@ public:
     // when nothing was drawn (the user told why).
     bool DisegnaSviluppoLamiera(const CQuotaLamiera& parte);
 
+    // ---- context menu of the drawing (DwgMenu.cpp) ----
+    // One line of the drawing's popup: its command (0: a separator), its
+    // text and whether it can be chosen.
+    struct VoceMenuDisegno {
+        int comando = 0;
+        QString testo;
+        bool attivo = false;
+    };
+    // The hint a command of the popup sends to the views (no payload); 0 for
+    // the lines that send none (the caption, 40013, 32899, separators).
+    static long HintComandoMenu(int comando);
+    // The enabling rule of a command of the popup on the offer's selected
+    // module (ModuloScelto) and panel (PannelloSelezionato) of face `faccia`:
+    // enabled, disabled, or none when the rule leaves the line as it is.
+    static std::optional<bool> StatoComandoMenu(const COffer& offerta, int faccia, int comando);
+    // The popup's lines for what a pick gave (the panel, or none with the
+    // offer's selection as the pick left it), in the current view kind's
+    // face: none when nothing was picked and no panel is selected. A line
+    // whose rule leaves it as it is stays enabled; 32899 is left enabled
+    // for the main window's own rule.
+    std::optional<std::vector<VoceMenuDisegno>> VociMenuContestuale(const svilPann* scelto) const;
+    // Picks at the window point in the current view kind and gives the
+    // popup's lines (none: no popup).
+    std::optional<std::vector<VoceMenuDisegno>> MenuContestuale(QPointF finestra);
+    // A caption format filled with four numbers in turn (the conversions of
+    // a real, an integer or a text each take the next one; a format with
+    // fewer shows fewer, one with more leaves the others empty).
+    static QString FormatoQuattroNumeri(const QString& formato, double a, double b, double c, double d);
+
 private:
     ContestoDisegno m_ctx;
     double m_dAltezzaTestoQuoteProprio = 0; // when the context gives none

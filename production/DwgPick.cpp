@@ -31,7 +31,7 @@ std::unique_ptr<svilPann> CDisegnoProduzione::PickPannello(QPointF finestra, int
 std::unique_ptr<svilPann> CDisegnoProduzione::PickPannelloDisegno(QPointF disegno, int k) {
     COffer* o = Offerta();
     if (!o) return nullptr;
-    m_nModuloSelezionato = -1;
+    o->ModuloScelto = m_nModuloSelezionato = -1;
     o->PannelloSelezionato = -1;
     if (k < 0 || k > 5) return nullptr;
 
@@ -115,7 +115,7 @@ std::unique_ptr<svilPann> CDisegnoProduzione::PickPannelloDisegno(QPointF disegn
         }
     }
     if (scelto < 0) return nullptr;
-    m_nModuloSelezionato = short(scelto);
+    o->ModuloScelto = m_nModuloSelezionato = short(scelto);
 
     // The panel of the view's face.
     const infoPannelliSezione& M = o->Moduli[size_t(scelto)];

@@ -7,6 +7,9 @@
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -116,7 +119,19 @@ void CProduzioneDwgView::OnUpdate(CHintObserver*, long hint, CHintObj* payload) 
 }
 
 bool CProduzioneDwgView::OnCommand(int id) {
+    if (const long h = CDisegnoProduzione::HintComandoMenu(id)) {
+        // The drawing changes nothing: the view that edits the panels does,
+        // on the offer's selected module and panel.
+        const COffer* o = m_disegno.Offerta();
+        if (o && CDisegnoProduzione::StatoComandoMenu(*o, m_disegno.m_nVista, id).value_or(true))
+            updateHints().UpdateAllViews(this, h);
+        return true;
+    }
     switch (id) {
+    case 32899:
+        // The per-offer drawings folder is the main window's command.
+        if (QAction* a = ComandoFinestra(id)) a->trigger();
+        return true;
     case 32842:
         if (m_disegno.m_pDoc && m_drawPanelSheet) m_drawPanelSheet(*this);
         return true;
@@ -199,6 +214,52 @@ QString CProduzioneDwgView::FileTemporaneo(int idRiga) const {
 void CProduzioneDwgView::DrawCadPicture(CDC& dc, const QString& file, const QRect& rect, int) {
     if (!dc.painter()) return;
     DisegnaFileCad(m_disegno, *dc.painter(), file, QRectF(rect));
+}
+
+bool CProduzioneDwgView::OnRButtonUp(QPoint punto) {
+    const auto voci = m_disegno.MenuContestuale(QPointF(punto));
+    if (!voci) return false;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("ProduzioneDwgMenu"));
+    for (const CDisegnoProduzione::VoceMenuDisegno& v : *voci) {
+        if (!v.comando) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* a = menu.addAction(v.testo);
+        a->setData(v.comando);
+        bool attivo = v.attivo;
+        // The main window's command keeps the main window's state; without
+        // that command it cannot be chosen.
+        if (v.comando == 32899) {
+            QAction* c = ComandoFinestra(v.comando);
+            attivo = c && c->isEnabled();
+        }
+        a->setEnabled(attivo);
+    }
+    update();
+    const QPoint schermo = mapToGlobal(punto);
+    QAction* scelta = m_eseguiMenu ? m_eseguiMenu(menu, schermo) : menu.exec(schermo);
+    if (scelta && scelta->isEnabled() && scelta->data().isValid()) OnCommand(scelta->data().toInt());
+    return true;
+}
+
+void CProduzioneDwgView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        OnRButtonUp(event->position().toPoint());
+        event->accept();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+QAction* CProduzioneDwgView::ComandoFinestra(int id) const {
+    // The main window's commands are its actions, the command id as data.
+    const QWidget* w = window();
+    if (!w || w == this) return nullptr;
+    for (QAction* a : w->findChildren<QAction*>())
+        if (a->data().isValid() && a->data().toInt() == id && !a->parent()->inherits("QMenu")) return a;
+    return nullptr;
 }
 
 void CProduzioneDwgView::paintEvent(QPaintEvent*) {

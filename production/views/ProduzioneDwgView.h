@@ -13,7 +13,10 @@
 
 #include <functional>
 
+class QAction;
 class QDialog;
+class QMenu;
+class QMouseEvent;
 class QPrinter;
 
 namespace zan {
@@ -44,7 +47,17 @@ public:
     // Hints 1104, 1228, 1091, 1056 and 1057.
     void OnUpdate(CHintObserver* sender, long hint, CHintObj* payload) override;
     // Commands 32842, 32843, 32844, 32845, 32848, 32858, 57607; true when handled.
+    // The popup's commands 32869, 32872, 32871, 32873, 32876, 32877 and
+    // 32881 send their hint to the views (this view the sender, no payload)
+    // when their rule allows; 32899 goes to the main window's command.
     bool OnCommand(int id);
+
+    // The right click at a point of the window: picks there in the current
+    // view kind and opens the popup at the point (false: no popup).
+    bool OnRButtonUp(QPoint punto);
+    // Runs the popup at the screen point and gives the line chosen (none:
+    // closed); unset: the menu's own exec.
+    std::function<QAction*(QMenu&, QPoint)> m_eseguiMenu;
 
     // Prints the drawing on a landscape page, fitted to the drawing's extents.
     bool PrintOn(QPrinter& printer);
@@ -73,8 +86,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The main window's action of a command (none outside a main window).
+    QAction* ComandoFinestra(int id) const;
     CDisegnoProduzione m_disegno;
 };
 
