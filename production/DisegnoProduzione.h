@@ -458,8 +458,8 @@ public:
     // ---- picking a module and a panel (DwgPick.cpp) ----
     // The module and the panel of face `vista` (view kinds 0 to 5, face
     // letter 'A' + vista) under a point of the bound view's window, in
-    // pixels: sets m_nModuloSelezionato (-1 none) and the offer's
-    // PannelloSelezionato (-1 none, -2 and -3 the fan panels at the unit's
+    // pixels: sets m_nModuloSelezionato and the offer's ModuloScelto (-1
+    // none) and the offer's PannelloSelezionato (-1 none, -2 and -3 the fan panels at the unit's
     // start and end); a copy of the panel picked, none otherwise. Nothing
     // without the bound view or the offer.
     std::unique_ptr<svilPann> PickPannello(QPointF finestra, int vista);
