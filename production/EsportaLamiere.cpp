@@ -32,8 +32,12 @@ QString Cartella(QString path) {
     return path;
 }
 
-int Basso(long dati) { return int(dati & 0xFFFF); }
-int Alto(long dati) { return int((dati >> 16) & 0xFFFF); }
+int Basso(long dati) {
+    return int(dati & 0xFFFF);
+}
+int Alto(long dati) {
+    return int((dati >> 16) & 0xFFFF);
+}
 
 // Counts the messages told while it is installed and passes them on: a
 // part whose drawing told something (no code, too few values, no CAD
@@ -165,7 +169,9 @@ QString ConValore(const QString& testo, const QString& valore) {
     return testo + QLatin1Char(' ') + valore;
 }
 
-QString N2(double x) { return FormatNumber(x, 2); }
+QString N2(double x) {
+    return FormatNumber(x, 2);
+}
 
 } // namespace
 
@@ -190,9 +196,9 @@ QString CartellaBaseLamiere(COffer& o, Profile* profile) {
     return Cartella(conDocumenti ? o.GetPathDwgDoc() : o.GetPathDwg(2));
 }
 
-EsitoEsportazioneLamiere EsportaDxfLamiere(COffer& o, CDisegnoProduzione& disegno, const AlberoLamiere& albero,
-                                           int scheda, const QString& cartellaBase,
-                                           const AvanzamentoLamiere& avanzamento,
+EsitoEsportazioneLamiere EsportaDxfLamiere(COffer& o, CDisegnoProduzione& disegno,
+                                           const AlberoLamiere& albero, int scheda,
+                                           const QString& cartellaBase, const AvanzamentoLamiere& avanzamento,
                                            const SelezioneLamiera& seleziona) {
     EsitoEsportazioneLamiere esito;
     const QString cartella = CartellaUnita(o, cartellaBase, esito);
@@ -223,14 +229,16 @@ EsitoEsportazioneLamiere EsportaDxfLamiere(COffer& o, CDisegnoProduzione& disegn
             nome = v.testo.mid(4);
             o.CleanNomeFile(nome);
             if (parteModulo) nome += QStringLiteral("_%1").arg(p.intestazioni);
-            const CQuotaLamiera* parte = scheda == 0 && Basso(v.dati) < 10000 ? ParteSezione(o, v.dati) : nullptr;
+            const CQuotaLamiera* parte =
+                scheda == 0 && Basso(v.dati) < 10000 ? ParteSezione(o, v.dati) : nullptr;
             if (parte && parte->tipo == 7)
                 nome = QStringLiteral("Sez%1_%2.dwg").arg(Alto(v.dati) + 1).arg(nome);
             else
                 nome += QStringLiteral(".dxf");
         }
         if (!NomeFileValido(nome) || !NomeFileValido(QFileInfo(nome).completeBaseName())) {
-            Errore(esito, QStringLiteral("The part %1 gives no file name: it was not exported.").arg(v.testo));
+            Errore(esito,
+                   QStringLiteral("The part %1 gives no file name: it was not exported.").arg(v.testo));
             continue;
         }
         bool disegnato = false;
@@ -249,16 +257,17 @@ EsitoEsportazioneLamiere EsportaDxfLamiere(COffer& o, CDisegnoProduzione& disegn
             continue;
         }
         // A ".dwg" name is written as DXF beside it.
-        esito.file << (path.endsWith(QLatin1String(".dwg"), Qt::CaseInsensitive) ? path.left(path.size() - 3) +
-                                                                                      QStringLiteral("dxf")
-                                                                                : path);
+        esito.file << (path.endsWith(QLatin1String(".dwg"), Qt::CaseInsensitive)
+                           ? path.left(path.size() - 3) + QStringLiteral("dxf")
+                           : path);
     }
     disegno.m_nDisegnoEsportato = -1;
     return esito;
 }
 
 EsitoEsportazioneLamiere EsportaInfoLamierati(COffer& o, const AlberoLamiere& albero, int scheda,
-                                              const QString& cartellaBase, const AvanzamentoLamiere& avanzamento) {
+                                              const QString& cartellaBase,
+                                              const AvanzamentoLamiere& avanzamento) {
     EsitoEsportazioneLamiere esito;
     const QString cartella = CartellaUnita(o, cartellaBase, esito);
     if (cartella.isEmpty()) return esito;
@@ -298,8 +307,8 @@ EsitoEsportazioneLamiere EsportaInfoLamierati(COffer& o, const AlberoLamiere& al
             parte = &o.Lamiere[size_t(Alto(v.dati))];
         }
         if (!parte) continue;
-        QString riga =
-            QStringLiteral("%1 %2x%3: ").arg(parte->codice, N2(parte->baseSviluppo), N2(parte->altezzaSviluppo));
+        QString riga = QStringLiteral("%1 %2x%3: ")
+                           .arg(parte->codice, N2(parte->baseSviluppo), N2(parte->altezzaSviluppo));
         // The k-th value that is not 0 takes the k-th name of the list.
         const QStringList nomi = parte->testo35.split(QLatin1Char(';'));
         int k = 0;
@@ -313,7 +322,8 @@ EsitoEsportazioneLamiere EsportaInfoLamierati(COffer& o, const AlberoLamiere& al
 
     // Written whole into a temporary file and put in place, or not at all.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(testo.toUtf8()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(testo.toUtf8()) < 0 ||
+        !file.commit()) {
         esito.errori << QStringLiteral("impossibile export info lamierati");
         MessageBox(QStringLiteral("impossibile export info lamierati"));
         return esito;
@@ -348,11 +358,13 @@ std::vector<std::pair<QString, double>> CelleClassiBatterie(int n50, int n100, i
 }
 
 EsitoEsportazioneLamiere EsportaExcelOfficina(COffer& o, Profile* profile, const QString& cartellaExcel,
-                                              const DatiOfficinaUnita& dati, const QString& cartellaOfficina) {
+                                              const DatiOfficinaUnita& dati,
+                                              const QString& cartellaOfficina) {
     EsitoEsportazioneLamiere esito;
     const QString titolo = QStringLiteral("Error");
-    QString utente =
-        profile ? profile->GetProfileString(QStringLiteral("Options"), QStringLiteral("UserName")) : QString();
+    QString utente = profile
+                         ? profile->GetProfileString(QStringLiteral("Options"), QStringLiteral("UserName"))
+                         : QString();
     if (utente.isEmpty() && o.Impostazioni()) utente = o.Impostazioni()->UserName();
     const QString nome = NomeFileOfficina(o, utente);
     if (nome.isEmpty()) {
@@ -364,8 +376,9 @@ EsitoEsportazioneLamiere EsportaExcelOfficina(COffer& o, Profile* profile, const
     }
     const QString cartella = QDir::cleanPath(Cartella(cartellaExcel));
     if (cartellaExcel.trimmed().isEmpty() || !QDir().mkpath(cartella)) {
-        Errore(esito, QStringLiteral("The folder %1 cannot be made: the workbook was not written.")
-                          .arg(QDir::toNativeSeparators(cartella)),
+        Errore(esito,
+               QStringLiteral("The folder %1 cannot be made: the workbook was not written.")
+                   .arg(QDir::toNativeSeparators(cartella)),
                titolo);
         return esito;
     }
@@ -376,8 +389,9 @@ EsitoEsportazioneLamiere EsportaExcelOfficina(COffer& o, Profile* profile, const
     QString errore;
     const QString modello = QDir(theCartellaProgramma()).filePath(QStringLiteral("EXCEL/officina.layout"));
     if (theCartellaProgramma().isEmpty() || !WorkbookLayout::Leggi(modello, layout, &errore)) {
-        Errore(esito, errore.isEmpty() ? QStringLiteral("The workbook template %1 is not found.").arg(modello)
-                                       : errore,
+        Errore(esito,
+               errore.isEmpty() ? QStringLiteral("The workbook template %1 is not found.").arg(modello)
+                                : errore,
                titolo);
         return esito;
     }
@@ -391,12 +405,14 @@ EsitoEsportazioneLamiere EsportaExcelOfficina(COffer& o, Profile* profile, const
     cella(QStringLiteral("C4"), o.GetAltezzaConPareti(99));
     cella(QStringLiteral("E10"), o.GetProfiloSerie() == 40 ? 1 : 2);
     cella(QStringLiteral("F4"), o.GetSpessorePareti(-1) / 2.0);
-    if (!o.RiferimentoCliente.isEmpty()) foglio.SetCella(QStringLiteral("H3"), o.RiferimentoCliente.mid(2, 4));
+    if (!o.RiferimentoCliente.isEmpty())
+        foglio.SetCella(QStringLiteral("H3"), o.RiferimentoCliente.mid(2, 4));
     {
         const QString& sigla = o.PosRipresa != -1 ? o.siglaRip : o.sigla;
         const int blank = sigla.indexOf(QLatin1Char(' '));
         const int trattino = blank < 0 ? -1 : sigla.indexOf(QLatin1Char('-'), blank + 1);
-        foglio.SetCella(QStringLiteral("J3"), trattino < 0 ? QString() : sigla.mid(blank + 1, trattino - blank - 1));
+        foglio.SetCella(QStringLiteral("J3"),
+                        trattino < 0 ? QString() : sigla.mid(blank + 1, trattino - blank - 1));
     }
     cella(QStringLiteral("E31"), dati.varianteBacinella == 1 ? 2 : 1);
     cella(QStringLiteral("M5"), o.OffertaDimensioni::Verticale ? 2 : 1);

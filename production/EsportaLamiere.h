@@ -50,8 +50,9 @@ QString CartellaBaseLamiere(COffer& offerta, Profile* profile);
 
 // One drawing file per part of the tree on tab `scheda`, each drawn by
 // selecting its item (SelezionaVoceLamiera) and saved by the drawing.
-EsitoEsportazioneLamiere EsportaDxfLamiere(COffer& offerta, CDisegnoProduzione& disegno, const AlberoLamiere& albero,
-                                           int scheda, const QString& cartellaBase,
+EsitoEsportazioneLamiere EsportaDxfLamiere(COffer& offerta, CDisegnoProduzione& disegno,
+                                           const AlberoLamiere& albero, int scheda,
+                                           const QString& cartellaBase,
                                            const AvanzamentoLamiere& avanzamento = {},
                                            const SelezioneLamiera& seleziona = {});
 // The sheet information file of the tree on tab `scheda`.

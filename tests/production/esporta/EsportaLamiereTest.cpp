@@ -2,17 +2,18 @@
 // fills them: which items the DXF export writes and under which names, a
 // folder that cannot be made, a part that cannot be drawn, the sheet
 // information file and the workshop workbook.
+#include "production/EsportaLamiere.h"
 #include "casing/PanelRecords.h"
 #include "foundation/util/FileSystem.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
-#include "production/EsportaLamiere.h"
 #include "sections/framework/SectionTypes.h"
 #include "tests/production/dwg/DisegnoProva.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -31,9 +32,12 @@ VoceLamiera Voce(const QString& testo, long dati, std::vector<VoceLamiera> figli
     return v;
 }
 
-long Dati(int alto, int basso) { return (long(alto) << 16) + basso; }
+long Dati(int alto, int basso) {
+    return (long(alto) << 16) + basso;
+}
 
-CQuotaLamiera Parte(const QString& codice, std::initializer_list<std::pair<int, double>> valori, int tipo = 2) {
+CQuotaLamiera Parte(const QString& codice, std::initializer_list<std::pair<int, double>> valori,
+                    int tipo = 2) {
     CQuotaLamiera p;
     p.codice = codice;
     p.tipo = tipo;
@@ -74,7 +78,8 @@ struct Esporta : ::testing::Test {
         f.offerta.IDOfferRighe = 12;
         s1 = f.Sezione(1000);
         s2 = f.Sezione(800);
-        s1->Lamiere = {Parte(QStringLiteral("P1"), {{0, 300}, {1, 40}}), Parte(QStringLiteral("K7"), {{0, 200}, {1, 100}}, 7),
+        s1->Lamiere = {Parte(QStringLiteral("P1"), {{0, 300}, {1, 40}}),
+                       Parte(QStringLiteral("K7"), {{0, 200}, {1, 100}}, 7),
                        Parte(QString(), {{0, 10}, {1, 10}})};
         s2->Lamiere = {Parte(QStringLiteral("Q1"), {{0, 500}, {1, 60}})};
         f.offerta.Lamiere = {Parte(QStringLiteral("H40297"), {{0, 833.33}, {1, 500}})};
@@ -120,21 +125,32 @@ TEST_F(Esporta, UnitFolderNameAndBaseFolder) {
 
 TEST_F(Esporta, PartsTabWritesEachPartKindSevenAsSectionDrawingAndToldTheOneNotDrawn) {
     std::vector<int> passi;
-    const EsitoEsportazioneLamiere e =
-        EsportaDxfLamiere(f.offerta, f.d, Parti(), 0, Base(), [&](int n, int tot) {
+    const EsitoEsportazioneLamiere e = EsportaDxfLamiere(
+        f.offerta, f.d, Parti(), 0, Base(),
+        [&](int n, int tot) {
             passi.push_back(n);
             EXPECT_EQ(tot, 10);
-        }, Seleziona());
+        },
+        Seleziona());
     EXPECT_EQ(passi.size(), 10u) << "one step for every item passed";
-    EXPECT_EQ(selezionati, (std::vector<long>{Dati(0, 20000), Dati(0, 0), Dati(0, 1), Dati(0, 2), Dati(1, 0)}));
+    EXPECT_EQ(selezionati,
+              (std::vector<long>{Dati(0, 20000), Dati(0, 0), Dati(0, 1), Dati(0, 2), Dati(1, 0)}));
     EXPECT_EQ(FileIn(Base()), (QStringList{"2026-Rossi-Spa-Off20260007-AHU1-12/3 x 500.0.dxf",
-                                            "2026-Rossi-Spa-Off20260007-AHU1-12/P1 300x40x1 mm - Zinc.dxf",
-                                            "2026-Rossi-Spa-Off20260007-AHU1-12/Q1 500x60x1 mm - Zinc.dxf",
-                                            "2026-Rossi-Spa-Off20260007-AHU1-12/Sez1_K7.dxf"}));
+                                           "2026-Rossi-Spa-Off20260007-AHU1-12/P1 300x40x1 mm - Zinc.dxf",
+                                           "2026-Rossi-Spa-Off20260007-AHU1-12/Q1 500x60x1 mm - Zinc.dxf",
+                                           "2026-Rossi-Spa-Off20260007-AHU1-12/Sez1_K7.dxf"}));
     EXPECT_TRUE(e.file.contains(Unita() + QStringLiteral("Sez1_K7.dxf"))) << e.file.join(u'\n').toStdString();
     ASSERT_EQ(e.errori.size(), 1);
     EXPECT_EQ(e.errori[0], QStringLiteral("The part N°1 senza codice cannot be drawn: it was not exported."));
     EXPECT_EQ(f.d.m_nDisegnoEsportato, -1);
+    // Each file holds its own part: none is a copy of the drawing before it.
+    QSet<QByteArray> contenuti;
+    for (const QString& path : e.file) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        contenuti.insert(file.readAll());
+    }
+    EXPECT_EQ(contenuti.size(), e.file.size());
 }
 
 TEST_F(Esporta, PanelsTabWritesSkinsUnitPartsAndModulePartsNumberedByHeader) {
@@ -154,29 +170,31 @@ TEST_F(Esporta, PanelsTabWritesSkinsUnitPartsAndModulePartsNumberedByHeader) {
     AlberoLamiere a;
     a.modo = 2;
     const long pelle = Dati(500, 10000);
-    a.radici = {
-        Voce(QStringLiteral("Pannelli N°1"), datiLamiera::RadicePannelli,
-             {Voce(QStringLiteral("N°1 1000 x 700"), 0,
-                   {Voce(QStringLiteral("1A N°1"), datiLamiera::Faccia), Voce(QStringLiteral("1200.0 x 800.0"), pelle),
-                    Voce(QStringLiteral("1200.0 x 800.0"), Dati(500, 10001)),
-                    Voce(QStringLiteral("Lavorazioni"), datiLamiera::IntestazioneLavorazioni,
-                         {Voce(QStringLiteral("Foro"), 8000)})})}),
-        Voce(QStringLiteral("Lamiere unita"), datiLamiera::RadiceParteUnita,
-             {Voce(QStringLiteral("N°1 U1 : 100.0 x 50.0 - 10/10"), 11000)}),
-        Voce(QStringLiteral("Moduli"), datiLamiera::RadiceModuli,
-             {Voce(QStringLiteral("Modulo 1"), 0,
-                   {Voce(QStringLiteral("A N°1"), 0, {Voce(QStringLiteral("PANN1"), datiLamiera::OccorrenzaPannello)}),
-                    Voce(QStringLiteral("Lamiere"), datiLamiera::IntestazioneParteModulo,
-                         {Voce(QStringLiteral("N°1 U1 : 100.0 x 50.0 - 10/10"), 13000),
-                          Voce(QStringLiteral("N°1 M1 : 200.0 x 80.0 - 10/10"), 13001)})}),
-              Voce(QStringLiteral("Modulo 2"), 1,
-                   {Voce(QStringLiteral("Lamiere"), datiLamiera::IntestazioneParteModulo,
-                         {Voce(QStringLiteral("N°1 M1 : 200.0 x 80.0 - 10/10"), 13001)})})})};
+    a.radici = {Voce(QStringLiteral("Pannelli N°1"), datiLamiera::RadicePannelli,
+                     {Voce(QStringLiteral("N°1 1000 x 700"), 0,
+                           {Voce(QStringLiteral("1A N°1"), datiLamiera::Faccia),
+                            Voce(QStringLiteral("1200.0 x 800.0"), pelle),
+                            Voce(QStringLiteral("1200.0 x 800.0"), Dati(500, 10001)),
+                            Voce(QStringLiteral("Lavorazioni"), datiLamiera::IntestazioneLavorazioni,
+                                 {Voce(QStringLiteral("Foro"), 8000)})})}),
+                Voce(QStringLiteral("Lamiere unita"), datiLamiera::RadiceParteUnita,
+                     {Voce(QStringLiteral("N°1 U1 : 100.0 x 50.0 - 10/10"), 11000)}),
+                Voce(QStringLiteral("Moduli"), datiLamiera::RadiceModuli,
+                     {Voce(QStringLiteral("Modulo 1"), 0,
+                           {Voce(QStringLiteral("A N°1"), 0,
+                                 {Voce(QStringLiteral("PANN1"), datiLamiera::OccorrenzaPannello)}),
+                            Voce(QStringLiteral("Lamiere"), datiLamiera::IntestazioneParteModulo,
+                                 {Voce(QStringLiteral("N°1 U1 : 100.0 x 50.0 - 10/10"), 13000),
+                                  Voce(QStringLiteral("N°1 M1 : 200.0 x 80.0 - 10/10"), 13001)})}),
+                      Voce(QStringLiteral("Modulo 2"), 1,
+                           {Voce(QStringLiteral("Lamiere"), datiLamiera::IntestazioneParteModulo,
+                                 {Voce(QStringLiteral("N°1 M1 : 200.0 x 80.0 - 10/10"), 13001)})})})};
     const EsitoEsportazioneLamiere e = EsportaDxfLamiere(f.offerta, f.d, a, 1, Base(), {}, Seleziona());
     EXPECT_EQ(selezionati, (std::vector<long>{pelle, Dati(500, 10001), 11000, 13000, 13001, 13001}));
-    EXPECT_EQ(FileIn(Unita()), (QStringList{"M1  200.0 x 80.0 - 10-10_1.dxf", "M1  200.0 x 80.0 - 10-10_2.dxf",
-                                             "PANN1-1200x800_E.DXF", "PANN2-1200x800_I.DXF",
-                                             "U1  100.0 x 50.0 - 10-10.dxf", "U1  100.0 x 50.0 - 10-10_1.dxf"}));
+    EXPECT_EQ(FileIn(Unita()),
+              (QStringList{"M1  200.0 x 80.0 - 10-10_1.dxf", "M1  200.0 x 80.0 - 10-10_2.dxf",
+                           "PANN1-1200x800_E.DXF", "PANN2-1200x800_I.DXF", "U1  100.0 x 50.0 - 10-10.dxf",
+                           "U1  100.0 x 50.0 - 10-10_1.dxf"}));
     EXPECT_TRUE(e.errori.isEmpty()) << e.errori.join(u'\n').toStdString();
 }
 
@@ -187,7 +205,8 @@ TEST_F(Esporta, AFolderThatCannotBeMadeIsNamedAndNothingIsWrittenElsewhere) {
     bloccante.close();
     const QString corrente = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    const EsitoEsportazioneLamiere dxf = EsportaDxfLamiere(f.offerta, f.d, Parti(), 0, Base(), {}, Seleziona());
+    const EsitoEsportazioneLamiere dxf =
+        EsportaDxfLamiere(f.offerta, f.d, Parti(), 0, Base(), {}, Seleziona());
     const EsitoEsportazioneLamiere info = EsportaInfoLamierati(f.offerta, Parti(), 0, Base());
     QDir::setCurrent(corrente);
     for (const EsitoEsportazioneLamiere* e : {&dxf, &info}) {
@@ -219,6 +238,17 @@ TEST_F(Esporta, InformationFileNamesTheNonZeroValuesInOrder) {
     EXPECT_TRUE(messaggi->texts().last().endsWith(QDir::toNativeSeparators(e.file[0])));
 }
 
+TEST_F(Esporta, AnInformationFileThatCannotBeWrittenIsToldAndLeavesNoFile) {
+    // A folder where the file should be.
+    ASSERT_TRUE(
+        QDir().mkpath(Unita() + QStringLiteral("2026-Rossi-Spa-Off20260007-AHU1-12Section parts.txt")));
+    const EsitoEsportazioneLamiere e = EsportaInfoLamierati(f.offerta, Parti(), 0, Base());
+    EXPECT_TRUE(e.file.isEmpty());
+    EXPECT_EQ(e.errori, QStringList{"impossibile export info lamierati"});
+    EXPECT_EQ(messaggi->texts().last(), QStringLiteral("impossibile export info lamierati"));
+    EXPECT_EQ(FileIn(Base()), QStringList{});
+}
+
 TEST_F(Esporta, InformationFileOfThePanelsTabWritesTheSkinsOwnPanel) {
     PannelliDim p;
     p.codice = QStringLiteral("PANN40");
@@ -230,16 +260,18 @@ TEST_F(Esporta, InformationFileOfThePanelsTabWritesTheSkinsOwnPanel) {
     p.spessoreLamInterno = 0.8;
     f.offerta.Pannelli = {p};
     AlberoLamiere a;
-    a.radici = {Voce(QStringLiteral("Pannelli"), datiLamiera::RadicePannelli,
-                     {Voce(QStringLiteral("N°1"), 0,
-                           {Voce(QStringLiteral("1A N°1"), datiLamiera::Faccia),
-                            Voce(QStringLiteral("E"), Dati(500, 10000)), Voce(QStringLiteral("I"), Dati(500, 10001))})})};
+    a.radici = {Voce(
+        QStringLiteral("Pannelli"), datiLamiera::RadicePannelli,
+        {Voce(QStringLiteral("N°1"), 0,
+              {Voce(QStringLiteral("1A N°1"), datiLamiera::Faccia),
+               Voce(QStringLiteral("E"), Dati(500, 10000)), Voce(QStringLiteral("I"), Dati(500, 10001))})})};
     const EsitoEsportazioneLamiere e = EsportaInfoLamierati(f.offerta, a, 1, Base());
     ASSERT_EQ(e.file.size(), 1);
     EXPECT_TRUE(e.file[0].endsWith(QStringLiteral("Panels.txt")));
     QFile file(e.file[0]);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("PANN40_E 1200x800.25: MAT 1 SP 0.6 \nPANN40_I 1200x800.25: MAT 3 SP 0.8 \n"));
+    EXPECT_EQ(file.readAll(),
+              QByteArray("PANN40_E 1200x800.25: MAT 1 SP 0.6 \nPANN40_I 1200x800.25: MAT 3 SP 0.8 \n"));
 }
 
 TEST(NomeFileOfficina, FromTheOrderReferenceOrTheUserYearAndNumber) {
@@ -287,8 +319,11 @@ struct Officina : ::testing::Test {
         o.LarghezzaBacinella = 900;
         o.matBacinella = 3;
         o.MatEsterno = 1;
-        for (auto [tipo, lunghezza] : {std::pair{SezPlenum, 600}, {SezBatteriaFredda, 500},
-                                       {SezGiunzione, 100}, {SezBatteriaCalda, 400}, {SezBatteriaCalda, 400}})
+        for (auto [tipo, lunghezza] : {std::pair{SezPlenum, 600},
+                                       {SezBatteriaFredda, 500},
+                                       {SezGiunzione, 100},
+                                       {SezBatteriaCalda, 400},
+                                       {SezBatteriaCalda, 400}})
             o.InsertSezione(o.GetNumSezioni(), std::make_unique<zantest::Fissa>(tipo, lunghezza));
     }
     void TearDown() override { theCartellaProgramma() = programma; }
@@ -301,10 +336,12 @@ TEST_F(Officina, TheWorkbookCellsAgainstTheGoldenSheet) {
     const QString cartella = dir.filePath(QStringLiteral("excel"));
     const EsitoEsportazioneLamiere e =
         EsportaExcelOfficina(o, nullptr, cartella, dati, dir.filePath(QStringLiteral("officina")));
-    ASSERT_EQ(e.file.size(), 1) << e.errori.join(u'\n').toStdString() << messaggi->texts().join(u'\n').toStdString();
+    ASSERT_EQ(e.file.size(), 1) << e.errori.join(u'\n').toStdString()
+                                << messaggi->texts().join(u'\n').toStdString();
     EXPECT_EQ(e.file[0], cartella + QStringLiteral("/ORD4567 A.xlsx"));
     const auto elenco = messaggi->messages();
-    const auto fatto = std::find_if(elenco.begin(), elenco.end(), [](const Message& m) { return m.title == "Export"; });
+    const auto fatto =
+        std::find_if(elenco.begin(), elenco.end(), [](const Message& m) { return m.title == "Export"; });
     ASSERT_NE(fatto, elenco.end());
     EXPECT_EQ(fatto->text, QStringLiteral("File ORD4567 A.xlsx creato con successo!"));
     const QByteArray foglio = zipMember(e.file[0], QStringLiteral("xl/worksheets/sheet1.xml"));
