@@ -5,9 +5,12 @@
 #include "production/EsportaLamiere.h"
 #include "casing/PanelRecords.h"
 #include "foundation/util/FileSystem.h"
+#include "offer/DemoUnit.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 #include "sections/framework/SectionTypes.h"
+#include "tests/platform/cad/DxfLettura.h"
+#include "tests/production/DrawingScenarios.h"
 #include "tests/production/dwg/DisegnoProva.h"
 
 #include <QDir>
@@ -358,6 +361,73 @@ TEST_F(Officina, ABadOrderReferenceIsRefusedAndNothingWritten) {
     ASSERT_EQ(e.errori.size(), 1);
     EXPECT_EQ(messaggi->messages().back().title, QStringLiteral("Error"));
     EXPECT_TRUE(FileIn(dir.path()).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+using namespace zan;
+
+// The demo unit's section parts, listed as the parts tree lists them, each
+// exported as the pane's DXF command writes it.
+class DemoEsporta : public zantest::DrawingFixture {
+protected:
+    void SetUp() override {
+        zantest::DrawingFixture::SetUp();
+        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-forilamiere56.seed.sql"));
+    }
+    ScopedRecordingNotifier note_;
+    QTemporaryDir tmp_;
+};
+
+TEST_F(DemoEsporta, EverySectionPartOfTheDemoUnitIsWrittenAndPassesTheAudit) {
+    COffer o;
+    o.TestMode = true;
+    QString errore;
+    ASSERT_TRUE(BuildDemoUnit(o, 1, 7, &errore)) << errore.toStdString();
+    ComputeDemoFigure(o);
+    AlberoLamiere a;
+    a.modo = 1;
+    VoceLamiera radice = Voce(QStringLiteral("Sezioni"), datiLamiera::RadiceParti);
+    int attese = 0, senzaCodice = 0;
+    for (int k = 0; k < o.GetNumSezioni(); ++k) {
+        CBaseSect* s = o.GetSezione(k);
+        o.CalcolaLamierati(s, -1, &s->Lamiere, false);
+        VoceLamiera sezione = Voce(QStringLiteral("Sezione %1").arg(k + 1), k);
+        for (size_t j = 0; j < s->Lamiere.size(); ++j) {
+            const CQuotaLamiera& p = s->Lamiere[j];
+            if (p.valori.size() < 15 || p.Quantita() == 0 || p.tipo == 3 || !p.abilitata) continue;
+            sezione.figli.push_back(
+                Voce(QString::asprintf("N°%.0f %s-%d", p.Quantita(), qUtf8Printable(p.codice), int(j)),
+                     Dati(k, int(j))));
+            ++(p.codice.trimmed().isEmpty() ? senzaCodice : attese);
+        }
+        radice.figli.push_back(std::move(sezione));
+    }
+    a.radici.push_back(std::move(radice));
+    ASSERT_GT(attese, 0) << "the demo unit has section parts";
+
+    CDisegnoProduzione d = [&o] {
+        ContestoDisegno c;
+        c.offerta = [&o] { return &o; };
+        return CDisegnoProduzione(std::move(c));
+    }();
+    d.m_pApp = std::make_unique<CadApplication>(QStringLiteral("25.0"));
+    d.m_pDocs = &d.m_pApp->Drawings();
+    d.m_pDoc = d.m_pDocs->Add(QStringLiteral("prova"));
+    d.m_pGraphics = &d.m_pDoc->Graphics();
+    d.m_pLayers = &d.m_pDoc->Layers();
+    const auto seleziona = [](COffer&, CDisegnoProduzione& dd, int, const VoceLamiera& v,
+                              const std::vector<const VoceLamiera*>&) {
+        dd.DrawSviluppoLamiera(v.dati);
+        return true;
+    };
+    const EsitoEsportazioneLamiere e = EsportaDxfLamiere(o, d, a, 0, tmp_.path(), {}, seleziona);
+    // A part without a code is told, naming it; the others are written.
+    EXPECT_EQ(e.errori.size(), senzaCodice) << e.errori.join(u'\n').toStdString();
+    EXPECT_EQ(e.file.size(), attese);
+    EXPECT_EQ(test::AuditEzdxf(e.file), QString());
 }
 
 } // namespace
