@@ -231,8 +231,12 @@ EsitoEsportazioneLamiere EsportaDxfLamiere(COffer& o, CDisegnoProduzione& disegn
             if (parteModulo) nome += QStringLiteral("_%1").arg(p.intestazioni);
             const CQuotaLamiera* parte =
                 scheda == 0 && Basso(v.dati) < 10000 ? ParteSezione(o, v.dati) : nullptr;
+            // A part taken from a section's drawing is named as a DWG
+            // ("Sez<position>_<name>.dwg"); this system writes DWG names as
+            // DXF beside them, so it is saved under ".dxf" at once, without
+            // the save's notice for every such part.
             if (parte && parte->tipo == 7)
-                nome = QStringLiteral("Sez%1_%2.dwg").arg(Alto(v.dati) + 1).arg(nome);
+                nome = QStringLiteral("Sez%1_%2.dxf").arg(Alto(v.dati) + 1).arg(nome);
             else
                 nome += QStringLiteral(".dxf");
         }
@@ -256,10 +260,7 @@ EsitoEsportazioneLamiere EsportaDxfLamiere(COffer& o, CDisegnoProduzione& disegn
                                 .arg(v.testo, QDir::toNativeSeparators(path));
             continue;
         }
-        // A ".dwg" name is written as DXF beside it.
-        esito.file << (path.endsWith(QLatin1String(".dwg"), Qt::CaseInsensitive)
-                           ? path.left(path.size() - 3) + QStringLiteral("dxf")
-                           : path);
+        esito.file << path;
     }
     disegno.m_nDisegnoEsportato = -1;
     return esito;

@@ -143,6 +143,7 @@ TEST_F(Esporta, PartsTabWritesEachPartKindSevenAsSectionDrawingAndToldTheOneNotD
                                            "2026-Rossi-Spa-Off20260007-AHU1-12/Q1 500x60x1 mm - Zinc.dxf",
                                            "2026-Rossi-Spa-Off20260007-AHU1-12/Sez1_K7.dxf"}));
     EXPECT_TRUE(e.file.contains(Unita() + QStringLiteral("Sez1_K7.dxf"))) << e.file.join(u'\n').toStdString();
+    EXPECT_FALSE(messaggi->texts().join(u'\n').contains(QStringLiteral("DWG"))) << "no notice for each part";
     ASSERT_EQ(e.errori.size(), 1);
     EXPECT_EQ(e.errori[0], QStringLiteral("The part N°1 senza codice cannot be drawn: it was not exported."));
     EXPECT_EQ(f.d.m_nDisegnoEsportato, -1);
