@@ -130,19 +130,14 @@ CWorkspaceLamBar::CWorkspaceLamBar(const QString& caption, ContestoLamBar contes
     m_barra->setIconSize(QSize(16, 15));
     m_barra->setMovable(false);
     m_barra->setFloatable(false);
-    const QStyle::StandardPixmap nostre[] = {QStyle::SP_DialogSaveButton, QStyle::SP_FileIcon,
-                                             QStyle::SP_FileDialogDetailedView};
     const int tipi[] = {110261, 110262, 110263};
     const char* const inglesi[] = {"Export one DXF per sheet part", "Export the sheet information file",
                                    "Export the workshop workbook"};
     int i = 0;
     for (int id : {kEsportaDxf, kEsportaInfo, kEsportaExcel}) {
-        QIcon icona = m_ctx.iconeBarra.value(i);
-        if (icona.isNull()) icona = style()->standardIcon(nostre[i]);
-        QAction* a = m_barra->addAction(icona, QString());
+        QAction* a = m_barra->addAction(theTextTable.TextOr(tipi[i], QString::fromLatin1(inglesi[i])));
         a->setData(id);
         a->setObjectName(QStringLiteral("LamBar%1").arg(id));
-        a->setText(theTextTable.TextOr(tipi[i], QString::fromLatin1(inglesi[i])));
         a->setToolTip(a->text());
         connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
         ++i;
@@ -155,11 +150,12 @@ CWorkspaceLamBar::CWorkspaceLamBar(const QString& caption, ContestoLamBar contes
     m_parti->setObjectName(QStringLiteral("LamBarParti"));
     m_pannelli = new CFoldersTree(3, m_schede);
     m_pannelli->setObjectName(QStringLiteral("LamBarPannelli"));
-    m_schede->addTab(m_parti, m_ctx.immaginiSchede.value(0), theTextTable.Text(110210));
-    m_schede->addTab(m_pannelli, m_ctx.immaginiSchede.value(1), theTextTable.Text(110200));
+    m_schede->addTab(m_parti, QIcon(), theTextTable.Text(110210));
+    m_schede->addTab(m_pannelli, QIcon(), theTextTable.Text(110200));
     layout->addWidget(m_schede, 1);
     setWidget(host);
 
+    ImpostaImmagini({}, {}, {});
     for (CFoldersTree* t : {m_parti, m_pannelli}) {
         connect(t, &QTreeWidget::itemSelectionChanged, this, [this, t] { OnSelChanged(t); });
         connect(t, &QWidget::customContextMenuRequested, this,
@@ -169,6 +165,20 @@ CWorkspaceLamBar::CWorkspaceLamBar(const QString& caption, ContestoLamBar contes
 
 CWorkspaceLamBar::~CWorkspaceLamBar() {
     FineAvanzamento();
+}
+
+void CWorkspaceLamBar::ImpostaImmagini(const QList<QIcon>& condivise, const QList<QIcon>& schede,
+                                       const QList<QIcon>& barra) {
+    m_immagini = condivise;
+    for (int t = 0; t < 2; ++t)
+        m_schede->setTabIcon(t, schede.value(t));
+    const QStyle::StandardPixmap nostre[] = {QStyle::SP_DialogSaveButton, QStyle::SP_FileIcon,
+                                             QStyle::SP_FileDialogDetailedView};
+    const QList<QAction*> azioni = m_barra->actions();
+    for (int i = 0; i < azioni.size() && i < 3; ++i) {
+        const QIcon icona = barra.value(i);
+        azioni[i]->setIcon(icona.isNull() ? style()->standardIcon(nostre[i]) : icona);
+    }
 }
 
 CFoldersTree* CWorkspaceLamBar::AlberoAttivo() const {
@@ -190,8 +200,8 @@ void CWorkspaceLamBar::Riempi(WParam wParam, LParam lParam) {
     COffer* o = m_ctx.offerta ? m_ctx.offerta() : nullptr;
     if (!o || !m_ctx.riempi) return;
     m_riempimento = true;
-    if (!(wParam == 1 && lParam != 1)) m_parti->Mostra(m_ctx.riempi(*o, 1), m_ctx.immagini);
-    m_pannelli->Mostra(m_ctx.riempi(*o, 2), m_ctx.immagini);
+    if (!(wParam == 1 && lParam != 1)) m_parti->Mostra(m_ctx.riempi(*o, 1), m_immagini);
+    m_pannelli->Mostra(m_ctx.riempi(*o, 2), m_immagini);
     m_riempimento = false;
 }
 

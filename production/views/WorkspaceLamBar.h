@@ -37,9 +37,6 @@ struct ContestoLamBar {
     std::function<void()> aggiornaViste;        // all views of the document updated
     std::function<Profile*()> profile;          // the user's profile
     std::function<QString()> cartellaExcel;     // the spreadsheet export folder
-    QList<QIcon> immagini;                      // the shared small-image strip
-    QList<QIcon> immaginiSchede;                // the tabs' images (bitmap 300)
-    QList<QIcon> iconeBarra;                    // the toolbar's three buttons (empty: our own)
     // The widgetless functions, replaceable for the tests.
     std::function<AlberoLamiere(COffer&, int)> riempi = RiempiAlberoLamiere;
     std::function<bool(COffer&, CDisegnoProduzione&, int, const VoceLamiera&,
@@ -84,6 +81,11 @@ public:
 
     // 1035 refills the trees (returns -1); the others are not the pane's.
     LResult OnMessage(unsigned code, WParam wParam, LParam lParam) override;
+    // The shared small-image strip of the trees' items, the tabs' images
+    // and the toolbar's three buttons (empty: the program's own), known
+    // once the main window has loaded its bitmaps.
+    void ImpostaImmagini(const QList<QIcon>& condivise, const QList<QIcon>& schede,
+                         const QList<QIcon>& barra);
     // Commands 32861, 32862 and 32863; true when handled.
     bool OnCommand(int id);
 
@@ -106,6 +108,7 @@ private:
     void FineAvanzamento();
 
     ContestoLamBar m_ctx;
+    QList<QIcon> m_immagini;
     QToolBar* m_barra = nullptr;
     QTabWidget* m_schede = nullptr;
     CFoldersTree* m_parti = nullptr;

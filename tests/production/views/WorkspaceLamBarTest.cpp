@@ -106,7 +106,6 @@ protected:
         c.comando = [this](int id) { comandi_.push_back(id); };
         c.barraStato = [this] { return main_.statusBar(); };
         c.aggiornaViste = [this] { ++aggiornamenti_; };
-        c.immagini = Striscia();
         c.riempi = [this](COffer&, int modo) {
             modi_.push_back(modo);
             return Albero(modo);
@@ -125,6 +124,7 @@ protected:
         pane_ = std::make_unique<CWorkspaceLamBar>(QStringLiteral("Lamiere"), std::move(c), QSize(300, 400),
                                                    &main_);
         main_.addDockWidget(Qt::LeftDockWidgetArea, pane_.get());
+        pane_->ImpostaImmagini(Striscia(), {Striscia().value(3), Striscia().value(4)}, {});
         return *pane_;
     }
     CWorkspaceLamBar& Pane() { return Pane(Contesto()); }
