@@ -157,6 +157,12 @@ TEST_F(PannelloLamiere, TabsTreesAndToolbar) {
         EXPECT_FALSE(a->icon().isNull()) << a->data().toInt();
     }
     EXPECT_EQ(ids, (QList<int>{32861, 32862, 32863}));
+    // The tabs' images are those given; the toolbar without pictures keeps the program's own.
+    EXPECT_EQ(p.Schede()->tabIcon(1).pixmap(16, 16).toImage().pixel(8, 8), Colore(4).rgb());
+    p.ImpostaImmagini({}, {}, {Striscia().value(5)});
+    EXPECT_EQ(p.BarraStrumenti()->actions().at(0)->icon().pixmap(16, 16).toImage().pixel(8, 8),
+              Colore(5).rgb());
+    EXPECT_FALSE(p.BarraStrumenti()->actions().at(1)->icon().isNull());
     EXPECT_EQ(p.BarraStrumenti()->actions().at(0)->toolTip(),
               QStringLiteral("Export one DXF per sheet part"));
 }
