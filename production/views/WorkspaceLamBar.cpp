@@ -304,7 +304,7 @@ bool CWorkspaceLamBar::OnCommand(int id) {
     }
     const EsitoEsportazioneLamiere esito = EsportaDxfLamiere(*o, *d, albero->Albero(), scheda, base, passo);
     FineAvanzamento();
-    // Part drawings were saved: the views show the unit's drawing again.
+    // Drawings of the parts were saved: the views show the unit's drawing again.
     if ((!esito.file.isEmpty() || d->m_nDisegnoEsportato > 0) && m_ctx.aggiornaViste) m_ctx.aggiornaViste();
     return true;
 }
