@@ -10,6 +10,7 @@
 #include "offer/Offer.h"
 #include "platform/ui/MessageCodes.h"
 #include "production/views/ProduzioneDwgView.h"
+#include "production/views/WorkspaceLamBar.h"
 #include "reports/ReportCells.h"
 #include "sections/fans/views/VentilView.h"
 #include "sections/recovery/views/RecupRigenerativoView.h"
@@ -365,7 +366,28 @@ bool CMainFrame::OnCreateClient() {
     if (!m_pDwgView) m_pDwgView = std::make_unique<CFrameDwgView>(*this);
     if (!m_toggleDrawingView) m_toggleDrawingView = [](CMainFrame& f) { f.OnToggleDrawingView(); };
 
-    m_wndLamBar = makePane(screenText(40010), QStringLiteral("LamBar"), QSize(int(200 * s), 200), true, this);
+    {
+        // The sheet-metal parts pane reaches the offer, the production
+        // drawing view and the window's commands through its context.
+        ContestoLamBar lam;
+        lam.offerta = [this] { return Offer(); };
+        lam.vista = [this] {
+            return m_pDwgView ? dynamic_cast<CProduzioneDwgView*>(m_pDwgView->Widget()) : nullptr;
+        };
+        lam.comando = [this](int id) { OnCmdMsg(id); };
+        lam.barraStato = [this] { return statusBar(); };
+        lam.aggiornaViste = [this] {
+            if (m_pDoc) m_pDoc->UpdateAllViews(nullptr, hint::ProductionRedraw);
+        };
+        lam.profile = [this] { return &profile(); };
+        lam.cartellaExcel = [this] { return m_app.m_strExcelPath; };
+        auto* lamBar =
+            new CWorkspaceLamBar(screenText(40010), std::move(lam), QSize(int(200 * s), 200), this);
+        lamBar->setObjectName(QStringLiteral("LamBar"));
+        lamBar->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
+                            QDockWidget::DockWidgetClosable);
+        m_wndLamBar = lamBar;
+    }
 
     m_pUnitView = new CZanView(*this, *m_pDoc, this);
     m_pUnitView->setObjectName(QStringLiteral("UnitView"));

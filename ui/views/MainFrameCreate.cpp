@@ -8,6 +8,7 @@
 #include "foundation/text/Language.h"
 #include "foundation/translation/views/ArchiviSheet.h"
 #include "platform/profile/Profile.h"
+#include "production/views/WorkspaceLamBar.h"
 #include "sections/coils/BatteriaEvapSect.h"
 #include "sections/coils/views/BatteriaBaseView.h"
 #include "ui/views/CommandTable.h"
@@ -413,6 +414,10 @@ int CMainFrame::OnCreate() {
     // 11. The shared small-image list, for the property sheets' tabs.
     theSharedImageList = options::LoadImageStrip(bitmapPath(bmp, theHighColour ? 315 : 311), 16, kSilver);
     CDlgTratSheet::SetSharedImageList(theSharedImageList);
+    if (auto* lamBar = dynamic_cast<CWorkspaceLamBar*>(m_wndLamBar))
+        lamBar->ImpostaImmagini(
+            theSharedImageList, options::LoadImageStrip(bitmapPath(bmp, 300), 16, kMagenta),
+            options::LoadImageStrip(bitmapPath(bmp, theHighColour ? 309 : 307), 16, kSilver));
     translation::CArchiviSheet::SetSharedImageList(theSharedImageList);
 
     // 12. The status panes' icons, and the frame exists.
