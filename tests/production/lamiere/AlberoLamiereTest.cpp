@@ -266,6 +266,27 @@ TEST_F(AlberoLamiereDemo, PartsTreeWithDripTrayAndSectionParts) {
     EXPECT_EQ(RiempiAlberoLamiere(o_, 1).radici.front().dati, 3333);
 }
 
+TEST_F(AlberoLamiereDemo, ThePricedDemoUnitListsItsOwnDripTray) {
+    // The unit's price sums the drain-pan runs of its coil: one 430 mm run
+    // across the unit, below both maxima.
+    o_.GetPrice(false, {}, true);
+    ASSERT_GT(o_.LunghezzaBacinelle, 0);
+    ASSERT_GT(o_.LarghezzaBacinella, 0);
+    const AlberoLamiere a = RiempiAlberoLamiere(o_, 1);
+    ASSERT_EQ(a.radici.front().dati, 2222);
+    const VoceLamiera& riepilogo = a.radici.front().figli.at(0);
+    EXPECT_EQ(riepilogo.testo, QStringLiteral("N°1 %1 x %2 mm - Peraluman plastificato")
+                                   .arg(o_.LunghezzaBacinelle - 40)
+                                   .arg(o_.LarghezzaBacinella));
+    ASSERT_EQ(o_.Lamiere.size(), 1u);
+    const CQuotaLamiera& pezzo = o_.Lamiere[0];
+    EXPECT_EQ(pezzo.codice, QStringLiteral("H40297"));
+    EXPECT_EQ(o_.LamieraCorrente, 0);
+    EXPECT_EQ(riepilogo.figli.at(0).testo,
+              QString::asprintf("%.1f x %.1f", pezzo.baseSviluppo, pezzo.altezzaSviluppo));
+    EXPECT_GT(pezzo.baseSviluppo, o_.LunghezzaBacinelle);
+}
+
 TEST_F(AlberoLamiereDemo, APartWithoutItsValuesIsLeftOutAndReported) {
     CBaseSect* s = nullptr;
     for (int k = 0; k < o_.GetNumSezioni() && !s; ++k)
