@@ -29,8 +29,9 @@ QString N(double v, int n) {
     return FormatNumber(v, n);
 }
 
-// A recordset filter of the loader: the column and the quoted text value,
-// its quotes doubled.
+// A recordset filter of the loader (it narrows the rows of the pseudo-section
+// read by a bound query, so it takes no leading AND): the column and the
+// quoted text value, its quotes doubled.
 QString FiltroTesto(const char* colonna, const char* operatore, QString valore) {
     valore.replace(QLatin1Char('\''), QLatin1String("''"));
     return QStringLiteral("%1 %2 '%3'").arg(QLatin1String(colonna), QLatin1String(operatore), valore);
