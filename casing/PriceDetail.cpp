@@ -353,9 +353,12 @@ private:
         const std::vector<CQuotaLamiera>* liste[] = {&o.LamieratiStrutturaRegolazione,
                                                      &o.LamieratiAccessoriRegolazione,
                                                      &o.LamieratiQuadroRegolazione};
+        // Only priced items are listed (a sheet part of kind 2 is weighed
+        // with the structure): no heading over an empty list.
         bool regolazione = false;
         for (auto* l : liste)
-            regolazione = regolazione || !l->empty();
+            for (const CQuotaLamiera& p : *l)
+                regolazione = regolazione || (p.abilitata && p.tipo != 2);
         if (!regolazione) return;
         R.nuova();
         R.cella(kLabel, T(157371), true);

@@ -248,8 +248,10 @@ private:
 
     void AddLamieratiUnita(const std::vector<CQuotaLamiera>& lista, const QString& gruppo,
                            const QString& etichetta, int numero) {
+        // The controls lists are priced items; their sheet parts of kind 2
+        // carry no price or weight (the sheet-metal pane lists them).
         for (const CQuotaLamiera& p : lista)
-            if (p.abilitata && p.Quantita() > 0) lamiera(p, gruppo, etichetta, numero);
+            if (p.abilitata && p.tipo != 2 && p.Quantita() > 0) lamiera(p, gruppo, etichetta, numero);
     }
 
     // g: the group (1 or 2) in product line 1; product line 2 takes every group.
