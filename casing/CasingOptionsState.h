@@ -25,6 +25,8 @@ struct OffertaCostruzione {
     short SETPARAMETRI = 1, TIPOTRASPORTO = 1;
     int PIEDINIREG = 0, PANNINOXJov = 0, CARPINOXJov = 0, ECO = 1, GRUPPISEZIONI = 0, STAMPASFP = 2;
     int LunghezzaBacinelle = 0, LarghezzaBacinella = 0;
+    // The drip-tray variant: 1 the one made of part H40260, any other value the standard tray.
+    short VarianteBacinella = 0;
     int LarghezzaLamieraCopertura = 800, LunghezzaMaxBacinella = 2300, LarghezzaMaxBacinella = 1500;
 
     // What the casing options give: wall allowance, profile size and codes, drain-pan

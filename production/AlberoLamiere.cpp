@@ -292,7 +292,7 @@ void Riempimento::Parti() {
         o_.LoadLamierati(
             nullptr, 20000, true,
             FiltroTesto("CODICE", "=",
-                        a_.varianteBacinella == 1 ? QStringLiteral("H40260") : QStringLiteral("H40297")),
+                        o_.VarianteBacinella == 1 ? QStringLiteral("H40260") : QStringLiteral("H40297")),
             nullptr);
         if (!o_.Lamiere.empty()) {
             const int n = int(o_.Lamiere.size()) - 1;
@@ -382,10 +382,9 @@ void CaricaPelle(COffer& o, long dati) {
 
 } // namespace
 
-AlberoLamiere RiempiAlberoLamiere(COffer& offerta, int modo, int varianteBacinella) {
+AlberoLamiere RiempiAlberoLamiere(COffer& offerta, int modo) {
     AlberoLamiere a;
     a.modo = modo;
-    a.varianteBacinella = varianteBacinella;
     Riempimento r(offerta, a);
     if (modo == 1)
         r.Parti();

@@ -45,17 +45,14 @@ struct AlberoLamiere {
     std::vector<VoceLamiera> radici;
     int conteggio = 0;    // the items inserted (the exports' progress total)
     QStringList scartate; // one message per part left out
-    // The unit's drip-tray variant the parts tree was filled for: 1 lists
-    // part H40260, any other value H40297.
-    int varianteBacinella = 0;
 };
 
 // ---- filling and selecting (AlberoLamiere.cpp) ----
 // Fills the tree of `modo` from the offer. A sheet part with fewer than 15
 // dimension values is left out and reported through the notifier, naming
-// it; the others are listed. The offer keeps no drip-tray variant: the
-// caller gives it (1 the variant with part H40260).
-AlberoLamiere RiempiAlberoLamiere(COffer& offerta, int modo, int varianteBacinella = 0);
+// it; the others are listed. The drip tray's part follows the unit's
+// VarianteBacinella (1 part H40260, else H40297).
+AlberoLamiere RiempiAlberoLamiere(COffer& offerta, int modo);
 
 // The selection of an item on tab `scheda` (0 parts, 1 panels); `antenati`
 // holds its parent first, then the grandparent and so on. Loads what the

@@ -10,6 +10,7 @@
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 #include "production/DisegnoProduzione.h"
+#include "sections/coils/BatteriaSect.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
 
@@ -415,7 +416,7 @@ EsitoEsportazioneLamiere EsportaExcelOfficina(COffer& o, Profile* profile, const
         foglio.SetCella(QStringLiteral("J3"),
                         trattino < 0 ? QString() : sigla.mid(blank + 1, trattino - blank - 1));
     }
-    cella(QStringLiteral("E31"), dati.varianteBacinella == 1 ? 2 : 1);
+    cella(QStringLiteral("E31"), o.VarianteBacinella == 1 ? 2 : 1);
     cella(QStringLiteral("M5"), o.OffertaDimensioni::Verticale ? 2 : 1);
     if (o.LunghezzaBacinelle >= 1 && o.LarghezzaBacinella >= 1) {
         cella(QStringLiteral("B42"), o.LunghezzaBacinelle);
@@ -429,7 +430,7 @@ EsitoEsportazioneLamiere EsportaExcelOfficina(COffer& o, Profile* profile, const
         CBaseSect* s = o.GetSezione(i);
         if (!s) continue;
         s->OnCodiceDiBa(&foglio);
-        if (dati.varianteBacinella == 1 && lunghezze < 17 && s->GetLunghezza() != 0 &&
+        if (o.VarianteBacinella == 1 && lunghezze < 17 && s->GetLunghezza() != 0 &&
             s->GetTipo() != kSezioneGiunzione) {
             cella(QStringLiteral("B%1").arg(48 + lunghezze), s->GetLunghezza());
             ++lunghezze;
@@ -440,7 +441,8 @@ EsitoEsportazioneLamiere EsportaExcelOfficina(COffer& o, Profile* profile, const
             ++n100;
             continue;
         }
-        const int classe = dati.classeBatteria ? dati.classeBatteria(*s) : 0;
+        const auto* batteria = dynamic_cast<const CBatteriaSect*>(s);
+        const int classe = dati.classeBatteria ? dati.classeBatteria(*s) : batteria ? batteria->Taglia : 0;
         n50 += classe == 50;
         n100 += classe == 100;
         n150 += classe == 150;

@@ -32,12 +32,10 @@ using AvanzamentoLamiere = std::function<void(int passati, int totale)>;
 using SelezioneLamiera = std::function<bool(COffer&, CDisegnoProduzione&, int scheda, const VoceLamiera&,
                                             const std::vector<const VoceLamiera*>& antenati)>;
 
-// What the workshop workbook reads of the unit that the unit and its
-// coil sections keep no field for yet: the drip-tray variant (1 the
-// variant with part H40260) and a coil section's size value (50, 100 or
-// 150; no function, or any other value: the coil is not counted).
+// What the workshop workbook reads of a coil section: its size class (50,
+// 100 or 150; any other value: the coil is not counted). No function: the
+// coil's own Taglia.
 struct DatiOfficinaUnita {
-    int varianteBacinella = 0;
     std::function<int(const CBaseSect&)> classeBatteria;
 };
 

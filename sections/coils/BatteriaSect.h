@@ -274,6 +274,7 @@ public:
     short QuotaD = 0, QuotaD2 = 0;
     double SpessoreTelaio = 0, SpessoreAletta = 0, SpessoreTubo = 0;
     int MATTELAIO = 0; // 0 galvanised, 1 stainless 304, 2 stainless 316L, 3 aluminium
+    int Taglia = 0;    // the size class the workshop counts the coil in: 50, 100 or 150 (0 none)
     QString Collin, Collout;
     short NumCollettori = 0;
     double ValoreC = -1;

@@ -335,7 +335,7 @@ struct Officina : ::testing::Test {
 
 TEST_F(Officina, TheWorkbookCellsAgainstTheGoldenSheet) {
     DatiOfficinaUnita dati;
-    dati.varianteBacinella = 1;
+    o.VarianteBacinella = 1;
     dati.classeBatteria = [](const CBaseSect& s) { return s.IdSezione == SezBatteriaFredda ? 50 : 150; };
     const QString cartella = dir.filePath(QStringLiteral("excel"));
     const EsitoEsportazioneLamiere e =

@@ -224,7 +224,8 @@ TEST_F(AlberoLamiereDemo, PartsTreeWithDripTrayAndSectionParts) {
     o_.matBacinella = 1;
     for (int variante : {0, 1}) {
         SCOPED_TRACE(variante);
-        const AlberoLamiere a = RiempiAlberoLamiere(o_, 1, variante);
+        o_.VarianteBacinella = short(variante);
+        const AlberoLamiere a = RiempiAlberoLamiere(o_, 1);
         EXPECT_EQ(a.conteggio, int(Tutte(a).size()));
         ASSERT_EQ(a.radici.size(), 2u);
         const VoceLamiera& vasca = a.radici[0];
