@@ -442,8 +442,10 @@ EsitoEsportazioneLamiere EsportaExcelOfficina(COffer& o, Profile* profile, const
         CBaseSect* s = o.GetSezione(i);
         if (!s) continue;
         s->OnCodiceDiBa(&foglio);
-        if (o.VarianteBacinella == 1 && lunghezze < 17 && s->GetLunghezza() != 0 &&
-            s->GetTipo() != kSezioneGiunzione) {
+        if (o.VarianteBacinella == 1 && lunghezze < 17) {
+            // A section of no length or a junction is passed over for the
+            // rest of this section's cells, its coil class as well.
+            if (s->GetLunghezza() == 0 || s->GetTipo() == kSezioneGiunzione) continue;
             cella(QStringLiteral("B%1").arg(48 + lunghezze), s->GetLunghezza());
             ++lunghezze;
         }
