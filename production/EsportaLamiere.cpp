@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 namespace zan {
 
@@ -209,6 +210,7 @@ EsitoEsportazioneLamiere EsportaDxfLamiere(COffer& o, CDisegnoProduzione& disegn
     if (disegno.m_nDisegnoEsportato == -1) disegno.m_nDisegnoEsportato = 0;
     const std::vector<Passo> passi = Cammino(albero);
     int passati = 0, pannelli = 0;
+    QSet<QString> usati; // the names written, in lower case
     for (const Passo& p : passi) {
         if (avanzamento) avanzamento(++passati, albero.conteggio);
         bool parteModulo = false;
@@ -255,12 +257,22 @@ EsitoEsportazioneLamiere EsportaDxfLamiere(COffer& o, CDisegnoProduzione& disegn
             Errore(esito, QStringLiteral("The part %1 cannot be drawn: it was not exported.").arg(v.testo));
             continue;
         }
+        // Two parts of the same label (an equal part in two sections, two
+        // equal guides of one section) would write one file over the
+        // other: the later one takes " (2)", " (3)" ... before its extension.
+        {
+            const int punto = nome.lastIndexOf(QLatin1Char('.'));
+            const QString radice = nome.left(punto), estensione = nome.mid(punto);
+            for (int n = 2; usati.contains(nome.toLower()); ++n)
+                nome = radice + QStringLiteral(" (%1)").arg(n) + estensione;
+        }
         const QString path = cartella + nome;
         if (!disegno.SaveDrawingFile(path, disegno.m_nDisegnoEsportato)) {
             esito.errori << QStringLiteral("The part %1 could not be saved as %2.")
                                 .arg(v.testo, QDir::toNativeSeparators(path));
             continue;
         }
+        usati.insert(nome.toLower());
         esito.file << path;
     }
     disegno.m_nDisegnoEsportato = -1;
@@ -430,8 +442,10 @@ EsitoEsportazioneLamiere EsportaExcelOfficina(COffer& o, Profile* profile, const
         CBaseSect* s = o.GetSezione(i);
         if (!s) continue;
         s->OnCodiceDiBa(&foglio);
-        if (o.VarianteBacinella == 1 && lunghezze < 17 && s->GetLunghezza() != 0 &&
-            s->GetTipo() != kSezioneGiunzione) {
+        if (o.VarianteBacinella == 1 && lunghezze < 17) {
+            // A section of no length or a junction is passed over for the
+            // rest of this section's cells, its coil class as well.
+            if (s->GetLunghezza() == 0 || s->GetTipo() == kSezioneGiunzione) continue;
             cella(QStringLiteral("B%1").arg(48 + lunghezze), s->GetLunghezza());
             ++lunghezze;
         }

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -353,6 +354,25 @@ TEST_F(Officina, TheWorkbookCellsAgainstTheGoldenSheet) {
     EXPECT_TRUE(matchesGolden(foglio, QStringLiteral("tests/production/esporta/golden/officina-sheet1.xml")));
     EXPECT_TRUE(matchesGolden(zipMember(e.file[0], QStringLiteral("xl/sharedStrings.xml")),
                               QStringLiteral("tests/production/esporta/golden/officina-sharedStrings.xml")));
+}
+
+TEST_F(Officina, WithTheSecondDripTrayASectionWithoutLengthIsNotCountedAsCoil) {
+    // A coil section of no length: with drip-tray variant 1 it is passed
+    // over for the lengths and the coil classes alike; otherwise counted.
+    o.InsertSezione(o.GetNumSezioni(), std::make_unique<zantest::Fissa>(SezBatteriaCalda, 0));
+    DatiOfficinaUnita dati;
+    dati.classeBatteria = [](const CBaseSect&) { return 150; };
+    for (auto [variante, attesi] : {std::pair{1, 3}, {0, 4}}) {
+        o.VarianteBacinella = variante;
+        QTemporaryDir cartella;
+        const EsitoEsportazioneLamiere e = EsportaExcelOfficina(o, nullptr, cartella.path(), dati, cartella.path());
+        ASSERT_EQ(e.file.size(), 1) << e.errori.join(u'\n').toStdString();
+        const QString foglio = QString::fromUtf8(zipMember(e.file[0], QStringLiteral("xl/worksheets/sheet1.xml")));
+        const QRegularExpression l23(QStringLiteral(R"(<c r="L23"[^>]*><v>([^<]*)</v>)"));
+        const QRegularExpressionMatch m = l23.match(foglio);
+        ASSERT_TRUE(m.hasMatch()) << variante;
+        EXPECT_EQ(m.captured(1), QString::number(attesi)) << variante;
+    }
 }
 
 TEST_F(Officina, ABadOrderReferenceIsRefusedAndNothingWritten) {

@@ -1,0 +1,173 @@
+// The DXF export over the real trees of the priced demo unit, on both tabs:
+// which items give a file and under which name, worked out here from the
+// items' place in the tree; no two parts share a file and every file named
+// is written.
+#include "production/EsportaLamiere.h"
+#include "casing/PanelRecords.h"
+#include "foundation/text/Language.h"
+#include "offer/DemoUnit.h"
+#include "offer/Offer.h"
+#include "platform/ui/Notifier.h"
+#include "production/DisegnoProduzione.h"
+#include "production/ModuleDrawingRecords.h"
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/StartupTables.h"
+#include "tests/production/DrawingScenarios.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace zan;
+
+namespace {
+
+class EsportaDemoPrezzata : public zantest::DrawingFixture {
+protected:
+    void SetUp() override {
+        zantest::DrawingFixture::SetUp();
+        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-dwg54.seed.sql"));
+        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-forilamiere56.seed.sql"));
+        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-lamiere56t.seed.sql"));
+        ASSERT_TRUE(theTabelleAvvio().Carica(avvio_, 1));
+        QString e;
+        ASSERT_TRUE(zantest::buildDatabase(path("language.mdb"),
+                                           {"data/db/language.schema.sql", "data/db/language.seed.sql",
+                                            "data/db/language-panes20.seed.sql",
+                                            "data/db/language-lamiere56t.seed.sql",
+                                            "data/db/language-esporta56e.seed.sql"},
+                                           &e))
+            << e.toStdString();
+        text::SetArchiveFolder(dir_.path() + QLatin1Char('/'));
+        ASSERT_TRUE(theTextTable.Open(QStringLiteral("Italiano"), 0));
+        o_.TestMode = true;
+        ASSERT_TRUE(BuildDemoUnit(o_, 1, 7, &e)) << e.toStdString();
+        ComputeDemoFigure(o_);
+        o_.GetPrice(false, {}, true);
+        ASSERT_TRUE(PreparaModuliDisegno(o_, &e)) << e.toStdString();
+        ASSERT_TRUE(tmp_.isValid());
+    }
+    void TearDown() override {
+        theTextTable.Close();
+        text::SetArchiveFolder(QString());
+        zantest::DrawingFixture::TearDown();
+    }
+    std::unique_ptr<CDisegnoProduzione> Disegno() {
+        ContestoDisegno c;
+        c.offerta = [this] { return &o_; };
+        auto d = std::make_unique<CDisegnoProduzione>(std::move(c));
+        d->m_pApp = std::make_unique<CadApplication>(QStringLiteral("25.0"));
+        d->m_pDocs = &d->m_pApp->Drawings();
+        d->m_pDoc = d->m_pDocs->Add(QStringLiteral("esporta"));
+        d->m_pGraphics = &d->m_pDoc->Graphics();
+        d->m_pLayers = &d->m_pDoc->Layers();
+        return d;
+    }
+
+    // The files the export must write for a tree, by the items' place:
+    // parts tab, every part under a section (kind 7 as "Sez<pos>_") and the
+    // drip-tray pieces; panels tab, the skins under a panel, the unit's
+    // parts and the module parts under their headers. Nothing else.
+    // Each item's label with the file name it gives.
+    std::vector<std::pair<QString, QString>> Attesi(const AlberoLamiere& a, int scheda) {
+        std::vector<std::pair<QString, QString>> nomi;
+        int pelli = 0, intestazioni = 0;
+        const auto pulito = [this](QString t) {
+            o_.CleanNomeFile(t);
+            return t;
+        };
+        for (const VoceLamiera& radice : a.radici) {
+            for (const VoceLamiera& figlio : radice.figli) {
+                if (scheda == 0 && radice.dati == 3333) {
+                    for (const VoceLamiera& parte : figlio.figli) {
+                        const CBaseSect* s = o_.GetSezione(int(parte.dati >> 16));
+                        const bool sette = s->Lamiere[size_t(parte.dati & 0xFFFF)].tipo == 7;
+                        nomi.emplace_back(parte.testo, sette ? QStringLiteral("Sez%1_%2.dxf")
+                                             .arg((parte.dati >> 16) + 1)
+                                             .arg(pulito(parte.testo.mid(4)))
+                                       : pulito(parte.testo.mid(4)) + QStringLiteral(".dxf"));
+                    }
+                } else if (scheda == 0 && radice.dati == 2222) {
+                    for (const VoceLamiera& pezzo : figlio.figli)
+                        nomi.emplace_back(pezzo.testo, pulito(pezzo.testo.mid(4)) + QStringLiteral(".dxf"));
+                } else if (scheda == 1 && radice.dati == 1111) {
+                    const PannelliDim& p = o_.Pannelli.at(size_t(figlio.dati));
+                    for (const VoceLamiera& v : figlio.figli) {
+                        const int basso = int(v.dati & 0xFFFF);
+                        if (basso != 10000 && basso != 10001) continue;
+                        nomi.emplace_back(v.testo, QString::asprintf("PANN%d-%.0fx%.0f", ++pelli, p.nettoX,
+                                                                     p.nettoY) +
+                                                       (basso == 10000 ? "_E.DXF" : "_I.DXF"));
+                    }
+                } else if (scheda == 1 && radice.dati == 5554) {
+                    nomi.emplace_back(figlio.testo, pulito(figlio.testo.mid(4)) + QStringLiteral(".dxf"));
+                } else if (scheda == 1 && radice.dati == 5555) {
+                    for (const VoceLamiera& v : figlio.figli) {
+                        if (v.dati != 13000 || v.figli.empty()) continue;
+                        ++intestazioni;
+                        for (const VoceLamiera& parte : v.figli)
+                            nomi.emplace_back(parte.testo, pulito(parte.testo.mid(4)) +
+                                                               QStringLiteral("_%1.dxf").arg(intestazioni));
+                    }
+                }
+            }
+        }
+        return nomi;
+    }
+
+    ScopedRecordingNotifier note_;
+    QTemporaryDir tmp_;
+    COffer o_;
+};
+
+TEST_F(EsportaDemoPrezzata, BothTabsWriteOneFileForEveryPartOfTheRealTrees) {
+    for (int scheda : {0, 1}) {
+        SCOPED_TRACE(scheda);
+        const AlberoLamiere a = RiempiAlberoLamiere(o_, scheda == 0 ? 1 : 2);
+        ASSERT_TRUE(a.scartate.isEmpty()) << a.scartate.join(u'\n').toStdString();
+        const QString base = tmp_.filePath(QStringLiteral("tab%1").arg(scheda));
+        auto d = Disegno();
+        const EsitoEsportazioneLamiere e = EsportaDxfLamiere(o_, *d, a, scheda, base);
+
+        // A part without a code cannot be drawn: it is told, naming it, and
+        // gives no file; every other part gives its own.
+        static const QRegularExpression senzaCodice(QStringLiteral("^The part (N°\\d+  .*) cannot be drawn"));
+        QStringList attesi;
+        QMap<QString, int> volte;
+        for (const auto& [testo, nome] : Attesi(a, scheda)) {
+            if (e.errori.contains(QStringLiteral("The part %1 cannot be drawn: it was not exported.").arg(testo)))
+                continue;
+            // Two parts of the same name (the same part in two sections, two
+            // equal guides of one section) each keep a file: " (2)" on.
+            const int n = ++volte[nome.toLower()];
+            const int punto = nome.lastIndexOf(QLatin1Char('.'));
+            attesi << (n == 1 ? nome : nome.left(punto) + QStringLiteral(" (%1)").arg(n) + nome.mid(punto));
+        }
+        for (const QString& errore : e.errori)
+            EXPECT_TRUE(senzaCodice.match(errore).hasMatch()) << errore.toStdString();
+        ASSERT_FALSE(attesi.isEmpty());
+
+        QStringList scritti;
+        for (const QString& f : e.file) {
+            EXPECT_TRUE(QFileInfo(f).isFile() && QFileInfo(f).size() > 0) << f.toStdString();
+            scritti << QFileInfo(f).fileName();
+        }
+        EXPECT_EQ(scritti, attesi) << scritti.join(u'\n').toStdString() << "\n--\n"
+                                   << attesi.join(u'\n').toStdString();
+        const QString cartella = QDir(base).filePath(NomeCartellaLamiereUnita(o_));
+        QStringList suDisco = QDir(cartella).entryList(QDir::Files);
+        QStringList ordinati = attesi;
+        suDisco.sort();
+        ordinati.sort();
+        EXPECT_EQ(suDisco, ordinati) << "every file named is on disk, none twice";
+        EXPECT_EQ(d->m_nDisegnoEsportato, -1);
+    }
+}
+
+} // namespace
