@@ -408,3 +408,30 @@ TEST_F(AlberoLamiereDemo, RightClickPopups) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AlberoLamiereDemo, ASkinOfAPanelTypeOfTwoOrMoreDrawsItsOwnPanel) {
+    // The high word is panel type x 10000 + skin x 500 + panel index.
+    ASSERT_GE(o_.Pannelli.size(), 2u);
+    const size_t i = o_.Pannelli.size() - 1;
+    for (short tipo : {0, 1, 2, 3}) {
+        SCOPED_TRACE(tipo);
+        o_.Pannelli[i].tipopannello = tipo;
+        const AlberoLamiere a = RiempiAlberoLamiere(o_, 2);
+        for (long pelle : {10000L, 10001L}) {
+            SCOPED_TRACE(pelle);
+            const Trovata t = Prima(a, [&](const Trovata& x) {
+                return Padre(x) == long(i) && Radice(x) == 1111 && (x.voce->dati & 0xFFFF) == pelle;
+            });
+            ASSERT_TRUE(t.voce);
+            o_.PannelloCorrente = -1;
+            auto d = Disegno();
+            EXPECT_TRUE(SelezionaVoceLamiera(o_, *d, 1, *t.voce, t.antenati));
+            EXPECT_EQ(o_.PannelloCorrente, short(i));
+            EXPECT_GT(LarghezzaContorno(*d), 0);
+        }
+    }
+}
+
+} // namespace
