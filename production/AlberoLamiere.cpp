@@ -330,7 +330,11 @@ void Riempimento::Parti() {
         for (size_t j = 0; j < copia.size(); ++j) {
             const CQuotaLamiera& p = copia[j];
             if (!Valida(p, luogo)) continue;
-            if (p.Quantita() == 0 || p.tipo == 3) continue;
+            // A counted item (kind 1, such as the identification plate every
+            // section carries) is a bought article priced by its count: it
+            // has no flat development to draw or cut, and its code is the
+            // price code the pricing gave it. Left out with kind 3.
+            if (p.Quantita() == 0 || p.tipo == 3 || p.tipo == 1) continue;
             QString testo;
             if (p.tipo == 7) {
                 testo = QString::asprintf("N°%.0f %s", p.Quantita(), qUtf8Printable(p.codice));

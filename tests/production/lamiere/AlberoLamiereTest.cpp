@@ -435,3 +435,25 @@ TEST_F(AlberoLamiereDemo, ASkinOfAPanelTypeOfTwoOrMoreDrawsItsOwnPanel) {
 }
 
 } // namespace
+namespace {
+
+TEST_F(AlberoLamiereDemo, EverySectionPartListedIsANamedSheetPartWithItsSizes) {
+    // Each demo section carries the common identification plate, a counted
+    // item without sizes: it is no sheet part to draw or cut.
+    const AlberoLamiere a = RiempiAlberoLamiere(o_, 1);
+    int parti = 0;
+    for (const VoceLamiera& s : a.radici.back().figli)
+        for (const VoceLamiera& p : s.figli) {
+            const CQuotaLamiera& q = o_.GetSezione(int(s.dati))->Lamiere[size_t(p.dati & 0xFFFF)];
+            EXPECT_NE(q.tipo, 1) << p.testo.toStdString();
+            EXPECT_FALSE(q.codice.trimmed().isEmpty()) << p.testo.toStdString();
+            if (q.tipo != 7) {
+                EXPECT_GT(q.baseSviluppo, 0) << p.testo.toStdString();
+                EXPECT_GT(q.altezzaSviluppo, 0) << p.testo.toStdString();
+            }
+            ++parti;
+        }
+    EXPECT_GT(parti, 0);
+}
+
+} // namespace
