@@ -457,3 +457,25 @@ TEST_F(AlberoLamiereDemo, EverySectionPartListedIsANamedSheetPartWithItsSizes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AlberoLamiereDemo, TheDripTrayPieceIsDrawnAfterThePanelsTreeRefilledTheList) {
+    // Message 1035 refills the parts tree, then the panels tree, which loads
+    // the skins and the unit's and modules' parts into the offer's list.
+    o_.GetPrice(false, {}, true);
+    ASSERT_GT(o_.LunghezzaBacinelle, 0);
+    const AlberoLamiere parti = RiempiAlberoLamiere(o_, 1);
+    ASSERT_FALSE(o_.Lamiere.empty());
+    const double larghezza = o_.Lamiere.back().baseSviluppo;
+    RiempiAlberoLamiere(o_, 2);
+    const Trovata pezzo =
+        Prima(parti, [](const Trovata& t) { return Radice(t) == 2222 && t.voce->figli.empty(); });
+    ASSERT_TRUE(pezzo.voce);
+    auto d = Disegno();
+    EXPECT_TRUE(SelezionaVoceLamiera(o_, *d, 0, *pezzo.voce, pezzo.antenati));
+    EXPECT_DOUBLE_EQ(LarghezzaContorno(*d), larghezza);
+    EXPECT_EQ(o_.Lamiere.back().codice, QStringLiteral("H40297"));
+}
+
+} // namespace
