@@ -240,7 +240,7 @@ void Riempimento::Modulo(std::vector<VoceLamiera>& dove, int m, const QString& u
         if (v <= 0) continue;
         QString t;
         double c = 0;
-        COffer::ConvertiUnitaMisura(t, o_.UnitaLunghezza, 88, v, c, decimali);
+        COffer::ConvertiUnitaMisura(t, 88, o_.UnitaLunghezza, v, c, decimali);
         v = c;
     }
     const bool sopra = mod.OnTopModulo || (mod.RialzatoSopra && o_.Verticale);
