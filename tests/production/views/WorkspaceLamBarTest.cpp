@@ -331,12 +331,11 @@ protected:
         aggiungiSeedMacchine(QStringLiteral("data/db/macchine-lamiere56t.seed.sql"));
         ASSERT_TRUE(theTabelleAvvio().Carica(avvio_, 1));
         QString e;
-        ASSERT_TRUE(zantest::buildDatabase(path("language.mdb"),
-                                           {"data/db/language.schema.sql", "data/db/language.seed.sql",
-                                            "data/db/language-panes20.seed.sql",
-                                            "data/db/language-lamiere56t.seed.sql",
-                                            "data/db/language-pane56p.seed.sql"},
-                                           &e))
+        ASSERT_TRUE(zantest::buildDatabase(
+            path("language.mdb"),
+            {"data/db/language.schema.sql", "data/db/language.seed.sql", "data/db/language-panes20.seed.sql",
+             "data/db/language-lamiere56t.seed.sql", "data/db/language-pane56p.seed.sql"},
+            &e))
             << e.toStdString();
         text::SetArchiveFolder(dir_.path() + QLatin1Char('/'));
         ASSERT_TRUE(theTextTable.Open(QStringLiteral("Italiano"), 0));
