@@ -60,6 +60,15 @@ long Dati(long alto, long basso) {
     return long((quint32(alto) << 16) | quint32(basso & 0xFFFF));
 }
 
+// The drip tray's part into the offer's list, by the unit's variant.
+void CaricaBacinella(COffer& o) {
+    o.LoadLamierati(
+        nullptr, 20000, true,
+        FiltroTesto("CODICE", "=",
+                    o.VarianteBacinella == 1 ? QStringLiteral("H40260") : QStringLiteral("H40297")),
+        nullptr);
+}
+
 class Riempimento {
 public:
     Riempimento(COffer& o, AlberoLamiere& a) : o_(o), a_(a) {}
@@ -231,7 +240,7 @@ void Riempimento::Modulo(std::vector<VoceLamiera>& dove, int m, const QString& u
         if (v <= 0) continue;
         QString t;
         double c = 0;
-        COffer::ConvertiUnitaMisura(t, o_.UnitaLunghezza, 88, v, c, decimali);
+        COffer::ConvertiUnitaMisura(t, 88, o_.UnitaLunghezza, v, c, decimali);
         v = c;
     }
     const bool sopra = mod.OnTopModulo || (mod.RialzatoSopra && o_.Verticale);
@@ -289,11 +298,7 @@ void Riempimento::Parti() {
         const int nL = Lmax > 0 ? std::max(1, int((L - 40) / double(Lmax) + 1)) : 1;
         const int nD = Dmax > 0 ? D / Dmax + 1 : 1;
         const double lunghezza = (L - 40) / double(nL), profondita = D / double(nD);
-        o_.LoadLamierati(
-            nullptr, 20000, true,
-            FiltroTesto("CODICE", "=",
-                        o_.VarianteBacinella == 1 ? QStringLiteral("H40260") : QStringLiteral("H40297")),
-            nullptr);
+        CaricaBacinella(o_);
         if (!o_.Lamiere.empty()) {
             const int n = int(o_.Lamiere.size()) - 1;
             VoceLamiera& riepilogo =
@@ -330,7 +335,11 @@ void Riempimento::Parti() {
         for (size_t j = 0; j < copia.size(); ++j) {
             const CQuotaLamiera& p = copia[j];
             if (!Valida(p, luogo)) continue;
-            if (p.Quantita() == 0 || p.tipo == 3) continue;
+            // A counted item (kind 1, such as the identification plate every
+            // section carries) is a bought article priced by its count: it
+            // has no flat development to draw or cut, and its code is the
+            // price code the pricing gave it. Left out with kind 3.
+            if (p.Quantita() == 0 || p.tipo == 3 || p.tipo == 1) continue;
             QString testo;
             if (p.tipo == 7) {
                 testo = QString::asprintf("N°%.0f %s", p.Quantita(), qUtf8Printable(p.codice));
@@ -411,6 +420,16 @@ bool SelezionaVoceLamiera(COffer& o, CDisegnoProduzione& disegno, int scheda, co
     if (P >= 0 && P < 1000 && G != datiLamiera::RadiceModuli && G != 5656 && G != 5858) {
         if (voce.dati == datiLamiera::Faccia || voce.dati == datiLamiera::OccorrenzaPannello) return false;
         if (RadiceDi(antenati) == datiLamiera::RadicePannelli) CaricaPelle(o, voce.dati);
+        // The panels tree, refilled after the parts tree, leaves other parts
+        // in the offer's list: a drip-tray piece loads the drip tray again
+        // and evaluates it as the refill did.
+        if (RadiceDi(antenati) == datiLamiera::RadiceBacinella) {
+            CaricaBacinella(o);
+            const long n = (voce.dati >> 16) & 0xFFFF;
+            if (n >= long(o.Lamiere.size())) return false;
+            o.LamieraCorrente = short(n);
+            o.CalcolaLamierati(nullptr, -1, nullptr, false);
+        }
         disegno.DrawSviluppoLamiera(voce.dati);
         return true;
     }

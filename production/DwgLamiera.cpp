@@ -287,8 +287,9 @@ void CDisegnoProduzione::DrawSviluppoLamiera(long itemData) {
             MessageBox(QStringLiteral("Unable to find detail for the selected metal sheet"));
             return;
         }
-        int p = alto >= 10000 ? alto - 10000 : alto;
-        if (p >= 500) p -= 500;
+        // A skin's high word is panel type x 10000 + skin x 500 + panel
+        // index: the index is what is left over 500.
+        const int p = alto % 500;
         o->PannelloCorrente = short(p);
         o->CalcolaLamierati(nullptr, -1, &lista, false);
         // The unit's and the modules' parts carry their index in the list; a

@@ -408,3 +408,74 @@ TEST_F(AlberoLamiereDemo, RightClickPopups) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AlberoLamiereDemo, ASkinOfAPanelTypeOfTwoOrMoreDrawsItsOwnPanel) {
+    // The high word is panel type x 10000 + skin x 500 + panel index.
+    ASSERT_GE(o_.Pannelli.size(), 2u);
+    const size_t i = o_.Pannelli.size() - 1;
+    for (short tipo : {0, 1, 2, 3}) {
+        SCOPED_TRACE(tipo);
+        o_.Pannelli[i].tipopannello = tipo;
+        const AlberoLamiere a = RiempiAlberoLamiere(o_, 2);
+        for (long pelle : {10000L, 10001L}) {
+            SCOPED_TRACE(pelle);
+            const Trovata t = Prima(a, [&](const Trovata& x) {
+                return Padre(x) == long(i) && Radice(x) == 1111 && (x.voce->dati & 0xFFFF) == pelle;
+            });
+            ASSERT_TRUE(t.voce);
+            o_.PannelloCorrente = -1;
+            auto d = Disegno();
+            EXPECT_TRUE(SelezionaVoceLamiera(o_, *d, 1, *t.voce, t.antenati));
+            EXPECT_EQ(o_.PannelloCorrente, short(i));
+            EXPECT_GT(LarghezzaContorno(*d), 0);
+        }
+    }
+}
+
+} // namespace
+namespace {
+
+TEST_F(AlberoLamiereDemo, EverySectionPartListedIsANamedSheetPartWithItsSizes) {
+    // Each demo section carries the common identification plate, a counted
+    // item without sizes: it is no sheet part to draw or cut.
+    const AlberoLamiere a = RiempiAlberoLamiere(o_, 1);
+    int parti = 0;
+    for (const VoceLamiera& s : a.radici.back().figli)
+        for (const VoceLamiera& p : s.figli) {
+            const CQuotaLamiera& q = o_.GetSezione(int(s.dati))->Lamiere[size_t(p.dati & 0xFFFF)];
+            EXPECT_NE(q.tipo, 1) << p.testo.toStdString();
+            EXPECT_FALSE(q.codice.trimmed().isEmpty()) << p.testo.toStdString();
+            if (q.tipo != 7) {
+                EXPECT_GT(q.baseSviluppo, 0) << p.testo.toStdString();
+                EXPECT_GT(q.altezzaSviluppo, 0) << p.testo.toStdString();
+            }
+            ++parti;
+        }
+    EXPECT_GT(parti, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AlberoLamiereDemo, TheDripTrayPieceIsDrawnAfterThePanelsTreeRefilledTheList) {
+    // Message 1035 refills the parts tree, then the panels tree, which loads
+    // the skins and the unit's and modules' parts into the offer's list.
+    o_.GetPrice(false, {}, true);
+    ASSERT_GT(o_.LunghezzaBacinelle, 0);
+    const AlberoLamiere parti = RiempiAlberoLamiere(o_, 1);
+    ASSERT_FALSE(o_.Lamiere.empty());
+    const double larghezza = o_.Lamiere.back().baseSviluppo;
+    RiempiAlberoLamiere(o_, 2);
+    const Trovata pezzo =
+        Prima(parti, [](const Trovata& t) { return Radice(t) == 2222 && t.voce->figli.empty(); });
+    ASSERT_TRUE(pezzo.voce);
+    auto d = Disegno();
+    EXPECT_TRUE(SelezionaVoceLamiera(o_, *d, 0, *pezzo.voce, pezzo.antenati));
+    EXPECT_DOUBLE_EQ(LarghezzaContorno(*d), larghezza);
+    EXPECT_EQ(o_.Lamiere.back().codice, QStringLiteral("H40297"));
+}
+
+} // namespace

@@ -1,11 +1,17 @@
 // The sheet-metal parts pane, offscreen: the refill of its two trees on
 // message 1035, the items' texts, data and expansion, the selection and the
-// right click handed to the widgetless functions, the export commands.
+// right click handed to the widgetless functions, the export commands; the
+// pane over the priced demo unit with the real trees, drawing and popups.
 #include "production/views/WorkspaceLamBar.h"
 #include "foundation/text/Language.h"
+#include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "platform/ui/MessageCodes.h"
+#include "platform/ui/Notifier.h"
+#include "production/ModuleDrawingRecords.h"
 #include "production/views/ProduzioneDwgView.h"
+#include "sections/framework/StartupTables.h"
+#include "tests/production/DrawingScenarios.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -17,6 +23,9 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QTreeWidgetItemIterator>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -305,6 +314,132 @@ TEST_F(PannelloLamiere, PicturesOfBothTabs) {
         EXPECT_GT(img.width(), 100);
         img.save(QStringLiteral("/tmp/pane56/tab%1.png").arg(tab));
     }
+}
+
+} // namespace
+
+// ---- the pane over the priced demo unit ----
+
+namespace {
+
+class PannelloLamiereDemo : public zantest::DrawingFixture {
+protected:
+    void SetUp() override {
+        zantest::DrawingFixture::SetUp();
+        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-dwg54.seed.sql"));
+        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-forilamiere56.seed.sql"));
+        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-lamiere56t.seed.sql"));
+        ASSERT_TRUE(theTabelleAvvio().Carica(avvio_, 1));
+        QString e;
+        ASSERT_TRUE(zantest::buildDatabase(
+            path("language.mdb"),
+            {"data/db/language.schema.sql", "data/db/language.seed.sql", "data/db/language-panes20.seed.sql",
+             "data/db/language-lamiere56t.seed.sql", "data/db/language-pane56p.seed.sql"},
+            &e))
+            << e.toStdString();
+        text::SetArchiveFolder(dir_.path() + QLatin1Char('/'));
+        ASSERT_TRUE(theTextTable.Open(QStringLiteral("Italiano"), 0));
+        o_.TestMode = true;
+        ASSERT_TRUE(BuildDemoUnit(o_, 1, 7, &e)) << e.toStdString();
+        ComputeDemoFigure(o_);
+        ASSERT_TRUE(PreparaModuliDisegno(o_, &e)) << e.toStdString();
+        // Priced, the unit has the drip tray of its coil.
+        o_.GetPrice(false, {}, true);
+        ASSERT_GT(o_.LunghezzaBacinelle, 0);
+
+        ContestoDisegno cd;
+        cd.offerta = [this] { return &o_; };
+        view_ = new CProduzioneDwgView(std::move(cd), &main_);
+        main_.setCentralWidget(view_);
+        CDisegnoProduzione& d = view_->Disegno();
+        d.m_pApp = std::make_unique<CadApplication>(QStringLiteral("25.0"));
+        d.m_pDocs = &d.m_pApp->Drawings();
+        d.m_pDoc = d.m_pDocs->Add(QStringLiteral("lamiere"));
+        d.m_pGraphics = &d.m_pDoc->Graphics();
+        d.m_pLayers = &d.m_pDoc->Layers();
+
+        ContestoLamBar c;
+        c.offerta = [this] { return &o_; };
+        c.vista = [this] { return view_; };
+        c.comando = [](int) {};
+        pane_ = std::make_unique<CWorkspaceLamBar>(QStringLiteral("Lamiere"), std::move(c), QSize(300, 400),
+                                                   &main_);
+        main_.addDockWidget(Qt::LeftDockWidgetArea, pane_.get());
+    }
+    void TearDown() override {
+        pane_.reset();
+        theTextTable.Close();
+        text::SetArchiveFolder(QString());
+        zantest::DrawingFixture::TearDown();
+    }
+    static int Voci(const QTreeWidgetItem* i) {
+        int n = 1;
+        for (int k = 0; k < i->childCount(); ++k)
+            n += Voci(i->child(k));
+        return n;
+    }
+    static int Voci(const QTreeWidget* t) {
+        int n = 0;
+        for (int k = 0; k < t->topLevelItemCount(); ++k)
+            n += Voci(t->topLevelItem(k));
+        return n;
+    }
+    static QTreeWidgetItem* ConDati(QTreeWidget* t, const std::function<bool(QTreeWidgetItem*)>& p) {
+        for (QTreeWidgetItemIterator it(t); *it; ++it)
+            if (p(*it)) return *it;
+        return nullptr;
+    }
+    static long DatiDi(const QTreeWidgetItem* i) {
+        return long(i->data(0, CFoldersTree::RuoloDati).toLongLong());
+    }
+    ScopedRecordingNotifier note_;
+    COffer o_;
+    QMainWindow main_;
+    CProduzioneDwgView* view_ = nullptr;
+    std::unique_ptr<CWorkspaceLamBar> pane_;
+};
+
+TEST_F(PannelloLamiereDemo, FillSelectAndRightClickOverTheDemoUnit) {
+    EXPECT_EQ(pane_->OnMessage(msg::FillView, 0, 0), -1);
+    CFoldersTree* parti = pane_->AlberoParti();
+    CFoldersTree* pannelli = pane_->AlberoPannelli();
+    ASSERT_EQ(parti->topLevelItemCount(), 2);
+    EXPECT_EQ(DatiDi(parti->topLevelItem(0)), 2222);
+    EXPECT_EQ(DatiDi(parti->topLevelItem(1)), 3333);
+    EXPECT_EQ(parti->topLevelItem(1)->childCount(), o_.GetNumSezioni());
+    ASSERT_GE(pannelli->topLevelItemCount(), 2);
+    EXPECT_EQ(DatiDi(pannelli->topLevelItem(0)), 1111);
+    EXPECT_EQ(pannelli->topLevelItem(0)->childCount(), int(o_.Pannelli.size()));
+    EXPECT_EQ(DatiDi(pannelli->topLevelItem(pannelli->topLevelItemCount() - 1)), 5555);
+    for (CFoldersTree* t : {parti, pannelli})
+        EXPECT_EQ(t->Conteggio(), Voci(t));
+
+    // A folded part of a section drawn in the production view.
+    QTreeWidgetItem* parte = ConDati(parti, [](QTreeWidgetItem* i) {
+        return i->parent() && i->parent()->parent() && DatiDi(i->parent()->parent()) == 3333;
+    });
+    ASSERT_NE(parte, nullptr);
+    parti->setCurrentItem(parte);
+    CDisegnoProduzione& d = view_->Disegno();
+    int sviluppo = 0;
+    for (int i = 0; i < d.m_pGraphics->Count(); ++i)
+        sviluppo += (*d.m_pGraphics->Item(i))->Layer() == CDisegnoProduzione::kLayerSviluppo;
+    EXPECT_EQ(sviluppo, 1) << parte->text(0).toStdString();
+
+    // A right click over a module: the module's popup, the module selected.
+    pane_->Schede()->setCurrentIndex(1);
+    QTreeWidgetItem* modulo = pannelli->topLevelItem(pannelli->topLevelItemCount() - 1)->child(0);
+    ASSERT_NE(modulo, nullptr);
+    o_.ModuloScelto = -1;
+    std::unique_ptr<QMenu> menu = pane_->MenuPer(modulo);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), QStringLiteral("LamBarMenu10125"));
+    std::vector<int> comandi;
+    for (QAction* a : menu->actions())
+        comandi.push_back(a->data().toInt());
+    EXPECT_EQ(comandi, (std::vector<int>{32887, 32906, 40007}));
+    EXPECT_EQ(menu->actions().at(0)->text(), QStringLiteral("Dimensioni modulo"));
+    EXPECT_EQ(o_.ModuloScelto, 0);
 }
 
 } // namespace
