@@ -69,6 +69,24 @@ void CaricaBacinella(COffer& o) {
         nullptr);
 }
 
+} // namespace
+
+const CQuotaLamiera* ParteBacinella(COffer& o, long n) {
+    const QString codice = o.VarianteBacinella == 1 ? QStringLiteral("H40260") : QStringLiteral("H40297");
+    // The list still holds the drip tray as the parts tree evaluated it.
+    if (n >= 0 && n < long(o.Lamiere.size()) && o.Lamiere[size_t(n)].codice == codice) {
+        o.LamieraCorrente = short(n);
+        return &o.Lamiere[size_t(n)];
+    }
+    CaricaBacinella(o);
+    if (n < 0 || n >= long(o.Lamiere.size())) return nullptr;
+    o.LamieraCorrente = short(n);
+    o.CalcolaLamierati(nullptr, -1, nullptr, false);
+    return &o.Lamiere[size_t(n)];
+}
+
+namespace {
+
 class Riempimento {
 public:
     Riempimento(COffer& o, AlberoLamiere& a) : o_(o), a_(a) {}
@@ -423,13 +441,9 @@ bool SelezionaVoceLamiera(COffer& o, CDisegnoProduzione& disegno, int scheda, co
         // The panels tree, refilled after the parts tree, leaves other parts
         // in the offer's list: a drip-tray piece loads the drip tray again
         // and evaluates it as the refill did.
-        if (RadiceDi(antenati) == datiLamiera::RadiceBacinella) {
-            CaricaBacinella(o);
-            const long n = (voce.dati >> 16) & 0xFFFF;
-            if (n >= long(o.Lamiere.size())) return false;
-            o.LamieraCorrente = short(n);
-            o.CalcolaLamierati(nullptr, -1, nullptr, false);
-        }
+        if (RadiceDi(antenati) == datiLamiera::RadiceBacinella &&
+            !ParteBacinella(o, (voce.dati >> 16) & 0xFFFF))
+            return false;
         disegno.DrawSviluppoLamiera(voce.dati);
         return true;
     }

@@ -16,6 +16,7 @@
 namespace zan {
 
 class COffer;
+struct CQuotaLamiera;
 class CDisegnoProduzione;
 
 // Item data of the roots, headers and fixed items.
@@ -53,6 +54,11 @@ struct AlberoLamiere {
 // it; the others are listed. The drip tray's part follows the unit's
 // VarianteBacinella (1 part H40260, else H40297).
 AlberoLamiere RiempiAlberoLamiere(COffer& offerta, int modo);
+
+// The drip tray's part `n` loaded again into the offer's list and
+// evaluated, as the parts tree lists it (the panels tree, refilled after
+// it, leaves other parts in that list); none when there is no such part.
+const CQuotaLamiera* ParteBacinella(COffer& offerta, long n);
 
 // The selection of an item on tab `scheda` (0 parts, 1 panels); `antenati`
 // holds its parent first, then the grandparent and so on. Loads what the

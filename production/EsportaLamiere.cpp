@@ -228,6 +228,13 @@ EsitoEsportazioneLamiere EsportaDxfLamiere(COffer& o, CDisegnoProduzione& disegn
             const PannelliDim& pannello = o.Pannelli[size_t(indice)];
             nome = QString::asprintf("PANN%d-%.0fx%.0f", ++pannelli, pannello.nettoX, pannello.nettoY) +
                    (Basso(v.dati) == 10000 ? QStringLiteral("_E.DXF") : QStringLiteral("_I.DXF"));
+        } else if (scheda == 0 && Basso(v.dati) >= 20000) {
+            // A drip-tray piece's label is its size alone: the file takes
+            // the part's code before it.
+            const CQuotaLamiera* parte = ParteBacinella(o, Alto(v.dati));
+            nome = (parte ? parte->codice + QLatin1Char(' ') : QString()) + v.testo;
+            o.CleanNomeFile(nome);
+            nome += QStringLiteral(".dxf");
         } else {
             nome = v.testo.mid(4);
             o.CleanNomeFile(nome);
@@ -317,8 +324,8 @@ EsitoEsportazioneLamiere EsportaInfoLamierati(COffer& o, const AlberoLamiere& al
             // Section parts live on the parts tab only; the panels tab's
             // faces and occurrences decode as no part.
             if (scheda == 0) parte = ParteSezione(o, v.dati);
-        } else if (Alto(v.dati) < int(o.Lamiere.size())) {
-            parte = &o.Lamiere[size_t(Alto(v.dati))];
+        } else if (basso >= 20000) {
+            parte = ParteBacinella(o, Alto(v.dati));
         }
         if (!parte) continue;
         QString riga = QStringLiteral("%1 %2x%3: ")

@@ -2,13 +2,13 @@
 // which items give a file and under which name, worked out here from the
 // items' place in the tree; no two parts share a file and every file named
 // is written.
-#include "production/EsportaLamiere.h"
 #include "casing/PanelRecords.h"
 #include "foundation/text/Language.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "platform/ui/Notifier.h"
 #include "production/DisegnoProduzione.h"
+#include "production/EsportaLamiere.h"
 #include "production/ModuleDrawingRecords.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/StartupTables.h"
@@ -16,6 +16,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
@@ -37,12 +38,11 @@ protected:
         aggiungiSeedMacchine(QStringLiteral("data/db/macchine-lamiere56t.seed.sql"));
         ASSERT_TRUE(theTabelleAvvio().Carica(avvio_, 1));
         QString e;
-        ASSERT_TRUE(zantest::buildDatabase(path("language.mdb"),
-                                           {"data/db/language.schema.sql", "data/db/language.seed.sql",
-                                            "data/db/language-panes20.seed.sql",
-                                            "data/db/language-lamiere56t.seed.sql",
-                                            "data/db/language-esporta56e.seed.sql"},
-                                           &e))
+        ASSERT_TRUE(zantest::buildDatabase(
+            path("language.mdb"),
+            {"data/db/language.schema.sql", "data/db/language.seed.sql", "data/db/language-panes20.seed.sql",
+             "data/db/language-lamiere56t.seed.sql", "data/db/language-esporta56e.seed.sql"},
+            &e))
             << e.toStdString();
         text::SetArchiveFolder(dir_.path() + QLatin1Char('/'));
         ASSERT_TRUE(theTextTable.Open(QStringLiteral("Italiano"), 0));
@@ -88,22 +88,26 @@ protected:
                     for (const VoceLamiera& parte : figlio.figli) {
                         const CBaseSect* s = o_.GetSezione(int(parte.dati >> 16));
                         const bool sette = s->Lamiere[size_t(parte.dati & 0xFFFF)].tipo == 7;
-                        nomi.emplace_back(parte.testo, sette ? QStringLiteral("Sez%1_%2.dxf")
-                                             .arg((parte.dati >> 16) + 1)
-                                             .arg(pulito(parte.testo.mid(4)))
-                                       : pulito(parte.testo.mid(4)) + QStringLiteral(".dxf"));
+                        nomi.emplace_back(parte.testo,
+                                          sette ? QStringLiteral("Sez%1_%2.dxf")
+                                                      .arg((parte.dati >> 16) + 1)
+                                                      .arg(pulito(parte.testo.mid(4)))
+                                                : pulito(parte.testo.mid(4)) + QStringLiteral(".dxf"));
                     }
                 } else if (scheda == 0 && radice.dati == 2222) {
+                    // A drip-tray piece's label is its size: the part's code goes before it.
                     for (const VoceLamiera& pezzo : figlio.figli)
-                        nomi.emplace_back(pezzo.testo, pulito(pezzo.testo.mid(4)) + QStringLiteral(".dxf"));
+                        nomi.emplace_back(pezzo.testo, pulito(ParteBacinella(o_, pezzo.dati >> 16)->codice +
+                                                              ' ' + pezzo.testo) +
+                                                           QStringLiteral(".dxf"));
                 } else if (scheda == 1 && radice.dati == 1111) {
                     const PannelliDim& p = o_.Pannelli.at(size_t(figlio.dati));
                     for (const VoceLamiera& v : figlio.figli) {
                         const int basso = int(v.dati & 0xFFFF);
                         if (basso != 10000 && basso != 10001) continue;
-                        nomi.emplace_back(v.testo, QString::asprintf("PANN%d-%.0fx%.0f", ++pelli, p.nettoX,
-                                                                     p.nettoY) +
-                                                       (basso == 10000 ? "_E.DXF" : "_I.DXF"));
+                        nomi.emplace_back(v.testo,
+                                          QString::asprintf("PANN%d-%.0fx%.0f", ++pelli, p.nettoX, p.nettoY) +
+                                              (basso == 10000 ? "_E.DXF" : "_I.DXF"));
                     }
                 } else if (scheda == 1 && radice.dati == 5554) {
                     nomi.emplace_back(figlio.testo, pulito(figlio.testo.mid(4)) + QStringLiteral(".dxf"));
@@ -141,7 +145,8 @@ TEST_F(EsportaDemoPrezzata, BothTabsWriteOneFileForEveryPartOfTheRealTrees) {
         QStringList attesi;
         QMap<QString, int> volte;
         for (const auto& [testo, nome] : Attesi(a, scheda)) {
-            if (e.errori.contains(QStringLiteral("The part %1 cannot be drawn: it was not exported.").arg(testo)))
+            if (e.errori.contains(
+                    QStringLiteral("The part %1 cannot be drawn: it was not exported.").arg(testo)))
                 continue;
             // Two parts of the same name (the same part in two sections, two
             // equal guides of one section) each keep a file: " (2)" on.
@@ -168,6 +173,37 @@ TEST_F(EsportaDemoPrezzata, BothTabsWriteOneFileForEveryPartOfTheRealTrees) {
         EXPECT_EQ(suDisco, ordinati) << "every file named is on disk, none twice";
         EXPECT_EQ(d->m_nDisegnoEsportato, -1);
     }
+}
+
+// The pane refills the parts tree, then the panels tree, which leaves the
+// modules' parts in the offer's list: the drip-tray piece still writes the
+// drip tray's own line and draws the drip tray.
+TEST_F(EsportaDemoPrezzata, TheDripTrayPieceKeepsItsPartAfterThePanelsTreeRefill) {
+    const AlberoLamiere parti = RiempiAlberoLamiere(o_, 1);
+    RiempiAlberoLamiere(o_, 2);
+    ASSERT_FALSE(o_.Lamiere.empty());
+    ASSERT_NE(o_.Lamiere.front().codice, QStringLiteral("H40297")) << "the panels tree left other parts";
+    const QString base = tmp_.filePath(QStringLiteral("info"));
+    const EsitoEsportazioneLamiere info = EsportaInfoLamierati(o_, parti, 0, base);
+    ASSERT_EQ(info.file.size(), 1);
+    QFile f(info.file[0]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString testo = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(testo.startsWith(QStringLiteral("H40297 ")) || testo.contains(QStringLiteral("\nH40297 ")))
+        << testo.toStdString();
+
+    RiempiAlberoLamiere(o_, 2);
+    auto d = Disegno();
+    const EsitoEsportazioneLamiere dxf =
+        EsportaDxfLamiere(o_, *d, parti, 0, tmp_.filePath(QStringLiteral("dxf")));
+    const QStringList nomi = [&] {
+        QStringList n;
+        for (const QString& p : dxf.file)
+            n << QFileInfo(p).fileName();
+        return n;
+    }();
+    EXPECT_TRUE(nomi.filter(QRegularExpression(QStringLiteral("^H40297 \\d"))).size() == 1)
+        << nomi.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -139,7 +139,7 @@ TEST_F(Esporta, PartsTabWritesEachPartKindSevenAsSectionDrawingAndToldTheOneNotD
     EXPECT_EQ(passi.size(), 10u) << "one step for every item passed";
     EXPECT_EQ(selezionati,
               (std::vector<long>{Dati(0, 20000), Dati(0, 0), Dati(0, 1), Dati(0, 2), Dati(1, 0)}));
-    EXPECT_EQ(FileIn(Base()), (QStringList{"2026-Rossi-Spa-Off20260007-AHU1-12/3 x 500.0.dxf",
+    EXPECT_EQ(FileIn(Base()), (QStringList{"2026-Rossi-Spa-Off20260007-AHU1-12/H40297 833.3 x 500.0.dxf",
                                            "2026-Rossi-Spa-Off20260007-AHU1-12/P1 300x40x1 mm - Zinc.dxf",
                                            "2026-Rossi-Spa-Off20260007-AHU1-12/Q1 500x60x1 mm - Zinc.dxf",
                                            "2026-Rossi-Spa-Off20260007-AHU1-12/Sez1_K7.dxf"}));
@@ -365,9 +365,11 @@ TEST_F(Officina, WithTheSecondDripTrayASectionWithoutLengthIsNotCountedAsCoil) {
     for (auto [variante, attesi] : {std::pair{1, 3}, {0, 4}}) {
         o.VarianteBacinella = variante;
         QTemporaryDir cartella;
-        const EsitoEsportazioneLamiere e = EsportaExcelOfficina(o, nullptr, cartella.path(), dati, cartella.path());
+        const EsitoEsportazioneLamiere e =
+            EsportaExcelOfficina(o, nullptr, cartella.path(), dati, cartella.path());
         ASSERT_EQ(e.file.size(), 1) << e.errori.join(u'\n').toStdString();
-        const QString foglio = QString::fromUtf8(zipMember(e.file[0], QStringLiteral("xl/worksheets/sheet1.xml")));
+        const QString foglio =
+            QString::fromUtf8(zipMember(e.file[0], QStringLiteral("xl/worksheets/sheet1.xml")));
         const QRegularExpression l23(QStringLiteral(R"(<c r="L23"[^>]*><v>([^<]*)</v>)"));
         const QRegularExpressionMatch m = l23.match(foglio);
         ASSERT_TRUE(m.hasMatch()) << variante;
