@@ -129,40 +129,62 @@ void BM_EsportaDxfDodiciSezioni(benchmark::State& state) {
 BENCHMARK(BM_EsportaDxfDodiciSezioni)->Unit(benchmark::kMillisecond);
 
 // A panel picked on the drawn elevation: the centre of the first panel of
-// the middle module's face, in drawing units.
+// the middle module's face, in drawing units (the window's point is turned
+// into drawing units by the bound view before this).
 void BM_PickPannello(benchmark::State& state) {
     QString why;
     auto o = Unita(&why);
     if (!o) return state.SkipWithError(qPrintable(QStringLiteral("demo unit not built: ") + why));
     ScopedRecordingNotifier silenzio;
-    QTemporaryDir tmp;
-    ContestoDisegno c;
-    c.offerta = [&o] { return o.get(); };
-    c.cartellaProgramma = zanbench::source(QStringLiteral("data/templates"));
-    c.cartellaTemporanea = tmp.path();
-    c.preparaUnita = ContestoDisegno::PreparazioneUnita();
-    CDisegnoProduzione d(std::move(c));
-    d.m_bDisegnoVideo = false;
+    auto d = Disegno(*o);
     std::vector<std::pair<int, QPointF>> telai;
-    d.m_osservaComposizione = [&](const CDisegnoProduzione::PassoComposizione& p) {
-        if (p.cosa == 'F' && !p.soloTelaio) telai.push_back({p.modulo, QPointF(p.a, p.y)});
+    d->m_osservaComposizione = [&](const CDisegnoProduzione::PassoComposizione& p) {
+        if (p.cosa == 'F') telai.push_back({p.modulo, QPointF(p.a, p.y)});
     };
-    d.OnRedraw(1, 0, nullptr);
-    if (!d.m_pDoc || telai.empty()) return state.SkipWithError("the elevation is not drawn");
-    const auto [modulo, angolo] = telai[telai.size() / 2];
-    const infoPannelliSezione& m = o->Moduli[size_t(modulo)];
-    const infoPareteSezione* parete = m.GetParete(1);
-    if (!parete || parete->Sviluppi.empty()) return state.SkipWithError("the module has no panels");
-    const double t = m.OffsetTelaio != -1 ? m.OffsetTelaio : o->GetProfiloSerie(-1);
-    const svilPann& s = parete->Sviluppi.front();
-    const QPointF centro(angolo.x() + t + s.posx + s.lucex / 2, angolo.y() + t + s.posy + s.lucey / 2);
+    // The elevation at the drawing's origin, as the pick inverts it, on the
+    // layers of the production template it draws on.
+    d->m_pLayerQuote = d->m_pLayers->Add(QStringLiteral("quote"));
+    for (const char* l : {"int", "Struttura", "profili", "QUOTEPANNELLI", "OMEGA", "SEZIONI", "PANNELLIP"})
+        d->m_pLayers->Add(QLatin1String(l));
+    try {
+        d->DrawUnitView(1, 0, false, 0, 0, 0);
+    } catch (const CadErrore& e) {
+        return state.SkipWithError(qPrintable(e.Testo()));
+    }
+    if (telai.empty()) return state.SkipWithError("the elevation is not drawn");
+    // The first panel, from the middle module on, that the pick finds; how
+    // many of the elevation's panels are found at their centres.
+    QPointF centro;
+    QString nome;
+    int provati = 0, trovati = 0;
+    for (size_t i = 0; i < telai.size(); ++i) {
+        const auto& [modulo, angolo] = telai[i];
+        const infoPannelliSezione& m = o->Moduli[size_t(modulo)];
+        const infoPareteSezione* parete = m.GetParete(1);
+        if (!parete) continue;
+        const double t = o->GetProfiloSerie(-1);
+        for (const svilPann& s : parete->Sviluppi) {
+            const QPointF c(angolo.x() + t + s.posx + s.lucex / 2, angolo.y() + t + s.posy + s.lucey / 2);
+            const auto scelto = d->PickPannelloDisegno(c, 1);
+            ++provati;
+            if (!scelto || scelto->nome != s.nome) continue;
+            ++trovati;
+            if (nome.isEmpty() && i >= telai.size() / 2) {
+                centro = c;
+                nome = s.nome;
+            }
+        }
+    }
+    if (nome.isEmpty()) return state.SkipWithError("no drawn panel is found by the pick");
     bool trovato = false;
     for (auto _ : state) {
-        const auto scelto = d.PickPannelloDisegno(centro, 1);
-        trovato = scelto && scelto->nome == s.nome;
+        const auto scelto = d->PickPannelloDisegno(centro, 1);
+        trovato = scelto && scelto->nome == nome;
         benchmark::DoNotOptimize(scelto.get());
     }
     state.counters["found"] = trovato;
+    state.counters["panels"] = provati;
+    state.counters["panels_found"] = trovati;
 }
 BENCHMARK(BM_PickPannello)->Unit(benchmark::kMicrosecond);
 
