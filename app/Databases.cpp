@@ -4,6 +4,7 @@
 #include "app/DemoDwg.h"
 #include "app/DemoErp.h"
 #include "app/DemoFanCad.h"
+#include "app/DemoLamiere.h"
 #include "app/DemoFanCore.h"
 #include "app/DemoFanGeom.h"
 #include "app/DemoFanPrice.h"
@@ -463,6 +464,8 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     // documents folder.
     ScriviDisegniOffertaDemo(info.profile, info.programFolder, info.productLine,
                              QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
+    // The demo unit's sheet-metal files as the sheet-metal pane writes them.
+    ScriviLamiereDemo(info.profile, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
     PrintFanCadDemo(out);
     PrintDesignConditions(offer, out);
     PrintTransferRoundTrip(info, out);
