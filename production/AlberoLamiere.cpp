@@ -173,12 +173,14 @@ void Riempimento::Pannelli() {
         const QString quota = N(o_.GetQuotaLavorazione(p.parete, tipoQuota), 2);
         const QString est = TestoMaterialeEsterno(int(p.matEsterno)),
                       inte = TestoMateriale(int(p.matInterno));
+        // The variant letter: 1 is "A"; a panel without one (0) shows none.
+        const QString lettera =
+            p.valoreUnione >= 1 ? QString(QChar(char16_t(64 + p.valoreUnione))) : QString();
         QString testo;
         if (quota.compare(QLatin1String("-1"), Qt::CaseInsensitive) != 0)
             testo = QStringLiteral("N°%1 %2 x %3 x %4 %5 %6- %7 %8 (%9 x %10 %11)")
                         .arg(p.quantita)
-                        .arg(N(p.luceX, 2), N(p.luceY, 2), quota, unita, QChar(char16_t(64 + p.valoreUnione)),
-                             est, inte, N(p.nettoX, 2))
+                        .arg(N(p.luceX, 2), N(p.luceY, 2), quota, unita, lettera, est, inte, N(p.nettoX, 2))
                         .arg(N(p.nettoY, 2), unita);
         else
             testo = QStringLiteral("N°%1 %2 x %3 %4 - %5 %6 (%7 x %8 %9)")

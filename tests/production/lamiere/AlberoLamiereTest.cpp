@@ -131,8 +131,8 @@ TEST_F(AlberoLamiereDemo, PanelsTreeHoldsEveryKindOfItem) {
     EXPECT_EQ(a.radici[0].figli.size(), o_.Pannelli.size());
 
     // Every kind: its parent or root, icon and label pattern.
-    const QRegularExpression pannello(
-        QStringLiteral(R"(^N°\d+ [\d.]+ x [\d.]+ x [\d.]+ mm [A-Z@]- \S.* \((?:[\d.]+) x (?:[\d.]+) mm\)$)"));
+    const QRegularExpression pannello(QStringLiteral(
+        R"(^N°\d+ [\d.]+ x [\d.]+ x [\d.]+ mm (?:[A-Z])?- \S.* \((?:[\d.]+) x (?:[\d.]+) mm\)$)"));
     struct Tipo {
         const char* nome;
         std::function<bool(const Trovata&)> e;
@@ -207,6 +207,18 @@ TEST_F(AlberoLamiereDemo, PanelEdgeCases) {
     const QString& t = a.radici[0].figli[1].testo;
     EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^N°\d+ [\d.]+ x [\d.]+ mm - \S)")).match(t).hasMatch())
         << t.toStdString();
+
+    // The variant letter: index 1 is "A"; a panel without one shows none.
+    ASSERT_GE(o_.Pannelli.size(), 3u);
+    o_.Pannelli[1].link = -1;
+    o_.Pannelli[1].valoreUnione = 1;
+    o_.Pannelli[2].valoreUnione = 0;
+    const AlberoLamiere c = RiempiAlberoLamiere(o_, 2);
+    EXPECT_TRUE(c.radici[0].figli[1].testo.contains(QStringLiteral(" mm A- ")))
+        << c.radici[0].figli[1].testo.toStdString();
+    EXPECT_TRUE(c.radici[0].figli[2].testo.contains(QStringLiteral(" mm - ")))
+        << c.radici[0].figli[2].testo.toStdString();
+    EXPECT_FALSE(c.radici[0].figli[2].testo.contains(u'@'));
 
     // A unit without modules: the panels root alone.
     o_.Moduli.clear();
