@@ -70,18 +70,20 @@ struct Letta {
 std::map<QString, Letta> Leggi(const QStringList& file) {
     std::map<QString, Letta> r;
     QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            QStringList{zantest::source(QStringLiteral("tests/production/lamieredemo/controlla_lamiere.py"))} +
-                file);
+    p.start(
+        QStringLiteral("/usr/bin/python3"),
+        QStringList{zantest::source(QStringLiteral("tests/production/lamieredemo/controlla_lamiere.py"))} +
+            file);
     if (!p.waitForFinished(120000) || p.exitCode() != 0) {
         ADD_FAILURE() << "the reader failed: " << p.readAllStandardError().toStdString();
         return r;
     }
-    for (const QString& riga : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+    for (const QString& riga :
+         QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList c = riga.split(u'\t');
         if (c.size() != 8) continue;
-        r[c[0]] = {c[1].toInt(), c[2].toInt(), c[3].toInt(), c[6].toInt(), c[7].toInt(),
-                   c[4].toDouble(), c[5].toDouble()};
+        r[c[0]] = {c[1].toInt(), c[2].toInt(),    c[3].toInt(),   c[6].toInt(),
+                   c[7].toInt(), c[4].toDouble(), c[5].toDouble()};
     }
     return r;
 }
@@ -187,7 +189,8 @@ TEST_F(DemoLamiere, EveryPartFileOfBothTabsMatchesItsGoldenAndIsReadAsACuttingPr
             // a message, in the order the files are written.
             QStringList etichette;
             const QString figure = Cartella();
-            const SelezioneLamiera seleziona = [&](COffer& oo, CDisegnoProduzione& dd, int s, const VoceLamiera& v,
+            const SelezioneLamiera seleziona = [&](COffer& oo, CDisegnoProduzione& dd, int s,
+                                                   const VoceLamiera& v,
                                                    const std::vector<const VoceLamiera*>& antenati) {
                 const qsizetype prima = note_->texts().size();
                 const bool ok = SelezionaVoceLamiera(oo, dd, s, v, antenati);
@@ -202,7 +205,8 @@ TEST_F(DemoLamiere, EveryPartFileOfBothTabsMatchesItsGoldenAndIsReadAsACuttingPr
                 }
                 return ok;
             };
-            const QString base = tmp_.filePath(QStringLiteral("%1/%2").arg(QLatin1String(u.nome), kSchede[scheda]));
+            const QString base =
+                tmp_.filePath(QStringLiteral("%1/%2").arg(QLatin1String(u.nome), kSchede[scheda]));
             const EsitoEsportazioneLamiere e = EsportaDxfLamiere(o, *d, albero, scheda, base, {}, seleziona);
             ASSERT_FALSE(e.file.isEmpty());
             // Only parts without a code are left out, each named.
@@ -243,19 +247,21 @@ TEST_F(DemoLamiere, EveryPartFileOfBothTabsMatchesItsGoldenAndIsReadAsACuttingPr
         }
 
         // The workshop workbook's sheet.
-        const EsitoEsportazioneLamiere x = EsportaExcelOfficina(o, nullptr, tmp_.filePath(QStringLiteral("excel")),
-                                                                {}, tmp_.filePath(QStringLiteral("officina")));
+        const EsitoEsportazioneLamiere x =
+            EsportaExcelOfficina(o, nullptr, tmp_.filePath(QStringLiteral("excel")), {},
+                                 tmp_.filePath(QStringLiteral("officina")));
         ASSERT_EQ(x.file.size(), 1) << x.errori.join(u'\n').toStdString();
         const QByteArray foglio = zantest::zipMember(x.file[0], QStringLiteral("xl/worksheets/sheet1.xml"));
         ASSERT_FALSE(foglio.isEmpty());
         EXPECT_TRUE(zantest::matchesGolden(
-            foglio, QStringLiteral("tests/production/lamieredemo/golden/%1/officina-sheet1.xml").arg(u.nome)));
+            foglio,
+            QStringLiteral("tests/production/lamieredemo/golden/%1/officina-sheet1.xml").arg(u.nome)));
         // Kept for looking at: the workbook and the parts' folders.
         if (!Cartella().isEmpty()) {
             QDir().mkpath(Cartella());
             QFile::copy(x.file[0], QStringLiteral("%1/%2.xlsx").arg(Cartella(), QLatin1String(u.nome)));
-            QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), tmp_.filePath(QLatin1String(u.nome)),
-                                                     Cartella()});
+            QProcess::execute(QStringLiteral("cp"),
+                              {QStringLiteral("-r"), tmp_.filePath(QLatin1String(u.nome)), Cartella()});
         }
     }
     if (!lettore) GTEST_SKIP() << "python3 with ezdxf is not installed: the part files were not read";
@@ -266,7 +272,8 @@ TEST_F(DemoLamiere, EveryPartFileOfBothTabsMatchesItsGoldenAndIsReadAsACuttingPr
     EXPECT_EQ(test::AuditEzdxf(file), QString());
     const std::map<QString, Letta> letti = Leggi(file);
     for (const Parte& p : tutte) {
-        SCOPED_TRACE(QString(QFileInfo(p.file).fileName() + QStringLiteral(" (") + p.testo + u')').toStdString());
+        SCOPED_TRACE(
+            QString(QFileInfo(p.file).fileName() + QStringLiteral(" (") + p.testo + u')').toStdString());
         const auto trovata = letti.find(p.file);
         ASSERT_NE(trovata, letti.end()) << "not read";
         const Letta& l = trovata->second;
