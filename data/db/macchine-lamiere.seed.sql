@@ -20,7 +20,7 @@ INSERT INTO "LAMIERATI" ("IDLAMIERATO", "IDSEZIONE", "TIPO", "NOME", "DESCRIZION
     (111, 17, 2, 'VASCA',       'Humidifier tray',           '=@BASE1@', '=@LEN@-100', '50', '50', NULL, NULL, '50', '50', '1', '3', 1.5, NULL),
     (112, 22, 2, 'SETTOREC',    'Exchanger partition',       '=@BASE1@', '=@ALT1@', '20', '20', NULL, NULL, NULL, NULL, '1', '-1', -1, NULL),
     (113, 25, 2, 'COPRIGIUNTO', 'Junction cover strip',      '=@BASE1@+100', '120', NULL, NULL, NULL, NULL, '20', '20', '2', '-1', -1, NULL),
-    (114, 13000, 2, 'TRAVERSOTETTO', 'Roof cross strip',     '=@BASE@', '100', '20', '20', NULL, NULL, NULL, NULL, '1', '-1', -1, NULL),
+    (114, 13000, 2, 'TRAVERSOTETTO', 'Roof cross strip',     '=@BASEMODULO@', '100', '20', '20', NULL, NULL, NULL, NULL, '1', '-1', -1, NULL),
     (115, 13000, 1, 'PIASTRASOLLEV', 'Lifting plate',        NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '4', '1', 3.0, NULL);
 
 -- The group of a module's parts in the bill of materials (VALORE): the

@@ -21,3 +21,21 @@ INSERT INTO "LAMIERATI" ("IDLAMIERATO", "IDSEZIONE", "TIPO", "NOME", "DESCRIZION
     (56012, 11000, 2, 'COPRIATTACCHI', 'Connections cover plate', '400', '150', '20', NULL, '20', NULL, '20', NULL, '20', NULL, '2', '-1', -1, 'COPRIATTACCHI'),
     (56021, 20000, 2, 'H40260', 'Drip tray piece, drain at the end', '=@LENBAC@', '=@PROFBAC@', '40', NULL, '40', NULL, '40', NULL, '40', NULL, '=@NUMBAC@', '-2', -2, 'H40260'),
     (56022, 20000, 2, 'H40297', 'Drip tray piece, drain at the side', '=@LENBAC@', '=@PROFBAC@', '40', NULL, '40', NULL, '40', NULL, '40', NULL, '=@NUMBAC@', '-2', -2, 'H40297');
+
+-- The names of each part's dimension values for the sheet information
+-- file, in value order, one per value the part has: L and H the flat
+-- sizes, A1-A4 the flanges along the width, B1-B4 along the height, C1-C4
+-- the insets, N the quantity, D1-D4 the side insets.
+UPDATE "LAMIERATI" SET "TESTO" = rtrim(
+    (CASE WHEN "F0" IS NOT NULL THEN 'L;' ELSE '' END) || (CASE WHEN "F1" IS NOT NULL THEN 'H;' ELSE '' END) ||
+    (CASE WHEN "F2" IS NOT NULL THEN 'A1;' ELSE '' END) || (CASE WHEN "F3" IS NOT NULL THEN 'A2;' ELSE '' END) ||
+    (CASE WHEN "F4" IS NOT NULL THEN 'A3;' ELSE '' END) || (CASE WHEN "F5" IS NOT NULL THEN 'A4;' ELSE '' END) ||
+    (CASE WHEN "F6" IS NOT NULL THEN 'B1;' ELSE '' END) || (CASE WHEN "F7" IS NOT NULL THEN 'B2;' ELSE '' END) ||
+    (CASE WHEN "F8" IS NOT NULL THEN 'B3;' ELSE '' END) || (CASE WHEN "F9" IS NOT NULL THEN 'B4;' ELSE '' END) ||
+    (CASE WHEN "F10" IS NOT NULL THEN 'C1;' ELSE '' END) || (CASE WHEN "F11" IS NOT NULL THEN 'C2;' ELSE '' END) ||
+    (CASE WHEN "F12" IS NOT NULL THEN 'C3;' ELSE '' END) || (CASE WHEN "F13" IS NOT NULL THEN 'C4;' ELSE '' END) ||
+    (CASE WHEN "QUANTITA" IS NOT NULL THEN 'N;' ELSE '' END) ||
+    (CASE WHEN "F15" IS NOT NULL THEN 'D1;' ELSE '' END) || (CASE WHEN "F16" IS NOT NULL THEN 'D2;' ELSE '' END) ||
+    (CASE WHEN "F17" IS NOT NULL THEN 'D3;' ELSE '' END) || (CASE WHEN "F18" IS NOT NULL THEN 'D4;' ELSE '' END),
+    ';')
+WHERE "TESTO" IS NULL AND "TIPO" <> 1;
