@@ -400,7 +400,17 @@ TEST_F(FrameWith, StatusBarDialogBarAndProgress) {
         EXPECT_EQ(frame->PaneText(pane), QStringLiteral("p%1").arg(pane));
     }
     EXPECT_EQ(bar->findChild<QLabel*>(QStringLiteral("pane1"))->parentWidget()->width(), 180);
-    EXPECT_EQ(zan::theSharedImageList.size(), 24);
+    EXPECT_EQ(zan::theSharedImageList.size(), 25);
+    // 19 to 24 are the sheet-metal pane's own pictures: each drawn, and none
+    // a copy of another image of the list.
+    const auto picture = [](int i) { return zan::theSharedImageList.at(i).pixmap(16, 16).toImage(); };
+    for (int i = 19; i < 25; ++i) {
+        EXPECT_FALSE(zan::theSharedImageList.at(i).isNull()) << i;
+        for (int j = 0; j < 25; ++j) {
+            if (j == i) continue;
+            EXPECT_NE(picture(i), picture(j)) << i << " " << j;
+        }
+    }
     for (int id : zan::CMyDialogBar::kLabelIds) {
         frame->SetDialogBarText(id, QStringLiteral("t%1").arg(id));
         EXPECT_EQ(frame->DialogBarText(id), QStringLiteral("t%1").arg(id));

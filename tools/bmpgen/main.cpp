@@ -431,6 +431,91 @@ void glyphJunction(QPainter& p, const std::string&) {
     p.drawLine(QPointF(8, 3), QPointF(8, 13));
 }
 
+// The sheet-metal pane's pictures.
+
+// "casing": a section, a casing with a coil's fins seen through its side.
+void glyphCasing(QPainter& p, const std::string&) {
+    p.setPen(QPen(kInk, 0.8));
+    p.setBrush(kSteel);
+    p.drawRect(QRectF(1.5, 3.5, 13, 9));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(4, 5.5, 8, 5));
+    // The copper fins, and the coil's two connections out of the side.
+    p.setPen(QPen(kOrange.darker(115), 1));
+    for (int i = 0; i < 4; ++i) p.drawLine(QPointF(5.5 + i * 1.75, 6), QPointF(5.5 + i * 1.75, 10));
+    p.drawLine(QPointF(14.5, 6.5), QPointF(15.5, 6.5));
+    p.drawLine(QPointF(14.5, 9.5), QPointF(15.5, 9.5));
+}
+
+// A flat plate with two holes in r, its thickness shown below and to the right.
+void plate(QPainter& p, QRectF r) {
+    p.setPen(QPen(kInk, 0.8));
+    p.setBrush(kSteel.darker(115));
+    p.drawRect(r.translated(1, 1));
+    p.setBrush(kSteel);
+    p.drawRect(r);
+    p.setBrush(kPaper);
+    const qreal d = 3, y = r.center().y() - d / 2;
+    p.drawEllipse(QRectF(r.left() + 1.5, y, d, d));
+    p.drawEllipse(QRectF(r.right() - 1.5 - d, y, d, d));
+}
+
+// "plate": a flat sheet part; "plateflag": the same with a warning triangle.
+void glyphPlate(QPainter& p, const std::string& name) {
+    if (name == "plateflag") {
+        plate(p, QRectF(1.5, 1.5, 12, 7));
+        QPolygonF warn{QPointF(11.5, 6.5), QPointF(15.5, 14.5), QPointF(7.5, 14.5)};
+        p.setPen(QPen(kOrange.darker(140), 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(kYellow);
+        p.drawPolygon(warn);
+        p.setPen(QPen(kInk, 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(11.5, 9.3), QPointF(11.5, 11.7));
+        p.drawPoint(QPointF(11.5, 13.3));
+        return;
+    }
+    plate(p, QRectF(1.5, 4.5, 12, 7));
+}
+
+// "folderopen": the folder with its front tilted open.
+void glyphFolderOpen(QPainter& p, const std::string&) {
+    p.setPen(QPen(kInk, 0.8));
+    p.setBrush(kYellow.darker(115));
+    p.drawPolygon(QPolygonF{QPointF(1.5, 3.5), QPointF(6.5, 3.5), QPointF(7.5, 5), QPointF(13.5, 5),
+                            QPointF(13.5, 7.5), QPointF(1.5, 7.5)});
+    p.drawRect(QRectF(1.5, 5, 12, 8.5));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(3, 6, 9, 4));
+    p.setBrush(kYellow);
+    p.drawPolygon(QPolygonF{QPointF(3.5, 8), QPointF(15.5, 8), QPointF(13.5, 13.5), QPointF(1.5, 13.5)});
+}
+
+// "face": a panel's face, a framed square.
+void glyphFace(QPainter& p, const std::string&) {
+    p.setPen(QPen(kInk, 0.8));
+    p.setBrush(kBlue);
+    p.drawRect(QRectF(2, 2, 12, 12));
+    p.setBrush(kLightBlue);
+    p.drawRect(QRectF(4, 4, 8, 8));
+}
+
+// "bent": a sheet bent into an L, seen end on with its depth.
+void glyphBent(QPainter& p, const std::string&) {
+    const QPointF depth(3, -3);
+    const QPolygonF profile{QPointF(2, 4),    QPointF(4, 4),    QPointF(4, 11.5),
+                            QPointF(11, 11.5), QPointF(11, 13.5), QPointF(2, 13.5)};
+    p.setPen(QPen(kInk, 0.8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    // The top of the upright flange and the top of the foot, going back.
+    p.setBrush(kSteel.lighter(112));
+    p.drawPolygon(QPolygonF{profile[0], profile[0] + depth, profile[1] + depth, profile[1]});
+    p.drawPolygon(QPolygonF{profile[2], profile[2] + depth, profile[3] + depth, profile[3]});
+    // The outer face of the foot's edge.
+    p.setBrush(kSteel.darker(118));
+    p.drawPolygon(QPolygonF{profile[3], profile[3] + depth, profile[4] + depth, profile[4]});
+    p.drawPolygon(QPolygonF{profile[1], profile[1] + depth, profile[2] + depth, profile[2]});
+    p.setBrush(kSteel);
+    p.drawPolygon(profile);
+}
+
 // A name without a drawing of its own: a plain steel square.
 void glyphUnknown(QPainter& p, const std::string&) {
     p.setPen(QPen(kInk, 0.8));
@@ -484,6 +569,12 @@ const std::map<std::string, Glyph>& glyphs() {
         {"recalc", glyphRecalc},
         {"number", glyphNumber},
         {"junction", glyphJunction},
+        {"casing", glyphCasing},
+        {"plate", glyphPlate},
+        {"plateflag", glyphPlate},
+        {"folderopen", glyphFolderOpen},
+        {"face", glyphFace},
+        {"bent", glyphBent},
     };
     return table;
 }
@@ -643,10 +734,13 @@ int main(int argc, char** argv) {
     const QColor silver(0xC0, 0xC0, 0xC0), magenta(0xFF, 0x00, 0xFF);
     using Names = std::vector<std::string>;
     // The shared small-image list (also the status panes' icons: 11, 13, 14, 3).
-    const Names shared{"unit",     "sections",  "options", "offer",   "price",  "archive",
-                       "options",  "preview",   "exit",    "about",   "cad",    "info",
-                       "bom",      "machine",   "user",    "drawing", "recalc", "air",
-                       "template", "cloudsync", "print",   "save",    "open",   "new"};
+    // 19 to 24 belong to the sheet-metal pane's tree alone: a section, a flat
+    // part, an open folder, a face, a part flagged, a bent part.
+    const Names shared{"unit",     "sections", "options", "offer",   "price",      "archive",
+                       "options",  "preview",  "exit",    "about",   "cad",        "info",
+                       "bom",      "machine",  "user",    "drawing", "recalc",     "air",
+                       "template", "casing",   "plate",   "folderopen", "face",    "plateflag",
+                       "bent"};
     // The toolbars, one image a button in button order.
     const Names main{"new",        "newunit",  "open",    "save", "size", "price",  "preview", "print",
                      "previewall", "printall", "machine", "bom",  "air",  "recalc", "dump",    "about"};
