@@ -442,7 +442,8 @@ void glyphCasing(QPainter& p, const std::string&) {
     p.drawRect(QRectF(4, 5.5, 8, 5));
     // The copper fins, and the coil's two connections out of the side.
     p.setPen(QPen(kOrange.darker(115), 1));
-    for (int i = 0; i < 4; ++i) p.drawLine(QPointF(5.5 + i * 1.75, 6), QPointF(5.5 + i * 1.75, 10));
+    for (int i = 0; i < 4; ++i)
+        p.drawLine(QPointF(5.5 + i * 1.75, 6), QPointF(5.5 + i * 1.75, 10));
     p.drawLine(QPointF(14.5, 6.5), QPointF(15.5, 6.5));
     p.drawLine(QPointF(14.5, 9.5), QPointF(15.5, 9.5));
 }
@@ -501,7 +502,7 @@ void glyphFace(QPainter& p, const std::string&) {
 // "bent": a sheet bent into an L, seen end on with its depth.
 void glyphBent(QPainter& p, const std::string&) {
     const QPointF depth(3, -3);
-    const QPolygonF profile{QPointF(2, 4),    QPointF(4, 4),    QPointF(4, 11.5),
+    const QPolygonF profile{QPointF(2, 4),     QPointF(4, 4),     QPointF(4, 11.5),
                             QPointF(11, 11.5), QPointF(11, 13.5), QPointF(2, 13.5)};
     p.setPen(QPen(kInk, 0.8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     // The top of the upright flange and the top of the foot, going back.
@@ -736,11 +737,10 @@ int main(int argc, char** argv) {
     // The shared small-image list (also the status panes' icons: 11, 13, 14, 3).
     // 19 to 24 belong to the sheet-metal pane's tree alone: a section, a flat
     // part, an open folder, a face, a part flagged, a bent part.
-    const Names shared{"unit",     "sections", "options", "offer",   "price",      "archive",
-                       "options",  "preview",  "exit",    "about",   "cad",        "info",
-                       "bom",      "machine",  "user",    "drawing", "recalc",     "air",
-                       "template", "casing",   "plate",   "folderopen", "face",    "plateflag",
-                       "bent"};
+    const Names shared{"unit",       "sections", "options",   "offer", "price",    "archive", "options",
+                       "preview",    "exit",     "about",     "cad",   "info",     "bom",     "machine",
+                       "user",       "drawing",  "recalc",    "air",   "template", "casing",  "plate",
+                       "folderopen", "face",     "plateflag", "bent"};
     // The toolbars, one image a button in button order.
     const Names main{"new",        "newunit",  "open",    "save", "size", "price",  "preview", "print",
                      "previewall", "printall", "machine", "bom",  "air",  "recalc", "dump",    "about"};
