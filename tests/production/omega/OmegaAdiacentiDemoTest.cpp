@@ -12,6 +12,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace zan;
 
@@ -99,9 +100,9 @@ TEST_F(OmegaAdiacentiDemo, SidePostMovesItsRingOnly) {
                 if (int(m) == modulo && spostati.count({int(w), int(k)})) continue;
                 EXPECT_TRUE(prima[m][w][k].IsEqual(dopo[m][w][k])) << m << " " << w << " " << k;
             }
-    // The ring closes: the roof and the opposite side are both reached when
-    // the roof post spans the roof.
-    EXPECT_TRUE(pareti.count(4) || pareti.count(5));
+    // The ring closes: the demo module's first side post takes the roof, the
+    // opposite side and the floor.
+    EXPECT_EQ(pareti, (std::set<int>{3, 4, 5}));
 }
 
 } // namespace
