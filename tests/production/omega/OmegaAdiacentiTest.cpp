@@ -351,3 +351,24 @@ TEST_F(OmegaAdiacenti, RoofPostTakesItsBaseFrameReinforcement) {
 }
 
 } // namespace
+
+namespace {
+
+// The rail of wall 1 spans the whole length: end wall 0's rail follows but
+// leads nowhere (it does not start at 0), so the chain steps back to wall 1
+// and takes end wall 2's rail from there.
+TEST_F(OmegaAdiacenti, StepBackFindsTheOtherEnd) {
+    Aggiungi({1, true, 0, 800, L});
+    Aggiungi({0, true, 100, 800, B - 100});
+    Aggiungi({2, true, 0, 800, B - 100});
+    Aggiungi({3, true, 0, 800, L});
+    const EsitoOmegaAdiacenti e = Sposta(1, 0, 0, 20);
+    ASSERT_EQ(e.spostati.size(), 2u);
+    EXPECT_EQ(e.spostati[0].parete, 0);
+    EXPECT_EQ(e.spostati[1].parete, 2);
+    EXPECT_EQ(At(0, 0).POSYOMEGA, 820);
+    EXPECT_EQ(At(2, 0).POSYOMEGA, 820);
+    EXPECT_EQ(At(3, 0).POSYOMEGA, 800);
+}
+
+} // namespace
