@@ -63,6 +63,7 @@ class CBaseSect;
 class CDC;
 class CCoreGrid;
 class CDBCmdBase;
+struct EsitoCaricamentoEsecutivo;
 class IReportStampa;
 class IWaitProgress;
 class ISeguitoCaricamento;
@@ -597,6 +598,24 @@ public:
     // that fails a check or a query that cannot run. Stored panels larger
     // than today's maximum panel sizes are told through the notifier.
     bool LoadPannelliEsecutivo();
+
+    // ---- Stored production data (casing/ExecutiveData.cpp) ---------------------------
+    // Replaces the unit row's production data (section sizes, outer sizes,
+    // module sizes while UsaModuliMemorizzati is set, wall flags, omegas,
+    // dampers, filter banks, silencers, fans) and its panels in one
+    // transaction. A damper with more openings than the table holds refuses
+    // the save before anything is written, naming the damper; the first
+    // statement the database refuses aborts the transaction, so the previous
+    // rows stay. False, told through the notifier, in these cases and
+    // without a unit row key.
+    bool SaveEsecutivo();
+    // Reads the unit row's production data back. Every stored row is read
+    // and checked first; a missing outer-size or section-size row, a row
+    // naming a module or wall that is not there or a value its field cannot
+    // hold applies nothing and names what was wrong. Rows naming a section of
+    // the wrong kind are told and skipped. Then the panels are loaded
+    // (LoadPannelliEsecutivo). True when the stored data were applied.
+    bool LoadEsecutivo(EsitoCaricamentoEsecutivo* esito = nullptr);
 
     // ---- Casing detail grid (casing/DetailGrid.cpp) -----------------------------------
     // Writes the casing detail below row `riga` (for one unit with `singola`, else NMACCHINE); the last

@@ -17,6 +17,7 @@
 // (sections/framework/KindRows.h). Every stored number is read through the
 // checked conversion: one that its field cannot hold refuses the load of
 // its row with a message naming the column and the value.
+#include "casing/ExecutiveData.h"
 #include "foundation/db/DBCmd.h"
 #include "foundation/db/OleDbErrors.h"
 #include "foundation/text/Language.h"
@@ -430,6 +431,14 @@ bool COffer::DeleteRigaOfferta(CDBCmdBase& cmd, int idOfferRighe) {
     for (const char* sql : {"DELETE FROM OFFERTA_PANNELLI WHERE IDOFFERRIGHE = ?",
                             "DELETE FROM OFFERTA_LAVORAZIONI_PANNELLI WHERE IDOFFERRIGHE = ?"})
         if (!cmd.ExecuteSql(QString::fromLatin1(sql), key)) return false;
+    // Its production data go with it (a database from before these tables
+    // has none to remove).
+    for (const QString& t : TabelleEsecutivo())
+        if (cmd.Session().hasTable(t) &&
+            !cmd.ExecuteSql(
+                QStringLiteral("DELETE FROM %1 WHERE IDOFFERRIGHE = ?").arg(db::Database::quoteIdentifier(t)),
+                key))
+            return false;
     // Its rows of the described tables, the controls rows among them.
     return deleteRigheSezioni(cmd, idOfferRighe, true) && DeleteKindRows(cmd, idOfferRighe);
 }

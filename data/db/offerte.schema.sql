@@ -313,6 +313,198 @@ CREATE TABLE "OFFERTA_LAVORAZIONI_PANNELLI" (
 );
 CREATE INDEX "OFFERTA_LAVORAZIONI_PANNELLI_IDOFFERRIGHE" ON "OFFERTA_LAVORAZIONI_PANNELLI" ("IDOFFERRIGHE");
 
+-- The production data of a unit row: nine tables whose rows carry the unit
+-- row key IDOFFERRIGHE (saving replaces them; deleting the unit row removes
+-- them with it). Rows are read back in key order, several by position.
+-- The production sizes of the sections, one row per section in position
+-- order (IDSEZIONE is not used).
+CREATE TABLE "OFFERTE_ESECUTIVO" (
+    "IDOFFEREXE"      INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDSEZIONE"       INTEGER, -- 2
+    "LENGTH"          REAL, -- 3
+    "HEIGHT"          REAL, -- 4
+    "DELTAXESECUTIVO" REAL, -- 5
+    "IDOFFERRIGHE"    INTEGER, -- 6
+    "DELTAYESECUTIVO" REAL, -- 7
+    "DELTAZESECUTIVO" REAL  -- 8
+);
+CREATE INDEX "OFFERTE_ESECUTIVO_IDOFFERRIGHE" ON "OFFERTE_ESECUTIVO" ("IDOFFERRIGHE");
+
+-- The outer sizes of the unit with its walls: supply part, then return part.
+CREATE TABLE "OFFERTE_ESECUTIVO - Zan" (
+    "IDESECUTIVOZAN" INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "BASE"           REAL, -- 2
+    "ALTEZZA"        REAL, -- 3
+    "BASERIP"        REAL, -- 4
+    "ALTEZZARIP"     REAL, -- 5
+    "IDOFFERRIGHE"   INTEGER  -- 6
+);
+CREATE INDEX "OFFERTE_ESECUTIVO_Zan_IDOFFERRIGHE" ON "OFFERTE_ESECUTIVO - Zan" ("IDOFFERRIGHE");
+
+-- The edited sizes of the transport modules (MODULO: 0-based index).
+CREATE TABLE "OFFERTE ESECUTIVO - MODULI" (
+    "IDMODULIEXE"  INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFERRIGHE" INTEGER, -- 2
+    "MODULO"       INTEGER, -- 3
+    "ALTEZZA"      REAL, -- 4
+    "LUNGHEZZA"    REAL, -- 5
+    "X"            REAL, -- 6
+    "Y"            REAL, -- 7
+    "BASE"         REAL, -- 8
+    "PANNELLO"     REAL, -- 9
+    "PROFILO"      REAL, -- 10
+    "OMEGA"        REAL, -- 11
+    "Z"            REAL  -- 12
+);
+CREATE INDEX "OFFERTE_ESECUTIVO_MODULI_IDOFFERRIGHE" ON "OFFERTE ESECUTIVO - MODULI" ("IDOFFERRIGHE");
+
+-- The six wall flags of every transport module.
+CREATE TABLE "OFFERTE ESECUTIVO - PARETI MODULI" (
+    "IDPARETIEXE"  INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFERRIGHE" INTEGER, -- 2
+    "MODULO"       INTEGER, -- 3
+    "P0"           INTEGER, -- 4
+    "P1"           INTEGER, -- 5
+    "P2"           INTEGER, -- 6
+    "P3"           INTEGER, -- 7
+    "P4"           INTEGER, -- 8
+    "P5"           INTEGER  -- 9
+);
+CREATE INDEX "OFFERTE_ESECUTIVO_PARETI_MODULI_IDOFFERRIGHE" ON "OFFERTE ESECUTIVO - PARETI MODULI" ("IDOFFERRIGHE");
+
+-- The omega profiles of every wall (FACCIA 0 to 5) of every module.
+CREATE TABLE "OFFERTE RIGHE - MODULI ESECUTIVO" (
+    "IDOMEGAEXE"    INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFERRIGHE"  INTEGER, -- 2
+    "MODULO"        INTEGER, -- 3
+    "FACCIA"        INTEGER, -- 4
+    "POSXOMEGA"     REAL, -- 5
+    "POSYOMEGA"     REAL, -- 6
+    "LUNGHEZZA"     REAL, -- 7
+    "ORIZZONTALE"   INTEGER, -- 8
+    "SOLODIVISIONE" INTEGER, -- 9
+    "TIPOPROFILO"   INTEGER, -- 10
+    "ESCLUDI"       INTEGER, -- 11
+    "SECTIONNO"     INTEGER, -- 12
+    "POSPANNELLO1"  INTEGER, -- 13
+    "POSPANNELLO2"  INTEGER, -- 14
+    "DIMEST"        REAL, -- 15
+    "POSZ"          REAL, -- 16
+    "NPANNELLI"     INTEGER, -- 17
+    "DISPX"         REAL, -- 18
+    "DISPY"         REAL, -- 19
+    "DISPZ"         REAL, -- 20
+    "VISIBLE"       INTEGER  -- 21
+);
+CREATE INDEX "OFFERTE_RIGHE_MODULI_ESECUTIVO_IDOFFERRIGHE" ON "OFFERTE RIGHE - MODULI ESECUTIVO" ("IDOFFERRIGHE");
+
+-- The dampers of mixing boxes and heat recovery sections: dampers 1, 2 and 3
+-- in the columns "est", "ric" and "esp", two openings each.
+CREATE TABLE "SERRANDE ESECUTIVO" (
+    "IDSERRANDEEXE" INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFERRIGHE"  INTEGER, -- 2
+    "SECTIONNO"     INTEGER, -- 3
+    "TIPOXest"      INTEGER, -- 4
+    "TIPOYest"      INTEGER, -- 5
+    "PORTATAest"    REAL, -- 6
+    "VELARIAest"    REAL, -- 7
+    "Hest"          REAL, -- 8
+    "Best"          REAL, -- 9
+    "POSX1est"      REAL, -- 10
+    "POSY1est"      REAL, -- 11
+    "DIMX1est"      REAL, -- 12
+    "DIMY1est"      REAL, -- 13
+    "POSX2est"      REAL, -- 14
+    "POSY2est"      REAL, -- 15
+    "DIMX2est"      REAL, -- 16
+    "DIMY2est"      REAL, -- 17
+    "TIPOXric"      INTEGER, -- 18
+    "TIPOYric"      INTEGER, -- 19
+    "PORTATAric"    REAL, -- 20
+    "VELARIAric"    REAL, -- 21
+    "Hric"          REAL, -- 22
+    "Bric"          REAL, -- 23
+    "POSX1ric"      REAL, -- 24
+    "POSY1ric"      REAL, -- 25
+    "DIMX1ric"      REAL, -- 26
+    "DIMY1ric"      REAL, -- 27
+    "POSX2ric"      REAL, -- 28
+    "POSY2ric"      REAL, -- 29
+    "DIMX2ric"      REAL, -- 30
+    "DIMY2ric"      REAL, -- 31
+    "TIPOXesp"      INTEGER, -- 32
+    "TIPOYesp"      INTEGER, -- 33
+    "PORTATAesp"    REAL, -- 34
+    "VELARIAesp"    REAL, -- 35
+    "Hesp"          REAL, -- 36
+    "Besp"          REAL, -- 37
+    "POSX1esp"      REAL, -- 38
+    "POSY1esp"      REAL, -- 39
+    "DIMX1esp"      REAL, -- 40
+    "DIMY1esp"      REAL, -- 41
+    "POSX2esp"      REAL, -- 42
+    "POSY2esp"      REAL, -- 43
+    "DIMX2esp"      REAL, -- 44
+    "DIMY2esp"      REAL, -- 45
+    "NSERRest"      INTEGER, -- 46
+    "NSERRric"      INTEGER, -- 47
+    "NSERResp"      INTEGER  -- 48
+);
+CREATE INDEX "SERRANDE_ESECUTIVO_IDOFFERRIGHE" ON "SERRANDE ESECUTIVO" ("IDOFFERRIGHE");
+
+-- The filter banks: the section's own bank (a heat recovery's outdoor-side
+-- bank) and the exhaust-side bank in the "esp" columns.
+CREATE TABLE "FILTRI ESECUTIVO" (
+    "IDFILTRIEXE"       INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFERRIGHE"      INTEGER, -- 2
+    "SECTIONNO"         INTEGER, -- 3
+    "ROWINT"            INTEGER, -- 4
+    "COLINT"            INTEGER, -- 5
+    "INDFILTROINT"      INTEGER, -- 6
+    "ROWMEZZE"          INTEGER, -- 7
+    "COLMEZZE"          INTEGER, -- 8
+    "INDFILTROMEZZE"    INTEGER, -- 9
+    "ROWINTesp"         INTEGER, -- 10
+    "COLINTesp"         INTEGER, -- 11
+    "INDFILTROINTesp"   INTEGER, -- 12
+    "ROWMEZZEesp"       INTEGER, -- 13
+    "COLMEZZEesp"       INTEGER, -- 14
+    "INDFILTROMEZZEesp" INTEGER, -- 15
+    "OFFYLAT"           REAL, -- 16
+    "OFFYPIANTA"        REAL, -- 17
+    "OFFYLATesp"        REAL, -- 18
+    "OFFYPIANTAesp"     REAL, -- 19
+    "TIPOESTRAZIONE"    INTEGER, -- 20
+    "FILTROMODIFICATO"  INTEGER  -- 21
+);
+CREATE INDEX "FILTRI_ESECUTIVO_IDOFFERRIGHE" ON "FILTRI ESECUTIVO" ("IDOFFERRIGHE");
+
+-- The splitters of the silencers.
+CREATE TABLE "SILENZIATORI ESECUTIVO" (
+    "IDSILENZIATORIEXE" INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFERRIGHE"      INTEGER, -- 2
+    "SECTIONNO"         INTEGER, -- 3
+    "ALTEZZA"           REAL, -- 4
+    "LARGHEZZA"         REAL, -- 5
+    "LARGHEZZALAT"      REAL, -- 6
+    "DISTANZA"          REAL, -- 7
+    "NUMERO"            INTEGER  -- 8
+);
+CREATE INDEX "SILENZIATORI_ESECUTIVO_IDOFFERRIGHE" ON "SILENZIATORI ESECUTIVO" ("IDOFFERRIGHE");
+
+-- The production settings of the fans (profile heights -1: not set).
+CREATE TABLE "VENTILATORI ESECUTIVO" (
+    "IDVENTILATORIEXE" INTEGER PRIMARY KEY AUTOINCREMENT, -- 1
+    "IDOFFERRIGHE"     INTEGER, -- 2
+    "SECTIONNO"        INTEGER, -- 3
+    "LENDIAFRAMMA"     INTEGER, -- 4
+    "DISPYPIANTA"      REAL, -- 5
+    "DIVISIONESTD"     INTEGER, -- 6
+    "HPROFILO"         REAL, -- 7
+    "HPROFILO1"        REAL  -- 8
+);
+CREATE INDEX "VENTILATORI_ESECUTIVO_IDOFFERRIGHE" ON "VENTILATORI ESECUTIVO" ("IDOFFERRIGHE");
+
 -- The section kinds' own tables: the row key, the unit row key (named IDOFFER
 -- in some kinds, IDOFFERRIGHE in the others) and the section row key. Each
 -- kind appends its own columns after these three.

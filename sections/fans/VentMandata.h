@@ -426,6 +426,14 @@ public:
     double diametro2 = 0;
     double figuraX = 0;
 
+    // The production data of the fan: the bulkhead length (mm), the fan-motor
+    // shift along Y in the plan view, the standard panel division (0 or 1)
+    // and the first and second profile heights (-1 not set).
+    int lunghezzaDiaframma = 0;
+    double spostamentoYPianta = 0;
+    int divisioneStd = 0;
+    double altezzaProfilo1 = -1, altezzaProfilo2 = -1;
+
     // Belt drive (filled by SelezionaTrasmissione).
     int diamPulMot = 0, diamPulVent = 0;    // pitch diameters, mm
     int numCinghie = 0;                     // belts (grooves of the first pulley)

@@ -249,6 +249,10 @@ public:
     std::array<std::array<int, 3>, 6> TriplettiDialogo{};
     double AreaFiltrante = 0;
     double LarghezzaBanco = 0, AltezzaBanco = 0; // m
+    // The bank's production data: its offsets in the side and the plan view
+    // (mm) and the side-extraction and bank-edited flags (0 or 1).
+    double OffsetYLaterale = 0, OffsetYPianta = 0;
+    int EstrazioneLaterale = 0, BancoModificato = 0;
     int Tipo = 0;
     unsigned char FiltroSenzaIspezione = 0;
     unsigned char CelleRuotabili = 0;

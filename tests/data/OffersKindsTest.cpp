@@ -48,7 +48,9 @@ TEST(OffersSchema, EveryColumnDeclaresOneOfTheSixKinds) {
             // A transfer file carries one memo column of a table.
             EXPECT_LE(memosOfTable, 1) << table.toStdString();
         }
-        EXPECT_EQ(tables, 26); // with VERSIONE, read by the version check, and VALUTE
+        // With VERSIONE, read by the version check, VALUTE and the nine
+        // production data tables.
+        EXPECT_EQ(tables, 35);
         EXPECT_EQ(dates, kDate);
         EXPECT_EQ(memos, kMemo);
         EXPECT_EQ(money, kCurrency);

@@ -1,0 +1,455 @@
+// The stored production data of a priced demo unit with its modules: the
+// nine tables and their column order, the round trip into a fresh offer, a
+// refused statement that leaves the previous rows, stored data that lack a
+// size row or hold a bad value and load nothing, a damper with more
+// openings than the table holds, and the rows removed with the unit row.
+#include "casing/ExecutiveData.h"
+#include "casing/ExecutivePanels.h"
+#include "foundation/db/DBCmd.h"
+#include "foundation/text/Language.h"
+#include "foundation/util/Numbers.h"
+#include "offer/DemoUnit.h"
+#include "offer/Offer.h"
+#include "platform/ui/Notifier.h"
+#include "production/ModuleDrawingRecords.h"
+#include "sections/fans/VentMandata.h"
+#include "sections/filters/Filtri.h"
+#include "sections/framework/BaseSect.h"
+#include "sections/framework/StartupTables.h"
+#include "tests/production/DrawingScenarios.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace zan;
+
+namespace {
+
+QString n2(double v) {
+    return QString::number(RoundTo(v, 2), 'f', 2);
+}
+QString n6(double v) {
+    return QString::number(RoundTo(v, 6), 'f', 6);
+}
+
+// The production model as the stored rows carry it, one line per record.
+QStringList Modello(COffer& o) {
+    QStringList out;
+    out << QStringLiteral("unit %1 %2 %3 %4")
+               .arg(n2(o.GetBaseConPareti(99)), n2(o.GetAltezzaConPareti(99)), n2(o.GetBaseConPareti(-1)),
+                    n2(o.GetAltezzaConPareti(-1)));
+    out << QStringLiteral("module sizes edited %1").arg(o.UsaModuliMemorizzati);
+    for (int i = 0; i < o.GetNumSezioni(); ++i) {
+        CBaseSect* s = o.GetSezione(i);
+        out << QStringLiteral("section %1 type %2: %3 %4 %5 %6")
+                   .arg(s->GetPosizione())
+                   .arg(s->IdSezione)
+                   .arg(s->LunghezzaProduzione)
+                   .arg(s->AltezzaProduzione)
+                   .arg(s->LunghezzaCustom)
+                   .arg(s->BaseProduzione);
+        for (int n = 1; n <= SerrandeEsecutivo(s->IdSezione); ++n) {
+            const CBaseSect* d = s->GetOffsetDisegno(n);
+            if (!d) continue;
+            const infoSerranda& r = d->Serranda;
+            QString l = QStringLiteral("  damper %1: %2 %3 %4 %5 %6 %7 %8 [%9]")
+                            .arg(n)
+                            .arg(r.TIPOX)
+                            .arg(r.TIPOY)
+                            .arg(n6(r.PORTATA), n6(r.VELARIA), n6(r.H), n6(r.B))
+                            .arg(r.NSERR)
+                            .arg(r.testo);
+            for (int k = 0; k < std::max(1, r.NSERR); ++k)
+                l += QStringLiteral(" (%1 %2 %3 %4)")
+                         .arg(n6(r.POSX[size_t(k)]), n6(r.POSY[size_t(k)]), n6(r.DIMX[size_t(k)]),
+                              n6(r.DIMY[size_t(k)]));
+            out << l;
+        }
+        if (auto* f = dynamic_cast<CFiltri*>(s))
+            out << QStringLiteral("  bank %1x%2 #%3 + %4x%5 #%6 off %7 %8 flags %9 %10")
+                       .arg(f->Celle[0].Righe)
+                       .arg(f->Celle[0].Colonne)
+                       .arg(f->Celle[0].IdFiltro)
+                       .arg(f->Celle[1].Righe)
+                       .arg(f->Celle[1].Colonne)
+                       .arg(f->Celle[1].IdFiltro)
+                       .arg(n6(f->OffsetYLaterale), n6(f->OffsetYPianta))
+                       .arg(f->EstrazioneLaterale)
+                       .arg(f->BancoModificato);
+        if (auto* v = dynamic_cast<CVentMandata*>(s))
+            out << QStringLiteral("  fan %1 %2 %3 %4 %5")
+                       .arg(v->lunghezzaDiaframma)
+                       .arg(n6(v->spostamentoYPianta))
+                       .arg(v->divisioneStd)
+                       .arg(n6(v->altezzaProfilo1), n6(v->altezzaProfilo2));
+    }
+    for (size_t m = 0; m < o.Moduli.size(); ++m) {
+        const infoPannelliSezione& mod = o.Moduli[m];
+        QString lati;
+        for (int w = 0; w < 6; ++w)
+            lati += QString::number(mod.LatiChiusi[w]);
+        out << QStringLiteral("module %1: %2 %3 %4 %5 %6 %7 %8 %9 walls %10")
+                   .arg(m)
+                   .arg(n2(mod.AltezzaModulo), n2(mod.LunghezzaInterna), n2(mod.PosX), n2(mod.PosY),
+                        n2(mod.PosZ), n2(mod.BaseModulo), n2(mod.OffsetTelaio), n2(mod.LarghezzaOmega))
+                   .arg(lati);
+        for (int w = 0; w < 6; ++w) {
+            const infoPareteSezione& p = mod.Pareti[size_t(w)];
+            out << QStringLiteral("  wall %1: %2 panels").arg(w).arg(p.Sviluppi.size());
+            for (int j = 0; j < p.Omega.GetSize(); ++j) {
+                const infoOmega& om = p.Omega[j];
+                out << QStringLiteral("    omega %1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13 %14 %15 %16 %17")
+                           .arg(n2(om.POSXOMEGA), n2(om.POSYOMEGA), n2(om.LUNGHEZZA))
+                           .arg(om.ORIZZONTALE)
+                           .arg(om.SOLODIVISIONE)
+                           .arg(om.TIPOPROFILO)
+                           .arg(om.ESCLUDI)
+                           .arg(om.SECTIONNO)
+                           .arg(om.pannelloPrima)
+                           .arg(om.pannelloDopo)
+                           .arg(n2(om.DIMEST), n2(om.POSZ))
+                           .arg(om.numeroPannelli)
+                           .arg(n2(om.DISPX), n2(om.DISPY), n2(om.DISPZ))
+                           .arg(om.VISIBLE);
+            }
+        }
+    }
+    return out;
+}
+
+class DatiEsecutivo : public zantest::DrawingFixture {
+protected:
+    void SetUp() override {
+        zantest::DrawingFixture::SetUp();
+        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-dwg54.seed.sql"));
+        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-forilamiere56.seed.sql"));
+        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-lamiere56t.seed.sql"));
+        ASSERT_TRUE(theTabelleAvvio().Carica(avvio_, 1));
+        offer_.SetDatabases(&offerte_, nullptr, nullptr);
+        offer_.TestMode = true;
+        QString e;
+        ASSERT_TRUE(BuildDemoUnit(offer_, 1, 7, &e)) << e.toStdString();
+        ComputeDemoFigure(offer_);
+        ASSERT_TRUE(offer_.SaveOfferta());
+        ASSERT_GT(offer_.IDOfferRighe, 0);
+        ASSERT_TRUE(PreparaModuliDisegno(offer_, &e)) << e.toStdString();
+        ASSERT_FALSE(offer_.Moduli.empty());
+        Modifica(offer_);
+    }
+    // The unit row read back into a fresh offer, its modules prepared as the
+    // production drawing prepares them.
+    void Fresca(COffer& o) {
+        o.SetDatabases(&offerte_, nullptr, nullptr);
+        o.TestMode = true;
+        ASSERT_TRUE(o.LoadOfferta(offer_.IDOffer, -1, true));
+        ASSERT_TRUE(o.LoadSezioniRiga());
+        ASSERT_EQ(o.IDOfferRighe, offer_.IDOfferRighe);
+        ComputeDemoFigure(o);
+        QString e;
+        ASSERT_TRUE(PreparaModuliDisegno(o, &e)) << e.toStdString();
+    }
+    // Production edits of every kind the tables store.
+    static void Modifica(COffer& o) {
+        for (int i = 0; i < o.GetNumSezioni(); ++i) {
+            CBaseSect* s = o.GetSezione(i);
+            s->LunghezzaProduzione = 500 + 10 * i + 0.5;
+            s->AltezzaProduzione = 1200 + i;
+            s->LunghezzaCustom = i;
+            s->BaseProduzione = 900 - i;
+            if (SerrandeEsecutivo(s->IdSezione) > 0)
+                if (CBaseSect* d = s->GetOffsetDisegno(1)) {
+                    infoSerranda& r = d->Serranda;
+                    r.TIPOX = 5;
+                    r.TIPOY = 3;
+                    r.PORTATA = 4321.123456;
+                    r.VELARIA = 2.5;
+                    r.H = 600;
+                    r.B = 800;
+                    r.testo = r.FormatDimensioni();
+                    r.NSERR = 2;
+                    r.POSX = {10, 900};
+                    r.POSY = {20, 25};
+                    r.DIMX = {800, 800};
+                    r.DIMY = {600, 600};
+                }
+            if (auto* f = dynamic_cast<CFiltri*>(s)) {
+                f->Celle[0].Righe = 3;
+                f->Celle[0].Colonne = 4;
+                f->Celle[0].IdFiltro = 17;
+                f->Celle[1].Righe = 1;
+                f->Celle[1].Colonne = 0;
+                f->Celle[1].IdFiltro = 18;
+                f->OffsetYLaterale = 12.5;
+                f->OffsetYPianta = -3.25;
+                f->EstrazioneLaterale = 1;
+                f->BancoModificato = 1;
+            }
+            if (auto* v = dynamic_cast<CVentMandata*>(s)) {
+                v->lunghezzaDiaframma = 350;
+                v->spostamentoYPianta = 42.125;
+                v->divisioneStd = 1;
+                v->altezzaProfilo1 = 220;
+                v->altezzaProfilo2 = -1;
+            }
+        }
+        o.UsaModuliMemorizzati = true;
+        infoPannelliSezione& m = o.Moduli[0];
+        m.LunghezzaInterna -= 100; // a shortened module
+        m.LatiChiusi[0] = 1;
+        // A moved omega and one of a section.
+        infoPareteSezione& w = m.Pareti[1];
+        if (w.Omega.GetSize() > 0) w.Omega[0].POSXOMEGA += 37;
+        infoOmega om;
+        om.POSXOMEGA = 1234;
+        om.POSYOMEGA = 40;
+        om.LUNGHEZZA = 1500.256;
+        om.SECTIONNO = 2;
+        om.TIPOPROFILO = 3;
+        om.VISIBLE = 7;
+        om.DISPX = 1.5;
+        w.Omega.FindOrAdd(om);
+    }
+    int rows(const QString& table) {
+        db::Database db = offersDb();
+        db::Statement st = db.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IDOFFERRIGHE = ?")
+                                          .arg(db::Database::quoteIdentifier(table)));
+        st.bindAll({offer_.IDOfferRighe});
+        return st.next() ? st.toInt(1) : -1;
+    }
+    // Every stored row of the unit row, table by table, as text; the panel
+    // tables too unless told otherwise.
+    QStringList stored(bool pannelli = true) {
+        QStringList out;
+        db::Database db = offersDb();
+        QStringList tables = TabelleEsecutivo();
+        if (pannelli)
+            tables << QStringLiteral("OFFERTA_PANNELLI") << QStringLiteral("OFFERTA_LAVORAZIONI_PANNELLI");
+        for (const QString& t : tables) {
+            db::Statement st = db.prepare(QStringLiteral("SELECT * FROM %1 WHERE IDOFFERRIGHE = ? ORDER BY 1")
+                                              .arg(db::Database::quoteIdentifier(t)));
+            st.bindAll({offer_.IDOfferRighe});
+            while (st.next()) {
+                QStringList v;
+                for (int c = 1; c <= st.columnCount(); ++c)
+                    v << st.value(c).toString();
+                out << t + QStringLiteral(": ") + v.join(u' ');
+            }
+        }
+        return out;
+    }
+    void exec(const QString& sql) {
+        db::Database db = offersDb();
+        ASSERT_TRUE(db.execScript(sql)) << sql.toStdString();
+    }
+    COffer offer_;
+};
+
+} // namespace
+
+TEST_F(DatiEsecutivo, TheTablesKeepTheirColumnOrder) {
+    const struct {
+        const char* table;
+        const char* columns;
+    } cases[] = {
+        {"OFFERTE_ESECUTIVO",
+         "IDOFFEREXE IDSEZIONE LENGTH HEIGHT DELTAXESECUTIVO IDOFFERRIGHE DELTAYESECUTIVO DELTAZESECUTIVO"},
+        {"OFFERTE_ESECUTIVO - Zan", "IDESECUTIVOZAN BASE ALTEZZA BASERIP ALTEZZARIP IDOFFERRIGHE"},
+        {"OFFERTE ESECUTIVO - PARETI MODULI", "IDPARETIEXE IDOFFERRIGHE MODULO P0 P1 P2 P3 P4 P5"},
+        {"OFFERTE RIGHE - MODULI ESECUTIVO",
+         "IDOMEGAEXE IDOFFERRIGHE MODULO FACCIA POSXOMEGA POSYOMEGA LUNGHEZZA ORIZZONTALE SOLODIVISIONE "
+         "TIPOPROFILO ESCLUDI SECTIONNO POSPANNELLO1 POSPANNELLO2 DIMEST POSZ NPANNELLI DISPX DISPY DISPZ "
+         "VISIBLE"},
+        {"FILTRI ESECUTIVO",
+         "IDFILTRIEXE IDOFFERRIGHE SECTIONNO ROWINT COLINT INDFILTROINT ROWMEZZE COLMEZZE INDFILTROMEZZE "
+         "ROWINTesp COLINTesp INDFILTROINTesp ROWMEZZEesp COLMEZZEesp INDFILTROMEZZEesp OFFYLAT OFFYPIANTA "
+         "OFFYLATesp OFFYPIANTAesp TIPOESTRAZIONE FILTROMODIFICATO"},
+        {"SILENZIATORI ESECUTIVO",
+         "IDSILENZIATORIEXE IDOFFERRIGHE SECTIONNO ALTEZZA LARGHEZZA LARGHEZZALAT DISTANZA NUMERO"},
+        {"VENTILATORI ESECUTIVO",
+         "IDVENTILATORIEXE IDOFFERRIGHE SECTIONNO LENDIAFRAMMA DISPYPIANTA DIVISIONESTD HPROFILO HPROFILO1"},
+    };
+    db::Database db = offersDb();
+    for (const auto& c : cases)
+        EXPECT_EQ(db.columnNames(QString::fromLatin1(c.table)).join(u' '), QString::fromLatin1(c.columns))
+            << c.table;
+    const QStringList serrande = db.columnNames(QStringLiteral("SERRANDE ESECUTIVO"));
+    ASSERT_EQ(serrande.size(), 48);
+    EXPECT_EQ(
+        serrande.mid(0, 18).join(u' '),
+        QStringLiteral("IDSERRANDEEXE IDOFFERRIGHE SECTIONNO TIPOXest TIPOYest PORTATAest VELARIAest Hest "
+                       "Best POSX1est POSY1est DIMX1est DIMY1est POSX2est POSY2est DIMX2est DIMY2est "
+                       "TIPOXric"));
+    EXPECT_EQ(serrande.mid(45).join(u' '), QStringLiteral("NSERRest NSERRric NSERResp"));
+    EXPECT_EQ(db.columnNames(QStringLiteral("OFFERTE ESECUTIVO - MODULI")).size(), 12);
+}
+
+TEST_F(DatiEsecutivo, SavedDataLoadBackEqualIntoAFreshOffer) {
+    const QStringList saved = Modello(offer_);
+    ASSERT_TRUE(offer_.SaveEsecutivo());
+    ASSERT_TRUE(offer_.SaveEsecutivo()) << "saving twice leaves one set of rows";
+    EXPECT_EQ(rows(QStringLiteral("OFFERTE_ESECUTIVO")), offer_.GetNumSezioni());
+    EXPECT_EQ(rows(QStringLiteral("OFFERTE_ESECUTIVO - Zan")), 1);
+    EXPECT_EQ(rows(QStringLiteral("OFFERTE ESECUTIVO - MODULI")), int(offer_.Moduli.size()));
+    EXPECT_EQ(rows(QStringLiteral("OFFERTE ESECUTIVO - PARETI MODULI")), int(offer_.Moduli.size()));
+    EXPECT_GE(rows(QStringLiteral("SERRANDE ESECUTIVO")), 1);
+    EXPECT_EQ(rows(QStringLiteral("FILTRI ESECUTIVO")), 2);
+    EXPECT_EQ(rows(QStringLiteral("VENTILATORI ESECUTIVO")), 1);
+    EXPECT_GT(rows(QStringLiteral("OFFERTA_PANNELLI")), 0);
+
+    COffer fresh;
+    Fresca(fresh);
+    ASSERT_NE(Modello(fresh), saved) << "the fresh offer starts from the calculated unit";
+    notes_->clear();
+    EsitoCaricamentoEsecutivo esito;
+    ASSERT_TRUE(fresh.LoadEsecutivo(&esito));
+    EXPECT_TRUE(notes_->texts().isEmpty()) << notes_->texts().join(u'\n').toStdString();
+    EXPECT_TRUE(esito.caricato && esito.righeModuli && esito.righePareti && esito.pannelli);
+    const QStringList loaded = Modello(fresh);
+    for (int i = 0; i < std::max(saved.size(), loaded.size()); ++i)
+        ASSERT_EQ(loaded.value(i).toStdString(), saved.value(i).toStdString()) << "line " << i;
+
+    // The loaded model saves the same production rows again (the panels
+    // carry the door data the load gave back to the sections).
+    const QStringList rowsBefore = stored(false);
+    ASSERT_TRUE(fresh.SaveEsecutivo());
+    QStringList a = stored(false), b = rowsBefore;
+    // Row keys differ between saves; compare from the second column on.
+    for (QStringList* l : {&a, &b})
+        for (QString& s : *l) {
+            const int colon = s.indexOf(QStringLiteral(": "));
+            const int space = s.indexOf(u' ', colon + 2);
+            s = s.left(colon) + s.mid(space);
+        }
+    EXPECT_EQ(a.join(u'\n').toStdString(), b.join(u'\n').toStdString());
+}
+
+TEST_F(DatiEsecutivo, ARefusedStatementLeavesThePreviousRows) {
+    ASSERT_TRUE(offer_.SaveEsecutivo());
+    const QStringList before = stored();
+    // The unit changed since: the new rows would differ from the stored ones.
+    offer_.GetSezione(0)->LunghezzaProduzione = 777;
+    offer_.Moduli[0].Pareti[1].Omega[0].POSXOMEGA += 5;
+    const struct {
+        const char* trigger;
+        int messages;
+    } cases[] = {
+        {"CREATE TRIGGER refuse BEFORE INSERT ON \"SERRANDE ESECUTIVO\" BEGIN SELECT RAISE(ABORT, "
+         "'refused'); "
+         "END;",
+         1},
+        {"CREATE TRIGGER refuse BEFORE INSERT ON \"OFFERTE RIGHE - MODULI ESECUTIVO\" WHEN NEW.SECTIONNO = 2 "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+         1},
+        {"CREATE TRIGGER refuse BEFORE DELETE ON \"VENTILATORI ESECUTIVO\" BEGIN SELECT RAISE(ABORT, "
+         "'refused'); END;",
+         1},
+        // The panels' own save refuses: its report and the panels' message.
+        {"CREATE TRIGGER refuse BEFORE INSERT ON OFFERTA_PANNELLI BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trigger);
+        exec(QString::fromLatin1(c.trigger));
+        notes_->clear();
+        EXPECT_FALSE(offer_.SaveEsecutivo());
+        EXPECT_EQ(int(notes_->texts().size()), c.messages) << notes_->texts().join(u'\n').toStdString();
+        exec(QStringLiteral("DROP TRIGGER refuse;"));
+        EXPECT_EQ(stored().join(u'\n').toStdString(), before.join(u'\n').toStdString());
+    }
+    EXPECT_TRUE(
+        notes_->texts().last().contains(QStringLiteral("Impossibile salvare le modifiche apportate ai "
+                                                       "pannelli!")));
+    // Without a unit row key nothing is written and the user is told twice.
+    offer_.IDOfferRighe = -1;
+    notes_->clear();
+    EXPECT_FALSE(offer_.SaveEsecutivo());
+    EXPECT_EQ(notes_->texts(),
+              (QStringList{QStringLiteral("Salvare l'offerta prima di salvare l'esecutivo."),
+                           QStringLiteral("Nessuna informazione salvata.\nOperazione annullata")}));
+}
+
+TEST_F(DatiEsecutivo, StoredDataLackingARowOrHoldingABadValueLoadNothing) {
+    ASSERT_TRUE(offer_.SaveEsecutivo());
+    const struct {
+        const char* damage;
+        const char* named;
+    } cases[] = {
+        {"DELETE FROM \"OFFERTE_ESECUTIVO - Zan\";", "OFFERTE_ESECUTIVO - Zan"},
+        {"DELETE FROM OFFERTE_ESECUTIVO WHERE IDOFFEREXE = (SELECT MAX(IDOFFEREXE) FROM OFFERTE_ESECUTIVO);",
+         "OFFERTE_ESECUTIVO: sizes of sections 7 to 7"},
+        {"UPDATE OFFERTE_ESECUTIVO SET LENGTH = 'abc';", "OFFERTE_ESECUTIVO: LENGTH"},
+        {"UPDATE \"OFFERTE RIGHE - MODULI ESECUTIVO\" SET FACCIA = NULL;",
+         "OFFERTE RIGHE - MODULI ESECUTIVO: FACCIA"},
+        {"UPDATE \"OFFERTE ESECUTIVO - PARETI MODULI\" SET P3 = 70000;",
+         "OFFERTE ESECUTIVO - PARETI MODULI: P3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        ASSERT_TRUE(offer_.SaveEsecutivo());
+        exec(QString::fromLatin1(c.damage));
+        COffer fresh;
+        Fresca(fresh);
+        const QStringList before = Modello(fresh);
+        notes_->clear();
+        EsitoCaricamentoEsecutivo esito;
+        EXPECT_FALSE(fresh.LoadEsecutivo(&esito));
+        EXPECT_FALSE(esito.caricato);
+        EXPECT_TRUE(esito.mancanti.join(u'\n').contains(QString::fromLatin1(c.named)))
+            << esito.mancanti.join(u'\n').toStdString();
+        ASSERT_EQ(notes_->texts().size(), 1);
+        EXPECT_TRUE(notes_->texts()[0].startsWith(QStringLiteral("Nessuna informazione salvata.")));
+        EXPECT_TRUE(notes_->texts()[0].contains(QString::fromLatin1(c.named)));
+        EXPECT_EQ(Modello(fresh), before);
+    }
+}
+
+TEST_F(DatiEsecutivo, ADamperWithMoreOpeningsThanTheTableHoldsRefusesTheSave) {
+    ASSERT_TRUE(offer_.SaveEsecutivo());
+    const QStringList before = stored();
+    CBaseSect* box = nullptr;
+    for (int i = 0; i < offer_.GetNumSezioni() && !box; ++i)
+        if (SerrandeEsecutivo(offer_.GetSezione(i)->IdSezione) > 0) box = offer_.GetSezione(i);
+    ASSERT_NE(box, nullptr);
+    infoSerranda& r = box->GetOffsetDisegno(1)->Serranda;
+    r.NSERR = 3;
+    r.POSX.resize(3);
+    r.POSY.resize(3);
+    r.DIMX.resize(3);
+    r.DIMY.resize(3);
+    notes_->clear();
+    EXPECT_FALSE(offer_.SaveEsecutivo());
+    ASSERT_EQ(notes_->texts().size(), 1);
+    const QString t = notes_->texts()[0];
+    EXPECT_TRUE(t.startsWith(QStringLiteral("La sezione [%1,%2]: la serranda 1 (est) ha 3 aperture")
+                                 .arg(box->GetPosizione())
+                                 .arg(box->GetNomeSezione(0))))
+        << t.toStdString();
+    EXPECT_EQ(stored().join(u'\n').toStdString(), before.join(u'\n').toStdString());
+    // Two openings fit.
+    r.NSERR = 2;
+    EXPECT_TRUE(offer_.SaveEsecutivo());
+}
+
+TEST_F(DatiEsecutivo, StoredOpeningCountsOutsideOneToTwoLoadAsOne) {
+    ASSERT_TRUE(offer_.SaveEsecutivo());
+    for (const char* n : {"3", "0"}) {
+        exec(QStringLiteral("UPDATE \"SERRANDE ESECUTIVO\" SET NSERRest = %1;").arg(QLatin1String(n)));
+        COffer fresh;
+        Fresca(fresh);
+        ASSERT_TRUE(fresh.LoadEsecutivo());
+        for (int i = 0; i < fresh.GetNumSezioni(); ++i)
+            if (SerrandeEsecutivo(fresh.GetSezione(i)->IdSezione) > 0) {
+                EXPECT_EQ(fresh.GetSezione(i)->GetOffsetDisegno(1)->Serranda.NSERR, 1) << n;
+            }
+    }
+}
+
+TEST_F(DatiEsecutivo, DeletingTheUnitRowRemovesItsProductionRows) {
+    ASSERT_TRUE(offer_.SaveEsecutivo());
+    CDBCmdBase* cmd = offer_.GetConnessione();
+    ASSERT_TRUE(cmd->BeginTransaction());
+    ASSERT_TRUE(offer_.DeleteRigaOfferta(*cmd, offer_.IDOfferRighe));
+    ASSERT_TRUE(cmd->Commit());
+    for (const QString& t : TabelleEsecutivo())
+        EXPECT_EQ(rows(t), 0) << t.toStdString();
+}
