@@ -34,6 +34,7 @@
 #include "offer/OfferPersistenceState.h"
 #include "offer/OfferSettings.h"
 #include "offer/ParameterState.h"
+#include "offer/ProductionInfoState.h"
 #include "offer/ReportState.h"
 #include "offer/SectionListState.h"
 #include "offer/SheetMetalState.h"
@@ -96,6 +97,7 @@ class COffer : public IFormulaOffer,
                public OffertaLamierati,
                public OffertaDisegno,
                public OffertaDisegnoModuli,
+               public OffertaInfoProduzione,
                public OffertaStampa,
                public OffertaFinestra {
 public:
