@@ -14,7 +14,8 @@
 // through the host's callbacks, message boxes through the notifier.
 //
 // Implementation: InfoProduzione.cpp (form, fill, switch-off, hints),
-// InfoGriglie.cpp (grids), InfoStruttura.cpp (structure and size commands).
+// InfoGriglie.cpp (grids), InfoStruttura.cpp (structure and size commands),
+// InfoEsecutivo.cpp (save and load of the stored production data).
 #include "platform/grid/GridModel.h"
 #include "platform/ui/Hints.h"
 #include <QString>
@@ -175,16 +176,17 @@ public:
     // The rule of button 10122 ("=|=").
     void AggiornaPulsanteUguale();
     void OnUpdate(CHintObserver* sender, long hint, CHintObj* payload) override;
-    // Save and load of the stored production data ("Salva info esecutivo",
-    // "Carica info esecutivo").
-    bool SaveEsecutivo();
-    bool LoadEsecutivo();
     void OnMostraCartiglio();
     // Hints 1083 and 1079, 1227, 1226, 1108 and 1109.
     void RimuoviRipristinaPannello(bool rimuovi);
     void LavorazionePannello();
     void EliminaLavorazione();
     void AggiungiRinforzo(bool lungoY);
+
+    // ---- stored production data (InfoEsecutivo.cpp) ----------------------------------
+    // "Salva info esecutivo" and "Carica info esecutivo".
+    bool SaveEsecutivo();
+    bool LoadEsecutivo();
 
     // ---- the grids (InfoGriglie.cpp) ---------------------------------------------------
     void LayoutGriglie(double scala);
