@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <map>
 
 namespace zan {
 
@@ -247,6 +248,29 @@ private:
     ControlliInfoProduzione m_controlli;
     CMyGridWnd m_wndGridSezioni, m_wndGridOmega, m_wndGridTerza;
     double m_dScala = 1.0;
+
+    // ---- InfoProduzione.cpp ----
+public:
+    // The dimension text size of a unit of that many sections and that
+    // length (mm): 60, less 5 for 5 to 7 sections and 10 below 5, plus 10
+    // above 4000 mm up to 7000, plus 25 above 7000; whole numbers.
+    static double DimensioneTestoQuote(int sezioni, double lunghezza);
+    // The language names of the selector (12340), filled at the initial update.
+    const QStringList& Linguaggi() const { return m_linguaggi; }
+    // Check box 53789 is enabled (the unit has a technical compartment).
+    bool m_bAbilitaSoloVanoTecnico = true;
+    // The id selected in the hidden selector 10126 (hint 1101; 0 none).
+    int m_nSelezioneNascosta = 0;
+    // Rebuilds the module dimension data after a door panel was removed or
+    // with the unit's door option after a machining edit (the window binds
+    // it to the production drawing's; unset: the modules keep theirs).
+    std::function<void(COffer&)> m_calcolaQuoteModuli;
+
+private:
+    QString Testo(int id, const char* italiano) const;
+    void ImpostaTesto(int id, int testo, const char* italiano);
+    std::map<int, QString> m_testi;
+    QStringList m_linguaggi;
 };
 
 } // namespace zan
