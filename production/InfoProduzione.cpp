@@ -562,9 +562,12 @@ void CProduzioneInfoModel::LavorazionePannello() {
         const bool porta = p.bDoor > 0;
         sezione->PortaEsecutivo = porta ? 1 : 0;
         if (porta && !sezione->IsPortaRichiesta(true)) {
+            // The second-door flag is the removable door (kind 2); the
+            // panel carries the section's door value in its door code.
+            sezione->PortaSecondaria = p.bDoor == 2 ? 1 : 0;
             sezione->GetCodiceManiglie(p.lucey);
             p.nManiglie = short(sezione->NumeroManiglie);
-            p.valore = short(sezione->ValorePorta);
+            p.inc = short(sezione->ValorePorta);
         } else if (!sezione->IsPortaRichiesta(true)) {
             sezione->NumeroManiglie = 0;
             sezione->ValorePorta = 0;

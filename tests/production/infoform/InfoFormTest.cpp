@@ -551,3 +551,107 @@ TEST_F(InfoForm, BaseFrameReinforcements) {
     EXPECT_TRUE(messaggi_.empty());
     EXPECT_TRUE(ascoltatore_.hints.empty());
 }
+
+TEST_F(InfoForm, PanelMachiningDialog) {
+    int modulo = 0, parete = 0;
+    ASSERT_TRUE(paretePannelli(1, modulo, parete));
+    CBaseSect* sezione = offer_.GetSezione(0);
+    ASSERT_NE(sezione, nullptr);
+    int dialoghi = 0, risposta = IDCANCEL, quote = 0;
+    bool listaDurante = true;
+    unsigned char portaDurante = 0;
+    form_.m_calcolaQuoteModuli = [&](COffer& o) {
+        ++quote;
+        listaDurante = o.ListaPannelliLamiera;
+        portaDurante = sezione->PortaEsecutivo;
+    };
+    form_.host().dlgLavorazioni = [&](svilPann& p, infoPannelliSezione&, int w, CBaseSect*& s) {
+        ++dialoghi;
+        EXPECT_EQ(w, parete);
+        p.lucex = 800;
+        p.lucey = 1100;
+        p.bDoor = 1;
+        s = sezione;
+        return risposta;
+    };
+    offer_.ModuloScelto = modulo;
+    offer_.PannelloSelezionato = 0;
+    form_.controlli().parete = parete;
+    pannello(modulo, parete, 0).bEmpty = false;
+
+    // Cancel: nothing changes.
+    const double x = pannello(modulo, parete, 0).x;
+    form_.OnUpdate(nullptr, 1227, nullptr);
+    EXPECT_EQ(dialoghi, 1);
+    EXPECT_EQ(pannello(modulo, parete, 0).x, x);
+    EXPECT_TRUE(messaggi_.empty());
+
+    // OK: the net size from the new clear size, the door data of the
+    // section while the panels are worked out, then back to automatic.
+    risposta = IDOK;
+    form_.OnUpdate(nullptr, 1227, nullptr);
+    EXPECT_EQ(dialoghi, 2);
+    svilPann& p = pannello(modulo, parete, 0);
+    EXPECT_LT(p.x, 800);
+    EXPECT_LT(p.y, 1100);
+    EXPECT_EQ(quote, 1);
+    EXPECT_FALSE(listaDurante);
+    EXPECT_EQ(portaDurante, 1);
+    EXPECT_EQ(sezione->PortaEsecutivo, 0);
+    EXPECT_TRUE(offer_.ListaPannelliLamiera);
+    EXPECT_EQ(offer_.ModuloSelezionato, -1);
+    ASSERT_EQ(messaggi_.size(), 1u);
+    EXPECT_EQ(messaggi_[0].id, 1076u);
+    EXPECT_EQ(ascoltatore_.valore(1057), form_.DisplayPayload());
+
+    // An empty panel or no module: no dialog.
+    p.bEmpty = true;
+    form_.OnUpdate(nullptr, 1227, nullptr);
+    p.bEmpty = false;
+    offer_.ModuloScelto = -1;
+    form_.OnUpdate(nullptr, 1227, nullptr);
+    EXPECT_EQ(dialoghi, 2);
+}
+
+TEST_F(InfoForm, OmegaAndStateHints) {
+    for (long h : {1066L, 1078L, 1080L, 1081L, 1306L}) {
+        offer_.GrigliaOmegaModificata = 0;
+        form_.m_bSalvato = true;
+        form_.OnUpdate(nullptr, h, nullptr);
+        EXPECT_EQ(offer_.GrigliaOmegaModificata, 1) << h;
+        EXPECT_FALSE(form_.m_bSalvato) << h;
+    }
+    // 1224 restores the sizes only with both flags, then clears them.
+    form_.m_bRipristinaDimensioniIniziali = true;
+    form_.OnUpdate(nullptr, 1224, nullptr);
+    EXPECT_TRUE(form_.m_bRipristinaDimensioniIniziali);
+    form_.m_bSopprimiRefresh = true;
+    form_.OnUpdate(nullptr, 1224, nullptr);
+    EXPECT_FALSE(form_.m_bRipristinaDimensioniIniziali);
+    EXPECT_FALSE(form_.m_bSopprimiRefresh);
+    // 1101 keeps the hidden selector's id (low 16 bits, 0 ignored).
+    CHintObj zero(std::uint16_t(0), std::uint16_t(5)), dodici(std::uint16_t(12), std::uint16_t(5));
+    form_.OnUpdate(nullptr, 1101, &zero);
+    EXPECT_EQ(form_.m_nSelezioneNascosta, 0);
+    form_.OnUpdate(nullptr, 1101, &dodici);
+    EXPECT_EQ(form_.m_nSelezioneNascosta, 12);
+    // Hints the form does not handle leave it as it is.
+    form_.m_bSalvato = true;
+    form_.OnUpdate(nullptr, 4242, nullptr);
+    EXPECT_TRUE(form_.m_bSalvato);
+    EXPECT_TRUE(ascoltatore_.hints.empty());
+}
+
+TEST_F(InfoForm, ResetDisplayOptionsForThePrintedPictures) {
+    bool interattivo = false;
+    form_.host().interattivo = [&] { return interattivo; };
+    form_.controlli().mostraPianta = form_.controlli().mostraCartiglio = false;
+    form_.ResetDisplayOptions();
+    EXPECT_TRUE(form_.controlli().mostraPianta);
+    EXPECT_TRUE(form_.controlli().mostraCartiglio);
+    EXPECT_EQ(log_, (std::vector<std::string>{"hint 1091", "hint 1228"}));
+    log_.clear();
+    interattivo = true;
+    form_.ResetDisplayOptions();
+    EXPECT_EQ(log_, (std::vector<std::string>{"hint 1091", "hint 1056", "hint 1228"}));
+}
