@@ -6,7 +6,11 @@
 
 namespace zan {
 
-bool CProduzioneInfoModel::SaveEsecutivo() { return false; }
-bool CProduzioneInfoModel::LoadEsecutivo() { return false; }
+bool CProduzioneInfoModel::SaveEsecutivo() {
+    return false;
+}
+bool CProduzioneInfoModel::LoadEsecutivo() {
+    return false;
+}
 
 } // namespace zan
