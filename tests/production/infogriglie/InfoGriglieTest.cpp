@@ -3,6 +3,7 @@
 // write-back, the end-of-editing rules of the omega grid (changed rows,
 // profiles following a lengthened one) and the clicks of the sections grid
 // with the host's dialogs scripted.
+#include "casing/BaseFrame.h"
 #include "casing/CasingRecords.h"
 #include "casing/ModuleRecords.h"
 #include "foundation/text/Language.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Notifier.h"
 #include "production/InfoProduzione.h"
 #include "production/ModuleDrawingRecords.h"
+#include "sections/filters/Filtri.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
 #include "sections/framework/StartupTables.h"
@@ -43,6 +45,11 @@ protected:
         ASSERT_FALSE(o_.Moduli.empty());
         CProduzioneInfoModel::Host h;
         h.offerta = [this] { return &o_; };
+        h.dlgFiltri = [this](CBaseSect&, const std::array<int, 6>& valori, const std::array<int, 6>&) {
+            ++dialoghi_;
+            valoriFiltro_ = valori;
+            return int(IDOK);
+        };
         h.dlgSerrande = [this](CBaseSect&, bool& cambiata) {
             ++dialoghi_;
             cambiata = serrandaCambiata_;
@@ -91,6 +98,7 @@ protected:
     std::unique_ptr<CProduzioneInfoModel> form_;
     int dialoghi_ = 0;
     bool serrandaCambiata_ = true;
+    std::array<int, 6> valoriFiltro_{};
 };
 
 TEST_F(InfoGriglie, LayoutGivesColumnsWidthsHeadersAndKinds) {
@@ -302,6 +310,60 @@ TEST_F(InfoGriglie, DamperClickNoticeAndLengthIndependentBox) {
     form_->OnClickCella((3L << 16) | riga, 1);
     form_->OnClickCella((1L << 16) | 0, 1);
     EXPECT_EQ(dialoghi_, 2);
+}
+
+TEST_F(InfoGriglie, FilterRowCarriesItsBankValuesToTheSheet) {
+    int riga = 0;
+    CFiltri* f = nullptr;
+    for (int i = 0; i < o_.GetNumSezioni() && !f; ++i) {
+        if (COffer::IsFiltro(o_.GetSezione(i))) {
+            f = dynamic_cast<CFiltri*>(o_.GetSezione(i));
+            riga = i + 1;
+        }
+    }
+    ASSERT_NE(f, nullptr);
+    f->Celle[0].Righe = 3, f->Celle[0].Colonne = 4, f->Celle[1].Righe = 1, f->Celle[1].Colonne = 0;
+    f->Celle[0].IdFiltro = 11, f->Celle[1].IdFiltro = 12;
+    form_->FillSezioniGrid();
+    const std::array<int, 6> attesi{3, 4, 1, 0, 11, 12};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(form_->grigliaSezioni().griglia.value(riga, 8 + k).toInt(), attesi[size_t(k)]);
+    form_->m_bSalvato = true;
+    form_->OnClickCella((1L << 16) | riga, 1);
+    EXPECT_EQ(dialoghi_, 1);
+    EXPECT_EQ(valoriFiltro_, attesi);
+    EXPECT_FALSE(form_->m_bSalvato);
+    // Column 2 of a filter section opens nothing.
+    form_->OnClickCella((2L << 16) | riga, 1);
+    EXPECT_EQ(dialoghi_, 1);
+}
+
+TEST_F(InfoGriglie, FloorPostMoveCarriesTheBaseFrameReinforcementExactly) {
+    infoPannelliSezione& m = o_.Moduli[0];
+    const double P = o_.GetProfiloSerie(-1);
+    const double t = m.OffsetTelaio > 0 ? m.OffsetTelaio : P, e = m.LarghezzaOmega > 0 ? m.LarghezzaOmega : P;
+    CSortingArray<infoOmega>& lista = Lista(0, 5);
+    lista.RemoveAll();
+    infoOmega v;
+    v.POSXOMEGA = 1000, v.POSYOMEGA = 0, v.LUNGHEZZA = 800;
+    lista.FindOrAdd(v);
+    infoBasamento sotto, accanto;
+    sotto.BRINFORZO = 1, sotto.SUBASE = 1, sotto.XRINFORZO = 1000 + t + e / 2;
+    accanto = sotto;
+    accanto.XRINFORZO = sotto.XRINFORZO + 0.5; // not exactly under the post: stays
+    m.Basamento = {accanto, sotto};
+    form_->controlli().parete = 5;
+    form_->FillOmegaGrid();
+    o_.BasamentoCambiato = false;
+    EXPECT_EQ(Modifica(omega(), Riga(0, 5, 0), 3, "1050"), 1);
+    EXPECT_EQ(m.Basamento[1].XRINFORZO, 1050 + t + e / 2);
+    EXPECT_EQ(m.Basamento[0].XRINFORZO, 1000 + t + e / 2 + 0.5);
+    EXPECT_FALSE(o_.BasamentoCambiato); // restored after the edit
+    // A typed fraction is read as whole millimetres.
+    form_->FillOmegaGrid();
+    omega().griglia.SetValue(Riga(0, 5, 0), 5, "812.4");
+    form_->ReadOmegaGrid();
+    EXPECT_EQ(lista[0].LUNGHEZZA, 812);
 }
 
 TEST_F(InfoGriglie, DeleteARowAfterAClick) {
