@@ -366,6 +366,34 @@ TEST_F(InfoGriglie, FloorPostMoveCarriesTheBaseFrameReinforcementExactly) {
     EXPECT_EQ(lista[0].LUNGHEZZA, 812);
 }
 
+TEST_F(InfoGriglie, AddingAHorizontalOnAPanelCentresItInTheOpening) {
+    form_->controlli().parete = 1;
+    infoPannelliSezione& m = o_.Moduli[0];
+    ASSERT_FALSE(m.Pareti[1].Sviluppi.empty());
+    const svilPann& pan = m.Pareti[1].Sviluppi[0];
+    const double e = m.LarghezzaOmega > 0 ? m.LarghezzaOmega : o_.GetProfiloSerie(-1);
+    form_->FillOmegaGrid();
+    const int righe = omega().griglia.rowCount(), n = Lista(0, 1).GetSize();
+    o_.PannelloSelezionato = -1;
+    form_->AddOmegaOnPanel(true, false); // no module or panel selected: nothing
+    EXPECT_EQ(omega().griglia.rowCount(), righe);
+
+    o_.ModuloScelto = 0;
+    o_.PannelloSelezionato = 0;
+    form_->AddOmegaOnPanel(true, true);
+    ASSERT_EQ(omega().griglia.rowCount(), righe + 1);
+    EXPECT_EQ(omega().griglia.value(righe + 1, 1), "Sect. 1 ");
+    EXPECT_TRUE(omega().modificata);
+    EXPECT_EQ(o_.PareteScelta, -1);
+    ASSERT_EQ(Lista(0, 1).GetSize(), n + 1);
+    const infoOmega& nuovo = Lista(0, 1)[n];
+    EXPECT_TRUE(nuovo.ORIZZONTALE);
+    EXPECT_TRUE(nuovo.SOLODIVISIONE);
+    EXPECT_EQ(nuovo.POSXOMEGA, std::round(pan.posx));
+    EXPECT_EQ(nuovo.POSYOMEGA, std::round(pan.posy + pan.lucey / 2 - e / 2));
+    EXPECT_EQ(nuovo.LUNGHEZZA, std::round(pan.lucex));
+}
+
 TEST_F(InfoGriglie, DeleteARowAfterAClick) {
     form_->controlli().parete = 1;
     const int n = Lista(0, 1).GetSize();
