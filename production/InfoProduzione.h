@@ -23,6 +23,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace zan {
 
@@ -57,6 +58,17 @@ struct CMyGridWnd {
     void OnCellaModificata(int riga, int colonna);
     void OnPulsanteCella(int riga, int colonna);
     double Numero(int riga, int colonna) const; // a cell that is not a number reads as 0
+
+    // ---- InfoGriglie.cpp ----
+    // The cell kind of a push-button cell (the window draws it as a button
+    // and reports its click as a cell click).
+    static constexpr int kControlPulsante = 0x7F000003;
+    // The kind of each column (index = column) the layout gave the grid; the
+    // fills lay it under the cells of every row they write.
+    std::vector<grid::CellStyle> stiliColonne;
+    // A cell as a whole number of millimetres (the grids keep whole mm, so
+    // that the exact position matching of the omegas holds).
+    double Millimetri(int riga, int colonna) const;
 };
 
 // The controls of dialog 10001 as values: the window keeps its widgets equal
@@ -271,6 +283,19 @@ private:
     void ImpostaTesto(int id, int testo, const char* italiano);
     std::map<int, QString> m_testi;
     QStringList m_linguaggi;
+
+    // ---- InfoGriglie.cpp ----
+    // One omega row of the omega grid (columns 1 to 12) with the enabled white style.
+    void ScriviRigaOmega(int riga, const infoOmega& o, int modulo, int parete, int indice,
+                         const QString& nomeModulo);
+    // The section's length into column 4 of its row, computed with the
+    // production data flag cleared for the moment.
+    void MostraLunghezzaRicalcolata(int riga, CBaseSect& sezione);
+    // The index of an omega in its wall's list (-1: not in it).
+    int IndiceOmega(const infoOmega& omega, int modulo, int parete) const;
+    // The two end-of-editing handlers.
+    long FineModificaOmega(long wParam);
+    long FineModificaSezioni(long wParam);
 };
 
 } // namespace zan
