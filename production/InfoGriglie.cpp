@@ -39,10 +39,6 @@ constexpr int kPareteTetto = 4;
 
 const QColor kBianco(255, 255, 255), kGrigio(128, 128, 128), kGiallo(255, 255, 0);
 
-QString Testo(int id, const char* italiano) {
-    return theTextTable.TextOr(id, QString::fromUtf8(italiano));
-}
-
 // The cross-member width of the base frame: no cross members in this range.
 double LarghezzaTraverso() {
     return 0.0;
