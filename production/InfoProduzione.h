@@ -247,6 +247,20 @@ private:
     ControlliInfoProduzione m_controlli;
     CMyGridWnd m_wndGridSezioni, m_wndGridOmega, m_wndGridTerza;
     double m_dScala = 1.0;
+
+    // ---- InfoStruttura.cpp ----
+public:
+    // The drawing side's module dimensions (rebuilt after a recalculation
+    // without automatic structure recalculation) and the panel dimensions of
+    // the production drawing (after a change of the unit's outer sizes);
+    // empty does nothing.
+    std::function<void(COffer&)> calcolaQuoteModuli, refreshDisegnoProduzione;
+    // The module-length check of the sections grid's lengths: the refusal
+    // message, empty when every module fits.
+    QString VerificaLunghezzeModuli(COffer& o);
+
+private:
+    void CopiaLunghezzeGriglia(COffer& o);
 };
 
 } // namespace zan
