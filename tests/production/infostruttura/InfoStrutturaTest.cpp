@@ -348,4 +348,39 @@ TEST_F(InfoStruttura, StandardLengthsSetSaved) {
     EXPECT_FALSE(form_.grigliaSezioni().modificata);
 }
 
+// The module size dialog: Cancel changes nothing; after OK a heat-recovery
+// section split over a pair takes both modules' heights, the others the
+// module's, and the module's sizes go into the saved layout.
+TEST_F(InfoStruttura, ModuleSizeDialogHeights) {
+    Componi({{22, 1200, 0}, {1, 800, 0}, {1, 900, 1}});
+    // Module 1 is the upper half (placement 1) of the recovery section.
+    o_.Moduli[1].Sezioni = {S(0)};
+    for (int i : {0, 1})
+        o_.Moduli[size_t(i)].Rialzato = 1, o_.Moduli[size_t(i)].TipoModulo = i;
+    o_.Moduli[1].AltezzaModulo = 700;
+    o_.ModuloScelto = 0;
+    form_.host().dlgDimModulo = [](infoPannelliSezione&) { return IDCANCEL; };
+    form_.OnDimModulo();
+    EXPECT_EQ(S(0)->AltezzaProduzione, 0);
+    EXPECT_FALSE(o_.UsaModuliMemorizzati);
+    EXPECT_TRUE(frame_.empty());
+
+    form_.host().dlgDimModulo = [](infoPannelliSezione& m) {
+        m.AltezzaModulo = 1100;
+        m.BaseModulo = 950;
+        return IDOK;
+    };
+    form_.OnDimModulo();
+    EXPECT_EQ(S(0)->AltezzaProduzione, 1800);
+    EXPECT_EQ(S(1)->AltezzaProduzione, 1100);
+    EXPECT_EQ(form_.grigliaSezioni().griglia.value(1, 5), QStringLiteral("1800"));
+    EXPECT_TRUE(o_.UsaModuliMemorizzati);
+    ASSERT_GE(o_.ModuliMemorizzati.size(), 1u);
+    EXPECT_EQ(o_.ModuliMemorizzati[0].AltezzaModulo, 1100);
+    EXPECT_EQ(o_.ModuliMemorizzati[0].BaseModulo, 950);
+    EXPECT_TRUE(form_.grigliaSezioni().modificata);
+    EXPECT_EQ(o_.ModuloSelezionato, -1);
+    EXPECT_EQ(frame_.back(), (std::array<long, 3>{1076, 1, 0}));
+}
+
 } // namespace
