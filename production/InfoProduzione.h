@@ -296,6 +296,20 @@ private:
     // The two end-of-editing handlers.
     long FineModificaOmega(long wParam);
     long FineModificaSezioni(long wParam);
+
+    // ---- InfoStruttura.cpp ----
+public:
+    // The drawing side's module dimensions (rebuilt after a recalculation
+    // without automatic structure recalculation) and the panel dimensions of
+    // the production drawing (after a change of the unit's outer sizes);
+    // empty does nothing.
+    std::function<void(COffer&)> calcolaQuoteModuli, refreshDisegnoProduzione;
+    // The module-length check of the sections grid's lengths: the refusal
+    // message, empty when every module fits.
+    QString VerificaLunghezzeModuli(COffer& o);
+
+private:
+    void CopiaLunghezzeGriglia(COffer& o);
 };
 
 } // namespace zan
