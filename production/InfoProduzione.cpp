@@ -538,7 +538,7 @@ void CProduzioneInfoModel::RimuoviRipristinaPannello(bool rimuovi) {
     o->SortPannelliStd();
     o->ModuloSelezionato = o->PareteSelezionata = -1;
     if (porta) {
-        if (m_calcolaQuoteModuli) m_calcolaQuoteModuli(*o);
+        if (calcolaQuoteModuli) calcolaQuoteModuli(*o);
     } else
         Invia(kDatiCambiati, true);
     AlFrame(kMsgAggiorna2D, 1, 0);
@@ -584,7 +584,7 @@ void CProduzioneInfoModel::LavorazionePannello() {
     AlFrame(kMsgAggiorna2D, 1, 0);
     // The unit keeps no door option of its own: the module dimensions are
     // rebuilt whenever the window bound the rebuild.
-    if (m_calcolaQuoteModuli) m_calcolaQuoteModuli(*o);
+    if (calcolaQuoteModuli) calcolaQuoteModuli(*o);
     Invia(kDatiCambiati, true);
     o->ListaPannelliLamiera = true;
     if (sezione) sezione->PortaEsecutivo = 0;

@@ -273,10 +273,6 @@ public:
     bool m_bAbilitaSoloVanoTecnico = true;
     // The id selected in the hidden selector 10126 (hint 1101; 0 none).
     int m_nSelezioneNascosta = 0;
-    // Rebuilds the module dimension data after a door panel was removed or
-    // with the unit's door option after a machining edit (the window binds
-    // it to the production drawing's; unset: the modules keep theirs).
-    std::function<void(COffer&)> m_calcolaQuoteModuli;
 
 private:
     QString Testo(int id, const char* italiano) const;
@@ -299,8 +295,8 @@ private:
 
     // ---- InfoStruttura.cpp ----
 public:
-    // The drawing side's module dimensions (rebuilt after a recalculation
-    // without automatic structure recalculation) and the panel dimensions of
+    // The module dimensions rebuilt (after a recalculation without automatic
+    // structure recalculation, a removed door panel, a machining edit) and the panel dimensions of
     // the production drawing (after a change of the unit's outer sizes);
     // empty does nothing.
     std::function<void(COffer&)> calcolaQuoteModuli, refreshDisegnoProduzione;

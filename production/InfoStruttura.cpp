@@ -21,7 +21,7 @@ namespace {
 
 constexpr int TipoCameraMiscela = 8;
 
-QString Testo(CLanguage& tabella, int id, const char* italiano) {
+QString TestoDa(CLanguage& tabella, int id, const char* italiano) {
     const QString t = tabella.Text(id);
     return t.isEmpty() || t == QStringLiteral(" ") ? QString::fromUtf8(italiano) : t;
 }
@@ -89,9 +89,9 @@ QString CProduzioneInfoModel::VerificaLunghezzeModuli(COffer& o) {
         }
         const double lunghezza = somma + 2 * profilo;
         if (lunghezza > limite)
-            return Testo(theTextTable, 910030,
-                         "La lunghezza del modulo supera il limite (lunghezza massima del modulo + 2 "
-                         "profili): la struttura non viene ricalcolata.") +
+            return TestoDa(theTextTable, 910030,
+                           "La lunghezza del modulo supera il limite (lunghezza massima del modulo + 2 "
+                           "profili): la struttura non viene ricalcolata.") +
                    QString::asprintf("\n[Module: %d, Len %.0f mm > %.0f mm]", int(m) + 1, lunghezza, limite);
     }
     return {};
@@ -267,9 +267,10 @@ void CProduzioneInfoModel::OnModificaDimensioni() {
                                      o->GetBaseConPareti(-1), o->GetAltezzaConPareti(-1)};
     if (!m_bRipristinaDimensioniIniziali) {
         if (o->GrigliaOmegaModificata &&
-            MessageBox(Testo(thePrintTextTable, 710130,
-                             "Le modifiche apportate alla griglia degli omega verranno perse.\nContinuare?"),
-                       {}, MsgButtons::YesNo, MsgIcon::Warning) != IDYES)
+            MessageBox(
+                TestoDa(thePrintTextTable, 710130,
+                        "Le modifiche apportate alla griglia degli omega verranno perse.\nContinuare?"),
+                {}, MsgButtons::YesNo, MsgIcon::Warning) != IDYES)
             return;
         if (!m_host.dlgSetDimZan || m_host.dlgSetDimZan(dimensioni) != IDOK) return;
     }

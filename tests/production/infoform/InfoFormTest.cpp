@@ -394,7 +394,7 @@ TEST_F(InfoForm, RemoveAndPutBackAPanel) {
     int modulo = 0, parete = 0;
     ASSERT_TRUE(paretePannelli(1, modulo, parete));
     int quote = 0;
-    form_.m_calcolaQuoteModuli = [&](COffer&) { ++quote; };
+    form_.calcolaQuoteModuli = [&](COffer&) { ++quote; };
     offer_.ModuloScelto = modulo;
     offer_.PannelloSelezionato = 0;
     form_.controlli().parete = parete;
@@ -560,7 +560,7 @@ TEST_F(InfoForm, PanelMachiningDialog) {
     int dialoghi = 0, risposta = IDCANCEL, quote = 0;
     bool listaDurante = true;
     unsigned char portaDurante = 0;
-    form_.m_calcolaQuoteModuli = [&](COffer& o) {
+    form_.calcolaQuoteModuli = [&](COffer& o) {
         ++quote;
         listaDurante = o.ListaPannelliLamiera;
         portaDurante = sezione->PortaEsecutivo;

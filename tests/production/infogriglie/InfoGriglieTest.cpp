@@ -188,12 +188,13 @@ TEST_F(InfoGriglie, OnlyTheNoOffsetCheckBoxCountsAsChanged) {
     EXPECT_EQ(Modifica(omega(), riga, 5, omega().griglia.value(riga, 5)), 1);
     EXPECT_FALSE(omega().modificata);
 
-    // Ticking column 7 alone is a change: it goes to the structure step.
-    const QString nuovo = Lista(0, 1)[0].SOLODIVISIONE ? "0" : "1";
+    // Ticking column 7 alone is a change: the structure step applies it.
+    const bool nuovo = !Lista(0, 1)[0].SOLODIVISIONE;
     form_->FillOmegaGrid();
-    EXPECT_EQ(Modifica(omega(), Riga(0, 1, 0), 7, nuovo), 1);
-    EXPECT_TRUE(omega().modificata);
+    EXPECT_EQ(Modifica(omega(), Riga(0, 1, 0), 7, nuovo ? "1" : "0"), 1);
     EXPECT_FALSE(omega().cellaCambiata);
+    EXPECT_FALSE(form_->m_bSalvato);
+    EXPECT_EQ(Lista(0, 1)[0].SOLODIVISIONE, nuovo);
     for (int k = 0; k < Lista(0, 1).GetSize(); ++k) {
         EXPECT_EQ(Lista(0, 1)[k].POSXOMEGA, prima[0].Pareti[1].Omega[k].POSXOMEGA);
         EXPECT_EQ(Lista(0, 1)[k].POSYOMEGA, prima[0].Pareti[1].Omega[k].POSYOMEGA);
@@ -297,7 +298,9 @@ TEST_F(InfoGriglie, DamperClickNoticeAndLengthIndependentBox) {
     EXPECT_EQ(dialoghi_, 1);
     ASSERT_EQ(note_->texts().size(), 1);
     EXPECT_TRUE(note_->texts()[0].contains("serranda"));
-    EXPECT_TRUE(form_->grigliaSezioni().modificata);
+    // The structure recalculation applied the sections grid.
+    EXPECT_FALSE(form_->grigliaSezioni().modificata);
+    EXPECT_FALSE(form_->m_bSalvato);
 
     // Option 26 at 63: the length does not follow the dampers, no notice.
     note_->clear();
