@@ -739,11 +739,29 @@ bool COffer::LoadEsecutivo(EsitoCaricamentoEsecutivo* esito) {
         f->lunghezzaDiaframma = v.intero("LENDIAFRAMMA");
         f->spostamentoYPianta = v.reale("DISPYPIANTA");
         f->divisioneStd = v.intero("DIVISIONESTD") != 0 ? 1 : 0;
+        // A profile height above 0 is the fan's height for it, with its
+        // whole-number copy; the first one also gives the panel's profile
+        // value. 0 or less: not set.
         const double h1 = v.reale("HPROFILO"), h2 = v.reale("HPROFILO1");
-        f->altezzaProfilo1 = h1 > 0 ? h1 : -1;
-        f->altezzaProfilo2 = h2 > 0 ? h2 : -1;
+        if (h1 > 0) {
+            f->altezzaProfilo1 = f->GetAltezzaProfilo(h1);
+            f->altezzaProfilo1Intera = int(h1);
+            const int valore = f->GetValoreProfiloPannello(f->altezzaProfilo1Intera);
+            f->valoreProfilo = valore > 0 ? valore : -1;
+        } else {
+            f->altezzaProfilo1 = -1;
+        }
+        if (h2 > 0) {
+            f->altezzaProfilo2 = f->GetAltezzaProfilo(h2);
+            f->altezzaProfilo2Intera = int(h2);
+        } else {
+            f->altezzaProfilo2 = -1;
+        }
     }
 
+    // Without stored module sizes the unit is split into modules again from
+    // the loaded section sizes.
+    if (!e.righeModuli) DividiInModuli();
     // Omegas: every wall's list emptied, then the stored profiles added
     // (equal records once); rows of a module or wall the unit lacks are
     // left out.
