@@ -16,6 +16,7 @@
 #include "sections/fans/VentMandata.h"
 #include "sections/filters/Filtri.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
 #include "sections/recovery/RecuperatoreSect.h"
 #include "sections/silencer/Silenziatore.h"
@@ -256,6 +257,76 @@ QStringList SerrandeTroppeAperture(CBaseSect& sezione) {
                        .arg(kAperturePerSerranda);
     }
     return out;
+}
+
+bool CaricaCellaFiltro(CFiltri& banco, int slot) {
+    if (slot != 0 && slot != 1) return false;
+    CellaFiltro& c = banco.Celle[size_t(slot)];
+    const int colonneMezze = banco.Celle[1].Colonne, righeMezze = banco.Celle[1].Righe;
+    const int colonne = banco.Celle[0].Colonne, righe = banco.Celle[0].Righe;
+    const short numero = slot == 0 ? short((colonne - colonneMezze) * (righe - righeMezze))
+                                   : short(righe * colonne - banco.Celle[0].Numero);
+    const CatalogoFiltri& cat = theCatalogoFiltri();
+    const RigaCatalogoFiltro* r = nullptr;
+    for (const RigaCatalogoFiltro& f : cat.filtri)
+        if (f.IdFiltro == c.IdFiltro) {
+            r = &f;
+            break;
+        }
+    if (!r) {
+        MessageBox(
+            testo(710100, QStringLiteral("Impossibile caricare le informazioni sulla cella selezionata!")));
+        return false;
+    }
+    const int dimBTel = r->TelaioTrovato ? r->DimBTel : 0, dimATel = r->TelaioTrovato ? r->DimATel : 0;
+    if (!c.Ruotata) {
+        c.Larghezza = short(r->DimB);
+        c.Altezza = short(r->DimA);
+        c.IngombroLarghezza = short(dimBTel);
+        c.IngombroAltezza = short(dimATel);
+        c.NomeBlocco = r->NomeBlocco.left(50);
+    } else {
+        c.Larghezza = short(r->DimA);
+        c.Altezza = short(r->DimB);
+        c.IngombroLarghezza = short(dimATel);
+        c.IngombroAltezza = short(dimBTel);
+        // The block name with the sizes the other way round: its text up to
+        // the first "_", the two sizes, then its text from the second "X".
+        const QString& n = r->NomeBlocco;
+        const int sotto = n.indexOf(u'_');
+        const int x1 = n.indexOf(u'X', Qt::CaseSensitive);
+        const int x2 = x1 < 0 ? -1 : n.indexOf(u'X', x1 + 1, Qt::CaseSensitive);
+        const QString nome = n.left(sotto + 1) + QStringLiteral("%1X%2").arg(c.Larghezza).arg(c.Altezza) +
+                             (x2 < 0 ? QString() : n.mid(x2));
+        c.NomeBlocco = nome.left(50);
+    }
+    c.CodicePrezzo = r->CodicePrezzo;
+    c.CodiceTelaio = r->TelaioTrovato ? r->Codice : QString();
+    c.Profondita = short(r->DimC);
+    c.ProfonditaTelaio = short(r->TelaioTrovato ? r->DimCTel : 0);
+    c.IdTelaio = GetLineaProdotto() == 2 ? r->IdDimTelaio : 0;
+    c.Numero = numero;
+    if (c.IdTelaio <= 0) {
+        c.IngombroLarghezza = c.Larghezza;
+        c.IngombroAltezza = c.Altezza;
+        c.ProfonditaTelaio = 0;
+    }
+    return true;
+}
+
+void CalcolaBancoFiltri(CFiltri& banco) {
+    const CellaFiltro& a = banco.Celle[0];
+    const CellaFiltro& b = banco.Celle[1];
+    const int colonne = a.Colonne - b.Colonne, righe = a.Righe - b.Righe;
+    double larghezza = a.Larghezza / 1000.0 * colonne + b.Larghezza / 1000.0 * b.Colonne;
+    double altezza = a.Altezza / 1000.0 * righe + b.Altezza / 1000.0 * b.Righe;
+    banco.AreaFiltrante = larghezza * altezza;
+    if (a.IdTelaio > 0) {
+        larghezza = a.IngombroLarghezza / 1000.0 * colonne + b.IngombroLarghezza / 1000.0 * b.Colonne;
+        altezza = a.IngombroAltezza / 1000.0 * righe + b.IngombroAltezza / 1000.0 * b.Righe;
+    }
+    banco.LarghezzaBanco = larghezza;
+    banco.AltezzaBanco = altezza;
 }
 
 bool COffer::SaveEsecutivo() {
@@ -705,12 +776,22 @@ bool COffer::LoadEsecutivo(EsitoCaricamentoEsecutivo* esito) {
             f.OffsetYLaterale = v.reale(c("OFFYLAT").constData());
             f.OffsetYPianta = v.reale(c("OFFYPIANTA").constData());
         };
+        // The cells of the bank from the filters table, then its size.
+        const auto celle = [](CFiltri& f) {
+            CaricaCellaFiltro(f, 0);
+            if (f.Celle[1].Righe > 0 || f.Celle[1].Colonne > 0) CaricaCellaFiltro(f, 1);
+            CalcolaBancoFiltri(f);
+        };
         if (primo) {
             banco(*primo, QString());
             primo->BancoModificato = v.intero("FILTROMODIFICATO") == 1 ? 1 : 0;
             primo->EstrazioneLaterale = v.intero("TIPOESTRAZIONE") == 1 ? 1 : 0;
+            celle(*primo);
         }
-        if (secondo && !v.nullo("ROWINTesp")) banco(*secondo, QStringLiteral("esp"));
+        if (secondo && !v.nullo("ROWINTesp")) {
+            banco(*secondo, QStringLiteral("esp"));
+            celle(*secondo);
+        }
     }
     for (size_t r = 0; r < sil.righe.size(); ++r) {
         Valori v(sil, r, QString());

@@ -8,6 +8,7 @@
 namespace zan {
 
 class CBaseSect;
+class CFiltri;
 
 // The damper table holds two openings per damper.
 inline constexpr int kAperturePerSerranda = 2;
@@ -24,6 +25,16 @@ QString SuffissoSerranda(int n);
 // text per damper naming the section (position and name) and the damper;
 // empty when every damper fits.
 QStringList SerrandeTroppeAperture(CBaseSect& sezione);
+
+// Fills cell slot 0 (main cell) or 1 (additional cell) of a filter bank from
+// the filters table by the slot's filter id: the sizes (turned cells take
+// them the other way round, with the block name rebuilt), codes, depth and
+// frame, and the cell count of the slot. False, told through the notifier
+// (text 710100), when the id is not in the table: the slot stays as it was.
+bool CaricaCellaFiltro(CFiltri& banco, int slot);
+// The bank's width and height (m) and area (m²) from its two cell slots;
+// with a frame the width and height are those of the frames.
+void CalcolaBancoFiltri(CFiltri& banco);
 
 // What a production data load did.
 struct EsitoCaricamentoEsecutivo {

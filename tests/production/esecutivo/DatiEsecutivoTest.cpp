@@ -175,10 +175,10 @@ protected:
             if (auto* f = dynamic_cast<CFiltri*>(s)) {
                 f->Celle[0].Righe = 3;
                 f->Celle[0].Colonne = 4;
-                f->Celle[0].IdFiltro = 17;
+                // The calculated main cell of the filters table in both slots.
                 f->Celle[1].Righe = 1;
                 f->Celle[1].Colonne = 0;
-                f->Celle[1].IdFiltro = 18;
+                f->Celle[1].IdFiltro = f->Celle[0].IdFiltro;
                 f->OffsetYLaterale = 12.5;
                 f->OffsetYPianta = -3.25;
                 f->EstrazioneLaterale = 1;
