@@ -510,7 +510,11 @@ bool COffer::SaveEsecutivo() {
 bool COffer::LoadEsecutivo(EsitoCaricamentoEsecutivo* esito) {
     EsitoCaricamentoEsecutivo locale;
     EsitoCaricamentoEsecutivo& e = esito ? *esito : locale;
-    e = {};
+    {
+        auto passo = std::move(e.primaDeiPannelli);
+        e = {};
+        e.primaDeiPannelli = std::move(passo);
+    }
     if (IDOfferRighe <= 0) {
         MessageBox(testo(710030, QStringLiteral("Salvare l'offerta prima di caricare l'esecutivo.\n\nNessuna "
                                                 "informazione caricata.\nOperazione annullata")));
@@ -654,7 +658,14 @@ bool COffer::LoadEsecutivo(EsitoCaricamentoEsecutivo* esito) {
         return false;
     }
 
-    // 3. The complete set, applied.
+    // 3. The complete set, applied. While it is applied the unit refresh
+    // keeps the loaded damper and splitter data.
+    struct Caricamento {
+        bool& flag;
+        bool prima;
+        ~Caricamento() { flag = prima; }
+    } caricamento{EsecutivoMemorizzatoCaricato, EsecutivoMemorizzatoCaricato};
+    EsecutivoMemorizzatoCaricato = true;
     const double iniziali[4] = {GetBaseConPareti(99), GetAltezzaConPareti(99), GetBaseConPareti(-1),
                                 GetAltezzaConPareti(-1)};
     for (int i = 0; i < 4; ++i)
@@ -856,6 +867,9 @@ bool COffer::LoadEsecutivo(EsitoCaricamentoEsecutivo* esito) {
         m.Pareti[size_t(r.faccia)].Omega.FindOrAdd(r.o);
     }
 
+    CalcolaDistintaCarpenteria();
+    if (e.dimensioniCambiate) PreparaSezioni();
+
     e.righePareti = !pareti.empty();
     for (const RigaPareti& r : pareti) {
         if (r.modulo < 0 || r.modulo >= int(Moduli.size())) continue;
@@ -863,6 +877,7 @@ bool COffer::LoadEsecutivo(EsitoCaricamentoEsecutivo* esito) {
             Moduli[size_t(r.modulo)].LatiChiusi[w] = r.p[w] ? 1 : 0;
     }
 
+    if (e.primaDeiPannelli) e.primaDeiPannelli(e);
     e.pannelli = LoadPannelliEsecutivo();
     if (!e.pannelli) MessageBox(testo(710090, QStringLiteral("Impossibile caricare i pannelli salvati!")));
     e.caricato = true;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace zan {
 
 class CBaseSect;
@@ -44,6 +46,10 @@ struct EsitoCaricamentoEsecutivo {
     bool righePareti = false;        // wall flag rows were stored
     bool pannelli = false;           // the stored panels were loaded
     QStringList mancanti;            // what the stored data lacked (nothing applied)
+    // The caller's steps after the wall flags and before the panels (the
+    // production form applies its pending structure changes and refills
+    // its grids there); kept through the load.
+    std::function<void(const EsitoCaricamentoEsecutivo&)> primaDeiPannelli;
 };
 
 } // namespace zan

@@ -90,12 +90,6 @@ bool CProduzioneInfoModel::IsCommandEnabled(int) const {
 }
 void CProduzioneInfoModel::AggiornaPulsanteUguale() {}
 void CProduzioneInfoModel::OnUpdate(CHintObserver*, long, CHintObj*) {}
-bool CProduzioneInfoModel::SaveEsecutivo() {
-    return false;
-}
-bool CProduzioneInfoModel::LoadEsecutivo() {
-    return false;
-}
 void CProduzioneInfoModel::OnMostraCartiglio() {}
 void CProduzioneInfoModel::RimuoviRipristinaPannello(bool) {}
 void CProduzioneInfoModel::LavorazionePannello() {}
