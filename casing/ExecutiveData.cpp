@@ -16,6 +16,7 @@
 #include "sections/fans/VentMandata.h"
 #include "sections/filters/Filtri.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/SectionCatalogue.h"
 #include "sections/framework/SectionTypes.h"
 #include "sections/recovery/RecuperatoreSect.h"
 #include "sections/silencer/Silenziatore.h"
@@ -258,6 +259,76 @@ QStringList SerrandeTroppeAperture(CBaseSect& sezione) {
     return out;
 }
 
+bool CaricaCellaFiltro(CFiltri& banco, int slot) {
+    if (slot != 0 && slot != 1) return false;
+    CellaFiltro& c = banco.Celle[size_t(slot)];
+    const int colonneMezze = banco.Celle[1].Colonne, righeMezze = banco.Celle[1].Righe;
+    const int colonne = banco.Celle[0].Colonne, righe = banco.Celle[0].Righe;
+    const short numero = slot == 0 ? short((colonne - colonneMezze) * (righe - righeMezze))
+                                   : short(righe * colonne - banco.Celle[0].Numero);
+    const CatalogoFiltri& cat = theCatalogoFiltri();
+    const RigaCatalogoFiltro* r = nullptr;
+    for (const RigaCatalogoFiltro& f : cat.filtri)
+        if (f.IdFiltro == c.IdFiltro) {
+            r = &f;
+            break;
+        }
+    if (!r) {
+        MessageBox(
+            testo(710100, QStringLiteral("Impossibile caricare le informazioni sulla cella selezionata!")));
+        return false;
+    }
+    const int dimBTel = r->TelaioTrovato ? r->DimBTel : 0, dimATel = r->TelaioTrovato ? r->DimATel : 0;
+    if (!c.Ruotata) {
+        c.Larghezza = short(r->DimB);
+        c.Altezza = short(r->DimA);
+        c.IngombroLarghezza = short(dimBTel);
+        c.IngombroAltezza = short(dimATel);
+        c.NomeBlocco = r->NomeBlocco.left(50);
+    } else {
+        c.Larghezza = short(r->DimA);
+        c.Altezza = short(r->DimB);
+        c.IngombroLarghezza = short(dimATel);
+        c.IngombroAltezza = short(dimBTel);
+        // The block name with the sizes the other way round: its text up to
+        // the first "_", the two sizes, then its text from the second "X".
+        const QString& n = r->NomeBlocco;
+        const int sotto = n.indexOf(u'_');
+        const int x1 = n.indexOf(u'X', Qt::CaseSensitive);
+        const int x2 = x1 < 0 ? -1 : n.indexOf(u'X', x1 + 1, Qt::CaseSensitive);
+        const QString nome = n.left(sotto + 1) + QStringLiteral("%1X%2").arg(c.Larghezza).arg(c.Altezza) +
+                             (x2 < 0 ? QString() : n.mid(x2));
+        c.NomeBlocco = nome.left(50);
+    }
+    c.CodicePrezzo = r->CodicePrezzo;
+    c.CodiceTelaio = r->TelaioTrovato ? r->Codice : QString();
+    c.Profondita = short(r->DimC);
+    c.ProfonditaTelaio = short(r->TelaioTrovato ? r->DimCTel : 0);
+    c.IdTelaio = GetLineaProdotto() == 2 ? r->IdDimTelaio : 0;
+    c.Numero = numero;
+    if (c.IdTelaio <= 0) {
+        c.IngombroLarghezza = c.Larghezza;
+        c.IngombroAltezza = c.Altezza;
+        c.ProfonditaTelaio = 0;
+    }
+    return true;
+}
+
+void CalcolaBancoFiltri(CFiltri& banco) {
+    const CellaFiltro& a = banco.Celle[0];
+    const CellaFiltro& b = banco.Celle[1];
+    const int colonne = a.Colonne - b.Colonne, righe = a.Righe - b.Righe;
+    double larghezza = a.Larghezza / 1000.0 * colonne + b.Larghezza / 1000.0 * b.Colonne;
+    double altezza = a.Altezza / 1000.0 * righe + b.Altezza / 1000.0 * b.Righe;
+    banco.AreaFiltrante = larghezza * altezza;
+    if (a.IdTelaio > 0) {
+        larghezza = a.IngombroLarghezza / 1000.0 * colonne + b.IngombroLarghezza / 1000.0 * b.Colonne;
+        altezza = a.IngombroAltezza / 1000.0 * righe + b.IngombroAltezza / 1000.0 * b.Righe;
+    }
+    banco.LarghezzaBanco = larghezza;
+    banco.AltezzaBanco = altezza;
+}
+
 bool COffer::SaveEsecutivo() {
     if (IDOfferRighe <= 0) {
         MessageBox(testo(710000, QStringLiteral("Salvare l'offerta prima di salvare l'esecutivo.")));
@@ -439,7 +510,11 @@ bool COffer::SaveEsecutivo() {
 bool COffer::LoadEsecutivo(EsitoCaricamentoEsecutivo* esito) {
     EsitoCaricamentoEsecutivo locale;
     EsitoCaricamentoEsecutivo& e = esito ? *esito : locale;
-    e = {};
+    {
+        auto passo = std::move(e.primaDeiPannelli);
+        e = {};
+        e.primaDeiPannelli = std::move(passo);
+    }
     if (IDOfferRighe <= 0) {
         MessageBox(testo(710030, QStringLiteral("Salvare l'offerta prima di caricare l'esecutivo.\n\nNessuna "
                                                 "informazione caricata.\nOperazione annullata")));
@@ -583,7 +658,14 @@ bool COffer::LoadEsecutivo(EsitoCaricamentoEsecutivo* esito) {
         return false;
     }
 
-    // 3. The complete set, applied.
+    // 3. The complete set, applied. While it is applied the unit refresh
+    // keeps the loaded damper and splitter data.
+    struct Caricamento {
+        bool& flag;
+        bool prima;
+        ~Caricamento() { flag = prima; }
+    } caricamento{EsecutivoMemorizzatoCaricato, EsecutivoMemorizzatoCaricato};
+    EsecutivoMemorizzatoCaricato = true;
     const double iniziali[4] = {GetBaseConPareti(99), GetAltezzaConPareti(99), GetBaseConPareti(-1),
                                 GetAltezzaConPareti(-1)};
     for (int i = 0; i < 4; ++i)
@@ -705,12 +787,22 @@ bool COffer::LoadEsecutivo(EsitoCaricamentoEsecutivo* esito) {
             f.OffsetYLaterale = v.reale(c("OFFYLAT").constData());
             f.OffsetYPianta = v.reale(c("OFFYPIANTA").constData());
         };
+        // The cells of the bank from the filters table, then its size.
+        const auto celle = [](CFiltri& f) {
+            CaricaCellaFiltro(f, 0);
+            if (f.Celle[1].Righe > 0 || f.Celle[1].Colonne > 0) CaricaCellaFiltro(f, 1);
+            CalcolaBancoFiltri(f);
+        };
         if (primo) {
             banco(*primo, QString());
             primo->BancoModificato = v.intero("FILTROMODIFICATO") == 1 ? 1 : 0;
             primo->EstrazioneLaterale = v.intero("TIPOESTRAZIONE") == 1 ? 1 : 0;
+            celle(*primo);
         }
-        if (secondo && !v.nullo("ROWINTesp")) banco(*secondo, QStringLiteral("esp"));
+        if (secondo && !v.nullo("ROWINTesp")) {
+            banco(*secondo, QStringLiteral("esp"));
+            celle(*secondo);
+        }
     }
     for (size_t r = 0; r < sil.righe.size(); ++r) {
         Valori v(sil, r, QString());
@@ -739,11 +831,29 @@ bool COffer::LoadEsecutivo(EsitoCaricamentoEsecutivo* esito) {
         f->lunghezzaDiaframma = v.intero("LENDIAFRAMMA");
         f->spostamentoYPianta = v.reale("DISPYPIANTA");
         f->divisioneStd = v.intero("DIVISIONESTD") != 0 ? 1 : 0;
+        // A profile height above 0 is the fan's height for it, with its
+        // whole-number copy; the first one also gives the panel's profile
+        // value. 0 or less: not set.
         const double h1 = v.reale("HPROFILO"), h2 = v.reale("HPROFILO1");
-        f->altezzaProfilo1 = h1 > 0 ? h1 : -1;
-        f->altezzaProfilo2 = h2 > 0 ? h2 : -1;
+        if (h1 > 0) {
+            f->altezzaProfilo1 = f->GetAltezzaProfilo(h1);
+            f->altezzaProfilo1Intera = int(h1);
+            const int valore = f->GetValoreProfiloPannello(f->altezzaProfilo1Intera);
+            f->valoreProfilo = valore > 0 ? valore : -1;
+        } else {
+            f->altezzaProfilo1 = -1;
+        }
+        if (h2 > 0) {
+            f->altezzaProfilo2 = f->GetAltezzaProfilo(h2);
+            f->altezzaProfilo2Intera = int(h2);
+        } else {
+            f->altezzaProfilo2 = -1;
+        }
     }
 
+    // Without stored module sizes the unit is split into modules again from
+    // the loaded section sizes.
+    if (!e.righeModuli) DividiInModuli();
     // Omegas: every wall's list emptied, then the stored profiles added
     // (equal records once); rows of a module or wall the unit lacks are
     // left out.
@@ -757,6 +867,9 @@ bool COffer::LoadEsecutivo(EsitoCaricamentoEsecutivo* esito) {
         m.Pareti[size_t(r.faccia)].Omega.FindOrAdd(r.o);
     }
 
+    CalcolaDistintaCarpenteria();
+    if (e.dimensioniCambiate) PreparaSezioni();
+
     e.righePareti = !pareti.empty();
     for (const RigaPareti& r : pareti) {
         if (r.modulo < 0 || r.modulo >= int(Moduli.size())) continue;
@@ -764,6 +877,7 @@ bool COffer::LoadEsecutivo(EsitoCaricamentoEsecutivo* esito) {
             Moduli[size_t(r.modulo)].LatiChiusi[w] = r.p[w] ? 1 : 0;
     }
 
+    if (e.primaDeiPannelli) e.primaDeiPannelli(e);
     e.pannelli = LoadPannelliEsecutivo();
     if (!e.pannelli) MessageBox(testo(710090, QStringLiteral("Impossibile caricare i pannelli salvati!")));
     e.caricato = true;

@@ -5,9 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace zan {
 
 class CBaseSect;
+class CFiltri;
 
 // The damper table holds two openings per damper.
 inline constexpr int kAperturePerSerranda = 2;
@@ -25,6 +28,16 @@ QString SuffissoSerranda(int n);
 // empty when every damper fits.
 QStringList SerrandeTroppeAperture(CBaseSect& sezione);
 
+// Fills cell slot 0 (main cell) or 1 (additional cell) of a filter bank from
+// the filters table by the slot's filter id: the sizes (turned cells take
+// them the other way round, with the block name rebuilt), codes, depth and
+// frame, and the cell count of the slot. False, told through the notifier
+// (text 710100), when the id is not in the table: the slot stays as it was.
+bool CaricaCellaFiltro(CFiltri& banco, int slot);
+// The bank's width and height (m) and area (m²) from its two cell slots;
+// with a frame the width and height are those of the frames.
+void CalcolaBancoFiltri(CFiltri& banco);
+
 // What a production data load did.
 struct EsitoCaricamentoEsecutivo {
     bool caricato = false;           // every stored row checked and applied
@@ -33,6 +46,10 @@ struct EsitoCaricamentoEsecutivo {
     bool righePareti = false;        // wall flag rows were stored
     bool pannelli = false;           // the stored panels were loaded
     QStringList mancanti;            // what the stored data lacked (nothing applied)
+    // The caller's steps after the wall flags and before the panels (the
+    // production form applies its pending structure changes and refills
+    // its grids there); kept through the load.
+    std::function<void(const EsitoCaricamentoEsecutivo&)> primaDeiPannelli;
 };
 
 } // namespace zan

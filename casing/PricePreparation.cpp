@@ -34,6 +34,25 @@ int ArrotondaDecine(int misura, int h, double extra) {
 
 } // namespace
 
+namespace {
+// While the stored production data are loaded, mixing boxes, heat recovery
+// sections and silencers keep their loaded dampers and splitters.
+bool TieneDatiCaricati(const COffer& o, const CBaseSect* s) {
+    if (!o.EsecutivoMemorizzatoCaricato || !s) return false;
+    switch (s->IdSezione) {
+    case SezCameraMiscela:
+    case SezCameraMiscela2:
+    case SezCameraMiscela3:
+    case SezSilenziatore:
+    case SezRecuperatoreStatico:
+    case SezRecuperatoreRotativo:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 bool COffer::PreparaSezioni() {
     if (ModoTemplate && !DatabaseTest) return false;
     if (!DimensioniFisse && GetLineaProdotto() != 2) {
@@ -50,6 +69,7 @@ bool COffer::PreparaSezioni() {
             CBaseSect* s = GetSezione(i);
             if (!s) return false;
             s->Prezzo = COleCurrency(); // the section's price total
+            if (TieneDatiCaricati(*this, s)) continue;
             if (!s->CalcManiglie(true)) return false;
         }
     }
@@ -60,6 +80,7 @@ bool COffer::PreparaSezioni() {
             continue;
         if (!s) return false;
         if (SaltaRecuperi && IsRecuperoOSilenziatore(s)) continue;
+        if (TieneDatiCaricati(*this, s)) continue;
         if (!s->CalcManiglie(false)) return false;
     }
     return true;

@@ -2,15 +2,90 @@
 // production data: the form's steps around the offer's save and load.
 #include "production/InfoProduzione.h"
 
+#include "casing/ExecutiveData.h"
 #include "offer/Offer.h"
 
 namespace zan {
 
 bool CProduzioneInfoModel::SaveEsecutivo() {
-    return false;
+    COffer* o = Offerta();
+    if (!o) return false;
+    // A unit row never saved: the offer tells it and writes nothing.
+    if (o->IDOfferRighe <= 0) return o->SaveEsecutivo();
+    Attesa(true);
+    // The edit in progress is already in the cells; the omega grid goes
+    // back into the walls' lists first.
+    ReadOmegaGrid();
+    const bool ok = o->SaveEsecutivo();
+    if (ok) m_bSalvato = true;
+    Attesa(false);
+    return ok;
 }
+
 bool CProduzioneInfoModel::LoadEsecutivo() {
-    return false;
+    COffer* o = Offerta();
+    if (!o) return false;
+    Attesa(true);
+    o->EsecutivoMemorizzatoCaricato = true;
+    const bool automatico = m_controlli.ricalcoloAutomatico;
+    bool caricato = false;
+    if (o->IDOfferRighe <= 0) {
+        o->LoadEsecutivo(); // tells that the unit row was never saved
+    } else {
+        m_controlli.ricalcoloAutomatico = false;
+        if (!Interattivo()) Aggiorna();
+        // The initial sizes are those before the first load.
+        if (!o->DimensioniUnitaModificate) {
+            m_dDimensioniIniziali = {o->GetBaseConPareti(99), o->GetAltezzaConPareti(99),
+                                     o->GetBaseConPareti(-1), o->GetAltezzaConPareti(-1)};
+            o->DimensioniUnitaModificate = true;
+        }
+        EsitoCaricamentoEsecutivo esito;
+        esito.primaDeiPannelli = [this, o](const EsitoCaricamentoEsecutivo& e) {
+            const std::array<double, 4> ora = {o->GetBaseConPareti(99), o->GetAltezzaConPareti(99),
+                                               o->GetBaseConPareti(-1), o->GetAltezzaConPareti(-1)};
+            const bool cambiate = ora != m_dDimensioniIniziali;
+            m_wndGridSezioni.modificata = true;
+            m_wndGridOmega.modificata = true;
+            // The grid shows the loaded section sizes, then goes back into
+            // the sections without recalculation.
+            FillSezioniGrid();
+            ReadSezioniGrid(false, false);
+            ApplyStructureChanges(false, !e.righePareti);
+            o->GrigliaOmegaModificata = 1;
+            if (cambiate || e.dimensioniCambiate) {
+                FillSezioniGrid();
+                o->GetPrice(false);
+                o->CalcAltezzaMacchina();
+                ApplyOmegaGrid(true);
+            }
+            if (e.righePareti && !Interattivo()) RefreshDrawing();
+        };
+        caricato = o->LoadEsecutivo(&esito);
+        if (caricato) {
+            if (esito.pannelli) {
+                o->UpdatePannelliSoloLamiera();
+                o->MarkPannelli();
+                AlFrame(1076, 1, 0);
+                Invia(1056, true);
+            } else {
+                o->GrigliaOmegaModificata = 1;
+                RecalcStructure();
+                o->GrigliaOmegaModificata = 0;
+            }
+            m_bSalvato = true;
+        }
+    }
+    // The ending, whatever happened.
+    o->SortPannelliStd();
+    Invia(1057, true);
+    o->EsecutivoMemorizzatoCaricato = false;
+    m_wndGridSezioni.modificata = false;
+    m_wndGridOmega.modificata = false;
+    m_controlli.ricalcoloAutomatico = automatico;
+    if (!Interattivo()) Aggiorna();
+    Attesa(false);
+    return caricato;
 }
 
 } // namespace zan

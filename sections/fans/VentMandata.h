@@ -433,6 +433,14 @@ public:
     double spostamentoYPianta = 0;
     int divisioneStd = 0;
     double altezzaProfilo1 = -1, altezzaProfilo2 = -1;
+    // Their whole-number copies (also written by the fan selection) and the
+    // profile value of the first height on the panel (-1 none).
+    int altezzaProfilo1Intera = -1, altezzaProfilo2Intera = -1;
+    double valoreProfilo = -1;
+    // The fan's profile height for a requested height (the requested height).
+    double GetAltezzaProfilo(double altezza) const { return altezza; }
+    // The profile value of a whole profile height on the panel (none yet: 0).
+    int GetValoreProfiloPannello(int) const { return 0; }
 
     // Belt drive (filled by SelezionaTrasmissione).
     int diamPulMot = 0, diamPulVent = 0;    // pitch diameters, mm

@@ -40,7 +40,7 @@ TEST_F(About, LinesFromTheProgramFileAndTheProfile) {
     profile.WriteProfileString("Settings", "Version", "R1 2026-01-01");
     profile.WriteProfileInt("Options", "IDUTENTE", 42);
     CAboutDlg dlg(AboutInfoFromProfile(profile, zantest::stage("zan"), {}));
-    EXPECT_TRUE(Label(dlg, "1156").startsWith("R1 2026-01-01 - Internal Release: 0.1.1.0 built on "))
+    EXPECT_TRUE(Label(dlg, "1156").startsWith("R1 2026-01-01 - Internal Release: 0.1.2.0 built on "))
         << Label(dlg, "1156").toStdString();
     EXPECT_EQ(Label(dlg, "1155"), QStringLiteral("All rights reserved. "));
     EXPECT_EQ(Label(dlg, "1157"), QStringLiteral("User id: 42"));

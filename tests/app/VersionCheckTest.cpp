@@ -24,7 +24,7 @@ using namespace zan;
 
 namespace {
 
-const QString kProgram = QStringLiteral("0.1.1");
+const QString kProgram = QStringLiteral("0.1.2");
 
 // A database file made from a script; false when the script fails.
 bool MakeDb(const QString& path, const QString& script) {
@@ -77,11 +77,11 @@ protected:
     QString Archive(const QString& name) const { return archive_ + u'/' + name; }
 
     // Builds and opens the databases; offersVersion empty leaves VERSIONE out.
-    void Build(const QString& offersVersion, const QString& templateVersion = QStringLiteral("0.1.1.0"),
+    void Build(const QString& offersVersion, const QString& templateVersion = QStringLiteral("0.1.2.0"),
                const QString& extraMachines = {}) {
-        ASSERT_TRUE(MakeDb(Archive("macchine.mdb"), VersionTable("0.1.1.0") + extraMachines));
-        ASSERT_TRUE(MakeDb(Archive("language.mdb"), VersionTable("0.1.1.0")));
-        ASSERT_TRUE(MakeDb(Archive("prezzi.mdb"), VersionTable("0.1.1.0")));
+        ASSERT_TRUE(MakeDb(Archive("macchine.mdb"), VersionTable("0.1.2.0") + extraMachines));
+        ASSERT_TRUE(MakeDb(Archive("language.mdb"), VersionTable("0.1.2.0")));
+        ASSERT_TRUE(MakeDb(Archive("prezzi.mdb"), VersionTable("0.1.2.0")));
         ASSERT_TRUE(MakeDb(Archive("offerte.mdb"),
                            QString::fromLatin1(kOldOffers) +
                                (offersVersion.isEmpty() ? QString() : VersionTable(offersVersion))));
@@ -118,7 +118,7 @@ protected:
     QString ProgramFile() {
         const QString path = dir_.filePath(QStringLiteral("zan"));
         zantest::writeAll(path, QByteArray("\x7f"
-                                           "ELF...ZANVERSION:0.1.1.0\0...",
+                                           "ELF...ZANVERSION:0.1.2.0\0...",
                                            29));
         return path;
     }
@@ -195,13 +195,13 @@ TEST_F(VersionFixture, RowsAndCodes) {
         int offersIcon;
         size_t rows;
     } const cases[] = {
-        {"0.1.1.0", "0.1.1.0", "", 0, kIconMatches, 4},   {"0.1.1.0", "0.1.1.0", "6.1.5", 0, kIconMatches, 4},
-        {"0.2.0.0", "0.1.1.0", "", 0, kIconNone, 4},      // newer than the program
-        {"0.0.9.0", "0.1.1.0", "", 3, kIconDiffers, 4},   // older: update offered
+        {"0.1.2.0", "0.1.2.0", "", 0, kIconMatches, 4},   {"0.1.2.0", "0.1.2.0", "6.1.5", 0, kIconMatches, 4},
+        {"0.2.0.0", "0.1.2.0", "", 0, kIconNone, 4},      // newer than the program
+        {"0.0.9.0", "0.1.2.0", "", 3, kIconDiffers, 4},   // older: update offered
         {"0.0.9.0", "0.0.9.0", "", 999, kIconDiffers, 4}, // the template is of another version
         {"0.0.9.0", "", "", -1, kIconDiffers, 3},         // no template: stops at once
-        {"", "0.1.1.0", "", 3, kIconDiffers, 4},          // no VERSIONE table: "-21" is older
-        {"0.1", "0.1.1.0", "", 3, kIconDiffers, 4},       // "0.1" differs from "0.1.0"
+        {"", "0.1.2.0", "", 3, kIconDiffers, 4},          // no VERSIONE table: "-21" is older
+        {"0.1", "0.1.2.0", "", 3, kIconDiffers, 4},       // "0.1" differs from "0.1.0"
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.offers) + " / " + c.shipped + " / " + c.dbVerMac);
@@ -215,13 +215,13 @@ TEST_F(VersionFixture, RowsAndCodes) {
         EXPECT_EQ(check->CompareVersions(rows), c.code);
         ASSERT_EQ(rows.size(), c.rows);
         EXPECT_EQ(rows[0].expected, *c.dbVerMac ? QString::fromLatin1(c.dbVerMac) : kProgram);
-        EXPECT_EQ(rows[0].found, QStringLiteral("0.1.1.0")); // shown whole
+        EXPECT_EQ(rows[0].found, QStringLiteral("0.1.2.0")); // shown whole
         EXPECT_EQ(rows[0].icon, *c.dbVerMac ? kIconDiffers : kIconMatches);
         EXPECT_EQ(rows[1].icon, kIconMatches);
         EXPECT_EQ(rows[2].name, QStringLiteral("Database OFFERTE.MDB"));
         EXPECT_EQ(rows[2].icon, c.offersIcon);
         if (c.rows > 3) {
-            EXPECT_EQ(check->m_strDbVersionPrezzi, QStringLiteral("0.1.1.0"));
+            EXPECT_EQ(check->m_strDbVersionPrezzi, QStringLiteral("0.1.2.0"));
         }
     }
 }
@@ -229,7 +229,7 @@ TEST_F(VersionFixture, RowsAndCodes) {
 TEST_F(VersionFixture, LibraryRows) {
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     const QString lib = QStringLiteral("INSERT INTO \"VERSIONE DLL\" VALUES (%1, '%2', '%3', %4);");
-    Build(QStringLiteral("0.1.1.0"), QStringLiteral("0.1.1.0"),
+    Build(QStringLiteral("0.1.2.0"), QStringLiteral("0.1.2.0"),
           QStringLiteral("CREATE TABLE \"VERSIONE DLL\" (ID INTEGER, NOME TEXT, VERSIONE TEXT, DATA TEXT);") +
               lib.arg(1).arg("release", "1.0", "0") + lib.arg(2).arg("DBVERPRZ", "1.0", "0") +
               lib.arg(3).arg(" libwendrix.so ", "2.0.1.0", "NULL") +
@@ -354,7 +354,7 @@ TEST_F(VersionFixture, UpdateMigratesACopyAndReplacesTheOriginal) {
     EXPECT_EQ(check->m_strProgramVersion, kProgram);
     EXPECT_EQ(zantest::readAll(Archive("offerteBkp.mdb")), before);
     EXPECT_TRUE(offerte_.IsOpen()); // reopened after the update
-    EXPECT_EQ(GetDbVersion(&cmdOfferte_, 1), QStringLiteral("0.1.1.0"));
+    EXPECT_EQ(GetDbVersion(&cmdOfferte_, 1), QStringLiteral("0.1.2.0"));
     db::Database& db = cmdOfferte_.Session();
     EXPECT_TRUE(db.hasColumn("OFFERTE", "COUNTRY"));
     EXPECT_TRUE(db.hasTable("OFFERTE_RIGHE"));
@@ -368,7 +368,7 @@ TEST_F(VersionFixture, UpdateOfTheRealOffersSchema) {
     const QString schema = QString::fromUtf8(zantest::readAll(zantest::source("data/db/offerte.schema.sql")));
     const QString version =
         QString::fromUtf8(zantest::readAll(zantest::source("data/db/offerte-versioni18.seed.sql")));
-    Build(QStringLiteral("0.1.1.0"));
+    Build(QStringLiteral("0.1.2.0"));
     CloseAll();
     QFile::remove(Archive("offerte.mdb"));
     QFile::remove(Archive("Offzap.mdb"));
@@ -400,13 +400,13 @@ TEST_F(VersionFixture, AnOffersDatabaseOfTheLastReleaseGainsTheColumnsOfTheNewSe
         "plenum of the fan after it");
     ASSERT_TRUE(old.contains(suction));
     old.replace(suction, QStringLiteral("\"IDSEZOFFERTA\" INTEGER   -- 3"));
-    Build(QStringLiteral("0.1.1.0"));
+    Build(QStringLiteral("0.1.2.0"));
     CloseAll();
     QFile::remove(Archive("offerte.mdb"));
     QFile::remove(Archive("Offzap.mdb"));
     ASSERT_TRUE(
         MakeDb(Archive("offerte.mdb"),
-               old + QString(version).replace(QStringLiteral("'0.1.1.0'"), QStringLiteral("'0.1.0.0'")) +
+               old + QString(version).replace(QStringLiteral("'0.1.2.0'"), QStringLiteral("'0.1.0.0'")) +
                    "INSERT INTO SEZIONE_MULTIZONA (IDOFFERRIGHE, IDSEZOFFERTA) VALUES (7, 3);"));
     ASSERT_TRUE(MakeDb(Archive("Offzap.mdb"), schema + version));
     Open();
@@ -426,6 +426,55 @@ TEST_F(VersionFixture, AnOffersDatabaseOfTheLastReleaseGainsTheColumnsOfTheNewSe
     ASSERT_TRUE(st.isValid() && st.next());
     EXPECT_EQ(st.toInt(1), 7);
     EXPECT_EQ(st.toInt(2), 3);
+}
+
+TEST_F(VersionFixture, AnOffersDatabaseOfTheLastReleaseGainsTheProductionDataTables) {
+    // The last release's offers database has no production data tables:
+    // the update creates the nine of them and keeps the stored rows.
+    const QString schema = QString::fromUtf8(zantest::readAll(zantest::source("data/db/offerte.schema.sql")));
+    const QString version =
+        QString::fromUtf8(zantest::readAll(zantest::source("data/db/offerte-versioni18.seed.sql")));
+    const qsizetype from = schema.indexOf(QStringLiteral("-- The production data of a unit row"));
+    const qsizetype to = schema.indexOf(QStringLiteral("-- The section kinds' own tables"));
+    ASSERT_TRUE(from > 0 && to > from);
+    const QString old = schema.left(from) + schema.mid(to);
+    const QStringList nine = {"OFFERTE_ESECUTIVO",
+                              "OFFERTE_ESECUTIVO - Zan",
+                              "OFFERTE ESECUTIVO - MODULI",
+                              "OFFERTE ESECUTIVO - PARETI MODULI",
+                              "OFFERTE RIGHE - MODULI ESECUTIVO",
+                              "SERRANDE ESECUTIVO",
+                              "FILTRI ESECUTIVO",
+                              "SILENZIATORI ESECUTIVO",
+                              "VENTILATORI ESECUTIVO"};
+    for (const QString& t : nine)
+        ASSERT_FALSE(old.contains(QStringLiteral("CREATE TABLE \"%1\"").arg(t))) << t.toStdString();
+    Build(QStringLiteral("0.1.2.0"));
+    CloseAll();
+    QFile::remove(Archive("offerte.mdb"));
+    QFile::remove(Archive("Offzap.mdb"));
+    ASSERT_TRUE(
+        MakeDb(Archive("offerte.mdb"),
+               old + QString(version).replace(QStringLiteral("'0.1.2.0'"), QStringLiteral("'0.1.1.0'")) +
+                   "INSERT INTO SEZIONE_MULTIZONA (IDOFFERRIGHE, IDSEZOFFERTA) VALUES (7, 3);"));
+    ASSERT_TRUE(MakeDb(Archive("Offzap.mdb"), schema + version));
+    Open();
+    auto check = Check();
+    std::vector<VersionRow> rows;
+    EXPECT_EQ(check->CompareVersions(rows), 3) << "the last release's offers database is updated";
+    rec_->scriptAnswer(IDYES);
+    ASSERT_TRUE(check->UpdateOffersDatabase(2010, "SharedMDBPathNew")) << check->m_updateError.toStdString();
+    EXPECT_EQ(GetDbVersion(Archive("offerte.mdb"), 0), kProgram);
+    CloseAll();
+    db::Database updated;
+    ASSERT_TRUE(updated.open(Archive("offerte.mdb"), db::Access::ReadOnly));
+    for (const QString& t : nine)
+        EXPECT_TRUE(updated.hasTable(t)) << t.toStdString();
+    EXPECT_TRUE(updated.hasColumn("SERRANDE ESECUTIVO", "NSERResp"));
+    EXPECT_TRUE(updated.hasColumn("FILTRI ESECUTIVO", "FILTROMODIFICATO"));
+    db::Statement st = updated.prepare(QStringLiteral("SELECT IDOFFERRIGHE FROM SEZIONE_MULTIZONA"));
+    ASSERT_TRUE(st.isValid() && st.next());
+    EXPECT_EQ(st.toInt(1), 7);
 }
 
 TEST_F(VersionFixture, UpdateFailingAtEachStepLeavesTheOffersDatabase) {
@@ -469,7 +518,7 @@ TEST_F(VersionFixture, UpdateFailsWhenTheMigratedCopyIsNotSound) {
     QFile::remove(Archive("Offzap.mdb"));
     // The template's index NOTE cannot be made beside the table NOTE.
     ASSERT_TRUE(MakeDb(Archive("Offzap.mdb"),
-                       "CREATE TABLE OFFERTE (IDOFFERTA INTEGER, DESCR TEXT);" + VersionTable("0.1.1.0") +
+                       "CREATE TABLE OFFERTE (IDOFFERTA INTEGER, DESCR TEXT);" + VersionTable("0.1.2.0") +
                            "CREATE TABLE NEWT (A TEXT); CREATE INDEX NOTE ON NEWT (A);"));
     Open();
     auto check = Check();
@@ -509,7 +558,7 @@ TEST_F(VersionFixture, DialogStatesAndButtons) {
     }
     CloseAll();
     QFile::remove(Archive("offerte.mdb"));
-    ASSERT_TRUE(MakeDb(Archive("offerte.mdb"), QString::fromLatin1(kOldOffers) + VersionTable("0.1.1.0")));
+    ASSERT_TRUE(MakeDb(Archive("offerte.mdb"), QString::fromLatin1(kOldOffers) + VersionTable("0.1.2.0")));
     Open();
     {
         CDlgCheckVersion dlg(*check, 2010, "SharedMDBPathNew");
@@ -522,7 +571,7 @@ TEST_F(VersionFixture, DialogStatesAndButtons) {
 }
 
 TEST_F(VersionFixture, ProgramFileWithoutVersion) {
-    Build(QStringLiteral("0.1.1.0"));
+    Build(QStringLiteral("0.1.2.0"));
     auto check = Check();
     const QString plain = dir_.filePath("plain");
     zantest::writeAll(plain, "no marker");

@@ -10,7 +10,9 @@
 #include "foundation/util/Numbers.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "platform/ui/Hints.h"
 #include "platform/ui/Notifier.h"
+#include "production/InfoProduzione.h"
 #include "production/ModuleDrawingRecords.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/filters/Filtri.h"
@@ -175,10 +177,10 @@ protected:
             if (auto* f = dynamic_cast<CFiltri*>(s)) {
                 f->Celle[0].Righe = 3;
                 f->Celle[0].Colonne = 4;
-                f->Celle[0].IdFiltro = 17;
+                // The calculated main cell of the filters table in both slots.
                 f->Celle[1].Righe = 1;
                 f->Celle[1].Colonne = 0;
-                f->Celle[1].IdFiltro = 18;
+                f->Celle[1].IdFiltro = f->Celle[0].IdFiltro;
                 f->OffsetYLaterale = 12.5;
                 f->OffsetYPianta = -3.25;
                 f->EstrazioneLaterale = 1;
@@ -452,4 +454,205 @@ TEST_F(DatiEsecutivo, DeletingTheUnitRowRemovesItsProductionRows) {
     ASSERT_TRUE(cmd->Commit());
     for (const QString& t : TabelleEsecutivo())
         EXPECT_EQ(rows(t), 0) << t.toStdString();
+}
+
+namespace {
+
+// The hints the form broadcasts.
+struct Registro : CHintObserver {
+    std::vector<std::pair<long, int>> ricevuti; // hint, payload value (-1 none)
+    void OnUpdate(CHintObserver*, long hint, CHintObj* payload) override {
+        ricevuti.push_back({hint, payload ? payload->m_nValue : -1});
+    }
+    bool ha(long hint) const {
+        for (const auto& r : ricevuti)
+            if (r.first == hint) return true;
+        return false;
+    }
+};
+
+// A door and two openings on the first closed panel of the module's long
+// side wall.
+void PortaEAperture(infoPannelliSezione& m) {
+    for (svilPann& p : m.Pareti[1].Sviluppi) {
+        if (p.bEmpty) continue;
+        p.bDoor = 1;
+        lavPann tondo;
+        tondo.tipo = 1;
+        tondo.x = 200;
+        tondo.y = 300;
+        tondo.sx = 150;
+        lavPann quadro;
+        quadro.tipo = 2;
+        quadro.x = 400;
+        quadro.y = 100;
+        quadro.sx = 250;
+        quadro.sy = 120;
+        p.lavorazioni = {tondo, quadro};
+        return;
+    }
+}
+
+} // namespace
+
+TEST_F(DatiEsecutivo, TheFormSavesAndLoadsTheEditsIntoAFreshOffer) {
+    PortaEAperture(offer_.Moduli[0]);
+    std::vector<bool> attesa;
+    CProduzioneInfoModel::Host host;
+    host.offerta = [this] { return &offer_; };
+    host.attesa = [&](bool on) { attesa.push_back(on); };
+    CProduzioneInfoModel form(host);
+    form.m_bSalvato = false;
+    const QStringList saved = Modello(offer_);
+    ASSERT_TRUE(form.SaveEsecutivo()) << notes_->texts().join(u'\n').toStdString();
+    EXPECT_TRUE(form.m_bSalvato);
+    EXPECT_EQ(attesa, (std::vector<bool>{true, false})) << "the wait cursor through the save";
+
+    // The golden dump of the nine tables and the two panel tables.
+    // Every column by name but the row counter and the unit row key.
+    QStringList dump;
+    {
+        db::Database db = offersDb();
+        QStringList tables = TabelleEsecutivo();
+        tables << QStringLiteral("OFFERTA_PANNELLI") << QStringLiteral("OFFERTA_LAVORAZIONI_PANNELLI");
+        for (const QString& t : tables) {
+            db::Statement st = db.prepare(QStringLiteral("SELECT * FROM %1 WHERE IDOFFERRIGHE = ? ORDER BY 1")
+                                              .arg(db::Database::quoteIdentifier(t)));
+            st.bindAll({offer_.IDOfferRighe});
+            const QStringList nomi = db.columnNames(t);
+            while (st.next()) {
+                QStringList v;
+                for (int c = 2; c <= st.columnCount(); ++c)
+                    if (nomi.value(c - 1).compare(QStringLiteral("IDOFFERRIGHE"), Qt::CaseInsensitive) != 0)
+                        v << nomi.value(c - 1) + u'=' + st.value(c).toString();
+                dump << t + QStringLiteral(": ") + v.join(u' ');
+            }
+        }
+    }
+    EXPECT_TRUE(zantest::matchesGolden((dump.join(u'\n') + u'\n').toUtf8(),
+                                       QStringLiteral("tests/production/esecutivo/golden/tabelle.txt")));
+
+    COffer fresh;
+    Fresca(fresh);
+    Registro hints;
+    auto conn = updateHints().attach(&hints);
+    CProduzioneInfoModel::Host h2;
+    h2.offerta = [&fresh] { return &fresh; };
+    h2.attesa = [&](bool on) { attesa.push_back(on); };
+    bool loadedFlagDuringLoad = false;
+    h2.inviaAlFrame = [&](unsigned msg, long, long) {
+        if (msg == 1076) loadedFlagDuringLoad = fresh.EsecutivoMemorizzatoCaricato;
+    };
+    CProduzioneInfoModel form2(h2);
+    form2.m_bSalvato = false;
+    form2.controlli().ricalcoloAutomatico = true;
+    notes_->clear();
+    ASSERT_TRUE(form2.LoadEsecutivo());
+    EXPECT_TRUE(notes_->texts().isEmpty()) << notes_->texts().join(u'\n').toStdString();
+    EXPECT_TRUE(form2.m_bSalvato);
+    EXPECT_TRUE(loadedFlagDuringLoad) << "the loaded flag is set while loading";
+    EXPECT_FALSE(fresh.EsecutivoMemorizzatoCaricato) << "and only then";
+    EXPECT_TRUE(form2.controlli().ricalcoloAutomatico) << "automatic recalculation as it was";
+    EXPECT_TRUE(hints.ha(1056));
+    EXPECT_TRUE(hints.ha(1057));
+    const QStringList loaded = Modello(fresh);
+    for (int i = 0; i < std::max(saved.size(), loaded.size()); ++i)
+        ASSERT_EQ(loaded.value(i).toStdString(), saved.value(i).toStdString()) << "line " << i;
+    // The door and the two openings came back with the panels.
+    bool porta = false;
+    for (const svilPann& p : fresh.Moduli[0].Pareti[1].Sviluppi)
+        if (p.bDoor == 1 && p.lavorazioni.size() == 2) porta = true;
+    EXPECT_TRUE(porta);
+}
+
+TEST_F(DatiEsecutivo, TheFormRefusesAUnitRowNeverSaved) {
+    offer_.IDOfferRighe = -1;
+    CProduzioneInfoModel::Host host;
+    host.offerta = [this] { return &offer_; };
+    CProduzioneInfoModel form(host);
+    form.m_bSalvato = false;
+    notes_->clear();
+    EXPECT_FALSE(form.SaveEsecutivo());
+    EXPECT_FALSE(form.m_bSalvato);
+    ASSERT_EQ(notes_->texts().size(), 2);
+    EXPECT_EQ(notes_->texts()[0], QStringLiteral("Salvare l'offerta prima di salvare l'esecutivo."));
+    EXPECT_EQ(notes_->texts()[1], QStringLiteral("Nessuna informazione salvata.\nOperazione annullata"));
+    Registro hints;
+    auto conn = updateHints().attach(&hints);
+    notes_->clear();
+    EXPECT_FALSE(form.LoadEsecutivo());
+    ASSERT_EQ(notes_->texts().size(), 1);
+    EXPECT_TRUE(notes_->texts()[0].startsWith(QStringLiteral("Salvare l'offerta prima di caricare")));
+    EXPECT_TRUE(hints.ha(1057)) << "the ending runs";
+    EXPECT_FALSE(offer_.EsecutivoMemorizzatoCaricato);
+}
+
+TEST_F(DatiEsecutivo, StoredFanProfileHeightsLoadWithTheirWholeNumberCopies) {
+    ASSERT_TRUE(offer_.SaveEsecutivo());
+    const struct {
+        const char* h1;
+        const char* h2;
+        double altezza1, altezza2;
+        int intera1, intera2;
+    } cases[] = {
+        {"220.75", "0", 220.75, -1, 220, 99}, // HPROFILO1 0: the second height not set, its copy kept
+        {"0", "180.5", -1, 180.5, 99, 180},   // HPROFILO 0: the first height -1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.h1);
+        exec(QStringLiteral("UPDATE [VENTILATORI ESECUTIVO] SET HPROFILO = %1, HPROFILO1 = %2;")
+                 .arg(QLatin1String(c.h1), QLatin1String(c.h2)));
+        COffer fresh;
+        Fresca(fresh);
+        CVentMandata* v = nullptr;
+        for (int i = 0; i < fresh.GetNumSezioni() && !v; ++i)
+            v = dynamic_cast<CVentMandata*>(fresh.GetSezione(i));
+        ASSERT_NE(v, nullptr);
+        v->altezzaProfilo1Intera = v->altezzaProfilo2Intera = 99;
+        v->valoreProfilo = 5;
+        ASSERT_TRUE(fresh.LoadEsecutivo());
+        EXPECT_DOUBLE_EQ(v->altezzaProfilo1, c.altezza1);
+        EXPECT_DOUBLE_EQ(v->altezzaProfilo2, c.altezza2);
+        EXPECT_EQ(v->altezzaProfilo1Intera, c.intera1);
+        EXPECT_EQ(v->altezzaProfilo2Intera, c.intera2);
+        // No profile value for a height on the panel yet: -1 after a first height.
+        EXPECT_EQ(v->valoreProfilo, c.altezza1 > 0 ? -1.0 : 5.0);
+    }
+}
+
+TEST_F(DatiEsecutivo, ALoadedBankTakesItsCellsFromTheFiltersTable) {
+    ASSERT_TRUE(offer_.SaveEsecutivo());
+    CFiltri* salvato = nullptr;
+    for (int i = 0; i < offer_.GetNumSezioni() && !salvato; ++i)
+        salvato = dynamic_cast<CFiltri*>(offer_.GetSezione(i));
+    ASSERT_NE(salvato, nullptr);
+    const CellaFiltro cella = salvato->Celle[0];
+    {
+        COffer fresh;
+        Fresca(fresh);
+        CFiltri* f = dynamic_cast<CFiltri*>(fresh.GetSezione(salvato->GetPosizione() - 1));
+        ASSERT_NE(f, nullptr);
+        f->Celle[0].Larghezza = f->Celle[0].Altezza = 1;
+        notes_->clear();
+        ASSERT_TRUE(fresh.LoadEsecutivo());
+        EXPECT_TRUE(notes_->texts().isEmpty()) << notes_->texts().join(u'\n').toStdString();
+        EXPECT_EQ(f->Celle[0].Larghezza, cella.Larghezza);
+        EXPECT_EQ(f->Celle[0].Altezza, cella.Altezza);
+        EXPECT_EQ(f->Celle[0].Numero, (4 - 0) * (3 - 1)) << "main columns x main rows";
+        EXPECT_EQ(f->Celle[1].Numero, 3 * 4 - 8) << "the rest of the grid";
+        // Width from the four main columns, height from two main rows and
+        // the additional one.
+        const CellaFiltro& a = f->Celle[0];
+        const double w = (a.IdTelaio > 0 ? a.IngombroLarghezza : a.Larghezza) / 1000.0 * 4;
+        EXPECT_NEAR(f->LarghezzaBanco, w, 1e-9);
+        EXPECT_NEAR(f->AreaFiltrante, a.Larghezza / 1000.0 * 4 * (a.Altezza / 1000.0 * 3), 1e-9);
+    }
+    exec(QStringLiteral("UPDATE [FILTRI ESECUTIVO] SET INDFILTROINT = 987654;"));
+    COffer fresh;
+    Fresca(fresh);
+    notes_->clear();
+    ASSERT_TRUE(fresh.LoadEsecutivo());
+    ASSERT_FALSE(notes_->texts().isEmpty());
+    EXPECT_EQ(notes_->texts()[0],
+              QStringLiteral("Impossibile caricare le informazioni sulla cella selezionata!"));
 }
