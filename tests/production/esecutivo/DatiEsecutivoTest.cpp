@@ -502,6 +502,7 @@ TEST_F(DatiEsecutivo, TheFormSavesAndLoadsTheEditsIntoAFreshOffer) {
     host.offerta = [this] { return &offer_; };
     host.attesa = [&](bool on) { attesa.push_back(on); };
     CProduzioneInfoModel form(host);
+    form.OnInitialUpdate(96);
     form.m_bSalvato = false;
     const QStringList saved = Modello(offer_);
     ASSERT_TRUE(form.SaveEsecutivo()) << notes_->texts().join(u'\n').toStdString();
@@ -544,6 +545,7 @@ TEST_F(DatiEsecutivo, TheFormSavesAndLoadsTheEditsIntoAFreshOffer) {
         if (msg == 1076) loadedFlagDuringLoad = fresh.EsecutivoMemorizzatoCaricato;
     };
     CProduzioneInfoModel form2(h2);
+    form2.OnInitialUpdate(96);
     form2.m_bSalvato = false;
     form2.controlli().ricalcoloAutomatico = true;
     notes_->clear();
@@ -570,6 +572,7 @@ TEST_F(DatiEsecutivo, TheFormRefusesAUnitRowNeverSaved) {
     CProduzioneInfoModel::Host host;
     host.offerta = [this] { return &offer_; };
     CProduzioneInfoModel form(host);
+    form.OnInitialUpdate(96);
     form.m_bSalvato = false;
     notes_->clear();
     EXPECT_FALSE(form.SaveEsecutivo());
