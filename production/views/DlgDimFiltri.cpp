@@ -162,6 +162,7 @@ CDlgDimFiltri::CDlgDimFiltri(CDlgDimFiltriModel& model, QWidget* parent) : QWidg
     g->addWidget(stato_, 6, 0, 1, 8);
     g->addWidget(avviso_, 7, 0, 1, 8);
     g->setRowStretch(8, 1);
+    g->setColumnStretch(4, 1);
 
     const bool conExtra = model_.ConStrisciaExtra();
     for (QWidget* w : std::initializer_list<QWidget*>{b9_, b6_, b8_, comboExtra_, labelExtra_, righeExtra_,

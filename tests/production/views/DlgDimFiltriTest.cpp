@@ -7,6 +7,7 @@
 #include "platform/ui/Notifier.h"
 #include "sections/filters/Filtri.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "tests/support/TestSupport.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -135,6 +136,7 @@ TEST_F(DlgDimFiltriTest, OkStoresAndExtraRowShownInItsMode) {
     foglio.Avvia();
     foglio.show();
     CDlgDimFiltri* p = foglio.Pagina(0);
+    EXPECT_TRUE(foglio.grab().save(zantest::screenshotFolder() + QStringLiteral("/dlgdimfiltri-extra.png")));
     EXPECT_TRUE(W<QComboBox>(p, 10153)->isVisible());
     EXPECT_FALSE(W<QToolButton>(p, 9)->isEnabled());
     // One additional row and no columns: button 6 (extra columns) enabled.
