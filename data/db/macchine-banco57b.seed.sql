@@ -1,1 +1,12 @@
--- (rows follow)
+-- Filter cells for the filter-bank page of the production form. The page
+-- lays out a bank of main cells with an additional strip of extra rows
+-- (cells as wide as the main cell: 592 wide x 287 high beside 592 x 592)
+-- or of extra columns (as high as the main cell: 287 wide x 592 high), and
+-- an extra strip of the additional cell turned. Every demo filter family
+-- and efficiency already has the three cells in macchine-filtri.seed.sql
+-- (panel 48 mm, bags 600 mm, rigid bags 292 mm, activated carbon 450 mm,
+-- special pre-filter 98 mm; absolute filters in 610 x 610, 610 x 305 and
+-- 305 x 610), so this file adds none. A 287 x 287 corner cell is not
+-- seeded on purpose: the standard bank layout searches every cell of the
+-- family and would take it into the computed banks and prices of the demo
+-- units.

@@ -324,6 +324,15 @@ public:
     // The outlet side flag: the absolute filter looks for its inspection
     // section after it, not before it.
     unsigned char LatoUscita = 0;
+
+    // ---- production bank layout additions
+public:
+    // The extra-strip mode, and the extra strip's cell with its row and
+    // column counts (the slot fields): IdFiltro 98 when the bank page stored
+    // it, -1 when it cleared it; the cell exists when its Numero is above 0.
+    // A second stage has no slot of its own for it.
+    unsigned char ModoStrisciaExtra = 0;
+    CellaFiltro CellaExtra;
 };
 
 // ---- The kinds -----------------------------------------------------------------------

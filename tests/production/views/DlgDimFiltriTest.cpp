@@ -1,0 +1,153 @@
+// The filter-bank sheet, offscreen: the page's controls take the model's
+// values, the buttons and edits reach the model, OK refuses a bank that
+// does not fit (label 1554) and Cancel restores the bank and ends with IDOK.
+#include "production/views/DlgDimFiltri.h"
+#include "foundation/text/Language.h"
+#include "offer/Offer.h"
+#include "platform/ui/Notifier.h"
+#include "sections/filters/Filtri.h"
+#include "sections/framework/SectionCatalogue.h"
+#include "tests/support/TestSupport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace zan;
+
+namespace {
+
+RigaCatalogoFiltro cellaDlg(int id, int dimA, int dimB) {
+    RigaCatalogoFiltro r;
+    r.IdFiltro = id;
+    r.Tipo = 3;
+    r.Efficienza = 3;
+    r.DimA = dimA;
+    r.DimB = dimB;
+    r.DimC = 48;
+    r.Limite = 1000;
+    r.NomeBlocco = QStringLiteral("F_%1X%2X48").arg(dimB).arg(dimA);
+    return r;
+}
+
+class DlgDimFiltriTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetLineaProdotto(1);
+        auto c = std::make_shared<CatalogoFiltri>();
+        c->filtri = {cellaDlg(2, 287, 592), cellaDlg(3, 592, 287), cellaDlg(4, 592, 592)};
+        ImpostaCatalogoFiltri(c);
+        o.TestMode = true;
+        o.Base1 = o.Base = 2400;
+        o.Alt1 = o.Altezza = 2100;
+        auto filtro = std::make_unique<CFiltri>(SezFiltroTasca);
+        f = filtro.get();
+        f->Tipo = 3;
+        f->Efficienza = 3;
+        f->Offerta = &o;
+        ASSERT_TRUE(o.InsertSezione(0, std::move(filtro)));
+        o.UpdatePosizioniSezioni(false);
+        Slot(0, 4, 592, 592, 4, 4, 12);
+        Slot(1, 2, 592, 287, 1, 0, 4);
+    }
+    void TearDown() override { ImpostaCatalogoFiltri(nullptr); }
+    void Slot(int i, int id, int larghezza, int altezza, int righe, int colonne, int numero) {
+        CellaFiltro& c = f->Celle[size_t(i)];
+        c.IdFiltro = id;
+        c.Larghezza = short(larghezza);
+        c.Altezza = short(altezza);
+        c.Profondita = 48;
+        c.Righe = righe;
+        c.Colonne = colonne;
+        c.Numero = numero;
+    }
+    template <class T> T* W(CDlgDimFiltri* p, int id) {
+        auto* w = qobject_cast<T*>(p->Controllo(id));
+        EXPECT_TRUE(w) << id;
+        return w;
+    }
+    COffer o;
+    CFiltri* f = nullptr;
+    ScopedRecordingNotifier messaggi;
+};
+
+} // namespace
+
+TEST_F(DlgDimFiltriTest, PageShowsAndEditsTheBank) {
+    CDlgDimFiltriSheet foglio(*f, {4, 4, 1, 0, 4, 2}, nullptr, {});
+    foglio.SetTitoli({}, {});
+    foglio.Avvia();
+    foglio.show();
+    EXPECT_EQ(foglio.Schede()->count(), 1);
+    EXPECT_EQ(foglio.Schede()->tabText(0), f->GetNomeSezione(0));
+    CDlgDimFiltri* p = foglio.Pagina(0);
+    EXPECT_EQ(W<QLineEdit>(p, 10137)->text(), QStringLiteral("3"));
+    EXPECT_EQ(W<QLineEdit>(p, 10138)->text(), QStringLiteral("4"));
+    EXPECT_EQ(W<QLineEdit>(p, 10144)->text(), QStringLiteral("1"));
+    EXPECT_EQ(W<QComboBox>(p, 10148)->currentText(), QStringLiteral("592 X 592 X 48"));
+    EXPECT_EQ(W<QComboBox>(p, 10149)->currentText(), QStringLiteral("287 X 592 X 48"));
+    EXPECT_TRUE(W<QLabel>(p, 1551)->text().contains(QStringLiteral("4.89 m2")));
+    EXPECT_TRUE(W<QLabel>(p, 1554)->text().isEmpty());
+    // No extra-strip mode: the extra row is hidden.
+    EXPECT_FALSE(W<QComboBox>(p, 10153)->isVisible());
+    EXPECT_FALSE(W<QToolButton>(p, 9)->isVisible());
+
+    // Button 5: an additional column; the rows edit shows 0.
+    QTest::mouseClick(W<QToolButton>(p, 5), Qt::LeftButton);
+    EXPECT_EQ(W<QLineEdit>(p, 10144)->text(), QStringLiteral("0"));
+    EXPECT_EQ(W<QLineEdit>(p, 10145)->text(), QStringLiteral("1"));
+    EXPECT_EQ(W<QComboBox>(p, 10149)->currentText(), QStringLiteral("592 X 287 X 48"));
+    // Typing additional rows clears the columns.
+    QLineEdit* righe = W<QLineEdit>(p, 10144);
+    righe->selectAll();
+    QTest::keyClicks(righe, QStringLiteral("2"));
+    EXPECT_EQ(W<QLineEdit>(p, 10145)->text(), QStringLiteral("0"));
+    EXPECT_EQ(p->Model().aggiuntiva.righe, 2);
+
+    // Too narrow a passage: OK is refused, the warning stays on the page.
+    o.Base = 2000;
+    foglio.accept();
+    EXPECT_TRUE(foglio.isVisible());
+    EXPECT_EQ(W<QLabel>(p, 1554)->text(),
+              theTextTable.TextOr(700008,
+                                  QStringLiteral("Il banco filtri non entra nel passaggio della sezione!")));
+    EXPECT_EQ(messaggi->texts().size(), 1);
+
+    // Cancel: the initial bank back, and IDOK.
+    foglio.reject();
+    EXPECT_FALSE(foglio.isVisible());
+    EXPECT_EQ(foglio.Risultato(), IDOK);
+    EXPECT_EQ(foglio.result(), int(QDialog::Accepted));
+    EXPECT_EQ(f->Celle[1].Righe, 1);
+    EXPECT_EQ(f->Celle[1].Colonne, 0);
+    EXPECT_EQ(f->Celle[1].IdFiltro, 2);
+    EXPECT_EQ(f->Celle[0].Righe, 4);
+}
+
+TEST_F(DlgDimFiltriTest, OkStoresAndExtraRowShownInItsMode) {
+    f->ModoStrisciaExtra = 1;
+    CDlgDimFiltriSheet foglio(*f, {4, 4, 1, 0, 4, 2}, nullptr, {});
+    foglio.Avvia();
+    foglio.show();
+    CDlgDimFiltri* p = foglio.Pagina(0);
+    EXPECT_TRUE(foglio.grab().save(zantest::screenshotFolder() + QStringLiteral("/dlgdimfiltri-extra.png")));
+    EXPECT_TRUE(W<QComboBox>(p, 10153)->isVisible());
+    EXPECT_FALSE(W<QToolButton>(p, 9)->isEnabled());
+    // One additional row and no columns: button 6 (extra columns) enabled.
+    EXPECT_TRUE(W<QToolButton>(p, 6)->isEnabled());
+    QTest::mouseClick(W<QPushButton>(p, 7), Qt::LeftButton);
+    EXPECT_FALSE(W<QComboBox>(p, 10149)->isEnabled());
+    EXPECT_FALSE(W<QToolButton>(p, 6)->isEnabled());
+    foglio.accept();
+    EXPECT_EQ(foglio.Risultato(), IDOK);
+    EXPECT_EQ(f->Celle[0].Numero, 12);
+    EXPECT_EQ(f->Celle[0].Righe, 3);
+    EXPECT_EQ(f->Celle[1].Numero, 0);
+    EXPECT_EQ(f->BancoModificato, 1);
+}
