@@ -53,6 +53,11 @@ struct OffertaInfoProduzione {
     // The four reference outer sizes: supply width, supply height, return
     // width, return height.
     std::array<double, 4> DimensioniEsterneRiferimento{};
+
+    // ---- Lavorazioni.cpp ----
+    // The unit's door option: while on, the panel machining dialog switches
+    // the door drawing of the section behind a panel with the panel kind.
+    unsigned char OpzionePorte = 1;
 };
 
 } // namespace zan
