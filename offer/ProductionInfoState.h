@@ -53,6 +53,11 @@ struct OffertaInfoProduzione {
     // The four reference outer sizes: supply width, supply height, return
     // width, return height.
     std::array<double, 4> DimensioniEsterneRiferimento{};
+
+    // ---- DimDialoghi.cpp ----
+    // The forced-size flag: raised once the user set the unit's sizes (and
+    // while the unit-size dialog tries them on the sections).
+    unsigned char DimensioniForzate = 0;
 };
 
 } // namespace zan

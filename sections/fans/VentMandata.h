@@ -433,6 +433,16 @@ public:
     double spostamentoYPianta = 0;
     int divisioneStd = 0;
     double altezzaProfilo1 = -1, altezzaProfilo2 = -1;
+    // Their whole-number copies (also written by the fan selection) and the
+    // profile value of the first height (-1 none).
+    int altezzaProfilo1Intero = -1, altezzaProfilo2Intero = -1;
+    double valoreProfilo = -1;
+    // The allowed profile heights on the panel and of the fan, and the
+    // profile value of a height on the panel: no catalogue gives them yet,
+    // so the lists stay empty and the value is 0.
+    void GetAltezzeProfiloPannello(std::vector<int>& altezze) const { altezze.clear(); }
+    void GetAltezzeProfiloVentilatore(std::vector<int>& altezze) const { altezze.clear(); }
+    int GetValoreProfiloPannello(int /*altezza*/) const { return 0; }
 
     // Belt drive (filled by SelezionaTrasmissione).
     int diamPulMot = 0, diamPulVent = 0;    // pitch diameters, mm
