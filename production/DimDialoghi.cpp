@@ -370,8 +370,11 @@ void CDlgDimSilenziatoreModel::OnNumero(int numero, bool vuoto) {
 
 int CDlgDimSilenziatoreModel::OnOK() {
     const double totale = IngombroSetti(NumeroSetti, LarghezzaSetti, LarghezzaLaterale, DistanzaSetti);
+    // The gap is kept to two decimals, so a layout the dialog computed may
+    // exceed the width by up to half a hundredth per gap: that much is let through.
+    const double arrotondamento = (NumeroSetti + 1) * 0.005 + 1e-9;
     if (AltezzaSetti > AltezzaUnita || AltezzaSetti <= 0 || NumeroSetti <= 0 || DistanzaSetti <= 0 ||
-        totale > LarghezzaUtile) {
+        totale > LarghezzaUtile + arrotondamento) {
         MessageBox(Testo(800100, "Valori non validi: controllare le dimensioni."));
         return kRestaAperto;
     }

@@ -5,10 +5,7 @@
 CREATE TEMP TABLE "TX" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
 
 INSERT INTO "TX" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
-(8, 910010, 'Dimensioni modulo', 'Module size'),
 (8, 910056, 'Dimensioni esterne', 'Outer sizes'),
-(8, 44000, 'Mandata', 'Supply'),
-(8, 44010, 'Ripresa', 'Return'),
 (8, 44020, 'Base', 'Width'),
 (8, 44030, 'Altezza', 'Height'),
 (8, 44040, 'Annulla', 'Cancel'),
@@ -16,8 +13,6 @@ INSERT INTO "TX" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (8, 910050, 'Posizione X', 'Position X'),
 (8, 910055, 'Posizione Y', 'Position Y'),
 (8, 910057, 'Posizione Z', 'Position Z'),
-(8, 155000, 'Profilo', 'Profile'),
-(8, 26060, 'Spessore pannello', 'Panel thickness'),
 (8, 910020, 'Base e altezza devono essere maggiori di zero.', 'Width and height must be greater than zero.'),
 (8, 910031, 'Il modulo supera più di un limite di trasporto (altezza massima, base 2400 mm, lunghezza massima) o ha lunghezza nulla. Continuare?', 'The module exceeds more than one transport limit (maximum height, 2400 mm width, maximum length) or has no length. Continue?'),
 (8, 143130, 'Dimensioni unità', 'Unit size'),
