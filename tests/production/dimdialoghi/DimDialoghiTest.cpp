@@ -108,6 +108,15 @@ TEST_F(DimModulo, StartValuesAndEnabling) {
     EXPECT_EQ(CDlgDimModuloModel(o_, modulo()).Profilo(), o_.GetProfiloSerie(-1));
 }
 
+TEST_F(DimModulo, WithoutAZLabelTheYLabelComesFromTheXLabel) {
+    EXPECT_EQ(CDlgDimModuloModel::Etichetta(910055), theTextTable.Text(910055));
+    ImpostaTesto(910050, QStringLiteral("Quota X"));
+    ImpostaTesto(910055, QStringLiteral("Posizione laterale"));
+    EXPECT_EQ(CDlgDimModuloModel::Etichetta(910055), QStringLiteral("Posizione laterale"));
+    ImpostaTesto(910057, QStringLiteral("  "));
+    EXPECT_EQ(CDlgDimModuloModel::Etichetta(910055), QStringLiteral("Quota Y"));
+}
+
 TEST_F(DimModulo, LimitsAskTheQuestionOnlyForTwoExcesses) {
     struct Caso {
         double base, altezza, lunghezza;
