@@ -58,6 +58,11 @@ struct OffertaInfoProduzione {
     // The unit's door option: while on, the panel machining dialog switches
     // the door drawing of the section behind a panel with the panel kind.
     unsigned char OpzionePorte = 1;
+
+    // ---- DimDialoghi.cpp ----
+    // The forced-size flag: raised once the user set the unit's sizes (and
+    // while the unit-size dialog tries them on the sections).
+    unsigned char DimensioniForzate = 0;
 };
 
 } // namespace zan

@@ -439,8 +439,12 @@ public:
     double valoreProfilo = -1;
     // The fan's profile height for a requested height (the requested height).
     double GetAltezzaProfilo(double altezza) const { return altezza; }
-    // The profile value of a whole profile height on the panel (none yet: 0).
-    int GetValoreProfiloPannello(int) const { return 0; }
+    // The allowed profile heights on the panel and of the fan, and the
+    // profile value of a height on the panel: no catalogue gives them yet,
+    // so the lists stay empty and the value is 0.
+    void GetAltezzeProfiloPannello(std::vector<int>& altezze) const { altezze.clear(); }
+    void GetAltezzeProfiloVentilatore(std::vector<int>& altezze) const { altezze.clear(); }
+    int GetValoreProfiloPannello(int /*altezza*/) const { return 0; }
 
     // Belt drive (filled by SelezionaTrasmissione).
     int diamPulMot = 0, diamPulVent = 0;    // pitch diameters, mm
