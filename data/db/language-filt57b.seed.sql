@@ -7,7 +7,6 @@
 CREATE TEMP TABLE "TX" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
 
 INSERT INTO "TX" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
-(8, 600070, 'Annulla', 'Cancel'),
 (8, 700000, 'Dimensionamento banco filtri', 'Filter bank layout'),
 (8, 700001, 'N° Righe', 'No. of rows'),
 (8, 700002, 'N° Colonne', 'No. of columns'),
@@ -15,8 +14,6 @@ INSERT INTO "TX" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (8, 700006, 'Banco calcolato entro le dimensioni dell''unità', 'Bank calculated within the unit sizes'),
 (8, 700007, 'Reset Banco', 'Reset bank'),
 (8, 700008, 'Il banco filtri non entra nel passaggio della sezione!', 'The filter bank does not fit the section''s passage!'),
-(8, 700009, 'Filtro recuperatore', 'Recovery filter'),
-(8, 700010, 'Filtro espulsione', 'Exhaust filter'),
 (8, 700011, 'Offset Y vista laterale (mm)', 'Y offset, side view (mm)'),
 (8, 700012, 'Offset Y vista in pianta (mm)', 'Y offset, plan view (mm)'),
 (8, 700016, 'Reset Dim. Filtro', 'Reset filter size'),

@@ -13,7 +13,6 @@ INSERT INTO "TX" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (13, 600040, 'Posizione relativa al pannello', 'Position relative to the panel'),
 (13, 600050, 'Posizione X:', 'Position X:'),
 (13, 600060, 'Posizione Y:', 'Position Y:'),
-(13, 600070, 'Annulla', 'Cancel'),
 (13, 600100, 'Lavorazioni pannello', 'Panel machining'),
 (13, 600115, 'Pannello', 'Panel'),
 (13, 600120, 'Portina', 'Door'),
