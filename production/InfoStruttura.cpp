@@ -310,7 +310,9 @@ void CProduzioneInfoModel::OnModificaDimensioni() {
     o->PreparaSezioni();
     o->GetPrice(false, {}, false);
     o->DimensioniFisse = fisse;
-    o->SortPannelliStd();
+    // The unit's panel sort: the casing step after the panel list that
+    // gives every module its roof, drain-pan and weight figures.
+    o->OrdinaPannelliPerDimensione();
     m_wndGridSezioni.modificata = true;
     m_wndGridOmega.modificata = false;
     ReadSezioniGrid(false, true);

@@ -3,10 +3,17 @@
 // refused recalculation, the omega edit applied only by the recalculation
 // command, the modules that follow a shortened module, the unit size
 // change and its restore, the standard lengths and the saved module layout.
+#include "casing/ModuleRecords.h"
+#include "foundation/text/Language.h"
+#include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "platform/ui/Notifier.h"
 #include "production/InfoProduzione.h"
+#include "production/ModuleDrawingRecords.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/framework/StartupTables.h"
+#include "tests/production/DrawingScenarios.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -381,6 +388,137 @@ TEST_F(InfoStruttura, ModuleSizeDialogHeights) {
     EXPECT_TRUE(form_.grigliaSezioni().modificata);
     EXPECT_EQ(o_.ModuloSelezionato, -1);
     EXPECT_EQ(frame_.back(), (std::array<long, 3>{1076, 1, 0}));
+}
+
+} // namespace
+
+namespace {
+
+// The structure commands on the priced demo unit with its transport modules
+// and their walls prepared, the grids laid out and filled by the form.
+class InfoStrutturaDemo : public zantest::DrawingFixture {
+protected:
+    void SetUp() override {
+        zantest::DrawingFixture::SetUp();
+        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-dwg54.seed.sql"));
+        ASSERT_TRUE(theTabelleAvvio().Carica(avvio_, 1));
+        QString e;
+        ASSERT_TRUE(zantest::buildDatabase(path("language.mdb"),
+                                           {"data/db/language.schema.sql", "data/db/language.seed.sql"}, &e))
+            << e.toStdString();
+        text::SetArchiveFolder(dir_.path() + QLatin1Char('/'));
+        ASSERT_TRUE(theTextTable.Open(QStringLiteral("Italiano"), 0));
+        o_.TestMode = true;
+        ASSERT_TRUE(BuildDemoUnit(o_, 1, 7, &e)) << e.toStdString();
+        ComputeDemoFigure(o_);
+        ASSERT_TRUE(PreparaModuliDisegno(o_, &e)) << e.toStdString();
+        ASSERT_FALSE(o_.Moduli.empty());
+        CProduzioneInfoModel::Host h;
+        h.offerta = [this] { return &o_; };
+        h.inviaAlFrame = [this](unsigned m, long w, long l) { frame_.push_back({long(m), w, l}); };
+        form_ = std::make_unique<CProduzioneInfoModel>(h);
+        form_->LayoutGriglie(1.0);
+        form_->controlli().ricalcoloAutomatico = false;
+        note_->clear();
+    }
+    void TearDown() override {
+        form_.reset();
+        theTextTable.Close();
+        text::SetArchiveFolder(QString());
+        zantest::DrawingFixture::TearDown();
+    }
+    CMyGridWnd& omega() { return form_->grigliaOmega(); }
+    CSortingArray<infoOmega>& Lista(int modulo, int parete) {
+        return o_.Moduli[size_t(modulo)].Pareti[size_t(parete)].Omega;
+    }
+    // The first vertical profile of a wall of module 0 (its wall and index; false: none).
+    bool PrimoVerticale(int& parete, int& indice) {
+        for (parete = 0; parete < 6 && parete < int(o_.Moduli[0].Pareti.size()); ++parete)
+            for (indice = 0; indice < Lista(0, parete).GetSize(); ++indice)
+                if (!Lista(0, parete)[indice].ORIZZONTALE) return true;
+        return false;
+    }
+    int Riga(int modulo, int parete, int indice) {
+        const CMyGridWnd& g = omega();
+        for (int r = 1; r <= g.griglia.rowCount(); ++r)
+            if (int(g.Numero(r, 8)) == modulo && int(g.Numero(r, 9)) == parete &&
+                int(g.Numero(r, 10)) == indice)
+                return r;
+        return 0;
+    }
+    bool HaOmegaIn(int modulo, int parete, double x) {
+        for (int k = 0; k < Lista(modulo, parete).GetSize(); ++k)
+            if (!Lista(modulo, parete)[k].ORIZZONTALE && Lista(modulo, parete)[k].POSXOMEGA == x) return true;
+        return false;
+    }
+
+    ScopedRecordingNotifier note_;
+    COffer o_;
+    std::unique_ptr<CProduzioneInfoModel> form_;
+    std::vector<std::array<long, 3>> frame_;
+};
+
+// With automatic recalculation off, a profile moved in the omega grid
+// stays where it was in the unit until "Ricalcolo struttura" applies the
+// grid: then the wall's list holds it at the new position and the offer
+// records the edited omega grid.
+TEST_F(InfoStrutturaDemo, OmegaEditMovesTheProfileOnlyOnRecalculation) {
+    int parete = 0, indice = 0;
+    ASSERT_TRUE(PrimoVerticale(parete, indice)) << "the demo unit's module 0 has a vertical profile";
+    form_->controlli().parete = parete;
+    form_->FillSezioniGrid();
+    form_->FillOmegaGrid();
+    const double x0 = Lista(0, parete)[indice].POSXOMEGA;
+    const double x1 = x0 + 50;
+    ASSERT_FALSE(HaOmegaIn(0, parete, x1));
+    const int r = Riga(0, parete, indice);
+    ASSERT_GT(r, 0);
+    omega().griglia.SetValue(r, 3, QString::number(x1));
+    omega().OnCellaModificata(r, 3);
+    form_->OnFineModificaCella((3L << 16) | r, omega().numero);
+    EXPECT_TRUE(omega().modificata);
+    EXPECT_TRUE(HaOmegaIn(0, parete, x0)) << "nothing applied while automatic recalculation is off";
+    EXPECT_FALSE(HaOmegaIn(0, parete, x1));
+
+    form_->OnRicalcoloStruttura();
+    EXPECT_TRUE(HaOmegaIn(0, parete, x1)) << "the recalculation applied the moved profile";
+    EXPECT_FALSE(omega().modificata);
+    EXPECT_EQ(o_.GrigliaOmegaModificata, 1);
+    EXPECT_FALSE(form_->controlli().ricalcoloAutomatico);
+    EXPECT_TRUE(note_->messages().empty());
+    ASSERT_FALSE(frame_.empty());
+    EXPECT_EQ(frame_.back(), (std::array<long, 3>{1076, 1, 0}));
+    // The grid refilled by the structure step shows the profile where it now is.
+    form_->FillOmegaGrid();
+    bool mostrato = false;
+    for (int k = 1; k <= omega().griglia.rowCount(); ++k)
+        mostrato |= int(omega().Numero(k, 8)) == 0 && int(omega().Numero(k, 9)) == parete &&
+                    omega().Numero(k, 3) == x1;
+    EXPECT_TRUE(mostrato);
+}
+
+// A sections-grid edit together with an omega edit: the structure step
+// reads the sections grid, which applies the omega grid with recalculation,
+// so the moved profile survives the casing run and both grids are clean.
+TEST_F(InfoStrutturaDemo, SectionAndOmegaEditsAppliedTogether) {
+    int parete = 0, indice = 0;
+    ASSERT_TRUE(PrimoVerticale(parete, indice));
+    form_->controlli().parete = parete;
+    form_->FillSezioniGrid();
+    form_->FillOmegaGrid();
+    const double x1 = Lista(0, parete)[indice].POSXOMEGA + 40;
+    const int r = Riga(0, parete, indice);
+    ASSERT_GT(r, 0);
+    omega().griglia.SetValue(r, 3, QString::number(x1));
+    omega().OnCellaModificata(r, 3);
+    form_->OnFineModificaCella((3L << 16) | r, omega().numero);
+    form_->grigliaSezioni().modificata = true;
+    form_->OnRicalcoloStruttura();
+    EXPECT_TRUE(note_->messages().empty());
+    EXPECT_TRUE(HaOmegaIn(0, parete, x1));
+    EXPECT_FALSE(omega().modificata);
+    EXPECT_FALSE(form_->grigliaSezioni().modificata);
+    EXPECT_FALSE(form_->m_bSalvato);
 }
 
 } // namespace
