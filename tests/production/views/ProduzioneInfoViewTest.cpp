@@ -225,6 +225,13 @@ TEST(ProduzioneInfoView, MessagesFillAndSwitchOffShowTheFormAndTheDrawingCallbac
     // The host's window part: messages to the frame, the stored drawing
     // height, the wait cursor.
     ASSERT_TRUE(m.host().inviaAlFrame && m.host().azzeraAltezzaDisegno && m.host().attesa);
+    long ricevuto = 0;
+    const Connection ascolto = messageBus().listen(msg::LayerVisibility, [&](unsigned, WParam w, LParam l) {
+        ricevuto = long(w) * 10000 + long(l);
+        return LResult(0);
+    });
+    m.host().inviaAlFrame(msg::LayerVisibility, 2, 1001);
+    EXPECT_EQ(ricevuto, 21001) << "messages to the frame go on the message bus";
     theAltezzaDisegno = 1234;
     m.host().azzeraAltezzaDisegno();
     EXPECT_EQ(theAltezzaDisegno, 0);
