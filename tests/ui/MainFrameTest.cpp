@@ -9,6 +9,7 @@
 #include "foundation/text/Language.h"
 #include "foundation/translation/views/ArchiviSheet.h"
 #include "platform/profile/Profile.h"
+#include "production/views/ProduzioneInfoView.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DialogBar.h"

@@ -5,19 +5,26 @@
 #include "offer/Offer.h"
 #include "platform/cad/CadServer.h"
 #include "platform/ui/Hints.h"
+#include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 #include "production/views/ProduzioneDwgView.h"
+#include "production/views/ProduzioneInfoView.h"
 #include "reports/ReportCells.h"
 #include "tests/ui/FrameFixture.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/Pane2D.h"
 #include "ui/views/Pane2DDwgView.h"
+#include "ui/views/WorkspaceBar.h"
 #include "ui/views/ZanView.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +99,54 @@ TEST_F(ProduzioneDwgFrame, Command32849ShowsTheDrawingViewAndBack) {
     EXPECT_EQ(unit->property("controlId").toInt(), 59654);
     frame->OnLayerVisibility(7, 0);
     EXPECT_FALSE(omega->Visible()) << "1082 only while the drawing is shown";
+}
+
+// Records the hints the document broadcasts.
+struct SpiaHint : CHintObserver {
+    std::vector<long> hints;
+    void OnUpdate(CHintObserver*, long h, CHintObj*) override { hints.push_back(h); }
+    bool ha(long h) const { return std::find(hints.begin(), hints.end(), h) != hints.end(); }
+};
+
+TEST_F(ProduzioneDwgFrame, TheProductionViewsShowTheInfoFormInTheSectionPaneAndTellItOnAndOff) {
+    templates();
+    CProduzioneInfoView* form = frame->m_pInfoView;
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isHidden());
+    EXPECT_EQ(form->parentWidget(), frame->m_wndWorkspace->Host());
+    COffer* o = frame->Offer();
+    ASSERT_NE(o, nullptr);
+    auto* cartiglio = qobject_cast<QCheckBox*>(form->Controllo(10108));
+    ASSERT_NE(cartiglio, nullptr);
+
+    for (bool dimensioniModificate : {false, true}) {
+        SCOPED_TRACE(dimensioniModificate);
+        // On: the pane shows the form and fills it (the widgets show the form's values after 1035).
+        form->Modello().controlli().mostraCartiglio = false;
+        frame->OnToggleDrawingView();
+        ASSERT_TRUE(frame->m_bProduzione);
+        EXPECT_FALSE(form->isHidden());
+        EXPECT_EQ(frame->m_wndWorkspace->CurrentView(), form);
+        EXPECT_FALSE(cartiglio->isChecked()) << "1035 reached the form";
+
+        // Off: the offer's production flags cleared, 1224 only with the unit sizes modified,
+        // then the form hidden and told (the widgets show the form's values after 1034).
+        o->DatiProduzioneCaricati = o->ModoProduzione = true;
+        o->GrigliaOmegaModificata = 1;
+        o->DimensioniUnitaModificate = dimensioniModificate;
+        form->Modello().controlli().mostraCartiglio = true;
+        SpiaHint spia;
+        const Connection c = updateHints().attach(&spia);
+        frame->OnToggleDrawingView();
+        ASSERT_FALSE(frame->m_bProduzione);
+        EXPECT_FALSE(o->DatiProduzioneCaricati);
+        EXPECT_FALSE(o->ModoProduzione);
+        EXPECT_EQ(o->GrigliaOmegaModificata, 0);
+        EXPECT_EQ(spia.ha(hint::ProductionView1224), dimensioniModificate);
+        EXPECT_TRUE(form->isHidden());
+        EXPECT_NE(frame->m_wndWorkspace->CurrentView(), form);
+        EXPECT_TRUE(cartiglio->isChecked()) << "1034 reached the form";
+    }
 }
 
 TEST_F(ProduzioneDwgFrame, FilePrintPrintsTheDrawingWhileItIsShown) {

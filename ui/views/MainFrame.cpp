@@ -10,6 +10,7 @@
 #include "offer/Offer.h"
 #include "platform/ui/MessageCodes.h"
 #include "production/views/ProduzioneDwgView.h"
+#include "production/views/ProduzioneInfoView.h"
 #include "production/views/WorkspaceLamBar.h"
 #include "reports/ReportCells.h"
 #include "sections/fans/views/VentilView.h"
@@ -19,6 +20,7 @@
 #include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/ControlsSheet.h"
+#include "ui/views/DamperSheet.h"
 #include "ui/views/DialogBar.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/Pane2D.h"
@@ -404,9 +406,7 @@ bool CMainFrame::OnCreateClient() {
             return o && o->LOCKED > 0;
         });
 
-    m_pInfoView = new QWidget(m_wndWorkspace->Host());
-    m_pInfoView->setObjectName(QStringLiteral("ProduzioneInfoView"));
-    m_pInfoView->hide();
+    m_pInfoView = CProduzioneInfoView::CreateFormWindow(m_wndWorkspace->Host(), InfoViewHost());
 
     m_wndWorkspace1 =
         makePane(screenText(40010), QStringLiteral("Workspace1"), QSize(int(210 * s), 300), false, this);

@@ -14,6 +14,7 @@
 #include "platform/ui/Hints.h"
 #include "platform/ui/MessageBus.h"
 #include "platform/ui/WaitProgress.h"
+#include "production/InfoProduzione.h"
 
 #include <QHash>
 #include <QIcon>
@@ -85,6 +86,8 @@ public:
 
 // The production windows created hidden with the client area; the production
 // code supplies them. Until then they are plain hidden widgets.
+class CProduzioneInfoView;
+
 class IProduzioneDwgView {
 public:
     virtual ~IProduzioneDwgView() = default;
@@ -420,6 +423,10 @@ public:
     // the drawing view, its children, the production-info form and the
     // sheet-metal pane told they are hidden, the unit view refilled.
     void RestoreUnitView();
+    // What the production-info form reaches of the frame: the offer, the
+    // document's dimension text size, the drawing view and the dialogs
+    // the frame knows.
+    CProduzioneInfoModel::Host InfoViewHost();
     // The price-list folder of an offer ("PDF/DettaglioPrezzo/<user><year>-<n>/",
     // product line 2 below "PDF/Jov") and a file name (letters empty: the
     // one file of all units).
@@ -483,7 +490,9 @@ public:
     QToolBar* m_wndToolBar = nullptr;
     QComboBox* m_pToolbarCombo = nullptr; // the toolbar's machine combo
     std::unique_ptr<IProduzioneDwgView> m_pDwgView;
-    QWidget* m_pInfoView = nullptr;             // production-info form (hidden)
+    CProduzioneInfoView* m_pInfoView = nullptr; // production-info form (hidden)
+    // False while the frame draws the production pictures of the report.
+    bool m_bInterattivo = true;
     CReportDemoView* m_pDistBaseView = nullptr; // bill-of-materials view (1001)
     CProgressBar* m_pStatusProgress = nullptr;
 

@@ -13,11 +13,14 @@
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 #include "production/DwgCartellaOfferta.h"
+#include "production/views/ProduzioneDwgView.h"
+#include "production/views/ProduzioneInfoView.h"
 #include "reports/ErpExchange.h"
 #include "reports/views/ReportDemoView.h"
 #include "sections/framework/BaseSect.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
+#include "ui/views/DamperSheet.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/MailReportCtrl.h"
 #include "ui/views/MainFrame.h"
@@ -147,8 +150,20 @@ void CMainFrame::OnToggleDrawingView() {
     m_bProduzione = mostraDisegno;
     if (mostraDisegno)
         SendMessage(static_cast<CMessageTarget*>(m_pUnitView), msg::ViewHidden);
-    else
+    else {
+        // The form restores the unit's initial sizes (1224) before it hears
+        // of the switch-off, so its save question comes after them.
+        if (COffer* o = Offer()) {
+            o->DatiProduzioneCaricati = false;
+            o->ModoProduzione = false;
+            o->GrigliaOmegaModificata = 0;
+            if (o->DimensioniUnitaModificate && m_pDoc)
+                m_pDoc->UpdateAllViews(nullptr, hint::ProductionView1224);
+        }
+        // The section form pane hides the form (1034, reason 1000) and shows its default view.
+        ShowSectionView(1000, 0);
         m_pDwgView->OnMessage(msg::ViewHidden, 0, 0);
+    }
     if (mostraDisegno) {
         m_pDwgView->OnMessage(msg::FillView, 0, 0);
         // The unit's full drawing with its title block, as the production
@@ -159,8 +174,47 @@ void CMainFrame::OnToggleDrawingView() {
     // The sheet-metal pane refills its trees while the drawing is shown.
     SendMessage(dynamic_cast<CMessageTarget*>(m_wndLamBar), mostraDisegno ? msg::FillView : msg::ViewHidden,
                 0, 0);
-    if (m_pDoc) m_pDoc->UpdateAllViews(nullptr, hint::ProductionView1224);
+    // The section form pane shows the production-info form and fills it (1035).
+    if (mostraDisegno) ShowSectionView(1002, 0);
     mostrata->update();
+}
+
+CProduzioneInfoModel::Host CMainFrame::InfoViewHost() {
+    CProduzioneInfoModel::Host h;
+    h.offerta = [this] { return Offer(); };
+    h.dimensioneTesto = [this]() -> double& { return m_pDoc->m_dAltezzaTestoQuote; };
+    const auto disegno = [this]() -> CDisegnoProduzione* {
+        auto* v = m_pDwgView ? qobject_cast<CProduzioneDwgView*>(m_pDwgView->Widget()) : nullptr;
+        return v ? &v->Disegno() : nullptr;
+    };
+    h.moduloEvidenziato = [disegno](int m) {
+        if (CDisegnoProduzione* d = disegno()) d->m_nModuloSelezionato = short(m);
+    };
+    h.disegnoSpeciale = [disegno] {
+        const CDisegnoProduzione* d = disegno();
+        return d && d->m_bFoglioPannelli;
+    };
+    h.apriLinguaggio = [](const QString& lingua) { thePrintTextTable.Open(lingua, -1); };
+    h.interattivo = [this] { return m_bInterattivo; };
+    h.stampaDwg = [this] {
+        const COffer* o = Offer();
+        return o && o->SalvaFileDwg;
+    };
+    // The damper sheet of a section's damper holders; the other dialogs are
+    // not there yet and answer IDCANCEL.
+    h.dlgSerrande = [this](CBaseSect& sezione, bool& cambiata) {
+        cambiata = false;
+        CBaseSect* serrande[3] = {sezione.GetOffsetDisegno(1), sezione.GetOffsetDisegno(2),
+                                  sezione.GetOffsetDisegno(3)};
+        if (!serrande[0]) return int(IDCANCEL);
+        CDlgDimSerrandeSheet sheet(sezione, *serrande[0], serrande[1], serrande[2], this);
+        for (int i = 0; i < 3; ++i)
+            sheet.m_strTitoli[size_t(i)] = sezione.GetCodiceExtra(i + 1);
+        if (sheet.DoModal() != QDialog::Accepted) return int(IDCANCEL);
+        cambiata = sheet.IsLunghezzaModificata();
+        return int(IDOK);
+    };
+    return h;
 }
 
 void CMainFrame::OnDistintaBase() {

@@ -20,6 +20,7 @@
 #include "platform/ui/Notifier.h"
 #include "platform/ui/WaitProgress.h"
 #include "production/DwgCartellaOfferta.h"
+#include "production/views/ProduzioneInfoView.h"
 #include "reports/PrnGridView.h"
 #include "reports/views/ReportDemoView.h"
 #include "reports/views/ReportPreview.h"
@@ -301,6 +302,9 @@ bool CMainFrame::SaveProductionDrawing(int value) {
     // Whatever happens inside, the unit view comes back and the flags are cleared.
     const auto ripristina = [&] {
         o->DisegnoProduzione = false;
+        // The next fill of the form starts again from the unit.
+        o->DatiProduzioneCaricati = false;
+        m_bInterattivo = true;
         m_pDwgView->SetScreenDrawing(true);
         if (cartella) {
             o->DwgForzato = forzato;
@@ -312,11 +316,16 @@ bool CMainFrame::SaveProductionDrawing(int value) {
     };
     try {
         o->DisegnoProduzione = true;
+        m_bInterattivo = false;
         m_pDwgView->SetScreenDrawing(false);
         m_pDwgView->OnMessage(msg::FillView, 0, 0);
         m_pDwgView->BuildDrawing();
-        if (auto* info = dynamic_cast<CMessageTarget*>(m_pInfoView))
-            SendMessage(info, msg::FillView, 0, 1001);
+        if (m_pInfoView) {
+            SendMessage(m_pInfoView, msg::FillView, 0, 1001);
+            // The pictures show the plan and the title block whatever the user chose.
+            m_pInfoView->Modello().ResetDisplayOptions();
+            m_pInfoView->AggiornaControlli();
+        }
         m_pDwgView->SetScreenDrawing(true);
         o->DisegnoProduzione = false;
 
@@ -347,11 +356,14 @@ bool CMainFrame::SaveProductionDrawing(int value) {
 }
 
 void CMainFrame::RestoreUnitView() {
+    // Switching the production views off already told the form (1034).
+    bool formSpento = false;
     if (QWidget* dwg = m_pDwgView ? m_pDwgView->Widget() : nullptr) {
         // Shown in the unit view's place: the two change places back first.
         if (centralWidget() == dwg && m_pUnitView) {
             m_bProduzione = true;
             OnToggleDrawingView();
+            formSpento = true;
         }
         dwg->hide();
         m_pDwgView->OnMessage(msg::ViewHidden, 0, 0);
@@ -359,10 +371,9 @@ void CMainFrame::RestoreUnitView() {
             if (auto* t = dynamic_cast<CMessageTarget*>(figlio)) SendMessage(t, msg::ViewHidden, 0, 0);
         m_pDwgView->OnMessage(msg::ViewHidden, 0, 1000);
     }
-    if (m_pInfoView) {
+    if (m_pInfoView && !formSpento) {
         m_pInfoView->hide();
-        if (auto* info = dynamic_cast<CMessageTarget*>(m_pInfoView))
-            SendMessage(info, msg::ViewHidden, 0, 1000);
+        SendMessage(m_pInfoView, msg::ViewHidden, 0, 1000);
     }
     SendMessage(dynamic_cast<CMessageTarget*>(m_wndLamBar), msg::ViewHidden, 0, 0);
     if (m_pUnitView) {

@@ -6,6 +6,7 @@
 #include "offer/Offer.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
+#include "production/views/ProduzioneInfoView.h"
 #include "reports/views/ReportDemoView.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
