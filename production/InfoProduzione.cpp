@@ -218,6 +218,7 @@ long CProduzioneInfoModel::OnFill(long) {
     m_controlli.parete = 1;
     m_wndGridSezioni.modificata = true;
     m_wndGridOmega.modificata = false;
+    if (refreshDisegnoProduzione) refreshDisegnoProduzione(*o);
     ApplyStructureChanges(true, true);
     Invia(kFineRiempimento, false);
     AggiornaPulsanteUguale();

@@ -159,7 +159,14 @@ TEST_F(InfoForm, InitialUpdateTextsWallAndLanguage) {
 TEST_F(InfoForm, FillWithoutStoredRowsAsksNothing) {
     offer_.DatiProduzioneCaricati = false;
     form_.m_bSalvato = false;
+    int riquotati = 0;
+    form_.refreshDisegnoProduzione = [&](COffer& o) {
+        ++riquotati;
+        EXPECT_TRUE(o.DatiProduzioneCaricati);
+        EXPECT_EQ(ascoltatore_.conta(1228), 0);
+    };
     EXPECT_EQ(form_.OnFill(0), 0);
+    EXPECT_EQ(riquotati, 1);
     EXPECT_TRUE(notes_->messages().empty());
     EXPECT_EQ(dimensioneTesto_,
               CProduzioneInfoModel::DimensioneTestoQuote(offer_.GetNumSezioni(), offer_.GetLunghezzaUta()));
