@@ -263,7 +263,9 @@ long CProduzioneInfoModel::OnViewHidden(long motivo) {
             CBaseSect* s = o->GetSezione(i);
             if (!s) continue;
             s->LunghezzaCustom = 0;
-            s->AltezzaCustom = 0;
+            s->BaseProduzione = 0; // the custom width
+            // Production-door flags back to automatic, no door from production.
+            s->PortaEsecutivoExtra = 1;
             s->PortaEsecutivo = 0;
             if (!mantieni) {
                 s->LunghezzaProduzione = 0;

@@ -237,6 +237,10 @@ TEST_F(InfoForm, SwitchOffUnsavedAnsweringNoKeepsTheEditsAndTheDatabase) {
     CBaseSect* s = offer_.GetSezione(0);
     s->LunghezzaProduzione = 777;
     s->LunghezzaCustom = 12;
+    s->BaseProduzione = 34;
+    s->AltezzaCustom = 56;
+    s->PortaEsecutivo = 1;
+    s->PortaEsecutivoExtra = 0;
     form_.m_bSalvato = false;
     offer_.RispostaCaricamentoEsecutivo = IDYES;
     offer_.BasamentoCambiato = true;
@@ -250,6 +254,10 @@ TEST_F(InfoForm, SwitchOffUnsavedAnsweringNoKeepsTheEditsAndTheDatabase) {
     EXPECT_TRUE(pannello(modulo, parete, 0).bEmpty);
     EXPECT_EQ(s->LunghezzaProduzione, 777); // kept with reason 1004
     EXPECT_EQ(s->LunghezzaCustom, 0);
+    EXPECT_EQ(s->BaseProduzione, 0); // the custom width
+    EXPECT_EQ(s->AltezzaCustom, 56);
+    EXPECT_EQ(s->PortaEsecutivo, 0);                    // door from production: no
+    EXPECT_EQ(s->PortaEsecutivoExtra, 1);               // automatic: yes
     EXPECT_TRUE(offer_.BasamentoCambiato);              // kept with reason 1004
     EXPECT_EQ(offer_.RispostaCaricamentoEsecutivo, -1); // no DWG print run
     EXPECT_FALSE(form_.controlli().layerQuote);
