@@ -563,6 +563,8 @@ void CProduzioneInfoModel::LavorazionePannello() {
     o->ApplicaGiochiPorta(p, true);
     if (sezione) {
         const bool porta = p.bDoor > 0;
+        // Not automatic; the door comes from production when the panel is one.
+        sezione->PortaEsecutivoExtra = 0;
         sezione->PortaEsecutivo = porta ? 1 : 0;
         if (porta && !sezione->IsPortaRichiesta(true)) {
             // The second-door flag is the removable door (kind 2); the
@@ -590,7 +592,10 @@ void CProduzioneInfoModel::LavorazionePannello() {
     if (calcolaQuoteModuli) calcolaQuoteModuli(*o);
     Invia(kDatiCambiati, true);
     o->ListaPannelliLamiera = true;
-    if (sezione) sezione->PortaEsecutivo = 0;
+    if (sezione) {
+        sezione->PortaEsecutivoExtra = 1;
+        sezione->PortaEsecutivo = 0;
+    }
 }
 
 void CProduzioneInfoModel::EliminaLavorazione() {

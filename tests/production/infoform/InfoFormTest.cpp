@@ -574,11 +574,12 @@ TEST_F(InfoForm, PanelMachiningDialog) {
     ASSERT_NE(sezione, nullptr);
     int dialoghi = 0, risposta = IDCANCEL, quote = 0;
     bool listaDurante = true;
-    unsigned char portaDurante = 0;
+    unsigned char portaDurante = 0, automaticaDurante = 1;
     form_.calcolaQuoteModuli = [&](COffer& o) {
         ++quote;
         listaDurante = o.ListaPannelliLamiera;
         portaDurante = sezione->PortaEsecutivo;
+        automaticaDurante = sezione->PortaEsecutivoExtra;
     };
     form_.host().dlgLavorazioni = [&](svilPann& p, infoPannelliSezione&, int w, CBaseSect*& s) {
         ++dialoghi;
@@ -612,7 +613,9 @@ TEST_F(InfoForm, PanelMachiningDialog) {
     EXPECT_EQ(quote, 1);
     EXPECT_FALSE(listaDurante);
     EXPECT_EQ(portaDurante, 1);
+    EXPECT_EQ(automaticaDurante, 0);
     EXPECT_EQ(sezione->PortaEsecutivo, 0);
+    EXPECT_EQ(sezione->PortaEsecutivoExtra, 1);
     EXPECT_TRUE(offer_.ListaPannelliLamiera);
     EXPECT_EQ(offer_.ModuloSelezionato, -1);
     ASSERT_EQ(messaggi_.size(), 1u);
