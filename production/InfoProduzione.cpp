@@ -615,7 +615,7 @@ void CProduzioneInfoModel::EliminaLavorazione() {
         const int parete = t.back().toUpper().unicode() - u'A';
         if (!ok || !SelezioneValida(*o, numero - 1, parete)) continue;
         for (svilPann& p : o->Moduli[size_t(numero - 1)].Pareti[size_t(parete)].Sviluppi) {
-            if (p.bEmpty || p.lavorazioni.empty() || std::abs(p.lucex - tipo.luceX) > 0.1 ||
+            if (p.bEmpty || !p.HasOpening() || std::abs(p.lucex - tipo.luceX) > 0.1 ||
                 std::abs(p.lucey - tipo.luceY) > 0.1 || p.bDoor != tipo.bDoor)
                 continue;
             if (indice < int(p.lavorazioni.size())) p.lavorazioni.erase(p.lavorazioni.begin() + indice);

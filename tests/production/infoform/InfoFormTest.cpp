@@ -515,6 +515,14 @@ TEST_F(InfoForm, DeleteAMachiningFromLikePanels) {
     ASSERT_EQ(messaggi_.size(), 1u);
     EXPECT_EQ(messaggi_[0].id, 1076u);
     EXPECT_EQ(ascoltatore_.valore(1056), form_.DisplayPayload());
+
+    // A like panel whose machinings are no openings keeps them.
+    lavPann segno;
+    segno.tipo = -1;
+    pannello(modulo, parete, 0).lavorazioni = {segno, segno};
+    form_.OnCommand(32883);
+    EXPECT_EQ(pannello(modulo, parete, 0).lavorazioni.size(), 2u);
+    EXPECT_TRUE(pannello(modulo, parete, 1).lavorazioni.empty());
 }
 
 TEST_F(InfoForm, BaseFrameReinforcements) {
