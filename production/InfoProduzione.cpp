@@ -218,6 +218,7 @@ long CProduzioneInfoModel::OnFill(long) {
     m_controlli.parete = 1;
     m_wndGridSezioni.modificata = true;
     m_wndGridOmega.modificata = false;
+    if (refreshDisegnoProduzione) refreshDisegnoProduzione(*o);
     ApplyStructureChanges(true, true);
     Invia(kFineRiempimento, false);
     AggiornaPulsanteUguale();
@@ -262,7 +263,9 @@ long CProduzioneInfoModel::OnViewHidden(long motivo) {
             CBaseSect* s = o->GetSezione(i);
             if (!s) continue;
             s->LunghezzaCustom = 0;
-            s->AltezzaCustom = 0;
+            s->BaseProduzione = 0; // the custom width
+            // Production-door flags back to automatic, no door from production.
+            s->PortaEsecutivoExtra = 1;
             s->PortaEsecutivo = 0;
             if (!mantieni) {
                 s->LunghezzaProduzione = 0;
@@ -560,6 +563,8 @@ void CProduzioneInfoModel::LavorazionePannello() {
     o->ApplicaGiochiPorta(p, true);
     if (sezione) {
         const bool porta = p.bDoor > 0;
+        // Not automatic; the door comes from production when the panel is one.
+        sezione->PortaEsecutivoExtra = 0;
         sezione->PortaEsecutivo = porta ? 1 : 0;
         if (porta && !sezione->IsPortaRichiesta(true)) {
             // The second-door flag is the removable door (kind 2); the
@@ -587,7 +592,10 @@ void CProduzioneInfoModel::LavorazionePannello() {
     if (calcolaQuoteModuli) calcolaQuoteModuli(*o);
     Invia(kDatiCambiati, true);
     o->ListaPannelliLamiera = true;
-    if (sezione) sezione->PortaEsecutivo = 0;
+    if (sezione) {
+        sezione->PortaEsecutivoExtra = 1;
+        sezione->PortaEsecutivo = 0;
+    }
 }
 
 void CProduzioneInfoModel::EliminaLavorazione() {
@@ -607,7 +615,7 @@ void CProduzioneInfoModel::EliminaLavorazione() {
         const int parete = t.back().toUpper().unicode() - u'A';
         if (!ok || !SelezioneValida(*o, numero - 1, parete)) continue;
         for (svilPann& p : o->Moduli[size_t(numero - 1)].Pareti[size_t(parete)].Sviluppi) {
-            if (p.bEmpty || p.lavorazioni.empty() || std::abs(p.lucex - tipo.luceX) > 0.1 ||
+            if (p.bEmpty || !p.HasOpening() || std::abs(p.lucex - tipo.luceX) > 0.1 ||
                 std::abs(p.lucey - tipo.luceY) > 0.1 || p.bDoor != tipo.bDoor)
                 continue;
             if (indice < int(p.lavorazioni.size())) p.lavorazioni.erase(p.lavorazioni.begin() + indice);

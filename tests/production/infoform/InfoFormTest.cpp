@@ -159,7 +159,14 @@ TEST_F(InfoForm, InitialUpdateTextsWallAndLanguage) {
 TEST_F(InfoForm, FillWithoutStoredRowsAsksNothing) {
     offer_.DatiProduzioneCaricati = false;
     form_.m_bSalvato = false;
+    int riquotati = 0;
+    form_.refreshDisegnoProduzione = [&](COffer& o) {
+        ++riquotati;
+        EXPECT_TRUE(o.DatiProduzioneCaricati);
+        EXPECT_EQ(ascoltatore_.conta(1228), 0);
+    };
     EXPECT_EQ(form_.OnFill(0), 0);
+    EXPECT_EQ(riquotati, 1);
     EXPECT_TRUE(notes_->messages().empty());
     EXPECT_EQ(dimensioneTesto_,
               CProduzioneInfoModel::DimensioneTestoQuote(offer_.GetNumSezioni(), offer_.GetLunghezzaUta()));
@@ -230,6 +237,10 @@ TEST_F(InfoForm, SwitchOffUnsavedAnsweringNoKeepsTheEditsAndTheDatabase) {
     CBaseSect* s = offer_.GetSezione(0);
     s->LunghezzaProduzione = 777;
     s->LunghezzaCustom = 12;
+    s->BaseProduzione = 34;
+    s->AltezzaCustom = 56;
+    s->PortaEsecutivo = 1;
+    s->PortaEsecutivoExtra = 0;
     form_.m_bSalvato = false;
     offer_.RispostaCaricamentoEsecutivo = IDYES;
     offer_.BasamentoCambiato = true;
@@ -243,6 +254,10 @@ TEST_F(InfoForm, SwitchOffUnsavedAnsweringNoKeepsTheEditsAndTheDatabase) {
     EXPECT_TRUE(pannello(modulo, parete, 0).bEmpty);
     EXPECT_EQ(s->LunghezzaProduzione, 777); // kept with reason 1004
     EXPECT_EQ(s->LunghezzaCustom, 0);
+    EXPECT_EQ(s->BaseProduzione, 0); // the custom width
+    EXPECT_EQ(s->AltezzaCustom, 56);
+    EXPECT_EQ(s->PortaEsecutivo, 0);                    // door from production: no
+    EXPECT_EQ(s->PortaEsecutivoExtra, 1);               // automatic: yes
     EXPECT_TRUE(offer_.BasamentoCambiato);              // kept with reason 1004
     EXPECT_EQ(offer_.RispostaCaricamentoEsecutivo, -1); // no DWG print run
     EXPECT_FALSE(form_.controlli().layerQuote);
@@ -500,6 +515,14 @@ TEST_F(InfoForm, DeleteAMachiningFromLikePanels) {
     ASSERT_EQ(messaggi_.size(), 1u);
     EXPECT_EQ(messaggi_[0].id, 1076u);
     EXPECT_EQ(ascoltatore_.valore(1056), form_.DisplayPayload());
+
+    // A like panel whose machinings are no openings keeps them.
+    lavPann segno;
+    segno.tipo = -1;
+    pannello(modulo, parete, 0).lavorazioni = {segno, segno};
+    form_.OnCommand(32883);
+    EXPECT_EQ(pannello(modulo, parete, 0).lavorazioni.size(), 2u);
+    EXPECT_TRUE(pannello(modulo, parete, 1).lavorazioni.empty());
 }
 
 TEST_F(InfoForm, BaseFrameReinforcements) {
@@ -559,11 +582,12 @@ TEST_F(InfoForm, PanelMachiningDialog) {
     ASSERT_NE(sezione, nullptr);
     int dialoghi = 0, risposta = IDCANCEL, quote = 0;
     bool listaDurante = true;
-    unsigned char portaDurante = 0;
+    unsigned char portaDurante = 0, automaticaDurante = 1;
     form_.calcolaQuoteModuli = [&](COffer& o) {
         ++quote;
         listaDurante = o.ListaPannelliLamiera;
         portaDurante = sezione->PortaEsecutivo;
+        automaticaDurante = sezione->PortaEsecutivoExtra;
     };
     form_.host().dlgLavorazioni = [&](svilPann& p, infoPannelliSezione&, int w, CBaseSect*& s) {
         ++dialoghi;
@@ -597,7 +621,9 @@ TEST_F(InfoForm, PanelMachiningDialog) {
     EXPECT_EQ(quote, 1);
     EXPECT_FALSE(listaDurante);
     EXPECT_EQ(portaDurante, 1);
+    EXPECT_EQ(automaticaDurante, 0);
     EXPECT_EQ(sezione->PortaEsecutivo, 0);
+    EXPECT_EQ(sezione->PortaEsecutivoExtra, 1);
     EXPECT_TRUE(offer_.ListaPannelliLamiera);
     EXPECT_EQ(offer_.ModuloSelezionato, -1);
     ASSERT_EQ(messaggi_.size(), 1u);
