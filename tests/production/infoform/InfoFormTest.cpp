@@ -215,10 +215,13 @@ TEST_F(InfoForm, StoredRowsQuestionAndRememberedAnswer) {
         stampaDwg_ = c.stampa;
         form_.m_bSalvato = false;
         form_.OnFill(0);
-        ASSERT_EQ(notes_->messages().size(), c.domande);
+        // The questions only: the load of the one stored row tells its own messages.
+        std::vector<Message> domande;
+        for (const Message& m : notes_->messages())
+            if (m.buttons == MsgButtons::YesNo) domande.push_back(m);
+        ASSERT_EQ(domande.size(), c.domande);
         if (c.domande > 0) {
-            EXPECT_TRUE(notes_->texts()[0].contains(QStringLiteral("esecutivo")) ||
-                        thePrintTextTable.IsOpen());
+            EXPECT_TRUE(domande[0].text.contains(QStringLiteral("esecutivo")) || thePrintTextTable.IsOpen());
         }
         EXPECT_TRUE(offer_.DatiProduzioneCaricati);
         EXPECT_EQ(form_.controlli().parete, 1);
