@@ -715,7 +715,10 @@ long CProduzioneInfoModel::FineModificaOmega(long wParam) {
         SortAndApplyOmegas();
         m_bTuttePareti = true;
         o->ModuloScelto = -1;
-        if (m_bPannelliCambiati && m_controlli.parete == kPareteTetto) RefreshDrawing();
+        if (m_bPannelliCambiati) {
+            if (calcolaQuoteModuli) calcolaQuoteModuli(*o);
+            if (m_controlli.parete == kPareteTetto) RefreshDrawing();
+        }
     } else if (!cambiata && m_controlli.ricalcoloAutomatico) {
         ApplyOmegaGrid(false);
     }

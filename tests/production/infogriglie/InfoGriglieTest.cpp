@@ -416,3 +416,41 @@ TEST_F(InfoGriglie, DeleteARowAfterAClick) {
 }
 
 } // namespace
+
+TEST_F(InfoGriglie, MovingAPostBesideADoorRebuildsTheModuleDimensions) {
+    int quote = 0;
+    form_->calcolaQuoteModuli = [&](COffer&) { ++quote; };
+    infoPannelliSezione& m = o_.Moduli[0];
+    ASSERT_GT(m.Pareti.size(), 1u);
+    std::vector<svilPann>& pannelli = m.Pareti[1].Sviluppi;
+    ASSERT_FALSE(pannelli.empty());
+    pannelli[0].bDoor = 0;
+    pannelli[0].bSoloLamiera = false;
+    CSortingArray<infoOmega>& lista = Lista(0, 1);
+    lista.RemoveAll();
+    infoOmega v;
+    v.POSXOMEGA = 500, v.POSYOMEGA = 0, v.LUNGHEZZA = 1000, v.pannelloDopo = 0;
+    lista.FindOrAdd(v);
+    form_->controlli().parete = 1;
+    form_->controlli().ricalcoloAutomatico = true;
+    form_->FillOmegaGrid();
+
+    // No door beside the post: the module dimensions stay.
+    ASSERT_EQ(Modifica(omega(), Riga(0, 1, 0), 3, "510"), 1);
+    EXPECT_EQ(quote, 0);
+
+    // A door on its right: the door data follow and the dimensions are rebuilt.
+    lista.RemoveAll();
+    lista.FindOrAdd(v);
+    std::vector<svilPann>& dopo = o_.Moduli[0].Pareti[1].Sviluppi;
+    ASSERT_FALSE(dopo.empty());
+    dopo[0].bDoor = 1;
+    dopo[0].bSoloLamiera = false;
+    CBaseSect* dietro = o_.FindSezioneAQuota(&dopo[0], &o_.Moduli[0]);
+    ASSERT_NE(dietro, nullptr);
+    dietro->PortaEsecutivo = 0;
+    form_->FillOmegaGrid();
+    ASSERT_EQ(Modifica(omega(), Riga(0, 1, 0), 3, "520"), 1);
+    EXPECT_EQ(dietro->PortaEsecutivo, 1);
+    EXPECT_EQ(quote, 1);
+}
