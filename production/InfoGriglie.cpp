@@ -57,12 +57,12 @@ bool HaLunghezzaProduzione(const CBaseSect* s) {
     return s && s->GetTipo() != SezGiunzione && s->GetTipo() != SezRegolazioneExtra;
 }
 
-// The section belongs to the return line: on the upper deck of a unit with
-// a return line, or before the return split of a stacked unit.
+// The section belongs to the return line: on the upper deck (a unit with
+// sections on its upper deck has a return line, whether or not it has a
+// return split), or before the return split of a stacked unit.
 bool InLineaRipresa(const COffer& o, const CBaseSect* s, int indice) {
-    if (o.PosRipresa < 0) return false;
     if (s->Sopra) return true;
-    return o.Sovrapposta && indice < o.PosRipresa;
+    return o.Verticale && o.PosRipresa != -1 && indice < o.PosRipresa;
 }
 
 QString NumeroCella(double v, int decimali) {

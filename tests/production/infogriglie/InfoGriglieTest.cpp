@@ -454,3 +454,29 @@ TEST_F(InfoGriglie, MovingAPostBesideADoorRebuildsTheModuleDimensions) {
     EXPECT_EQ(dietro->PortaEsecutivo, 1);
     EXPECT_EQ(quote, 1);
 }
+
+TEST_F(InfoGriglie, ReturnLineLengthsAreGrey) {
+    // The upper deck (whether or not the unit has a return split), and in a
+    // stacked unit every section before the return split.
+    struct Caso {
+        bool verticale;
+        int posRipresa;
+        int sopra; // index of the section on the upper deck, -1 none
+        std::vector<int> grigie;
+    };
+    const Caso casi[] = {
+        {false, -1, 0, {0}}, {true, 3, -1, {0, 1, 2}}, {false, 3, -1, {}}, {true, -1, -1, {}}};
+    for (const Caso& c : casi) {
+        o_.Verticale = c.verticale;
+        o_.PosRipresa = c.posRipresa;
+        for (int i = 0; i < o_.GetNumSezioni(); ++i)
+            o_.GetSezione(i)->Sopra = i == c.sopra;
+        form_->FillSezioniGrid();
+        const CMyGridWnd& g = form_->grigliaSezioni();
+        for (int r = 1; r <= g.griglia.rowCount(); ++r) {
+            const bool grigia = std::find(c.grigie.begin(), c.grigie.end(), r - 1) != c.grigie.end();
+            EXPECT_EQ(g.griglia.style(r, 4).interior, grigia ? QColor(128, 128, 128) : QColor(255, 255, 255))
+                << "row " << r << " stacked " << c.verticale << " split " << c.posRipresa;
+        }
+    }
+}
