@@ -130,6 +130,11 @@ double CMyGridWnd::Millimetri(int riga, int colonna) const {
     return std::round(Numero(riga, colonna));
 }
 
+bool CMyGridWnd::OnCellaCliccata(int, int) {
+    cliccata = true;
+    return true;
+}
+
 // ---- Layout -------------------------------------------------------------------------------
 
 void CProduzioneInfoModel::LayoutGriglie(double scala) {

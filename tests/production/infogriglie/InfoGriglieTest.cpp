@@ -407,15 +407,14 @@ TEST_F(InfoGriglie, DeleteARowAfterAClick) {
     form_->OnEliminaOmega(); // no click yet: nothing
     EXPECT_EQ(omega().griglia.rowCount(), righe);
 
-    omega().cliccata = true;
+    EXPECT_TRUE(omega().OnCellaCliccata(Riga(0, 1, 0), 3));
+    EXPECT_TRUE(omega().cliccata);
     form_->OnEliminaOmega();
     EXPECT_EQ(omega().griglia.rowCount(), righe - 1);
     EXPECT_EQ(omega().rigaCorrente, righe - 1);
     EXPECT_EQ(Lista(0, 1).GetSize(), n - 1);
     EXPECT_EQ(o_.PareteScelta, -1);
 }
-
-} // namespace
 
 TEST_F(InfoGriglie, MovingAPostBesideADoorRebuildsTheModuleDimensions) {
     int quote = 0;
@@ -480,3 +479,5 @@ TEST_F(InfoGriglie, ReturnLineLengthsAreGrey) {
         }
     }
 }
+
+} // namespace
