@@ -391,7 +391,9 @@ void CProduzioneInfoModel::ScriviRigaOmega(int riga, const infoOmega& o, int mod
     const auto& stili = m_wndGridOmega.stiliColonne;
     for (int c = 1; c <= 7; ++c) {
         grid::CellStyle st = c < int(stili.size()) ? stili[size_t(c)] : grid::CellStyle();
+        const bool statico = st.readOnly.value_or(false); // the module name is static text
         st.overlay(StileAbilitato());
+        if (statico) st.readOnly = true;
         g.SetStyle(riga, c, st, true);
     }
     g.SetValue(riga, 1, nomeModulo);

@@ -147,6 +147,12 @@ TEST_F(InfoGriglie, OtherWallsRowsStayWithHeightZeroAndAllWallsKeepThem) {
         EXPECT_EQ(g.griglia.rowHeight(r) == 0, !parete1) << r;
         visibili += parete1;
         EXPECT_EQ(g.griglia.value(r, 1), QStringLiteral("Sect. %1").arg(int(g.Numero(r, 8)) + 1));
+        // The module name is static text; the data cells are white and editable.
+        EXPECT_TRUE(g.griglia.style(r, 1).readOnly.value_or(false)) << r;
+        for (int c = 1; c <= 7; ++c)
+            EXPECT_EQ(g.griglia.style(r, c).interior, QColor(255, 255, 255)) << r << "," << c;
+        for (int c = 2; c <= 7; ++c)
+            EXPECT_FALSE(g.griglia.style(r, c).readOnly.value_or(false)) << r << "," << c;
     }
     EXPECT_GT(visibili, 0);
 
