@@ -660,6 +660,9 @@ long CProduzioneInfoModel::FineModificaOmega(long wParam) {
     COffer* o = Offerta();
     if (!o) return 1;
 
+    // A row added since the last fill names no profile yet (its index cell
+    // is empty): its values reach the unit with the next read of the grid.
+    if (g.griglia.value(riga, 10).trimmed().isEmpty()) return 1;
     const int modulo = int(g.Numero(riga, 8)), parete = int(g.Numero(riga, 9)),
               indice = int(g.Numero(riga, 10));
     if (modulo < 0 || modulo >= int(o->Moduli.size())) return 1;

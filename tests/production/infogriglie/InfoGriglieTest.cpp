@@ -403,6 +403,31 @@ TEST_F(InfoGriglie, AddingAHorizontalOnAPanelCentresItInTheOpening) {
     EXPECT_EQ(nuovo.LUNGHEZZA, std::round(pan.lucex));
 }
 
+TEST_F(InfoGriglie, EditingARowAddedWithoutRecalculationMovesNoOtherProfile) {
+    // Without automatic recalculation an added row keeps no profile index
+    // until the grid is filled again: its edit must not act on profile 0.
+    CSortingArray<infoOmega>& lista = Lista(0, 1);
+    lista.RemoveAll();
+    infoOmega v, h;
+    v.POSXOMEGA = 500, v.POSYOMEGA = 0, v.LUNGHEZZA = 1000;
+    h.ORIZZONTALE = true, h.POSXOMEGA = 100, h.POSYOMEGA = 300, h.LUNGHEZZA = 400; // ends on v
+    lista.FindOrAdd(v);
+    lista.FindOrAdd(h);
+    form_->controlli().parete = 1;
+    form_->controlli().spostaOmegaAdiacenti = true;
+    form_->FillOmegaGrid();
+    o_.ModuloScelto = 0;
+    o_.PannelloSelezionato = 0;
+    form_->AddOmegaOnPanel(false, false);
+    const int riga = omega().griglia.rowCount();
+    ASSERT_TRUE(omega().griglia.value(riga, 10).isEmpty());
+    ASSERT_EQ(lista.GetSize(), 3);
+    const double x = omega().Numero(riga, 3);
+    Modifica(omega(), riga, 3, QString::number(x + 10));
+    EXPECT_EQ(lista[0].POSXOMEGA, 500);
+    EXPECT_EQ(lista[1].LUNGHEZZA, 400);
+}
+
 TEST_F(InfoGriglie, DeleteARowAfterAClick) {
     form_->controlli().parete = 1;
     const int n = Lista(0, 1).GetSize();
