@@ -457,7 +457,7 @@ void CProduzioneInfoModel::ReadOmegaGrid() {
     for (infoPannelliSezione& m : o->Moduli)
         for (int j = 0; j < 6 && j < int(m.Pareti.size()); ++j)
             if (m_bTuttePareti || j == w) m.Pareti[size_t(j)].Omega.RemoveAll();
-    const CMyGridWnd& g = m_wndGridOmega;
+    CMyGridWnd& g = m_wndGridOmega;
     for (int r = 1; r <= g.griglia.rowCount(); ++r) {
         const int parete = int(g.Numero(r, 9));
         if (!m_bTuttePareti && parete != w) continue;
@@ -477,7 +477,11 @@ void CProduzioneInfoModel::ReadOmegaGrid() {
         p.SOLODIVISIONE = g.Numero(r, 7) != 0;
         p.TIPOPROFILO = int(g.Numero(r, 11));
         p.ESCLUDI = g.Numero(r, 12) != 0;
-        o->Moduli[size_t(modulo)].Pareti[size_t(parete)].Omega.FindOrAdd(p);
+        // The row names its profile's place in the rebuilt list, so that a
+        // later edit or read of the grid (a delete without recalculation does
+        // not fill it again) finds that profile and not its neighbour.
+        const int k = o->Moduli[size_t(modulo)].Pareti[size_t(parete)].Omega.FindOrAdd(p);
+        if (k >= 0) g.griglia.SetValue(r, 10, QString::number(k));
     }
 }
 

@@ -403,9 +403,10 @@ TEST_F(InfoGriglie, AddingAHorizontalOnAPanelCentresItInTheOpening) {
     EXPECT_EQ(nuovo.LUNGHEZZA, std::round(pan.lucex));
 }
 
-TEST_F(InfoGriglie, EditingARowAddedWithoutRecalculationMovesNoOtherProfile) {
-    // Without automatic recalculation an added row keeps no profile index
-    // until the grid is filled again: its edit must not act on profile 0.
+TEST_F(InfoGriglie, EditingARowAddedWithoutRecalculationActsOnItsOwnProfile) {
+    // Without automatic recalculation the grid is not filled again after an
+    // add: the read names the new profile in its row, and its edit does not
+    // act on profile 0.
     CSortingArray<infoOmega>& lista = Lista(0, 1);
     lista.RemoveAll();
     infoOmega v, h;
@@ -420,12 +421,44 @@ TEST_F(InfoGriglie, EditingARowAddedWithoutRecalculationMovesNoOtherProfile) {
     o_.PannelloSelezionato = 0;
     form_->AddOmegaOnPanel(false, false);
     const int riga = omega().griglia.rowCount();
-    ASSERT_TRUE(omega().griglia.value(riga, 10).isEmpty());
     ASSERT_EQ(lista.GetSize(), 3);
+    ASSERT_EQ(omega().griglia.value(riga, 10), "2");
     const double x = omega().Numero(riga, 3);
     Modifica(omega(), riga, 3, QString::number(x + 10));
     EXPECT_EQ(lista[0].POSXOMEGA, 500);
     EXPECT_EQ(lista[1].LUNGHEZZA, 400);
+}
+
+TEST_F(InfoGriglie, AfterADeleteWithoutRecalculationRowsStillNameTheirProfiles) {
+    CSortingArray<infoOmega>& lista = Lista(0, 1);
+    lista.RemoveAll();
+    infoOmega a, v, h;
+    a.POSXOMEGA = 100, a.LUNGHEZZA = 1000, a.valore = 5;
+    v.POSXOMEGA = 500, v.LUNGHEZZA = 1000, v.valore = 7;
+    h.ORIZZONTALE = true, h.POSXOMEGA = 100, h.POSYOMEGA = 300, h.LUNGHEZZA = 400, h.valore = 9; // ends on v
+    for (const infoOmega& p : {a, v, h})
+        lista.FindOrAdd(p);
+    form_->controlli().parete = 1;
+    form_->controlli().spostaOmegaAdiacenti = true;
+    form_->FillOmegaGrid();
+    omega().rigaCorrente = Riga(0, 1, 0);
+    omega().OnCellaCliccata(omega().rigaCorrente, 3);
+    form_->OnEliminaOmega();
+    ASSERT_EQ(lista.GetSize(), 2);
+    const int rigaV = Riga(0, 1, 0), rigaH = Riga(0, 1, 1);
+    ASSERT_GT(rigaV, 0);
+    ASSERT_GT(rigaH, 0);
+    EXPECT_EQ(omega().Numero(rigaV, 3), 500);
+    EXPECT_EQ(omega().Numero(rigaH, 3), 100);
+
+    // Reading again keeps each profile's own hidden values.
+    form_->ReadOmegaGrid();
+    EXPECT_EQ(lista[0].valore, 7);
+    EXPECT_EQ(lista[1].valore, 9);
+
+    // Moving the post drags the end of the horizontal that ends on it.
+    Modifica(omega(), rigaV, 3, "510");
+    EXPECT_EQ(lista[1].LUNGHEZZA, 410);
 }
 
 TEST_F(InfoGriglie, DeleteARowAfterAClick) {
