@@ -461,6 +461,43 @@ TEST_F(InfoGriglie, AfterADeleteWithoutRecalculationRowsStillNameTheirProfiles) 
     EXPECT_EQ(lista[1].LUNGHEZZA, 410);
 }
 
+TEST_F(InfoGriglie, RingOnAFullHeightPanelAddsAPostOnWallsBDEAndF) {
+    form_->controlli().parete = 1;
+    infoPannelliSezione& m = o_.Moduli[0];
+    ASSERT_GE(m.Pareti.size(), 6u);
+    ASSERT_FALSE(m.Pareti[1].Sviluppi.empty());
+    svilPann& pan = m.Pareti[1].Sviluppi[0];
+    const double P = o_.GetProfiloSerie(-1);
+    const double e = m.LarghezzaOmega > 0 ? m.LarghezzaOmega : P;
+    pan.posy = 0;
+    pan.lucey = m.AltezzaModulo - 2 * P - 1; // not full height: nothing
+    form_->FillOmegaGrid();
+    const int righe = omega().griglia.rowCount();
+    o_.ModuloScelto = 0;
+    o_.PannelloSelezionato = 0;
+    form_->AddOmegaRing();
+    EXPECT_EQ(omega().griglia.rowCount(), righe);
+
+    pan.lucey = m.AltezzaModulo - 2 * P;
+    const svilPann copia = pan;
+    std::array<int, 6> prima{};
+    for (int j = 0; j < 6; ++j)
+        prima[size_t(j)] = Lista(0, j).GetSize();
+    form_->AddOmegaRing();
+    EXPECT_EQ(o_.PareteScelta, -1);
+    EXPECT_TRUE(omega().modificata);
+    for (int j = 0; j < 6; ++j) {
+        const bool anello = j == 1 || j == 3 || j == 4 || j == 5;
+        const CSortingArray<infoOmega>& l = Lista(0, j);
+        bool trovato = false;
+        for (int k = 0; k < l.GetSize(); ++k)
+            trovato |=
+                !l[k].ORIZZONTALE && l[k].POSXOMEGA == std::round(copia.posx + copia.lucex / 2 - e / 2) &&
+                l[k].POSYOMEGA == 0 && l[k].LUNGHEZZA == std::round(j <= 3 ? copia.lucey : m.BaseModulo);
+        EXPECT_EQ(trovato, anello) << "wall " << j << " had " << prima[size_t(j)] << " has " << l.GetSize();
+    }
+}
+
 TEST_F(InfoGriglie, DeleteARowAfterAClick) {
     form_->controlli().parete = 1;
     const int n = Lista(0, 1).GetSize();
