@@ -57,12 +57,12 @@ bool HaLunghezzaProduzione(const CBaseSect* s) {
     return s && s->GetTipo() != SezGiunzione && s->GetTipo() != SezRegolazioneExtra;
 }
 
-// The section belongs to the return line: on the upper deck of a unit with
-// a return line, or before the return split of a stacked unit.
+// The section belongs to the return line: on the upper deck (a unit with
+// sections on its upper deck has a return line, whether or not it has a
+// return split), or before the return split of a stacked unit.
 bool InLineaRipresa(const COffer& o, const CBaseSect* s, int indice) {
-    if (o.PosRipresa < 0) return false;
     if (s->Sopra) return true;
-    return o.Sovrapposta && indice < o.PosRipresa;
+    return o.Verticale && o.PosRipresa != -1 && indice < o.PosRipresa;
 }
 
 QString NumeroCella(double v, int decimali) {
@@ -128,6 +128,11 @@ bool HaBanco(const CFiltri* f) {
 
 double CMyGridWnd::Millimetri(int riga, int colonna) const {
     return std::round(Numero(riga, colonna));
+}
+
+bool CMyGridWnd::OnCellaCliccata(int, int) {
+    cliccata = true;
+    return true;
 }
 
 // ---- Layout -------------------------------------------------------------------------------
@@ -386,7 +391,9 @@ void CProduzioneInfoModel::ScriviRigaOmega(int riga, const infoOmega& o, int mod
     const auto& stili = m_wndGridOmega.stiliColonne;
     for (int c = 1; c <= 7; ++c) {
         grid::CellStyle st = c < int(stili.size()) ? stili[size_t(c)] : grid::CellStyle();
+        const bool statico = st.readOnly.value_or(false); // the module name is static text
         st.overlay(StileAbilitato());
+        if (statico) st.readOnly = true;
         g.SetStyle(riga, c, st, true);
     }
     g.SetValue(riga, 1, nomeModulo);
@@ -450,7 +457,7 @@ void CProduzioneInfoModel::ReadOmegaGrid() {
     for (infoPannelliSezione& m : o->Moduli)
         for (int j = 0; j < 6 && j < int(m.Pareti.size()); ++j)
             if (m_bTuttePareti || j == w) m.Pareti[size_t(j)].Omega.RemoveAll();
-    const CMyGridWnd& g = m_wndGridOmega;
+    CMyGridWnd& g = m_wndGridOmega;
     for (int r = 1; r <= g.griglia.rowCount(); ++r) {
         const int parete = int(g.Numero(r, 9));
         if (!m_bTuttePareti && parete != w) continue;
@@ -470,7 +477,11 @@ void CProduzioneInfoModel::ReadOmegaGrid() {
         p.SOLODIVISIONE = g.Numero(r, 7) != 0;
         p.TIPOPROFILO = int(g.Numero(r, 11));
         p.ESCLUDI = g.Numero(r, 12) != 0;
-        o->Moduli[size_t(modulo)].Pareti[size_t(parete)].Omega.FindOrAdd(p);
+        // The row names its profile's place in the rebuilt list, so that a
+        // later edit or read of the grid (a delete without recalculation does
+        // not fill it again) finds that profile and not its neighbour.
+        const int k = o->Moduli[size_t(modulo)].Pareti[size_t(parete)].Omega.FindOrAdd(p);
+        if (k >= 0) g.griglia.SetValue(r, 10, QString::number(k));
     }
 }
 
@@ -653,6 +664,9 @@ long CProduzioneInfoModel::FineModificaOmega(long wParam) {
     COffer* o = Offerta();
     if (!o) return 1;
 
+    // A row added since the last fill names no profile yet (its index cell
+    // is empty): its values reach the unit with the next read of the grid.
+    if (g.griglia.value(riga, 10).trimmed().isEmpty()) return 1;
     const int modulo = int(g.Numero(riga, 8)), parete = int(g.Numero(riga, 9)),
               indice = int(g.Numero(riga, 10));
     if (modulo < 0 || modulo >= int(o->Moduli.size())) return 1;
@@ -715,7 +729,10 @@ long CProduzioneInfoModel::FineModificaOmega(long wParam) {
         SortAndApplyOmegas();
         m_bTuttePareti = true;
         o->ModuloScelto = -1;
-        if (m_bPannelliCambiati && m_controlli.parete == kPareteTetto) RefreshDrawing();
+        if (m_bPannelliCambiati) {
+            if (calcolaQuoteModuli) calcolaQuoteModuli(*o);
+            if (m_controlli.parete == kPareteTetto) RefreshDrawing();
+        }
     } else if (!cambiata && m_controlli.ricalcoloAutomatico) {
         ApplyOmegaGrid(false);
     }

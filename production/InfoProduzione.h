@@ -69,6 +69,9 @@ struct CMyGridWnd {
     // A cell as a whole number of millimetres (the grids keep whole mm, so
     // that the exact position matching of the omegas holds).
     double Millimetri(int riga, int colonna) const;
+    // The click notification (the form gets message 1058 from the window):
+    // sets clicked; the click is accepted.
+    bool OnCellaCliccata(int riga, int colonna);
 };
 
 // The controls of dialog 10001 as values: the window keeps its widgets equal

@@ -147,6 +147,12 @@ TEST_F(InfoGriglie, OtherWallsRowsStayWithHeightZeroAndAllWallsKeepThem) {
         EXPECT_EQ(g.griglia.rowHeight(r) == 0, !parete1) << r;
         visibili += parete1;
         EXPECT_EQ(g.griglia.value(r, 1), QStringLiteral("Sect. %1").arg(int(g.Numero(r, 8)) + 1));
+        // The module name is static text; the data cells are white and editable.
+        EXPECT_TRUE(g.griglia.style(r, 1).readOnly.value_or(false)) << r;
+        for (int c = 1; c <= 7; ++c)
+            EXPECT_EQ(g.griglia.style(r, c).interior, QColor(255, 255, 255)) << r << "," << c;
+        for (int c = 2; c <= 7; ++c)
+            EXPECT_FALSE(g.griglia.style(r, c).readOnly.value_or(false)) << r << "," << c;
     }
     EXPECT_GT(visibili, 0);
 
@@ -397,6 +403,101 @@ TEST_F(InfoGriglie, AddingAHorizontalOnAPanelCentresItInTheOpening) {
     EXPECT_EQ(nuovo.LUNGHEZZA, std::round(pan.lucex));
 }
 
+TEST_F(InfoGriglie, EditingARowAddedWithoutRecalculationActsOnItsOwnProfile) {
+    // Without automatic recalculation the grid is not filled again after an
+    // add: the read names the new profile in its row, and its edit does not
+    // act on profile 0.
+    CSortingArray<infoOmega>& lista = Lista(0, 1);
+    lista.RemoveAll();
+    infoOmega v, h;
+    v.POSXOMEGA = 500, v.POSYOMEGA = 0, v.LUNGHEZZA = 1000;
+    h.ORIZZONTALE = true, h.POSXOMEGA = 100, h.POSYOMEGA = 300, h.LUNGHEZZA = 400; // ends on v
+    lista.FindOrAdd(v);
+    lista.FindOrAdd(h);
+    form_->controlli().parete = 1;
+    form_->controlli().spostaOmegaAdiacenti = true;
+    form_->FillOmegaGrid();
+    o_.ModuloScelto = 0;
+    o_.PannelloSelezionato = 0;
+    form_->AddOmegaOnPanel(false, false);
+    const int riga = omega().griglia.rowCount();
+    ASSERT_EQ(lista.GetSize(), 3);
+    ASSERT_EQ(omega().griglia.value(riga, 10), "2");
+    const double x = omega().Numero(riga, 3);
+    Modifica(omega(), riga, 3, QString::number(x + 10));
+    EXPECT_EQ(lista[0].POSXOMEGA, 500);
+    EXPECT_EQ(lista[1].LUNGHEZZA, 400);
+}
+
+TEST_F(InfoGriglie, AfterADeleteWithoutRecalculationRowsStillNameTheirProfiles) {
+    CSortingArray<infoOmega>& lista = Lista(0, 1);
+    lista.RemoveAll();
+    infoOmega a, v, h;
+    a.POSXOMEGA = 100, a.LUNGHEZZA = 1000, a.valore = 5;
+    v.POSXOMEGA = 500, v.LUNGHEZZA = 1000, v.valore = 7;
+    h.ORIZZONTALE = true, h.POSXOMEGA = 100, h.POSYOMEGA = 300, h.LUNGHEZZA = 400, h.valore = 9; // ends on v
+    for (const infoOmega& p : {a, v, h})
+        lista.FindOrAdd(p);
+    form_->controlli().parete = 1;
+    form_->controlli().spostaOmegaAdiacenti = true;
+    form_->FillOmegaGrid();
+    omega().rigaCorrente = Riga(0, 1, 0);
+    omega().OnCellaCliccata(omega().rigaCorrente, 3);
+    form_->OnEliminaOmega();
+    ASSERT_EQ(lista.GetSize(), 2);
+    const int rigaV = Riga(0, 1, 0), rigaH = Riga(0, 1, 1);
+    ASSERT_GT(rigaV, 0);
+    ASSERT_GT(rigaH, 0);
+    EXPECT_EQ(omega().Numero(rigaV, 3), 500);
+    EXPECT_EQ(omega().Numero(rigaH, 3), 100);
+
+    // Reading again keeps each profile's own hidden values.
+    form_->ReadOmegaGrid();
+    EXPECT_EQ(lista[0].valore, 7);
+    EXPECT_EQ(lista[1].valore, 9);
+
+    // Moving the post drags the end of the horizontal that ends on it.
+    Modifica(omega(), rigaV, 3, "510");
+    EXPECT_EQ(lista[1].LUNGHEZZA, 410);
+}
+
+TEST_F(InfoGriglie, RingOnAFullHeightPanelAddsAPostOnWallsBDEAndF) {
+    form_->controlli().parete = 1;
+    infoPannelliSezione& m = o_.Moduli[0];
+    ASSERT_GE(m.Pareti.size(), 6u);
+    ASSERT_FALSE(m.Pareti[1].Sviluppi.empty());
+    svilPann& pan = m.Pareti[1].Sviluppi[0];
+    const double P = o_.GetProfiloSerie(-1);
+    const double e = m.LarghezzaOmega > 0 ? m.LarghezzaOmega : P;
+    pan.posy = 0;
+    pan.lucey = m.AltezzaModulo - 2 * P - 1; // not full height: nothing
+    form_->FillOmegaGrid();
+    const int righe = omega().griglia.rowCount();
+    o_.ModuloScelto = 0;
+    o_.PannelloSelezionato = 0;
+    form_->AddOmegaRing();
+    EXPECT_EQ(omega().griglia.rowCount(), righe);
+
+    pan.lucey = m.AltezzaModulo - 2 * P;
+    const svilPann copia = pan;
+    std::array<int, 6> prima{};
+    for (int j = 0; j < 6; ++j)
+        prima[size_t(j)] = Lista(0, j).GetSize();
+    form_->AddOmegaRing();
+    EXPECT_EQ(o_.PareteScelta, -1);
+    EXPECT_TRUE(omega().modificata);
+    for (int j = 0; j < 6; ++j) {
+        const bool anello = j == 1 || j == 3 || j == 4 || j == 5;
+        const CSortingArray<infoOmega>& l = Lista(0, j);
+        bool trovato = false;
+        for (int k = 0; k < l.GetSize(); ++k)
+            trovato |=
+                !l[k].ORIZZONTALE && l[k].POSXOMEGA == std::round(copia.posx + copia.lucex / 2 - e / 2) &&
+                l[k].POSYOMEGA == 0 && l[k].LUNGHEZZA == std::round(j <= 3 ? copia.lucey : m.BaseModulo);
+        EXPECT_EQ(trovato, anello) << "wall " << j << " had " << prima[size_t(j)] << " has " << l.GetSize();
+    }
+}
+
 TEST_F(InfoGriglie, DeleteARowAfterAClick) {
     form_->controlli().parete = 1;
     const int n = Lista(0, 1).GetSize();
@@ -407,12 +508,77 @@ TEST_F(InfoGriglie, DeleteARowAfterAClick) {
     form_->OnEliminaOmega(); // no click yet: nothing
     EXPECT_EQ(omega().griglia.rowCount(), righe);
 
-    omega().cliccata = true;
+    EXPECT_TRUE(omega().OnCellaCliccata(Riga(0, 1, 0), 3));
+    EXPECT_TRUE(omega().cliccata);
     form_->OnEliminaOmega();
     EXPECT_EQ(omega().griglia.rowCount(), righe - 1);
     EXPECT_EQ(omega().rigaCorrente, righe - 1);
     EXPECT_EQ(Lista(0, 1).GetSize(), n - 1);
     EXPECT_EQ(o_.PareteScelta, -1);
+}
+
+TEST_F(InfoGriglie, MovingAPostBesideADoorRebuildsTheModuleDimensions) {
+    int quote = 0;
+    form_->calcolaQuoteModuli = [&](COffer&) { ++quote; };
+    infoPannelliSezione& m = o_.Moduli[0];
+    ASSERT_GT(m.Pareti.size(), 1u);
+    std::vector<svilPann>& pannelli = m.Pareti[1].Sviluppi;
+    ASSERT_FALSE(pannelli.empty());
+    pannelli[0].bDoor = 0;
+    pannelli[0].bSoloLamiera = false;
+    CSortingArray<infoOmega>& lista = Lista(0, 1);
+    lista.RemoveAll();
+    infoOmega v;
+    v.POSXOMEGA = 500, v.POSYOMEGA = 0, v.LUNGHEZZA = 1000, v.pannelloDopo = 0;
+    lista.FindOrAdd(v);
+    form_->controlli().parete = 1;
+    form_->controlli().ricalcoloAutomatico = true;
+    form_->FillOmegaGrid();
+
+    // No door beside the post: the module dimensions stay.
+    ASSERT_EQ(Modifica(omega(), Riga(0, 1, 0), 3, "510"), 1);
+    EXPECT_EQ(quote, 0);
+
+    // A door on its right: the door data follow and the dimensions are rebuilt.
+    lista.RemoveAll();
+    lista.FindOrAdd(v);
+    std::vector<svilPann>& dopo = o_.Moduli[0].Pareti[1].Sviluppi;
+    ASSERT_FALSE(dopo.empty());
+    dopo[0].bDoor = 1;
+    dopo[0].bSoloLamiera = false;
+    CBaseSect* dietro = o_.FindSezioneAQuota(&dopo[0], &o_.Moduli[0]);
+    ASSERT_NE(dietro, nullptr);
+    dietro->PortaEsecutivo = 0;
+    form_->FillOmegaGrid();
+    ASSERT_EQ(Modifica(omega(), Riga(0, 1, 0), 3, "520"), 1);
+    EXPECT_EQ(dietro->PortaEsecutivo, 1);
+    EXPECT_EQ(quote, 1);
+}
+
+TEST_F(InfoGriglie, ReturnLineLengthsAreGrey) {
+    // The upper deck (whether or not the unit has a return split), and in a
+    // stacked unit every section before the return split.
+    struct Caso {
+        bool verticale;
+        int posRipresa;
+        int sopra; // index of the section on the upper deck, -1 none
+        std::vector<int> grigie;
+    };
+    const Caso casi[] = {
+        {false, -1, 0, {0}}, {true, 3, -1, {0, 1, 2}}, {false, 3, -1, {}}, {true, -1, -1, {}}};
+    for (const Caso& c : casi) {
+        o_.Verticale = c.verticale;
+        o_.PosRipresa = c.posRipresa;
+        for (int i = 0; i < o_.GetNumSezioni(); ++i)
+            o_.GetSezione(i)->Sopra = i == c.sopra;
+        form_->FillSezioniGrid();
+        const CMyGridWnd& g = form_->grigliaSezioni();
+        for (int r = 1; r <= g.griglia.rowCount(); ++r) {
+            const bool grigia = std::find(c.grigie.begin(), c.grigie.end(), r - 1) != c.grigie.end();
+            EXPECT_EQ(g.griglia.style(r, 4).interior, grigia ? QColor(128, 128, 128) : QColor(255, 255, 255))
+                << "row " << r << " stacked " << c.verticale << " split " << c.posRipresa;
+        }
+    }
 }
 
 } // namespace
