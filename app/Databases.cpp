@@ -3,6 +3,7 @@
 #include "app/AppInfo.h"
 #include "app/DemoDwg.h"
 #include "app/DemoErp.h"
+#include "app/DemoEsecutivo.h"
 #include "app/DemoFanCad.h"
 #include "app/DemoFanCore.h"
 #include "app/DemoFanGeom.h"
@@ -466,6 +467,8 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
                              QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
     // The demo unit's sheet-metal files as the sheet-metal pane writes them.
     ScriviLamiereDemo(info.profile, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
+    // The production data edited, saved and loaded again as the production form does it.
+    ScriviEsecutivoDemo(info, out);
     PrintFanCadDemo(out);
     PrintDesignConditions(offer, out);
     PrintTransferRoundTrip(info, out);
