@@ -90,7 +90,8 @@ QString CDlgDimModuloModel::Etichetta(int id) {
 }
 
 double CDlgDimModuloModel::AltezzaMax() const {
-    return m_offerta.AltezzaMaxTrasporto;
+    // The unit's maximum module height: 2600 mm, 2400 mm in product line 2.
+    return m_offerta.AltezzaMaxMonoblocco;
 }
 double CDlgDimModuloModel::LunghezzaMax() const {
     return m_offerta.LunghezzaMaxModulo;

@@ -63,7 +63,7 @@ class DimModulo : public DimDialoghi {
 protected:
     void SetUp() override {
         DimDialoghi::SetUp();
-        o_.AltezzaMaxTrasporto = 2600;
+        o_.AltezzaMaxMonoblocco = 2600;
         o_.LunghezzaMaxModulo = 3000;
         o_.Moduli.resize(1);
         infoPannelliSezione& m = modulo();
@@ -158,6 +158,21 @@ TEST_F(DimModulo, LimitsAskTheQuestionOnlyForTwoExcesses) {
         }
         modulo() = prima;
     }
+}
+
+// The height limit is the unit's maximum module height (2400 mm in product
+// line 2), not the transport height.
+TEST_F(DimModulo, TheHeightLimitIsTheMaximumModuleHeight) {
+    o_.AltezzaMaxMonoblocco = 2400;
+    o_.AltezzaMaxTrasporto = 2600;
+    CDlgDimModuloModel d(o_, modulo());
+    EXPECT_EQ(d.AltezzaMax(), 2400);
+    d.Base = 2401;
+    d.Altezza = 2500;
+    note_->scriptAnswer(IDNO);
+    EXPECT_EQ(d.OnOK(), dimdlg::kRestaAperto);
+    ASSERT_EQ(note_->messages().size(), 1u);
+    EXPECT_EQ(note_->messages()[0].buttons, MsgButtons::YesNo);
 }
 
 TEST_F(DimModulo, YesToTheQuestionWritesTheModule) {
