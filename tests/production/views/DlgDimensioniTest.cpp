@@ -39,7 +39,7 @@ protected:
 
 TEST_F(DlgDimensioni, ModuloShowsItsSizesAndWritesThemBack) {
     COffer o;
-    o.AltezzaMaxTrasporto = 2600;
+    o.AltezzaMaxMonoblocco = 2600;
     o.LunghezzaMaxModulo = 3000;
     o.Moduli.resize(1);
     infoPannelliSezione& m = o.Moduli.front();
@@ -149,7 +149,7 @@ TEST_F(DlgDimensioni, VentilatoreKeepsItsEditsAndReportsAChange) {
     EXPECT_EQ(v.divisioneStd, 1);
     EXPECT_EQ(v.valoreProfilo, -1);
 
-    // A Ziehl-Abegg fan hides the fan profile row; no fan: OK only closes.
+    // Maker 3 hides the fan profile row; no fan: OK only closes.
     v.ditta = 3;
     CDlgVentilatore z(&v);
     z.show();
