@@ -283,6 +283,29 @@ TEST_F(DimModulo, DampersAsWideAsTheModuleFollowIt) {
     EXPECT_EQ(recupero.Serrande.Serranda(3)->Serranda.DIMY[0], 1600);
 }
 
+// A damper without a height entry is left alone, in a recovery section as
+// in a mixing box.
+TEST_F(DimModulo, DampersWithoutAHeightEntryKeepTheirWidth) {
+    CCamereMiscela camera(SezCameraMiscela, false);
+    camera.Serranda.TIPOY = 1;
+    camera.Serranda.DIMY = {1400};
+    camera.Serranda.DIMX.clear();
+    CRecupRotativoSect recupero;
+    recupero.IdSezione = SezRecuperatoreRotativo;
+    CSerrandeSect* s = recupero.Serrande.Serranda(2);
+    ASSERT_GT(s->CodicePosizione, 0);
+    ASSERT_NE(s->CodicePosizione, 3);
+    s->Serranda.DIMY = {1400};
+    s->Serranda.DIMX.clear();
+    modulo().Sezioni = {&camera, &recupero};
+    CDlgDimModuloModel d(o_, modulo());
+    d.Base = 1700;
+    EXPECT_EQ(d.OnOK(), IDOK);
+    modulo().Sezioni.clear();
+    EXPECT_EQ(camera.Serranda.DIMY[0], 1400);
+    EXPECT_EQ(s->Serranda.DIMY[0], 1400);
+}
+
 // ---- the unit's outer sizes ----------------------------------------------------------
 
 class SezioneLarga : public CBaseSect {
