@@ -211,8 +211,9 @@ void CDlgDimSilenziatore::MostraDistanza() {
 void CDlgDimSilenziatore::accept() {
     m_modello.AltezzaSetti = NumeroEdit(m_altezza);
     m_modello.DistanzaSetti = NumeroEdit(m_distanza);
-    m_modello.LarghezzaSetti = m_larghezza->currentData().toDouble();
-    m_modello.LarghezzaLaterale = m_laterale->currentData().toDouble();
+    // A width the combos do not list selects nothing: the model keeps it.
+    if (m_larghezza->currentIndex() >= 0) m_modello.LarghezzaSetti = m_larghezza->currentData().toDouble();
+    if (m_laterale->currentIndex() >= 0) m_modello.LarghezzaLaterale = m_laterale->currentData().toDouble();
     m_modello.NumeroSetti = short(NumeroEdit(m_numero));
     if (m_modello.OnOK() == IDOK) QDialog::accept();
 }

@@ -127,6 +127,25 @@ TEST_F(DlgDimensioni, SilenziatoreRecomputesTheGapAndRefusesATooTallSplitter) {
     EXPECT_EQ(s.GetDistanzaSetti(), 125);
 }
 
+// A width the combos do not list selects nothing and is kept on OK.
+TEST_F(DlgDimensioni, SilenziatoreKeepsAWidthTheCombosDoNotList) {
+    CSilenziatore s;
+    s.SetNSetti(3);
+    s.SetLargSetti(120, false);
+    s.SetLargSetti(90, true);
+    s.SetAltSetti(1500);
+    s.SetDistanzaSetti(100);
+    CDlgDimSilenziatore d(s);
+    d.modello().LarghezzaUtile = 1000;
+    d.modello().AltezzaUnita = 1800;
+    d.show();
+    EXPECT_EQ(d.findChild<QComboBox*>(QStringLiteral("larghezza"))->currentIndex(), -1);
+    Ok(d);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(s.GetLargSetti(false), 120);
+    EXPECT_EQ(s.GetLargSetti(true), 90);
+}
+
 TEST_F(DlgDimensioni, VentilatoreKeepsItsEditsAndReportsAChange) {
     CVentMandata v;
     v.lunghezzaDiaframma = 300;
