@@ -8,10 +8,13 @@
 #include "sections/fans/VentMandata.h"
 #include "sections/silencer/Silenziatore.h"
 
+#include <QTest>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +180,35 @@ TEST_F(DlgDimensioni, VentilatoreKeepsItsEditsAndReportsAChange) {
     vuoto.show();
     Ok(vuoto);
     EXPECT_EQ(vuoto.result(), QDialog::Accepted);
+}
+
+// The edits take numbers only: a typed letter never reaches the values as 0.
+TEST_F(DlgDimensioni, EditsTakeNumbersOnly) {
+    COffer o;
+    o.Moduli.resize(1);
+    CDlgDimModulo modulo(o, o.Moduli.front());
+    CSilenziatore s;
+    CDlgDimSilenziatore silenziatore(s);
+    CVentMandata v;
+    CDlgVentilatore ventilatore(&v);
+    CDlgSetDimZan zan(o);
+    for (QDialog* d : {static_cast<QDialog*>(&modulo), static_cast<QDialog*>(&silenziatore),
+                       static_cast<QDialog*>(&ventilatore), static_cast<QDialog*>(&zan)}) {
+        d->show();
+        for (QLineEdit* e : d->findChildren<QLineEdit*>()) {
+            SCOPED_TRACE(e->objectName().toStdString());
+            if (!e->isEnabled()) continue;
+            e->clear();
+            e->setFocus();
+            QTest::keyClicks(e, QStringLiteral("3O0"));
+            EXPECT_EQ(e->text(), QStringLiteral("30"));
+        }
+    }
+    // Decimals with a point or a comma, and a sign, where the value has them.
+    QLineEdit* y = Edit(ventilatore, "spostamentoY");
+    y->clear();
+    QTest::keyClicks(y, QStringLiteral("-12,5"));
+    EXPECT_EQ(y->text(), QStringLiteral("-12,5"));
 }
 
 } // namespace
