@@ -90,7 +90,8 @@ QString CDlgDimModuloModel::Etichetta(int id) {
 }
 
 double CDlgDimModuloModel::AltezzaMax() const {
-    return m_offerta.AltezzaMaxTrasporto;
+    // The unit's maximum module height: 2600 mm, 2400 mm in product line 2.
+    return m_offerta.AltezzaMaxMonoblocco;
 }
 double CDlgDimModuloModel::LunghezzaMax() const {
     return m_offerta.LunghezzaMaxModulo;
@@ -173,8 +174,10 @@ void CDlgDimModuloModel::AdattaSerrande(double p) const {
             for (int n = 1; n <= 3; ++n) {
                 CSerrandeSect* d = r->Serrande.Serranda(n);
                 if (!d || d->CodicePosizione <= 0 || d->CodicePosizione == 3) continue;
+                // Like the boxes' dampers, one without a width or a height entry stays.
                 auto& b = LarghezzeSerranda(d->Serranda);
-                if (!b.empty() && b.front() == baseVecchia) b.front() = baseNuova;
+                if (b.empty() || AltezzeSerranda(d->Serranda).empty()) continue;
+                if (b.front() == baseVecchia) b.front() = baseNuova;
             }
         }
     }

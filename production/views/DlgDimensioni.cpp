@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -38,9 +39,18 @@ QString Numero(double v) {
     return QString::number(v, 'f', v == std::floor(v) ? 0 : 2);
 }
 
-QLineEdit* Edit(const char* nome, double valore) {
+// The edits take numbers only (a sign, and decimals with a point or a comma
+// unless the value is whole), so a typed letter never reads as 0.
+void SoloNumeri(QLineEdit* e, bool intero) {
+    static const QRegularExpression decimale(QStringLiteral("-?[0-9]*([.,][0-9]*)?"));
+    static const QRegularExpression numeroIntero(QStringLiteral("-?[0-9]*"));
+    e->setValidator(new QRegularExpressionValidator(intero ? numeroIntero : decimale, e));
+}
+
+QLineEdit* Edit(const char* nome, double valore, bool intero = false) {
     auto* e = new QLineEdit(Numero(valore));
     e->setObjectName(QString::fromLatin1(nome));
+    SoloNumeri(e, intero);
     return e;
 }
 
@@ -181,10 +191,11 @@ CDlgDimSilenziatore::CDlgDimSilenziatore(CSilenziatore& silenziatore, QWidget* p
     Riga(g, 0, Testo(800010, "Altezza setti"), m_altezza = Edit("altezza", m_modello.AltezzaSetti), mm);
     m_distanza = new QLineEdit(TestoDistanza(m_modello.DistanzaSetti));
     m_distanza->setObjectName(QStringLiteral("distanza"));
+    SoloNumeri(m_distanza, false);
     Riga(g, 1, Testo(800020, "Distanza tra i setti"), m_distanza, mm);
     Riga(g, 2, Testo(800040, "Larghezza setti"), m_larghezza);
     Riga(g, 3, Testo(800050, "Larghezza setti laterali"), m_laterale);
-    Riga(g, 4, Testo(800060, "Numero setti"), m_numero = Edit("numero", m_modello.NumeroSetti));
+    Riga(g, 4, Testo(800060, "Numero setti"), m_numero = Edit("numero", m_modello.NumeroSetti, true));
     const auto scelta = [this](QComboBox* c, bool laterale) {
         connect(c, &QComboBox::activated, this, [this, c, laterale](int) {
             m_modello.DistanzaSetti = NumeroEdit(m_distanza);
@@ -211,8 +222,9 @@ void CDlgDimSilenziatore::MostraDistanza() {
 void CDlgDimSilenziatore::accept() {
     m_modello.AltezzaSetti = NumeroEdit(m_altezza);
     m_modello.DistanzaSetti = NumeroEdit(m_distanza);
-    m_modello.LarghezzaSetti = m_larghezza->currentData().toDouble();
-    m_modello.LarghezzaLaterale = m_laterale->currentData().toDouble();
+    // A width the combos do not list selects nothing: the model keeps it.
+    if (m_larghezza->currentIndex() >= 0) m_modello.LarghezzaSetti = m_larghezza->currentData().toDouble();
+    if (m_laterale->currentIndex() >= 0) m_modello.LarghezzaLaterale = m_laterale->currentData().toDouble();
     m_modello.NumeroSetti = short(NumeroEdit(m_numero));
     if (m_modello.OnOK() == IDOK) QDialog::accept();
 }
@@ -225,7 +237,7 @@ CDlgVentilatore::CDlgVentilatore(CVentMandata* ventilatore, QWidget* parent)
     const QString mm = QStringLiteral("mm");
     auto* g = new QGridLayout;
     Riga(g, 0, Testo(810000, "Lunghezza diaframma"),
-         m_diaframma = Edit("diaframma", m_modello.LunghezzaDiaframma), mm);
+         m_diaframma = Edit("diaframma", m_modello.LunghezzaDiaframma, true), mm);
     Riga(g, 1, Testo(810020, "Spostamento Y in pianta"),
          m_spostamento = Edit("spostamentoY", m_modello.SpostamentoY), mm);
     m_altezza1 = Edit("altezza1", m_modello.AltezzaProfilo1);

@@ -63,7 +63,7 @@ class DimModulo : public DimDialoghi {
 protected:
     void SetUp() override {
         DimDialoghi::SetUp();
-        o_.AltezzaMaxTrasporto = 2600;
+        o_.AltezzaMaxMonoblocco = 2600;
         o_.LunghezzaMaxModulo = 3000;
         o_.Moduli.resize(1);
         infoPannelliSezione& m = modulo();
@@ -158,6 +158,21 @@ TEST_F(DimModulo, LimitsAskTheQuestionOnlyForTwoExcesses) {
         }
         modulo() = prima;
     }
+}
+
+// The height limit is the unit's maximum module height (2400 mm in product
+// line 2), not the transport height.
+TEST_F(DimModulo, TheHeightLimitIsTheMaximumModuleHeight) {
+    o_.AltezzaMaxMonoblocco = 2400;
+    o_.AltezzaMaxTrasporto = 2600;
+    CDlgDimModuloModel d(o_, modulo());
+    EXPECT_EQ(d.AltezzaMax(), 2400);
+    d.Base = 2401;
+    d.Altezza = 2500;
+    note_->scriptAnswer(IDNO);
+    EXPECT_EQ(d.OnOK(), dimdlg::kRestaAperto);
+    ASSERT_EQ(note_->messages().size(), 1u);
+    EXPECT_EQ(note_->messages()[0].buttons, MsgButtons::YesNo);
 }
 
 TEST_F(DimModulo, YesToTheQuestionWritesTheModule) {
@@ -266,6 +281,29 @@ TEST_F(DimModulo, DampersAsWideAsTheModuleFollowIt) {
     EXPECT_EQ(recupero.Serrande.Serranda(1)->Serranda.DIMY[0], 1400);
     EXPECT_EQ(recupero.Serrande.Serranda(2)->Serranda.DIMY[0], 1600);
     EXPECT_EQ(recupero.Serrande.Serranda(3)->Serranda.DIMY[0], 1600);
+}
+
+// A damper without a height entry is left alone, in a recovery section as
+// in a mixing box.
+TEST_F(DimModulo, DampersWithoutAHeightEntryKeepTheirWidth) {
+    CCamereMiscela camera(SezCameraMiscela, false);
+    camera.Serranda.TIPOY = 1;
+    camera.Serranda.DIMY = {1400};
+    camera.Serranda.DIMX.clear();
+    CRecupRotativoSect recupero;
+    recupero.IdSezione = SezRecuperatoreRotativo;
+    CSerrandeSect* s = recupero.Serrande.Serranda(2);
+    ASSERT_GT(s->CodicePosizione, 0);
+    ASSERT_NE(s->CodicePosizione, 3);
+    s->Serranda.DIMY = {1400};
+    s->Serranda.DIMX.clear();
+    modulo().Sezioni = {&camera, &recupero};
+    CDlgDimModuloModel d(o_, modulo());
+    d.Base = 1700;
+    EXPECT_EQ(d.OnOK(), IDOK);
+    modulo().Sezioni.clear();
+    EXPECT_EQ(camera.Serranda.DIMY[0], 1400);
+    EXPECT_EQ(s->Serranda.DIMY[0], 1400);
 }
 
 // ---- the unit's outer sizes ----------------------------------------------------------

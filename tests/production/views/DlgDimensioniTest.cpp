@@ -8,10 +8,13 @@
 #include "sections/fans/VentMandata.h"
 #include "sections/silencer/Silenziatore.h"
 
+#include <QTest>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +42,7 @@ protected:
 
 TEST_F(DlgDimensioni, ModuloShowsItsSizesAndWritesThemBack) {
     COffer o;
-    o.AltezzaMaxTrasporto = 2600;
+    o.AltezzaMaxMonoblocco = 2600;
     o.LunghezzaMaxModulo = 3000;
     o.Moduli.resize(1);
     infoPannelliSezione& m = o.Moduli.front();
@@ -127,6 +130,25 @@ TEST_F(DlgDimensioni, SilenziatoreRecomputesTheGapAndRefusesATooTallSplitter) {
     EXPECT_EQ(s.GetDistanzaSetti(), 125);
 }
 
+// A width the combos do not list selects nothing and is kept on OK.
+TEST_F(DlgDimensioni, SilenziatoreKeepsAWidthTheCombosDoNotList) {
+    CSilenziatore s;
+    s.SetNSetti(3);
+    s.SetLargSetti(120, false);
+    s.SetLargSetti(90, true);
+    s.SetAltSetti(1500);
+    s.SetDistanzaSetti(100);
+    CDlgDimSilenziatore d(s);
+    d.modello().LarghezzaUtile = 1000;
+    d.modello().AltezzaUnita = 1800;
+    d.show();
+    EXPECT_EQ(d.findChild<QComboBox*>(QStringLiteral("larghezza"))->currentIndex(), -1);
+    Ok(d);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(s.GetLargSetti(false), 120);
+    EXPECT_EQ(s.GetLargSetti(true), 90);
+}
+
 TEST_F(DlgDimensioni, VentilatoreKeepsItsEditsAndReportsAChange) {
     CVentMandata v;
     v.lunghezzaDiaframma = 300;
@@ -149,7 +171,7 @@ TEST_F(DlgDimensioni, VentilatoreKeepsItsEditsAndReportsAChange) {
     EXPECT_EQ(v.divisioneStd, 1);
     EXPECT_EQ(v.valoreProfilo, -1);
 
-    // A Ziehl-Abegg fan hides the fan profile row; no fan: OK only closes.
+    // Maker 3 hides the fan profile row; no fan: OK only closes.
     v.ditta = 3;
     CDlgVentilatore z(&v);
     z.show();
@@ -158,6 +180,35 @@ TEST_F(DlgDimensioni, VentilatoreKeepsItsEditsAndReportsAChange) {
     vuoto.show();
     Ok(vuoto);
     EXPECT_EQ(vuoto.result(), QDialog::Accepted);
+}
+
+// The edits take numbers only: a typed letter never reaches the values as 0.
+TEST_F(DlgDimensioni, EditsTakeNumbersOnly) {
+    COffer o;
+    o.Moduli.resize(1);
+    CDlgDimModulo modulo(o, o.Moduli.front());
+    CSilenziatore s;
+    CDlgDimSilenziatore silenziatore(s);
+    CVentMandata v;
+    CDlgVentilatore ventilatore(&v);
+    CDlgSetDimZan zan(o);
+    for (QDialog* d : {static_cast<QDialog*>(&modulo), static_cast<QDialog*>(&silenziatore),
+                       static_cast<QDialog*>(&ventilatore), static_cast<QDialog*>(&zan)}) {
+        d->show();
+        for (QLineEdit* e : d->findChildren<QLineEdit*>()) {
+            SCOPED_TRACE(e->objectName().toStdString());
+            if (!e->isEnabled()) continue;
+            e->clear();
+            e->setFocus();
+            QTest::keyClicks(e, QStringLiteral("3O0"));
+            EXPECT_EQ(e->text(), QStringLiteral("30"));
+        }
+    }
+    // Decimals with a point or a comma, and a sign, where the value has them.
+    QLineEdit* y = Edit(ventilatore, "spostamentoY");
+    y->clear();
+    QTest::keyClicks(y, QStringLiteral("-12,5"));
+    EXPECT_EQ(y->text(), QStringLiteral("-12,5"));
 }
 
 } // namespace
