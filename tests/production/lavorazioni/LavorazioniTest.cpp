@@ -47,13 +47,18 @@ TEST(SquarcioNelPannello, TheOpeningFitTable) {
             << c.forma << " " << c.x << "," << c.y << " " << c.dx << "x" << c.dy;
 }
 
-TEST(LivelloUsoInterno, ReadsOptionsUsoInternoWithDefaultZero) {
+// The level is the program's one internal-use switch, Options "Uso Interno"
+// (the key name the configuration keeps under USOINTERNO), as every other
+// window reads it.
+TEST(LivelloUsoInterno, ReadsTheProgramsInternalUseSwitchWithDefaultZero) {
     EXPECT_EQ(LivelloUsoInterno(nullptr), 0);
     QTemporaryDir dir;
     Profile p(dir.path() + QStringLiteral("/p.ini"));
     EXPECT_EQ(LivelloUsoInterno(&p), 0);
-    ASSERT_TRUE(p.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("USOINTERNO"), 11));
+    ASSERT_TRUE(p.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Uso Interno"), 11));
     EXPECT_EQ(LivelloUsoInterno(&p), 11);
+    ASSERT_TRUE(p.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Uso Interno"), 10));
+    EXPECT_EQ(LivelloUsoInterno(&p), 10);
 }
 
 // A 400 x 400 panel on the unit's first module, the offer a priced demo unit
