@@ -134,4 +134,16 @@ TEST_F(DlgLavorazioniTest, TheHostCallbackShowsItModallyAndCancelKeepsTheKind) {
     EXPECT_EQ(Pannello().lavorazioni.size(), 1u) << "the opening added stays";
 }
 
+// At its opening size the grid shows its five columns whole, without a scroll bar.
+TEST_F(DlgLavorazioniTest, TheGridShowsEveryColumnWhole) {
+    CDlgLavorazioni d(Pannello(), offer_.Moduli[0], 1);
+    Squarcio(d, true, "100", "100", "200", "200");
+    Squarcio(d, false, "0", "0", "50", "50");
+    d.show();
+    QCoreApplication::processEvents();
+    CDlgLavorazioni::CMyGridLavWnd* g = d.Griglia();
+    EXPECT_LE(g->columnViewportPosition(4) + g->columnWidth(4), g->viewport()->width());
+    d.hide();
+}
+
 } // namespace
