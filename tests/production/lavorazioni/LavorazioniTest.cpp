@@ -286,6 +286,26 @@ TEST_F(Lavorazioni, ANewDoorPassesItsSizeToTheSection) {
     EXPECT_EQ(s->PortaExtra, 0);
 }
 
+// With the unit's door option off the section's door switches stay as they were.
+TEST_F(Lavorazioni, TheDoorSwitchesStayWithTheDoorOptionOff) {
+    offer_.OpzionePorte = 0;
+    CBaseSect* s = offer_.Moduli[0].Sezioni[0];
+    s->DisegnaPorta = 0;
+    s->PortaExtra = 0;
+    Apri(1).m_nTipoPannello = 1;
+    dlg_->OnOK();
+    EXPECT_EQ(pannello_.bDoor, 1);
+    EXPECT_EQ(s->LarghezzaPorta, 400) << "the door size still goes to the section";
+    EXPECT_EQ(s->DisegnaPorta, 0);
+    EXPECT_EQ(s->PortaExtra, 0);
+    s->DisegnaPorta = s->PortaExtra = 1;
+    Apri(1).m_nTipoPannello = 0;
+    dlg_->OnOK();
+    EXPECT_EQ(s->LarghezzaPorta, 0);
+    EXPECT_EQ(s->DisegnaPorta, 1);
+    EXPECT_EQ(s->PortaExtra, 1);
+}
+
 TEST_F(Lavorazioni, ThePortholeFollowsTheSectionForADoor) {
     // Every section of the module behind a door: the porthole is the section's special panel.
     double inizio = 0;
