@@ -587,9 +587,8 @@ void CProduzioneInfoModel::LavorazionePannello() {
     o->SortPannelliStd();
     o->ModuloSelezionato = o->PareteSelezionata = -1;
     AlFrame(kMsgAggiorna2D, 1, 0);
-    // The unit keeps no door option of its own: the module dimensions are
-    // rebuilt whenever the window bound the rebuild.
-    if (calcolaQuoteModuli) calcolaQuoteModuli(*o);
+    // With the unit's door option on the module dimensions follow the door.
+    if (o->OpzionePorte && calcolaQuoteModuli) calcolaQuoteModuli(*o);
     Invia(kDatiCambiati, true);
     o->ListaPannelliLamiera = true;
     if (sezione) {

@@ -2,6 +2,7 @@
 
 #include "casing/ModuleRecords.h"
 #include "casing/PanelRecords.h"
+#include "foundation/config/BrandConfiguration.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/profile/Profile.h"
@@ -43,7 +44,12 @@ int Nega(int v) {
 } // namespace
 
 int LivelloUsoInterno(const Profile* profilo) {
-    return profilo ? profilo->GetProfileInt(QStringLiteral("Options"), QStringLiteral("USOINTERNO"), 0) : 0;
+    if (!profilo) return 0;
+    // The key's name is the configuration text USOINTERNO ("Uso interno"),
+    // the one switch every window reads; keys match without regard to case.
+    QString chiave = GetConfigString(QStringLiteral("USOINTERNO"));
+    if (chiave.trimmed().isEmpty()) chiave = QStringLiteral("Uso Interno");
+    return profilo->GetProfileInt(QStringLiteral("Options"), chiave, 0);
 }
 
 bool SquarcioNelPannello(int forma, double x, double y, double dx, double dy, double lucex, double lucey) {

@@ -22,9 +22,9 @@ struct infoPannelliSezione;
 struct lavPann;
 struct svilPann;
 
-// Options "USOINTERNO" of the profile: the internal-use level (0 when
-// absent or without a profile). Above 10 the panel kind may be changed on
-// every wall, else only on the side walls.
+// The profile's internal-use level: Options under the key the configuration
+// names USOINTERNO ("Uso Interno"), 0 when absent or without a profile. Above 10 the panel kind may be
+// changed on every wall, else only on the side walls.
 int LivelloUsoInterno(const Profile* profilo);
 
 // Opening shapes of a panel machining.

@@ -165,13 +165,15 @@ CDlgLavorazioni::CDlgLavorazioni(svilPann& pannello, infoPannelliSezione& modulo
     comandi->addWidget(m_elimina);
     comandi->addStretch();
     l->addLayout(comandi, 3, 0);
-    l->addWidget(m_grid, 4, 0);
-    l->addWidget(m_gruppoPannello, 0, 1, 3, 1);
-    auto* fine = new QVBoxLayout;
+    l->addWidget(m_gruppoPannello, 0, 1, 4, 1);
+    // The grid across the dialog, so that its five columns show whole.
+    l->addWidget(m_grid, 4, 0, 1, 2);
+    l->setRowStretch(4, 1);
+    auto* fine = new QHBoxLayout;
     fine->addStretch();
     fine->addWidget(m_ok);
     fine->addWidget(m_annulla);
-    l->addLayout(fine, 3, 1, 2, 1);
+    l->addLayout(fine, 5, 0, 1, 2);
 
     connect(m_aggiungi, &QPushButton::clicked, this, [this] { Comando(M::kAggiungi); });
     connect(m_elimina, &QPushButton::clicked, this, [this] { Comando(M::kElimina); });

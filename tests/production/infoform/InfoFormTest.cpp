@@ -633,13 +633,23 @@ TEST_F(InfoForm, PanelMachiningDialog) {
     EXPECT_EQ(messaggi_[0].id, 1076u);
     EXPECT_EQ(ascoltatore_.valore(1057), form_.DisplayPayload());
 
+    // With the unit's door option off the module dimensions are not rebuilt;
+    // the panels are worked out and the drawing told as before.
+    offer_.OpzionePorte = 0;
+    form_.OnUpdate(nullptr, 1227, nullptr);
+    EXPECT_EQ(dialoghi, 3);
+    EXPECT_EQ(quote, 1);
+    EXPECT_EQ(messaggi_.size(), 2u);
+    EXPECT_EQ(sezione->PortaEsecutivoExtra, 1);
+    offer_.OpzionePorte = 1;
+
     // An empty panel or no module: no dialog.
     p.bEmpty = true;
     form_.OnUpdate(nullptr, 1227, nullptr);
     p.bEmpty = false;
     offer_.ModuloScelto = -1;
     form_.OnUpdate(nullptr, 1227, nullptr);
-    EXPECT_EQ(dialoghi, 2);
+    EXPECT_EQ(dialoghi, 3);
 }
 
 TEST_F(InfoForm, OmegaAndStateHints) {

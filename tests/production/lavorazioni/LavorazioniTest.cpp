@@ -47,13 +47,18 @@ TEST(SquarcioNelPannello, TheOpeningFitTable) {
             << c.forma << " " << c.x << "," << c.y << " " << c.dx << "x" << c.dy;
 }
 
-TEST(LivelloUsoInterno, ReadsOptionsUsoInternoWithDefaultZero) {
+// The level is the program's one internal-use switch, Options "Uso Interno"
+// (the key name the configuration keeps under USOINTERNO), as every other
+// window reads it.
+TEST(LivelloUsoInterno, ReadsTheProgramsInternalUseSwitchWithDefaultZero) {
     EXPECT_EQ(LivelloUsoInterno(nullptr), 0);
     QTemporaryDir dir;
     Profile p(dir.path() + QStringLiteral("/p.ini"));
     EXPECT_EQ(LivelloUsoInterno(&p), 0);
-    ASSERT_TRUE(p.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("USOINTERNO"), 11));
+    ASSERT_TRUE(p.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Uso Interno"), 11));
     EXPECT_EQ(LivelloUsoInterno(&p), 11);
+    ASSERT_TRUE(p.WriteProfileInt(QStringLiteral("Options"), QStringLiteral("Uso Interno"), 10));
+    EXPECT_EQ(LivelloUsoInterno(&p), 10);
 }
 
 // A 400 x 400 panel on the unit's first module, the offer a priced demo unit
@@ -279,6 +284,26 @@ TEST_F(Lavorazioni, ANewDoorPassesItsSizeToTheSection) {
     EXPECT_EQ(s->ValorePorta, -1);
     EXPECT_EQ(s->DisegnaPorta, 0);
     EXPECT_EQ(s->PortaExtra, 0);
+}
+
+// With the unit's door option off the section's door switches stay as they were.
+TEST_F(Lavorazioni, TheDoorSwitchesStayWithTheDoorOptionOff) {
+    offer_.OpzionePorte = 0;
+    CBaseSect* s = offer_.Moduli[0].Sezioni[0];
+    s->DisegnaPorta = 0;
+    s->PortaExtra = 0;
+    Apri(1).m_nTipoPannello = 1;
+    dlg_->OnOK();
+    EXPECT_EQ(pannello_.bDoor, 1);
+    EXPECT_EQ(s->LarghezzaPorta, 400) << "the door size still goes to the section";
+    EXPECT_EQ(s->DisegnaPorta, 0);
+    EXPECT_EQ(s->PortaExtra, 0);
+    s->DisegnaPorta = s->PortaExtra = 1;
+    Apri(1).m_nTipoPannello = 0;
+    dlg_->OnOK();
+    EXPECT_EQ(s->LarghezzaPorta, 0);
+    EXPECT_EQ(s->DisegnaPorta, 1);
+    EXPECT_EQ(s->PortaExtra, 1);
 }
 
 TEST_F(Lavorazioni, ThePortholeFollowsTheSectionForADoor) {

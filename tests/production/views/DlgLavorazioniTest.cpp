@@ -134,4 +134,33 @@ TEST_F(DlgLavorazioniTest, TheHostCallbackShowsItModallyAndCancelKeepsTheKind) {
     EXPECT_EQ(Pannello().lavorazioni.size(), 1u) << "the opening added stays";
 }
 
+// At its opening size the grid shows its five columns whole, without a scroll bar.
+TEST_F(DlgLavorazioniTest, TheGridShowsEveryColumnWhole) {
+    CDlgLavorazioni d(Pannello(), offer_.Moduli[0], 1);
+    Squarcio(d, true, "100", "100", "200", "200");
+    Squarcio(d, false, "0", "0", "50", "50");
+    d.show();
+    QCoreApplication::processEvents();
+    CDlgLavorazioni::CMyGridLavWnd* g = d.Griglia();
+    EXPECT_LE(g->columnViewportPosition(4) + g->columnWidth(4), g->viewport()->width());
+    d.hide();
+}
+
+// After a delete the last row is current, so that a second delete removes it.
+TEST_F(DlgLavorazioniTest, AfterADeleteTheLastRowIsCurrent) {
+    CDlgLavorazioni d(Pannello(), offer_.Moduli[0], 1);
+    for (const char* x : {"0", "100", "200"})
+        Squarcio(d, false, x, "0", "50", "50");
+    CDlgLavorazioni::CMyGridLavWnd* g = d.Griglia();
+    g->SetCurrentCell(1, 1);
+    C<QPushButton>(d, M::kElimina)->click();
+    ASSERT_EQ(Pannello().lavorazioni.size(), 2u);
+    EXPECT_EQ(Pannello().lavorazioni[0].x, 100);
+    EXPECT_EQ(g->currentRow(), 2);
+    EXPECT_EQ(d.modello().griglia().rigaCorrente, 2);
+    C<QPushButton>(d, M::kElimina)->click();
+    ASSERT_EQ(Pannello().lavorazioni.size(), 1u);
+    EXPECT_EQ(Pannello().lavorazioni[0].x, 100);
+}
+
 } // namespace
