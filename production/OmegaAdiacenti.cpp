@@ -238,7 +238,10 @@ EsitoOmegaAdiacenti SpostaOmegaAdiacenti(COffer& o, int modulo, int parete, int 
         prima.reset();
     }
 
-    if (esito.basamentoCambiato) o.CollectBasamentoInfo();
+    if (esito.basamentoCambiato) {
+        o.CollectBasamentoInfo();
+        o.BasamentoCambiato = true;
+    }
     return esito;
 }
 

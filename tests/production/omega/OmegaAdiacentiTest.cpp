@@ -336,6 +336,7 @@ TEST_F(OmegaAdiacenti, RoofPostTakesItsBaseFrameReinforcement) {
     Aggiungi({4, false, 1200, 0, B});
     const EsitoOmegaAdiacenti e = Sposta(1, 0, 50, 0);
     EXPECT_TRUE(e.basamentoCambiato);
+    EXPECT_TRUE(o_.BasamentoCambiato);
     EXPECT_EQ(m.Basamento[0].XRINFORZO, c);
     EXPECT_EQ(m.Basamento[1].XRINFORZO, c + 1);
     EXPECT_EQ(m.Basamento[2].XRINFORZO, c + 50);
@@ -346,7 +347,9 @@ TEST_F(OmegaAdiacenti, RoofPostTakesItsBaseFrameReinforcement) {
     At(4, 0).POSXOMEGA = 1200;
     At(4, 0).SOLODIVISIONE = true;
     m.Basamento[2].XRINFORZO = c;
+    o_.BasamentoCambiato = false;
     EXPECT_FALSE(Sposta(1, 0, 50, 0).basamentoCambiato);
+    EXPECT_FALSE(o_.BasamentoCambiato);
     EXPECT_EQ(m.Basamento[2].XRINFORZO, c);
     EXPECT_EQ(At(4, 0).POSXOMEGA, 1250);
 
