@@ -17,6 +17,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -68,6 +69,16 @@ template <class P> P* Riferimento(P* p, const char* cosa) {
     if (!p) throw CadErrore(CadErrore::kPuntatore, QString::fromLatin1(cosa), QStringLiteral("E_POINTER"));
     return p;
 }
+
+// The text of a value holding a text; a value of any other type gives an
+// empty text.
+QString VariantToString(const CadValue& v);
+
+// An extent box in drawing units: X minimum, X maximum, Y maximum, Y minimum.
+using CadBox = std::array<double, 4>;
+// True when both X values of `box` lie within the X range of `outer` and both
+// its Y values within the Y range of `outer`, the bounds included.
+bool IsBoxInside(const CadBox& box, const CadBox& outer);
 
 // What the drawing reads of the program around it.
 struct ContestoDisegno {
@@ -251,6 +262,14 @@ public:
                               const CQuotaLamiera& part);
     // The structure layers the selection keeps.
     static const std::vector<QString>& LayerStruttura();
+    // The graphics of the current drawing; the pointer error without one.
+    CadGraphics& GetGraphics();
+    // The layers of the current drawing; none without a drawing.
+    CadLayers* GetLayers();
+    // The layer of that name (compared without case) of the current drawing;
+    // none when the drawing lacks it (the caller reports "Problema con layer
+    // %s"); the pointer error when there are no layers to ask.
+    CadLayer* GetLayer(const QString& name);
 
     // ---- drawing utilities (DwgUtilita.cpp) ----
     CadGraphic* AddDoppiaLinea(double x1, double y1, double x2, double y2, double width,

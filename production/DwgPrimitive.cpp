@@ -1,6 +1,7 @@
 // The drawing primitives: CAD object records drawn by kind, the selection of
 // the structure layers, its move and mirror, section rectangles, sheet parts
-// placed by their bends.
+// placed by their bends; the current drawing's graphics and layers, the text
+// of a property value and the box test of a picked area.
 #include "casing/DrawingRecords.h"
 #include "offer/Offer.h"
 #include "production/DisegnoProduzione.h"
@@ -137,8 +138,7 @@ void CDisegnoProduzione::SelectLayerGraphics(double leftX, double rightX, double
             continue;
         double minX = 999999, minY = 999999, maxX = -100000, maxY = -1000000;
         const auto info = g->Property(QStringLiteral("Info"));
-        const bool gruppo = info && std::holds_alternative<QString>(*info) &&
-                            std::get<QString>(*info) == QLatin1String("Gruppo");
+        const bool gruppo = info && VariantToString(*info) == QLatin1String("Gruppo");
         if (gruppo || g->Vertices().empty()) {
             const QRectF e = Verifica(g->Extents(), "Graphic.Extents");
             minX = e.left();
@@ -153,12 +153,33 @@ void CDisegnoProduzione::SelectLayerGraphics(double leftX, double rightX, double
                 maxY = std::max(maxY, v.y);
             }
         }
-        auto dentroX = [&](double x) { return x >= leftX && x <= rightX; };
-        auto dentroY = [&](double y) { return y >= bottomY && y <= topY; };
-        if (!dentroX(minX) || !dentroX(maxX) || !dentroY(minY) || !dentroY(maxY)) continue;
+        if (!IsBoxInside({minX, maxX, maxY, minY}, {leftX, rightX, topY, bottomY})) continue;
         if (mirror) g->SetProperty(QStringLiteral("Mirror"), std::int32_t(1));
         g->Select();
     }
+}
+
+QString VariantToString(const CadValue& v) {
+    return std::holds_alternative<QString>(v) ? std::get<QString>(v) : QString();
+}
+
+bool IsBoxInside(const CadBox& box, const CadBox& outer) {
+    auto dentroX = [&](double x) { return x >= outer[0] && x <= outer[1]; };
+    auto dentroY = [&](double y) { return y >= outer[3] && y <= outer[2]; };
+    return dentroX(box[0]) && dentroX(box[1]) && dentroY(box[2]) && dentroY(box[3]);
+}
+
+CadGraphics& CDisegnoProduzione::GetGraphics() {
+    return Riferimento(m_pDoc, "Document")->Graphics();
+}
+
+CadLayers* CDisegnoProduzione::GetLayers() {
+    return m_pDoc ? &m_pDoc->Layers() : nullptr;
+}
+
+CadLayer* CDisegnoProduzione::GetLayer(const QString& name) {
+    const auto l = Riferimento(GetLayers(), "Layers")->Item(name);
+    return l ? *l : nullptr;
 }
 
 void CDisegnoProduzione::MoveSelection(double dx, double dy, CadSelection* selection) {

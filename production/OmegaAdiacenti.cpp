@@ -150,10 +150,12 @@ std::optional<Mossa> Regola(int w, int i, const infoOmega& O, const infoOmega& V
     }
 }
 
-// A roof profile moved along X takes the base-frame reinforcement aligned
-// with it: the first one across the width (both flags set, placed) whose
-// centre stands where the profile's centre stood. The cross-member width is
-// 0 in this range.
+// A roof profile without the no-offset flag moved along X takes the
+// base-frame reinforcement aligned with it: the first one across the width
+// (both flags set, placed) whose centre stands where the profile's centre
+// stood. The cross-member width is 0 in this range. The form's own omega
+// edit aligns the frame under an edited floor post; a post reached by the
+// chain takes it on the roof only.
 bool SeguiBasamento(const COffer& o, infoPannelliSezione& m, const infoOmega& V, double xPrima, double D) {
     if (V.POSYOMEGA != 0) return false;
     const double P = o.GetProfiloSerie(-1);
@@ -205,7 +207,7 @@ EsitoOmegaAdiacenti SpostaOmegaAdiacenti(COffer& o, int modulo, int parete, int 
                         esito.pannelliCambiati = true;
                     const double xPrima = V.POSXOMEGA;
                     V.POSXOMEGA += r->D;
-                    if (i == 4 && !V.ORIZZONTALE && !V.bordo && SeguiBasamento(o, m, V, xPrima, r->D))
+                    if (i == 4 && !V.ORIZZONTALE && !V.SOLODIVISIONE && SeguiBasamento(o, m, V, xPrima, r->D))
                         esito.basamentoCambiato = true;
                     esito.spostati.push_back({i, k, r->D, 0});
                 } else {
@@ -236,7 +238,10 @@ EsitoOmegaAdiacenti SpostaOmegaAdiacenti(COffer& o, int modulo, int parete, int 
         prima.reset();
     }
 
-    if (esito.basamentoCambiato) o.CollectBasamentoInfo();
+    if (esito.basamentoCambiato) {
+        o.CollectBasamentoInfo();
+        o.BasamentoCambiato = true;
+    }
     return esito;
 }
 

@@ -36,7 +36,8 @@ struct OmegaSpostato {
 struct EsitoOmegaAdiacenti {
     std::vector<OmegaSpostato> spostati; // in the order they were moved
     bool pannelliCambiati = false;       // a door-data follow changed a section
-    bool basamentoCambiato = false;      // a base-frame reinforcement followed; the part list was rebuilt
+    bool basamentoCambiato = false;      // a base-frame reinforcement followed; the part list was
+                                         // rebuilt and the offer's base-frame flag set
 };
 
 // With `attivo` (the form's move-adjacent-omegas option) set, moves the

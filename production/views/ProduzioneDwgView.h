@@ -36,6 +36,11 @@ public:
     static CProduzioneDwgView* CreateViewWindow(QWidget* parent, ContestoDisegno contesto, int mode);
 
     CDisegnoProduzione& Disegno() { return m_disegno; }
+    // The drawing's graphics (the pointer error without a drawing), its
+    // layers (none without a drawing) and a layer by name (none when missing).
+    CadGraphics& GetGraphics() { return m_disegno.GetGraphics(); }
+    CadLayers* GetLayers() { return m_disegno.GetLayers(); }
+    CadLayer* GetLayer(const QString& name) { return m_disegno.GetLayer(name); }
 
     // CadViewTarget
     QSize DeviceSize() const override { return size(); }

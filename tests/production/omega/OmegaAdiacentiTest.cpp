@@ -336,18 +336,53 @@ TEST_F(OmegaAdiacenti, RoofPostTakesItsBaseFrameReinforcement) {
     Aggiungi({4, false, 1200, 0, B});
     const EsitoOmegaAdiacenti e = Sposta(1, 0, 50, 0);
     EXPECT_TRUE(e.basamentoCambiato);
+    EXPECT_TRUE(o_.BasamentoCambiato);
     EXPECT_EQ(m.Basamento[0].XRINFORZO, c);
     EXPECT_EQ(m.Basamento[1].XRINFORZO, c + 1);
     EXPECT_EQ(m.Basamento[2].XRINFORZO, c + 50);
     EXPECT_EQ(m.Basamento[3].XRINFORZO, c);
 
-    // The edge profile (no offset) leaves the frame where it is.
+    // A profile with the no-offset flag leaves the frame where it is; the
+    // edge flag alone does not.
     At(4, 0).POSXOMEGA = 1200;
-    At(4, 0).bordo = true;
+    At(4, 0).SOLODIVISIONE = true;
     m.Basamento[2].XRINFORZO = c;
+    o_.BasamentoCambiato = false;
     EXPECT_FALSE(Sposta(1, 0, 50, 0).basamentoCambiato);
+    EXPECT_FALSE(o_.BasamentoCambiato);
     EXPECT_EQ(m.Basamento[2].XRINFORZO, c);
     EXPECT_EQ(At(4, 0).POSXOMEGA, 1250);
+
+    At(4, 0).POSXOMEGA = 1200;
+    At(4, 0).SOLODIVISIONE = false;
+    At(4, 0).bordo = true;
+    EXPECT_TRUE(Sposta(1, 0, 50, 0).basamentoCambiato);
+    EXPECT_EQ(m.Basamento[2].XRINFORZO, c + 50);
+}
+
+// Without the module's own frame size and omega width, both are the unit's
+// profile size; a floor post reached by the chain leaves the frame alone.
+TEST_F(OmegaAdiacenti, BaseFrameSizesDefaultToTheProfileAndOnlyTheRoofTakesIt) {
+    infoPannelliSezione& m = o_.Moduli[0];
+    const double P = o_.GetProfiloSerie(-1);
+    ASSERT_GT(P, 0);
+    infoBasamento b;
+    b.BRINFORZO = 1;
+    b.SUBASE = 1;
+    b.XRINFORZO = 1200 + P + P / 2;
+    b.BTELAIO = 1000;
+    b.NTELAIO = 1;
+    m.Basamento = {b};
+    Aggiungi({1, false, 1200, 0, H});
+    Aggiungi({5, false, 1200, 0, B});
+    EXPECT_FALSE(Sposta(1, 0, 50, 0).basamentoCambiato);
+    EXPECT_EQ(At(5, 0).POSXOMEGA, 1250);
+    EXPECT_EQ(m.Basamento[0].XRINFORZO, 1200 + P + P / 2);
+
+    Aggiungi({4, false, 1200, 0, B});
+    At(5, 0).POSXOMEGA = 1200;
+    EXPECT_TRUE(Sposta(1, 0, 50, 0).basamentoCambiato);
+    EXPECT_EQ(m.Basamento[0].XRINFORZO, 1250 + P + P / 2);
 }
 
 } // namespace

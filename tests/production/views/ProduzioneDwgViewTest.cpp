@@ -113,6 +113,29 @@ TEST_F(ProduzioneVista, BothInstancesAndWhatTheyAnswer) {
     EXPECT_TRUE(messaggi_->texts().isEmpty()) << messaggi_->texts().join(u'\n').toStdString();
 }
 
+TEST_F(ProduzioneVista, GraphicsAndLayersOfTheViewsDrawing) {
+    auto* v = CProduzioneDwgView::CreateViewWindow(&parent_, Contesto(), 0);
+    EXPECT_EQ(v->GetLayers(), nullptr) << "no drawing before the first 1035";
+    try {
+        v->GetGraphics();
+        ADD_FAILURE() << "graphics without a drawing";
+    } catch (const CadErrore& e) {
+        EXPECT_EQ(e.codice, CadErrore::kPuntatore);
+    }
+    EXPECT_THROW(v->GetLayer(QStringLiteral("quote")), CadErrore);
+
+    ASSERT_EQ(v->OnMessage(msg::FillView, 0, 0), 1);
+    ASSERT_NE(v->Disegno().m_pDoc, nullptr);
+    EXPECT_EQ(&v->GetGraphics(), &v->Disegno().m_pDoc->Graphics());
+    EXPECT_EQ(v->GetLayers(), &v->Disegno().m_pDoc->Layers());
+    for (const char* nome : {"quote", "OMEGA", "profili"}) {
+        CadLayer* l = v->GetLayer(QString::fromLatin1(nome));
+        ASSERT_NE(l, nullptr) << nome;
+        EXPECT_EQ(l->Name(), QString::fromLatin1(nome));
+    }
+    EXPECT_EQ(v->GetLayer(QStringLiteral("MANCA")), nullptr);
+}
+
 TEST_F(ProduzioneVista, TheDrawingIsShownPrintedAndDrawnIntoACell) {
     auto* v = CProduzioneDwgView::CreateViewWindow(&parent_, Contesto(), 0);
     v->resize(400, 300);
