@@ -3,10 +3,13 @@
 // does not fit (label 1554) and Cancel restores the bank and ends with IDOK.
 #include "production/views/DlgDimFiltri.h"
 #include "foundation/text/Language.h"
+#include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "platform/ui/Notifier.h"
 #include "sections/filters/Filtri.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "tests/sections/ModelFixture.h"
+#include "tests/support/DemoCatalogue.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -150,4 +153,91 @@ TEST_F(DlgDimFiltriTest, OkStoresAndExtraRowShownInItsMode) {
     EXPECT_EQ(f->Celle[0].Righe, 3);
     EXPECT_EQ(f->Celle[1].Numero, 0);
     EXPECT_EQ(f->BancoModificato, 1);
+}
+
+namespace {
+
+// The demo unit with its catalogue: the panel filter's bank as the casing
+// pipeline computed it.
+class DlgDimFiltriDemo : public zantest::ModelFixture {
+protected:
+    void SetUp() override {
+        zantest::ModelFixture::SetUp();
+        if (HasFatalFailure()) return;
+        offer_.SetDatabases(&offerte_, nullptr, nullptr);
+        offer_.TestMode = true;
+        QString e;
+        ASSERT_TRUE(BuildDemoUnit(offer_, zantest::demo::kTaglio200, 7, &e)) << e.toStdString();
+        for (int i = 0; i < offer_.GetNumSezioni() && !f; ++i)
+            f = dynamic_cast<CFiltri*>(offer_.GetSezione(i));
+        ASSERT_TRUE(f);
+        ASSERT_GT(f->Celle[0].IdFiltro, 0);
+    }
+    std::array<int, 6> Valori() const {
+        return {f->Celle[0].Righe,   f->Celle[0].Colonne,  f->Celle[1].Righe,
+                f->Celle[1].Colonne, f->Celle[0].IdFiltro, f->Celle[1].IdFiltro};
+    }
+    COffer offer_;
+    CFiltri* f = nullptr;
+    ScopedRecordingNotifier messaggi;
+};
+
+} // namespace
+
+// The demo catalogue's 592 x 592, 592 x 287 and 287 x 592 cells give a demo
+// filter section (the panel filter of the largest demo size) both strips:
+// a row of the 287 high cells and an extra column of the 287 wide ones.
+TEST_F(DlgDimFiltriDemo, ADemoFilterTakesAnAdditionalAndAnExtraStrip) {
+    f->ModoStrisciaExtra = 1;
+    CDlgDimFiltriSheet foglio(*f, Valori(), nullptr, {});
+    foglio.SetTitoli({}, {});
+    foglio.Avvia();
+    foglio.resize(foglio.sizeHint());
+    foglio.show();
+    CDlgDimFiltri* p = foglio.Pagina(0);
+    CDlgDimFiltriModel& m = p->Model();
+    EXPECT_EQ(m.principale.dim1, 592);
+    EXPECT_EQ(m.principale.dim2, 592);
+    // One row of two main cells leaves room for both strips.
+    auto* righe = qobject_cast<QLineEdit*>(p->Controllo(10137));
+    auto* colonne = qobject_cast<QLineEdit*>(p->Controllo(10138));
+    ASSERT_TRUE(righe && colonne);
+    righe->selectAll();
+    QTest::keyClicks(righe, QStringLiteral("1"));
+    colonne->selectAll();
+    QTest::keyClicks(colonne, QStringLiteral("2"));
+    // Button 4 adds the row strip and clears the extra strip (buttons 9 and
+    // 6 off); the extra strip's reset offers the extra columns again.
+    QTest::mouseClick(qobject_cast<QToolButton*>(p->Controllo(4)), Qt::LeftButton);
+    EXPECT_EQ(m.aggiuntiva.righe, 1);
+    EXPECT_EQ(m.aggiuntiva.dim1, 592);
+    EXPECT_EQ(m.aggiuntiva.dim2, 287);
+    auto* b6 = qobject_cast<QToolButton*>(p->Controllo(6));
+    ASSERT_TRUE(b6);
+    EXPECT_FALSE(b6->isEnabled());
+    QTest::mouseClick(qobject_cast<QPushButton*>(p->Controllo(8)), Qt::LeftButton);
+    EXPECT_TRUE(b6->isEnabled());
+    QTest::mouseClick(b6, Qt::LeftButton);
+    auto* comboExtra = qobject_cast<QComboBox*>(p->Controllo(10153));
+    ASSERT_TRUE(comboExtra);
+    EXPECT_TRUE(comboExtra->isEnabled());
+    EXPECT_GT(comboExtra->count(), 0);
+    EXPECT_EQ(m.extra.colonne, 1);
+    EXPECT_EQ(m.extra.dim1, 287);
+    EXPECT_EQ(m.extra.dim2, 592);
+    EXPECT_TRUE(qobject_cast<QLabel*>(p->Controllo(1554))->text().isEmpty()) << m.avviso.toStdString();
+    const QString png = qEnvironmentVariable("ZAN_RV209_PNG");
+    if (!png.isEmpty()) foglio.grab().save(png);
+    foglio.accept();
+    EXPECT_EQ(foglio.Risultato(), IDOK);
+    EXPECT_EQ(f->Celle[0].Numero, 2);
+    EXPECT_EQ(f->Celle[0].Righe, 2);
+    EXPECT_EQ(f->Celle[0].Colonne, 2);
+    EXPECT_EQ(f->Celle[1].Numero, 2);
+    EXPECT_EQ(f->Celle[1].Righe, 1);
+    EXPECT_EQ(f->CellaExtra.IdFiltro, 98);
+    EXPECT_EQ(f->CellaExtra.Numero, 1);
+    EXPECT_EQ(f->CellaExtra.Colonne, 1);
+    EXPECT_EQ(f->BancoModificato, 1);
+    EXPECT_TRUE(messaggi->texts().empty());
 }
