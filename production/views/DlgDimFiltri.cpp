@@ -155,6 +155,7 @@ CDlgDimFiltri::CDlgDimFiltri(CDlgDimFiltriModel& model, QWidget* parent) : QWidg
     stato_ = new QLabel(this);
     stato_->setObjectName(QStringLiteral("1551"));
     stato_->setTextFormat(Qt::PlainText);
+    stato_->setWordWrap(true);
     avviso_ = new QLabel(this);
     avviso_->setObjectName(QStringLiteral("1554"));
     avviso_->setTextFormat(Qt::PlainText);
@@ -231,7 +232,12 @@ void CDlgDimFiltri::Aggiorna() {
     estrazione_->setChecked(model_.Sezione().EstrazioneLaterale != 0);
     offset1_->setText(QString::number(m.offsetLaterale));
     offset2_->setText(QString::number(m.offsetPianta));
-    stato_->setText(m.stato);
+    // The status line's fields are tab-separated; a label's tab stops can
+    // run two of them together, so they are shown with a fixed gap.
+    QStringList campi = m.stato.split(QLatin1Char('\t'));
+    for (QString& c : campi)
+        c = c.trimmed();
+    stato_->setText(campi.join(QStringLiteral("    ")));
     avviso_->setText(m.avviso);
     aggiornando_ = false;
 }

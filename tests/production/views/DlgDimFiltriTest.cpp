@@ -96,6 +96,10 @@ TEST_F(DlgDimFiltriTest, PageShowsAndEditsTheBank) {
     EXPECT_EQ(W<QComboBox>(p, 10148)->currentText(), QStringLiteral("592 X 592 X 48"));
     EXPECT_EQ(W<QComboBox>(p, 10149)->currentText(), QStringLiteral("287 X 592 X 48"));
     EXPECT_TRUE(W<QLabel>(p, 1551)->text().contains(QStringLiteral("4.89 m2")));
+    // The status fields stand apart (a tab stop ran "Pa" into "Passaggio:").
+    EXPECT_FALSE(W<QLabel>(p, 1551)->text().contains(QLatin1Char('\t')));
+    EXPECT_TRUE(W<QLabel>(p, 1551)->text().contains(QStringLiteral(" Pa    ")))
+        << W<QLabel>(p, 1551)->text().toStdString();
     EXPECT_TRUE(W<QLabel>(p, 1554)->text().isEmpty());
     // No extra-strip mode: the extra row is hidden.
     EXPECT_FALSE(W<QComboBox>(p, 10153)->isVisible());
