@@ -283,14 +283,17 @@ void CDlgDimFiltriSheet::SetTitoli(const QString& primo, const QString& secondo)
 
 void CDlgDimFiltriSheet::Avvia() {
     model_->OnInitDialog();
-    for (int i = 0; i < model_->Pagine(); ++i)
-        pagine_[size_t(i)]->Aggiorna();
+    pagine_[0]->Aggiorna();
+    // A later page starts up when its tab is first shown.
+    connect(schede_, &QTabWidget::currentChanged, this, [this](int i) {
+        if (model_->CreaPagina(i)) pagine_[size_t(i)]->Aggiorna();
+    });
 }
 
 void CDlgDimFiltriSheet::accept() {
     const int r = model_->OnOK();
     for (int i = 0; i < model_->Pagine(); ++i)
-        pagine_[size_t(i)]->Aggiorna();
+        if (model_->Creata(i)) pagine_[size_t(i)]->Aggiorna();
     if (r != IDOK) return;
     risultato_ = IDOK;
     QDialog::accept();
