@@ -159,6 +159,35 @@ TEST_F(DlgDimFiltriTest, OkStoresAndExtraRowShownInItsMode) {
     EXPECT_EQ(f->BancoModificato, 1);
 }
 
+// The second page starts up when its tab is first shown.
+TEST_F(DlgDimFiltriTest, SecondPageStartsWhenShown) {
+    auto sezione = std::make_unique<CFiltri>(SezFiltroTasca);
+    CFiltri* g = sezione.get();
+    g->Tipo = 3;
+    g->Efficienza = 3;
+    g->Offerta = &o;
+    ASSERT_TRUE(o.InsertSezione(1, std::move(sezione)));
+    o.UpdatePosizioniSezioni(false);
+    g->Celle[0] = f->Celle[0];
+    g->Celle[0].Righe = 3;
+    CDlgDimFiltriSheet foglio(*f, {4, 4, 1, 0, 4, 2}, g, {3, 4, 0, 0, 4, 0});
+    foglio.SetTitoli(QStringLiteral("Mandata"), QStringLiteral("Espulsione"));
+    foglio.Avvia();
+    foglio.show();
+    EXPECT_EQ(foglio.Schede()->tabText(1), QStringLiteral("Espulsione"));
+    auto* combo = qobject_cast<QComboBox*>(foglio.Pagina(1)->Controllo(10148));
+    ASSERT_TRUE(combo);
+    EXPECT_FALSE(foglio.Model().Creata(1));
+    EXPECT_EQ(combo->count(), 0);
+    foglio.Schede()->setCurrentIndex(1);
+    EXPECT_TRUE(foglio.Model().Creata(1));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("592 X 592 X 48"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(foglio.Pagina(1)->Controllo(10137))->text(), QStringLiteral("3"));
+    foglio.accept();
+    EXPECT_EQ(foglio.Risultato(), IDOK);
+    EXPECT_EQ(g->BancoModificato, 1);
+}
+
 namespace {
 
 // The demo unit with its catalogue: the panel filter's bank as the casing
