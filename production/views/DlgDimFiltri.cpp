@@ -146,11 +146,14 @@ CDlgDimFiltri::CDlgDimFiltri(CDlgDimFiltriModel& model, QWidget* parent) : QWidg
     g->addWidget(offset1_, 5, 1, 1, 3);
     g->addWidget(labelOffset2_, 5, 4);
     g->addWidget(offset2_, 5, 5, 1, 3);
-    // The bound check boxes and the offset edits stay hidden.
+    // The bound check boxes and the offset edits stay hidden, and so do the
+    // offsets' labels: shown alone they would name fields that are not there.
     entroUnita_->hide();
     estrazione_->hide();
     offset1_->hide();
     offset2_->hide();
+    labelOffset1_->hide();
+    labelOffset2_->hide();
 
     stato_ = new QLabel(this);
     stato_->setObjectName(QStringLiteral("1551"));

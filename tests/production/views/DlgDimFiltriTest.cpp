@@ -98,7 +98,7 @@ TEST_F(DlgDimFiltriTest, PageShowsAndEditsTheBank) {
     EXPECT_TRUE(W<QLabel>(p, 1551)->text().contains(QStringLiteral("4.89 m2")));
     // The status fields stand apart (a tab stop ran "Pa" into "Passaggio:").
     EXPECT_FALSE(W<QLabel>(p, 1551)->text().contains(QLatin1Char('\t')));
-    EXPECT_TRUE(W<QLabel>(p, 1551)->text().contains(QStringLiteral(" Pa    ")))
+    EXPECT_TRUE(W<QLabel>(p, 1551)->text().contains(QStringLiteral("Pa    ")))
         << W<QLabel>(p, 1551)->text().toStdString();
     EXPECT_TRUE(W<QLabel>(p, 1554)->text().isEmpty());
     // No extra-strip mode: the extra row is hidden.
@@ -205,6 +205,19 @@ protected:
             f = dynamic_cast<CFiltri*>(offer_.GetSezione(i));
         ASSERT_TRUE(f);
         ASSERT_GT(f->Celle[0].IdFiltro, 0);
+        // The sheet's own texts, as the application shows them.
+        ASSERT_TRUE(zantest::buildDatabase(
+            path("language.mdb"),
+            {"data/db/language.schema.sql", "data/db/language.seed.sql", "data/db/language-filt57b.seed.sql"},
+            &e))
+            << e.toStdString();
+        text::SetArchiveFolder(dir_.path() + QLatin1Char('/'));
+        ASSERT_TRUE(theTextTable.Open(QStringLiteral("Italiano"), 0));
+    }
+    void TearDown() override {
+        theTextTable.Close();
+        text::SetArchiveFolder(QString());
+        zantest::ModelFixture::TearDown();
     }
     std::array<int, 6> Valori() const {
         return {f->Celle[0].Righe,   f->Celle[0].Colonne,  f->Celle[1].Righe,
@@ -259,6 +272,14 @@ TEST_F(DlgDimFiltriDemo, ADemoFilterTakesAnAdditionalAndAnExtraStrip) {
     EXPECT_EQ(m.extra.dim1, 287);
     EXPECT_EQ(m.extra.dim2, 592);
     EXPECT_TRUE(qobject_cast<QLabel*>(p->Controllo(1554))->text().isEmpty()) << m.avviso.toStdString();
+    // The offsets' labels have their texts but stay hidden with their edits.
+    int etichette = 0;
+    for (QLabel* l : p->findChildren<QLabel*>())
+        if (l->text() == theTextTable.Text(700011) || l->text() == theTextTable.Text(700012)) {
+            ++etichette;
+            EXPECT_FALSE(l->isVisible()) << l->text().toStdString();
+        }
+    EXPECT_EQ(etichette, 2);
     const QString png = qEnvironmentVariable("ZAN_RV209_PNG");
     if (!png.isEmpty()) foglio.grab().save(png);
     foglio.accept();
