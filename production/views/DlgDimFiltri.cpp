@@ -236,10 +236,11 @@ void CDlgDimFiltri::Aggiorna() {
     offset1_->setText(QString::number(m.offsetLaterale));
     offset2_->setText(QString::number(m.offsetPianta));
     // The status line's fields are tab-separated; a label's tab stops can
-    // run two of them together, so they are shown with a fixed gap.
+    // run two of them together, so they are shown with a fixed gap, and a
+    // narrow sheet wraps the line between fields, never inside one.
     QStringList campi = m.stato.split(QLatin1Char('\t'));
     for (QString& c : campi)
-        c = c.trimmed();
+        c = c.trimmed().replace(QLatin1Char(' '), QChar(0x00A0));
     stato_->setText(campi.join(QStringLiteral("    ")));
     avviso_->setText(m.avviso);
     aggiornando_ = false;

@@ -95,7 +95,7 @@ TEST_F(DlgDimFiltriTest, PageShowsAndEditsTheBank) {
     EXPECT_EQ(W<QLineEdit>(p, 10144)->text(), QStringLiteral("1"));
     EXPECT_EQ(W<QComboBox>(p, 10148)->currentText(), QStringLiteral("592 X 592 X 48"));
     EXPECT_EQ(W<QComboBox>(p, 10149)->currentText(), QStringLiteral("287 X 592 X 48"));
-    EXPECT_TRUE(W<QLabel>(p, 1551)->text().contains(QStringLiteral("4.89 m2")));
+    EXPECT_TRUE(W<QLabel>(p, 1551)->text().contains(QStringLiteral("4.89\u00a0m2")));
     // The status fields stand apart (a tab stop ran "Pa" into "Passaggio:").
     EXPECT_FALSE(W<QLabel>(p, 1551)->text().contains(QLatin1Char('\t')));
     EXPECT_TRUE(W<QLabel>(p, 1551)->text().contains(QStringLiteral("Pa    ")))
@@ -272,6 +272,9 @@ TEST_F(DlgDimFiltriDemo, ADemoFilterTakesAnAdditionalAndAnExtraStrip) {
     EXPECT_EQ(m.extra.dim1, 287);
     EXPECT_EQ(m.extra.dim2, 592);
     EXPECT_TRUE(qobject_cast<QLabel*>(p->Controllo(1554))->text().isEmpty()) << m.avviso.toStdString();
+    // A wrapped status line breaks between fields, never inside one.
+    EXPECT_TRUE(
+        qobject_cast<QLabel*>(p->Controllo(1551))->text().contains(QStringLiteral("Passaggio:\u00a0")));
     // The offsets' labels have their texts but stay hidden with their edits.
     int etichette = 0;
     for (QLabel* l : p->findChildren<QLabel*>())
