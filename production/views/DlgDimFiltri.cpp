@@ -313,6 +313,7 @@ int ApriDlgFiltri(CBaseSect& sezione, const std::array<int, 6>& valori, const st
                   QWidget* parent) {
     CFiltri* primo = nullptr;
     CFiltri* secondo = nullptr;
+    std::array<int, 6> valori1 = valori;
     QString t1, t2;
     if (auto* r = dynamic_cast<CRecuperatoreSect*>(&sezione);
         r && (sezione.IdSezione == 22 || sezione.IdSezione == 23)) {
@@ -320,6 +321,17 @@ int ApriDlgFiltri(CBaseSect& sezione, const std::array<int, 6>& valori, const st
         secondo = r->GetFiltroRecEsp();
         t1 = Testo(700009, "Filtro recuperatore");
         t2 = Testo(700010, "Filtro espulsione");
+        // A page for each bank the exchanger has: an empty bank's page could
+        // never pass OK.
+        auto haBanco = [](const CFiltri* x) { return x && x->Celle[0].IdFiltro != 0; };
+        if (!haBanco(primo) && haBanco(secondo)) {
+            primo = secondo;
+            valori1 = valoriEsp;
+            t1 = t2;
+            secondo = nullptr;
+        } else if (!haBanco(secondo)) {
+            secondo = nullptr;
+        }
     } else {
         primo = dynamic_cast<CFiltri*>(&sezione);
     }
@@ -329,7 +341,7 @@ int ApriDlgFiltri(CBaseSect& sezione, const std::array<int, 6>& valori, const st
     const CellaFiltro& e = primo->CellaExtra;
     const std::array<int, 3> extra =
         e.Numero > 0 ? std::array<int, 3>{e.Righe, e.Colonne, 0} : std::array<int, 3>{};
-    CDlgDimFiltriSheet foglio(*primo, valori, secondo, valoriEsp, extra, parent);
+    CDlgDimFiltriSheet foglio(*primo, valori1, secondo, valoriEsp, extra, parent);
     foglio.SetTitoli(t1, t2);
     foglio.Avvia();
     foglio.exec();

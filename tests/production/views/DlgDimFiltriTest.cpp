@@ -8,16 +8,19 @@
 #include "platform/ui/Notifier.h"
 #include "sections/filters/Filtri.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/recovery/RecuperatoreSect.h"
 #include "tests/sections/ModelFixture.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -186,6 +189,40 @@ TEST_F(DlgDimFiltriTest, SecondPageStartsWhenShown) {
     foglio.accept();
     EXPECT_EQ(foglio.Risultato(), IDOK);
     EXPECT_EQ(g->BancoModificato, 1);
+}
+
+// A heat-recovery section gets a page for each bank its exchanger has.
+TEST_F(DlgDimFiltriTest, HeatRecoveryPagesForItsBanks) {
+    struct Caso {
+        bool mandata, espulsione;
+        int pagine;
+        int titolo;
+    };
+    for (const Caso c :
+         {Caso{true, false, 1, 700009}, Caso{false, true, 1, 700010}, Caso{true, true, 2, 700009}}) {
+        CRecuperatoreSect r;
+        r.IdSezione = 22;
+        const std::array<int, 6> banco{3, 4, 0, 0, 4, 0};
+        if (c.mandata) r.GetFiltroRec()->Celle[0] = f->Celle[0];
+        if (c.espulsione) r.GetFiltroRecEsp()->Celle[0] = f->Celle[0];
+        int pagine = -1;
+        QString titolo;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = dynamic_cast<CDlgDimFiltriSheet*>(w); d && d->isVisible()) {
+                    pagine = d->Schede()->count();
+                    titolo = d->Schede()->tabText(0);
+                    d->reject();
+                }
+        });
+        EXPECT_EQ(ApriDlgFiltri(r, c.mandata ? banco : std::array<int, 6>{},
+                                c.espulsione ? banco : std::array<int, 6>{}),
+                  IDOK);
+        EXPECT_EQ(pagine, c.pagine) << c.titolo;
+        EXPECT_EQ(titolo,
+                  theTextTable.TextOr(c.titolo, c.titolo == 700009 ? QStringLiteral("Filtro recuperatore")
+                                                                   : QStringLiteral("Filtro espulsione")));
+    }
 }
 
 namespace {
