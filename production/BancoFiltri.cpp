@@ -740,6 +740,7 @@ CDlgDimFiltriSheetModel::CDlgDimFiltriSheetModel(CFiltri& primo, const std::arra
     if (secondo)
         pagine_.push_back(
             std::make_unique<CDlgDimFiltriModel>(*secondo, Configurazione(*secondo, valoriSecondo, {})));
+    creata_.assign(pagine_.size(), 0);
     SetTitoli({}, {});
 }
 
@@ -750,22 +751,28 @@ void CDlgDimFiltriSheetModel::SetTitoli(const QString& primo, const QString& sec
 }
 
 bool CDlgDimFiltriSheetModel::OnInitDialog() {
-    bool ok = true;
-    for (auto& p : pagine_)
-        ok = p->OnInitDialog() && ok;
-    return ok;
+    if (pagine_.empty() || Creata(0)) return !pagine_.empty();
+    creata_[0] = 1;
+    return pagine_[0]->OnInitDialog();
+}
+
+bool CDlgDimFiltriSheetModel::CreaPagina(int i) {
+    if (i < 0 || i >= Pagine() || Creata(i)) return false;
+    creata_[size_t(i)] = 1;
+    pagine_[size_t(i)]->OnInitDialog();
+    return true;
 }
 
 int CDlgDimFiltriSheetModel::OnOK() {
     bool ok = true;
-    for (auto& p : pagine_)
-        ok = p->OnOK() && ok;
+    for (int i = 0; i < Pagine(); ++i)
+        if (Creata(i)) ok = pagine_[size_t(i)]->OnOK() && ok;
     return ok ? IDOK : 0;
 }
 
 int CDlgDimFiltriSheetModel::OnCancel() {
-    for (auto& p : pagine_)
-        p->OnCancel();
+    for (int i = 0; i < Pagine(); ++i)
+        if (Creata(i)) pagine_[size_t(i)]->OnCancel();
     return IDOK;
 }
 

@@ -180,12 +180,18 @@ public:
     // Tab captions: an empty one becomes the section's name.
     void SetTitoli(const QString& primo, const QString& secondo);
     QString Titolo(int i) const { return titoli_[size_t(i)]; }
-    // Start-up of every page.
+    // Start-up of the first page. A later page starts up when it is first
+    // shown (CreaPagina), as the sheet creates its pages.
     bool OnInitDialog();
-    // Command 1: IDOK when every page succeeded, else 0 (the sheet stays).
+    // Starts page i up the first time it is shown: false when it already was.
+    bool CreaPagina(int i);
+    bool Creata(int i) const { return creata_[size_t(i)] != 0; }
+    // Command 1: the first page's OK, then that of the second when it was
+    // created; IDOK when every page run succeeded, else 0 (the sheet stays).
     int OnOK();
-    // Command 2: every page restores its initial bank; the sheet then ends
-    // with IDOK so that the caller recalculates with the restored bank.
+    // Command 2: every created page restores its initial bank (a page never
+    // shown changed nothing); the sheet then ends with IDOK so that the
+    // caller recalculates with the restored bank.
     int OnCancel();
 
     // A page's initial configuration from the grid row's six values.
@@ -194,6 +200,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<CDlgDimFiltriModel>> pagine_;
+    std::vector<char> creata_;
     std::array<QString, 2> titoli_;
 };
 

@@ -146,15 +146,19 @@ CDlgDimFiltri::CDlgDimFiltri(CDlgDimFiltriModel& model, QWidget* parent) : QWidg
     g->addWidget(offset1_, 5, 1, 1, 3);
     g->addWidget(labelOffset2_, 5, 4);
     g->addWidget(offset2_, 5, 5, 1, 3);
-    // The bound check boxes and the offset edits stay hidden.
+    // The bound check boxes and the offset edits stay hidden, and so do the
+    // offsets' labels: shown alone they would name fields that are not there.
     entroUnita_->hide();
     estrazione_->hide();
     offset1_->hide();
     offset2_->hide();
+    labelOffset1_->hide();
+    labelOffset2_->hide();
 
     stato_ = new QLabel(this);
     stato_->setObjectName(QStringLiteral("1551"));
     stato_->setTextFormat(Qt::PlainText);
+    stato_->setWordWrap(true);
     avviso_ = new QLabel(this);
     avviso_->setObjectName(QStringLiteral("1554"));
     avviso_->setTextFormat(Qt::PlainText);
@@ -231,7 +235,13 @@ void CDlgDimFiltri::Aggiorna() {
     estrazione_->setChecked(model_.Sezione().EstrazioneLaterale != 0);
     offset1_->setText(QString::number(m.offsetLaterale));
     offset2_->setText(QString::number(m.offsetPianta));
-    stato_->setText(m.stato);
+    // The status line's fields are tab-separated; a label's tab stops can
+    // run two of them together, so they are shown with a fixed gap, and a
+    // narrow sheet wraps the line between fields, never inside one.
+    QStringList campi = m.stato.split(QLatin1Char('\t'));
+    for (QString& c : campi)
+        c = c.trimmed().replace(QLatin1Char(' '), QChar(0x00A0));
+    stato_->setText(campi.join(QStringLiteral("    ")));
     avviso_->setText(m.avviso);
     aggiornando_ = false;
 }
@@ -277,14 +287,17 @@ void CDlgDimFiltriSheet::SetTitoli(const QString& primo, const QString& secondo)
 
 void CDlgDimFiltriSheet::Avvia() {
     model_->OnInitDialog();
-    for (int i = 0; i < model_->Pagine(); ++i)
-        pagine_[size_t(i)]->Aggiorna();
+    pagine_[0]->Aggiorna();
+    // A later page starts up when its tab is first shown.
+    connect(schede_, &QTabWidget::currentChanged, this, [this](int i) {
+        if (model_->CreaPagina(i)) pagine_[size_t(i)]->Aggiorna();
+    });
 }
 
 void CDlgDimFiltriSheet::accept() {
     const int r = model_->OnOK();
     for (int i = 0; i < model_->Pagine(); ++i)
-        pagine_[size_t(i)]->Aggiorna();
+        if (model_->Creata(i)) pagine_[size_t(i)]->Aggiorna();
     if (r != IDOK) return;
     risultato_ = IDOK;
     QDialog::accept();
@@ -300,6 +313,7 @@ int ApriDlgFiltri(CBaseSect& sezione, const std::array<int, 6>& valori, const st
                   QWidget* parent) {
     CFiltri* primo = nullptr;
     CFiltri* secondo = nullptr;
+    std::array<int, 6> valori1 = valori;
     QString t1, t2;
     if (auto* r = dynamic_cast<CRecuperatoreSect*>(&sezione);
         r && (sezione.IdSezione == 22 || sezione.IdSezione == 23)) {
@@ -307,6 +321,17 @@ int ApriDlgFiltri(CBaseSect& sezione, const std::array<int, 6>& valori, const st
         secondo = r->GetFiltroRecEsp();
         t1 = Testo(700009, "Filtro recuperatore");
         t2 = Testo(700010, "Filtro espulsione");
+        // A page for each bank the exchanger has: an empty bank's page could
+        // never pass OK.
+        auto haBanco = [](const CFiltri* x) { return x && x->Celle[0].IdFiltro != 0; };
+        if (!haBanco(primo) && haBanco(secondo)) {
+            primo = secondo;
+            valori1 = valoriEsp;
+            t1 = t2;
+            secondo = nullptr;
+        } else if (!haBanco(secondo)) {
+            secondo = nullptr;
+        }
     } else {
         primo = dynamic_cast<CFiltri*>(&sezione);
     }
@@ -316,7 +341,7 @@ int ApriDlgFiltri(CBaseSect& sezione, const std::array<int, 6>& valori, const st
     const CellaFiltro& e = primo->CellaExtra;
     const std::array<int, 3> extra =
         e.Numero > 0 ? std::array<int, 3>{e.Righe, e.Colonne, 0} : std::array<int, 3>{};
-    CDlgDimFiltriSheet foglio(*primo, valori, secondo, valoriEsp, extra, parent);
+    CDlgDimFiltriSheet foglio(*primo, valori1, secondo, valoriEsp, extra, parent);
     foglio.SetTitoli(t1, t2);
     foglio.Avvia();
     foglio.exec();

@@ -338,3 +338,43 @@ TEST_F(BancoFiltriPagina, TurnedCellListingAndBlockName) {
     EXPECT_EQ(messaggi->texts(),
               QStringList{QStringLiteral("Impossibile caricare le informazioni sulla cella selezionata!")});
 }
+
+// A heat-recovery sheet's second page starts up when its tab is first
+// shown; OK and Cancel reach only the pages that started, so an exhaust
+// bank never looked at is neither checked nor rewritten.
+TEST_F(BancoFiltriPagina, SecondPageOnlyOnceShown) {
+    auto sezione = std::make_unique<CFiltri>(SezFiltroTasca);
+    CFiltri* g = sezione.get();
+    g->Tipo = 3;
+    g->Efficienza = 3;
+    g->Offerta = &o;
+    ASSERT_TRUE(o.InsertSezione(1, std::move(sezione)));
+    o.UpdatePosizioniSezioni(false);
+    // Five columns of 592: wider than the 2400 mm passage.
+    CellaFiltro& c = g->Celle[0];
+    c.IdFiltro = 4;
+    c.Righe = 2;
+    c.Colonne = 5;
+    c.Numero = 10;
+    c.Larghezza = c.Altezza = 592;
+    c.Profondita = 48;
+    g->BancoModificato = 1;
+
+    CDlgDimFiltriSheetModel foglio(*f, kValori, g, {2, 5, 0, 0, 4, 0});
+    ASSERT_TRUE(foglio.OnInitDialog());
+    EXPECT_TRUE(foglio.Creata(0));
+    EXPECT_FALSE(foglio.Creata(1));
+    EXPECT_EQ(foglio.OnCancel(), IDOK);
+    EXPECT_EQ(g->BancoModificato, 1);
+    EXPECT_EQ(foglio.OnOK(), IDOK);
+    EXPECT_EQ(g->Celle[0].Colonne, 5);
+    EXPECT_EQ(g->BancoModificato, 1);
+    EXPECT_TRUE(messaggi->texts().isEmpty());
+
+    // Shown, the page runs: its bank does not fit and the sheet stays.
+    EXPECT_TRUE(foglio.CreaPagina(1));
+    EXPECT_FALSE(foglio.CreaPagina(1));
+    EXPECT_FALSE(foglio.Pagina(1).risultato.valido);
+    EXPECT_EQ(foglio.OnOK(), 0);
+    EXPECT_EQ(messaggi->texts().size(), 1);
+}

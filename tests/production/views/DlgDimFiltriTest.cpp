@@ -3,18 +3,24 @@
 // does not fit (label 1554) and Cancel restores the bank and ends with IDOK.
 #include "production/views/DlgDimFiltri.h"
 #include "foundation/text/Language.h"
+#include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "platform/ui/Notifier.h"
 #include "sections/filters/Filtri.h"
 #include "sections/framework/SectionCatalogue.h"
+#include "sections/recovery/RecuperatoreSect.h"
+#include "tests/sections/ModelFixture.h"
+#include "tests/support/DemoCatalogue.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -92,7 +98,11 @@ TEST_F(DlgDimFiltriTest, PageShowsAndEditsTheBank) {
     EXPECT_EQ(W<QLineEdit>(p, 10144)->text(), QStringLiteral("1"));
     EXPECT_EQ(W<QComboBox>(p, 10148)->currentText(), QStringLiteral("592 X 592 X 48"));
     EXPECT_EQ(W<QComboBox>(p, 10149)->currentText(), QStringLiteral("287 X 592 X 48"));
-    EXPECT_TRUE(W<QLabel>(p, 1551)->text().contains(QStringLiteral("4.89 m2")));
+    EXPECT_TRUE(W<QLabel>(p, 1551)->text().contains(QStringLiteral("4.89\u00a0m2")));
+    // The status fields stand apart (a tab stop ran "Pa" into "Passaggio:").
+    EXPECT_FALSE(W<QLabel>(p, 1551)->text().contains(QLatin1Char('\t')));
+    EXPECT_TRUE(W<QLabel>(p, 1551)->text().contains(QStringLiteral("Pa    ")))
+        << W<QLabel>(p, 1551)->text().toStdString();
     EXPECT_TRUE(W<QLabel>(p, 1554)->text().isEmpty());
     // No extra-strip mode: the extra row is hidden.
     EXPECT_FALSE(W<QComboBox>(p, 10153)->isVisible());
@@ -150,4 +160,178 @@ TEST_F(DlgDimFiltriTest, OkStoresAndExtraRowShownInItsMode) {
     EXPECT_EQ(f->Celle[0].Righe, 3);
     EXPECT_EQ(f->Celle[1].Numero, 0);
     EXPECT_EQ(f->BancoModificato, 1);
+}
+
+// The second page starts up when its tab is first shown.
+TEST_F(DlgDimFiltriTest, SecondPageStartsWhenShown) {
+    auto sezione = std::make_unique<CFiltri>(SezFiltroTasca);
+    CFiltri* g = sezione.get();
+    g->Tipo = 3;
+    g->Efficienza = 3;
+    g->Offerta = &o;
+    ASSERT_TRUE(o.InsertSezione(1, std::move(sezione)));
+    o.UpdatePosizioniSezioni(false);
+    g->Celle[0] = f->Celle[0];
+    g->Celle[0].Righe = 3;
+    CDlgDimFiltriSheet foglio(*f, {4, 4, 1, 0, 4, 2}, g, {3, 4, 0, 0, 4, 0});
+    foglio.SetTitoli(QStringLiteral("Mandata"), QStringLiteral("Espulsione"));
+    foglio.Avvia();
+    foglio.show();
+    EXPECT_EQ(foglio.Schede()->tabText(1), QStringLiteral("Espulsione"));
+    auto* combo = qobject_cast<QComboBox*>(foglio.Pagina(1)->Controllo(10148));
+    ASSERT_TRUE(combo);
+    EXPECT_FALSE(foglio.Model().Creata(1));
+    EXPECT_EQ(combo->count(), 0);
+    foglio.Schede()->setCurrentIndex(1);
+    EXPECT_TRUE(foglio.Model().Creata(1));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("592 X 592 X 48"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(foglio.Pagina(1)->Controllo(10137))->text(), QStringLiteral("3"));
+    foglio.accept();
+    EXPECT_EQ(foglio.Risultato(), IDOK);
+    EXPECT_EQ(g->BancoModificato, 1);
+}
+
+// A heat-recovery section gets a page for each bank its exchanger has.
+TEST_F(DlgDimFiltriTest, HeatRecoveryPagesForItsBanks) {
+    struct Caso {
+        bool mandata, espulsione;
+        int pagine;
+        int titolo;
+    };
+    for (const Caso c :
+         {Caso{true, false, 1, 700009}, Caso{false, true, 1, 700010}, Caso{true, true, 2, 700009}}) {
+        CRecuperatoreSect r;
+        r.IdSezione = 22;
+        const std::array<int, 6> banco{3, 4, 0, 0, 4, 0};
+        if (c.mandata) r.GetFiltroRec()->Celle[0] = f->Celle[0];
+        if (c.espulsione) r.GetFiltroRecEsp()->Celle[0] = f->Celle[0];
+        int pagine = -1;
+        QString titolo;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = dynamic_cast<CDlgDimFiltriSheet*>(w); d && d->isVisible()) {
+                    pagine = d->Schede()->count();
+                    titolo = d->Schede()->tabText(0);
+                    d->reject();
+                }
+        });
+        EXPECT_EQ(ApriDlgFiltri(r, c.mandata ? banco : std::array<int, 6>{},
+                                c.espulsione ? banco : std::array<int, 6>{}),
+                  IDOK);
+        EXPECT_EQ(pagine, c.pagine) << c.titolo;
+        EXPECT_EQ(titolo,
+                  theTextTable.TextOr(c.titolo, c.titolo == 700009 ? QStringLiteral("Filtro recuperatore")
+                                                                   : QStringLiteral("Filtro espulsione")));
+    }
+}
+
+namespace {
+
+// The demo unit with its catalogue: the panel filter's bank as the casing
+// pipeline computed it.
+class DlgDimFiltriDemo : public zantest::ModelFixture {
+protected:
+    void SetUp() override {
+        zantest::ModelFixture::SetUp();
+        if (HasFatalFailure()) return;
+        offer_.SetDatabases(&offerte_, nullptr, nullptr);
+        offer_.TestMode = true;
+        QString e;
+        ASSERT_TRUE(BuildDemoUnit(offer_, zantest::demo::kTaglio200, 7, &e)) << e.toStdString();
+        for (int i = 0; i < offer_.GetNumSezioni() && !f; ++i)
+            f = dynamic_cast<CFiltri*>(offer_.GetSezione(i));
+        ASSERT_TRUE(f);
+        ASSERT_GT(f->Celle[0].IdFiltro, 0);
+        // The sheet's own texts, as the application shows them.
+        ASSERT_TRUE(zantest::buildDatabase(
+            path("language.mdb"),
+            {"data/db/language.schema.sql", "data/db/language.seed.sql", "data/db/language-filt57b.seed.sql"},
+            &e))
+            << e.toStdString();
+        text::SetArchiveFolder(dir_.path() + QLatin1Char('/'));
+        ASSERT_TRUE(theTextTable.Open(QStringLiteral("Italiano"), 0));
+    }
+    void TearDown() override {
+        theTextTable.Close();
+        text::SetArchiveFolder(QString());
+        zantest::ModelFixture::TearDown();
+    }
+    std::array<int, 6> Valori() const {
+        return {f->Celle[0].Righe,   f->Celle[0].Colonne,  f->Celle[1].Righe,
+                f->Celle[1].Colonne, f->Celle[0].IdFiltro, f->Celle[1].IdFiltro};
+    }
+    COffer offer_;
+    CFiltri* f = nullptr;
+    ScopedRecordingNotifier messaggi;
+};
+
+} // namespace
+
+// The demo catalogue's 592 x 592, 592 x 287 and 287 x 592 cells give a demo
+// filter section (the panel filter of the largest demo size) both strips:
+// a row of the 287 high cells and an extra column of the 287 wide ones.
+TEST_F(DlgDimFiltriDemo, ADemoFilterTakesAnAdditionalAndAnExtraStrip) {
+    f->ModoStrisciaExtra = 1;
+    CDlgDimFiltriSheet foglio(*f, Valori(), nullptr, {});
+    foglio.SetTitoli({}, {});
+    foglio.Avvia();
+    foglio.resize(foglio.sizeHint());
+    foglio.show();
+    CDlgDimFiltri* p = foglio.Pagina(0);
+    CDlgDimFiltriModel& m = p->Model();
+    EXPECT_EQ(m.principale.dim1, 592);
+    EXPECT_EQ(m.principale.dim2, 592);
+    // One row of two main cells leaves room for both strips.
+    auto* righe = qobject_cast<QLineEdit*>(p->Controllo(10137));
+    auto* colonne = qobject_cast<QLineEdit*>(p->Controllo(10138));
+    ASSERT_TRUE(righe && colonne);
+    righe->selectAll();
+    QTest::keyClicks(righe, QStringLiteral("1"));
+    colonne->selectAll();
+    QTest::keyClicks(colonne, QStringLiteral("2"));
+    // Button 4 adds the row strip and clears the extra strip (buttons 9 and
+    // 6 off); the extra strip's reset offers the extra columns again.
+    QTest::mouseClick(qobject_cast<QToolButton*>(p->Controllo(4)), Qt::LeftButton);
+    EXPECT_EQ(m.aggiuntiva.righe, 1);
+    EXPECT_EQ(m.aggiuntiva.dim1, 592);
+    EXPECT_EQ(m.aggiuntiva.dim2, 287);
+    auto* b6 = qobject_cast<QToolButton*>(p->Controllo(6));
+    ASSERT_TRUE(b6);
+    EXPECT_FALSE(b6->isEnabled());
+    QTest::mouseClick(qobject_cast<QPushButton*>(p->Controllo(8)), Qt::LeftButton);
+    EXPECT_TRUE(b6->isEnabled());
+    QTest::mouseClick(b6, Qt::LeftButton);
+    auto* comboExtra = qobject_cast<QComboBox*>(p->Controllo(10153));
+    ASSERT_TRUE(comboExtra);
+    EXPECT_TRUE(comboExtra->isEnabled());
+    EXPECT_GT(comboExtra->count(), 0);
+    EXPECT_EQ(m.extra.colonne, 1);
+    EXPECT_EQ(m.extra.dim1, 287);
+    EXPECT_EQ(m.extra.dim2, 592);
+    EXPECT_TRUE(qobject_cast<QLabel*>(p->Controllo(1554))->text().isEmpty()) << m.avviso.toStdString();
+    // A wrapped status line breaks between fields, never inside one.
+    EXPECT_TRUE(
+        qobject_cast<QLabel*>(p->Controllo(1551))->text().contains(QStringLiteral("Passaggio:\u00a0")));
+    // The offsets' labels have their texts but stay hidden with their edits.
+    int etichette = 0;
+    for (QLabel* l : p->findChildren<QLabel*>())
+        if (l->text() == theTextTable.Text(700011) || l->text() == theTextTable.Text(700012)) {
+            ++etichette;
+            EXPECT_FALSE(l->isVisible()) << l->text().toStdString();
+        }
+    EXPECT_EQ(etichette, 2);
+    const QString png = qEnvironmentVariable("ZAN_RV209_PNG");
+    if (!png.isEmpty()) foglio.grab().save(png);
+    foglio.accept();
+    EXPECT_EQ(foglio.Risultato(), IDOK);
+    EXPECT_EQ(f->Celle[0].Numero, 2);
+    EXPECT_EQ(f->Celle[0].Righe, 2);
+    EXPECT_EQ(f->Celle[0].Colonne, 2);
+    EXPECT_EQ(f->Celle[1].Numero, 2);
+    EXPECT_EQ(f->Celle[1].Righe, 1);
+    EXPECT_EQ(f->CellaExtra.IdFiltro, 98);
+    EXPECT_EQ(f->CellaExtra.Numero, 1);
+    EXPECT_EQ(f->CellaExtra.Colonne, 1);
+    EXPECT_EQ(f->BancoModificato, 1);
+    EXPECT_TRUE(messaggi->texts().empty());
 }
