@@ -4,6 +4,7 @@
 
 #include "casing/ExecutiveData.h"
 #include "offer/Offer.h"
+#include "sections/framework/BaseSect.h"
 
 namespace zan {
 
@@ -20,6 +21,26 @@ bool CProduzioneInfoModel::SaveEsecutivo() {
     if (ok) m_bSalvato = true;
     Attesa(false);
     return ok;
+}
+
+void CProduzioneInfoModel::CelleSezioniMemorizzate() {
+    COffer* o = Offerta();
+    if (!o) return;
+    CMyGridWnd& g = m_wndGridSezioni;
+    // A grid not laid out for the unit yet gets its rows (names, styles).
+    if (g.griglia.rowCount() < o->GetNumSezioni()) FillSezioniGrid();
+    const bool bloccata = g.bloccata;
+    g.bloccata = true;
+    for (int r = 1; r <= g.griglia.rowCount() && r <= o->GetNumSezioni(); ++r) {
+        const CBaseSect* s = o->GetSezione(r - 1);
+        if (!s) continue;
+        const double valori[4] = {s->LunghezzaProduzione, s->AltezzaProduzione, s->LunghezzaCustom,
+                                  s->BaseProduzione};
+        for (int k = 0; k < 4; ++k)
+            g.griglia.SetValue(r, 4 + k, QString::number(valori[k], 'g', 17));
+    }
+    g.bloccata = bloccata;
+    g.daRidisegnare = true;
 }
 
 bool CProduzioneInfoModel::LoadEsecutivo() {
@@ -47,9 +68,14 @@ bool CProduzioneInfoModel::LoadEsecutivo() {
             const bool cambiate = ora != m_dDimensioniIniziali;
             m_wndGridSezioni.modificata = true;
             m_wndGridOmega.modificata = true;
-            // The grid shows the loaded section sizes, then goes back into
-            // the sections without recalculation.
-            FillSezioniGrid();
+            // The stored section sizes go into the grid cells as numbers,
+            // then the grid goes back into the sections without
+            // recalculation. The cells take the stored values themselves,
+            // not the grid's display of the sections: that shows the
+            // calculated length and height for a value of 0 or while the
+            // form does not show the unit yet, and would replace what was
+            // saved.
+            CelleSezioniMemorizzate();
             ReadSezioniGrid(false, false);
             ApplyStructureChanges(false, !e.righePareti);
             o->GrigliaOmegaModificata = 1;

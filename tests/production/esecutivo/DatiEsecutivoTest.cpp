@@ -154,7 +154,9 @@ protected:
     static void Modifica(COffer& o) {
         for (int i = 0; i < o.GetNumSezioni(); ++i) {
             CBaseSect* s = o.GetSezione(i);
-            s->LunghezzaProduzione = 500 + 10 * i + 0.5;
+            // Whole millimetres: the sections grid, where these are edited,
+            // keeps whole mm.
+            s->LunghezzaProduzione = 500 + 10 * i;
             s->AltezzaProduzione = 1200 + i;
             s->LunghezzaCustom = i;
             s->BaseProduzione = 900 - i;
@@ -503,9 +505,15 @@ TEST_F(DatiEsecutivo, TheFormSavesAndLoadsTheEditsIntoAFreshOffer) {
     host.attesa = [&](bool on) { attesa.push_back(on); };
     CProduzioneInfoModel form(host);
     form.OnInitialUpdate(96);
+    // The form shows the edited unit: its grids hold the sections and the
+    // omegas (the save reads the omega grid back into the walls).
+    offer_.DatiProduzioneCaricati = true;
+    form.FillSezioniGrid();
+    form.FillOmegaGrid();
     form.m_bSalvato = false;
-    const QStringList saved = Modello(offer_);
     ASSERT_TRUE(form.SaveEsecutivo()) << notes_->texts().join(u'\n').toStdString();
+    // What was saved: the omega grid keeps whole millimetres.
+    const QStringList saved = Modello(offer_);
     EXPECT_TRUE(form.m_bSalvato);
     EXPECT_EQ(attesa, (std::vector<bool>{true, false})) << "the wait cursor through the save";
 
