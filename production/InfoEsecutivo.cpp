@@ -8,6 +8,22 @@
 
 namespace zan {
 
+namespace {
+
+// A section's production length differs from its calculated length.
+bool LunghezzeApplicate(COffer& o) {
+    const bool caricati = o.DatiProduzioneCaricati;
+    o.DatiProduzioneCaricati = false;
+    bool diverse = false;
+    for (int i = 0; i < o.GetNumSezioni() && !diverse; ++i)
+        if (CBaseSect* s = o.GetSezione(i))
+            diverse = s->LunghezzaProduzione > 0 && s->LunghezzaProduzione != double(s->GetLunghezza());
+    o.DatiProduzioneCaricati = caricati;
+    return diverse;
+}
+
+} // namespace
+
 bool CProduzioneInfoModel::SaveEsecutivo() {
     COffer* o = Offerta();
     if (!o) return false;
@@ -17,6 +33,10 @@ bool CProduzioneInfoModel::SaveEsecutivo() {
     // The edit in progress is already in the cells; the omega grid goes
     // back into the walls' lists first.
     ReadOmegaGrid();
+    // A section length applied to its module (the sections grid's lengths)
+    // leaves the modules off the unit's own split: their sizes are edited
+    // and are stored, since the load would split the unit again otherwise.
+    if (!o->UsaModuliMemorizzati && LunghezzeApplicate(*o)) o->UsaModuliMemorizzati = true;
     const bool ok = o->SaveEsecutivo();
     if (ok) m_bSalvato = true;
     Attesa(false);
