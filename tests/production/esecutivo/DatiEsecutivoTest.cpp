@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 
 using namespace zan;
@@ -900,21 +901,28 @@ TEST_F(ModificheEsecutivo, RandomEditsSaveAndLoadBackEqual) {
     std::mt19937 caso(57205);
     const auto tra = [&caso](int a, int b) { return std::uniform_int_distribution<int>(a, b)(caso); };
     constexpr int kGiri = 30;
+    int lunghezze = 0, omega = 0, porte = 0, banchi = 0; // the edits made
+    // One form shows the unit throughout, as the production views do.
+    Form form(offer_);
+    form->OnFill(0);
+    form->controlli().ricalcoloAutomatico = true;
     for (int giro = 0; giro < kGiri; ++giro) {
         SCOPED_TRACE(giro);
-        Form form(offer_);
-        form->OnFill(0);
-        form->controlli().ricalcoloAutomatico = true;
         form->controlli().spostaOmegaAdiacenti = tra(0, 1) == 1;
         // A module section's length +-100 mm.
         {
             const int r = tra(1, offer_.GetNumSezioni());
             const double l = form->grigliaSezioni().Numero(r, 4);
-            if (l > 300) form.Lunghezza(r, l + tra(-100, 100));
+            if (l > 300) {
+                form.Lunghezza(r, l + tra(-100, 100));
+                ++lunghezze;
+            }
         }
         // A post moved +-50 mm.
-        if (const int r = RigaPost(form, tra(0, int(offer_.Moduli.size()) - 1), tra(0, 3)); r > 0)
+        if (const int r = RigaPost(form, tra(0, int(offer_.Moduli.size()) - 1), tra(0, 3)); r > 0) {
             form.SpostaOmega(r, tra(-50, 50));
+            ++omega;
+        }
         // A panel's kind and an opening that fits in it.
         {
             infoPannelliSezione& m = offer_.Moduli[size_t(tra(0, int(offer_.Moduli.size()) - 1))];
@@ -930,6 +938,7 @@ TEST_F(ModificheEsecutivo, RandomEditsSaveAndLoadBackEqual) {
                     v.x = tra(100, int(p.x) - 100);
                     v.y = tra(100, int(p.y) - 100);
                     p.lavorazioni.push_back(v);
+                    ++porte;
                 }
             }
         }
@@ -942,7 +951,10 @@ TEST_F(ModificheEsecutivo, RandomEditsSaveAndLoadBackEqual) {
                 CDlgDimFiltriModel& pagina = foglio.Pagina(0);
                 pagina.OnRighePrincipali(std::max(1, pagina.principale.righe + tra(-1, 1)));
                 pagina.OnColonnePrincipali(std::max(1, pagina.principale.colonne + tra(-1, 1)));
-                if (foglio.OnOK() != IDOK) foglio.OnCancel();
+                if (foglio.OnOK() == IDOK)
+                    ++banchi;
+                else
+                    foglio.OnCancel();
             }
         }
         form->FillSezioniGrid();
@@ -970,4 +982,9 @@ TEST_F(ModificheEsecutivo, RandomEditsSaveAndLoadBackEqual) {
         if (HasFatalFailure()) return;
         ASSERT_EQ(DisegnoUnita(ancora).toStdString(), DisegnoUnita(fresh).toStdString());
     }
+    EXPECT_GT(lunghezze, 0);
+    EXPECT_GT(omega, 0);
+    EXPECT_GT(porte, 0);
+    EXPECT_GT(banchi, 0);
+    std::printf("edits: %d lengths, %d posts, %d panels, %d banks\n", lunghezze, omega, porte, banchi);
 }
