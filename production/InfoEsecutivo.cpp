@@ -4,8 +4,25 @@
 
 #include "casing/ExecutiveData.h"
 #include "offer/Offer.h"
+#include "sections/framework/BaseSect.h"
 
 namespace zan {
+
+namespace {
+
+// A section's production length differs from its calculated length.
+bool LunghezzeApplicate(COffer& o) {
+    const bool caricati = o.DatiProduzioneCaricati;
+    o.DatiProduzioneCaricati = false;
+    bool diverse = false;
+    for (int i = 0; i < o.GetNumSezioni() && !diverse; ++i)
+        if (CBaseSect* s = o.GetSezione(i))
+            diverse = s->LunghezzaProduzione > 0 && s->LunghezzaProduzione != double(s->GetLunghezza());
+    o.DatiProduzioneCaricati = caricati;
+    return diverse;
+}
+
+} // namespace
 
 bool CProduzioneInfoModel::SaveEsecutivo() {
     COffer* o = Offerta();
@@ -16,10 +33,34 @@ bool CProduzioneInfoModel::SaveEsecutivo() {
     // The edit in progress is already in the cells; the omega grid goes
     // back into the walls' lists first.
     ReadOmegaGrid();
+    // A section length applied to its module (the sections grid's lengths)
+    // leaves the modules off the unit's own split: their sizes are edited
+    // and are stored, since the load would split the unit again otherwise.
+    if (!o->UsaModuliMemorizzati && LunghezzeApplicate(*o)) o->UsaModuliMemorizzati = true;
     const bool ok = o->SaveEsecutivo();
     if (ok) m_bSalvato = true;
     Attesa(false);
     return ok;
+}
+
+void CProduzioneInfoModel::CelleSezioniMemorizzate() {
+    COffer* o = Offerta();
+    if (!o) return;
+    CMyGridWnd& g = m_wndGridSezioni;
+    // A grid not laid out for the unit yet gets its rows (names, styles).
+    if (g.griglia.rowCount() < o->GetNumSezioni()) FillSezioniGrid();
+    const bool bloccata = g.bloccata;
+    g.bloccata = true;
+    for (int r = 1; r <= g.griglia.rowCount() && r <= o->GetNumSezioni(); ++r) {
+        const CBaseSect* s = o->GetSezione(r - 1);
+        if (!s) continue;
+        const double valori[4] = {s->LunghezzaProduzione, s->AltezzaProduzione, s->LunghezzaCustom,
+                                  s->BaseProduzione};
+        for (int k = 0; k < 4; ++k)
+            g.griglia.SetValue(r, 4 + k, QString::number(valori[k], 'g', 17));
+    }
+    g.bloccata = bloccata;
+    g.daRidisegnare = true;
 }
 
 bool CProduzioneInfoModel::LoadEsecutivo() {
@@ -47,9 +88,14 @@ bool CProduzioneInfoModel::LoadEsecutivo() {
             const bool cambiate = ora != m_dDimensioniIniziali;
             m_wndGridSezioni.modificata = true;
             m_wndGridOmega.modificata = true;
-            // The grid shows the loaded section sizes, then goes back into
-            // the sections without recalculation.
-            FillSezioniGrid();
+            // The stored section sizes go into the grid cells as numbers,
+            // then the grid goes back into the sections without
+            // recalculation. The cells take the stored values themselves,
+            // not the grid's display of the sections: that shows the
+            // calculated length and height for a value of 0 or while the
+            // form does not show the unit yet, and would replace what was
+            // saved.
+            CelleSezioniMemorizzate();
             ReadSezioniGrid(false, false);
             ApplyStructureChanges(false, !e.righePareti);
             o->GrigliaOmegaModificata = 1;

@@ -309,6 +309,10 @@ public:
 
 private:
     void CopiaLunghezzeGriglia(COffer& o);
+
+    // ---- InfoEsecutivo.cpp ----
+    // The loaded section sizes into the sections grid's cells as numbers.
+    void CelleSezioniMemorizzate();
 };
 
 } // namespace zan

@@ -12,16 +12,26 @@
 #include "offer/Offer.h"
 #include "platform/ui/Hints.h"
 #include "platform/ui/Notifier.h"
+#include "production/BancoFiltri.h"
+#include "production/DimDialoghi.h"
+#include "production/DisegnoProduzione.h"
+#include "production/DwgDump.h"
 #include "production/InfoProduzione.h"
+#include "production/Lavorazioni.h"
 #include "production/ModuleDrawingRecords.h"
 #include "sections/fans/VentMandata.h"
 #include "sections/filters/Filtri.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/StartupTables.h"
+#include "sections/silencer/Silenziatore.h"
 #include "tests/production/DrawingScenarios.h"
 #include "tests/support/TestSupport.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
 
 using namespace zan;
 
@@ -130,14 +140,17 @@ protected:
         offer_.SetDatabases(&offerte_, nullptr, nullptr);
         offer_.TestMode = true;
         QString e;
-        ASSERT_TRUE(BuildDemoUnit(offer_, 1, 7, &e)) << e.toStdString();
+        ASSERT_TRUE(Costruisci(offer_, &e)) << e.toStdString();
         ComputeDemoFigure(offer_);
         ASSERT_TRUE(offer_.SaveOfferta());
         ASSERT_GT(offer_.IDOfferRighe, 0);
         ASSERT_TRUE(PreparaModuliDisegno(offer_, &e)) << e.toStdString();
         ASSERT_FALSE(offer_.Moduli.empty());
-        Modifica(offer_);
+        if (ConModifiche()) Modifica(offer_);
     }
+    // The unit of the tests, and whether SetUp edits it.
+    virtual bool Costruisci(COffer& o, QString* e) { return BuildDemoUnit(o, 1, 7, e); }
+    virtual bool ConModifiche() const { return true; }
     // The unit row read back into a fresh offer, its modules prepared as the
     // production drawing prepares them.
     void Fresca(COffer& o) {
@@ -154,7 +167,9 @@ protected:
     static void Modifica(COffer& o) {
         for (int i = 0; i < o.GetNumSezioni(); ++i) {
             CBaseSect* s = o.GetSezione(i);
-            s->LunghezzaProduzione = 500 + 10 * i + 0.5;
+            // Whole millimetres: the sections grid, where these are edited,
+            // keeps whole mm.
+            s->LunghezzaProduzione = 500 + 10 * i;
             s->AltezzaProduzione = 1200 + i;
             s->LunghezzaCustom = i;
             s->BaseProduzione = 900 - i;
@@ -503,9 +518,15 @@ TEST_F(DatiEsecutivo, TheFormSavesAndLoadsTheEditsIntoAFreshOffer) {
     host.attesa = [&](bool on) { attesa.push_back(on); };
     CProduzioneInfoModel form(host);
     form.OnInitialUpdate(96);
+    // The form shows the edited unit: its grids hold the sections and the
+    // omegas (the save reads the omega grid back into the walls).
+    offer_.DatiProduzioneCaricati = true;
+    form.FillSezioniGrid();
+    form.FillOmegaGrid();
     form.m_bSalvato = false;
-    const QStringList saved = Modello(offer_);
     ASSERT_TRUE(form.SaveEsecutivo()) << notes_->texts().join(u'\n').toStdString();
+    // What was saved: the omega grid keeps whole millimetres.
+    const QStringList saved = Modello(offer_);
     EXPECT_TRUE(form.m_bSalvato);
     EXPECT_EQ(attesa, (std::vector<bool>{true, false})) << "the wait cursor through the save";
 
@@ -658,4 +679,312 @@ TEST_F(DatiEsecutivo, ALoadedBankTakesItsCellsFromTheFiltersTable) {
     ASSERT_FALSE(notes_->texts().isEmpty());
     EXPECT_EQ(notes_->texts()[0],
               QStringLiteral("Impossibile caricare le informazioni sulla cella selezionata!"));
+}
+
+namespace {
+
+// The panels of every wall with their kind and machinings, which the model
+// dump above only counts.
+QStringList Pannelli(const COffer& o) {
+    QStringList out;
+    for (size_t m = 0; m < o.Moduli.size(); ++m)
+        for (size_t w = 0; w < o.Moduli[m].Pareti.size(); ++w)
+            for (const svilPann& p : o.Moduli[m].Pareti[w].Sviluppi) {
+                QString l = QStringLiteral("panel %1/%2: %3 %4 %5 %6 empty %7 door %8")
+                                .arg(m)
+                                .arg(w)
+                                .arg(n2(p.posx), n2(p.posy), n2(p.lucex), n2(p.lucey))
+                                .arg(p.bEmpty)
+                                .arg(p.bDoor);
+                for (const lavPann& v : p.lavorazioni)
+                    l += QStringLiteral(" (%1 %2 %3 %4 %5)")
+                             .arg(v.tipo)
+                             .arg(n2(v.x), n2(v.y))
+                             .arg(v.sx)
+                             .arg(v.sy);
+                out << l;
+            }
+    return out;
+}
+
+// The production drawing of the unit as the model holds it (no new
+// preparation), every view drawn whole, as entity dumps.
+QString DisegnoUnita(COffer& o) {
+    QTemporaryDir dir;
+    ScopedRecordingNotifier silenzio; // blocks the test catalogue lacks
+    ContestoDisegno ctx;
+    ctx.offerta = [&o] { return &o; };
+    ctx.cartellaProgramma = zantest::source(QStringLiteral("data/templates"));
+    ctx.cartellaTemporanea = dir.path();
+    ctx.trovaBlocco = [](const QString&) { return std::optional<ContestoDisegno::RigaBlocco>(); };
+    CDisegnoProduzione d(std::move(ctx));
+    d.OnRefreshDrawing();
+    QString out;
+    for (int vista = 0; vista < 6; ++vista) {
+        d.OnRedraw(vista, 1, nullptr);
+        if (d.m_pDoc) out += QStringLiteral("view %1\n").arg(vista) + DumpDisegno(*d.m_pDoc);
+    }
+    return out;
+}
+
+// The production form on an offer, as the window shows it.
+struct Form {
+    CProduzioneInfoModel::Host host;
+    std::unique_ptr<CProduzioneInfoModel> f;
+    explicit Form(COffer& o) {
+        host.offerta = [&o] { return &o; };
+        f = std::make_unique<CProduzioneInfoModel>(host);
+        f->OnInitialUpdate(96);
+    }
+    CProduzioneInfoModel* operator->() { return f.get(); }
+    // The sections grid's length of row r (1-based) typed and applied to
+    // its module.
+    void Lunghezza(int r, double valore) {
+        CMyGridWnd& g = f->grigliaSezioni();
+        g.griglia.SetValue(r, 4, QString::number(valore));
+        g.OnCellaModificata(r, 4);
+        f->OnFineModificaCella(r, 1);
+        f->OnApplicaLunghezze();
+    }
+    // Row r of the omega grid moved along its wall by dx.
+    void SpostaOmega(int r, double dx) {
+        CMyGridWnd& g = f->grigliaOmega();
+        g.griglia.SetValue(r, 3, QString::number(g.Millimetri(r, 3) + dx));
+        g.OnCellaModificata(r, 3);
+        f->OnFineModificaCella(r, 2);
+    }
+};
+
+// The demo unit with a silencer after the supply fan, filters and a heat
+// coil, edited through the form's own operations.
+class ModificheEsecutivo : public DatiEsecutivo {
+protected:
+    bool Costruisci(COffer& o, QString* e) override { return BuildDemoUnitSilenziatoreRegolazione(o, 1, e); }
+    bool ConModifiche() const override { return false; }
+
+    // The unit row's data loaded into a fresh offer through the form, as
+    // opening the production views with the answer Yes loads them.
+    void CaricaInFresca(COffer& fresh) {
+        Fresca(fresh);
+        fresh.RispostaCaricamentoEsecutivo = IDYES;
+        Form form(fresh);
+        notes_->clear();
+        form->OnFill(0);
+        EXPECT_TRUE(form->m_bSalvato);
+        EXPECT_TRUE(notes_->texts().isEmpty()) << notes_->texts().join(u'\n').toStdString();
+    }
+    // The first row of the omega grid that shows a post of wall 1 of the
+    // module inside the module (not at its ends); 0 when none.
+    static int RigaPost(Form& form, int modulo, int salta = 0) {
+        CMyGridWnd& g = form->grigliaOmega();
+        for (int r = 1; r <= g.griglia.rowCount(); ++r)
+            if (int(g.Numero(r, 8)) == modulo && int(g.Numero(r, 9)) == 1 && g.Numero(r, 6) == 0 &&
+                g.Numero(r, 3) > 100 && salta-- <= 0)
+                return r;
+        return 0;
+    }
+    template <class T> T* Sezione() {
+        for (CBaseSect* s : offer_.ListaSezioni)
+            if (auto* t = dynamic_cast<T*>(s)) return t;
+        return nullptr;
+    }
+    static void ConfrontaRighe(const QStringList& a, const QStringList& b, const char* cosa) {
+        for (int i = 0; i < std::max(a.size(), b.size()); ++i)
+            ASSERT_EQ(a.value(i).toStdString(), b.value(i).toStdString()) << cosa << " line " << i;
+    }
+};
+
+} // namespace
+
+TEST_F(ModificheEsecutivo, TheFormsOwnEditsSaveAndLoadBackEqual) {
+    Form form(offer_);
+    form->OnFill(0);
+    form->controlli().ricalcoloAutomatico = true;
+    // A shortened module: the first section's length 100 mm less.
+    const double modulo0 = offer_.Moduli[0].LunghezzaInterna;
+    form.Lunghezza(1, form->grigliaSezioni().Numero(1, 4) - 100);
+    EXPECT_DOUBLE_EQ(offer_.Moduli[0].LunghezzaInterna, modulo0 - 100);
+    // A post moved 50 mm with the profiles it meets on the other walls.
+    form->controlli().spostaOmegaAdiacenti = true;
+    const int riga = RigaPost(form, 0);
+    ASSERT_GT(riga, 0);
+    const double x0 = form->grigliaOmega().Numero(riga, 3);
+    form.SpostaOmega(riga, 50);
+    {
+        const CMyGridWnd& g = form->grigliaOmega();
+        const infoOmega& post =
+            offer_.Moduli[size_t(g.Numero(riga, 8))].Pareti[1].Omega[int(g.Numero(riga, 10))];
+        EXPECT_EQ(post.POSXOMEGA, x0 + 50) << "the post moved";
+    }
+    // A door with two openings on a panel, the section behind it in line.
+    PortaEAperture(offer_.Moduli[0]);
+    for (svilPann& p : offer_.Moduli[0].Pareti[1].Sviluppi)
+        if (p.bDoor == 1) {
+            CBaseSect* sezione = nullptr;
+            EXPECT_EQ(DlgLavorazioni(p, offer_.Moduli[0], 1, sezione), IDOK);
+            break;
+        }
+    // A rearranged filter bank: one row more, one column less, when it fits.
+    CFiltri* filtro = Sezione<CFiltri>();
+    ASSERT_NE(filtro, nullptr);
+    {
+        const std::array<int, 6> v = {filtro->Celle[0].Righe,    filtro->Celle[0].Colonne,
+                                      filtro->Celle[1].Righe,    filtro->Celle[1].Colonne,
+                                      filtro->Celle[0].IdFiltro, filtro->Celle[1].IdFiltro};
+        CDlgDimFiltriSheetModel foglio(*filtro, v, nullptr, {});
+        ASSERT_TRUE(foglio.OnInitDialog());
+        CDlgDimFiltriModel& pagina = foglio.Pagina(0);
+        pagina.OnRighePrincipali(pagina.principale.righe + 1);
+        pagina.OnColonnePrincipali(std::max(1, pagina.principale.colonne - 1));
+        if (foglio.OnOK() != IDOK) foglio.OnCancel();
+    }
+    // Silencer splitters and fan settings.
+    CSilenziatore* sil = Sezione<CSilenziatore>();
+    ASSERT_NE(sil, nullptr);
+    {
+        CDlgDimSilenziatoreModel d(*sil);
+        d.OnNumero(d.NumeroSetti + 1, false);
+        EXPECT_EQ(d.OnOK(), IDOK) << notes_->texts().join(u'\n').toStdString();
+    }
+    CVentMandata* fan = Sezione<CVentMandata>();
+    ASSERT_NE(fan, nullptr);
+    {
+        CDlgVentilatoreModel d(fan);
+        d.LunghezzaDiaframma = 300;
+        d.SpostamentoY = 25;
+        d.DivisioneStd = true;
+        EXPECT_EQ(d.OnOK(), IDOK);
+    }
+    // The window shows the edits made outside the grids.
+    form->FillSezioniGrid();
+    form->FillOmegaGrid();
+    ASSERT_TRUE(form->SaveEsecutivo()) << notes_->texts().join(u'\n').toStdString();
+    EXPECT_TRUE(offer_.UsaModuliMemorizzati) << "a length applied to a module stores the module sizes";
+    const QStringList modello = Modello(offer_) + Pannelli(offer_);
+
+    // The golden dump: the stored rows (the row counters and the key left
+    // out), then the model of the fresh offer they loaded into.
+    QStringList dump;
+    {
+        db::Database db = offersDb();
+        QStringList tables = TabelleEsecutivo();
+        tables << QStringLiteral("OFFERTA_PANNELLI") << QStringLiteral("OFFERTA_LAVORAZIONI_PANNELLI");
+        for (const QString& t : tables) {
+            db::Statement st = db.prepare(QStringLiteral("SELECT * FROM %1 WHERE IDOFFERRIGHE = ? ORDER BY 1")
+                                              .arg(db::Database::quoteIdentifier(t)));
+            st.bindAll({offer_.IDOfferRighe});
+            const QStringList nomi = db.columnNames(t);
+            while (st.next()) {
+                QStringList v;
+                for (int c = 2; c <= st.columnCount(); ++c)
+                    if (nomi.value(c - 1).compare(QStringLiteral("IDOFFERRIGHE"), Qt::CaseInsensitive) != 0 &&
+                        !nomi.value(c - 1).startsWith(QStringLiteral("IDPANNELL"), Qt::CaseInsensitive))
+                        v << nomi.value(c - 1) + u'=' + st.value(c).toString();
+                dump << t + QStringLiteral(": ") + v.join(u' ');
+            }
+        }
+    }
+    COffer fresh;
+    CaricaInFresca(fresh);
+    const QStringList caricato = Modello(fresh) + Pannelli(fresh);
+    dump << QStringLiteral("---- loaded model") << caricato;
+    EXPECT_TRUE(zantest::matchesGolden((dump.join(u'\n') + u'\n').toUtf8(),
+                                       QStringLiteral("tests/production/esecutivo/golden/modifiche.txt")));
+    ConfrontaRighe(caricato, modello, "model");
+}
+
+// Bounded random production edits (fixed seed) on the demo unit, each set
+// saved through the form and loaded into a fresh offer: the production
+// model comes back equal, and so do the model and the production drawing of
+// the loaded unit saved and loaded once more.
+TEST_F(ModificheEsecutivo, RandomEditsSaveAndLoadBackEqual) {
+    std::mt19937 caso(57205);
+    const auto tra = [&caso](int a, int b) { return std::uniform_int_distribution<int>(a, b)(caso); };
+    constexpr int kGiri = 30;
+    int lunghezze = 0, omega = 0, porte = 0, banchi = 0; // the edits made
+    // One form shows the unit throughout, as the production views do.
+    Form form(offer_);
+    form->OnFill(0);
+    form->controlli().ricalcoloAutomatico = true;
+    for (int giro = 0; giro < kGiri; ++giro) {
+        SCOPED_TRACE(giro);
+        form->controlli().spostaOmegaAdiacenti = tra(0, 1) == 1;
+        // A module section's length +-100 mm.
+        {
+            const int r = tra(1, offer_.GetNumSezioni());
+            const double l = form->grigliaSezioni().Numero(r, 4);
+            if (l > 300) {
+                form.Lunghezza(r, l + tra(-100, 100));
+                ++lunghezze;
+            }
+        }
+        // A post moved +-50 mm.
+        if (const int r = RigaPost(form, tra(0, int(offer_.Moduli.size()) - 1), tra(0, 3)); r > 0) {
+            form.SpostaOmega(r, tra(-50, 50));
+            ++omega;
+        }
+        // A panel's kind and an opening that fits in it.
+        {
+            infoPannelliSezione& m = offer_.Moduli[size_t(tra(0, int(offer_.Moduli.size()) - 1))];
+            std::vector<svilPann>& pannelli = m.Pareti[size_t(tra(0, 3))].Sviluppi;
+            if (!pannelli.empty()) {
+                svilPann& p = pannelli[size_t(tra(0, int(pannelli.size()) - 1))];
+                if (!p.bEmpty && p.x > 200 && p.y > 200) {
+                    p.bDoor = short(tra(0, 2));
+                    lavPann v;
+                    v.tipo = tra(1, 2);
+                    v.sx = tra(20, 80);
+                    v.sy = v.tipo == 2 ? tra(20, 80) : 0;
+                    v.x = tra(100, int(p.x) - 100);
+                    v.y = tra(100, int(p.y) - 100);
+                    p.lavorazioni.push_back(v);
+                    ++porte;
+                }
+            }
+        }
+        // The bank's rows and columns within the section.
+        if (CFiltri* f = Sezione<CFiltri>()) {
+            const std::array<int, 6> v = {f->Celle[0].Righe,   f->Celle[0].Colonne,  f->Celle[1].Righe,
+                                          f->Celle[1].Colonne, f->Celle[0].IdFiltro, f->Celle[1].IdFiltro};
+            CDlgDimFiltriSheetModel foglio(*f, v, nullptr, {});
+            if (foglio.OnInitDialog()) {
+                CDlgDimFiltriModel& pagina = foglio.Pagina(0);
+                pagina.OnRighePrincipali(std::max(1, pagina.principale.righe + tra(-1, 1)));
+                pagina.OnColonnePrincipali(std::max(1, pagina.principale.colonne + tra(-1, 1)));
+                if (foglio.OnOK() == IDOK)
+                    ++banchi;
+                else
+                    foglio.OnCancel();
+            }
+        }
+        form->FillSezioniGrid();
+        form->FillOmegaGrid();
+        notes_->clear();
+        ASSERT_TRUE(form->SaveEsecutivo()) << notes_->texts().join(u'\n').toStdString();
+        const QStringList modello = Modello(offer_) + Pannelli(offer_);
+        COffer fresh;
+        CaricaInFresca(fresh);
+        ConfrontaRighe(Modello(fresh) + Pannelli(fresh), modello, "model");
+        if (HasFatalFailure()) return;
+        // The loaded unit saved and loaded again draws the same. (The edited
+        // offer itself is not drawn against it: its section figures and
+        // frame records stay as the edits left them until the drawing
+        // prepares the unit again, while the load prepares them afresh.)
+        {
+            Form f(fresh);
+            f->FillSezioniGrid();
+            f->FillOmegaGrid();
+            ASSERT_TRUE(f->SaveEsecutivo()) << notes_->texts().join(u'\n').toStdString();
+        }
+        COffer ancora;
+        CaricaInFresca(ancora);
+        ConfrontaRighe(Modello(ancora) + Pannelli(ancora), modello, "model loaded twice");
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(DisegnoUnita(ancora).toStdString(), DisegnoUnita(fresh).toStdString());
+    }
+    EXPECT_GT(lunghezze, 0);
+    EXPECT_GT(omega, 0);
+    EXPECT_GT(porte, 0);
+    EXPECT_GT(banchi, 0);
+    std::printf("edits: %d lengths, %d posts, %d panels, %d banks\n", lunghezze, omega, porte, banchi);
 }
