@@ -72,12 +72,12 @@ struct ValoriSezione {
     double lunghezza = 0, altezza = 0, lunghezzaCustom = 0, baseCustom = 0;
 };
 ValoriSezione LeggiSezione(const CBaseSect& s) {
-    return {s.LunghezzaProduzione, s.AltezzaProduzione, s.LunghezzaCustom, s.BaseProduzione};
+    return {s.LunghezzaCustom, s.AltezzaCustom, s.LunghezzaProduzione, s.BaseProduzione};
 }
 void ScriviSezione(CBaseSect& s, const ValoriSezione& v) {
-    s.LunghezzaProduzione = v.lunghezza;
-    s.AltezzaProduzione = v.altezza;
-    s.LunghezzaCustom = v.lunghezzaCustom;
+    s.LunghezzaCustom = v.lunghezza;
+    s.AltezzaCustom = v.altezza;
+    s.LunghezzaProduzione = v.lunghezzaCustom;
     s.BaseProduzione = v.baseCustom;
 }
 

@@ -91,7 +91,7 @@ CBaseSect* COffer::FindSezioneAQuota(const svilPann* pannello, const infoPannell
         if (!s) continue;
         if (ultima && somma > pannello->posx) break;
         ultima = s;
-        somma += ModoEsecutivo ? s->LunghezzaProduzione : double(s->GetLunghezza());
+        somma += ModoEsecutivo ? s->LunghezzaCustom : double(s->GetLunghezza());
     }
     return ultima;
 }

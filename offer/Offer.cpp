@@ -35,7 +35,7 @@ COffer::~COffer() {
 int COffer::InitMacchina(bool resetHeader) {
     const bool jov = GetLineaProdotto() == 2;
     // A new or reset unit: the next fill of the production form starts afresh.
-    DatiProduzioneCaricati = false;
+    LunghezzeCustom = false;
     ModoDivisioneMiscela = 2;
     PressioneAria = 101325;
     TEMPDRYSUM = -99;

@@ -6,7 +6,11 @@
 // dialogs; COffer derives from it. Module and panel selection live beside
 // the drawing's own values (ModuloScelto, PannelloSelezionato); the module
 // and wall to recalculate are the panel calculation's ModuloSelezionato
-// (1-based) and PareteSelezionata; the saved module layout is
+// (1-based) and PareteSelezionata; "production data loaded" is the
+// custom-length mode LunghezzeCustom (while it is set a section's length and
+// height are its production ones, LunghezzaCustom and AltezzaCustom, and
+// LunghezzaProduzione and BaseProduzione its custom shifts), the production
+// mode is ModoEsecutivo; the saved module layout is
 // ModuliMemorizzati and "module sizes edited" is UsaModuliMemorizzati.
 #include <array>
 
@@ -29,12 +33,6 @@ struct OffertaInfoProduzione {
     int TipoCad = 0;
     // Check box 10132: the sheet-metal drawing flag.
     bool DisegnaLamiera = false;
-    // The form was filled for the current unit (further fills leave it
-    // unchanged); cleared by the frame when the production views go off and
-    // by InitMacchina.
-    bool DatiProduzioneCaricati = false;
-    // The production views show the unit (set with DatiProduzioneCaricati).
-    bool ModoProduzione = false;
     // Set only while the stored production data are being loaded.
     bool EsecutivoMemorizzatoCaricato = false;
     // The remembered answer to the stored-data question (-1 ask, else IDYES

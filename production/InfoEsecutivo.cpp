@@ -12,13 +12,13 @@ namespace {
 
 // A section's production length differs from its calculated length.
 bool LunghezzeApplicate(COffer& o) {
-    const bool caricati = o.DatiProduzioneCaricati;
-    o.DatiProduzioneCaricati = false;
+    const bool caricati = o.LunghezzeCustom;
+    o.LunghezzeCustom = false;
     bool diverse = false;
     for (int i = 0; i < o.GetNumSezioni() && !diverse; ++i)
         if (CBaseSect* s = o.GetSezione(i))
-            diverse = s->LunghezzaProduzione > 0 && s->LunghezzaProduzione != double(s->GetLunghezza());
-    o.DatiProduzioneCaricati = caricati;
+            diverse = s->LunghezzaCustom > 0 && s->LunghezzaCustom != double(s->GetLunghezza());
+    o.LunghezzeCustom = caricati;
     return diverse;
 }
 
@@ -54,7 +54,7 @@ void CProduzioneInfoModel::CelleSezioniMemorizzate() {
     for (int r = 1; r <= g.griglia.rowCount() && r <= o->GetNumSezioni(); ++r) {
         const CBaseSect* s = o->GetSezione(r - 1);
         if (!s) continue;
-        const double valori[4] = {s->LunghezzaProduzione, s->AltezzaProduzione, s->LunghezzaCustom,
+        const double valori[4] = {s->LunghezzaCustom, s->AltezzaCustom, s->LunghezzaProduzione,
                                   s->BaseProduzione};
         for (int k = 0; k < 4; ++k)
             g.griglia.SetValue(r, 4 + k, QString::number(valori[k], 'g', 17));

@@ -207,14 +207,17 @@ void CProduzioneInfoModel::FillSezioniGrid() {
                 g.griglia.SetStyle(r, c, g.stiliColonne[size_t(c)], true);
         if (!s) continue;
         g.griglia.SetValue(r, 3, s->GetNomeSezione(0));
-        const double lunghezza = o->DatiProduzioneCaricati && s->LunghezzaProduzione > 0
-                                     ? s->LunghezzaProduzione
-                                     : s->GetLunghezza();
-        const double altezza =
-            o->DatiProduzioneCaricati && s->AltezzaProduzione > 0 ? s->AltezzaProduzione : s->GetAltezza();
-        // Custom length and width are the fields the stored production data
-        // keep (LunghezzaCustom, BaseProduzione), read back into the same.
-        const double valori[4] = {lunghezza, altezza, s->LunghezzaCustom, s->BaseProduzione};
+        // In custom-length mode (the production data loaded) a section's
+        // length and height are its production ones (LunghezzaCustom,
+        // AltezzaCustom: GetLunghezza and GetAltezza answer them); its custom
+        // length and width are the shifts LunghezzaProduzione and
+        // BaseProduzione (GetLunghezzaCustom, GetBaseCustom). The fields are
+        // read directly, so that a kind's own length rule cannot show
+        // another value than the one the grid writes back.
+        const double lunghezza =
+            o->LunghezzeCustom && s->LunghezzaCustom > 0 ? s->LunghezzaCustom : s->GetLunghezza();
+        const double altezza = o->LunghezzeCustom && s->AltezzaCustom > 0 ? s->AltezzaCustom : s->GetAltezza();
+        const double valori[4] = {lunghezza, altezza, s->LunghezzaProduzione, s->BaseProduzione};
         for (int k = 0; k < 4; ++k) {
             QString unita;
             double v = 0;
@@ -281,9 +284,9 @@ void CProduzioneInfoModel::ReadSezioniGrid(bool keepOmegaGrid, bool recalc) {
             COffer::ConvertiUnitaMisura(unita, kUnitaGriglia, o->UnitaLunghezza, g.Numero(r, 4 + k), v[k],
                                         decimali);
         }
-        s->LunghezzaProduzione = v[0];
-        s->AltezzaProduzione = v[1];
-        s->LunghezzaCustom = v[2];
+        s->LunghezzaCustom = v[0];
+        s->AltezzaCustom = v[1];
+        s->LunghezzaProduzione = v[2];
         s->BaseProduzione = v[3];
     }
     o->CalcLunghezzaMacchina();
@@ -297,10 +300,10 @@ void CProduzioneInfoModel::ReadSezioniGrid(bool keepOmegaGrid, bool recalc) {
 
 void CProduzioneInfoModel::MostraLunghezzaRicalcolata(int riga, CBaseSect& sezione) {
     COffer* o = Offerta();
-    const bool caricati = o && o->DatiProduzioneCaricati;
-    if (o) o->DatiProduzioneCaricati = false;
+    const bool caricati = o && o->LunghezzeCustom;
+    if (o) o->LunghezzeCustom = false;
     const int lunghezza = sezione.GetLunghezza();
-    if (o) o->DatiProduzioneCaricati = caricati;
+    if (o) o->LunghezzeCustom = caricati;
     m_wndGridSezioni.griglia.SetValue(riga, 4, QString::number(lunghezza));
     m_wndGridSezioni.daRidisegnare = true;
 }

@@ -150,7 +150,7 @@ long CProduzioneInfoModel::OnFill(long) {
     m_bRicalcoloForzato = false;
     m_bRefreshAbilitato = true;
     COffer* o = Offerta();
-    if (!o || o->DatiProduzioneCaricati) return 0;
+    if (!o || o->LunghezzeCustom) return 0;
 
     m_controlli.tipoCad = o->TipoCad;
 
@@ -184,8 +184,8 @@ long CProduzioneInfoModel::OnFill(long) {
                                                           "questa macchina.\nCaricare le modifiche?")),
                                {}, MsgButtons::YesNo, MsgIcon::Information);
             if (risposta == IDYES) {
-                o->DatiProduzioneCaricati = true;
-                o->ModoProduzione = true;
+                o->LunghezzeCustom = true;
+                o->ModoEsecutivo = true;
                 m_controlli.parete = 1;
                 FillSezioniGrid();
                 CopyModuleLayout();
@@ -207,14 +207,14 @@ long CProduzioneInfoModel::OnFill(long) {
     }
 
     FillSezioniGrid();
-    if (!o->DatiProduzioneCaricati) {
+    if (!o->LunghezzeCustom) {
         m_wndGridSezioni.bloccata = true;
         FillValoriFiltri();
         m_wndGridSezioni.bloccata = false;
         m_wndGridSezioni.daRidisegnare = true;
     }
-    o->DatiProduzioneCaricati = true;
-    o->ModoProduzione = true;
+    o->LunghezzeCustom = true;
+    o->ModoEsecutivo = true;
     m_controlli.parete = 1;
     m_wndGridSezioni.modificata = true;
     m_wndGridOmega.modificata = false;
@@ -262,14 +262,16 @@ long CProduzioneInfoModel::OnViewHidden(long motivo) {
         for (int i = 0; i < o->GetNumSezioni(); ++i) {
             CBaseSect* s = o->GetSezione(i);
             if (!s) continue;
-            s->LunghezzaCustom = 0;
-            s->BaseProduzione = 0; // the custom width
+            // The custom length and width (the section's shifts).
+            s->LunghezzaProduzione = 0;
+            s->BaseProduzione = 0;
             // Production-door flags back to automatic, no door from production.
             s->PortaEsecutivoExtra = 1;
             s->PortaEsecutivo = 0;
             if (!mantieni) {
-                s->LunghezzaProduzione = 0;
-                s->AltezzaProduzione = 0;
+                // The production length and height.
+                s->LunghezzaCustom = 0;
+                s->AltezzaCustom = 0;
             }
             s->SetQuotaCustom();
         }

@@ -40,7 +40,7 @@ struct CursoreAttesa {
 // A section's length for the module check: the production length the
 // grid just wrote while the form shows the unit, else the section's own.
 double LunghezzaSezione(COffer& o, CBaseSect& s) {
-    return o.DatiProduzioneCaricati ? s.LunghezzaProduzione : double(s.GetLunghezza());
+    return o.LunghezzeCustom ? s.LunghezzaCustom : double(s.GetLunghezza());
 }
 
 bool Sovrapposta(const COffer& o) {
@@ -99,7 +99,7 @@ QString CProduzioneInfoModel::VerificaLunghezzeModuli(COffer& o) {
 
 void CProduzioneInfoModel::CopiaLunghezzeGriglia(COffer& o) {
     for (int i = 0; i < o.GetNumSezioni(); ++i)
-        if (CBaseSect* s = o.GetSezione(i)) s->LunghezzaProduzione = m_wndGridSezioni.Numero(i + 1, 4);
+        if (CBaseSect* s = o.GetSezione(i)) s->LunghezzaCustom = m_wndGridSezioni.Numero(i + 1, 4);
 }
 
 void CProduzioneInfoModel::RecalcStructure() {
@@ -109,13 +109,13 @@ void CProduzioneInfoModel::RecalcStructure() {
     if (m_wndGridSezioni.modificata) {
         std::vector<double> prima;
         for (int i = 0; i < o->GetNumSezioni(); ++i)
-            prima.push_back(o->GetSezione(i) ? o->GetSezione(i)->LunghezzaProduzione : 0);
+            prima.push_back(o->GetSezione(i) ? o->GetSezione(i)->LunghezzaCustom : 0);
         CopiaLunghezzeGriglia(*o);
         const QString rifiuto = VerificaLunghezzeModuli(*o);
         if (!rifiuto.isEmpty()) {
             // Refused: the sections keep their lengths, the grids their edits.
             for (int i = 0; i < o->GetNumSezioni(); ++i)
-                if (CBaseSect* s = o->GetSezione(i)) s->LunghezzaProduzione = prima[size_t(i)];
+                if (CBaseSect* s = o->GetSezione(i)) s->LunghezzaCustom = prima[size_t(i)];
             MessageBox(rifiuto, {}, MsgButtons::Ok, MsgIcon::Warning);
             return;
         }
@@ -195,16 +195,16 @@ void CProduzioneInfoModel::CopyModuleLayout() {
 void CProduzioneInfoModel::RefreshSectionHeights() {
     COffer* o = Offerta();
     if (!o) return;
-    const bool caricati = o->DatiProduzioneCaricati;
-    o->DatiProduzioneCaricati = false;
+    const bool caricati = o->LunghezzeCustom;
+    o->LunghezzeCustom = false;
     for (int i = 0; i < o->GetNumSezioni(); ++i) {
         CBaseSect* s = o->GetSezione(i);
         if (!s) continue;
-        s->AltezzaProduzione = s->GetAltezza();
-        m_wndGridSezioni.griglia.SetValue(i + 1, 5, QString::number(s->AltezzaProduzione, 'f', 0));
+        s->AltezzaCustom = s->GetAltezza();
+        m_wndGridSezioni.griglia.SetValue(i + 1, 5, QString::number(s->AltezzaCustom, 'f', 0));
     }
     o->CalcAltezzaMacchina();
-    o->DatiProduzioneCaricati = caricati;
+    o->LunghezzeCustom = caricati;
 }
 
 void CProduzioneInfoModel::OnRicalcoloStruttura() {
@@ -248,9 +248,9 @@ void CProduzioneInfoModel::OnLunghezzeStandard() {
     o->ListaPannelliLamiera = true;
     {
         CursoreAttesa attesa(m_host.attesa);
-        o->DatiProduzioneCaricati = false;
+        o->LunghezzeCustom = false;
         FillSezioniGrid();
-        o->DatiProduzioneCaricati = true;
+        o->LunghezzeCustom = true;
         m_wndGridSezioni.modificata = true;
         o->UsaModuliMemorizzati = false;
         ApplyStructureChanges(true, true);
@@ -343,9 +343,9 @@ void CProduzioneInfoModel::OnApplicaLunghezze() {
     for (int i = 0; i < o->GetNumSezioni(); ++i) {
         CBaseSect* s = o->GetSezione(i);
         if (!s) continue;
-        s->LunghezzaProduzione = m_wndGridSezioni.Numero(i + 1, 4);
-        s->AltezzaProduzione = m_wndGridSezioni.Numero(i + 1, 5);
-        s->LunghezzaCustom = m_wndGridSezioni.Numero(i + 1, 6);
+        s->LunghezzaCustom = m_wndGridSezioni.Numero(i + 1, 4);
+        s->AltezzaCustom = m_wndGridSezioni.Numero(i + 1, 5);
+        s->LunghezzaProduzione = m_wndGridSezioni.Numero(i + 1, 6);
         s->BaseProduzione = m_wndGridSezioni.Numero(i + 1, 7);
     }
     // 3. The module (and its partner) emptied.
@@ -475,7 +475,7 @@ void CProduzioneInfoModel::OnDimModulo() {
                 }
             }
         }
-        s->AltezzaProduzione = h;
+        s->AltezzaCustom = h;
         int riga = 0;
         for (int i = 0; i < o->GetNumSezioni() && !riga; ++i)
             if (o->GetSezione(i) == s) riga = i + 1;

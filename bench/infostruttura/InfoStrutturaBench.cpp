@@ -100,7 +100,7 @@ void BM_RicalcoloStruttura(benchmark::State& state) {
         g.SetValue(i + 1, 4, QString::number(s->LunghezzaProduzione));
         g.SetValue(i + 1, 5, QString::number(s->AltezzaProduzione));
     }
-    o->DatiProduzioneCaricati = true;
+    o->LunghezzeCustom = true;
     CBaseSect* sezione = o->Moduli[0].Sezioni.front();
     int riga = 0;
     for (int i = 0; i < n && !riga; ++i)

@@ -112,7 +112,7 @@ bool plenumPrimaConFlag(const CBaseSect* fan) {
 // ---- Length ---------------------------------------------------------------------------
 
 int CVentMandata::GetLunghezza() {
-    if (Offerta && Offerta->LunghezzeCustom) return int(FinitoOZero(GetLunghezzaCustom()));
+    if (Offerta && Offerta->LunghezzeCustom) return int(FinitoOZero(LunghezzaCustom));
     if (!IsValida()) return -1;
     lunghezzaExtra = 0;
     if (GetLineaProdotto() == 2) return CBaseSect::GetLunghezza();

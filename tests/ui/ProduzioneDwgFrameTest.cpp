@@ -131,7 +131,7 @@ TEST_F(ProduzioneDwgFrame, TheProductionViewsShowTheInfoFormInTheSectionPaneAndT
 
         // Off: the offer's production flags cleared, 1224 only with the unit sizes modified,
         // then the form hidden and told (the widgets show the form's values after 1034).
-        o->DatiProduzioneCaricati = o->ModoProduzione = true;
+        o->LunghezzeCustom = o->ModoEsecutivo = true;
         o->GrigliaOmegaModificata = 1;
         o->DimensioniUnitaModificate = dimensioniModificate;
         form->Modello().controlli().mostraCartiglio = true;
@@ -139,8 +139,8 @@ TEST_F(ProduzioneDwgFrame, TheProductionViewsShowTheInfoFormInTheSectionPaneAndT
         const Connection c = updateHints().attach(&spia);
         frame->OnToggleDrawingView();
         ASSERT_FALSE(frame->m_bProduzione);
-        EXPECT_FALSE(o->DatiProduzioneCaricati);
-        EXPECT_FALSE(o->ModoProduzione);
+        EXPECT_FALSE(o->LunghezzeCustom);
+        EXPECT_FALSE(o->ModoEsecutivo);
         EXPECT_EQ(o->GrigliaOmegaModificata, 0);
         EXPECT_EQ(spia.ha(hint::ProductionView1224), dimensioniModificate);
         EXPECT_TRUE(form->isHidden());

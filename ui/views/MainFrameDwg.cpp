@@ -154,8 +154,8 @@ void CMainFrame::OnToggleDrawingView() {
         // The form restores the unit's initial sizes (1224) before it hears
         // of the switch-off, so its save question comes after them.
         if (COffer* o = Offer()) {
-            o->DatiProduzioneCaricati = false;
-            o->ModoProduzione = false;
+            o->LunghezzeCustom = false;
+            o->ModoEsecutivo = false;
             o->GrigliaOmegaModificata = 0;
             if (o->DimensioniUnitaModificate && m_pDoc)
                 m_pDoc->UpdateAllViews(nullptr, hint::ProductionView1224);

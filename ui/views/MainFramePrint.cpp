@@ -303,7 +303,7 @@ bool CMainFrame::SaveProductionDrawing(int value) {
     const auto ripristina = [&] {
         o->DisegnoProduzione = false;
         // The next fill of the form starts again from the unit.
-        o->DatiProduzioneCaricati = false;
+        o->LunghezzeCustom = false;
         m_bInterattivo = true;
         m_pDwgView->SetScreenDrawing(true);
         if (cartella) {

@@ -520,7 +520,7 @@ TEST_F(DatiEsecutivo, TheFormSavesAndLoadsTheEditsIntoAFreshOffer) {
     form.OnInitialUpdate(96);
     // The form shows the edited unit: its grids hold the sections and the
     // omegas (the save reads the omega grid back into the walls).
-    offer_.DatiProduzioneCaricati = true;
+    offer_.LunghezzeCustom = true;
     form.FillSezioniGrid();
     form.FillOmegaGrid();
     form.m_bSalvato = false;

@@ -157,12 +157,12 @@ TEST_F(InfoForm, InitialUpdateTextsWallAndLanguage) {
 }
 
 TEST_F(InfoForm, FillWithoutStoredRowsAsksNothing) {
-    offer_.DatiProduzioneCaricati = false;
+    offer_.LunghezzeCustom = false;
     form_.m_bSalvato = false;
     int riquotati = 0;
     form_.refreshDisegnoProduzione = [&](COffer& o) {
         ++riquotati;
-        EXPECT_TRUE(o.DatiProduzioneCaricati);
+        EXPECT_TRUE(o.LunghezzeCustom);
         EXPECT_EQ(ascoltatore_.conta(1228), 0);
     };
     EXPECT_EQ(form_.OnFill(0), 0);
@@ -170,8 +170,8 @@ TEST_F(InfoForm, FillWithoutStoredRowsAsksNothing) {
     EXPECT_TRUE(notes_->messages().empty());
     EXPECT_EQ(dimensioneTesto_,
               CProduzioneInfoModel::DimensioneTestoQuote(offer_.GetNumSezioni(), offer_.GetLunghezzaUta()));
-    EXPECT_TRUE(offer_.DatiProduzioneCaricati);
-    EXPECT_TRUE(offer_.ModoProduzione);
+    EXPECT_TRUE(offer_.LunghezzeCustom);
+    EXPECT_TRUE(offer_.ModoEsecutivo);
     EXPECT_EQ(form_.controlli().parete, 1);
     EXPECT_TRUE(form_.m_bSalvato);
     EXPECT_EQ(ascoltatore_.conta(1228), 1);
@@ -183,7 +183,7 @@ TEST_F(InfoForm, FillWithoutStoredRowsAsksNothing) {
     EXPECT_FALSE(form_.m_bSalvato);
     // A reset unit is filled again.
     offer_.InitMacchina(false);
-    EXPECT_FALSE(offer_.DatiProduzioneCaricati);
+    EXPECT_FALSE(offer_.LunghezzeCustom);
 }
 
 TEST_F(InfoForm, StoredRowsQuestionAndRememberedAnswer) {
@@ -210,7 +210,7 @@ TEST_F(InfoForm, StoredRowsQuestionAndRememberedAnswer) {
         ascoltatore_.hints.clear();
         for (int r : c.risposte)
             notes_->scriptAnswer(r);
-        offer_.DatiProduzioneCaricati = false;
+        offer_.LunghezzeCustom = false;
         offer_.RispostaCaricamentoEsecutivo = c.ricordata;
         stampaDwg_ = c.stampa;
         form_.m_bSalvato = false;
@@ -223,7 +223,7 @@ TEST_F(InfoForm, StoredRowsQuestionAndRememberedAnswer) {
         if (c.domande > 0) {
             EXPECT_TRUE(domande[0].text.contains(QStringLiteral("esecutivo")) || thePrintTextTable.IsOpen());
         }
-        EXPECT_TRUE(offer_.DatiProduzioneCaricati);
+        EXPECT_TRUE(offer_.LunghezzeCustom);
         EXPECT_EQ(form_.controlli().parete, 1);
         EXPECT_EQ(ascoltatore_.conta(1228), 1);
         // The Yes path ends after the load; the fill from the unit ends saved.

@@ -77,7 +77,7 @@ protected:
             m.BaseModulo = 1000;
             x += m.LunghezzaInterna + 2 * o_.GetProfiloSerie(-1);
         }
-        o_.DatiProduzioneCaricati = true;
+        o_.LunghezzeCustom = true;
         auto& g = form_.grigliaSezioni().griglia;
         g.SetColCount(19);
         g.SetRowCount(o_.GetNumSezioni());
@@ -350,7 +350,7 @@ TEST_F(InfoStruttura, StandardLengthsSetSaved) {
     EXPECT_TRUE(o_.ControlloDimensioniPannelli);
     EXPECT_EQ(o_.GrigliaOmegaModificata, 0);
     EXPECT_FALSE(o_.UsaModuliMemorizzati);
-    EXPECT_TRUE(o_.DatiProduzioneCaricati);
+    EXPECT_TRUE(o_.LunghezzeCustom);
     EXPECT_EQ(o_.ModuliMemorizzati.size(), o_.Moduli.size());
     EXPECT_FALSE(form_.grigliaSezioni().modificata);
 }
