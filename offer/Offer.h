@@ -579,6 +579,30 @@ public:
     short GetQuadranteSezione(const CBaseSect* sezione) const;
     // The production test of a module beside a tall mixing box of a stacked unit.
     bool CheckModuloMiscelaVerticale(const infoPannelliSezione& modulo, int lato) const;
+    // Sorts the panels of every module by size (the flag is not read).
+    void SortPannelli(int = 0) { OrdinaPannelliPerDimensione(); }
+
+    // ---- Module drawing dimensions (casing/ModuleDimensions.cpp) --------------------
+    // Rebuilds the drawing entries and CAD objects of every valid module from
+    // its sections (the compartment modules through CalcolaPannelliSoloLamiera);
+    // each module's length, height and the unit's inspection side are as
+    // they were afterwards. QuoteModuliInCalcolo is set while it runs. 0.
+    int CalcolaQuoteModuli();
+    // The vertical shift of a section's drawing in a module drawing (0 for
+    // none); `base`, when given, receives the shift of the return line's
+    // outer size.
+    double GetOffsetVerticaleSezione(const CBaseSect* sezione, double* base,
+                                     const infoPannelliSezione& modulo) const;
+    // Moves (or hides) what the section just added to the module's drawing:
+    // the CAD objects from primoOggettoCad and the drawing entries from
+    // primoDisegno. Only in ModoEsecutivo and for a positive shift.
+    void SpostaQuoteSezione(const CBaseSect* sezione, infoPannelliSezione& modulo, double shift,
+                            size_t primoOggettoCad, size_t primoDisegno) const;
+    // x plus the length of the module's first section when it is a fan whose
+    // twin fans are too wide for the unit and the module is a slot-1 record.
+    double AggiungiLunghezzaVentilatore(const infoPannelliSezione& modulo, double x) const;
+    // Set while CalcolaQuoteModuli rebuilds the module drawings.
+    unsigned char QuoteModuliInCalcolo = 0;
 
     // ---- Panel list and stored executive panels (casing/ExecutivePanels.cpp) --------
     // The INSERT of one wall panel (empty for a missing panel).

@@ -1,5 +1,6 @@
 #include "production/DisegnoProduzione.h"
 
+#include "offer/Offer.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
 #include "production/ModuleDrawingRecords.h"
@@ -44,6 +45,8 @@ CDisegnoProduzione::CDisegnoProduzione(ContestoDisegno contesto) : m_ctx(std::mo
         m_ctx.disegnaUnita = [](CDisegnoProduzione& d, int vista, double x, double y) {
             d.DrawUnit(vista, x, y);
         };
+    // The module dimensions are rebuilt from the offer before a redraw.
+    m_calcolaQuoteModuli = [](COffer& o, CBaseSect*) { o.CalcolaQuoteModuli(); };
 }
 
 CDisegnoProduzione::~CDisegnoProduzione() {

@@ -35,6 +35,7 @@ void CMyGridWnd::OnPulsanteCella(int, int) {
 CProduzioneInfoModel::CProduzioneInfoModel(Host host) : m_host(std::move(host)) {
     m_wndGridSezioni.numero = 1;
     m_wndGridOmega.numero = 2;
+    calcolaQuoteModuli = [](COffer& o) { o.CalcolaQuoteModuli(); };
 }
 
 CProduzioneInfoModel::~CProduzioneInfoModel() = default;

@@ -453,3 +453,15 @@ TEST_F(DwgVista, PictureFlags) {
 }
 
 } // namespace
+
+// Unless the program gives its own, the drawing rebuilds the module
+// drawings through the offer before a redraw.
+TEST_F(DwgVista, TheDefaultModuleDimensionsHookRebuildsTheModuleDrawings) {
+    ASSERT_TRUE(d_->m_calcolaQuoteModuli);
+    offer_.Moduli.resize(1);
+    offer_.Moduli[0].Disegni.emplace_back();
+    offer_.Moduli[0].OggettiCad.Add(infoOggettiCad());
+    d_->m_calcolaQuoteModuli(offer_, nullptr);
+    EXPECT_TRUE(offer_.Moduli[0].Disegni.empty());
+    EXPECT_TRUE(offer_.Moduli[0].OggettiCad.empty());
+}

@@ -694,3 +694,18 @@ TEST_F(InfoForm, ResetDisplayOptionsForThePrintedPictures) {
     form_.ResetDisplayOptions();
     EXPECT_EQ(log_, (std::vector<std::string>{"hint 1091", "hint 1056", "hint 1228"}));
 }
+
+// Unless the program gives its own, the form rebuilds the module drawings
+// through the offer: a valid module's drawing lists are built again from
+// its sections (none here, so they end empty).
+TEST(InfoFormHook, TheDefaultModuleDimensionsHookRebuildsTheModuleDrawings) {
+    CProduzioneInfoModel form;
+    ASSERT_TRUE(form.calcolaQuoteModuli);
+    COffer o;
+    o.Moduli.resize(1);
+    o.Moduli[0].Disegni.emplace_back();
+    o.Moduli[0].OggettiCad.Add(infoOggettiCad());
+    form.calcolaQuoteModuli(o);
+    EXPECT_TRUE(o.Moduli[0].Disegni.empty());
+    EXPECT_TRUE(o.Moduli[0].OggettiCad.empty());
+}
