@@ -102,6 +102,20 @@ public:
     void SetScreenDrawing(bool on) override {
         if (m_view) m_view->Disegno().m_bDisegnoVideo = on;
     }
+    void SetPictureDrawing(bool on) override {
+        if (!m_view) return;
+        CDisegnoProduzione& d = m_view->Disegno();
+        COffer* o = d.Offerta();
+        if (on) {
+            m_bQuoteNascosteSalvate = d.m_bQuoteNascoste;
+            d.m_bQuoteNascoste = d.m_bImmagine = true;
+            if (o) o->DisegnoImmagine = true;
+        } else {
+            d.m_bQuoteNascoste = m_bQuoteNascosteSalvate;
+            d.m_bImmagine = false;
+            if (o) o->DisegnoImmagine = false;
+        }
+    }
     QString SavedFile() const override { return m_view ? m_view->Disegno().m_strFileSalvato : QString(); }
     void DrawCadPicture(CDC& dc, const QString& file, const QRect& rect, int page) override {
         if (m_view) m_view->DrawCadPicture(dc, file, rect, page);
@@ -131,6 +145,7 @@ private:
     Drawer m_drawer;
     QPointer<CProduzioneDwgView> m_view;
     Connection m_hints;
+    bool m_bQuoteNascosteSalvate = false;
 };
 
 // The contents of a pane whose own view comes later: empty, with the pane's
