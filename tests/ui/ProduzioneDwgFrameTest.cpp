@@ -97,8 +97,10 @@ TEST_F(ProduzioneDwgFrame, Command32849ShowsTheDrawingViewAndBack) {
     EXPECT_EQ(frame->centralWidget(), unit);
     EXPECT_TRUE(view()->isHidden());
     EXPECT_EQ(unit->property("controlId").toInt(), 59654);
+    // The form's switch-off (1034) shows the dimension layers again (1104).
+    EXPECT_TRUE(omega->Visible()) << "the switch-off restores the layers";
     frame->OnLayerVisibility(7, 0);
-    EXPECT_FALSE(omega->Visible()) << "1082 only while the drawing is shown";
+    EXPECT_TRUE(omega->Visible()) << "1082 only while the drawing is shown";
 }
 
 // Records the hints the document broadcasts.
