@@ -297,7 +297,7 @@ void CDlgDimFiltriSheet::reject() {
 }
 
 int ApriDlgFiltri(CBaseSect& sezione, const std::array<int, 6>& valori, const std::array<int, 6>& valoriEsp,
-                  QWidget* parent) {
+                  QWidget* parent, const std::function<int(QDialog&)>& esegui) {
     CFiltri* primo = nullptr;
     CFiltri* secondo = nullptr;
     QString t1, t2;
@@ -319,7 +319,10 @@ int ApriDlgFiltri(CBaseSect& sezione, const std::array<int, 6>& valori, const st
     CDlgDimFiltriSheet foglio(*primo, valori, secondo, valoriEsp, extra, parent);
     foglio.SetTitoli(t1, t2);
     foglio.Avvia();
-    foglio.exec();
+    if (esegui)
+        esegui(foglio);
+    else
+        foglio.exec();
     return foglio.Risultato();
 }
 

@@ -49,6 +49,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <cmath>
+
 namespace zan {
 
 namespace {
@@ -421,7 +423,14 @@ bool CMainFrame::OnCreateClient() {
             return o && o->LOCKED > 0;
         });
 
-    m_pInfoView = CProduzioneInfoView::CreateFormWindow(m_wndWorkspace->Host(), InfoViewHost());
+    // Laid out at the frame's scale, as its panes are.
+    m_pInfoView = CProduzioneInfoView::CreateFormWindow(m_wndWorkspace->Host(), InfoViewHost(),
+                                                        int(std::lround(Scale() * 96)));
+    // The drawing's elevation height follows the form's panel dimensions.
+    m_pInfoView->Modello().refreshDisegnoProduzione = [this](COffer&) {
+        auto* v = m_pDwgView ? qobject_cast<CProduzioneDwgView*>(m_pDwgView->Widget()) : nullptr;
+        if (v) v->Disegno().CalcAltezzaDisegno();
+    };
 
     m_wndWorkspace1 =
         makePane(screenText(40010), QStringLiteral("Workspace1"), QSize(int(210 * s), 300), false, this);
