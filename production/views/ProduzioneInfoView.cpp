@@ -386,7 +386,8 @@ void CProduzioneInfoView::OnInitialUpdate() {
     if (auto* lingue = qobject_cast<QComboBox*>(Controllo(12340))) {
         const QSignalBlocker b(lingue);
         lingue->clear();
-        if (m_modello.host().linguaggi) lingue->addItems(m_modello.host().linguaggi());
+        // The languages the form's initial update read from the language database.
+        lingue->addItems(m_modello.Linguaggi());
     }
     Controllo(10119)->show();
     Controllo(6)->show();
