@@ -310,7 +310,7 @@ void CDlgDimFiltriSheet::reject() {
 }
 
 int ApriDlgFiltri(CBaseSect& sezione, const std::array<int, 6>& valori, const std::array<int, 6>& valoriEsp,
-                  QWidget* parent) {
+                  QWidget* parent, const std::function<int(QDialog&)>& esegui) {
     CFiltri* primo = nullptr;
     CFiltri* secondo = nullptr;
     std::array<int, 6> valori1 = valori;
@@ -344,7 +344,10 @@ int ApriDlgFiltri(CBaseSect& sezione, const std::array<int, 6>& valori, const st
     CDlgDimFiltriSheet foglio(*primo, valori1, secondo, valoriEsp, extra, parent);
     foglio.SetTitoli(t1, t2);
     foglio.Avvia();
-    foglio.exec();
+    if (esegui)
+        esegui(foglio);
+    else
+        foglio.exec();
     return foglio.Risultato();
 }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -78,8 +79,8 @@ private:
 // The form's filter sheet (Host::dlgFiltri): a filter section has one page,
 // a heat-recovery section of type 22 or 23 one page per bank of its
 // exchanger (captions 700009 and 700010). IDOK or IDCANCEL; IDCANCEL at
-// once for any other section.
+// once for any other section. `esegui` runs the sheet modally (empty: exec).
 int ApriDlgFiltri(CBaseSect& sezione, const std::array<int, 6>& valori, const std::array<int, 6>& valoriEsp,
-                  QWidget* parent = nullptr);
+                  QWidget* parent = nullptr, const std::function<int(QDialog&)>& esegui = {});
 
 } // namespace zan

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -312,6 +314,14 @@ void CProduzioneInfoView::CollegaGriglia(grid::GridTableView* vista, CMyGridWnd&
     vista->setGrid(&griglia.griglia);
     vista->verticalHeader()->setMinimumSectionSize(0);
     vista->horizontalHeader()->setMinimumSectionSize(0);
+    // The header row is two lines high: a long caption goes onto the second.
+    // The headers in the cells' font (the grid's 8-point Arial), as the grid kit draws them.
+    QFont intestazione(QStringLiteral("Arial"));
+    intestazione.setPointSizeF(8);
+    intestazione.setBold(true);
+    vista->horizontalHeader()->setFont(intestazione);
+    vista->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment(int(Qt::AlignCenter) | int(Qt::TextWordWrap)));
     CMyGridWnd* g = &griglia;
     // An edit: the cell is modified, then its end of editing goes to the form.
     connect(vista->gridModel(), &QAbstractItemModel::dataChanged, this,
@@ -367,7 +377,22 @@ void CProduzioneInfoView::Testi() {
         QWidget* w = Controllo(id);
         const QString t = m_modello.TestoControllo(id);
         const QString s = t.isEmpty() ? testo : t;
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            b->setText(s);
+            // A caption longer than its button takes a smaller font rather
+            // than losing its ends.
+            QFont f = b->font();
+            const int margine = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + 2;
+            while (QFontMetrics(f).horizontalAdvance(s) + margine > b->width()) {
+                if (f.pixelSize() > 7)
+                    f.setPixelSize(f.pixelSize() - 1);
+                else if (f.pixelSize() <= 0 && f.pointSizeF() > 6)
+                    f.setPointSizeF(f.pointSizeF() - 0.5);
+                else
+                    break;
+            }
+            if (f != b->font()) b->setFont(f);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w))
             b->setText(s);
         else if (auto* l = qobject_cast<QLabel*>(w))
             l->setText(s);
@@ -376,6 +401,9 @@ void CProduzioneInfoView::Testi() {
 
 void CProduzioneInfoView::OnInitialUpdate() {
     m_modello.OnInitialUpdate(m_nDpi);
+    // The grid kit's rows grow with the screen's scale as the columns do.
+    for (CMyGridWnd* g : {&m_modello.grigliaSezioni(), &m_modello.grigliaOmega()})
+        g->griglia.SetDefaultRowHeight(int(grid::GridParam().defaultRowHeight() * m_dScala));
     Testi();
     if (auto* pareti = qobject_cast<QComboBox*>(Controllo(10105))) {
         const QSignalBlocker b(pareti);
@@ -386,7 +414,8 @@ void CProduzioneInfoView::OnInitialUpdate() {
     if (auto* lingue = qobject_cast<QComboBox*>(Controllo(12340))) {
         const QSignalBlocker b(lingue);
         lingue->clear();
-        if (m_modello.host().linguaggi) lingue->addItems(m_modello.host().linguaggi());
+        // The languages the form's initial update read from the language database.
+        lingue->addItems(m_modello.Linguaggi());
     }
     Controllo(10119)->show();
     Controllo(6)->show();

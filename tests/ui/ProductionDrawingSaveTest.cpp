@@ -45,6 +45,8 @@ public:
         saves.push_back(long(l));
         forced.push_back(offer_.DwgForzato ? offer_.PercorsoDwgForzato : QString());
         buildFlagAtSave = buildFlagAtSave || offer_.DisegnoProduzione;
+        if (auto* v = qobject_cast<CProduzioneDwgView*>(real_->Widget()))
+            pictureAtSave.push_back(v->Disegno().m_bImmagine && offer_.DisegnoImmagine);
         if (forward) return real_->OnMessage(code, w, l);
         saved = failSave == long(l) ? QString() : QStringLiteral("saved");
         return 1;
@@ -57,6 +59,7 @@ public:
         real_->BuildDrawing();
     }
     void SetScreenDrawing(bool on) override { real_->SetScreenDrawing(on); }
+    void SetPictureDrawing(bool on) override { real_->SetPictureDrawing(on); }
     QString SavedFile() const override { return forward ? real_->SavedFile() : saved; }
     void DrawCadPicture(CDC& dc, const QString& f, const QRect& r, int p) override {
         ++pictures;
@@ -68,6 +71,7 @@ public:
     std::unique_ptr<IProduzioneDwgView> real_;
     COffer& offer_;
     std::vector<long> saves;
+    std::vector<bool> pictureAtSave;
     QStringList forced;
     QString saved;
     int fills = 0, builds = 0, pictures = 0;
@@ -135,6 +139,13 @@ TEST_F(ProductionDrawingSave, TheFlagsAskForTheSavesInTheirFixedOrder) {
         expectUnitViewBack();
     }
     EXPECT_FALSE(rec->buildFlagAtSave) << "the drawing-build flag is off before saving";
+    // Built and saved as a picture: the form's fill (hint 1104) leaves the
+    // dimension layers alone, so a template without the omega layers (as
+    // here) draws without a message; the flags are off again afterwards.
+    EXPECT_EQ(rec->pictureAtSave, std::vector<bool>(rec->pictureAtSave.size(), true));
+    EXPECT_FALSE(view()->Disegno().m_bImmagine);
+    EXPECT_FALSE(offer().DisegnoImmagine);
+    EXPECT_TRUE(program.messages->texts().isEmpty()) << program.messages->texts().join(u'\n').toStdString();
     frame->m_strDwgOutputFolder.clear();
 
     // Saved while the drawing view is shown in the unit view's place: the

@@ -2,21 +2,27 @@
 // it with the unit view (engine first, nothing when the template is
 // missing), message 1082 reaches its layers, and it draws the report's CAD
 // cells while it lives.
+#include "offer/DemoUnit.h"
 #include "offer/Offer.h"
 #include "platform/cad/CadServer.h"
+#include "platform/grid/views/GridTableView.h"
 #include "platform/ui/Hints.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
+#include "production/views/DlgDimensioni.h"
 #include "production/views/ProduzioneDwgView.h"
 #include "production/views/ProduzioneInfoView.h"
 #include "reports/ReportCells.h"
+#include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
+#include "ui/views/DialogRunner.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/Pane2D.h"
 #include "ui/views/Pane2DDwgView.h"
 #include "ui/views/WorkspaceBar.h"
 #include "ui/views/ZanView.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -97,8 +103,10 @@ TEST_F(ProduzioneDwgFrame, Command32849ShowsTheDrawingViewAndBack) {
     EXPECT_EQ(frame->centralWidget(), unit);
     EXPECT_TRUE(view()->isHidden());
     EXPECT_EQ(unit->property("controlId").toInt(), 59654);
+    // The form's switch-off (1034) shows the dimension layers again (1104).
+    EXPECT_TRUE(omega->Visible()) << "the switch-off restores the layers";
     frame->OnLayerVisibility(7, 0);
-    EXPECT_FALSE(omega->Visible()) << "1082 only while the drawing is shown";
+    EXPECT_TRUE(omega->Visible()) << "1082 only while the drawing is shown";
 }
 
 // Records the hints the document broadcasts.
@@ -147,6 +155,51 @@ TEST_F(ProduzioneDwgFrame, TheProductionViewsShowTheInfoFormInTheSectionPaneAndT
         EXPECT_NE(frame->m_wndWorkspace->CurrentView(), form);
         EXPECT_TRUE(cartiglio->isChecked()) << "1034 reached the form";
     }
+}
+
+TEST_F(ProduzioneDwgFrame, ASilencerRowsFirstCellOpensTheSilencerDialogAndTheFormRecalculates) {
+    QString why;
+    ASSERT_TRUE(BuildDemoUnitSilenziatoreRegolazione(offer(), zantest::demo::kTaglio050, &why))
+        << why.toStdString();
+    templates();
+    frame->OnToggleDrawingView();
+    ASSERT_TRUE(frame->m_bProduzione);
+    CProduzioneInfoView* form = frame->m_pInfoView;
+    int riga = 0;
+    for (int i = 0; i < offer().GetNumSezioni(); ++i)
+        if (offer().GetSezione(i)->GetTipo() == SezSilenziatore) riga = i + 1;
+    ASSERT_GT(riga, 0);
+    const QModelIndex cella = form->VistaSezioni()->model()->index(riga - 1, 0);
+    ASSERT_TRUE(cella.isValid());
+
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        QStringList aperti;
+        ScopedDialogScript script([&](QDialog& d, const QString& name) {
+            aperti << name;
+            EXPECT_NE(qobject_cast<CDlgDimSilenziatore*>(&d), nullptr);
+            if (!ok) return int(QDialog::Rejected);
+            d.accept();
+            return d.result();
+        });
+        SpiaHint spia;
+        const Connection c = updateHints().attach(&spia);
+        Q_EMIT form->VistaSezioni()->clicked(cella);
+        EXPECT_EQ(aperti, QStringList{QStringLiteral("CDlgDimSilenziatore")});
+        // OK: the structure recalculated and the drawing redrawn; cancel: nothing.
+        EXPECT_EQ(spia.ha(1056) || spia.ha(1057), ok);
+    }
+    EXPECT_TRUE(unscriptedDialogs.isEmpty()) << unscriptedDialogs.join(u',').toStdString();
+}
+
+TEST_F(ProduzioneDwgFrame, TheInfoFormIsLaidOutAtTheFramesScale) {
+    frame.reset();
+    frame = std::make_unique<CMainFrame>(*program.app, *doc);
+    frame->m_nDpi = 144;
+    ASSERT_TRUE(frame->LoadFrame());
+    EXPECT_DOUBLE_EQ(frame->m_pInfoView->Scala(), 1.5);
+    // The grids' column widths scale with it (the section name's 130 at 96).
+    EXPECT_EQ(frame->m_pInfoView->Modello().grigliaSezioni().griglia.colWidth(3), 195);
 }
 
 TEST_F(ProduzioneDwgFrame, FilePrintPrintsTheDrawingWhileItIsShown) {

@@ -49,6 +49,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <cmath>
+
 namespace zan {
 
 namespace {
@@ -102,6 +104,20 @@ public:
     void SetScreenDrawing(bool on) override {
         if (m_view) m_view->Disegno().m_bDisegnoVideo = on;
     }
+    void SetPictureDrawing(bool on) override {
+        if (!m_view) return;
+        CDisegnoProduzione& d = m_view->Disegno();
+        COffer* o = d.Offerta();
+        if (on) {
+            m_bQuoteNascosteSalvate = d.m_bQuoteNascoste;
+            d.m_bQuoteNascoste = d.m_bImmagine = true;
+            if (o) o->DisegnoImmagine = true;
+        } else {
+            d.m_bQuoteNascoste = m_bQuoteNascosteSalvate;
+            d.m_bImmagine = false;
+            if (o) o->DisegnoImmagine = false;
+        }
+    }
     QString SavedFile() const override { return m_view ? m_view->Disegno().m_strFileSalvato : QString(); }
     void DrawCadPicture(CDC& dc, const QString& file, const QRect& rect, int page) override {
         if (m_view) m_view->DrawCadPicture(dc, file, rect, page);
@@ -131,6 +147,7 @@ private:
     Drawer m_drawer;
     QPointer<CProduzioneDwgView> m_view;
     Connection m_hints;
+    bool m_bQuoteNascosteSalvate = false;
 };
 
 // The contents of a pane whose own view comes later: empty, with the pane's
@@ -406,7 +423,14 @@ bool CMainFrame::OnCreateClient() {
             return o && o->LOCKED > 0;
         });
 
-    m_pInfoView = CProduzioneInfoView::CreateFormWindow(m_wndWorkspace->Host(), InfoViewHost());
+    // Laid out at the frame's scale, as its panes are.
+    m_pInfoView = CProduzioneInfoView::CreateFormWindow(m_wndWorkspace->Host(), InfoViewHost(),
+                                                        int(std::lround(Scale() * 96)));
+    // The drawing's elevation height follows the form's panel dimensions.
+    m_pInfoView->Modello().refreshDisegnoProduzione = [this](COffer&) {
+        auto* v = m_pDwgView ? qobject_cast<CProduzioneDwgView*>(m_pDwgView->Widget()) : nullptr;
+        if (v) v->Disegno().CalcAltezzaDisegno();
+    };
 
     m_wndWorkspace1 =
         makePane(screenText(40010), QStringLiteral("Workspace1"), QSize(int(210 * s), 300), false, this);

@@ -107,6 +107,10 @@ public:
     virtual void BuildDrawing() {}
     // Off: the view builds without drawing on screen; on: its normal state.
     virtual void SetScreenDrawing(bool) {}
+    // On while the frame builds and saves the drawing for the report pictures
+    // and the saves: dimensions hidden, the view's and the offer's picture
+    // flags set (hint 1104 leaves the layers alone); off: as before.
+    virtual void SetPictureDrawing(bool) {}
     // The file the last save request (1092) wrote; empty: none.
     virtual QString SavedFile() const { return {}; }
     // Draws a drawing file fitted into a rectangle of a printed page.

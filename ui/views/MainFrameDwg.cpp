@@ -3,9 +3,11 @@
 // view and the production drawings come with their own code: until it sets
 // the frame's hooks, their commands stay disabled.
 #include "app/ZanApp.h"
+#include "foundation/db/DataSource.h"
 #include "foundation/grid/CoreGrid.h"
 #include "foundation/grid/GridPrint.h"
 #include "foundation/grid/views/CustGridView.h"
+#include "foundation/options/OptionsSettings.h"
 #include "foundation/text/Language.h"
 #include "offer/Offer.h"
 #include "platform/grid/GridPrinter.h"
@@ -13,11 +15,17 @@
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
 #include "production/DwgCartellaOfferta.h"
+#include "production/Lavorazioni.h"
+#include "production/views/DlgDimFiltri.h"
+#include "production/views/DlgDimensioni.h"
+#include "production/views/DlgLavorazioni.h"
 #include "production/views/ProduzioneDwgView.h"
 #include "production/views/ProduzioneInfoView.h"
 #include "reports/ErpExchange.h"
 #include "reports/views/ReportDemoView.h"
+#include "sections/fans/VentMandata.h"
 #include "sections/framework/BaseSect.h"
+#include "sections/silencer/Silenziatore.h"
 #include "ui/ZanDoc.h"
 #include "ui/views/CommandTable.h"
 #include "ui/views/DamperSheet.h"
@@ -200,8 +208,67 @@ CProduzioneInfoModel::Host CMainFrame::InfoViewHost() {
         const COffer* o = Offer();
         return o && o->SalvaFileDwg;
     };
-    // The damper sheet of a section's damper holders; the other dialogs are
-    // not there yet and answer IDCANCEL.
+    // The form's dialogs, each run modally through RunDialog (scripted under test).
+    const auto esito = [](int r) { return r == QDialog::Accepted ? int(IDOK) : int(IDCANCEL); };
+    h.dlgDimModulo = [this, esito](infoPannelliSezione& modulo) {
+        COffer* o = Offer();
+        if (!o) return int(IDCANCEL);
+        CDlgDimModulo dlg(*o, modulo, this);
+        return esito(RunDialog(dlg, QStringLiteral("CDlgDimModulo")));
+    };
+    h.dlgSetDimZan = [this, esito](std::array<double, 4>& dimensioni) {
+        COffer* o = Offer();
+        if (!o) return int(IDCANCEL);
+        CDlgSetDimZan dlg(*o, this);
+        const int r = esito(RunDialog(dlg, QStringLiteral("CDlgSetDimZan")));
+        if (r == IDOK) dimensioni = dlg.Dimensioni();
+        return r;
+    };
+    h.dlgSilenziatore = [this, esito](CBaseSect& sezione) {
+        auto* s = dynamic_cast<CSilenziatore*>(&sezione);
+        if (!s) return int(IDCANCEL);
+        CDlgDimSilenziatore dlg(*s, this);
+        return esito(RunDialog(dlg, QStringLiteral("CDlgDimSilenziatore")));
+    };
+    h.dlgVentilatore = [this, esito](CBaseSect& sezione, bool& cambiata) {
+        cambiata = false;
+        CDlgVentilatore dlg(dynamic_cast<CVentMandata*>(&sezione), this);
+        const int r = esito(RunDialog(dlg, QStringLiteral("CDlgVentilatore")));
+        cambiata = r == IDOK && dlg.Cambiato();
+        return r;
+    };
+    h.dlgFiltri = [this](CBaseSect& sezione, const std::array<int, 6>& valori,
+                         const std::array<int, 6>& valoriEsp) {
+        return ApriDlgFiltri(sezione, valori, valoriEsp, this,
+                             [](QDialog& d) { return RunDialog(d, QStringLiteral("CDlgDimFiltriSheet")); });
+    };
+    h.dlgLavorazioni = [this, esito](svilPann& pannello, infoPannelliSezione& modulo, int parete,
+                                     CBaseSect*& sezioneTrovata) {
+        // The internal-use level the machining dialog reads from the profile.
+        CDlgLavorazioni dlg(pannello, modulo, parete, this, LivelloUsoInterno(&profile()));
+        sezioneTrovata = dlg.Sezione();
+        return esito(RunDialog(dlg, QStringLiteral("CDlgLavorazioni")));
+    };
+    // The languages of the shared databases folder's language database.
+    h.linguaggi = [this] {
+        QString cartella =
+            profile().GetProfileString(QStringLiteral("Path"), QStringLiteral("SharedMDBPathNew"));
+        cartella = cartella.isEmpty() ? text::ArchiveFolder()
+                                      : options::ResolvedFolder(options::WithTrailingSeparator(cartella),
+                                                                m_app.ProgramFolder());
+        const QString file = cartella + QStringLiteral("language.mdb");
+        if (!QFileInfo::exists(file)) return QStringList{};
+        CDataSource ds(QStringLiteral("dsInfoLanguage"), QStringLiteral("language.mdb"),
+                       db::Access::ReadOnly);
+        if (!OpenDataSource(file, ds,
+                            profile().GetProfileString(QStringLiteral("Options"), QStringLiteral("Provider")),
+                            QString()))
+            return QStringList{};
+        const QStringList lingue = text::ListLanguages(ds.Database());
+        ds.Close();
+        return lingue;
+    };
+    // The damper sheet of a section's damper holders.
     h.dlgSerrande = [this](CBaseSect& sezione, bool& cambiata) {
         cambiata = false;
         CBaseSect* serrande[3] = {sezione.GetOffsetDisegno(1), sezione.GetOffsetDisegno(2),

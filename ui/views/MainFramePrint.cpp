@@ -311,6 +311,8 @@ bool CMainFrame::SaveProductionDrawing(int value) {
             o->PercorsoDwgForzato = percorso;
         }
         RestoreUnitView();
+        // After the form heard of the switch-off: its 1104 leaves the layers alone.
+        m_pDwgView->SetPictureDrawing(false);
         m_bProduzione = false;
         QApplication::restoreOverrideCursor();
     };
@@ -318,14 +320,19 @@ bool CMainFrame::SaveProductionDrawing(int value) {
         o->DisegnoProduzione = true;
         m_bInterattivo = false;
         m_pDwgView->SetScreenDrawing(false);
+        // Drawn as a picture: the form's fill (hint 1104) does not make the
+        // dimension layers visible again, the title block lists no sections.
+        m_pDwgView->SetPictureDrawing(true);
         m_pDwgView->OnMessage(msg::FillView, 0, 0);
-        m_pDwgView->BuildDrawing();
+        // The form first (its display reset redraws the current view only),
+        // then the whole drawing the pictures and the saves take.
         if (m_pInfoView) {
             SendMessage(m_pInfoView, msg::FillView, 0, 1001);
             // The pictures show the plan and the title block whatever the user chose.
             m_pInfoView->Modello().ResetDisplayOptions();
             m_pInfoView->AggiornaControlli();
         }
+        m_pDwgView->BuildDrawing();
         m_pDwgView->SetScreenDrawing(true);
         o->DisegnoProduzione = false;
 

@@ -5,6 +5,7 @@
 // and the document's hints reaching the form.
 #include "production/views/ProduzioneInfoView.h"
 
+#include "foundation/text/Language.h"
 #include "platform/grid/views/GridTableView.h"
 #include "platform/ui/Hints.h"
 #include "platform/ui/MessageCodes.h"
@@ -252,6 +253,28 @@ TEST(ProduzioneInfoView, GrabbedAt96And144DotsPerInch) {
         if (qEnvironmentVariableIsSet("ZAN_GRAB_DIR"))
             p.save(qEnvironmentVariable("ZAN_GRAB_DIR") + QStringLiteral("/h57view-%1.png").arg(dpi));
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProduzioneInfoView, TheLanguageSelectorListsTheLanguagesTheFormReadOnceAndSelectsTheCurrentOne) {
+    int letture = 0;
+    CProduzioneInfoModel::Host h;
+    h.linguaggi = [&letture] {
+        ++letture;
+        return QStringList{QStringLiteral("Italiano"), QStringLiteral("English"), QStringLiteral("Deutsch")};
+    };
+    const QString prima = thePrintLanguage;
+    thePrintLanguage = QStringLiteral("English");
+    Form f(96, std::move(h));
+    thePrintLanguage = prima;
+    auto* lingue = f.c<QComboBox>(12340);
+    ASSERT_NE(lingue, nullptr);
+    EXPECT_EQ(letture, 1) << "the language database is read once, by the form";
+    ASSERT_EQ(lingue->count(), 3);
+    EXPECT_EQ(lingue->currentText(), QStringLiteral("English"));
 }
 
 } // namespace
