@@ -7,11 +7,14 @@
 #include "foundation/text/Language.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
+#include "platform/cad/CadServer.h"
+#include "production/DisegnoProduzione.h"
 #include "production/ModuleDrawingRecords.h"
 #include "sections/framework/StartupTables.h"
 #include "tests/production/DrawingScenarios.h"
 
 #include <QStringList>
+#include <memory>
 
 namespace zantest {
 
@@ -72,6 +75,23 @@ protected:
     static void DemoPronta(zan::COffer& o) {
         ASSERT_NO_FATAL_FAILURE(CostruisciDemo(o));
         ASSERT_NO_FATAL_FAILURE(PreparaModuli(o));
+    }
+
+    // The drawing on an in-memory CAD server, with one document of the name.
+    static void ServerInMemoria(zan::CDisegnoProduzione& d, const QString& documento) {
+        d.m_pApp = std::make_unique<zan::CadApplication>(QStringLiteral("25.0"));
+        d.m_pDocs = &d.m_pApp->Drawings();
+        d.m_pDoc = d.m_pDocs->Add(documento);
+        d.m_pGraphics = &d.m_pDoc->Graphics();
+        d.m_pLayers = &d.m_pDoc->Layers();
+    }
+    // A drawing of the offer on an in-memory CAD server.
+    static std::unique_ptr<zan::CDisegnoProduzione> DisegnoInMemoria(zan::COffer& o, const QString& documento) {
+        zan::ContestoDisegno c;
+        c.offerta = [&o] { return &o; };
+        auto d = std::make_unique<zan::CDisegnoProduzione>(std::move(c));
+        ServerInMemoria(*d, documento);
+        return d;
     }
 
 private:

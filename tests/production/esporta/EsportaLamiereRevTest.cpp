@@ -40,19 +40,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(PreparaModuli(o_));
         ASSERT_TRUE(tmp_.isValid());
     }
-    void TearDown() override {
-        zantest::DemoUnitFixture::TearDown();
-    }
     std::unique_ptr<CDisegnoProduzione> Disegno() {
-        ContestoDisegno c;
-        c.offerta = [this] { return &o_; };
-        auto d = std::make_unique<CDisegnoProduzione>(std::move(c));
-        d->m_pApp = std::make_unique<CadApplication>(QStringLiteral("25.0"));
-        d->m_pDocs = &d->m_pApp->Drawings();
-        d->m_pDoc = d->m_pDocs->Add(QStringLiteral("esporta"));
-        d->m_pGraphics = &d->m_pDoc->Graphics();
-        d->m_pLayers = &d->m_pDoc->Layers();
-        return d;
+        return DisegnoInMemoria(o_, QStringLiteral("esporta"));
     }
 
     // The files the export must write for a tree, by the items' place:

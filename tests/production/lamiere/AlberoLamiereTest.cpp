@@ -71,19 +71,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(DemoPronta(o_));
         ASSERT_FALSE(o_.Pannelli.empty());
     }
-    void TearDown() override {
-        zantest::DemoUnitFixture::TearDown();
-    }
     // A drawing of the offer on an in-memory server; the holes are not read.
     std::unique_ptr<CDisegnoProduzione> Disegno() {
-        ContestoDisegno c;
-        c.offerta = [this] { return &o_; };
-        auto d = std::make_unique<CDisegnoProduzione>(std::move(c));
-        d->m_pApp = std::make_unique<CadApplication>(QStringLiteral("25.0"));
-        d->m_pDocs = &d->m_pApp->Drawings();
-        d->m_pDoc = d->m_pDocs->Add(QStringLiteral("lamiere"));
-        d->m_pGraphics = &d->m_pDoc->Graphics();
-        d->m_pLayers = &d->m_pDoc->Layers();
+        auto d = DisegnoInMemoria(o_, QStringLiteral("lamiere"));
         d->m_righeForiLamiera = [](const QString&) { return std::vector<CDisegnoProduzione::RigaForo>{}; };
         return d;
     }

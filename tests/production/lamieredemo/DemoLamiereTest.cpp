@@ -133,15 +133,7 @@ protected:
     // A drawing of the offer on an in-memory server; the holes are read
     // from the database.
     std::unique_ptr<CDisegnoProduzione> Disegno(COffer& o) {
-        ContestoDisegno c;
-        c.offerta = [&o] { return &o; };
-        auto d = std::make_unique<CDisegnoProduzione>(std::move(c));
-        d->m_pApp = std::make_unique<CadApplication>(QStringLiteral("25.0"));
-        d->m_pDocs = &d->m_pApp->Drawings();
-        d->m_pDoc = d->m_pDocs->Add(QStringLiteral("lamiere"));
-        d->m_pGraphics = &d->m_pDoc->Graphics();
-        d->m_pLayers = &d->m_pDoc->Layers();
-        return d;
+        return DisegnoInMemoria(o, QStringLiteral("lamiere"));
     }
     QString Cartella() const {
         const QString keep = qEnvironmentVariable("ZAN_KEEP_PICTURES");

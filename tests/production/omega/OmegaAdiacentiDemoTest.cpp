@@ -24,9 +24,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(zantest::DemoUnitFixture::SetUp());
         ASSERT_NO_FATAL_FAILURE(DemoPronta(o_));
     }
-    void TearDown() override {
-        zantest::DemoUnitFixture::TearDown();
-    }
     // Every omega of every wall 0 to 5 of every module.
     std::vector<std::vector<std::vector<infoOmega>>> Omega() const {
         std::vector<std::vector<std::vector<infoOmega>>> t;

@@ -338,11 +338,7 @@ protected:
         view_ = new CProduzioneDwgView(std::move(cd), &main_);
         main_.setCentralWidget(view_);
         CDisegnoProduzione& d = view_->Disegno();
-        d.m_pApp = std::make_unique<CadApplication>(QStringLiteral("25.0"));
-        d.m_pDocs = &d.m_pApp->Drawings();
-        d.m_pDoc = d.m_pDocs->Add(QStringLiteral("lamiere"));
-        d.m_pGraphics = &d.m_pDoc->Graphics();
-        d.m_pLayers = &d.m_pDoc->Layers();
+        ServerInMemoria(d, QStringLiteral("lamiere"));
 
         ContestoLamBar c;
         c.offerta = [this] { return &o_; };
