@@ -41,11 +41,7 @@ struct Disegno {
     COffer offerta;
     CDisegnoProduzione d{contesto()};
     Disegno() {
-        d.m_pApp = std::make_unique<CadApplication>();
-        d.m_pDocs = &d.m_pApp->Drawings();
-        d.m_pDoc = d.m_pDocs->Add(QStringLiteral("bench"));
-        d.m_pGraphics = &d.m_pDoc->Graphics();
-        d.m_pLayers = &d.m_pDoc->Layers();
+        zanbench::ServerInMemoria(d, QStringLiteral("bench"));
         for (const char* l : kLayer)
             d.m_pLayers->Add(QLatin1String(l));
     }

@@ -29,11 +29,7 @@ std::unique_ptr<CDisegnoProduzione> Disegno(COffer& o) {
     ContestoDisegno c;
     c.offerta = [&o] { return &o; };
     auto d = std::make_unique<CDisegnoProduzione>(std::move(c));
-    d->m_pApp = std::make_unique<CadApplication>();
-    d->m_pDocs = &d->m_pApp->Drawings();
-    d->m_pDoc = d->m_pDocs->Add(QStringLiteral("lamiere"));
-    d->m_pGraphics = &d->m_pDoc->Graphics();
-    d->m_pLayers = &d->m_pDoc->Layers();
+    zanbench::ServerInMemoria(*d, QStringLiteral("lamiere"));
     return d;
 }
 

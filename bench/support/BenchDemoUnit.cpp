@@ -7,6 +7,7 @@
 #include "foundation/util/FileSystem.h"
 #include "offer/DemoUnit.h"
 #include "offer/Prezzi.h"
+#include "platform/cad/CadServer.h"
 #include "production/ModuleDrawingRecords.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionCatalogue.h"
@@ -50,6 +51,14 @@ std::unique_ptr<COffer> UnitaDodiciSezioniModuli(QString* why) {
     ComputeDemoFigure(*o);
     if (!PreparaModuliDisegno(*o, why)) return nullptr;
     return o;
+}
+
+void ServerInMemoria(CDisegnoProduzione& d, const QString& documento) {
+    d.m_pApp = std::make_unique<CadApplication>();
+    d.m_pDocs = &d.m_pApp->Drawings();
+    d.m_pDoc = d.m_pDocs->Add(documento);
+    d.m_pGraphics = &d.m_pDoc->Graphics();
+    d.m_pLayers = &d.m_pDoc->Layers();
 }
 
 } // namespace zanbench

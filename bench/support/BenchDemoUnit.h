@@ -3,6 +3,7 @@
 // twelve-section demo unit with its modules prepared.
 #include "bench/support/BenchDatabases.h"
 #include "offer/Offer.h"
+#include "production/DisegnoProduzione.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -29,5 +30,8 @@ AvvioDemo& avvioDemo();
 // The twelve-section unit built, calculated and its panels prepared as the
 // production drawing prepares them; empty with the reason when not.
 std::unique_ptr<zan::COffer> UnitaDodiciSezioniModuli(QString* why);
+
+// The drawing on an in-memory CAD server, with one document of the name.
+void ServerInMemoria(zan::CDisegnoProduzione& d, const QString& documento);
 
 } // namespace zanbench
