@@ -7,18 +7,15 @@
 // 200 ms), and the drawings folder of the three-unit demo offer: every unit
 // drawn and saved under the folder's names (below 2 s; building the units
 // is not timed).
-#include "bench/support/BenchDatabases.h"
+#include "bench/support/BenchDemoUnit.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchPaths.h"
 #include "casing/DrawingRecords.h"
-#include "components/hxselect/CHxSelect.h"
-#include "foundation/config/BrandConfiguration.h"
 #include "foundation/text/Language.h"
 #include "foundation/util/FileSystem.h"
 #include "offer/DemoOffer.h"
 #include "offer/DemoUnit.h"
 #include "offer/Offer.h"
-#include "offer/Prezzi.h"
 #include "platform/cad/CadRenderer.h"
 #include "production/DisegnoProduzione.h"
 #include "production/DwgCartellaOfferta.h"
@@ -44,11 +41,7 @@ struct Disegno {
     COffer offerta;
     CDisegnoProduzione d{contesto()};
     Disegno() {
-        d.m_pApp = std::make_unique<CadApplication>();
-        d.m_pDocs = &d.m_pApp->Drawings();
-        d.m_pDoc = d.m_pDocs->Add(QStringLiteral("bench"));
-        d.m_pGraphics = &d.m_pDoc->Graphics();
-        d.m_pLayers = &d.m_pDoc->Layers();
+        zanbench::ServerInMemoria(d, QStringLiteral("bench"));
         for (const char* l : kLayer)
             d.m_pLayers->Add(QLatin1String(l));
     }
@@ -117,40 +110,6 @@ void BM_Mostra10000Record(benchmark::State& state) {
 }
 BENCHMARK(BM_Mostra10000Record)->Unit(benchmark::kMillisecond);
 
-// What the demo units are built from, as start-up loads it: the shipped
-// brand configuration and the print texts, the demo catalogue's fan
-// libraries, the section catalogue and start-up tables of the staged
-// databases (every kind of the range), the staged coil component and the
-// exchanger makers' libraries, the drawings' and reports' folders.
-struct Mondo {
-    zanbench::DemoCatalogue catalogo;
-    zanbench::StagedCoilComponent coil;
-    db::Database macchine, prezzi;
-    bool ok = false;
-    Mondo() {
-        theCartellaDisegni() = zanbench::stage(QStringLiteral("disegni")) + QLatin1Char('/');
-        theCartellaReport() = zanbench::stage(QStringLiteral("rpt")) + QLatin1Char('/');
-        text::SetArchiveFolder(zanbench::stage(QStringLiteral("archivi")));
-        ok = catalogo.ok && coil.ok &&
-             ReadBrandConfiguration(zanbench::source(QStringLiteral("data/config/ZanTavioAhu.ini"))) &&
-             thePrintTextTable.Open(QStringLiteral("English"), 0) &&
-             macchine.open(zanbench::stage(QStringLiteral("archivi/macchine.mdb")), db::Access::ReadOnly) &&
-             prezzi.open(zanbench::stage(QStringLiteral("archivi/prezzi.mdb")), db::Access::ReadOnly) &&
-             (theCatalogoSezioni().Svuota(), theCatalogoSezioni().Carica(macchine, prezzi));
-        if (!ok) return;
-        CPrezzi::SetDatabases(prezzi, macchine);
-        // The start-up tables (the casing's and the modules' among them) of the same databases.
-        ok = theTabelleAvvio().Carica(DatabasiAvvio{macchine, {}, prezzi, {}}, 1);
-        theCartellaProgramma() = zanbench::stage(QString());
-        hxselect::ImpostaRegistroClassi(zanbench::stage(QString()));
-    }
-};
-
-Mondo& mondo() {
-    static Mondo m;
-    return m;
-}
-
 ContestoDisegno ContestoUnita(COffer& offerta, const QString& temporanea) {
     ContestoDisegno c;
     c.offerta = [&offerta] { return &offerta; };
@@ -172,7 +131,7 @@ bool DisegnaTutto(CDisegnoProduzione& d, COffer& offerta) {
 
 void BM_DisegnoUnitaDodiciSezioni(benchmark::State& state) {
     SetLineaProdotto(1);
-    if (!mondo().ok) return state.SkipWithError("the demo catalogue does not open");
+    if (!zanbench::avvioDemo().ok) return state.SkipWithError("the demo catalogue does not open");
     COffer offerta;
     offerta.TestMode = true;
     QString why;
@@ -191,7 +150,7 @@ BENCHMARK(BM_DisegnoUnitaDodiciSezioni)->Unit(benchmark::kMillisecond);
 
 void BM_SalvaDxfDodiciSezioni(benchmark::State& state) {
     SetLineaProdotto(1);
-    if (!mondo().ok) return state.SkipWithError("the demo catalogue does not open");
+    if (!zanbench::avvioDemo().ok) return state.SkipWithError("the demo catalogue does not open");
     COffer offerta;
     offerta.TestMode = true;
     QString why;
@@ -212,7 +171,7 @@ BENCHMARK(BM_SalvaDxfDodiciSezioni)->Unit(benchmark::kMillisecond);
 
 void BM_CartellaDisegniTreUnita(benchmark::State& state) {
     SetLineaProdotto(1);
-    if (!mondo().ok) return state.SkipWithError("the demo catalogue does not open");
+    if (!zanbench::avvioDemo().ok) return state.SkipWithError("the demo catalogue does not open");
     QTemporaryDir tmp;
     const QString base = QDir(tmp.path()).filePath(QStringLiteral("DWG"));
     QDir().mkpath(base);

@@ -6,22 +6,14 @@
 // applied (its sections rebuild their structure, the following modules
 // move, the module's panels are calculated again). Building the unit is not
 // timed.
-#include "bench/support/BenchDatabases.h"
+#include "bench/support/BenchDemoUnit.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchPaths.h"
-#include "components/hxselect/CHxSelect.h"
-#include "foundation/config/BrandConfiguration.h"
-#include "foundation/text/Language.h"
-#include "foundation/util/FileSystem.h"
-#include "offer/DemoUnit.h"
 #include "offer/Offer.h"
-#include "offer/Prezzi.h"
 #include "platform/ui/Notifier.h"
 #include "production/InfoProduzione.h"
 #include "production/ModuleDrawingRecords.h"
 #include "sections/framework/BaseSect.h"
-#include "sections/framework/SectionCatalogue.h"
-#include "sections/framework/StartupTables.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -30,59 +22,9 @@ using namespace zan;
 
 namespace {
 
-// What the demo units are built from, as start-up loads it: the shipped
-// brand configuration and the print texts, the demo catalogue's fan
-// libraries, the section catalogue and start-up tables of the staged
-// databases (every kind of the range), the staged coil component and the
-// exchanger makers' libraries, the drawings' and reports' folders.
-struct Mondo {
-    zanbench::DemoCatalogue catalogo;
-    zanbench::StagedCoilComponent coil;
-    db::Database macchine, prezzi;
-    bool ok = false;
-    Mondo() {
-        theCartellaDisegni() = zanbench::stage(QStringLiteral("disegni")) + QLatin1Char('/');
-        theCartellaReport() = zanbench::stage(QStringLiteral("rpt")) + QLatin1Char('/');
-        text::SetArchiveFolder(zanbench::stage(QStringLiteral("archivi")));
-        ok = catalogo.ok && coil.ok &&
-             ReadBrandConfiguration(zanbench::source(QStringLiteral("data/config/ZanTavioAhu.ini"))) &&
-             thePrintTextTable.Open(QStringLiteral("English"), 0) &&
-             macchine.open(zanbench::stage(QStringLiteral("archivi/macchine.mdb")), db::Access::ReadOnly) &&
-             prezzi.open(zanbench::stage(QStringLiteral("archivi/prezzi.mdb")), db::Access::ReadOnly) &&
-             (theCatalogoSezioni().Svuota(), theCatalogoSezioni().Carica(macchine, prezzi));
-        if (!ok) return;
-        CPrezzi::SetDatabases(prezzi, macchine);
-        // The start-up tables (the casing's and the modules' among them) of the same databases.
-        ok = theTabelleAvvio().Carica(DatabasiAvvio{macchine, {}, prezzi, {}}, 1);
-        theCartellaProgramma() = zanbench::stage(QString());
-        hxselect::ImpostaRegistroClassi(zanbench::stage(QString()));
-    }
-};
-
-Mondo& mondo() {
-    static Mondo m;
-    return m;
-}
-
-// The twelve-section unit built, calculated and its panels prepared as the
-// production drawing prepares them; empty with the reason when not.
-std::unique_ptr<COffer> Unita(QString* why) {
-    SetLineaProdotto(1);
-    if (!mondo().ok) {
-        *why = QStringLiteral("the demo catalogue does not open");
-        return nullptr;
-    }
-    auto o = std::make_unique<COffer>();
-    o->TestMode = true;
-    if (!BuildDemoUnitDodiciSezioni(*o, 1, why)) return nullptr;
-    ComputeDemoFigure(*o);
-    if (!PreparaModuliDisegno(*o, why)) return nullptr;
-    return o;
-}
-
 void BM_RicalcoloStruttura(benchmark::State& state) {
     QString why;
-    auto o = Unita(&why);
+    auto o = zanbench::UnitaDodiciSezioniModuli(&why);
     if (!o) return state.SkipWithError(qPrintable(QStringLiteral("demo unit not built: ") + why));
     if (o->Moduli.empty() || o->Moduli[0].Sezioni.empty()) return state.SkipWithError("no module to edit");
     ScopedRecordingNotifier silenzio;

@@ -3,16 +3,10 @@
 // tabs drawn and saved as DXF (about 150 parts; target below 1 s), and one
 // pick of a panel on the drawn elevation (target below 1 ms). Building the
 // unit is not timed.
-#include "bench/support/BenchDatabases.h"
+#include "bench/support/BenchDemoUnit.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchPaths.h"
-#include "components/hxselect/CHxSelect.h"
-#include "foundation/config/BrandConfiguration.h"
-#include "foundation/text/Language.h"
-#include "foundation/util/FileSystem.h"
-#include "offer/DemoUnit.h"
 #include "offer/Offer.h"
-#include "offer/Prezzi.h"
 #include "platform/cad/CadServer.h"
 #include "platform/ui/Notifier.h"
 #include "production/AlberoLamiere.h"
@@ -20,8 +14,6 @@
 #include "production/EsportaLamiere.h"
 #include "production/ModuleDrawingRecords.h"
 #include "sections/framework/BaseSect.h"
-#include "sections/framework/SectionCatalogue.h"
-#include "sections/framework/StartupTables.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -32,72 +24,18 @@ using namespace zan;
 
 namespace {
 
-// What the demo units are built from, as start-up loads it: the shipped
-// brand configuration and the print texts, the demo catalogue's fan
-// libraries, the section catalogue and start-up tables of the staged
-// databases (every kind of the range), the staged coil component and the
-// exchanger makers' libraries, the drawings' and reports' folders.
-struct Mondo {
-    zanbench::DemoCatalogue catalogo;
-    zanbench::StagedCoilComponent coil;
-    db::Database macchine, prezzi;
-    bool ok = false;
-    Mondo() {
-        theCartellaDisegni() = zanbench::stage(QStringLiteral("disegni")) + QLatin1Char('/');
-        theCartellaReport() = zanbench::stage(QStringLiteral("rpt")) + QLatin1Char('/');
-        text::SetArchiveFolder(zanbench::stage(QStringLiteral("archivi")));
-        ok = catalogo.ok && coil.ok &&
-             ReadBrandConfiguration(zanbench::source(QStringLiteral("data/config/ZanTavioAhu.ini"))) &&
-             thePrintTextTable.Open(QStringLiteral("English"), 0) &&
-             macchine.open(zanbench::stage(QStringLiteral("archivi/macchine.mdb")), db::Access::ReadOnly) &&
-             prezzi.open(zanbench::stage(QStringLiteral("archivi/prezzi.mdb")), db::Access::ReadOnly) &&
-             (theCatalogoSezioni().Svuota(), theCatalogoSezioni().Carica(macchine, prezzi));
-        if (!ok) return;
-        CPrezzi::SetDatabases(prezzi, macchine);
-        // The start-up tables (the casing's and the modules' among them) of the same databases.
-        ok = theTabelleAvvio().Carica(DatabasiAvvio{macchine, {}, prezzi, {}}, 1);
-        theCartellaProgramma() = zanbench::stage(QString());
-        hxselect::ImpostaRegistroClassi(zanbench::stage(QString()));
-    }
-};
-
-Mondo& mondo() {
-    static Mondo m;
-    return m;
-}
-
-// The twelve-section unit built, calculated and its panels prepared as the
-// production drawing prepares them; empty with the reason when not.
-std::unique_ptr<COffer> Unita(QString* why) {
-    SetLineaProdotto(1);
-    if (!mondo().ok) {
-        *why = QStringLiteral("the demo catalogue does not open");
-        return nullptr;
-    }
-    auto o = std::make_unique<COffer>();
-    o->TestMode = true;
-    if (!BuildDemoUnitDodiciSezioni(*o, 1, why)) return nullptr;
-    ComputeDemoFigure(*o);
-    if (!PreparaModuliDisegno(*o, why)) return nullptr;
-    return o;
-}
-
 // A drawing of the offer on an in-memory server, as the pane's parts are drawn.
 std::unique_ptr<CDisegnoProduzione> Disegno(COffer& o) {
     ContestoDisegno c;
     c.offerta = [&o] { return &o; };
     auto d = std::make_unique<CDisegnoProduzione>(std::move(c));
-    d->m_pApp = std::make_unique<CadApplication>();
-    d->m_pDocs = &d->m_pApp->Drawings();
-    d->m_pDoc = d->m_pDocs->Add(QStringLiteral("lamiere"));
-    d->m_pGraphics = &d->m_pDoc->Graphics();
-    d->m_pLayers = &d->m_pDoc->Layers();
+    zanbench::ServerInMemoria(*d, QStringLiteral("lamiere"));
     return d;
 }
 
 void BM_RiempiAlberiDodiciSezioni(benchmark::State& state) {
     QString why;
-    auto o = Unita(&why);
+    auto o = zanbench::UnitaDodiciSezioniModuli(&why);
     if (!o) return state.SkipWithError(qPrintable(QStringLiteral("demo unit not built: ") + why));
     ScopedRecordingNotifier silenzio;
     int voci = 0;
@@ -112,7 +50,7 @@ BENCHMARK(BM_RiempiAlberiDodiciSezioni)->Unit(benchmark::kMillisecond);
 
 void BM_EsportaDxfDodiciSezioni(benchmark::State& state) {
     QString why;
-    auto o = Unita(&why);
+    auto o = zanbench::UnitaDodiciSezioniModuli(&why);
     if (!o) return state.SkipWithError(qPrintable(QStringLiteral("demo unit not built: ") + why));
     ScopedRecordingNotifier silenzio;
     const AlberoLamiere alberi[] = {RiempiAlberoLamiere(*o, 1), RiempiAlberoLamiere(*o, 2)};
@@ -133,7 +71,7 @@ BENCHMARK(BM_EsportaDxfDodiciSezioni)->Unit(benchmark::kMillisecond);
 // into drawing units by the bound view before this).
 void BM_PickPannello(benchmark::State& state) {
     QString why;
-    auto o = Unita(&why);
+    auto o = zanbench::UnitaDodiciSezioniModuli(&why);
     if (!o) return state.SkipWithError(qPrintable(QStringLiteral("demo unit not built: ") + why));
     ScopedRecordingNotifier silenzio;
     auto d = Disegno(*o);

@@ -12,7 +12,7 @@
 #include "production/ModuleDrawingRecords.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/StartupTables.h"
-#include "tests/production/DrawingScenarios.h"
+#include "tests/production/DemoUnitFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -29,45 +29,19 @@ using namespace zan;
 
 namespace {
 
-class EsportaDemoPrezzata : public zantest::DrawingFixture {
+class EsportaDemoPrezzata : public zantest::DemoUnitFixture {
 protected:
+    EsportaDemoPrezzata()
+        : DemoUnitFixture({.lamiere = true, .altriTesti = {"data/db/language-esporta56e.seed.sql"}}) {}
     void SetUp() override {
-        zantest::DrawingFixture::SetUp();
-        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-dwg54.seed.sql"));
-        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-forilamiere56.seed.sql"));
-        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-lamiere56t.seed.sql"));
-        ASSERT_TRUE(theTabelleAvvio().Carica(avvio_, 1));
-        QString e;
-        ASSERT_TRUE(zantest::buildDatabase(
-            path("language.mdb"),
-            {"data/db/language.schema.sql", "data/db/language.seed.sql", "data/db/language-panes20.seed.sql",
-             "data/db/language-lamiere56t.seed.sql", "data/db/language-esporta56e.seed.sql"},
-            &e))
-            << e.toStdString();
-        text::SetArchiveFolder(dir_.path() + QLatin1Char('/'));
-        ASSERT_TRUE(theTextTable.Open(QStringLiteral("Italiano"), 0));
-        o_.TestMode = true;
-        ASSERT_TRUE(BuildDemoUnit(o_, 1, 7, &e)) << e.toStdString();
-        ComputeDemoFigure(o_);
+        ASSERT_NO_FATAL_FAILURE(zantest::DemoUnitFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(CostruisciDemo(o_));
         o_.GetPrice(false, {}, true);
-        ASSERT_TRUE(PreparaModuliDisegno(o_, &e)) << e.toStdString();
+        ASSERT_NO_FATAL_FAILURE(PreparaModuli(o_));
         ASSERT_TRUE(tmp_.isValid());
     }
-    void TearDown() override {
-        theTextTable.Close();
-        text::SetArchiveFolder(QString());
-        zantest::DrawingFixture::TearDown();
-    }
     std::unique_ptr<CDisegnoProduzione> Disegno() {
-        ContestoDisegno c;
-        c.offerta = [this] { return &o_; };
-        auto d = std::make_unique<CDisegnoProduzione>(std::move(c));
-        d->m_pApp = std::make_unique<CadApplication>(QStringLiteral("25.0"));
-        d->m_pDocs = &d->m_pApp->Drawings();
-        d->m_pDoc = d->m_pDocs->Add(QStringLiteral("esporta"));
-        d->m_pGraphics = &d->m_pDoc->Graphics();
-        d->m_pLayers = &d->m_pDoc->Layers();
-        return d;
+        return DisegnoInMemoria(o_, QStringLiteral("esporta"));
     }
 
     // The files the export must write for a tree, by the items' place:

@@ -12,7 +12,7 @@
 #include "production/ModuleDrawingRecords.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/StartupTables.h"
-#include "tests/production/DrawingScenarios.h"
+#include "tests/production/DemoUnitFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -50,23 +50,16 @@ struct Messaggio {
     bool basamentoCambiato;
 };
 
-class InfoForm : public zantest::DrawingFixture {
+class InfoForm : public zantest::DemoUnitFixture {
 protected:
+    InfoForm() : DemoUnitFixture({.lamiere = true, .testi = false}) {}
     void SetUp() override {
-        zantest::DrawingFixture::SetUp();
-        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-dwg54.seed.sql"));
-        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-forilamiere56.seed.sql"));
-        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-lamiere56t.seed.sql"));
-        ASSERT_TRUE(theTabelleAvvio().Carica(avvio_, 1));
+        ASSERT_NO_FATAL_FAILURE(zantest::DemoUnitFixture::SetUp());
         offer_.SetDatabases(&offerte_, nullptr, nullptr);
-        offer_.TestMode = true;
-        QString e;
-        ASSERT_TRUE(BuildDemoUnit(offer_, 1, 7, &e)) << e.toStdString();
-        ComputeDemoFigure(offer_);
+        ASSERT_NO_FATAL_FAILURE(CostruisciDemo(offer_));
         ASSERT_TRUE(offer_.SaveOfferta());
         ASSERT_GT(offer_.IDOfferRighe, 0);
-        ASSERT_TRUE(PreparaModuliDisegno(offer_, &e)) << e.toStdString();
-        ASSERT_FALSE(offer_.Moduli.empty());
+        ASSERT_NO_FATAL_FAILURE(PreparaModuli(offer_));
 
         CProduzioneInfoModel::Host& h = form_.host();
         h.offerta = [this] { return &offer_; };
@@ -82,7 +75,7 @@ protected:
     }
     void TearDown() override {
         connessione_ = {};
-        zantest::DrawingFixture::TearDown();
+        zantest::DemoUnitFixture::TearDown();
     }
     void salvaRigaEsecutivo() {
         db::Database db = offersDb();

@@ -16,7 +16,7 @@
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/SectionTypes.h"
 #include "sections/framework/StartupTables.h"
-#include "tests/production/DrawingScenarios.h"
+#include "tests/production/DemoUnitFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <cmath>
@@ -26,23 +26,11 @@ using namespace zan;
 
 namespace {
 
-class InfoGriglie : public zantest::DrawingFixture {
+class InfoGriglie : public zantest::DemoUnitFixture {
 protected:
     void SetUp() override {
-        zantest::DrawingFixture::SetUp();
-        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-dwg54.seed.sql"));
-        ASSERT_TRUE(theTabelleAvvio().Carica(avvio_, 1));
-        QString e;
-        ASSERT_TRUE(zantest::buildDatabase(path("language.mdb"),
-                                           {"data/db/language.schema.sql", "data/db/language.seed.sql"}, &e))
-            << e.toStdString();
-        text::SetArchiveFolder(dir_.path() + QLatin1Char('/'));
-        ASSERT_TRUE(theTextTable.Open(QStringLiteral("Italiano"), 0));
-        o_.TestMode = true;
-        ASSERT_TRUE(BuildDemoUnit(o_, 1, 7, &e)) << e.toStdString();
-        ComputeDemoFigure(o_);
-        ASSERT_TRUE(PreparaModuliDisegno(o_, &e)) << e.toStdString();
-        ASSERT_FALSE(o_.Moduli.empty());
+        ASSERT_NO_FATAL_FAILURE(zantest::DemoUnitFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(DemoPronta(o_));
         CProduzioneInfoModel::Host h;
         h.offerta = [this] { return &o_; };
         h.dlgFiltri = [this](CBaseSect&, const std::array<int, 6>& valori, const std::array<int, 6>&) {
@@ -62,9 +50,7 @@ protected:
     }
     void TearDown() override {
         form_.reset();
-        theTextTable.Close();
-        text::SetArchiveFolder(QString());
-        zantest::DrawingFixture::TearDown();
+        zantest::DemoUnitFixture::TearDown();
     }
     CMyGridWnd& omega() { return form_->grigliaOmega(); }
     // The omega grid row of a profile (0: none).

@@ -12,7 +12,7 @@
 #include "production/ModuleDrawingRecords.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/StartupTables.h"
-#include "tests/production/DrawingScenarios.h"
+#include "tests/production/DemoUnitFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -396,23 +396,11 @@ namespace {
 
 // The structure commands on the priced demo unit with its transport modules
 // and their walls prepared, the grids laid out and filled by the form.
-class InfoStrutturaDemo : public zantest::DrawingFixture {
+class InfoStrutturaDemo : public zantest::DemoUnitFixture {
 protected:
     void SetUp() override {
-        zantest::DrawingFixture::SetUp();
-        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-dwg54.seed.sql"));
-        ASSERT_TRUE(theTabelleAvvio().Carica(avvio_, 1));
-        QString e;
-        ASSERT_TRUE(zantest::buildDatabase(path("language.mdb"),
-                                           {"data/db/language.schema.sql", "data/db/language.seed.sql"}, &e))
-            << e.toStdString();
-        text::SetArchiveFolder(dir_.path() + QLatin1Char('/'));
-        ASSERT_TRUE(theTextTable.Open(QStringLiteral("Italiano"), 0));
-        o_.TestMode = true;
-        ASSERT_TRUE(BuildDemoUnit(o_, 1, 7, &e)) << e.toStdString();
-        ComputeDemoFigure(o_);
-        ASSERT_TRUE(PreparaModuliDisegno(o_, &e)) << e.toStdString();
-        ASSERT_FALSE(o_.Moduli.empty());
+        ASSERT_NO_FATAL_FAILURE(zantest::DemoUnitFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(DemoPronta(o_));
         CProduzioneInfoModel::Host h;
         h.offerta = [this] { return &o_; };
         h.inviaAlFrame = [this](unsigned m, long w, long l) { frame_.push_back({long(m), w, l}); };
@@ -423,9 +411,7 @@ protected:
     }
     void TearDown() override {
         form_.reset();
-        theTextTable.Close();
-        text::SetArchiveFolder(QString());
-        zantest::DrawingFixture::TearDown();
+        zantest::DemoUnitFixture::TearDown();
     }
     CMyGridWnd& omega() { return form_->grigliaOmega(); }
     CSortingArray<infoOmega>& Lista(int modulo, int parete) {

@@ -11,7 +11,7 @@
 #include "production/ModuleDrawingRecords.h"
 #include "sections/framework/BaseSect.h"
 #include "sections/framework/StartupTables.h"
-#include "tests/production/DrawingScenarios.h"
+#include "tests/production/DemoUnitFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QRegularExpression>
@@ -62,46 +62,18 @@ long Radice(const Trovata& t) {
     return t.antenati.empty() ? t.voce->dati : t.antenati.back()->dati;
 }
 
-class AlberoLamiereDemo : public zantest::DrawingFixture {
+class AlberoLamiereDemo : public zantest::DemoUnitFixture {
 protected:
+    AlberoLamiereDemo() : DemoUnitFixture({.lamiere = true}) {}
     void SetUp() override {
-        zantest::DrawingFixture::SetUp();
-        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-dwg54.seed.sql"));
-        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-forilamiere56.seed.sql"));
-        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-lamiere56t.seed.sql"));
-        ASSERT_TRUE(theTabelleAvvio().Carica(avvio_, 1));
-        QString e;
-        ASSERT_TRUE(zantest::buildDatabase(path("language.mdb"),
-                                           {"data/db/language.schema.sql", "data/db/language.seed.sql",
-                                            "data/db/language-panes20.seed.sql",
-                                            "data/db/language-lamiere56t.seed.sql"},
-                                           &e))
-            << e.toStdString();
-        text::SetArchiveFolder(dir_.path() + QLatin1Char('/'));
-        ASSERT_TRUE(theTextTable.Open(QStringLiteral("Italiano"), 0));
-        o_.TestMode = true;
-        ASSERT_TRUE(BuildDemoUnit(o_, 1, 7, &e)) << e.toStdString();
-        ComputeDemoFigure(o_);
+        ASSERT_NO_FATAL_FAILURE(zantest::DemoUnitFixture::SetUp());
         // The panels and modules as the production drawing prepares them.
-        ASSERT_TRUE(PreparaModuliDisegno(o_, &e)) << e.toStdString();
+        ASSERT_NO_FATAL_FAILURE(DemoPronta(o_));
         ASSERT_FALSE(o_.Pannelli.empty());
-        ASSERT_FALSE(o_.Moduli.empty());
-    }
-    void TearDown() override {
-        theTextTable.Close();
-        text::SetArchiveFolder(QString());
-        zantest::DrawingFixture::TearDown();
     }
     // A drawing of the offer on an in-memory server; the holes are not read.
     std::unique_ptr<CDisegnoProduzione> Disegno() {
-        ContestoDisegno c;
-        c.offerta = [this] { return &o_; };
-        auto d = std::make_unique<CDisegnoProduzione>(std::move(c));
-        d->m_pApp = std::make_unique<CadApplication>(QStringLiteral("25.0"));
-        d->m_pDocs = &d->m_pApp->Drawings();
-        d->m_pDoc = d->m_pDocs->Add(QStringLiteral("lamiere"));
-        d->m_pGraphics = &d->m_pDoc->Graphics();
-        d->m_pLayers = &d->m_pDoc->Layers();
+        auto d = DisegnoInMemoria(o_, QStringLiteral("lamiere"));
         d->m_righeForiLamiera = [](const QString&) { return std::vector<CDisegnoProduzione::RigaForo>{}; };
         return d;
     }

@@ -16,7 +16,7 @@
 #include "production/ModuleDrawingRecords.h"
 #include "sections/framework/StartupTables.h"
 #include "tests/platform/cad/DxfLettura.h"
-#include "tests/production/DrawingScenarios.h"
+#include "tests/production/DemoUnitFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -99,32 +99,18 @@ std::optional<std::pair<double, double>> Misura(const QString& testo) {
     return std::pair{m.captured(1).toDouble(), m.captured(2).toDouble()};
 }
 
-class DemoLamiere : public zantest::DrawingFixture {
+class DemoLamiere : public zantest::DemoUnitFixture {
 protected:
+    DemoLamiere() : DemoUnitFixture({.lamiere = true}) {}
     void SetUp() override {
-        zantest::DrawingFixture::SetUp();
-        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-dwg54.seed.sql"));
-        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-forilamiere56.seed.sql"));
-        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-lamiere56t.seed.sql"));
-        ASSERT_TRUE(theTabelleAvvio().Carica(avvio_, 1));
-        QString e;
-        ASSERT_TRUE(zantest::buildDatabase(path("language.mdb"),
-                                           {"data/db/language.schema.sql", "data/db/language.seed.sql",
-                                            "data/db/language-panes20.seed.sql",
-                                            "data/db/language-lamiere56t.seed.sql"},
-                                           &e))
-            << e.toStdString();
-        text::SetArchiveFolder(dir_.path() + QLatin1Char('/'));
-        ASSERT_TRUE(theTextTable.Open(QStringLiteral("Italiano"), 0));
+        ASSERT_NO_FATAL_FAILURE(zantest::DemoUnitFixture::SetUp());
         programma_ = theCartellaProgramma();
         theCartellaProgramma() = zantest::stage(QString());
         ASSERT_TRUE(tmp_.isValid());
     }
     void TearDown() override {
         theCartellaProgramma() = programma_;
-        theTextTable.Close();
-        text::SetArchiveFolder(QString());
-        zantest::DrawingFixture::TearDown();
+        zantest::DemoUnitFixture::TearDown();
     }
     // The unit built and calculated, its panels and modules prepared as the
     // production drawing prepares them; the offer's fields the folder and
@@ -147,15 +133,7 @@ protected:
     // A drawing of the offer on an in-memory server; the holes are read
     // from the database.
     std::unique_ptr<CDisegnoProduzione> Disegno(COffer& o) {
-        ContestoDisegno c;
-        c.offerta = [&o] { return &o; };
-        auto d = std::make_unique<CDisegnoProduzione>(std::move(c));
-        d->m_pApp = std::make_unique<CadApplication>(QStringLiteral("25.0"));
-        d->m_pDocs = &d->m_pApp->Drawings();
-        d->m_pDoc = d->m_pDocs->Add(QStringLiteral("lamiere"));
-        d->m_pGraphics = &d->m_pDoc->Graphics();
-        d->m_pLayers = &d->m_pDoc->Layers();
-        return d;
+        return DisegnoInMemoria(o, QStringLiteral("lamiere"));
     }
     QString Cartella() const {
         const QString keep = qEnvironmentVariable("ZAN_KEEP_PICTURES");

@@ -8,7 +8,7 @@
 #include "production/ModuleDrawingRecords.h"
 #include "production/OmegaAdiacenti.h"
 #include "sections/framework/StartupTables.h"
-#include "tests/production/DrawingScenarios.h"
+#include "tests/production/DemoUnitFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,28 +18,11 @@ using namespace zan;
 
 namespace {
 
-class OmegaAdiacentiDemo : public zantest::DrawingFixture {
+class OmegaAdiacentiDemo : public zantest::DemoUnitFixture {
 protected:
     void SetUp() override {
-        zantest::DrawingFixture::SetUp();
-        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-dwg54.seed.sql"));
-        ASSERT_TRUE(theTabelleAvvio().Carica(avvio_, 1));
-        QString e;
-        ASSERT_TRUE(zantest::buildDatabase(path("language.mdb"),
-                                           {"data/db/language.schema.sql", "data/db/language.seed.sql"}, &e))
-            << e.toStdString();
-        text::SetArchiveFolder(dir_.path() + QLatin1Char('/'));
-        ASSERT_TRUE(theTextTable.Open(QStringLiteral("Italiano"), 0));
-        o_.TestMode = true;
-        ASSERT_TRUE(BuildDemoUnit(o_, 1, 7, &e)) << e.toStdString();
-        ComputeDemoFigure(o_);
-        ASSERT_TRUE(PreparaModuliDisegno(o_, &e)) << e.toStdString();
-        ASSERT_FALSE(o_.Moduli.empty());
-    }
-    void TearDown() override {
-        theTextTable.Close();
-        text::SetArchiveFolder(QString());
-        zantest::DrawingFixture::TearDown();
+        ASSERT_NO_FATAL_FAILURE(zantest::DemoUnitFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(DemoPronta(o_));
     }
     // Every omega of every wall 0 to 5 of every module.
     std::vector<std::vector<std::vector<infoOmega>>> Omega() const {

@@ -11,7 +11,7 @@
 #include "production/ModuleDrawingRecords.h"
 #include "production/views/ProduzioneDwgView.h"
 #include "sections/framework/StartupTables.h"
-#include "tests/production/DrawingScenarios.h"
+#include "tests/production/DemoUnitFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -322,27 +322,13 @@ TEST_F(PannelloLamiere, PicturesOfBothTabs) {
 
 namespace {
 
-class PannelloLamiereDemo : public zantest::DrawingFixture {
+class PannelloLamiereDemo : public zantest::DemoUnitFixture {
 protected:
+    PannelloLamiereDemo()
+        : DemoUnitFixture({.lamiere = true, .altriTesti = {"data/db/language-pane56p.seed.sql"}}) {}
     void SetUp() override {
-        zantest::DrawingFixture::SetUp();
-        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-dwg54.seed.sql"));
-        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-forilamiere56.seed.sql"));
-        aggiungiSeedMacchine(QStringLiteral("data/db/macchine-lamiere56t.seed.sql"));
-        ASSERT_TRUE(theTabelleAvvio().Carica(avvio_, 1));
-        QString e;
-        ASSERT_TRUE(zantest::buildDatabase(
-            path("language.mdb"),
-            {"data/db/language.schema.sql", "data/db/language.seed.sql", "data/db/language-panes20.seed.sql",
-             "data/db/language-lamiere56t.seed.sql", "data/db/language-pane56p.seed.sql"},
-            &e))
-            << e.toStdString();
-        text::SetArchiveFolder(dir_.path() + QLatin1Char('/'));
-        ASSERT_TRUE(theTextTable.Open(QStringLiteral("Italiano"), 0));
-        o_.TestMode = true;
-        ASSERT_TRUE(BuildDemoUnit(o_, 1, 7, &e)) << e.toStdString();
-        ComputeDemoFigure(o_);
-        ASSERT_TRUE(PreparaModuliDisegno(o_, &e)) << e.toStdString();
+        ASSERT_NO_FATAL_FAILURE(zantest::DemoUnitFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(DemoPronta(o_));
         // Priced, the unit has the drip tray of its coil.
         o_.GetPrice(false, {}, true);
         ASSERT_GT(o_.LunghezzaBacinelle, 0);
@@ -352,11 +338,7 @@ protected:
         view_ = new CProduzioneDwgView(std::move(cd), &main_);
         main_.setCentralWidget(view_);
         CDisegnoProduzione& d = view_->Disegno();
-        d.m_pApp = std::make_unique<CadApplication>(QStringLiteral("25.0"));
-        d.m_pDocs = &d.m_pApp->Drawings();
-        d.m_pDoc = d.m_pDocs->Add(QStringLiteral("lamiere"));
-        d.m_pGraphics = &d.m_pDoc->Graphics();
-        d.m_pLayers = &d.m_pDoc->Layers();
+        ServerInMemoria(d, QStringLiteral("lamiere"));
 
         ContestoLamBar c;
         c.offerta = [this] { return &o_; };
@@ -368,9 +350,7 @@ protected:
     }
     void TearDown() override {
         pane_.reset();
-        theTextTable.Close();
-        text::SetArchiveFolder(QString());
-        zantest::DrawingFixture::TearDown();
+        zantest::DemoUnitFixture::TearDown();
     }
     static int Voci(const QTreeWidgetItem* i) {
         int n = 1;
