@@ -113,6 +113,7 @@ bool CProduzioneInfoModel::LoadEsecutivo() {
                 o->UpdatePannelliSoloLamiera();
                 o->MarkPannelli();
                 AlFrame(1076, 1, 0);
+                if (calcolaQuoteModuli) calcolaQuoteModuli(*o);
                 Invia(1056, true);
             } else {
                 o->GrigliaOmegaModificata = 1;
@@ -123,7 +124,7 @@ bool CProduzioneInfoModel::LoadEsecutivo() {
         }
     }
     // The ending, whatever happened.
-    o->SortPannelliStd();
+    o->SortPannelli(0);
     Invia(1057, true);
     o->EsecutivoMemorizzatoCaricato = false;
     m_wndGridSezioni.modificata = false;

@@ -216,7 +216,8 @@ void CProduzioneInfoModel::FillSezioniGrid() {
         // another value than the one the grid writes back.
         const double lunghezza =
             o->LunghezzeCustom && s->LunghezzaCustom > 0 ? s->LunghezzaCustom : s->GetLunghezza();
-        const double altezza = o->LunghezzeCustom && s->AltezzaCustom > 0 ? s->AltezzaCustom : s->GetAltezza();
+        const double altezza =
+            o->LunghezzeCustom && s->AltezzaCustom > 0 ? s->AltezzaCustom : s->GetAltezza();
         const double valori[4] = {lunghezza, altezza, s->LunghezzaProduzione, s->BaseProduzione};
         for (int k = 0; k < 4; ++k) {
             QString unita;

@@ -234,7 +234,7 @@ TEST_F(ExecutivePanels, TheSectionAtAPanelIsTheOneItsPositionFallsIn) {
     // In production mode the executive lengths count.
     offer_.ModoEsecutivo = true;
     for (CBaseSect* sez : offer_.Moduli[0].Sezioni)
-        sez->LunghezzaProduzione = 100;
+        sez->LunghezzaCustom = 100;
     p.posx = 150;
     EXPECT_EQ(offer_.FindSezioneAQuota(&p, &offer_.Moduli[0]), offer_.Moduli[0].Sezioni[1]);
 }

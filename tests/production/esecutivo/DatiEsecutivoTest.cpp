@@ -56,9 +56,9 @@ QStringList Modello(COffer& o) {
         out << QStringLiteral("section %1 type %2: %3 %4 %5 %6")
                    .arg(s->GetPosizione())
                    .arg(s->IdSezione)
-                   .arg(s->LunghezzaProduzione)
-                   .arg(s->AltezzaProduzione)
                    .arg(s->LunghezzaCustom)
+                   .arg(s->AltezzaCustom)
+                   .arg(s->LunghezzaProduzione)
                    .arg(s->BaseProduzione);
         for (int n = 1; n <= SerrandeEsecutivo(s->IdSezione); ++n) {
             const CBaseSect* d = s->GetOffsetDisegno(n);
@@ -169,9 +169,9 @@ protected:
             CBaseSect* s = o.GetSezione(i);
             // Whole millimetres: the sections grid, where these are edited,
             // keeps whole mm.
-            s->LunghezzaProduzione = 500 + 10 * i;
-            s->AltezzaProduzione = 1200 + i;
-            s->LunghezzaCustom = i;
+            s->LunghezzaCustom = 500 + 10 * i;
+            s->AltezzaCustom = 1200 + i;
+            s->LunghezzaProduzione = i;
             s->BaseProduzione = 900 - i;
             if (SerrandeEsecutivo(s->IdSezione) > 0)
                 if (CBaseSect* d = s->GetOffsetDisegno(1)) {
@@ -344,7 +344,7 @@ TEST_F(DatiEsecutivo, ARefusedStatementLeavesThePreviousRows) {
     ASSERT_TRUE(offer_.SaveEsecutivo());
     const QStringList before = stored();
     // The unit changed since: the new rows would differ from the stored ones.
-    offer_.GetSezione(0)->LunghezzaProduzione = 777;
+    offer_.GetSezione(0)->LunghezzaCustom = 777;
     offer_.Moduli[0].Pareti[1].Omega[0].POSXOMEGA += 5;
     const struct {
         const char* trigger;

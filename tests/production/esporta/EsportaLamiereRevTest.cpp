@@ -40,9 +40,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(PreparaModuli(o_));
         ASSERT_TRUE(tmp_.isValid());
     }
-    std::unique_ptr<CDisegnoProduzione> Disegno() {
-        return DisegnoInMemoria(o_, QStringLiteral("esporta"));
-    }
+    std::unique_ptr<CDisegnoProduzione> Disegno() { return DisegnoInMemoria(o_, QStringLiteral("esporta")); }
 
     // The files the export must write for a tree, by the items' place:
     // parts tab, every part under a section (kind 7 as "Sez<pos>_") and the

@@ -231,10 +231,10 @@ TEST_F(InfoForm, SwitchOffUnsavedAnsweringNoKeepsTheEditsAndTheDatabase) {
     ASSERT_TRUE(paretePannelli(1, modulo, parete));
     pannello(modulo, parete, 0).bEmpty = true;
     CBaseSect* s = offer_.GetSezione(0);
-    s->LunghezzaProduzione = 777;
-    s->LunghezzaCustom = 12;
+    s->LunghezzaCustom = 777;
+    s->LunghezzaProduzione = 12;
     s->BaseProduzione = 34;
-    s->AltezzaCustom = 56;
+    s->AltezzaProduzione = 56;
     s->PortaEsecutivo = 1;
     s->PortaEsecutivoExtra = 0;
     form_.m_bSalvato = false;
@@ -248,10 +248,10 @@ TEST_F(InfoForm, SwitchOffUnsavedAnsweringNoKeepsTheEditsAndTheDatabase) {
     EXPECT_EQ(notes_->messages()[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(righeEsecutivo(), prima);
     EXPECT_TRUE(pannello(modulo, parete, 0).bEmpty);
-    EXPECT_EQ(s->LunghezzaProduzione, 777); // kept with reason 1004
-    EXPECT_EQ(s->LunghezzaCustom, 0);
+    EXPECT_EQ(s->LunghezzaCustom, 777); // kept with reason 1004
+    EXPECT_EQ(s->LunghezzaProduzione, 0);
     EXPECT_EQ(s->BaseProduzione, 0); // the custom width
-    EXPECT_EQ(s->AltezzaCustom, 56);
+    EXPECT_EQ(s->AltezzaProduzione, 56);
     EXPECT_EQ(s->PortaEsecutivo, 0);                    // door from production: no
     EXPECT_EQ(s->PortaEsecutivoExtra, 1);               // automatic: yes
     EXPECT_TRUE(offer_.BasamentoCambiato);              // kept with reason 1004
@@ -269,7 +269,7 @@ TEST_F(InfoForm, SwitchOffUnsavedAnsweringNoKeepsTheEditsAndTheDatabase) {
     offer_.RispostaCaricamentoEsecutivo = IDNO;
     form_.OnViewHidden(1000);
     EXPECT_TRUE(notes_->messages().empty());
-    EXPECT_EQ(s->LunghezzaProduzione, 0);
+    EXPECT_EQ(s->LunghezzaCustom, 0);
     EXPECT_FALSE(offer_.BasamentoCambiato);
     EXPECT_EQ(offer_.RispostaCaricamentoEsecutivo, IDNO);
 }

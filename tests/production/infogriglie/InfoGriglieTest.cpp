@@ -249,7 +249,7 @@ TEST_F(InfoGriglie, JunctionLengthCellIsYellowAndReadOnly) {
 TEST_F(InfoGriglie, SectionsGridRoundTripAndNonNumbers) {
     CBaseSect* s = o_.GetSezione(0);
     ASSERT_NE(s, nullptr);
-    s->LunghezzaCustom = 1234.4;
+    s->LunghezzaProduzione = 1234.4;
     s->BaseProduzione = 810;
     form_->FillSezioniGrid();
     CMyGridWnd& g = form_->grigliaSezioni();
@@ -258,16 +258,16 @@ TEST_F(InfoGriglie, SectionsGridRoundTripAndNonNumbers) {
     EXPECT_EQ(g.griglia.value(1, 7), "810");
     const QString lunghezza = g.griglia.value(1, 4);
     form_->ReadSezioniGrid(true, false);
-    EXPECT_EQ(s->LunghezzaProduzione, lunghezza.toDouble());
-    EXPECT_EQ(s->AltezzaProduzione, g.griglia.value(1, 5).toDouble());
-    EXPECT_EQ(s->LunghezzaCustom, 1234);
+    EXPECT_EQ(s->LunghezzaCustom, lunghezza.toDouble());
+    EXPECT_EQ(s->AltezzaCustom, g.griglia.value(1, 5).toDouble());
+    EXPECT_EQ(s->LunghezzaProduzione, 1234);
     EXPECT_EQ(s->BaseProduzione, 810);
 
     g.griglia.SetValue(1, 7, "abc");
     g.griglia.SetValue(1, 5, "1200");
     form_->ReadSezioniGrid(true, false);
     EXPECT_EQ(s->BaseProduzione, 0);
-    EXPECT_EQ(s->AltezzaProduzione, 1200);
+    EXPECT_EQ(s->AltezzaCustom, 1200);
 }
 
 TEST_F(InfoGriglie, DamperClickNoticeAndLengthIndependentBox) {

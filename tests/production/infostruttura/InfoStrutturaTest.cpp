@@ -27,7 +27,7 @@ public:
     Tratto(int tipo, int lunghezza, int pianoA = 0) : len_(lunghezza), pianoA_(pianoA) {
         IdSezione = tipo;
         Lunghezza = lunghezza;
-        LunghezzaProduzione = lunghezza;
+        LunghezzaCustom = lunghezza;
         Valida = 1;
     }
     int GetLunghezza() override { return len_; }
@@ -166,7 +166,7 @@ TEST_F(InfoStruttura, RefusedCheckLeavesEverything) {
     EXPECT_TRUE(note_->messages()[0].text.endsWith(QStringLiteral("[Module: 1, Len 3081 mm > 3080 mm]")));
     EXPECT_TRUE(form_.grigliaSezioni().modificata);
     EXPECT_TRUE(form_.grigliaOmega().modificata);
-    EXPECT_EQ(S(1)->LunghezzaProduzione, 1200);
+    EXPECT_EQ(S(1)->LunghezzaCustom, 1200);
     EXPECT_EQ(o_.GrigliaOmegaModificata, 0);
     EXPECT_TRUE(frame_.empty());
     EXPECT_TRUE(form_.m_bSalvato);
@@ -174,7 +174,7 @@ TEST_F(InfoStruttura, RefusedCheckLeavesEverything) {
     Cella(1, 4, 1150);
     form_.RecalcStructure();
     EXPECT_EQ(note_->messages().size(), 1u);
-    EXPECT_EQ(S(1)->LunghezzaProduzione, 1150);
+    EXPECT_EQ(S(1)->LunghezzaCustom, 1150);
     EXPECT_FALSE(form_.grigliaSezioni().modificata);
     EXPECT_FALSE(form_.grigliaOmega().modificata);
     EXPECT_FALSE(form_.m_bSalvato);
@@ -215,7 +215,7 @@ TEST_F(InfoStruttura, ShortenedModuleMovesTheFollowingOnes) {
     Cella(2, 4, 400);
     form_.OnApplicaLunghezze();
     EXPECT_EQ(o_.Moduli[1].LunghezzaInterna, 1900);
-    EXPECT_EQ(S(2)->LunghezzaProduzione, 400);
+    EXPECT_EQ(S(2)->LunghezzaCustom, 400);
     EXPECT_EQ(S(1)->costruzioni, 1);
     EXPECT_EQ(S(0)->costruzioni, 0);
     EXPECT_EQ(o_.Moduli[0].PosX, x[0]);
@@ -368,7 +368,7 @@ TEST_F(InfoStruttura, ModuleSizeDialogHeights) {
     o_.ModuloScelto = 0;
     form_.host().dlgDimModulo = [](infoPannelliSezione&) { return IDCANCEL; };
     form_.OnDimModulo();
-    EXPECT_EQ(S(0)->AltezzaProduzione, 0);
+    EXPECT_EQ(S(0)->AltezzaCustom, 0);
     EXPECT_FALSE(o_.UsaModuliMemorizzati);
     EXPECT_TRUE(frame_.empty());
 
@@ -378,8 +378,8 @@ TEST_F(InfoStruttura, ModuleSizeDialogHeights) {
         return IDOK;
     };
     form_.OnDimModulo();
-    EXPECT_EQ(S(0)->AltezzaProduzione, 1800);
-    EXPECT_EQ(S(1)->AltezzaProduzione, 1100);
+    EXPECT_EQ(S(0)->AltezzaCustom, 1800);
+    EXPECT_EQ(S(1)->AltezzaCustom, 1100);
     EXPECT_EQ(form_.grigliaSezioni().griglia.value(1, 5), QStringLiteral("1800"));
     EXPECT_TRUE(o_.UsaModuliMemorizzati);
     ASSERT_GE(o_.ModuliMemorizzati.size(), 1u);

@@ -141,7 +141,7 @@ TEST(VentGeometria, LengthStopsAtTheModuleSizeAndAnswersMinusOneUnchosen) {
     f->rigaselezionata = -1;
     EXPECT_EQ(f->GetLunghezza(), -1) << "no fan chosen";
     o.LunghezzeCustom = true;
-    f->LunghezzaProduzione = 1234.7;
+    f->LunghezzaCustom = 1234.7;
     EXPECT_EQ(f->GetLunghezza(), 1234) << "custom lengths come first";
 }
 

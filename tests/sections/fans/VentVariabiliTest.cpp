@@ -55,7 +55,7 @@ TEST_F(VentVariabiliTest, DoorLengthAndManometerScale) {
     s.Offerta = &o;
     const int p = o.GetProfiloSerie(s.Posizione);
     for (auto [lunghezza, atteso] : {std::pair{999, 999}, {1000, 500 - p / 2}, {1600, 800 - p / 2}}) {
-        s.LunghezzaProduzione = lunghezza;
+        s.LunghezzaCustom = lunghezza;
         EXPECT_EQ(s.GetVariabile(QStringLiteral("LPORTA")), atteso) << lunghezza;
     }
     s.Offerta = nullptr;
@@ -163,7 +163,7 @@ TEST_F(VentVariabiliTest, DoorLengthOfAnOddLengthKeepsItsHalf) {
     s.Offerta = &o;
     const int p = o.GetProfiloSerie(s.Posizione);
     ASSERT_EQ(p % 2, 0);
-    s.LunghezzaProduzione = 1605;
+    s.LunghezzaCustom = 1605;
     EXPECT_DOUBLE_EQ(s.GetVariabile(QStringLiteral("LPORTA")), 802.5 - p / 2);
     s.Offerta = nullptr;
 }
