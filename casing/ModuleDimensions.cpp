@@ -161,6 +161,8 @@ int COffer::CalcolaQuoteModuli() {
                 }
                 m.LunghezzaInterna =
                     TipoCostruzione != 1 ? AggiungiLunghezzaVentilatore(m, somma) : (suF ? f : g);
+                // The sections read their start in the module from InizioSezione.
+                m.InizioSezione = m.LunghezzaInterna;
                 const int tipoModulo = m.TipoModulo;
                 const unsigned char onTop = m.OnTopModulo;
                 const short modo = ModoDivisioneMiscela;

@@ -266,7 +266,11 @@ private:
             R.AltezzaModulo = o.ModuliMemorizzati[size_t(indiceMemorizzato)].AltezzaModulo;
             R.BaseModulo = o.ModuliMemorizzati[size_t(indiceMemorizzato)].BaseModulo;
         }
-        if ((o.ModoEsecutivo && R.Valido) || (!R.Valido && R.Escluso)) S->BuildDisegnoModulo(&R);
+        if ((o.ModoEsecutivo && R.Valido) || (!R.Valido && R.Escluso)) {
+            // The section draws from its start in the module.
+            R.InizioSezione = R.LunghezzaInterna;
+            S->BuildDisegnoModulo(&R);
+        }
         // The slot-2 part of a unit that is not stacked lies beside the section.
         if (k == 2 && !stacked && R.Valido) x.len += 2 * profilo + R.LunghezzaInterna;
         o.Base = base0;

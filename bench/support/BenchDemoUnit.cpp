@@ -21,7 +21,8 @@ AvvioDemo::AvvioDemo() {
     theCartellaDisegni() = stage(QStringLiteral("disegni")) + QLatin1Char('/');
     theCartellaReport() = stage(QStringLiteral("rpt")) + QLatin1Char('/');
     text::SetArchiveFolder(stage(QStringLiteral("archivi")));
-    ok = catalogo.ok && coil.ok && ReadBrandConfiguration(source(QStringLiteral("data/config/ZanTavioAhu.ini"))) &&
+    ok = catalogo.ok && coil.ok &&
+         ReadBrandConfiguration(source(QStringLiteral("data/config/ZanTavioAhu.ini"))) &&
          thePrintTextTable.Open(QStringLiteral("English"), 0) &&
          macchine.open(stage(QStringLiteral("archivi/macchine.mdb")), db::Access::ReadOnly) &&
          prezzi.open(stage(QStringLiteral("archivi/prezzi.mdb")), db::Access::ReadOnly) &&

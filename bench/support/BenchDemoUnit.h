@@ -3,8 +3,8 @@
 // twelve-section demo unit with its modules prepared.
 #include "bench/support/BenchDatabases.h"
 #include "offer/Offer.h"
-#include "production/DisegnoProduzione.h"
 #include "platform/db/Database.h"
+#include "production/DisegnoProduzione.h"
 
 #include <QString>
 #include <memory>

@@ -42,7 +42,9 @@ protected:
         ASSERT_TRUE(zan::theTabelleAvvio().Carica(avvio_, 1));
         if (!imp_.testi) return;
         QStringList seed{"data/db/language.schema.sql", "data/db/language.seed.sql"};
-        if (imp_.lamiere) seed << "data/db/language-panes20.seed.sql" << "data/db/language-lamiere56t.seed.sql";
+        if (imp_.lamiere)
+            seed << "data/db/language-panes20.seed.sql"
+                 << "data/db/language-lamiere56t.seed.sql";
         seed << imp_.altriTesti;
         QString e;
         ASSERT_TRUE(buildDatabase(path("language.mdb"), seed, &e)) << e.toStdString();
@@ -86,7 +88,8 @@ protected:
         d.m_pLayers = &d.m_pDoc->Layers();
     }
     // A drawing of the offer on an in-memory CAD server.
-    static std::unique_ptr<zan::CDisegnoProduzione> DisegnoInMemoria(zan::COffer& o, const QString& documento) {
+    static std::unique_ptr<zan::CDisegnoProduzione> DisegnoInMemoria(zan::COffer& o,
+                                                                     const QString& documento) {
         zan::ContestoDisegno c;
         c.offerta = [&o] { return &o; };
         auto d = std::make_unique<zan::CDisegnoProduzione>(std::move(c));
