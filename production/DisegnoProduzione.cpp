@@ -26,6 +26,10 @@ void Verifica(const CadStatus& s, const char* chiamata) {
 
 std::function<bool(COffer&)> ContestoDisegno::PreparazioneUnita() {
     return [](COffer& o) {
+        // While the production form shows the unit its modules carry the
+        // production edits, and the form's commands keep them calculated:
+        // splitting the unit again would lay the calculated ones out instead.
+        if (o.ModoEsecutivo && !o.Moduli.empty()) return true;
         QString perche;
         if (PreparaModuliDisegno(o, &perche)) return true;
         MessageBox(perche, {}, MsgButtons::Ok, MsgIcon::Error);

@@ -9,12 +9,15 @@
 #include "platform/ui/Hints.h"
 #include "platform/ui/MessageCodes.h"
 #include "platform/ui/Notifier.h"
+#include "production/DwgDump.h"
+#include "production/InfoProduzione.h"
 #include "production/views/DlgDimensioni.h"
 #include "production/views/ProduzioneDwgView.h"
 #include "production/views/ProduzioneInfoView.h"
 #include "reports/ReportCells.h"
 #include "tests/support/DemoCatalogue.h"
 #include "tests/ui/FrameFixture.h"
+#include "ui/ZanDoc.h"
 #include "ui/views/DialogRunner.h"
 #include "ui/views/MainFrame.h"
 #include "ui/views/Pane2D.h"
@@ -27,6 +30,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -275,3 +279,125 @@ TEST(Pane2DDwgView, ThePanesViewDrawsOneSideWithoutTheDimensionRowsAndIgnoresRed
 }
 
 } // namespace
+
+// The omega profiles of a drawing's dump: the lines drawn on their layer.
+static QStringList ProfiliOmega(const QString& dump) {
+    QStringList righe;
+    for (const QString& r : dump.split(u'\n'))
+        if (r.contains(QLatin1String("[PROFILIOMEGA]"))) righe << r.trimmed();
+    righe.sort();
+    return righe;
+}
+
+// The whole road of the production data in the main window: the production
+// views on for a saved demo unit, a section length and an omega edited in
+// the form's grids, the structure recalculated and the data saved; the
+// views off and on again, the stored data loaded on the form's question,
+// and the edits back in the form's grids and in the drawing.
+TEST_F(ProduzioneDwgFrame, EditsSavedWithTheViewsOffAndOnComeBackInTheFormAndTheDrawing) {
+    QString why;
+    ASSERT_TRUE(BuildDemoUnitDodiciSezioni(offer(), zantest::demo::kTaglio050, &why)) << why.toStdString();
+    offer().TestMode = true;
+    // Saved as a new offer, as the save command saves it.
+    offer().GetPrice(false);
+    doc->m_saveSheet = [](CZanDoc&, int) { return true; };
+    frame->OnSaveOffer();
+    ASSERT_GT(offer().IDOfferRighe, 0) << program.messages->texts().join(u'\n').toStdString();
+    templates();
+    frame->OnToggleDrawingView();
+    ASSERT_TRUE(frame->m_bProduzione);
+    CProduzioneInfoView* form = frame->m_pInfoView;
+    CProduzioneInfoModel& m = form->Modello();
+    COffer& o = offer();
+    ASSERT_FALSE(o.Moduli.empty());
+    ASSERT_TRUE(o.LunghezzeCustom) << "the form was filled";
+
+    // A length of the first module's first editable section 100 mm shorter,
+    // typed into the sections grid's view.
+    CMyGridWnd& sezioni = m.grigliaSezioni();
+    int riga = 0;
+    for (int r = 1; r <= sezioni.griglia.rowCount() && !riga; ++r) {
+        const auto& lista = o.Moduli[0].Sezioni;
+        if (std::find(lista.begin(), lista.end(), o.GetSezione(r - 1)) != lista.end() &&
+            !sezioni.griglia.composedStyle(r, 4).readOnly.value_or(false))
+            riga = r;
+    }
+    ASSERT_GT(riga, 0);
+    const int lunghezza = int(sezioni.Numero(riga, 4)) - 100;
+    QAbstractItemModel* vistaSezioni = form->VistaSezioni()->model();
+    ASSERT_TRUE(
+        vistaSezioni->setData(vistaSezioni->index(riga - 1, 3), QString::number(lunghezza), Qt::EditRole));
+    // "Ricalcolo struttura" applies the length.
+    auto* ricalcolo = qobject_cast<QPushButton*>(form->Controllo(10239));
+    auto* salva = qobject_cast<QPushButton*>(form->Controllo(10115));
+    ASSERT_NE(ricalcolo, nullptr);
+    ASSERT_NE(salva, nullptr);
+    ricalcolo->click();
+    EXPECT_EQ(o.GetSezione(riga - 1)->GetLunghezza(), lunghezza);
+
+    // An omega of wall "B" of the first module 50 mm further along, typed
+    // into the omega grid's view, the adjacent omegas following; applied by
+    // "Ricalcolo struttura".
+    m.controlli().spostaOmegaAdiacenti = true;
+    m.controlli().parete = 1;
+    m.RefreshDrawing();
+    const CSortingArray<infoOmega>& omega = o.Moduli[0].Pareti[1].Omega;
+    int indice = -1;
+    for (int k = 0; k < omega.GetSize() && indice < 0; ++k)
+        if (!omega[k].ORIZZONTALE && omega[k].POSXOMEGA > 0) indice = k;
+    ASSERT_GE(indice, 0);
+    const double x = omega[indice].POSXOMEGA + 50;
+    CMyGridWnd& omegaGrid = m.grigliaOmega();
+    int rigaOmega = 0;
+    for (int r = 1; r <= omegaGrid.griglia.rowCount() && !rigaOmega; ++r)
+        if (int(omegaGrid.Numero(r, 8)) == 0 && int(omegaGrid.Numero(r, 9)) == 1 &&
+            int(omegaGrid.Numero(r, 10)) == indice)
+            rigaOmega = r;
+    ASSERT_GT(rigaOmega, 0);
+    QAbstractItemModel* vistaOmega = form->VistaOmega()->model();
+    ASSERT_TRUE(vistaOmega->setData(vistaOmega->index(rigaOmega - 1, 2), QString::number(x), Qt::EditRole));
+    ricalcolo->click();
+    bool mosso = false;
+    for (int k = 0; k < o.Moduli[0].Pareti[1].Omega.GetSize(); ++k)
+        mosso = mosso || o.Moduli[0].Pareti[1].Omega[k].POSXOMEGA == x;
+    EXPECT_TRUE(mosso) << "the omega moved on recalculation";
+    const double lunghezzaModulo = o.Moduli[0].LunghezzaInterna;
+    salva->click();
+    EXPECT_TRUE(m.m_bSalvato);
+    auto* dwg = qobject_cast<CProduzioneDwgView*>(frame->m_pDwgView->Widget());
+    ASSERT_NE(dwg, nullptr);
+    dwg->Disegno().OnRedraw(std::nullopt, 1001, nullptr);
+    ASSERT_NE(dwg->Disegno().m_pDoc, nullptr);
+    const QString disegnoModificato = DumpDisegno(*dwg->Disegno().m_pDoc);
+    ASSERT_FALSE(ProfiliOmega(disegnoModificato).isEmpty());
+
+    // Off (saved: no question) and on again: the stored data are asked for and loaded.
+    frame->OnToggleDrawingView();
+    ASSERT_FALSE(frame->m_bProduzione);
+    EXPECT_FALSE(o.LunghezzeCustom);
+    program.messages->clear();
+    program.messages->scriptAnswer(IDYES);
+    frame->OnToggleDrawingView();
+    ASSERT_TRUE(frame->m_bProduzione);
+    bool domanda = false;
+    for (const Message& q : program.messages->messages())
+        domanda = domanda || q.buttons == MsgButtons::YesNo;
+    EXPECT_TRUE(domanda) << "the stored-data question";
+
+    // The edits in the form: the grids show the shortened section and the moved omega.
+    EXPECT_EQ(int(m.grigliaSezioni().Numero(riga, 4)), lunghezza);
+    EXPECT_EQ(o.Moduli[0].LunghezzaInterna, lunghezzaModulo);
+    m.controlli().parete = 1;
+    m.RefreshDrawing();
+    bool inGriglia = false;
+    for (int r = 1; r <= m.grigliaOmega().griglia.rowCount(); ++r)
+        inGriglia =
+            inGriglia || (int(m.grigliaOmega().Numero(r, 8)) == 0 &&
+                          int(m.grigliaOmega().Numero(r, 9)) == 1 && m.grigliaOmega().Numero(r, 3) == x);
+    EXPECT_TRUE(inGriglia) << "the moved omega is listed at " << x;
+    // And in the drawing: the same drawing as before the views went off.
+    dwg->Disegno().OnRedraw(std::nullopt, 1001, nullptr);
+    ASSERT_NE(dwg->Disegno().m_pDoc, nullptr);
+    EXPECT_EQ(ProfiliOmega(DumpDisegno(*dwg->Disegno().m_pDoc)), ProfiliOmega(disegnoModificato));
+    EXPECT_TRUE(unscriptedDialogs.isEmpty()) << unscriptedDialogs.join(u',').toStdString();
+}
