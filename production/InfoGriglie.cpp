@@ -752,15 +752,28 @@ long CProduzioneInfoModel::OnFineModificaCella(long wParam, long griglia) {
 
 // ---- Adding and deleting profiles -----------------------------------------------------------
 
+namespace {
+
+// The panel the drawing's context menu chose (the offer's selected module
+// and panel) on wall `w` of that module; null when any of them is missing.
+const svilPann* PannelloScelto(COffer& o, int w) {
+    if (o.ModuloScelto < 0 || o.ModuloScelto >= int(o.Moduli.size())) return nullptr;
+    const infoPannelliSezione& m = o.Moduli[size_t(o.ModuloScelto)];
+    if (w < 0 || w >= int(m.Pareti.size())) return nullptr;
+    const std::vector<svilPann>& pannelli = m.Pareti[size_t(w)].Sviluppi;
+    if (o.PannelloSelezionato < 0 || o.PannelloSelezionato >= int(pannelli.size())) return nullptr;
+    return &pannelli[size_t(o.PannelloSelezionato)];
+}
+
+} // namespace
+
 void CProduzioneInfoModel::AddOmegaOnPanel(bool orizzontale, bool noOffset) {
     COffer* o = Offerta();
-    if (!o || o->ModuloScelto < 0 || o->ModuloScelto >= int(o->Moduli.size())) return;
+    const svilPann* scelto = o ? PannelloScelto(*o, m_controlli.parete) : nullptr;
+    if (!scelto) return;
     const int modulo = o->ModuloScelto, w = m_controlli.parete;
     infoPannelliSezione& m = o->Moduli[size_t(modulo)];
-    if (w < 0 || w >= int(m.Pareti.size())) return;
-    const std::vector<svilPann>& pannelli = m.Pareti[size_t(w)].Sviluppi;
-    if (o->PannelloSelezionato < 0 || o->PannelloSelezionato >= int(pannelli.size())) return;
-    const svilPann& pan = pannelli[size_t(o->PannelloSelezionato)];
+    const svilPann& pan = *scelto;
     o->PareteScelta = short(w);
     const double e = LarghezzaOmega(*o, m);
     infoOmega p;
@@ -785,13 +798,11 @@ void CProduzioneInfoModel::AddOmegaOnPanel(bool orizzontale, bool noOffset) {
 
 void CProduzioneInfoModel::AddOmegaRing() {
     COffer* o = Offerta();
-    if (!o || o->ModuloScelto < 0 || o->ModuloScelto >= int(o->Moduli.size())) return;
+    const svilPann* scelto = o ? PannelloScelto(*o, m_controlli.parete) : nullptr;
+    if (!scelto) return;
     const int modulo = o->ModuloScelto, w = m_controlli.parete;
     infoPannelliSezione& m = o->Moduli[size_t(modulo)];
-    if (w < 0 || w >= int(m.Pareti.size())) return;
-    const std::vector<svilPann>& pannelli = m.Pareti[size_t(w)].Sviluppi;
-    if (o->PannelloSelezionato < 0 || o->PannelloSelezionato >= int(pannelli.size())) return;
-    const svilPann& pan = pannelli[size_t(o->PannelloSelezionato)];
+    const svilPann& pan = *scelto;
     o->PareteScelta = short(w);
     const double P = o->GetProfiloSerie(-1);
     if (pan.posy != 0 || pan.lucey != m.AltezzaModulo - 2 * P) return;
@@ -812,13 +823,10 @@ void CProduzioneInfoModel::AddOmegaRing() {
 
 void CProduzioneInfoModel::OnAggiungiOmegaVerticale() {
     COffer* o = Offerta();
-    if (!o || o->ModuloScelto < 0 || o->ModuloScelto >= int(o->Moduli.size())) return;
+    const svilPann* scelto = o ? PannelloScelto(*o, m_controlli.parete) : nullptr;
+    if (!scelto) return;
     const int modulo = o->ModuloScelto, w = m_controlli.parete;
-    infoPannelliSezione& m = o->Moduli[size_t(modulo)];
-    if (w < 0 || w >= int(m.Pareti.size())) return;
-    const std::vector<svilPann>& pannelli = m.Pareti[size_t(w)].Sviluppi;
-    if (o->PannelloSelezionato < 0 || o->PannelloSelezionato >= int(pannelli.size())) return;
-    const svilPann& pan = pannelli[size_t(o->PannelloSelezionato)];
+    const svilPann& pan = *scelto;
     infoOmega p;
     p.POSXOMEGA = pan.posx + pan.lucex / 2;
     p.POSYOMEGA = 0;
