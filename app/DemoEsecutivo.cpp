@@ -61,6 +61,30 @@ QStringList AltrePareti(const infoPannelliSezione& m, int esclusa) {
     return t;
 }
 
+// The full production drawing of the unit (elevation, plan, title block)
+// as `nome`.dxf and `nome`.png below the program's demo/esecutivo/ folder.
+void ScriviDisegno(const StartupInfo& info, COffer& offerta, const QString& nome, QTextStream& out) {
+    const QString cartella = QDir(info.programFolder).filePath(QStringLiteral("demo/esecutivo"));
+    QDir().mkpath(cartella);
+    ContestoDisegno c;
+    c.offerta = [&offerta] { return &offerta; };
+    c.profile = info.profile.get();
+    c.cartellaProgramma = info.programFolder;
+    c.cartellaTemporanea = QDir(cartella).filePath(QStringLiteral("dwgtemp"));
+    CDisegnoProduzione d(std::move(c));
+    d.m_bDisegnoVideo = false;
+    d.OnRedraw(1, 1001, nullptr);
+    if (!d.m_pDoc) {
+        out << "  production drawing " << nome << ": the template cannot be opened\n";
+        return;
+    }
+    const auto w = d.m_pDoc->SaveAs(QDir(cartella).filePath(nome + QStringLiteral(".dxf")));
+    out << "  production drawing " << nome << ": " << d.m_pDoc->Graphics().Count() << " graphics"
+        << (w ? QStringLiteral(", written ") + *w : QStringLiteral(", not written")) << "\n";
+    SaveCadPng(d.m_pDoc->Flatten(), QDir(cartella).filePath(nome + QStringLiteral(".png")),
+               QSize(3200, 2260));
+}
+
 } // namespace
 
 void ScriviEsecutivoDemo(const StartupInfo& info, QTextStream& out) {
@@ -103,6 +127,8 @@ void ScriviEsecutivoDemo(const StartupInfo& info, QTextStream& out) {
     CProduzioneInfoModel form(host);
     form.OnInitialUpdate(96);
     form.OnFill(0);
+    // The unit's production drawing before the edits, to compare with the one after.
+    ScriviDisegno(info, offer, QStringLiteral("produzione-prima"), out);
 
     // The first module shortened by 100 mm through its first section's length cell.
     CMyGridWnd& sezioni = form.grigliaSezioni();
@@ -181,26 +207,7 @@ void ScriviEsecutivoDemo(const StartupInfo& info, QTextStream& out) {
         << " mm\n";
 
     // The reloaded unit's production drawing.
-    const QString cartella = QDir(info.programFolder).filePath(QStringLiteral("demo/esecutivo"));
-    QDir().mkpath(cartella);
-    ContestoDisegno c;
-    c.offerta = [&fresca] { return &fresca; };
-    c.profile = info.profile.get();
-    c.cartellaProgramma = info.programFolder;
-    c.cartellaTemporanea = QDir(cartella).filePath(QStringLiteral("dwgtemp"));
-    CDisegnoProduzione d(std::move(c));
-    d.m_bDisegnoVideo = false;
-    d.OnRedraw(1, 1001, nullptr);
-    if (d.m_pDoc) {
-        const QString f = QDir(cartella).filePath(QStringLiteral("produzione-esecutivo.dxf"));
-        const auto w = d.m_pDoc->SaveAs(f);
-        out << "  production drawing: " << d.m_pDoc->Graphics().Count() << " graphics"
-            << (w ? QStringLiteral(", written ") + *w : QStringLiteral(", not written")) << "\n";
-        SaveCadPng(d.m_pDoc->Flatten(), QDir(cartella).filePath(QStringLiteral("produzione-esecutivo.png")),
-                   QSize(2400, 1700));
-    } else {
-        out << "  production drawing: the template cannot be opened\n";
-    }
+    ScriviDisegno(info, fresca, QStringLiteral("produzione-esecutivo"), out);
     fine();
 }
 
