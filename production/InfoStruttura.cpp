@@ -3,7 +3,8 @@
 // and module size changes and the length changes of a module.
 //
 // Module record fields: length LunghezzaInterna, height AltezzaModulo,
-// width BaseModulo, position point PosX/PosY, panel value SpessoreModulo,
+// width BaseModulo, position point PosX/PosY/PosZ (the drawing takes all three
+// from the saved layout), panel value SpessoreModulo,
 // integer frame value Telaio, frame profile size override OffsetTelaio,
 // omega width override LarghezzaOmega, split flag Rialzato, placement code
 // TipoModulo (0 and 1 one pair, 2 and 3 another), upper deck OnTopModulo.
@@ -57,6 +58,7 @@ void CopiaMisure(infoPannelliSezione& d, const infoPannelliSezione& m) {
     d.LunghezzaInterna = m.LunghezzaInterna;
     d.PosX = m.PosX;
     d.PosY = m.PosY;
+    d.PosZ = m.PosZ;
 }
 
 } // namespace
@@ -154,6 +156,7 @@ bool CProduzioneInfoModel::ApplyStructureChanges(bool keepOmegaGrid, bool recalc
                 if (!diVano(i)) {
                     l.PosX = m.PosX;
                     l.PosY = m.PosY;
+                    l.PosZ = m.PosZ;
                 }
             }
         } else if (!o->ModuliMemorizzati.empty() && vano) {

@@ -250,6 +250,8 @@ TEST_F(InfoStruttura, CopyModuleLayoutCopiesTheFields) {
     m.AltezzaModulo = 1234;
     m.BaseModulo = 987;
     m.PosY = 12;
+    // The elevation of an upper module: the drawing places it from the layout.
+    m.PosZ = 860;
     m.SpessoreModulo = 2;
     m.Telaio = 1;
     form_.CopyModuleLayout();
@@ -263,6 +265,7 @@ TEST_F(InfoStruttura, CopyModuleLayoutCopiesTheFields) {
     EXPECT_EQ(l.BaseModulo, 987);
     EXPECT_EQ(l.PosX, m.PosX);
     EXPECT_EQ(l.PosY, 12);
+    EXPECT_EQ(l.PosZ, 860);
     EXPECT_EQ(l.SpessoreModulo, 2);
     EXPECT_EQ(l.Telaio, 1);
     EXPECT_TRUE(l.Sezioni.empty());
