@@ -176,7 +176,13 @@ int COffer::CalcolaQuoteModuli() {
                 const double shift = GetOffsetVerticaleSezione(S, nullptr, m);
                 const size_t oggetti = m.OggettiCad.size(), disegni = m.Disegni.size();
                 S->BuildDisegnoModulo(&m);
-                SpostaQuoteSezione(S, m, shift, oggetti, disegni);
+                // The production drawing places every module at its own
+                // position (PosZ for an upper module of a stacked unit), so
+                // only a one-piece unit (construction kind 1), whose module
+                // holds both decks, has its upper sections' entities moved;
+                // moving those of an upper module too would lift its contents
+                // above its roof.
+                if (TipoCostruzione == 1) SpostaQuoteSezione(S, m, shift, oggetti, disegni);
                 m.TipoModulo = tipoModulo;
                 m.OnTopModulo = onTop;
                 if (miscela) miscelaVista = true;
