@@ -177,40 +177,60 @@ CDlgDimFiltri::CDlgDimFiltri(CDlgDimFiltriModel& model, QWidget* parent) : QWidg
             [this](const QString& t) { model_.OnRighePrincipali(t.toInt()); });
     connect(colonnePrinc_, &QLineEdit::textEdited, this,
             [this](const QString& t) { model_.OnColonnePrincipali(t.toInt()); });
-    Edit(righeAgg_, &CDlgDimFiltriModel::OnRigheAggiuntive);
-    Edit(colonneAgg_, &CDlgDimFiltriModel::OnColonneAggiuntive);
-    Edit(righeExtra_, &CDlgDimFiltriModel::OnRigheExtra);
-    Edit(colonneExtra_, &CDlgDimFiltriModel::OnColonneExtra);
-    auto azione = [this](QAbstractButton* b, void (CDlgDimFiltriModel::*a)()) {
-        connect(b, &QAbstractButton::clicked, this, [this, a] {
-            (model_.*a)();
-            Aggiorna();
-        });
-    };
-    azione(b3_, &CDlgDimFiltriModel::OnResetBanco);
-    azione(b4_, &CDlgDimFiltriModel::OnAggiungiRighe);
-    azione(b5_, &CDlgDimFiltriModel::OnAggiungiColonne);
-    azione(b6_, &CDlgDimFiltriModel::OnExtraColonne);
-    azione(b7_, &CDlgDimFiltriModel::OnResetAggiuntivo);
-    azione(b8_, &CDlgDimFiltriModel::OnResetExtra);
-    azione(b9_, &CDlgDimFiltriModel::OnExtraRighe);
-    azione(b10_, &CDlgDimFiltriModel::OnBancoStd);
-    auto combo = [this](QComboBox* c, void (CDlgDimFiltriModel::*a)(int)) {
-        connect(c, &QComboBox::currentIndexChanged, this, [this, a](int i) {
-            if (aggiornando_) return;
-            (model_.*a)(i);
-            Aggiorna();
-        });
-    };
-    combo(comboPrinc_, &CDlgDimFiltriModel::OnComboPrincipale);
-    combo(comboAgg_, &CDlgDimFiltriModel::OnComboAggiuntivo);
-    combo(comboExtra_, &CDlgDimFiltriModel::OnComboExtra);
+    Edit(righeAgg_, [this](std::optional<int> n) { model_.OnRigheAggiuntive(n); });
+    Edit(colonneAgg_, [this](std::optional<int> n) { model_.OnColonneAggiuntive(n); });
+    Edit(righeExtra_, [this](std::optional<int> n) { model_.OnRigheExtra(n); });
+    Edit(colonneExtra_, [this](std::optional<int> n) { model_.OnColonneExtra(n); });
+    // Each button runs its action on the page's model, then the page shows the model again.
+    connect(b3_, &QAbstractButton::clicked, this, [this] {
+        model_.OnResetBanco();
+        Aggiorna();
+    });
+    connect(b4_, &QAbstractButton::clicked, this, [this] {
+        model_.OnAggiungiRighe();
+        Aggiorna();
+    });
+    connect(b5_, &QAbstractButton::clicked, this, [this] {
+        model_.OnAggiungiColonne();
+        Aggiorna();
+    });
+    connect(b6_, &QAbstractButton::clicked, this, [this] {
+        model_.OnExtraColonne();
+        Aggiorna();
+    });
+    connect(b7_, &QAbstractButton::clicked, this, [this] {
+        model_.OnResetAggiuntivo();
+        Aggiorna();
+    });
+    connect(b8_, &QAbstractButton::clicked, this, [this] {
+        model_.OnResetExtra();
+        Aggiorna();
+    });
+    connect(b9_, &QAbstractButton::clicked, this, [this] {
+        model_.OnExtraRighe();
+        Aggiorna();
+    });
+    connect(b10_, &QAbstractButton::clicked, this, [this] {
+        model_.OnBancoStd();
+        Aggiorna();
+    });
+    CollegaCombo(comboPrinc_, [this](int i) { model_.OnComboPrincipale(i); });
+    CollegaCombo(comboAgg_, [this](int i) { model_.OnComboAggiuntivo(i); });
+    CollegaCombo(comboExtra_, [this](int i) { model_.OnComboExtra(i); });
 }
 
-void CDlgDimFiltri::Edit(QLineEdit* e, void (CDlgDimFiltriModel::*azione)(std::optional<int>)) {
-    connect(e, &QLineEdit::textEdited, this, [this, azione](const QString& t) {
+void CDlgDimFiltri::CollegaCombo(QComboBox* c, std::function<void(int)> azione) {
+    connect(c, &QComboBox::currentIndexChanged, this, [this, azione = std::move(azione)](int i) {
+        if (aggiornando_) return;
+        azione(i);
+        Aggiorna();
+    });
+}
+
+void CDlgDimFiltri::Edit(QLineEdit* e, std::function<void(std::optional<int>)> azione) {
+    connect(e, &QLineEdit::textEdited, this, [this, azione = std::move(azione)](const QString& t) {
         const QString s = t.trimmed();
-        (model_.*azione)(s.isEmpty() ? std::nullopt : std::optional<int>(s.toInt()));
+        azione(s.isEmpty() ? std::nullopt : std::optional<int>(s.toInt()));
         Aggiorna();
     });
 }

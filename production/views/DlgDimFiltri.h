@@ -35,7 +35,8 @@ public:
     QWidget* Controllo(int id) const;
 
 private:
-    void Edit(QLineEdit* e, void (CDlgDimFiltriModel::*azione)(std::optional<int>));
+    void Edit(QLineEdit* e, std::function<void(std::optional<int>)> azione);
+    void CollegaCombo(QComboBox* c, std::function<void(int)> azione);
 
     CDlgDimFiltriModel& model_;
     QLineEdit *righePrinc_, *colonnePrinc_, *righeAgg_, *colonneAgg_, *righeExtra_, *colonneExtra_;

@@ -196,15 +196,14 @@ CDlgDimSilenziatore::CDlgDimSilenziatore(CSilenziatore& silenziatore, QWidget* p
     Riga(g, 2, Testo(800040, "Larghezza setti"), m_larghezza);
     Riga(g, 3, Testo(800050, "Larghezza setti laterali"), m_laterale);
     Riga(g, 4, Testo(800060, "Numero setti"), m_numero = Edit("numero", m_modello.NumeroSetti, true));
-    const auto scelta = [this](QComboBox* c, bool laterale) {
+    for (QComboBox* c : {m_larghezza, m_laterale}) {
+        const bool laterale = c == m_laterale;
         connect(c, &QComboBox::activated, this, [this, c, laterale](int) {
             m_modello.DistanzaSetti = NumeroEdit(m_distanza);
             m_modello.OnLarghezza(c->currentData().toDouble(), laterale);
             MostraDistanza();
         });
-    };
-    scelta(m_larghezza, false);
-    scelta(m_laterale, true);
+    }
     connect(m_numero, &QLineEdit::textEdited, this, [this](const QString& t) {
         m_modello.DistanzaSetti = NumeroEdit(m_distanza);
         m_modello.OnNumero(int(NumeroEdit(m_numero)), t.trimmed().isEmpty());
