@@ -516,6 +516,22 @@ void CProduzioneInfoModel::SortAndApplyOmegas() {
     }
 }
 
+EsitoOmegaAdiacenti CProduzioneInfoModel::PropagaOmega(COffer& o, int modulo, int parete, int indice,
+                                                       double dx, double dy) {
+    SeguitoOmega seguito;
+    seguito.omegaStessaParete = [this](const infoOmega& v, int mod, int par, int, double ddx, double ddy) {
+        // v is an element of the unit's list: its neighbours on its own wall follow.
+        MoveOmega(const_cast<infoOmega&>(v), mod, par, ddx, ddy, false);
+    };
+    seguito.pannelli = [this](const infoOmega& v, int mod, int par, int, double ddx, double ddy) {
+        return AdjustPanelsForOmega(v, mod, par, ddx, ddy);
+    };
+    const EsitoOmegaAdiacenti esito =
+        SpostaOmegaAdiacenti(o, modulo, parete, indice, dx, dy, m_controlli.spostaOmegaAdiacenti, seguito);
+    if (esito.pannelliCambiati) m_bPannelliCambiati = true;
+    return esito;
+}
+
 int CProduzioneInfoModel::IndiceOmega(const infoOmega& omega, int modulo, int parete) const {
     COffer* o = Offerta();
     if (!o || modulo < 0 || modulo >= int(o->Moduli.size())) return -1;
@@ -586,18 +602,7 @@ void CProduzioneInfoModel::MoveOmega(infoOmega& p0, int modulo, int parete, doub
     if (!lengthMode) return;
     if (m_controlli.spostaOmegaAdiacenti) {
         const int indice = IndiceOmega(*p, modulo, parete);
-        SeguitoOmega seguito;
-        seguito.omegaStessaParete = [this](const infoOmega& v, int mod, int par, int, double ddx,
-                                           double ddy) {
-            // v is an element of the unit's list: its neighbours on its own wall follow.
-            MoveOmega(const_cast<infoOmega&>(v), mod, par, ddx, ddy, false);
-        };
-        seguito.pannelli = [this](const infoOmega& v, int mod, int par, int, double ddx, double ddy) {
-            return AdjustPanelsForOmega(v, mod, par, ddx, ddy);
-        };
-        const EsitoOmegaAdiacenti esito = SpostaOmegaAdiacenti(*o, modulo, parete, indice, dx, dy,
-                                                               m_controlli.spostaOmegaAdiacenti, seguito);
-        if (esito.pannelliCambiati) m_bPannelliCambiati = true;
+        const EsitoOmegaAdiacenti esito = PropagaOmega(*o, modulo, parete, indice, dx, dy);
         if (esito.basamentoCambiato) o->BasamentoCambiato = true;
     }
     p->POSXOMEGA += dx;
@@ -688,17 +693,7 @@ long CProduzioneInfoModel::FineModificaOmega(long wParam) {
     const bool basamento = o->BasamentoCambiato;
     if (dx != 0 || dy != 0) {
         if (m_controlli.spostaOmegaAdiacenti) {
-            SeguitoOmega seguito;
-            seguito.omegaStessaParete = [this](const infoOmega& v, int mod, int par, int, double ddx,
-                                               double ddy) {
-                MoveOmega(const_cast<infoOmega&>(v), mod, par, ddx, ddy, false);
-            };
-            seguito.pannelli = [this](const infoOmega& v, int mod, int par, int, double ddx, double ddy) {
-                return AdjustPanelsForOmega(v, mod, par, ddx, ddy);
-            };
-            const EsitoOmegaAdiacenti esito = SpostaOmegaAdiacenti(*o, modulo, parete, indice, dx, dy,
-                                                                   m_controlli.spostaOmegaAdiacenti, seguito);
-            if (esito.pannelliCambiati) m_bPannelliCambiati = true;
+            PropagaOmega(*o, modulo, parete, indice, dx, dy);
         }
         MoveOmega(p, modulo, parete, dx, dy, false);
     } else {

@@ -18,6 +18,7 @@
 // InfoEsecutivo.cpp (save and load of the stored production data).
 #include "platform/grid/GridModel.h"
 #include "platform/ui/Hints.h"
+#include "production/OmegaAdiacenti.h"
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -292,6 +293,10 @@ private:
     void MostraLunghezzaRicalcolata(int riga, CBaseSect& sezione);
     // The index of an omega in its wall's list (-1: not in it).
     int IndiceOmega(const infoOmega& omega, int modulo, int parete) const;
+    // The adjacent omegas of the module's other walls follow a move of omega
+    // `indice` (the same-wall neighbours and the door data behind the panels
+    // with them); a door-data change sets the panels-changed flag.
+    EsitoOmegaAdiacenti PropagaOmega(COffer& o, int modulo, int parete, int indice, double dx, double dy);
     // The two end-of-editing handlers.
     long FineModificaOmega(long wParam);
     long FineModificaSezioni(long wParam);
