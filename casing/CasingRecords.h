@@ -55,6 +55,11 @@ struct infoOmega {
     short riserva6 = 1;
     // Set on the stiffeners the end walls of a wide module get.
     unsigned char Marcato = 0;
+    // The 3D export's values: three extra offsets, a length that overrides
+    // LUNGHEZZA when positive, and the wall and machining index its copy gets.
+    double extra1 = 0, extra2 = 0, extra3 = 0;
+    double lunghezzaOverride = 0;
+    short wallIndex = -1, indiceLavorazione = -1;
 
     // Equal as the wall's profile list compares them (values exactly): the
     // orientation, the point, the length, the edge and the two flags after

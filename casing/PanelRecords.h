@@ -55,15 +55,17 @@ struct svilPann {
     double riserva = 0;  // spare value (the wall layout leaves it 0)
     short Isolamento2 = 0;
     short nCerniere = 0;       // hinge count of a door
-    short valore = 0;          // compared when equal panels are merged into one kind
+    short valore = 0;          // variant letter (0 none, n the n-th capital); compared when panels are merged
     int numero = -1;           // panel number
-    QString nome, etichetta;   // name ("PANN-%d") and label
+    QString nome, etichetta;   // name ("PANN-%d") and label (the 3D part's text property)
     short parete = -1;         // wall number
     double valori[4] = {};     // copied into the panel's kind record
     unsigned char flag = 0;    // copied into the panel's kind record
     unsigned char marcato = 0; // an end-face panel marked by the section at a deck-run end
     int indice = -1;           // 0 once the wall layout has made the panel; only such panels are marked
     bool scambiatore = false;  // a door panel of a plate heat exchanger
+    double pesoSpecifico = 0;  // kg/m3 for the 3D part's mass; 0 or less takes the default
+    short wallIndex = -1;      // 0-based wall, set in the 3D export's copy
     std::vector<lavPann> lavorazioni;
     std::vector<lavPann> lavorazioni2;
 

@@ -42,6 +42,13 @@ bool LeggiCaratteristichePann(const db::Database& macchine, std::vector<infoCfgC
 struct profili3DInfo {
     short id = 0;
     double length = 0; // mm
+    short index1 = -1, index2 = -1;
+    QString code;     // template name of the profile part, at most kMaxCode characters
+    QString partPath; // full path of the part file made for it
+    double extraValues[4] = {};
+    short skip = 0; // non-zero: no part is made or replaced for it
+
+    static constexpr int kMaxCode = 19;
 };
 
 // The 3D export's template and geometry record of one module.

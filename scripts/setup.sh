@@ -16,6 +16,10 @@ set -euo pipefail
 # python3-ezdxf, python3-matplotlib: an independent DXF reader with which the
 # tests open and audit every DXF they write, and its drawing add-on that
 # renders one to PNG.
+# libocct-*-dev, libtbb-dev: the solid modeller with which the 3D export
+# builds its solids and writes STEP (its libraries link TBB). freecad: an
+# independent 3D CAD program with which a test imports the exported STEP
+# model as a user's CAD program would.
 packages=(
   build-essential cmake ninja-build ccache pkg-config git clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
@@ -25,6 +29,8 @@ packages=(
   poppler-utils fonts-dejavu-core fonts-liberation2 locales qt6-translations-l10n
   libreoffice-writer-nogui libreoffice-calc-nogui
   python3-ezdxf python3-matplotlib
+  libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
+  libocct-data-exchange-dev libocct-ocaf-dev libocct-visualization-dev libtbb-dev freecad
 )
 # The fuzz build: clang and its runtime libraries (libFuzzer and the
 # sanitizers of clang 14 are in libclang-rt-14-dev on Debian 12).

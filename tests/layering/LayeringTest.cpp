@@ -41,7 +41,9 @@ struct Layer {
 // Bottom to top. Keep in step with ARCHITECTURE.md ("Libraries inside each layer").
 const std::vector<Layer>& layers() {
     static const std::vector<Layer> table = {
-        {"platform", {"fileio", "zip", "profile", "crypto", "db", "ui", "gdi", "grid", "cad", "office"}, {}},
+        {"platform",
+         {"fileio", "zip", "profile", "crypto", "db", "ui", "gdi", "grid", "cad", "cad3d", "office"},
+         {}},
         {"foundation",
          {"util", "config", "db", "text", "datasources", "controls", "translation", "pictures", "grid",
           "options"},

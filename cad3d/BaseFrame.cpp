@@ -1,0 +1,3 @@
+#include "cad3d/Integrator.h"
+
+namespace zan::cad3d {} // namespace zan::cad3d

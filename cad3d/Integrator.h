@@ -1,0 +1,160 @@
+#pragma once
+// The 3D exporter: C3DIntegrator holds the options of the export dialog,
+// the folders of the build, the module records collected from the offer and
+// the last error text, and answers the CAD variables; C3DInventor builds the
+// unit's solid model on the solid-model engine (platform/cad3d): one
+// assembly per transport module (frame profiles, corners, omega profiles,
+// panels) and a unit assembly, written into the project folder. No widgets:
+// the export dialog and the headless run drive it alike.
+//
+// File names. The engine's documents end in ".zpt" (parts) and ".zas"
+// (assemblies), beside each the STEP model (".stp") and the journal. Every
+// name made from sizes, codes and template names is cleaned into one file
+// name (no separators, no ".."), so no part leaves the project folder.
+#include "cad3d/Records3D.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace zan {
+class COffer;
+class Profile;
+} // namespace zan
+
+namespace zan::solid {
+class Application;
+class Document;
+} // namespace zan::solid
+
+namespace zan::cad3d {
+
+inline constexpr const char* kPartExt = ".zpt";
+inline constexpr const char* kAssemblyExt = ".zas";
+
+// Where the engine's application comes from: tests hand in a factory that
+// fails, to reach the attach errors.
+using ApplicationFactory = std::function<std::unique_ptr<solid::Application>()>;
+
+class C3DIntegrator {
+public:
+    C3DIntegrator();
+    virtual ~C3DIntegrator();
+    C3DIntegrator(const C3DIntegrator&) = delete;
+    C3DIntegrator& operator=(const C3DIntegrator&) = delete;
+
+    // ---- Options (the export dialog's check boxes) ----
+    bool assemblaLamiere = true;               // "Assembla lamiere"
+    bool assemblaComponenti = true;            // "Assembla componenti"
+    bool usaModelliSemplificati = true;        // "Usa modelli semplificati"
+    bool assemblaPannelli = true;              // "Assembla pannelli"
+    bool assemblaOmega = true;                 // "Assembla Omega"
+    bool lavorazioniLamiere = true;            // "Crea lavorazioni su lamiere" (read by nothing in the build)
+    bool lavorazioniPannelli = true;           // "Crea lavorazioni su pannelli"
+    bool lavorazioniProfili = true;            // "Crea lavorazioni su profili_"
+    bool assemblaBasamento = false;            // "Assembla basamento"
+    bool opzione10 = false, opzione11 = false; // read by nothing
+
+    unsigned short variantePezzi = 0; // part-code variant, handed to GetCodiciPannelli3D
+    short moduloSelezionato = -1;     // -1 the whole unit, else the 0-based module
+    std::vector<lavlamiera> lavLamiere;
+    Profile* app = nullptr; // the program's profile, set by Connect (design-tracking name)
+    bool connesso = false;
+    QString lastError;
+    COffer* offerta = nullptr; // not owned; set by BuildUnit
+    short moduloCorrente = -1, pannelloCorrente = -1;
+    std::vector<MyModule> moduli;
+
+    void SetLibraryPath(const QString& path) { libraryPath_ = path; }
+    void SetProjectPath(const QString& path) { projectPath_ = path; }
+    const QString& LibraryPath() const { return libraryPath_; }
+    const QString& ProjectPath() const { return projectPath_; }
+
+    // The value of a CAD variable (names without regard to case): ALTMODCAD,
+    // BASEMODCAD, LENMODCAD of the current module, LENPANCAD, ALTPANCAD of its
+    // current panel (0 out of range), else the offer's formula variable.
+    virtual double GetCadValue(const QString& name);
+    virtual short AddGenericPart(short modulo, const MyModule& m, const CInfoParamAssembly& part) {
+        return 0;
+    }
+    virtual bool IsConnected() const { return false; }
+    virtual short AddModulo(double x, double y, double z, double l, double h, double w, short numero,
+                            short flag, const CModuleInfo& info) = 0;
+    virtual short AddOmegaModulo(short numero, MyModule& m, const CModuleInfo& info, bool sopra) = 0;
+    virtual short AddBasamento(short indice, MyModule& m) = 0;
+    virtual short Connect(Profile* application) = 0;
+    virtual short AddPannelliModulo(short numero, MyModule& m, const CModuleInfo& info, bool sopra) = 0;
+    virtual short SaveAssembly(const QString& templateName, const QString& unitName) = 0;
+    virtual short BuildSession(bool begin, bool skipSaving) { return 0; }
+    // Copies a template file: 0 copied, 12 the target is there (kept), 16 an
+    // empty path, 18 the copy failed. Callers take 0 and 12 as success.
+    virtual short CopyTemplatePart(const QString& source, const QString& target, bool overwrite);
+
+protected:
+    QString libraryPath_; // ends with a separator
+    QString projectPath_;
+};
+
+// What one build did, for the dialog and the headless run.
+struct BuildReport {
+    int parts = 0, assemblies = 0; // documents saved
+    QString unitAssembly;          // full path of the unit's STEP file
+    QStringList notes;             // swallowed engine errors and other remarks, in order
+    short code = 0;                // the step code that stopped the build, 0 none
+};
+
+class C3DInventor : public C3DIntegrator {
+public:
+    C3DInventor();
+    explicit C3DInventor(ApplicationFactory factory);
+    ~C3DInventor() override;
+
+    bool IsConnected() const override { return addIn_; }
+    short Connect(Profile* application) override;
+    short BuildSession(bool begin, bool skipSaving) override;
+    short SaveAssembly(const QString& templateName, const QString& unitName) override;
+    short AddModulo(double x, double y, double z, double l, double h, double w, short numero, short flag,
+                    const CModuleInfo& info) override;
+    short AddBasamento(short indice, MyModule& m) override;
+    short AddOmegaModulo(short numero, MyModule& m, const CModuleInfo& info, bool sopra) override;
+    short AddPannelliModulo(short numero, MyModule& m, const CModuleInfo& info, bool sopra) override;
+
+    // The unit build: always 0; what went wrong is shown through the notifier
+    // and kept in the report.
+    short BuildUnit(COffer* offer);
+    const BuildReport& Report() const { return report_; }
+
+    // Part builders.
+    short BuildPannello(QString templateName, const svilPann& panel, QString moduleFolder);
+    QString BuildSizedPart(const QString& name, double length, short moduleNumber, const QString& folder,
+                           short mode, double height);
+    short BuildOmega(const QString& name, double length, const QString& folder, short index,
+                     short moduleNumber);
+    void AddProfileHoles(short moduleNumber, const QString& partPath, short profile, solid::Document& doc,
+                         short omegaPart);
+    short BuildBasamento(const std::array<double, 3>& position, const std::array<double, 3>& size,
+                         short moduleIndex, short option, const CModuleInfo& info);
+
+    // The engine (null before Connect).
+    solid::Application* Engine() { return engine_.get(); }
+
+protected:
+    ApplicationFactory factory_;
+    std::unique_ptr<solid::Application> engine_;
+    QString designTracking_ = QStringLiteral("Design Tracking Properties");
+    bool addIn_ = false; // the add-in of generic parts: none with this engine
+    bool transaction_ = false;
+    QString lastPart_; // full path of the last part file a part routine produced
+    BuildReport report_;
+
+    // ---- UnitBuild.cpp ----
+    // ---- ModuleAssembly.cpp ----
+    // ---- Placement.cpp ----
+    // ---- PanelPart.cpp ----
+    // ---- ProfileParts.cpp ----
+    // ---- BaseFrame.cpp ----
+};
+
+} // namespace zan::cad3d
