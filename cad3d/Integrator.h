@@ -34,6 +34,11 @@ namespace zan::cad3d {
 inline constexpr const char* kPartExt = ".zpt";
 inline constexpr const char* kAssemblyExt = ".zas";
 
+// A name made from codes, sizes and template names as one file name: "/",
+// "\\", NUL and control characters become "_", and a name that is "." or
+// "..", or starts with ".", gets a "_" in front. Nothing else changes.
+QString NomeFileSicuro(const QString& name);
+
 // Where the engine's application comes from: tests hand in a factory that
 // fails, to reach the attach errors.
 using ApplicationFactory = std::function<std::unique_ptr<solid::Application>()>;

@@ -148,6 +148,9 @@ public:
     // and features, the placements of an assembly that depend on its
     // occurrences' parameters. Throws when a referenced file is missing.
     void Update();
+    // The key of the inputs the document was made from (a `key` line),
+    // written with the next Save; ReadDocumentKey reads it back.
+    void SetKey(const QString& key);
     // Writes the text, the STEP model and the journal (see the file comment).
     void Save();
     // Closes the document; unsaved changes are dropped (and journaled).
@@ -159,6 +162,10 @@ private:
     Application* app_ = nullptr;
     std::shared_ptr<DocumentData> d_;
 };
+
+// The key a saved document carries (its last `key` line); empty when the
+// file is missing, unreadable or has none.
+QString ReadDocumentKey(const QString& fullPath);
 
 // One engine session: the open documents, the build switches, transactions.
 class Application {
