@@ -158,7 +158,19 @@ protected:
     // ---- ModuleAssembly.cpp ----
     // ---- Placement.cpp ----
     // ---- PanelPart.cpp ----
+public:
+    // Full path of a panel's part file in the project folder: the name
+    // BuildPannello makes and the panel placement inserts (empty when the
+    // panel's first opening is of another kind).
+    QString NomeFilePannello(const QString& templateName, const svilPann& panel) const;
+
+protected:
     // ---- ProfileParts.cpp ----
+public:
+    // Full path of an omega's part file (the name BuildOmega makes).
+    QString NomeFileOmega(const QString& name, double length, short index) const;
+
+protected:
     // ---- BaseFrame.cpp ----
 };
 
