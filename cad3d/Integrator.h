@@ -155,7 +155,25 @@ protected:
     BuildReport report_;
 
     // ---- UnitBuild.cpp ----
+public:
+    // The engine's build switches: the edit switch (on around every
+    // document edit) and the three others a build sets and resets.
+    static constexpr const char* kEditSwitch = "edit";
+    static constexpr const char* kSwitch2 = "switch2";
+    static constexpr const char* kSwitch3 = "switch3";
+    static constexpr const char* kSwitch4 = "switch4";
+    // The unit assembly's name in the project folder (without extension).
+    static constexpr const char* kUnitName = "Centrale1";
+    // Full path of the unit assembly and of module numero's assembly (from 1).
+    QString UnitAssemblyPath() const;
+    QString ModuleAssemblyPath(const CModuleInfo& info, short numero) const;
+
+protected:
+    // A swallowed engine error, kept in the report.
+    void Nota(const QString& text) { report_.notes << text; }
     // ---- ModuleAssembly.cpp ----
+    // The template folder of a module: its assemblyName, else "modulo<profile>-<sizeA>".
+    static QString TemplateFolder(const CModuleInfo& info);
     // ---- Placement.cpp ----
     // ---- PanelPart.cpp ----
 public:
