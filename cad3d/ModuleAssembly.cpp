@@ -83,7 +83,9 @@ short C3DInventor::AddModulo(double x, double y, double z, double l, double h, d
 
     std::optional<solid::Document> doc;
     try {
-        doc = engine_->Open(assieme, true);
+        // Opened without becoming the active document: the unit assembly stays
+        // the one the module is placed in.
+        doc = engine_->Open(assieme, false);
     } catch (const solid::Error& e) {
         lastError = QStringLiteral("%1: %2").arg(assieme, e.text());
         engine_->SetSwitch(edit, false);
@@ -101,15 +103,30 @@ short C3DInventor::AddModulo(double x, double y, double z, double l, double h, d
 
     if (!info.cornerCode.isEmpty()) {
         const short c = CopyTemplatePart(angoloModello, angolo, false);
-        if (c != 0 && c != 12) return abbandona(20);
+        if (c != 0 && c != 12) {
+            if (lastError.isEmpty()) lastError = QStringLiteral("Cannot copy %1").arg(angoloModello);
+            return abbandona(20);
+        }
         // The negated tests also stop a size that is not a number.
-        if (!(l > 2 * info.frameSizes[0])) return abbandona(31);
-        if (!(h > 2 * info.frameSizes[1])) return abbandona(32);
-        if (!(w > 2 * info.frameSizes[2])) return abbandona(33);
+        const auto piccolo = [&](const char* misura, double valore, double telaio, short code) {
+            lastError = QStringLiteral("Module %1: the %2 %3 mm leaves no room for its corners (twice %4 mm)")
+                            .arg(numero)
+                            .arg(QLatin1String(misura))
+                            .arg(valore)
+                            .arg(telaio);
+            return abbandona(code);
+        };
+        if (!(l > 2 * info.frameSizes[0])) return piccolo("length", l, info.frameSizes[0], 31);
+        if (!(h > 2 * info.frameSizes[1])) return piccolo("height", h, info.frameSizes[1], 32);
+        if (!(w > 2 * info.frameSizes[2])) return piccolo("width", w, info.frameSizes[2], 33);
     }
 
     const auto pezzo = [&](char asse, double lunghezza, short modo) {
-        return BuildSizedPart(info.profileCode1 + QLatin1Char(asse), lunghezza, numero, T, modo, -1);
+        const QString nome = info.profileCode1 + QLatin1Char(asse);
+        const QString p = BuildSizedPart(nome, lunghezza, numero, T, modo, -1);
+        if (PezzoFallito(p) && lastError.isEmpty())
+            lastError = QStringLiteral("Module %1: the profile part %2 was not made").arg(numero).arg(nome);
+        return p;
     };
     std::array<QString, 12> pezzi;
     QString pezzoL, pezzoH, pezzoP;
