@@ -344,6 +344,18 @@ TEST_F(Build, CollectedRecords) {
     EXPECT_EQ(o.Moduli[0].Pareti[1].Sviluppi[1].spessore, 4);
     EXPECT_EQ(o.Moduli[0].Pareti[1].Sviluppi[1].wallIndex, -1);
     EXPECT_EQ(o.ModuloCorrente, 0);
+
+    // Stacked: a module on top is lifted by its z origin; across, on the axis.
+    o.Verticale = true;
+    o.Moduli[0].OnTopModulo = 1;
+    e.BuildUnit(&o);
+    ASSERT_EQ(e.moduli.size(), 1u);
+    EXPECT_TRUE(e.moduli[0].upperModule);
+    EXPECT_EQ(e.moduli[0].position, (std::array<double, 3>{100, 0, 500}));
+    o.Moduli[0].OnTopModulo = 0;
+    e.BuildUnit(&o);
+    EXPECT_FALSE(e.moduli[0].upperModule);
+    EXPECT_EQ(e.moduli[0].position, (std::array<double, 3>{100, 0, 200}));
 }
 
 TEST_F(Build, ModuleSelection) {

@@ -51,6 +51,10 @@ TEST_F(DemoBuild, WholeUnitAndOneModule) {
             EXPECT_GT(p.spessore, 0);
         }
         EXPECT_EQ(m.info.moduleName, u"modulo");
+        // The stacked unit's return module stands on the supply line.
+        if (m.upperModule) {
+            EXPECT_GT(m.position[2], 0);
+        }
     }
     EXPECT_GT(pannelli, nModuli);
     for (size_t i = 0; i < nModuli; ++i)
