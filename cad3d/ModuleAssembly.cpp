@@ -185,11 +185,12 @@ short C3DInventor::AddModulo(double x, double y, double z, double l, double h, d
         return 4;
     }
 
-    // The module in the unit assembly, the active document.
+    // The module in the unit assembly (the build's active document, asked
+    // for by its name: a part builder may have opened others visibly since).
     try {
         solid::Matrix m;
         m.SetTranslation({x, y, z});
-        engine_->ActiveDocument().AddOccurrence(assieme, m);
+        engine_->Open(UnitAssemblyPath(), true).AddOccurrence(assieme, m);
     } catch (const solid::Error& e) {
         Nota(e.text());
     }
