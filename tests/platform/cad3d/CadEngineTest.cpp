@@ -71,6 +71,9 @@ TEST(CadEngine, ParseErrorsNameFileLineAndCause) {
         {"part p\ninclude \"asm.zas\"\n", ":2: include of an assembly"},
         {"part p\nocurrence \"a\" \"b.zpt\" translate 0 0 0\n", ":2: unknown statement"},
         {"assembly a\noccurrence \"x\" \"a.zas\" translate 0 0 0\n", "contain itself"},
+        {"assembly a\noccurrence \"x\" \"asm.zas\" translate LEN@\"y\" 0 0\n",
+         ":2: unknown occurrence \"y\""},
+        {"assembly a\noccurrence \"x\" \"gone.zpt\" translate 0 0 0\n", "gone.zpt is missing"},
     };
     QTemporaryDir dir;
     write(dir, "loop.zpt", "part loop\ninclude \"loop.zpt\"\n");
@@ -275,6 +278,9 @@ TEST(CadEngine, JournalIsByteStableAndSavesAreDeterministic) {
     a.AddOccurrence(plate, m);
     a.ReplaceOccurrenceFile(3, plate);
     a.Save();
+    const QByteArray assembly = zantest::readAll(stepOf(row));
+    a.Save();
+    EXPECT_EQ(zantest::readAll(stepOf(row)), assembly) << "the same assembly gave other STEP bytes";
     a.Close();
     EXPECT_TRUE(zantest::matchesGolden(zantest::readAll(dir.filePath("row.journal")),
                                        "tests/platform/cad3d/golden/row.journal"));
