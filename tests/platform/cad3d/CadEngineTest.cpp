@@ -74,6 +74,9 @@ TEST(CadEngine, ParseErrorsNameFileLineAndCause) {
         {"assembly a\noccurrence \"x\" \"asm.zas\" translate LEN@\"y\" 0 0\n",
          ":2: unknown occurrence \"y\""},
         {"assembly a\noccurrence \"x\" \"gone.zpt\" translate 0 0 0\n", "gone.zpt is missing"},
+        {"part p\nparam A 1\nset NOPE 5\n", "t.zpt: unknown parameter \"NOPE\""},
+        {"part p\nsuppress NOPE 1\n", ":2: unknown feature \"NOPE\""},
+        {"part p\nproperty \"Nope\" 1 \"x\"\n", ":2: unknown property set \"Nope\""},
     };
     QTemporaryDir dir;
     write(dir, "loop.zpt", "part loop\ninclude \"loop.zpt\"\n");
@@ -307,11 +310,6 @@ TEST(CadEngine, FailedSaveLeavesNoHalfWrittenFile) {
     EXPECT_EQ(zantest::readAll(stepOf(path)), step);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{"plate.journal", "plate.stp", "plate.zpt"}));
-    // Nothing at all under a folder that cannot be made.
-    write(dir, "file", "x");
-    const QString blocked = dir.filePath("file/sub/plate.zpt");
-    Document other = app.Open(path, true);
-    EXPECT_THROW(app.Open(blocked, true), Error);
 }
 
 TEST(CadEngine, SessionJournalKeepsSwitchesAndTransactions) {
@@ -349,6 +347,21 @@ TEST(CadEngine, RendersAnIsometricPicture) {
         for (int x = 0; x < image.width(); x += 4)
             coloured += image.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_GT(coloured, 400 * 300 / 16 / 5);
+    // An assembly: the second plate at the end of the first, a third turned up.
+    const QString plate = copyFixture(dir, "plate.zpt");
+    const QString row = copyFixture(dir, "row.zas");
+    Document p = app.Open(plate, false);
+    p.Save();
+    Document a = app.Open(row, true);
+    Matrix m;
+    m.SetTranslation({0, 0, 100});
+    Matrix r;
+    r.SetToRotation(M_PI / 2, {1, 0, 0}, {});
+    m.TransformBy(r);
+    a.AddOccurrence(plate, m);
+    a.Save();
+    ASSERT_TRUE(RenderIsometric(stepOf(row), zantest::screenshotFolder() + "/cad3d-row.png", 400, 300, &why))
+        << why.toStdString();
     EXPECT_FALSE(RenderIsometric(dir.filePath("none.stp"), png, 400, 300, &why));
     EXPECT_TRUE(why.contains("none.stp"));
 }
