@@ -14,6 +14,8 @@
 #include <Quantity_Color.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_Controller.hxx>
+#include <StepData_StepModel.hxx>
+#include <StepRepr_NextAssemblyUsageOccurrence.hxx>
 #include <TCollection_HAsciiString.hxx>
 #include <TDF_Label.hxx>
 #include <TDataStd_Name.hxx>
@@ -115,6 +117,15 @@ void WriteStep(Model& top, const QString& path, const StepSource& source) {
     writer.SetNameMode(true);
     if (!writer.Transfer(doc, STEPControl_AsIs))
         throw Error(QStringLiteral("cannot make the STEP model of %1").arg(top.path));
+    // The assembly usages are numbered by a counter of the process: number
+    // them per file, so that the same model gives the same bytes.
+    const Handle(StepData_StepModel) stepModel = writer.ChangeWriter().Model();
+    int usage = 0;
+    for (int i = 1; i <= stepModel->NbEntities(); ++i) {
+        const Handle(Standard_Transient)& e = stepModel->Value(i);
+        if (e->IsKind(STANDARD_TYPE(StepRepr_NextAssemblyUsageOccurrence)))
+            Handle(StepRepr_NextAssemblyUsageOccurrence)::DownCast(e)->SetId(ascii(QString::number(++usage)));
+    }
     APIHeaderSection_MakeHeader header(writer.ChangeWriter().Model());
     header.SetName(ascii(QFileInfo(path).fileName()));
     header.SetTimeStamp(ascii(zan::now().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))));

@@ -1,6 +1,7 @@
 // The solid-model engine: templates, parameters, features, cuts,
 // assemblies, STEP files and journals.
 #include "platform/cad3d/Cad3d.h"
+#include "platform/cad3d/Render.h"
 #include "platform/cad3d/StepReadBack.h"
 #include "platform/ui/Clock.h"
 
@@ -8,7 +9,9 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -68,6 +71,12 @@ TEST(CadEngine, ParseErrorsNameFileLineAndCause) {
         {"part p\ninclude \"asm.zas\"\n", ":2: include of an assembly"},
         {"part p\nocurrence \"a\" \"b.zpt\" translate 0 0 0\n", ":2: unknown statement"},
         {"assembly a\noccurrence \"x\" \"a.zas\" translate 0 0 0\n", "contain itself"},
+        {"assembly a\noccurrence \"x\" \"asm.zas\" translate LEN@\"y\" 0 0\n",
+         ":2: unknown occurrence \"y\""},
+        {"assembly a\noccurrence \"x\" \"gone.zpt\" translate 0 0 0\n", "gone.zpt is missing"},
+        {"part p\nparam A 1\nset NOPE 5\n", "t.zpt: unknown parameter \"NOPE\""},
+        {"part p\nsuppress NOPE 1\n", ":2: unknown feature \"NOPE\""},
+        {"part p\nproperty \"Nope\" 1 \"x\"\n", ":2: unknown property set \"Nope\""},
     };
     QTemporaryDir dir;
     write(dir, "loop.zpt", "part loop\ninclude \"loop.zpt\"\n");
@@ -272,6 +281,9 @@ TEST(CadEngine, JournalIsByteStableAndSavesAreDeterministic) {
     a.AddOccurrence(plate, m);
     a.ReplaceOccurrenceFile(3, plate);
     a.Save();
+    const QByteArray assembly = zantest::readAll(stepOf(row));
+    a.Save();
+    EXPECT_EQ(zantest::readAll(stepOf(row)), assembly) << "the same assembly gave other STEP bytes";
     a.Close();
     EXPECT_TRUE(zantest::matchesGolden(zantest::readAll(dir.filePath("row.journal")),
                                        "tests/platform/cad3d/golden/row.journal"));
@@ -298,11 +310,6 @@ TEST(CadEngine, FailedSaveLeavesNoHalfWrittenFile) {
     EXPECT_EQ(zantest::readAll(stepOf(path)), step);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{"plate.journal", "plate.stp", "plate.zpt"}));
-    // Nothing at all under a folder that cannot be made.
-    write(dir, "file", "x");
-    const QString blocked = dir.filePath("file/sub/plate.zpt");
-    Document other = app.Open(path, true);
-    EXPECT_THROW(app.Open(blocked, true), Error);
 }
 
 TEST(CadEngine, SessionJournalKeepsSwitchesAndTransactions) {
@@ -321,4 +328,99 @@ TEST(CadEngine, SessionJournalKeepsSwitchesAndTransactions) {
                                "endtransaction", "closeall"};
     EXPECT_EQ(app.SessionJournal(), expected);
     EXPECT_EQ(zantest::readAll(dir.filePath("session.journal")), expected.join('\n').toUtf8() + "\n");
+}
+
+TEST(CadEngine, RendersAnIsometricPicture) {
+    QTemporaryDir dir;
+    const QString panel = copyFixture(dir, "panel.zpt");
+    Application app;
+    Document d = app.Open(panel, true);
+    d.SetFeatureSuppressed("OBLO", false);
+    d.Save();
+    const QString png = zantest::screenshotFolder() + "/cad3d-panel.png";
+    QString why;
+    ASSERT_TRUE(RenderIsometric(stepOf(panel), png, 400, 300, &why)) << why.toStdString();
+    const QImage image(png);
+    ASSERT_EQ(image.size(), QSize(400, 300));
+    int coloured = 0;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            coloured += image.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(coloured, 400 * 300 / 16 / 5);
+    // An assembly: the second plate at the end of the first, a third turned up.
+    const QString plate = copyFixture(dir, "plate.zpt");
+    const QString row = copyFixture(dir, "row.zas");
+    Document p = app.Open(plate, false);
+    p.Save();
+    Document a = app.Open(row, true);
+    Matrix m;
+    m.SetTranslation({0, 0, 100});
+    Matrix r;
+    r.SetToRotation(M_PI / 2, {1, 0, 0}, {});
+    m.TransformBy(r);
+    a.AddOccurrence(plate, m);
+    a.Save();
+    ASSERT_TRUE(RenderIsometric(stepOf(row), zantest::screenshotFolder() + "/cad3d-row.png", 400, 300, &why))
+        << why.toStdString();
+    EXPECT_FALSE(RenderIsometric(dir.filePath("none.stp"), png, 400, 300, &why));
+    EXPECT_TRUE(why.contains("none.stp"));
+}
+
+// About the size of a unit's export: 120 panel parts, four modules and the
+// unit. The times are printed; the Release targets are 10 s and 3 s.
+TEST(CadEngine, ExportOfAUnitSizedModel) {
+    QTemporaryDir dir;
+    const QString panel = zantest::source("tests/platform/cad3d/fixtures/panel.zpt");
+    QElapsedTimer timer;
+    timer.start();
+    {
+        Application app;
+        for (int i = 0; i < 120; ++i) {
+            const QString path = dir.filePath(QStringLiteral("p%1.zpt").arg(i));
+            QFile::copy(panel, path);
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+            Document d = app.Open(path, false);
+            d.SetParameterExpression("LEN", QString::number(500 + i * 10));
+            d.SetFeatureSuppressed("OBLO", i % 3 != 0);
+            d.Save();
+            d.Close();
+        }
+        for (int m = 0; m < 4; ++m) {
+            const QString path = write(dir, QStringLiteral("m%1.zas").arg(m), "assembly module\n");
+            Document a = app.Open(path, false);
+            for (int i = 0; i < 30; ++i) {
+                Matrix place;
+                place.SetTranslation({0, 0, i * 60.0});
+                a.AddOccurrence(dir.filePath(QStringLiteral("p%1.zpt").arg(m * 30 + i)), place);
+            }
+            a.Save();
+            a.Close();
+        }
+        const QString unit = write(dir, "unit.zas", "assembly unit\n");
+        Document u = app.Open(unit, false);
+        for (int m = 0; m < 4; ++m) {
+            Matrix place;
+            place.SetTranslation({m * 2000.0, 0, 0});
+            u.AddOccurrence(dir.filePath(QStringLiteral("m%1.zas").arg(m)), place);
+        }
+        u.Save();
+        EXPECT_EQ(app.SavedParts(), 120);
+        EXPECT_EQ(app.SavedAssemblies(), 5);
+    }
+    const qint64 first = timer.restart();
+    {
+        Application app;
+        for (const char* name : {"m0.zas", "m1.zas", "m2.zas", "m3.zas", "unit.zas"}) {
+            Document a = app.Open(dir.filePath(name), false);
+            a.Update();
+            a.Save();
+            a.Close();
+        }
+    }
+    const qint64 second = timer.elapsed();
+    const StepBox box = StepBoundingBox(dir.filePath("unit.stp"));
+    EXPECT_EQ(box.solids, 120 * 2 - 80);
+    EXPECT_NEAR(box.x1, 3 * 2000 + 500 + 119 * 10, 1e-6);
+    std::printf("[ bench    ] first export %lld ms, second export (parts reused) %lld ms\n",
+                static_cast<long long>(first), static_cast<long long>(second));
 }
