@@ -197,7 +197,7 @@ TEST_F(PartiTest, PanelCopyFailures) {
     x.Avvia();
     x.lavorazioniPannelli = false;
     svilPann altro = Porta();
-    altro.lavorazioni = {Lavorazione(7, 1, 1, 1, 1)};
+    altro.lavorazioni = {Lavorazione(7, 1, 1, 1, 1), Lavorazione(1, 100, 100, 50, 0)};
     EXPECT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), altro, QStringLiteral("MOD")), 1);
     EXPECT_EQ(x.BuildPannello(QStringLiteral("MISSING"), Porta(), QStringLiteral("MOD")), 1);
     EXPECT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), Porta(), QStringLiteral("NOFOLDER")), 1);
@@ -254,6 +254,12 @@ TEST_F(PartiTest, PanelOpeningsAndHolesAreCut) {
     const QString file = x.NomeFilePannello(QStringLiteral("DOOR140"), p);
     const QString text = Testo(file);
     EXPECT_EQ(text.count(QStringLiteral("\ncutthrough")), 3) << text.toStdString();
+    // Openings on the inner face, mirrored in x by its sketch; the hole on the
+    // outer face, only the one on side 0.
+    EXPECT_TRUE(text.contains(QStringLiteral("box -100.000000 100.000000 -400.000000 300.000000")));
+    EXPECT_TRUE(text.contains(QStringLiteral("circle -500.000000 800.000000 100.000000")));
+    EXPECT_TRUE(text.contains(QStringLiteral("circle 50.000000 50.000000 5.000000")));
+    EXPECT_FALSE(text.contains(QStringLiteral("circle 60.000000")));
     EXPECT_TRUE(x.Report().notes.isEmpty()) << x.Report().notes.join(u'\n').toStdString();
 }
 
@@ -281,10 +287,10 @@ TEST_F(PartiTest, PanelIsReusedOnlyWhileItsInputsAreUnchanged) {
 
     // A changed template is modelled again, with the new template's lines.
     const QString afterLabel = Testo(journal);
-    Scrivi(lib + "MOD/DOOR140_50.zpt", Testo(lib + "MOD/DOOR140_50.zpt") + "# changed\n");
+    Scrivi(lib + "MOD/DOOR140_50.zpt", Testo(lib + "MOD/DOOR140_50.zpt") + "colour changed 1 2 3\n");
     ASSERT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), q, QStringLiteral("MOD")), 0);
     EXPECT_NE(Testo(journal), afterLabel);
-    EXPECT_TRUE(Testo(file).contains(QStringLiteral("# changed")));
+    EXPECT_TRUE(Testo(file).contains(QStringLiteral("colour changed")));
 
     // Another design-tracking set name changes what is written: modelled again.
     const QString afterTemplate = Testo(journal);
@@ -302,9 +308,9 @@ TEST_F(PartiTest, SizedPartsAndTheirReuse) {
     const QString first = Testo(journal);
     EXPECT_EQ(x.BuildSizedPart(QStringLiteral("P140-2500L"), 1200, 2, QStringLiteral("PROF"), -1, -1), path);
     EXPECT_EQ(Testo(journal), first);
-    Scrivi(lib + "PROF/P140-2500L.zpt", Testo(lib + "PROF/P140-2500L.zpt") + "# changed\n");
+    Scrivi(lib + "PROF/P140-2500L.zpt", Testo(lib + "PROF/P140-2500L.zpt") + "colour changed 1 2 3\n");
     EXPECT_EQ(x.BuildSizedPart(QStringLiteral("P140-2500L"), 1200, 2, QStringLiteral("PROF"), -1, -1), path);
-    EXPECT_TRUE(Testo(path).contains(QStringLiteral("# changed")));
+    EXPECT_TRUE(Testo(path).contains(QStringLiteral("colour changed")));
 
     const QString alto =
         x.BuildSizedPart(QStringLiteral("P140-2500L"), 1200, 2, QStringLiteral("PROF"), -1, 80);
@@ -336,17 +342,26 @@ TEST_F(PartiTest, ProfileHolesFollowTheKindsAndProfiles) {
     };
     // Profile 5 of module 1: kind 1 drilled, kind 3 (omega only) and 5 (never) not.
     // Profile 7: mirrored second coordinate. Omega 2: kind 3 drilled, kind 1 not.
-    m.lavProfili = {lav(5, 1, 100, 10), lav(5, 3, 200, 10), lav(5, 5, 300, 10),
-                    lav(7, 1, 100, 10), lav(2, 3, 50, 0),   lav(2, 1, 60, 0)};
+    // Profile 1: measured from the far end.
+    m.lavProfili = {lav(5, 1, 100, 10), lav(5, 3, 200, 10), lav(5, 5, 300, 10), lav(7, 1, 100, 10),
+                    lav(2, 3, 50, 0),   lav(2, 1, 60, 0),   lav(1, 2, 100, 10)};
     x.moduli = {m};
     const QString p5 = x.BuildSizedPart(QStringLiteral("P140-2500L"), 1200, 1, QStringLiteral("PROF"), 5, -1);
     ASSERT_EQ(p5, InProj("P140-2500-1-5.zpt"));
     EXPECT_EQ(Testo(p5).count(QStringLiteral("\ncutdepth")), 1) << Testo(p5).toStdString();
     const QString p7 = x.BuildSizedPart(QStringLiteral("P140-2500L"), 1200, 1, QStringLiteral("PROF"), 7, -1);
     EXPECT_EQ(Testo(p7).count(QStringLiteral("\ncutdepth")), 1);
-    EXPECT_TRUE(Testo(p7).contains(QStringLiteral("-10"))) << Testo(p7).toStdString();
+    EXPECT_TRUE(Testo(p5).contains(QStringLiteral("circle 100.000000 10.000000 5.000000")));
+    EXPECT_TRUE(Testo(p7).contains(QStringLiteral("circle 100.000000 -10.000000 5.000000")))
+        << Testo(p7).toStdString();
+    // Profiles 1 to 4 measure along from the other end.
+    const QString p1 = x.BuildSizedPart(QStringLiteral("P140-2500L"), 1200, 1, QStringLiteral("PROF"), 1, -1);
+    EXPECT_TRUE(Testo(p1).contains(QStringLiteral("circle 1100.000000 10.000000 5.000000")))
+        << Testo(p1).toStdString();
     ASSERT_EQ(x.BuildOmega(QStringLiteral("OM40"), 950, QStringLiteral("PROF"), 2, 1), 0);
-    EXPECT_EQ(Testo(InProj("OM40_950-2.zpt")).count(QStringLiteral("\ncutdepth")), 1);
+    const QString om = Testo(InProj("OM40_950-2.zpt"));
+    EXPECT_EQ(om.count(QStringLiteral("\ncutdepth")), 1);
+    EXPECT_TRUE(om.contains(QStringLiteral("circle 50.000000 0.000000 5.000000"))) << om.toStdString();
 }
 
 CQuotaLamiera Lamiera(std::vector<double> quote) {
