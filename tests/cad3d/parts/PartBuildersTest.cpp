@@ -364,6 +364,44 @@ TEST_F(PartiTest, ProfileHolesFollowTheKindsAndProfiles) {
     EXPECT_TRUE(om.contains(QStringLiteral("circle 50.000000 0.000000 5.000000"))) << om.toStdString();
 }
 
+TEST_F(PartiTest, ProfileHoleFacesAreSwappedForProfilesOneToFourAndShiftedForOmegas) {
+    x.Avvia();
+    MyModule m;
+    auto punto = [&m](int n, double px, double py, double pz) {
+        m.info.points[n * 3] = px;
+        m.info.points[n * 3 + 1] = py;
+        m.info.points[n * 3 + 2] = pz;
+    };
+    punto(0, 600, 40, 20); // on the profile's +Y face
+    punto(1, 600, 0, 20);  // on its -Y face
+    punto(4, 600, 20, 40); // on its top face
+    infoLavProfili e;
+    e.kind = 1;
+    e.face = 0;
+    e.radius = 4;
+    e.profile = 3;
+    infoLavProfili o = e;
+    o.kind = 4;
+    o.profile = 2;
+    infoLavProfili f = e;
+    f.profile = 6;
+    m.lavProfili = {e, o, f};
+    x.moduli = {m};
+    auto normale = [](const QString& text) {
+        const QString line = text.section(QStringLiteral("\ncutdepth "), 1).section(u'\n', 0, 0);
+        return line.section(QStringLiteral(" circle"), 0, 0).split(u' ').mid(10, 3).join(u' ');
+    };
+    // Profile 3, face 0 -> point 1 (-Y); profile 6 keeps point 0 (+Y); omega face 0 -> point 4 (top).
+    EXPECT_EQ(normale(Testo(
+                  x.BuildSizedPart(QStringLiteral("P140-2500L"), 1200, 1, QStringLiteral("PROF"), 3, -1))),
+              QStringLiteral("0.000000 -1.000000 0.000000"));
+    EXPECT_EQ(normale(Testo(
+                  x.BuildSizedPart(QStringLiteral("P140-2500L"), 1200, 1, QStringLiteral("PROF"), 6, -1))),
+              QStringLiteral("0.000000 1.000000 0.000000"));
+    ASSERT_EQ(x.BuildOmega(QStringLiteral("OM40"), 1200, QStringLiteral("PROF"), 2, 1), 0);
+    EXPECT_EQ(normale(Testo(InProj("OM40_1200-2.zpt"))), QStringLiteral("0.000000 0.000000 1.000000"));
+}
+
 CQuotaLamiera Lamiera(std::vector<double> quote) {
     CQuotaLamiera l;
     l.valori = std::move(quote);
