@@ -49,7 +49,7 @@ short C3DInventor::BuildBasamento(const std::array<double, 3>& position, const s
                                                             QLatin1String(kAssemblyExt)));
     const short rc = CopyTemplatePart(source, frame, true);
     if (rc != 0 && rc != 12) {
-        lastError = QStringLiteral("copy of %1 to %2 failed (%3)").arg(source, frame).arg(rc);
+        if (rc == 16) lastError = QStringLiteral("copy of %1 to %2: empty path").arg(source, frame);
         return rc;
     }
 

@@ -146,7 +146,7 @@ short C3DInventor::BuildPannello(QString templateName, const svilPann& panel, QS
         rc = CopyTemplatePart(source, target, true);
     }
     if (rc != 0) {
-        lastError = QStringLiteral("copy of %1 to %2 failed (%3)").arg(source, target).arg(rc);
+        if (rc == 16) lastError = QStringLiteral("copy of %1 to %2: empty path").arg(source, target);
         return 1;
     }
     if (!engine_) {

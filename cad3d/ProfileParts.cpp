@@ -87,7 +87,7 @@ QString C3DInventor::BuildSizedPart(const QString& name, double length, short mo
         rc = CopyTemplatePart(source, target, true);
     }
     if (rc != 0) {
-        lastError = QStringLiteral("copy of %1 to %2 failed (%3)").arg(source, target).arg(rc);
+        if (rc == 16) lastError = QStringLiteral("copy of %1 to %2: empty path").arg(source, target);
         return QStringLiteral("-1");
     }
     if (!engine_) {
@@ -136,7 +136,7 @@ short C3DInventor::BuildOmega(const QString& name, double length, const QString&
         rc = CopyTemplatePart(source, target, true);
     }
     if (rc != 0) {
-        lastError = QStringLiteral("copy of %1 to %2 failed (%3)").arg(source, target).arg(rc);
+        if (rc == 16) lastError = QStringLiteral("copy of %1 to %2: empty path").arg(source, target);
         return 1;
     }
     if (!engine_) {
