@@ -415,7 +415,7 @@ TEST_F(PartiTest, BaseFrame) {
     info.baseFamily = QStringLiteral("FAM");
     info.baseTemplate = QStringLiteral("BASE");
     MyModule m;
-    x.moduli = {m};
+    x.moduli = {m, m};
     const std::array<double, 3> pos{100, 0, 0}, size{2000, 1500, 900};
 
     // No sheet-metal parts (as every module of the unit build): nothing made.
@@ -453,6 +453,15 @@ TEST_F(PartiTest, BaseFrame) {
     x.moduli[0].lamiere = {Lamiera({2400, 120}), Lamiera({700})};
     ASSERT_EQ(x.BuildBasamento(pos, size, 0, 1, info), 0);
     EXPECT_TRUE(QFile::exists(InProj("BASE-PROF_700x120.zpt")));
+
+    // A lower-case template name never matches the upper-cased references:
+    // they stay on the template's rails, which the project folder lacks, and
+    // saving the frame fails.
+    info.baseTemplate = QStringLiteral("base");
+    x.moduli[1].lamiere = {Lamiera({2400, 120})};
+    EXPECT_EQ(x.BuildBasamento(pos, size, 1, 1, info), 4);
+    EXPECT_TRUE(QFile::exists(InProj("base-LONG_2400x120.zpt")));
+    EXPECT_FALSE(x.Engine()->Switch(QStringLiteral("Silent")));
 
     // A frame template missing from the library: the copy's own result.
     info.baseTemplate = QStringLiteral("MISSING");
