@@ -176,6 +176,10 @@ protected:
     static QString TemplateFolder(const CModuleInfo& info);
     // ---- Placement.cpp ----
     // ---- PanelPart.cpp ----
+    // The digest of a template's content (for the reuse keys of the part
+    // builders); empty when it cannot be read.
+    static QString DigestFileTemplate(const QString& path);
+
 public:
     // Full path of a panel's part file in the project folder: the name
     // BuildPannello makes and the panel placement inserts (empty when the
@@ -184,12 +188,23 @@ public:
 
 protected:
     // ---- ProfileParts.cpp ----
+    // The template of a profile, rail or omega: <library><folder>/<name>.zpt.
+    QString TemplateProfilo(const QString& folder, const QString& name) const;
+    // The reuse key of a profile part: template content, sizes and the holes.
+    QString ChiaveProfilo(const QString& source, double length, double height, short moduleNumber,
+                          short profile, short omegaPart) const;
+
 public:
+    // Full path of a sized profile's part file (the name BuildSizedPart makes).
+    QString NomeFileProfilo(const QString& name, double length, short moduleNumber, short mode,
+                            double height) const;
     // Full path of an omega's part file (the name BuildOmega makes).
     QString NomeFileOmega(const QString& name, double length, short index) const;
 
 protected:
     // ---- BaseFrame.cpp ----
+    // The lamiere's dimension list holds too few values for the rails.
+    static constexpr short kBasamentoQuoteMancanti = 6;
 };
 
 } // namespace zan::cad3d
