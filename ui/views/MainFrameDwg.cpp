@@ -3,6 +3,8 @@
 // view and the production drawings come with their own code: until it sets
 // the frame's hooks, their commands stay disabled.
 #include "app/ZanApp.h"
+#include "cad3d/Export3DDialog.h"
+#include "cad3d/views/Dlg3DIntegration.h"
 #include "foundation/db/DataSource.h"
 #include "foundation/grid/CoreGrid.h"
 #include "foundation/grid/GridPrint.h"
@@ -248,6 +250,21 @@ CProduzioneInfoModel::Host CMainFrame::InfoViewHost() {
         CDlgLavorazioni dlg(pannello, modulo, parete, this, LivelloUsoInterno(&profile()));
         sezioneTrovata = dlg.Sezione();
         return esito(RunDialog(dlg, QStringLiteral("CDlgLavorazioni")));
+    };
+    // The 3D export dialog on the document's offer, without an owner window;
+    // its result means nothing to the form. The installation's template
+    // library is the default library folder.
+    h.dlg3D = [this] {
+        COffer* o = Offer();
+        if (!o) return int(IDCANCEL);
+        cad3d::CExport3DModel::Host contesto;
+        contesto.profilo = &profile();
+        contesto.libreriaPredefinita = QDir(m_app.ProgramFolder()).filePath(QStringLiteral("3d/library"));
+        contesto.fabbrica = cad3d::EsportatoreInventor();
+        cad3d::CDlg3DIntegration dlg(std::move(contesto));
+        dlg.SetOfferta(o);
+        RunDialog(dlg, QStringLiteral("CDlg3DIntegration"));
+        return int(IDOK);
     };
     // The languages of the shared databases folder's language database.
     h.linguaggi = [this] {
