@@ -27,6 +27,7 @@ class Profile;
 namespace zan::solid {
 class Application;
 class Document;
+class Matrix;
 } // namespace zan::solid
 
 namespace zan::cad3d {
@@ -157,6 +158,24 @@ protected:
     // ---- UnitBuild.cpp ----
     // ---- ModuleAssembly.cpp ----
     // ---- Placement.cpp ----
+public:
+    // The placement of one omega profile (its part runs along X over
+    // [0, length]) and of one panel (its part spans [0, x] x [0, y] x
+    // [0, thickness], outer face at Z = thickness) in the frame of its module
+    // assembly, by the item's wall and the upper-module flag. A wall index
+    // outside 0 to 5 gives an omega the identity; a panel of a wall above 5
+    // is translated only.
+    static solid::Matrix PosizioneOmega(const infoOmega& omega, const MyModule& m, bool sopra);
+    static solid::Matrix PosizionePannello(const svilPann& panel, const MyModule& m, bool sopra);
+    // The module's folder in the library: its assemblyName, else
+    // "modulo<codeProfile>-<sizeA>".
+    static QString CartellaModulo(const CModuleInfo& info);
+    // An omega the placement leaves out: marked, and of a kind of 12 or less.
+    static bool OmegaEscluso(const infoOmega& omega) { return omega.Marcato != 0 && omega.tipo <= 12; }
+
+protected:
+    // The module assembly of module number n, opened hidden with the edit switch on.
+    solid::Document ApriAssiemeModulo(short numero, const MyModule& m);
     // ---- PanelPart.cpp ----
 public:
     // Full path of a panel's part file in the project folder: the name
