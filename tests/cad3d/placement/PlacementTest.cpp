@@ -6,7 +6,9 @@
 #include "casing/ModuleRecords.h"
 #include "platform/cad3d/Cad3d.h"
 #include "tests/production/DemoUnitFixture.h"
+#include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -345,6 +347,27 @@ TEST_F(PlacementDemo, OmegasStandOverAPanelJointOfTheirWall) {
     EXPECT_GT(omegas, 0);
     RecordProperty("omegas", omegas);
     RecordProperty("joints", joints);
+}
+
+TEST_F(PlacementDemo, TheLibraryHasATemplateForEveryPartOfTheDemoUnit) {
+    zan::COffer o;
+    ASSERT_NO_FATAL_FAILURE(DemoPronta(o));
+    const QDir lib(zantest::stage(QStringLiteral("3d/library")));
+    for (const MyModule& m : Moduli(o)) {
+        const QDir d(lib.filePath(C3DInventor::CartellaModulo(m.info)));
+        for (const QString& f : QStringList{m.info.moduleName + ".zas", m.info.cornerCode + ".zpt",
+                                            m.info.profileCode2 + ".zpt", m.info.profileCode1 + "L.zpt",
+                                            m.info.profileCode1 + "H.zpt", m.info.profileCode1 + "P.zpt"})
+            EXPECT_TRUE(d.exists(f)) << d.path().toStdString() << "/" << f.toStdString();
+        for (const zan::svilPann& p : m.pannelli) {
+            const QString t = p.bDoor == 1   ? m.info.doorTemplate1
+                              : p.bDoor == 2 ? m.info.doorTemplate2
+                                             : m.info.panelTemplate;
+            QString f = t + QString::asprintf("_%.0f", p.spessore);
+            if (p.valore > 0) f += QChar(QLatin1Char('A' + p.valore - 1));
+            EXPECT_TRUE(d.exists(f + ".zpt")) << d.path().toStdString() << "/" << f.toStdString();
+        }
+    }
 }
 
 } // namespace
