@@ -62,6 +62,8 @@ public:
     const std::array<double, 16>& Values() const { return m_; }
     // The journal's form: the 12 leading values, each "%.6f", blank separated.
     QString ToText() const;
+    // A matrix of the given values (row-major).
+    static Matrix FromValues(const std::array<double, 16>& values);
 
 private:
     std::array<double, 16> m_;
@@ -72,6 +74,8 @@ enum class DocumentKind { Part, Assembly };
 // A planar face of a part's first body, found by a point or by its number.
 struct FaceRef {
     int number = 0; // 1-based, in the body's face order
+    // The face's plane: a point of it and its outward normal.
+    Vec3 origin, normal;
 };
 
 // The curves of one sketch: circles and axis-parallel boxes in the sketch's
@@ -79,6 +83,8 @@ struct FaceRef {
 struct Sketch {
     FaceRef face;
     int workAxis = 3, workPoint = 1;
+    // The sketch's frame in the part's coordinates (NewSketch sets it).
+    Vec3 origin, xAxis{1, 0, 0}, yAxis{0, 1, 0}, normal{0, 0, 1};
     struct Circle {
         double cx, cy, r;
     };
@@ -158,6 +164,7 @@ public:
 
 private:
     friend class Application;
+    QString CheckedReference(const QString& fullPath) const;
     Document(Application* app, std::shared_ptr<DocumentData> d) : app_(app), d_(std::move(d)) {}
     Application* app_ = nullptr;
     std::shared_ptr<DocumentData> d_;
