@@ -4,6 +4,8 @@
 // kind and names only files that are there; the demo unit finds a template
 // for each of its panels.
 #include "cad3d/Integrator.h"
+#include "platform/cad3d/Cad3d.h"
+#include "platform/cad3d/StepReadBack.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -11,8 +13,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,6 +105,125 @@ TEST(Library, EveryTemplateStartsWithItsKindAndNamesOnlyFilesThatAreThere) {
         }
     }
     EXPECT_GT(file, 100);
+}
+
+// A copy of the staged library in a temporary folder, for the engine to
+// save documents in.
+bool CopiaLibreria(const QString& da, const QString& a) {
+    QDirIterator it(da, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString target = a + QLatin1Char('/') + QDir(da).relativeFilePath(f);
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(f, target)) return false;
+    }
+    return true;
+}
+
+TEST(Library, EveryTemplateModelsInTheEngine) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(CopiaLibreria(Libreria(), dir.path()));
+    zan::solid::Application app;
+    QDirIterator it(dir.path(), {QStringLiteral("*.zpt"), QStringLiteral("*.zas")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int n = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        // The shared pieces of common/ are only included: they use the
+        // values their includer declares.
+        if (path.contains(QLatin1String("/common/"))) continue;
+        try {
+            zan::solid::Document d = app.Open(path, false);
+            d.Update();
+            if (d.Kind() == zan::solid::DocumentKind::Part) {
+                EXPECT_TRUE(d.HasPropertySet(QStringLiteral("Design Tracking Properties")))
+                    << path.toStdString();
+            }
+            d.Close();
+            ++n;
+        } catch (const zan::solid::Error& e) {
+            ADD_FAILURE() << path.toStdString() << ": " << e.text().toStdString();
+        }
+    }
+    EXPECT_GT(n, 100);
+}
+
+double Dim(const zan::solid::StepBox& b, int k) {
+    return k == 0 ? b.x1 - b.x0 : k == 1 ? b.y1 - b.y0 : b.z1 - b.z0;
+}
+
+TEST(Library, TheModuleFrameFillsTheBoxOfItsProfileLengthsAndCorners) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(CopiaLibreria(Libreria(), dir.path()));
+    zan::solid::Application app;
+    // Frame size of each set; the profiles' default length is 1000 mm.
+    const std::pair<const char*, double> serie[] = {
+        {"modulo40-25", 60}, {"modulo35-50", 60}, {"modulo70-50", 90}, {"modulo60-63", 80}};
+    for (const auto& [cartella, F] : serie) {
+        const QString path = dir.path() + "/" + cartella + "/modulo.zas";
+        zan::solid::Document d = app.Open(path, false);
+        d.Update();
+        d.Save();
+        d.Close();
+        const zan::solid::StepBox b =
+            zan::solid::StepBoundingBox(dir.path() + "/" + cartella + "/modulo.stp");
+        EXPECT_NEAR(0, b.x0, 0.01) << cartella;
+        EXPECT_NEAR(0, b.y0, 0.01) << cartella;
+        EXPECT_NEAR(0, b.z0, 0.01) << cartella;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(1000 + 2 * F, Dim(b, k), 0.01) << cartella << " " << k;
+        EXPECT_EQ(20, b.solids) << cartella;
+    }
+}
+
+TEST(Library, PanelsDoorsAndOmegasHaveTheFramesThePlacementAssumes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(CopiaLibreria(Libreria(), dir.path()));
+    zan::solid::Application app;
+    const QString d40 = dir.path() + QStringLiteral("/modulo40-25/");
+    auto box = [&](const QString& name, const std::function<void(zan::solid::Document&)>& edit) {
+        zan::solid::Document d = app.Open(d40 + name + ".zpt", false);
+        edit(d);
+        d.Update();
+        d.Save();
+        d.Close();
+        return zan::solid::StepBoundingBox(d40 + name + ".stp");
+    };
+    const auto size = [](zan::solid::Document& d) {
+        d.SetParameterExpression(QStringLiteral("LEN"), QStringLiteral("800"));
+        d.SetParameterExpression(QStringLiteral("ALT"), QStringLiteral("1200"));
+    };
+    // The panel: [0, LEN] x [0, ALT] x [0, THK], three solids.
+    const zan::solid::StepBox p = box(QStringLiteral("PANN40_50"), size);
+    EXPECT_NEAR(0, p.x0, 0.01);
+    EXPECT_NEAR(800, p.x1, 0.01);
+    EXPECT_NEAR(0, p.y0, 0.01);
+    EXPECT_NEAR(1200, p.y1, 0.01);
+    EXPECT_NEAR(0, p.z0, 0.01);
+    EXPECT_NEAR(50, p.z1, 0.01);
+    EXPECT_EQ(3, p.solids);
+    // The door: its hardware stands out of the outer face only; the porthole
+    // adds its pane when switched on.
+    const zan::solid::StepBox porta = box(QStringLiteral("DOOR140_50"), size);
+    EXPECT_NEAR(0, porta.z0, 0.01);
+    EXPECT_GT(porta.z1, 50 + 10);
+    EXPECT_NEAR(0, porta.x0, 0.01);
+    EXPECT_NEAR(800, porta.x1, 0.01);
+    const zan::solid::StepBox oblo = box(QStringLiteral("DOOR140_50B"), [&](zan::solid::Document& d) {
+        size(d);
+        d.SetFeatureSuppressed(QStringLiteral("OBLO"), false);
+    });
+    EXPECT_EQ(porta.solids + 1, oblo.solids);
+    // The omega: X over [0, LEN]; from the outer face (Y = -27) to the
+    // flanges, the crown over Z in [0, 40] with its flanges either side.
+    const zan::solid::StepBox o = box(QStringLiteral("P240-2500"), [](zan::solid::Document& d) {
+        d.SetParameterExpression(QStringLiteral("LEN"), QStringLiteral("780"));
+    });
+    EXPECT_NEAR(0, o.x0, 0.01);
+    EXPECT_NEAR(780, o.x1, 0.01);
+    EXPECT_NEAR(-27, o.y0, 0.01);
+    EXPECT_NEAR(1.5, o.y1, 0.01);
+    EXPECT_NEAR(-25, o.z0, 0.01);
+    EXPECT_NEAR(65, o.z1, 0.01);
 }
 
 } // namespace
