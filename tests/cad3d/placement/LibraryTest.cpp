@@ -201,11 +201,12 @@ TEST(Library, PanelsDoorsAndOmegasHaveTheFramesThePlacementAssumes) {
     EXPECT_NEAR(0, p.z0, 0.01);
     EXPECT_NEAR(50, p.z1, 0.01);
     EXPECT_EQ(3, p.solids);
-    // The door: its hardware stands out of the outer face only; the porthole
-    // adds its pane when switched on.
+    // The door: its hinges and handle sit flush in the outer face; the
+    // porthole adds its pane when switched on.
     const zan::solid::StepBox porta = box(QStringLiteral("DOOR140_50"), size);
     EXPECT_NEAR(0, porta.z0, 0.01);
-    EXPECT_GT(porta.z1, 50 + 10);
+    EXPECT_NEAR(50, porta.z1, 0.01);
+    EXPECT_EQ(6, porta.solids);
     EXPECT_NEAR(0, porta.x0, 0.01);
     EXPECT_NEAR(800, porta.x1, 0.01);
     const zan::solid::StepBox oblo = box(QStringLiteral("DOOR140_50B"), [&](zan::solid::Document& d) {
