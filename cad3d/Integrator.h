@@ -156,7 +156,25 @@ protected:
     BuildReport report_;
 
     // ---- UnitBuild.cpp ----
+public:
+    // The engine's build switches: the edit switch (on around every
+    // document edit) and the three others a build sets and resets.
+    static constexpr const char* kEditSwitch = "edit";
+    static constexpr const char* kSwitch2 = "switch2";
+    static constexpr const char* kSwitch3 = "switch3";
+    static constexpr const char* kSwitch4 = "switch4";
+    // The unit assembly's name in the project folder (without extension).
+    static constexpr const char* kUnitName = "Centrale1";
+    // Full path of the unit assembly and of module numero's assembly (from 1).
+    QString UnitAssemblyPath() const;
+    QString ModuleAssemblyPath(const CModuleInfo& info, short numero) const;
+
+protected:
+    // A swallowed engine error, kept in the report.
+    void Nota(const QString& text) { report_.notes << text; }
     // ---- ModuleAssembly.cpp ----
+    // The template folder of a module: its assemblyName, else "modulo<profile>-<sizeA>".
+    static QString TemplateFolder(const CModuleInfo& info);
     // ---- Placement.cpp ----
 public:
     // The placement of one omega profile (its part runs along X over
@@ -177,6 +195,10 @@ protected:
     // The module assembly of module number n, opened hidden with the edit switch on.
     solid::Document ApriAssiemeModulo(short numero, const MyModule& m);
     // ---- PanelPart.cpp ----
+    // The digest of a template's content (for the reuse keys of the part
+    // builders); empty when it cannot be read.
+    static QString DigestFileTemplate(const QString& path);
+
 public:
     // Full path of a panel's part file in the project folder: the name
     // BuildPannello makes and the panel placement inserts (empty when the
@@ -185,12 +207,23 @@ public:
 
 protected:
     // ---- ProfileParts.cpp ----
+    // The template of a profile, rail or omega: <library><folder>/<name>.zpt.
+    QString TemplateProfilo(const QString& folder, const QString& name) const;
+    // The reuse key of a profile part: template content, sizes and the holes.
+    QString ChiaveProfilo(const QString& source, double length, double height, short moduleNumber,
+                          short profile, short omegaPart) const;
+
 public:
+    // Full path of a sized profile's part file (the name BuildSizedPart makes).
+    QString NomeFileProfilo(const QString& name, double length, short moduleNumber, short mode,
+                            double height) const;
     // Full path of an omega's part file (the name BuildOmega makes).
     QString NomeFileOmega(const QString& name, double length, short index) const;
 
 protected:
     // ---- BaseFrame.cpp ----
+    // The lamiere's dimension list holds too few values for the rails.
+    static constexpr short kBasamentoQuoteMancanti = 6;
 };
 
 } // namespace zan::cad3d

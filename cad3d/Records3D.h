@@ -57,4 +57,9 @@ struct MyModule {
              const CModuleInfo& moduleInfo);
 };
 
+// Sets a profile's template code: a code longer than
+// profili3DInfo::kMaxCode characters is refused (false) and nothing is
+// written.
+bool SetProfileCode(profili3DInfo& profile, const QString& code);
+
 } // namespace zan::cad3d

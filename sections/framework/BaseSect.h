@@ -45,6 +45,10 @@
 
 class CGXFanGraphControl; // airprops/charts: the fan chart of a data sheet's chart cell
 
+namespace zan::cad3d {
+class C3DIntegrator;
+} // namespace zan::cad3d
+
 namespace zan {
 
 // A box in the production drawing, in whole drawing units: left and right
@@ -742,11 +746,15 @@ public:
     virtual void PreparaStampa() {}                                                                  // 262
 
     // -- BIM, JSON values, 3D objects and panel-division profiles
-    virtual void AddOggetti3D() {}                                        // 187
-    virtual short LoadProprietaBim(infoPannelliSezione* module);          // 188
-    virtual short BuildJson(int ord);                                     // 189
-    virtual bool IsFacciaLibera(short face, infoPannelliSezione* module); // 224
-    virtual void BuildComponentiStruttura(infoPannelliSezione* module);   // 254
+    // The 3D export's hook (module length plus its first profile size, a
+    // text to fill, the module's index in the offer, the section's offset
+    // from the module's start in mm, the exporter, the module's index in the
+    // exporter's list): no section adds anything.
+    virtual void AddOggetti3D(double, QString&, int, double, cad3d::C3DIntegrator*, int) {} // 187
+    virtual short LoadProprietaBim(infoPannelliSezione* module);                            // 188
+    virtual short BuildJson(int ord);                                                       // 189
+    virtual bool IsFacciaLibera(short face, infoPannelliSezione* module);                   // 224
+    virtual void BuildComponentiStruttura(infoPannelliSezione* module);                     // 254
 
     // -- Reserved slots: nothing calls them; kept so that every slot has its place.
     virtual double Riservato9(double, double) { return 0; }         // 9
