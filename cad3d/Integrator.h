@@ -193,7 +193,7 @@ public:
 
 protected:
     // The module assembly of module number n, opened hidden with the edit switch on.
-    solid::Document ApriAssiemeModulo(short numero, const MyModule& m);
+    solid::Document ApriAssiemeModulo(short numero, const CModuleInfo& info);
     // ---- PanelPart.cpp ----
     // The digest of a template's content (for the reuse keys of the part
     // builders); empty when it cannot be read.

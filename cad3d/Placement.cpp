@@ -6,21 +6,17 @@
 #include "platform/cad3d/Cad3d.h"
 #include "platform/ui/Notifier.h"
 
-#include <QDir>
-
 namespace zan::cad3d {
 
-solid::Document C3DInventor::ApriAssiemeModulo(short numero, const MyModule& m) {
+solid::Document C3DInventor::ApriAssiemeModulo(short numero, const CModuleInfo& info) {
     if (!engine_) throw solid::Error(QStringLiteral("The solid-model engine is not connected"));
-    const QString nome = NomeFileSicuro(m.info.moduleName + QString::asprintf("_%02d", int(numero)));
-    const QString path = QDir(projectPath_).filePath(nome + QLatin1String(kAssemblyExt));
-    solid::Document doc = engine_->Open(path, false);
-    engine_->SetSwitch(QStringLiteral("edit"), true);
+    solid::Document doc = engine_->Open(ModuleAssemblyPath(info, numero), false);
+    engine_->SetSwitch(QLatin1String(kEditSwitch), true);
     return doc;
 }
 
 short C3DInventor::AddOmegaModulo(short numero, MyModule& m, const CModuleInfo& info, bool sopra) {
-    solid::Document assieme = ApriAssiemeModulo(numero, m);
+    solid::Document assieme = ApriAssiemeModulo(numero, info);
     const QString cartella = CartellaModulo(info);
     const QString nome = info.profileCode2;
     for (const infoOmega& o : m.omegas) {
@@ -47,7 +43,7 @@ short C3DInventor::AddOmegaModulo(short numero, MyModule& m, const CModuleInfo& 
 }
 
 short C3DInventor::AddPannelliModulo(short numero, MyModule& m, const CModuleInfo& info, bool sopra) {
-    solid::Document assieme = ApriAssiemeModulo(numero, m);
+    solid::Document assieme = ApriAssiemeModulo(numero, info);
     moduloCorrente = short(numero - 1);
     const QString cartella = CartellaModulo(info);
     for (size_t i = 0; i < m.pannelli.size(); ++i) {

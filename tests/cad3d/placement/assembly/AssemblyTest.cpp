@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,8 +24,10 @@ using zan::cad3d::C3DInventor;
 class Assembly : public zantest::DemoUnitFixture {
 protected:
     // Builds the demo unit into the project folder with the library given.
-    void Costruisci(C3DInventor& inv, const QString& libreria, bool omega) {
+    void Costruisci(C3DInventor& inv, const QString& libreria, bool omega,
+                    const std::function<void(zan::COffer&)>& prima = {}) {
         ASSERT_NO_FATAL_FAILURE(DemoPronta(offerta_));
+        if (prima) prima(offerta_);
         ASSERT_EQ(0, inv.Connect(nullptr));
         inv.SetLibraryPath(libreria + QLatin1Char('/'));
         inv.SetProjectPath(progetto_.path());
@@ -64,12 +67,22 @@ TEST_F(Assembly, WithoutOmegasTheModuleModelFillsItsOuterBox) {
 TEST_F(Assembly, EveryOmegaButTheMarkedOnesIsPlaced) {
     zan::ScopedRecordingNotifier messaggi;
     C3DInventor inv;
-    ASSERT_NO_FATAL_FAILURE(Costruisci(inv, zantest::stage(QStringLiteral("3d/library")), true));
+    // One omega marked with kind 12: the unit build collects it, the
+    // placement leaves it out.
+    ASSERT_NO_FATAL_FAILURE(
+        Costruisci(inv, zantest::stage(QStringLiteral("3d/library")), true, [](zan::COffer& o) {
+            zan::infoOmega& om = o.Moduli[0].Pareti[1].Omega[0];
+            om.Marcato = 1;
+            om.tipo = 12;
+        }));
     EXPECT_EQ(0, inv.Report().code);
     const zan::cad3d::MyModule& m = inv.moduli[0];
-    int omega = 0;
-    for (const zan::infoOmega& o : m.omegas)
+    int omega = 0, marcati = 0;
+    for (const zan::infoOmega& o : m.omegas) {
         omega += !C3DInventor::OmegaEscluso(o);
+        marcati += o.Marcato && o.tipo == 12;
+    }
+    EXPECT_EQ(1, marcati);
     EXPECT_GT(omega, 0);
     EXPECT_EQ(20 + omega + int(m.pannelli.size()), Occorrenze(QStringLiteral("modulo_01.zas")));
 }
