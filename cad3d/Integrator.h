@@ -27,6 +27,7 @@ class Profile;
 namespace zan::solid {
 class Application;
 class Document;
+class Matrix;
 } // namespace zan::solid
 
 namespace zan::cad3d {
@@ -175,6 +176,24 @@ protected:
     // The template folder of a module: its assemblyName, else "modulo<profile>-<sizeA>".
     static QString TemplateFolder(const CModuleInfo& info);
     // ---- Placement.cpp ----
+public:
+    // The placement of one omega profile (its part runs along X over
+    // [0, length]) and of one panel (its part spans [0, x] x [0, y] x
+    // [0, thickness], outer face at Z = thickness) in the frame of its module
+    // assembly, by the item's wall and the upper-module flag. A wall index
+    // outside 0 to 5 gives an omega the identity; a panel of a wall above 5
+    // is translated only.
+    static solid::Matrix PosizioneOmega(const infoOmega& omega, const MyModule& m, bool sopra);
+    static solid::Matrix PosizionePannello(const svilPann& panel, const MyModule& m, bool sopra);
+    // The module's folder in the library: its assemblyName, else
+    // "modulo<codeProfile>-<sizeA>".
+    static QString CartellaModulo(const CModuleInfo& info);
+    // An omega the placement leaves out: marked, and of a kind of 12 or less.
+    static bool OmegaEscluso(const infoOmega& omega) { return omega.Marcato != 0 && omega.tipo <= 12; }
+
+protected:
+    // The module assembly of module number n, opened hidden with the edit switch on.
+    solid::Document ApriAssiemeModulo(short numero, const CModuleInfo& info);
     // ---- PanelPart.cpp ----
     // The digest of a template's content (for the reuse keys of the part
     // builders); empty when it cannot be read.
