@@ -1,6 +1,7 @@
 #include "app/Databases.h"
 
 #include "app/AppInfo.h"
+#include "app/Demo3D.h"
 #include "app/DemoDwg.h"
 #include "app/DemoErp.h"
 #include "app/DemoEsecutivo.h"
@@ -469,6 +470,8 @@ bool PrintDemoUnit(const StartupInfo& info, QTextStream& out, QString& errorText
     ScriviLamiereDemo(info.profile, QDir(info.programFolder).filePath(QStringLiteral("demo")), out);
     // The production data edited, saved and loaded again as the production form does it.
     ScriviEsecutivoDemo(info, out);
+    // The demo unit's solid model exported as the 3D export dialog exports it.
+    ScriviModello3DDemo(info, out);
     PrintFanCadDemo(out);
     PrintDesignConditions(offer, out);
     PrintTransferRoundTrip(info, out);

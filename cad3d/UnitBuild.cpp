@@ -153,9 +153,6 @@ short C3DInventor::BuildUnit(COffer* offer) {
         return short(0);
     };
 
-    if (assemblaBasamento)
-        Nota(QStringLiteral("The unit build carries no sheet-metal parts, so no base frame is made."));
-
     if (short c = SaveAssembly(QStringLiteral("Centrale"), QLatin1String(kUnitName))) return ferma(c);
     for (size_t i = 0; i < moduli.size(); ++i) {
         MyModule& m = moduli[i];

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
@@ -166,7 +167,7 @@ struct Application::Impl {
         std::shared_ptr<Model> model;
     };
     std::map<QString, Cached> cache;
-    int savedParts = 0, savedAssemblies = 0;
+    QSet<QString> savedParts, savedAssemblies; // distinct documents saved
 
     void sessionLine(const QString& line) {
         session << line;
@@ -577,10 +578,7 @@ void Document::Save() {
     if (!WriteFileAtomically(journalPath, old + add, &why))
         throw Error(QStringLiteral("cannot write %1: %2").arg(journalPath, why));
     d_->journal.clear();
-    if (m.kind == DocumentKind::Part)
-        ++app.savedParts;
-    else
-        ++app.savedAssemblies;
+    (m.kind == DocumentKind::Part ? app.savedParts : app.savedAssemblies).insert(FullFileName());
 }
 
 void Document::Close(bool discardChanges) {
@@ -685,11 +683,11 @@ QStringList Application::SessionJournal() const {
 }
 
 int Application::SavedParts() const {
-    return d_->savedParts;
+    return int(d_->savedParts.size());
 }
 
 int Application::SavedAssemblies() const {
-    return d_->savedAssemblies;
+    return int(d_->savedAssemblies.size());
 }
 
 } // namespace zan::solid

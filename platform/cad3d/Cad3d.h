@@ -207,7 +207,7 @@ public:
     void SetSessionJournal(const QString& fullPath);
     QStringList SessionJournal() const;
 
-    // Counters for the build's report: parts and assemblies saved this session.
+    // Counters for the build's report: the distinct parts and assemblies saved this session.
     int SavedParts() const;
     int SavedAssemblies() const;
 

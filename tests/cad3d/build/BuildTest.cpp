@@ -414,12 +414,9 @@ TEST_F(Build, FirstAndSecondBuild) {
         EXPECT_EQ(e.Report().code, 0);
         EXPECT_EQ(e.Report().unitAssembly, Progetto("Centrale1.stp"));
         EXPECT_GT(e.Report().parts, 0);
-        // The engine counts saves: each module assembly is saved by its step
-        // and again at the end of the build, then the unit.
-        EXPECT_EQ(e.Report().assemblies, 5);
+        // Two module assemblies and the unit, each counted once however often saved.
+        EXPECT_EQ(e.Report().assemblies, 3);
         EXPECT_TRUE(QFile::exists(Progetto("Centrale1.stp")));
-        EXPECT_EQ(e.Report().notes.filter(QStringLiteral("no base frame")).size(), volta == 1 ? 1 : 0)
-            << e.Report().notes.join(u'|').toStdString();
         // The unit holds each module once, the second build too.
         solid::Application app;
         solid::Document u = app.Open(Progetto("Centrale1.zas"), false);
