@@ -595,3 +595,25 @@ TEST_F(Build, SectionHooksAndTheirOffsets) {
     for (auto& m : o.Moduli)
         m.Sezioni.clear();
 }
+
+TEST_F(Build, NoProjectFolder) {
+    // Without a project folder nothing is written into, or removed from, the
+    // current folder: the unit assembly's copy fails on its empty path.
+    QTemporaryDir cwd;
+    ASSERT_TRUE(QDir().mkpath(QDir(cwd.path()).filePath(QStringLiteral("OldVersions/x"))));
+    const QString prima = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(cwd.path()));
+    COffer o;
+    o.Moduli = {Modulo(1000, 1500, 920)};
+    Esportatore e;
+    ASSERT_NO_FATAL_FAILURE(Prepara(e));
+    e.SetProjectPath({});
+    e.BuildUnit(&o);
+    const QStringList resto = QDir(cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QDir::setCurrent(prima);
+    EXPECT_EQ(resto, QStringList{"OldVersions"});
+    EXPECT_EQ(e.Report().code, 16);
+    ASSERT_EQ(note_->texts().size(), 1);
+    EXPECT_TRUE(note_->texts()[0].startsWith(u"Err 16 ")) << note_->texts()[0].toStdString();
+    EXPECT_EQ(e.omega, 0);
+}
