@@ -617,3 +617,24 @@ TEST_F(Build, NoProjectFolder) {
     EXPECT_TRUE(note_->texts()[0].startsWith(u"Err 16 ")) << note_->texts()[0].toStdString();
     EXPECT_EQ(e.omega, 0);
 }
+
+TEST_F(Build, EndOfAStoppedBuildSavesUpToTheFirstThatDoesNotOpen) {
+    // The second module is too short: the build stops there and is ended,
+    // saving the first module's assembly again and stopping at the second's,
+    // whose profiles were never made; the third was never made at all.
+    COffer o;
+    o.Moduli = {Modulo(1000, 1500, 920), Modulo(20, 1500, 920), Modulo(1000, 1500, 920)};
+    Esportatore e;
+    ASSERT_NO_FATAL_FAILURE(Prepara(e));
+    e.BuildUnit(&o);
+    EXPECT_EQ(e.Report().code, 31);
+    const auto salvataggi = [&](const char* nome) {
+        return zantest::readAll(Progetto(nome)).split('\n').count("save");
+    };
+    EXPECT_EQ(salvataggi("modulo_01.journal"), 2);
+    EXPECT_EQ(salvataggi("modulo_02.journal"), 0);
+    EXPECT_FALSE(QFile::exists(Progetto("modulo_03.zas")));
+    // What the end could not do is in the report, before the step's error.
+    ASSERT_GE(e.Report().notes.size(), 2);
+    EXPECT_TRUE(e.Report().notes.last().startsWith(u"Err 31 "));
+}
