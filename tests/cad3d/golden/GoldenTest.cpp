@@ -276,3 +276,51 @@ TEST_F(GoldenExport, FreeCadImportAgrees) {
                 uscita.trimmed().toUtf8().constData(), nostro.solids, nostro.x0, nostro.y0, nostro.z0,
                 nostro.x1, nostro.y1, nostro.z1);
 }
+
+// The step codes of a build on the staged library with one template broken:
+// the build stops at the failing step with "Err <code>" and makes nothing of
+// the later steps. (The first module alone: enough to reach every step.)
+TEST_F(GoldenExport, StepCodesOfABrokenLibrary) {
+    struct Caso {
+        const char* nome;
+        const char* file;  // in the library
+        const char* testo; // written over it; null: the file removed
+        short codice;
+        const char* assente; // a file name prefix no later step may leave in the project folder
+    };
+    const Caso casi[] = {
+        {"unit template missing", "Centrale.zas", nullptr, 18, "modulo_"},
+        {"unit template not a document", "Centrale.zas", "nothing\n", 18, "modulo_"},
+        {"module template not a document", "modulo40-25/modulo.zas", "nothing\n", 3, "P140"},
+        {"omega template missing", "modulo40-25/P240-2500.zpt", nullptr, 1, "PANN"},
+        {"panel template missing", "modulo40-25/PANN40_25.zpt", nullptr, 1, "DOOR"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir cartella;
+        const QString libreria = cartella.filePath(QStringLiteral("library"));
+        ASSERT_EQ(
+            QProcess::execute(QStringLiteral("cp"),
+                              {QStringLiteral("-r"), zantest::stage(QStringLiteral("3d/library")), libreria}),
+            0);
+        const QString rotto = QDir(libreria).filePath(QLatin1String(c.file));
+        ASSERT_TRUE(c.testo ? zantest::writeAll(rotto, c.testo) : QFile::remove(rotto));
+        const QString progetto = cartella.filePath(QStringLiteral("INVENTOR"));
+        note_->clear();
+        C3DInventor e;
+        ASSERT_EQ(e.Connect(nullptr), 0);
+        e.SetLibraryPath(libreria + u'/');
+        e.SetProjectPath(progetto);
+        e.moduloSelezionato = 0;
+        e.BuildUnit(&o_);
+        EXPECT_EQ(e.Report().code, c.codice);
+        const QStringList testi = note_->texts();
+        ASSERT_FALSE(testi.isEmpty());
+        EXPECT_TRUE(testi.last().startsWith(QStringLiteral("Err %1 ").arg(c.codice)))
+            << testi.join(u'|').toStdString();
+        EXPECT_TRUE(e.lastError.isEmpty());
+        const QStringList dopo =
+            QDir(progetto).entryList({QLatin1String(c.assente) + u'*'}, QDir::Files, QDir::Name);
+        EXPECT_TRUE(dopo.isEmpty()) << dopo.join(u' ').toStdString();
+    }
+}
