@@ -1,7 +1,7 @@
 // End-to-end goldens of the 3D export of the twelve-section demo unit, on the
 // staged template library with the exporter's default options and a fixed
 // clock: every journal of the project folder byte-exact (the whole unit and
-// module selection 2), two builds writing byte-identical STEP files, a
+// module selection 2), two builds writing the same STEP files, a
 // read-back table of every STEP file within 0.01 mm and 0.1 %, and FreeCAD's
 // import of the unit's STEP file agreeing with ours.
 //
@@ -193,7 +193,8 @@ protected:
 } // namespace
 
 // The whole unit: its journals byte-exact, a second build into another folder
-// writing the same STEP files byte for byte, and their read-back table.
+// writing the same STEP files (the parts' byte for byte, the assemblies' up
+// to the order of their entities), and their read-back table.
 TEST_F(GoldenExport, WholeUnit) {
     QStringList sessione;
     const QString primo = Esporta(-1, &sessione);
