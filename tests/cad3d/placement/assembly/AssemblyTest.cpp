@@ -117,7 +117,8 @@ TEST_F(Assembly, APanelThatCannotBeMadeStopsThePanels) {
 // The twelve-section unit (three modules, one stacked on top) built whole.
 class AssemblyDodici : public zantest::DemoUnitFixture {
 protected:
-    void Costruisci(C3DInventor& inv, const QString& libreria) {
+    // lavorazioni: the headless run's options (machinings on), else off.
+    void Costruisci(C3DInventor& inv, const QString& libreria, bool lavorazioni = false) {
         offerta_.TestMode = true;
         QString e;
         ASSERT_TRUE(zan::BuildDemoUnitDodiciSezioni(offerta_, 1, &e)) << e.toStdString();
@@ -126,8 +127,8 @@ protected:
         ASSERT_EQ(0, inv.Connect(nullptr));
         inv.SetLibraryPath(libreria + QLatin1Char('/'));
         inv.SetProjectPath(progetto_.path());
-        inv.lavorazioniProfili = false;
-        inv.lavorazioniPannelli = false;
+        inv.lavorazioniProfili = lavorazioni;
+        inv.lavorazioniPannelli = lavorazioni;
         inv.assemblaOmega = true;
         EXPECT_EQ(0, inv.BuildUnit(&offerta_));
         ASSERT_EQ(3u, inv.moduli.size());
@@ -148,7 +149,7 @@ protected:
 TEST_F(AssemblyDodici, TheUnitModelWithItsOmegasFillsTheUnitsOuterBox) {
     zan::ScopedRecordingNotifier messaggi;
     C3DInventor inv;
-    ASSERT_NO_FATAL_FAILURE(Costruisci(inv, zantest::stage(QStringLiteral("3d/library"))));
+    ASSERT_NO_FATAL_FAILURE(Costruisci(inv, zantest::stage(QStringLiteral("3d/library")), true));
     ASSERT_EQ(0, inv.Report().code) << messaggi->texts().join(QLatin1Char('\n')).toStdString();
     // The modules' boxes where the unit build places them (size: length,
     // height, width along x, z, y).
