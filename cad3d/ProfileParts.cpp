@@ -41,9 +41,12 @@ QString C3DInventor::TemplateProfilo(const QString& folder, const QString& name)
 
 QString C3DInventor::ChiaveProfilo(const QString& source, double length, double height, short moduleNumber,
                                    short profile, short omegaPart) const {
-    QStringList key{DigestFileTemplate(source), QString::asprintf("LEN %.1f ALT %.1f", length, height),
-                    QStringLiteral("HOLES %1 %2 %3").arg(moduleNumber).arg(profile).arg(omegaPart)};
-    if (profile != -1 && moduleNumber >= 1 && moduleNumber <= static_cast<int>(moduli.size())) {
+    QStringList key{DigestFileTemplate(source), QString::asprintf("LEN %.1f ALT %.1f", length, height)};
+    // A plain part is the same for every module that uses it; only a drilled
+    // one depends on its module's machinings.
+    if (profile == -1) return Chiave(key);
+    key << QStringLiteral("HOLES %1 %2 %3").arg(moduleNumber).arg(profile).arg(omegaPart);
+    if (moduleNumber >= 1 && moduleNumber <= static_cast<int>(moduli.size())) {
         const MyModule& m = moduli[moduleNumber - 1];
         for (double v : m.info.points)
             key << QString::asprintf("%.3f", v);

@@ -327,6 +327,28 @@ TEST_F(PartiTest, SizedPartsAndTheirReuse) {
     EXPECT_EQ(x.BuildOmega(QStringLiteral("NOPE"), 950, QStringLiteral("PROF"), -1, 1), 1);
 }
 
+// A plain profile or omega of one name and length is one part for every
+// module: the module number only matters for drilled parts.
+TEST_F(PartiTest, PlainProfilesAndOmegasAreSharedByTheModules) {
+    x.Avvia();
+    const QString path =
+        x.BuildSizedPart(QStringLiteral("P140-2500L"), 1200, 1, QStringLiteral("PROF"), -1, -1);
+    ASSERT_EQ(path, InProj("P140-2500L_1200.zpt")) << x.lastError.toStdString();
+    ASSERT_EQ(x.BuildOmega(QStringLiteral("OM40"), 950, QStringLiteral("PROF"), -1, 1), 0);
+    const QString profilo = Testo(InProj("P140-2500L_1200.journal"));
+    const QString omega = Testo(InProj("OM40_950.journal"));
+    ASSERT_FALSE(profilo.isEmpty());
+    ASSERT_FALSE(omega.isEmpty());
+    for (short modulo : {2, 3, 1}) {
+        EXPECT_EQ(
+            x.BuildSizedPart(QStringLiteral("P140-2500L"), 1200, modulo, QStringLiteral("PROF"), -1, -1),
+            path);
+        EXPECT_EQ(x.BuildOmega(QStringLiteral("OM40"), 950, QStringLiteral("PROF"), -1, modulo), 0);
+        EXPECT_EQ(Testo(InProj("P140-2500L_1200.journal")), profilo) << "module " << modulo;
+        EXPECT_EQ(Testo(InProj("OM40_950.journal")), omega) << "module " << modulo;
+    }
+}
+
 TEST_F(PartiTest, ProfileHolesFollowTheKindsAndProfiles) {
     x.Avvia();
     MyModule m;
