@@ -264,39 +264,66 @@ TEST_F(PartiTest, PanelOpeningsAndHolesAreCut) {
 }
 
 TEST_F(PartiTest, PanelIsReusedOnlyWhileItsInputsAreUnchanged) {
-    x.Avvia();
-    x.lavorazioniPannelli = false;
+    // Each export has an exporter of its own.
+    const auto esporta = [&](const svilPann& p, const QString& set = QString()) {
+        Esportatore e;
+        e.SetLibraryPath(lib);
+        e.SetProjectPath(proj);
+        e.Avvia();
+        e.lavorazioniPannelli = false;
+        if (!set.isEmpty()) e.designTracking_ = set;
+        return e.BuildPannello(QStringLiteral("DOOR140"), p, QStringLiteral("MOD"));
+    };
     const svilPann p = Porta();
     const QString file = InProj("DOOR140_50-800X1200-S-SI.zpt");
     const QString journal = InProj("DOOR140_50-800X1200-S-SI.journal");
-    ASSERT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), p, QStringLiteral("MOD")), 0);
+    ASSERT_EQ(esporta(p), 0);
     const QString first = Testo(journal);
     ASSERT_FALSE(first.isEmpty());
     ASSERT_FALSE(solid::ReadDocumentKey(file).isEmpty());
 
     // Second export: found with the same key, not reopened.
-    ASSERT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), p, QStringLiteral("MOD")), 0);
+    ASSERT_EQ(esporta(p), 0);
     EXPECT_EQ(Testo(journal), first);
 
     // Another label is another input: modelled again.
     svilPann q = p;
     q.etichetta = QStringLiteral("2B");
-    ASSERT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), q, QStringLiteral("MOD")), 0);
+    ASSERT_EQ(esporta(q), 0);
     EXPECT_NE(Testo(journal), first);
     EXPECT_TRUE(Testo(file).contains(QStringLiteral("2B (massa stimata)")));
 
     // A changed template is modelled again, with the new template's lines.
     const QString afterLabel = Testo(journal);
     Scrivi(lib + "MOD/DOOR140_50.zpt", Testo(lib + "MOD/DOOR140_50.zpt") + "colour changed 1 2 3\n");
-    ASSERT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), q, QStringLiteral("MOD")), 0);
+    ASSERT_EQ(esporta(q), 0);
     EXPECT_NE(Testo(journal), afterLabel);
     EXPECT_TRUE(Testo(file).contains(QStringLiteral("colour changed")));
 
     // Another design-tracking set name changes what is written: modelled again.
     const QString afterTemplate = Testo(journal);
-    x.designTracking_ = QStringLiteral("Other Properties");
-    ASSERT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), q, QStringLiteral("MOD")), 0);
+    ASSERT_EQ(esporta(q, QStringLiteral("Other Properties")), 0);
     EXPECT_NE(Testo(journal), afterTemplate);
+}
+
+// Panels of one export that share a name share one part: the first makes
+// it, the others find it and leave it as it is, whatever their label.
+TEST_F(PartiTest, PanelsOfOneExportWithOneNameShareTheFirstOnesPart) {
+    x.Avvia();
+    x.lavorazioniPannelli = false;
+    svilPann a = Porta();
+    ASSERT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), a, QStringLiteral("MOD")), 0);
+    const QString file = InProj("DOOR140_50-800X1200-S-SI.zpt");
+    const QString journal = Testo(InProj("DOOR140_50-800X1200-S-SI.journal"));
+    svilPann b = a;
+    b.etichetta = QStringLiteral("7C");
+    b.pesoSpecifico = 30;
+    b.lucex = 810;
+    ASSERT_EQ(x.NomeFilePannello(QStringLiteral("DOOR140"), b), file);
+    EXPECT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), b, QStringLiteral("MOD")), 0);
+    EXPECT_EQ(Testo(InProj("DOOR140_50-800X1200-S-SI.journal")), journal);
+    EXPECT_TRUE(Testo(file).contains(QStringLiteral("1A (massa stimata)")));
+    EXPECT_EQ(x.Engine()->OpenDocumentCount(), 0);
 }
 
 TEST_F(PartiTest, SizedPartsAndTheirReuse) {
