@@ -517,4 +517,69 @@ TEST_F(PartiTest, BaseFrame) {
     EXPECT_EQ(x.BuildBasamento(pos, size, 1 - 1, 1, info), 18);
 }
 
+// The export leaves the base family and template empty: the frame template
+// is then the (cleaned) nameless file directly in BASAMENTI, and the frame
+// file of module 0 is _00; without those files every module with
+// sheet-metal parts gets the copy's own result.
+TEST_F(PartiTest, BaseFrameWithoutFamilyOrTemplate) {
+    x.Avvia();
+    CModuleInfo info;
+    info.moduleName = QStringLiteral("M1");
+    MyModule m;
+    m.lamiere = {Lamiera({2400, 120})};
+    x.moduli = {m};
+    const std::array<double, 3> pos{0, 0, 0}, size{2000, 1500, 900};
+    const short rc = x.BuildBasamento(pos, size, 0, 1, info);
+    EXPECT_NE(rc, 0);
+    EXPECT_NE(rc, 12);
+    EXPECT_TRUE(QDir(proj).isEmpty());
+
+    Scrivi(lib + "BASAMENTI/_.zas", "assembly _\n"
+                                    "occurrence \"l\" \"-LONG.zpt\" translate 0 0 0\n"
+                                    "occurrence \"p\" \"-PROF.zpt\" translate 0 0 0 rotate Z 90\n");
+    for (const char* rail : {"-LONG", "-PROF"})
+        Scrivi(lib + "BASAMENTI/" + rail + ".zpt",
+               QStringLiteral("part R\nparam LEN 1000\nparam ALT 100\ncolour s 9 9 9\n"
+                              "solid r s box 0 0 0 LEN 80 ALT\n"));
+    solid::Document unit = x.Engine()->Open(lib + "BASAMENTI/_.zas", true); // the active assembly
+    Q_UNUSED(unit);
+    ASSERT_EQ(x.BuildBasamento(pos, size, 0, 1, info), 0) << x.lastError.toStdString();
+    EXPECT_TRUE(QFile::exists(InProj("_00.zas")));
+    EXPECT_TRUE(QFile::exists(InProj("-LONG_2400x120.zpt")));
+    EXPECT_TRUE(QFile::exists(InProj("-PROF_900x120.zpt")));
+}
+
+// Names made from codes stay one file in the project folder, whatever they hold.
+TEST_F(PartiTest, ProfileOmegaAndFrameNamesStayInTheProjectFolder) {
+    EXPECT_EQ(x.NomeFileProfilo(QStringLiteral("../../P"), 1200, 1, -1, -1), InProj("_.._.._P_1200.zpt"));
+    EXPECT_EQ(x.NomeFileProfilo(QStringLiteral("a/b\\cX"), 1200, 1, 5, -1), InProj("a_b_c-1-5.zpt"));
+    EXPECT_EQ(x.NomeFileOmega(QStringLiteral("../OM"), 950, -1), InProj("_.._OM_950.zpt"));
+    EXPECT_EQ(x.NomeFileOmega(QStringLiteral(".OM"), 950, 2), InProj("_.OM_950-2.zpt"));
+
+    x.Avvia();
+    CModuleInfo info;
+    info.moduleName = QStringLiteral("M1");
+    info.baseFamily = QStringLiteral("../FAM");
+    info.baseTemplate = QStringLiteral("../BASE");
+    MyModule m;
+    m.lamiere = {Lamiera({2400, 120})};
+    x.moduli = {m};
+    QDir().mkpath(lib + "BASAMENTI/_.._FAM");
+    Scrivi(lib + "BASAMENTI/_.._FAM/_.._BASE.zas",
+           "assembly B\noccurrence \"l\" \"_.._BASE-LONG.zpt\" translate 0 0 0\n");
+    for (const char* rail : {"-LONG", "-PROF"})
+        Scrivi(lib + "BASAMENTI/_.._FAM/_.._BASE" + rail + ".zpt",
+               QStringLiteral("part R\nparam LEN 1000\nparam ALT 100\ncolour s 9 9 9\n"
+                              "solid r s box 0 0 0 LEN 80 ALT\n"));
+    x.BuildBasamento({0, 0, 0}, {2000, 1500, 900}, 0, 1, info);
+    EXPECT_TRUE(QFile::exists(InProj("_.._BASE_00.zas")));
+    EXPECT_TRUE(QFile::exists(InProj("_.._BASE-LONG_2400x120.zpt")));
+    EXPECT_TRUE(QFile::exists(InProj("_.._BASE-PROF_900x120.zpt")));
+    // Nothing was written beside the project folder or the library.
+    QStringList fuori = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    fuori.sort();
+    EXPECT_EQ(fuori, QStringList({"lib", "proj"}));
+    EXPECT_TRUE(QDir(lib).entryList({QStringLiteral("*.stp")}, QDir::Files).isEmpty());
+}
+
 } // namespace
