@@ -53,10 +53,15 @@ short C3DInventor::BuildBasamento(const std::array<double, 3>& position, const s
         return rc;
     }
 
+    // Both rails are made before either result is looked at.
     const QString lungo = BuildSizedPart(b + QStringLiteral("-LONG"), lunghezza, moduleIndex, f, -1, altezza);
-    if (lungo == QLatin1String("-1") || lungo == QLatin1String("-2")) return 5;
+    const QString errore = lastError;
     const QString corto =
         BuildSizedPart(b + QStringLiteral("-PROF"), profondita, moduleIndex, f, -1, altezza);
+    if (lungo == QLatin1String("-1") || lungo == QLatin1String("-2")) {
+        lastError = errore;
+        return 5;
+    }
     if (corto == QLatin1String("-1") || corto == QLatin1String("-2")) return 7;
     if (!engine_) {
         lastError = QStringLiteral("no modelling engine");

@@ -517,6 +517,26 @@ TEST_F(PartiTest, BaseFrame) {
     EXPECT_EQ(x.BuildBasamento(pos, size, 1 - 1, 1, info), 18);
 }
 
+// Both rails are made before either result is looked at: a missing
+// longitudinal rail stops the frame with 5, the cross rail is made all the same.
+TEST_F(PartiTest, BaseFrameMakesBothRailsBeforeStoppingOnOne) {
+    x.Avvia();
+    QDir().mkpath(lib + "BASAMENTI/SOLO");
+    QFile::copy(lib + "BASAMENTI/FAM/BASE.zas", lib + "BASAMENTI/SOLO/BASE.zas");
+    QFile::copy(lib + "BASAMENTI/FAM/BASE-PROF.zpt", lib + "BASAMENTI/SOLO/BASE-PROF.zpt");
+    CModuleInfo info;
+    info.moduleName = QStringLiteral("M1");
+    info.baseFamily = QStringLiteral("SOLO");
+    info.baseTemplate = QStringLiteral("BASE");
+    MyModule m;
+    m.lamiere = {Lamiera({2400, 120})};
+    x.moduli = {m};
+    EXPECT_EQ(x.BuildBasamento({0, 0, 0}, {2000, 1500, 900}, 0, 1, info), 5);
+    EXPECT_TRUE(QFile::exists(InProj("BASE_00.zas")));
+    EXPECT_FALSE(QFile::exists(InProj("BASE-LONG_2400x120.zpt")));
+    EXPECT_TRUE(QFile::exists(InProj("BASE-PROF_900x120.zpt")));
+}
+
 // The export leaves the base family and template empty: the frame template
 // is then the (cleaned) nameless file directly in BASAMENTI, and the frame
 // file of module 0 is _00; without those files every module with
