@@ -68,6 +68,13 @@ short C3DInventor::BuildBasamento(const std::array<double, 3>& position, const s
         return 3;
     }
 
+    // The document active before the frame is opened is active again once
+    // the frame is closed: the frame goes into it.
+    std::optional<solid::Document> attivo;
+    try {
+        attivo = engine_->ActiveDocument();
+    } catch (const solid::Error&) {
+    }
     std::optional<solid::Document> doc;
     try {
         engine_->SetSwitch(QStringLiteral("Silent"), true);
@@ -103,7 +110,7 @@ short C3DInventor::BuildBasamento(const std::array<double, 3>& position, const s
     try {
         solid::Matrix m;
         m.SetTranslation({position[0], position[1], position[2]});
-        engine_->ActiveDocument().AddOccurrence(frame, m);
+        (attivo ? *attivo : engine_->ActiveDocument()).AddOccurrence(frame, m);
     } catch (const solid::Error& e) {
         report_.notes << QStringLiteral("base frame %1: %2").arg(frame, e.text());
     }

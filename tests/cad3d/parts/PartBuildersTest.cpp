@@ -482,10 +482,13 @@ TEST_F(PartiTest, BaseFrame) {
     x.moduli[0].lamiere = {Lamiera({2400, 120})};
     solid::Document unit =
         x.Engine()->Open(lib + "BASAMENTI/FAM/BASE.zas", true); // stands for the active assembly
-    Q_UNUSED(unit);
+    const int prima = unit.OccurrenceCount();
     ASSERT_EQ(x.BuildBasamento(pos, size, 0, 1, info), 0) << x.lastError.toStdString();
     const QString frame = InProj("BASE_00.zas");
     ASSERT_TRUE(QFile::exists(frame));
+    // The frame stands in the active assembly.
+    ASSERT_EQ(unit.OccurrenceCount(), prima + 1) << x.report_.notes.join(u'\n').toStdString();
+    EXPECT_EQ(unit.OccurrenceFile(prima + 1), frame);
     EXPECT_TRUE(QFile::exists(InProj("BASE-LONG_2400x120.zpt")));
     EXPECT_TRUE(QFile::exists(InProj("BASE-PROF_900x120.zpt")));
     EXPECT_EQ(x.lastPart_, InProj("BASE-LONG_2400x120.zpt"));
