@@ -6,6 +6,7 @@
 #include "platform/cad3d/Cad3d.h"
 
 #include <QCryptographicHash>
+#include <cmath>
 #include <optional>
 
 namespace zan::cad3d {
@@ -81,6 +82,10 @@ QString C3DInventor::BuildSizedPart(const QString& name, double length, short mo
         lastError = QStringLiteral("library or project folder not set");
         return QStringLiteral("-1");
     }
+    if (!std::isfinite(length) || !std::isfinite(height)) {
+        lastError = QStringLiteral("%1: a size is not a number").arg(name);
+        return QStringLiteral("-2");
+    }
     const QString target = NomeFileProfilo(name, length, moduleNumber, mode, height);
     const QString source = TemplateProfilo(folder, name);
     const QString key = ChiaveProfilo(source, length, height, moduleNumber, mode, 0);
@@ -129,6 +134,10 @@ short C3DInventor::BuildOmega(const QString& name, double length, const QString&
     if (libraryPath_.isEmpty() || projectPath_.isEmpty()) {
         lastError = QStringLiteral("library or project folder not set");
         return 1;
+    }
+    if (!std::isfinite(length)) {
+        lastError = QStringLiteral("%1: a size is not a number").arg(name);
+        return 2;
     }
     const QString target = NomeFileOmega(name, length, index);
     const QString source = TemplateProfilo(folder, name);

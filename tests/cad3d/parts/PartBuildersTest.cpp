@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace zan;
 using namespace zan::cad3d;
@@ -352,6 +353,24 @@ TEST_F(PartiTest, SizedPartsAndTheirReuse) {
     EXPECT_EQ(x.BuildOmega(QStringLiteral("OM40"), 950, QStringLiteral("PROF"), -1, 1), 0);
     EXPECT_TRUE(QFile::exists(InProj("OM40_950.zpt")));
     EXPECT_EQ(x.BuildOmega(QStringLiteral("NOPE"), 950, QStringLiteral("PROF"), -1, 1), 1);
+}
+
+// A size that is not a number is a modelling error, found before anything
+// is copied under the part's name.
+TEST_F(PartiTest, NonFiniteSizesLeaveNoPartBehind) {
+    x.Avvia();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(x.BuildSizedPart(QStringLiteral("P140-2500L"), nan, 1, QStringLiteral("PROF"), -1, -1),
+              QStringLiteral("-2"));
+    EXPECT_EQ(x.BuildSizedPart(QStringLiteral("P140-2500L"), 1200, 1, QStringLiteral("PROF"), -1, inf),
+              QStringLiteral("-2"));
+    EXPECT_EQ(x.BuildOmega(QStringLiteral("OM40"), inf, QStringLiteral("PROF"), -1, 1), 2);
+    svilPann p = Porta();
+    p.y = nan;
+    EXPECT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), p, QStringLiteral("MOD")), 2);
+    EXPECT_FALSE(x.lastError.isEmpty());
+    EXPECT_TRUE(QDir(proj).isEmpty()) << QDir(proj).entryList().join(u' ').toStdString();
 }
 
 // A plain profile or omega of one name and length is one part for every
