@@ -92,6 +92,20 @@ lavPann Lavorazione(int tipo, double x, double y, int sx, int sy, short indice =
     return l;
 }
 
+// The opening test the panel names and cuts rely on: a round or box
+// opening anywhere in the first list; the second list does not count.
+TEST(PannelloAperture, HasOpening) {
+    EXPECT_FALSE(svilPann{}.HasOpening());
+    svilPann p;
+    p.lavorazioni = {Lavorazione(3, 0, 0, 1, 1), Lavorazione(-1, 0, 0, 1, 1), Lavorazione(0, 0, 0, 1, 1)};
+    p.lavorazioni2 = {Lavorazione(1, 0, 0, 1, 1)};
+    EXPECT_FALSE(p.HasOpening());
+    p.lavorazioni.push_back(Lavorazione(2, 0, 0, 1, 1));
+    EXPECT_TRUE(p.HasOpening());
+    p.lavorazioni = {Lavorazione(1, 0, 0, 1, 1)};
+    EXPECT_TRUE(p.HasOpening());
+}
+
 TEST_F(PartiTest, PanelFileNames) {
     struct Caso {
         const char* what;
