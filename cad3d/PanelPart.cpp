@@ -105,6 +105,7 @@ short C3DInventor::BuildPannello(QString templateName, const svilPann& panel, QS
         return 1;
     }
     const QString target = NomeFilePannello(templateName, panel);
+    if (!usaModelliSemplificati) lastPart_.clear();
     if (target.isEmpty()) {
         lastError = QStringLiteral("panel %1: an opening of unknown kind comes first").arg(panel.numero);
         return 1;
@@ -115,7 +116,6 @@ short C3DInventor::BuildPannello(QString templateName, const svilPann& panel, QS
         return 2;
     }
     const QString source = TemplatePannello(libraryPath_, moduleFolder, templateName, panel);
-    if (!usaModelliSemplificati) lastPart_.clear();
 
     const bool oblo = panel.bDoor > 0 && panel.oblo != 0;
     const bool stimata = !(panel.pesoSpecifico > 0);

@@ -213,7 +213,12 @@ TEST_F(PartiTest, PanelCopyFailures) {
     x.lavorazioniPannelli = false;
     svilPann altro = Porta();
     altro.lavorazioni = {Lavorazione(7, 1, 1, 1, 1), Lavorazione(1, 100, 100, 50, 0)};
+    // The last part's name is cleared with the names, before the copy, even
+    // when there is no name to copy to.
+    x.usaModelliSemplificati = false;
+    x.lastPart_ = QStringLiteral("earlier");
     EXPECT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), altro, QStringLiteral("MOD")), 1);
+    EXPECT_TRUE(x.lastPart_.isEmpty());
     EXPECT_EQ(x.BuildPannello(QStringLiteral("MISSING"), Porta(), QStringLiteral("MOD")), 1);
     EXPECT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), Porta(), QStringLiteral("NOFOLDER")), 1);
     EXPECT_EQ(x.Engine()->OpenDocumentCount(), 0);
