@@ -24,11 +24,10 @@ short C3DInventor::AddOmegaModulo(short numero, MyModule& m, const CModuleInfo& 
         const double lunghezza = o.lunghezzaOverride > 0 ? o.lunghezzaOverride : o.LUNGHEZZA;
         const short indice = lavorazioniProfili ? o.indiceLavorazione : short(-1);
         if (!nome.isEmpty()) {
+            // The builder's text stays for the unit build's "Err %d %s": cleared
+            // here, the user would be told a code and not which file failed.
             const short code = BuildOmega(nome, lunghezza, cartella, indice, numero);
-            if (code > 0) {
-                lastError.clear();
-                return code;
-            }
+            if (code > 0) return code;
         }
         const solid::Matrix posa = PosizioneOmega(o, m, sopra);
         if (nome.isEmpty()) continue;

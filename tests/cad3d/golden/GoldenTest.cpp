@@ -16,11 +16,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 
 using namespace zan;
@@ -319,6 +319,10 @@ TEST_F(GoldenExport, StepCodesOfABrokenLibrary) {
         ASSERT_FALSE(testi.isEmpty());
         EXPECT_TRUE(testi.last().startsWith(QStringLiteral("Err %1 ").arg(c.codice)))
             << testi.join(u'|').toStdString();
+        // The user is told what is wrong: some message says more than its code.
+        EXPECT_TRUE(std::any_of(testi.begin(), testi.end(), [&](const QString& t) {
+            return t.size() > QStringLiteral("Err %1 ").arg(c.codice).size();
+        })) << testi.join(u'|').toStdString();
         EXPECT_TRUE(e.lastError.isEmpty());
         const QStringList dopo =
             QDir(progetto).entryList({QLatin1String(c.assente) + u'*'}, QDir::Files, QDir::Name);
