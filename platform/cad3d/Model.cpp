@@ -455,8 +455,12 @@ Statement ParseLine(const QString& line, const Origin& at) {
 
 void Apply(Model& m, const Statement& s) {
     const QString& k = s.keyword;
+    // A mass, a property, a key or the saved mark leave the solids as they
+    // were built: the part is not built again for them.
+    const bool keepsSolids = k == QLatin1String("mass") || k == QLatin1String("property") ||
+                             k == QLatin1String("key") || k == QLatin1String("saved");
     m.evaluated = false;
-    m.built = false;
+    m.built = m.built && keepsSolids;
     auto need = [&](size_t n, const char* form) {
         if (s.args.size() < n) fail(s.at, QStringLiteral("%1 needs: %2").arg(k, QLatin1String(form)));
     };
@@ -601,7 +605,7 @@ void Apply(Model& m, const Statement& s) {
         fail(s.at, QStringLiteral("unknown statement \"%1\"").arg(k));
     }
     m.evaluated = false;
-    m.built = false;
+    m.built = m.built && keepsSolids;
 }
 
 std::shared_ptr<Model> Parse(const QString& path, const QByteArray& bytes) {
