@@ -373,6 +373,37 @@ TEST(CadEngine, UnchangedModelKeepsItsStepFile) {
     EXPECT_EQ(QDir(dir.path()).entryList({"*.stp"}, QDir::Files), (QStringList{"plate.stp", "row.stp"}));
 }
 
+// Parts of the same text are built once; each keeps solids of its own, and
+// a changed text is built anew.
+TEST(CadEngine, PartsOfTheSameTextShareTheirBuildNotTheirSolids) {
+    QTemporaryDir dir;
+    const QString plate = copyFixture(dir, "plate.zpt");
+    const QString twin = copyFixture(dir, "plate.zpt", "twin.zpt");
+    const QString pair = write(dir, "pair.zas", "assembly pair\n");
+    Application app;
+    for (const QString& p : {plate, twin}) {
+        Document d = app.Open(p, false);
+        d.SetParameterExpression("LEN", "250");
+        d.SetMass(p == plate ? 1.5 : 2.5); // not a shaping line
+        d.Save();
+    }
+    Document a = app.Open(pair, false);
+    Matrix m;
+    a.AddOccurrence(plate, m);
+    m.SetTranslation({0, 0, 100});
+    a.AddOccurrence(twin, m);
+    a.Save();
+    const StepBox box = StepBoundingBox(stepOf(pair));
+    EXPECT_EQ(box.solids, 2);
+    EXPECT_NEAR(box.x1, 250, 1e-6);
+    EXPECT_NEAR(box.z1, 110, 1e-6);
+    Document t = app.Open(twin, false);
+    t.SetParameterExpression("LEN", "400");
+    t.Save();
+    EXPECT_NEAR(StepBoundingBox(stepOf(twin)).x1, 400, 1e-6);
+    EXPECT_NEAR(firstVolume(stepOf(plate)), 250.0 * 100 * 10, 1e-3);
+}
+
 TEST(CadEngine, FailedSaveLeavesNoHalfWrittenFile) {
     QTemporaryDir dir;
     const QString path = copyFixture(dir, "plate.zpt");
