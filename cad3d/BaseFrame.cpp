@@ -53,16 +53,28 @@ short C3DInventor::BuildBasamento(const std::array<double, 3>& position, const s
         return rc;
     }
 
+    // Both rails are made before either result is looked at.
     const QString lungo = BuildSizedPart(b + QStringLiteral("-LONG"), lunghezza, moduleIndex, f, -1, altezza);
-    if (lungo == QLatin1String("-1") || lungo == QLatin1String("-2")) return 5;
+    const QString errore = lastError;
     const QString corto =
         BuildSizedPart(b + QStringLiteral("-PROF"), profondita, moduleIndex, f, -1, altezza);
+    if (lungo == QLatin1String("-1") || lungo == QLatin1String("-2")) {
+        lastError = errore;
+        return 5;
+    }
     if (corto == QLatin1String("-1") || corto == QLatin1String("-2")) return 7;
     if (!engine_) {
         lastError = QStringLiteral("no modelling engine");
         return 3;
     }
 
+    // The document active before the frame is opened is active again once
+    // the frame is closed: the frame goes into it.
+    std::optional<solid::Document> attivo;
+    try {
+        attivo = engine_->ActiveDocument();
+    } catch (const solid::Error&) {
+    }
     std::optional<solid::Document> doc;
     try {
         engine_->SetSwitch(QStringLiteral("Silent"), true);
@@ -98,7 +110,7 @@ short C3DInventor::BuildBasamento(const std::array<double, 3>& position, const s
     try {
         solid::Matrix m;
         m.SetTranslation({position[0], position[1], position[2]});
-        engine_->ActiveDocument().AddOccurrence(frame, m);
+        (attivo ? *attivo : engine_->ActiveDocument()).AddOccurrence(frame, m);
     } catch (const solid::Error& e) {
         report_.notes << QStringLiteral("base frame %1: %2").arg(frame, e.text());
     }

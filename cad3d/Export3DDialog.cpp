@@ -147,6 +147,10 @@ void CExport3DModel::OnMotoreCambiato(int nuovo) {
     const QString valore = ValoreCartella(nuovo);
     if (valore.isEmpty()) return; // "Creo" or no engine: nothing changes
     libreria = m_host.profilo ? m_host.profilo->GetProfileString(kSezione, valore) : QString();
+    // No folder stored yet for the engine that builds: the box shows the
+    // installation's library, the folder its build would take anyway, so
+    // that a first build needs no browsing.
+    if (nuovo == 0 && libreria.isEmpty()) libreria = m_host.libreriaPredefinita;
 }
 
 QString CExport3DModel::ConSeparatore(const QString& cartella) {

@@ -198,6 +198,9 @@ protected:
     // The digest of a template's content (for the reuse keys of the part
     // builders); empty when it cannot be read.
     static QString DigestFileTemplate(const QString& path);
+    // The panel part files this exporter's export has made or found: later
+    // panels of the same name take them as they are.
+    QStringList pannelliFatti_;
 
 public:
     // Full path of a panel's part file in the project folder: the name

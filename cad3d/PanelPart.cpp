@@ -1,7 +1,8 @@
 // The part file of one casing panel: its name from sizes and options, the
 // template copied from the library, then sized, cut and drilled on the
 // engine. A part already in the project folder is reused only when the key
-// stored in it matches the key of this panel's inputs.
+// stored in it matches the key of this panel's inputs; within one export,
+// panels of one name share the part the first of them made.
 #include "cad3d/Integrator.h"
 #include "platform/cad3d/Cad3d.h"
 
@@ -104,6 +105,7 @@ short C3DInventor::BuildPannello(QString templateName, const svilPann& panel, QS
         return 1;
     }
     const QString target = NomeFilePannello(templateName, panel);
+    if (!usaModelliSemplificati) lastPart_.clear();
     if (target.isEmpty()) {
         lastError = QStringLiteral("panel %1: an opening of unknown kind comes first").arg(panel.numero);
         return 1;
@@ -114,7 +116,6 @@ short C3DInventor::BuildPannello(QString templateName, const svilPann& panel, QS
         return 2;
     }
     const QString source = TemplatePannello(libraryPath_, moduleFolder, templateName, panel);
-    if (!usaModelliSemplificati) lastPart_.clear();
 
     const bool oblo = panel.bDoor > 0 && panel.oblo != 0;
     const bool stimata = !(panel.pesoSpecifico > 0);
@@ -142,7 +143,12 @@ short C3DInventor::BuildPannello(QString templateName, const svilPann& panel, QS
 
     short rc = CopyTemplatePart(source, target, false);
     if (rc == 12) {
-        if (solid::ReadDocumentKey(target) == chiave) return 0;
+        // The first panel of a name in this export made or checked the part.
+        if (pannelliFatti_.contains(target)) return 0;
+        if (solid::ReadDocumentKey(target) == chiave) {
+            pannelliFatti_ << target;
+            return 0;
+        }
         rc = CopyTemplatePart(source, target, true);
     }
     if (rc != 0) {
@@ -201,6 +207,7 @@ short C3DInventor::BuildPannello(QString templateName, const svilPann& panel, QS
             }
         }
         doc.Close();
+        pannelliFatti_ << target;
         engine_->SetSwitch(QStringLiteral("Silent"), false);
         return 0;
     } catch (const solid::Error& e) {

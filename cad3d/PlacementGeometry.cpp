@@ -55,38 +55,56 @@ QString C3DInventor::CartellaModulo(const CModuleInfo& info) {
     return QString::asprintf("modulo%.0f-%.0f", info.codeProfile, info.sizeA);
 }
 
+// The omega template runs along X over [0, LEN]; its crown fills Y in
+// [-D, 0] and Z in [0, S] (S the series' profile size), its flanges lie at Y
+// in [0, T] behind the panels. Each row keeps its wall's turns; the
+// translation puts the crown over the joint the omega's a and b name, in
+// the wall's own coordinates as the panel rows map posx and posy (walls 1,
+// 3, 4 and 5 mirrored along the module in an upper module), with Y = 0 at
+// the depth f from the wall's outer face. a' = a + e1 and b' = b + e2 shift
+// the omega on its wall, d = f + e3 sets it deeper.
+//
+// | Wall | Upright | x | y | z | Turns in order |
+// |---|---|---|---|---|---|
+// | 0 | yes | -(b' + p1 + n) | d | p0 - W + a' | q about X, q about Y |
+// | 0 | no | a' + p0 - W | d | b' + p1 | -q about Z |
+// | 1 | yes | -(b' + p1 + n) | d | u: L - p0 - a' - S; else p0 + a' | q about Y |
+// | 1 | no | u: L - p0 - a' - n; else p0 + a' | d | b' + p1 | none |
+// | 2 | yes | -(b' + p1 + n) | d - L | p0 + a' | q about Z, -q about X |
+// | 2 | no | p0 + a' | d - L | b' + p1 | q about Z |
+// | 3 | yes | -(b' + p1 + n) | d - W | u: a' + p0 - L; else -(a' + p0 + S) | q about Y, h about Z |
+// | 3 | no | u: p0 + a' - L; else -(p0 + a' + n) | d - W | b' + p1 | h about X, h about Y |
+// | 4 | yes | -(b' + p1 + n) | d - H | u: L - p0 - a' - S; else p0 + a' | q about X, -q about Z, h about Y |
+// | 4 | no | u: L - p0 - a' - n; else p0 + a' | d - H | b' + p1 | q about X, h about Y, h about Z |
+// | 5 | yes | b' + p1 | d | u: L - p0 - a' - S; else p0 + a' | q about X, q about Z |
+// | 5 | no | u: L - p0 - a' - n; else p0 + a' | d | -(b' + p1 + S) | q about X |
 solid::Matrix C3DInventor::PosizioneOmega(const infoOmega& o, const MyModule& m, bool u) {
     const double L = m.size[0], H = m.size[1], W = m.size[2];
     const double p0 = m.profileSizes[0], p1 = m.profileSizes[1];
     const double S = m.info.seriesProfile;
-    const double a = o.POSXOMEGA, b = o.POSYOMEGA, n = o.LUNGHEZZA, f = o.offset;
-    const double e1 = o.extra1, e2 = o.extra2, e3 = o.extra3;
+    const double a = o.POSXOMEGA + o.extra1, b = o.POSYOMEGA + o.extra2, n = o.LUNGHEZZA;
+    const double d = o.offset + o.extra3;
     const bool upright = !o.ORIZZONTALE;
     switch (o.wallIndex) {
     case 0:
-        if (upright) return Posa({e2 - b - p1 - S - 20, f, p0 - W + a}, {{kQ, X}, {kQ, Y}});
-        return Posa({a + S + e1 - W - 20, f, b + p1 + e2}, {{-kQ, Z}});
+        if (upright) return Posa({-(b + p1 + n), d, p0 - W + a}, {{kQ, X}, {kQ, Y}});
+        return Posa({a + p0 - W, d, b + p1}, {{-kQ, Z}});
     case 1:
-        if (upright) return Posa({-(b + p1 + e2 + S + 20), f, u ? L - p0 - a - n : p0 + a}, {{kQ, Y}});
-        return Posa({u ? L - p0 - a - S - 20 : p0 + a - 20, f, u ? b + p1 : b + p1 + e2}, {});
+        if (upright) return Posa({-(b + p1 + n), d, u ? L - p0 - a - S : p0 + a}, {{kQ, Y}});
+        return Posa({u ? L - p0 - a - n : p0 + a, d, b + p1}, {});
     case 2:
-        if (upright) return Posa({e2 - b - p1 - S - 20, f - L, p0 + a}, {{kQ, Z}, {-kQ, X}});
-        return Posa({p0 + a - 20, f - L, b + p1 + e2}, {{kQ, Z}});
+        if (upright) return Posa({-(b + p1 + n), d - L, p0 + a}, {{kQ, Z}, {-kQ, X}});
+        return Posa({p0 + a, d - L, b + p1}, {{kQ, Z}});
     case 3:
-        if (upright)
-            return Posa({e2 - b - p1 - S - 20, f - W, u ? a + p0 - L : -(a + n + p0)}, {{kQ, Y}, {kH, Z}});
-        return Posa({u ? p0 + a + 20 - S - L : -(p0 + a + S + 20), f - W, u ? b + p1 : b + p1 + e2},
-                    {{kH, X}, {kH, Y}});
+        if (upright) return Posa({-(b + p1 + n), d - W, u ? a + p0 - L : -(a + p0 + S)}, {{kQ, Y}, {kH, Z}});
+        return Posa({u ? p0 + a - L : -(p0 + a + n), d - W, b + p1}, {{kH, X}, {kH, Y}});
     case 4:
         if (upright)
-            return Posa({-(b + p1 + S + 20), f - H, u ? L - a - p0 - n : p0 + a},
-                        {{kQ, X}, {-kQ, Z}, {kH, Y}});
-        return Posa({u ? L - p0 - a - S - 20 : p0 + a - 20, f - H, b + p1}, {{kQ, X}, {kH, Y}, {kH, Z}});
+            return Posa({-(b + p1 + n), d - H, u ? L - p0 - a - S : p0 + a}, {{kQ, X}, {-kQ, Z}, {kH, Y}});
+        return Posa({u ? L - p0 - a - n : p0 + a, d - H, b + p1}, {{kQ, X}, {kH, Y}, {kH, Z}});
     case 5:
-        if (upright) return Posa({b + p1 - 20, e3 + f, u ? L - a - p0 - n : p0 + a}, {{kQ, X}, {kQ, Z}});
-        return Posa(
-            {u ? L - a - S - p1 - 20 : p0 + a - 20, u ? f : e2 + f, u ? -(b + p1 + n) : -(b + p1 + n + e3)},
-            {{kQ, X}});
+        if (upright) return Posa({b + p1, d, u ? L - p0 - a - S : p0 + a}, {{kQ, X}, {kQ, Z}});
+        return Posa({u ? L - p0 - a - n : p0 + a, d, -(b + p1 + S)}, {{kQ, X}});
     default:
         return solid::Matrix();
     }

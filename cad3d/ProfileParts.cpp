@@ -6,6 +6,7 @@
 #include "platform/cad3d/Cad3d.h"
 
 #include <QCryptographicHash>
+#include <cmath>
 #include <optional>
 
 namespace zan::cad3d {
@@ -41,9 +42,12 @@ QString C3DInventor::TemplateProfilo(const QString& folder, const QString& name)
 
 QString C3DInventor::ChiaveProfilo(const QString& source, double length, double height, short moduleNumber,
                                    short profile, short omegaPart) const {
-    QStringList key{DigestFileTemplate(source), QString::asprintf("LEN %.1f ALT %.1f", length, height),
-                    QStringLiteral("HOLES %1 %2 %3").arg(moduleNumber).arg(profile).arg(omegaPart)};
-    if (profile != -1 && moduleNumber >= 1 && moduleNumber <= static_cast<int>(moduli.size())) {
+    QStringList key{DigestFileTemplate(source), QString::asprintf("LEN %.1f ALT %.1f", length, height)};
+    // A plain part is the same for every module that uses it; only a drilled
+    // one depends on its module's machinings.
+    if (profile == -1) return Chiave(key);
+    key << QStringLiteral("HOLES %1 %2 %3").arg(moduleNumber).arg(profile).arg(omegaPart);
+    if (moduleNumber >= 1 && moduleNumber <= static_cast<int>(moduli.size())) {
         const MyModule& m = moduli[moduleNumber - 1];
         for (double v : m.info.points)
             key << QString::asprintf("%.3f", v);
@@ -77,6 +81,10 @@ QString C3DInventor::BuildSizedPart(const QString& name, double length, short mo
     if (libraryPath_.isEmpty() || projectPath_.isEmpty()) {
         lastError = QStringLiteral("library or project folder not set");
         return QStringLiteral("-1");
+    }
+    if (!std::isfinite(length) || !std::isfinite(height)) {
+        lastError = QStringLiteral("%1: a size is not a number").arg(name);
+        return QStringLiteral("-2");
     }
     const QString target = NomeFileProfilo(name, length, moduleNumber, mode, height);
     const QString source = TemplateProfilo(folder, name);
@@ -126,6 +134,10 @@ short C3DInventor::BuildOmega(const QString& name, double length, const QString&
     if (libraryPath_.isEmpty() || projectPath_.isEmpty()) {
         lastError = QStringLiteral("library or project folder not set");
         return 1;
+    }
+    if (!std::isfinite(length)) {
+        lastError = QStringLiteral("%1: a size is not a number").arg(name);
+        return 2;
     }
     const QString target = NomeFileOmega(name, length, index);
     const QString source = TemplateProfilo(folder, name);

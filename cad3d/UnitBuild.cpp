@@ -19,8 +19,9 @@ namespace {
 
 constexpr int kJunction = 25; // a junction section restarts the offsets of the section hooks
 
+// A file of a folder; empty without a folder (never the current folder).
 QString Unita(const QString& folder, const QString& name) {
-    return QDir(folder).filePath(NomeFileSicuro(name));
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(NomeFileSicuro(name));
 }
 
 } // namespace
@@ -206,8 +207,11 @@ short C3DInventor::BuildSession(bool begin, bool skipSaving) {
             engine_->SetSwitch(QLatin1String(kSwitch3), true);
             engine_->SetSwitch(QLatin1String(kSwitch4), true);
             engine_->CloseAll();
-            const QString vecchie = progetto.filePath(QStringLiteral("OldVersions"));
-            if (QFileInfo::exists(vecchie) && !QDir(vecchie).removeRecursively())
+            // Without a project folder there is no "OldVersions" to remove
+            // (never the current folder's).
+            const QString vecchie =
+                projectPath_.isEmpty() ? QString() : progetto.filePath(QStringLiteral("OldVersions"));
+            if (!vecchie.isEmpty() && QFileInfo::exists(vecchie) && !QDir(vecchie).removeRecursively())
                 Nota(QStringLiteral("Cannot remove %1").arg(vecchie));
             // A first build has no unit assembly yet: it runs without a transaction.
             if (!skipSaving && QFileInfo::exists(unita)) {
@@ -271,6 +275,9 @@ short C3DInventor::SaveAssembly(const QString& templateName, const QString& unit
         }
     }
     const short c = CopyTemplatePart(sorgente, destinazione, true);
+    if (c == 16 && lastError.isEmpty())
+        lastError = projectPath_.isEmpty() ? QStringLiteral("The project folder is not set.")
+                                           : QStringLiteral("The library folder is not set.");
     if (c != 0 && c != 12) return c;
     if (!engine_) {
         lastError = QStringLiteral("The solid-model engine is not connected.");

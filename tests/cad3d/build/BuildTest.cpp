@@ -5,6 +5,7 @@
 #include "platform/cad3d/Cad3d.h"
 #include "platform/profile/Profile.h"
 #include "platform/ui/Notifier.h"
+#include "sections/framework/BaseSect.h"
 #include "tests/cad3d/build/StandIns.h"
 #include "tests/support/TestSupport.h"
 
@@ -423,4 +424,217 @@ TEST_F(Build, FirstAndSecondBuild) {
         ASSERT_EQ(u.OccurrenceCount(), 2);
         EXPECT_TRUE(u.OccurrenceFile(2).endsWith(u"/modulo_02.zas"));
     }
+}
+
+TEST_F(Build, SwallowedSessionErrorsAreInTheReport) {
+    // A unit assembly left in the project folder that is no document: the
+    // session's opening of it fails, the build carries on and the report
+    // keeps the error.
+    COffer o;
+    o.Moduli = {Modulo(1000, 1500, 920)};
+    ASSERT_TRUE(QDir().mkpath(progetto_));
+    ASSERT_TRUE(zantest::writeAll(Progetto("Centrale1.zas"), "not a document\n"));
+    Esportatore e;
+    ASSERT_NO_FATAL_FAILURE(Prepara(e));
+    e.BuildUnit(&o);
+    EXPECT_EQ(e.Report().code, 0);
+    EXPECT_FALSE(e.Report().notes.isEmpty());
+    EXPECT_TRUE(note_->texts().isEmpty()) << note_->texts().join(u'|').toStdString();
+
+    // A second build over a good unit assembly: nothing swallowed.
+    Esportatore di_nuovo;
+    ASSERT_NO_FATAL_FAILURE(Prepara(di_nuovo));
+    di_nuovo.BuildUnit(&o);
+    EXPECT_EQ(di_nuovo.Report().code, 0);
+    EXPECT_TRUE(di_nuovo.Report().notes.isEmpty()) << di_nuovo.Report().notes.join(u'|').toStdString();
+}
+
+TEST_F(Build, LongProjectPath) {
+    // Paths are not bounded: a project folder far past 258 characters, with
+    // an "OldVersions" folder in it, builds like any other.
+    QString lungo = dir_.path();
+    for (int i = 0; i < 6; ++i)
+        lungo += u'/' + QString(60, QChar(u'a' + i));
+    progetto_ = lungo + QStringLiteral("/progetto");
+    ASSERT_GT(progetto_.size(), 400);
+    ASSERT_TRUE(QDir().mkpath(Progetto("OldVersions/x")));
+    COffer o;
+    o.Moduli = {Modulo(1000, 1500, 920)};
+    Esportatore e;
+    ASSERT_NO_FATAL_FAILURE(Prepara(e));
+    e.BuildUnit(&o);
+    EXPECT_EQ(e.Report().code, 0) << e.Report().notes.join(u'|').toStdString();
+    EXPECT_FALSE(QFile::exists(Progetto("OldVersions")));
+    EXPECT_TRUE(QFile::exists(Progetto("modulo_01.stp")));
+    EXPECT_TRUE(QFile::exists(Progetto("Centrale1.stp")));
+}
+
+TEST_F(Build, NamesStayInTheProjectFolder) {
+    // Codes that would make a path outside the project (or library) folder
+    // are cleaned into one file name.
+    struct Caso {
+        const char* nome;
+        std::function<void(CModuleInfo&)> cambia;
+    };
+    const Caso casi[] = {
+        {"module name", [](CModuleInfo& i) { i.moduleName = QStringLiteral("../../fuori"); }},
+        {"corner code", [](CModuleInfo& i) { i.cornerCode = QStringLiteral("../../fuori"); }},
+        {"assembly name", [](CModuleInfo& i) { i.assemblyName = QStringLiteral(".."); }},
+        {"profile code", [](CModuleInfo& i) { i.profileCode1 = QStringLiteral("../../fuori"); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir radice;
+        progetto_ = QDir(radice.path()).filePath(QStringLiteral("a/progetto"));
+        ASSERT_TRUE(QDir().mkpath(progetto_));
+        Esportatore e;
+        ASSERT_NO_FATAL_FAILURE(Prepara(e));
+        CModuleInfo info = Info40();
+        c.cambia(info);
+        EXPECT_TRUE(QFileInfo(e.ModuleAssemblyPath(info, 1)).absolutePath() ==
+                    QDir(progetto_).absolutePath());
+        e.AddModulo(0, 0, 0, 2000, 1500, 1000, 1, 1, info);
+        // Nothing beside the project folder or above it.
+        EXPECT_EQ(QDir(radice.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"a"});
+        EXPECT_EQ(QDir(radice.filePath("a")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{"progetto"});
+    }
+}
+
+TEST_F(Build, ProjectFolderThatCannotBeMade) {
+    // The project folder's parent is a file: the unit assembly cannot be
+    // written, the build stops with the copy's code and names the path.
+    const QString file = dir_.filePath(QStringLiteral("un_file"));
+    ASSERT_TRUE(zantest::writeAll(file, "x"));
+    progetto_ = file + QStringLiteral("/progetto");
+    COffer o;
+    o.Moduli = {Modulo(1000, 1500, 920)};
+    Esportatore e;
+    ASSERT_NO_FATAL_FAILURE(Prepara(e));
+    e.BuildUnit(&o);
+    EXPECT_EQ(e.Report().code, 18);
+    ASSERT_EQ(note_->texts().size(), 1);
+    EXPECT_TRUE(note_->texts()[0].startsWith(u"Err 18 ")) << note_->texts()[0].toStdString();
+    EXPECT_TRUE(note_->texts()[0].contains(Progetto("Centrale1.zas"))) << note_->texts()[0].toStdString();
+    EXPECT_EQ(e.omega, 0);
+    EXPECT_TRUE(Pezzi().empty());
+}
+
+namespace {
+
+// A section that records what the unit build hands its 3D hook.
+class SezioneRegistrata : public CBaseSect {
+public:
+    struct Chiamata {
+        double lunghezza;
+        int modulo;
+        double offset;
+        C3DIntegrator* esportatore;
+        int indice;
+    };
+    SezioneRegistrata(int lunghezza, int tipo, std::vector<Chiamata>& chiamate)
+        : lunghezza_(lunghezza), chiamate_(chiamate) {
+        IdSezione = tipo;
+    }
+    int GetLunghezza() override { return lunghezza_; }
+    void AddOggetti3D(double l, QString&, int modulo, double offset, C3DIntegrator* e, int indice) override {
+        chiamate_.push_back({l, modulo, offset, e, indice});
+    }
+
+private:
+    int lunghezza_;
+    std::vector<Chiamata>& chiamate_;
+};
+
+} // namespace
+
+TEST_F(Build, SectionHooksAndTheirOffsets) {
+    std::vector<SezioneRegistrata::Chiamata> chiamate;
+    SezioneRegistrata a(500, 1, chiamate), giunzione(100, 25, chiamate), b(300, 1, chiamate),
+        c(200, 1, chiamate), d(700, 1, chiamate);
+    COffer o;
+    o.Moduli = {Modulo(1000, 1500, 920), Modulo(1200, 1500, 920)};
+    o.Moduli[0].Sezioni = {&a, &giunzione, &b, &c};
+    o.Moduli[1].Sezioni = {&d};
+    struct Caso {
+        const char* nome;
+        short selezione;
+        bool semplificati, componenti, lamiere;
+        std::vector<double> offset;
+    };
+    const Caso casi[] = {
+        {"whole unit", -1, true, true, false, {0, 500, 0, 300, 0}},
+        {"sheet metal only", -1, true, false, true, {0, 500, 0, 300, 0}},
+        {"second module", 1, true, true, true, {0}},
+        {"full models", -1, false, true, true, {}},
+        {"neither components nor sheet metal", -1, true, false, false, {}},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        chiamate.clear();
+        Esportatore e;
+        ASSERT_NO_FATAL_FAILURE(Prepara(e));
+        e.moduloSelezionato = k.selezione;
+        e.usaModelliSemplificati = k.semplificati;
+        e.assemblaComponenti = k.componenti;
+        e.assemblaLamiere = k.lamiere;
+        e.BuildUnit(&o);
+        ASSERT_EQ(e.Report().code, 0);
+        ASSERT_EQ(chiamate.size(), k.offset.size());
+        for (size_t i = 0; i < chiamate.size(); ++i) {
+            SCOPED_TRACE(i);
+            const int modulo = k.selezione == 1 || i == 4 ? 1 : 0;
+            const MyModule& m = e.moduli[size_t(modulo - std::max<int>(k.selezione, 0))];
+            EXPECT_EQ(chiamate[i].offset, k.offset[i]);
+            EXPECT_EQ(chiamate[i].modulo, modulo);
+            EXPECT_EQ(chiamate[i].indice, modulo - std::max<int>(k.selezione, 0));
+            EXPECT_EQ(chiamate[i].esportatore, &e);
+            EXPECT_EQ(chiamate[i].lunghezza, m.size[0] + m.profileSizes[0]);
+        }
+    }
+    for (auto& m : o.Moduli)
+        m.Sezioni.clear();
+}
+
+TEST_F(Build, NoProjectFolder) {
+    // Without a project folder nothing is written into, or removed from, the
+    // current folder: the unit assembly's copy fails on its empty path.
+    QTemporaryDir cwd;
+    ASSERT_TRUE(QDir().mkpath(QDir(cwd.path()).filePath(QStringLiteral("OldVersions/x"))));
+    const QString prima = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(cwd.path()));
+    COffer o;
+    o.Moduli = {Modulo(1000, 1500, 920)};
+    Esportatore e;
+    ASSERT_NO_FATAL_FAILURE(Prepara(e));
+    e.SetProjectPath({});
+    e.BuildUnit(&o);
+    const QStringList resto = QDir(cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QDir::setCurrent(prima);
+    EXPECT_EQ(resto, QStringList{"OldVersions"});
+    EXPECT_EQ(e.Report().code, 16);
+    ASSERT_EQ(note_->texts().size(), 1);
+    EXPECT_TRUE(note_->texts()[0].startsWith(u"Err 16 ")) << note_->texts()[0].toStdString();
+    EXPECT_EQ(e.omega, 0);
+}
+
+TEST_F(Build, EndOfAStoppedBuildSavesUpToTheFirstThatDoesNotOpen) {
+    // The second module is too short: the build stops there and is ended,
+    // saving the first module's assembly again and stopping at the second's,
+    // whose profiles were never made; the third was never made at all.
+    COffer o;
+    o.Moduli = {Modulo(1000, 1500, 920), Modulo(20, 1500, 920), Modulo(1000, 1500, 920)};
+    Esportatore e;
+    ASSERT_NO_FATAL_FAILURE(Prepara(e));
+    e.BuildUnit(&o);
+    EXPECT_EQ(e.Report().code, 31);
+    const auto salvataggi = [&](const char* nome) {
+        return zantest::readAll(Progetto(nome)).split('\n').count("save");
+    };
+    EXPECT_EQ(salvataggi("modulo_01.journal"), 2);
+    EXPECT_EQ(salvataggi("modulo_02.journal"), 0);
+    EXPECT_FALSE(QFile::exists(Progetto("modulo_03.zas")));
+    // What the end could not do is in the report, before the step's error.
+    ASSERT_GE(e.Report().notes.size(), 2);
+    EXPECT_TRUE(e.Report().notes.last().startsWith(u"Err 31 "));
 }

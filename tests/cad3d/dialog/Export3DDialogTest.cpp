@@ -246,8 +246,13 @@ TEST_F(Export3DModelTest, TwoBuildsEachCreateAndDeleteTheirOwnExporter) {
 TEST_F(Export3DModelTest, ProfileWithoutAFolderUsesTheInstallationLibrary) {
     profilo_->WriteProfileString(QStringLiteral("PATH"), QStringLiteral("PathInventor"), QString());
     CExport3DModel m = Aperto();
-    EXPECT_EQ(m.libreria, "");
-    EXPECT_FALSE(m.OnCrea()); // an empty box builds nothing
+    // No folder stored: the box shows the installation's library, and a
+    // first build takes it without browsing.
+    EXPECT_EQ(m.libreria, "/opt/zan/3d/library");
+    ASSERT_TRUE(m.OnCrea());
+    EXPECT_EQ(r_.impostazioni.back().libreria, "/opt/zan/3d/library/");
+    m.libreria.clear();
+    EXPECT_FALSE(m.OnCrea()); // an emptied box builds nothing
     // Nothing in the profile: the build falls back on the installation's folder.
     CExport3DModel::Host h = Host();
     h.profilo = nullptr;

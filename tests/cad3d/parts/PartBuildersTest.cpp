@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace zan;
 using namespace zan::cad3d;
@@ -89,6 +90,20 @@ lavPann Lavorazione(int tipo, double x, double y, int sx, int sy, short indice =
     l.sy = sy;
     l.indice = indice;
     return l;
+}
+
+// The opening test the panel names and cuts rely on: a round or box
+// opening anywhere in the first list; the second list does not count.
+TEST(PannelloAperture, HasOpening) {
+    EXPECT_FALSE(svilPann{}.HasOpening());
+    svilPann p;
+    p.lavorazioni = {Lavorazione(3, 0, 0, 1, 1), Lavorazione(-1, 0, 0, 1, 1), Lavorazione(0, 0, 0, 1, 1)};
+    p.lavorazioni2 = {Lavorazione(1, 0, 0, 1, 1)};
+    EXPECT_FALSE(p.HasOpening());
+    p.lavorazioni.push_back(Lavorazione(2, 0, 0, 1, 1));
+    EXPECT_TRUE(p.HasOpening());
+    p.lavorazioni = {Lavorazione(1, 0, 0, 1, 1)};
+    EXPECT_TRUE(p.HasOpening());
 }
 
 TEST_F(PartiTest, PanelFileNames) {
@@ -198,7 +213,12 @@ TEST_F(PartiTest, PanelCopyFailures) {
     x.lavorazioniPannelli = false;
     svilPann altro = Porta();
     altro.lavorazioni = {Lavorazione(7, 1, 1, 1, 1), Lavorazione(1, 100, 100, 50, 0)};
+    // The last part's name is cleared with the names, before the copy, even
+    // when there is no name to copy to.
+    x.usaModelliSemplificati = false;
+    x.lastPart_ = QStringLiteral("earlier");
     EXPECT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), altro, QStringLiteral("MOD")), 1);
+    EXPECT_TRUE(x.lastPart_.isEmpty());
     EXPECT_EQ(x.BuildPannello(QStringLiteral("MISSING"), Porta(), QStringLiteral("MOD")), 1);
     EXPECT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), Porta(), QStringLiteral("NOFOLDER")), 1);
     EXPECT_EQ(x.Engine()->OpenDocumentCount(), 0);
@@ -264,39 +284,66 @@ TEST_F(PartiTest, PanelOpeningsAndHolesAreCut) {
 }
 
 TEST_F(PartiTest, PanelIsReusedOnlyWhileItsInputsAreUnchanged) {
-    x.Avvia();
-    x.lavorazioniPannelli = false;
+    // Each export has an exporter of its own.
+    const auto esporta = [&](const svilPann& p, const QString& set = QString()) {
+        Esportatore e;
+        e.SetLibraryPath(lib);
+        e.SetProjectPath(proj);
+        e.Avvia();
+        e.lavorazioniPannelli = false;
+        if (!set.isEmpty()) e.designTracking_ = set;
+        return e.BuildPannello(QStringLiteral("DOOR140"), p, QStringLiteral("MOD"));
+    };
     const svilPann p = Porta();
     const QString file = InProj("DOOR140_50-800X1200-S-SI.zpt");
     const QString journal = InProj("DOOR140_50-800X1200-S-SI.journal");
-    ASSERT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), p, QStringLiteral("MOD")), 0);
+    ASSERT_EQ(esporta(p), 0);
     const QString first = Testo(journal);
     ASSERT_FALSE(first.isEmpty());
     ASSERT_FALSE(solid::ReadDocumentKey(file).isEmpty());
 
     // Second export: found with the same key, not reopened.
-    ASSERT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), p, QStringLiteral("MOD")), 0);
+    ASSERT_EQ(esporta(p), 0);
     EXPECT_EQ(Testo(journal), first);
 
     // Another label is another input: modelled again.
     svilPann q = p;
     q.etichetta = QStringLiteral("2B");
-    ASSERT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), q, QStringLiteral("MOD")), 0);
+    ASSERT_EQ(esporta(q), 0);
     EXPECT_NE(Testo(journal), first);
     EXPECT_TRUE(Testo(file).contains(QStringLiteral("2B (massa stimata)")));
 
     // A changed template is modelled again, with the new template's lines.
     const QString afterLabel = Testo(journal);
     Scrivi(lib + "MOD/DOOR140_50.zpt", Testo(lib + "MOD/DOOR140_50.zpt") + "colour changed 1 2 3\n");
-    ASSERT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), q, QStringLiteral("MOD")), 0);
+    ASSERT_EQ(esporta(q), 0);
     EXPECT_NE(Testo(journal), afterLabel);
     EXPECT_TRUE(Testo(file).contains(QStringLiteral("colour changed")));
 
     // Another design-tracking set name changes what is written: modelled again.
     const QString afterTemplate = Testo(journal);
-    x.designTracking_ = QStringLiteral("Other Properties");
-    ASSERT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), q, QStringLiteral("MOD")), 0);
+    ASSERT_EQ(esporta(q, QStringLiteral("Other Properties")), 0);
     EXPECT_NE(Testo(journal), afterTemplate);
+}
+
+// Panels of one export that share a name share one part: the first makes
+// it, the others find it and leave it as it is, whatever their label.
+TEST_F(PartiTest, PanelsOfOneExportWithOneNameShareTheFirstOnesPart) {
+    x.Avvia();
+    x.lavorazioniPannelli = false;
+    svilPann a = Porta();
+    ASSERT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), a, QStringLiteral("MOD")), 0);
+    const QString file = InProj("DOOR140_50-800X1200-S-SI.zpt");
+    const QString journal = Testo(InProj("DOOR140_50-800X1200-S-SI.journal"));
+    svilPann b = a;
+    b.etichetta = QStringLiteral("7C");
+    b.pesoSpecifico = 30;
+    b.lucex = 810;
+    ASSERT_EQ(x.NomeFilePannello(QStringLiteral("DOOR140"), b), file);
+    EXPECT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), b, QStringLiteral("MOD")), 0);
+    EXPECT_EQ(Testo(InProj("DOOR140_50-800X1200-S-SI.journal")), journal);
+    EXPECT_TRUE(Testo(file).contains(QStringLiteral("1A (massa stimata)")));
+    EXPECT_EQ(x.Engine()->OpenDocumentCount(), 0);
 }
 
 TEST_F(PartiTest, SizedPartsAndTheirReuse) {
@@ -325,6 +372,46 @@ TEST_F(PartiTest, SizedPartsAndTheirReuse) {
     EXPECT_EQ(x.BuildOmega(QStringLiteral("OM40"), 950, QStringLiteral("PROF"), -1, 1), 0);
     EXPECT_TRUE(QFile::exists(InProj("OM40_950.zpt")));
     EXPECT_EQ(x.BuildOmega(QStringLiteral("NOPE"), 950, QStringLiteral("PROF"), -1, 1), 1);
+}
+
+// A size that is not a number is a modelling error, found before anything
+// is copied under the part's name.
+TEST_F(PartiTest, NonFiniteSizesLeaveNoPartBehind) {
+    x.Avvia();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(x.BuildSizedPart(QStringLiteral("P140-2500L"), nan, 1, QStringLiteral("PROF"), -1, -1),
+              QStringLiteral("-2"));
+    EXPECT_EQ(x.BuildSizedPart(QStringLiteral("P140-2500L"), 1200, 1, QStringLiteral("PROF"), -1, inf),
+              QStringLiteral("-2"));
+    EXPECT_EQ(x.BuildOmega(QStringLiteral("OM40"), inf, QStringLiteral("PROF"), -1, 1), 2);
+    svilPann p = Porta();
+    p.y = nan;
+    EXPECT_EQ(x.BuildPannello(QStringLiteral("DOOR140"), p, QStringLiteral("MOD")), 2);
+    EXPECT_FALSE(x.lastError.isEmpty());
+    EXPECT_TRUE(QDir(proj).isEmpty()) << QDir(proj).entryList().join(u' ').toStdString();
+}
+
+// A plain profile or omega of one name and length is one part for every
+// module: the module number only matters for drilled parts.
+TEST_F(PartiTest, PlainProfilesAndOmegasAreSharedByTheModules) {
+    x.Avvia();
+    const QString path =
+        x.BuildSizedPart(QStringLiteral("P140-2500L"), 1200, 1, QStringLiteral("PROF"), -1, -1);
+    ASSERT_EQ(path, InProj("P140-2500L_1200.zpt")) << x.lastError.toStdString();
+    ASSERT_EQ(x.BuildOmega(QStringLiteral("OM40"), 950, QStringLiteral("PROF"), -1, 1), 0);
+    const QString profilo = Testo(InProj("P140-2500L_1200.journal"));
+    const QString omega = Testo(InProj("OM40_950.journal"));
+    ASSERT_FALSE(profilo.isEmpty());
+    ASSERT_FALSE(omega.isEmpty());
+    for (short modulo : {2, 3, 1}) {
+        EXPECT_EQ(
+            x.BuildSizedPart(QStringLiteral("P140-2500L"), 1200, modulo, QStringLiteral("PROF"), -1, -1),
+            path);
+        EXPECT_EQ(x.BuildOmega(QStringLiteral("OM40"), 950, QStringLiteral("PROF"), -1, modulo), 0);
+        EXPECT_EQ(Testo(InProj("P140-2500L_1200.journal")), profilo) << "module " << modulo;
+        EXPECT_EQ(Testo(InProj("OM40_950.journal")), omega) << "module " << modulo;
+    }
 }
 
 TEST_F(PartiTest, ProfileHolesFollowTheKindsAndProfiles) {
@@ -433,10 +520,13 @@ TEST_F(PartiTest, BaseFrame) {
     x.moduli[0].lamiere = {Lamiera({2400, 120})};
     solid::Document unit =
         x.Engine()->Open(lib + "BASAMENTI/FAM/BASE.zas", true); // stands for the active assembly
-    Q_UNUSED(unit);
+    const int prima = unit.OccurrenceCount();
     ASSERT_EQ(x.BuildBasamento(pos, size, 0, 1, info), 0) << x.lastError.toStdString();
     const QString frame = InProj("BASE_00.zas");
     ASSERT_TRUE(QFile::exists(frame));
+    // The frame stands in the active assembly.
+    ASSERT_EQ(unit.OccurrenceCount(), prima + 1) << x.report_.notes.join(u'\n').toStdString();
+    EXPECT_EQ(unit.OccurrenceFile(prima + 1), frame);
     EXPECT_TRUE(QFile::exists(InProj("BASE-LONG_2400x120.zpt")));
     EXPECT_TRUE(QFile::exists(InProj("BASE-PROF_900x120.zpt")));
     EXPECT_EQ(x.lastPart_, InProj("BASE-LONG_2400x120.zpt"));
@@ -466,6 +556,91 @@ TEST_F(PartiTest, BaseFrame) {
     // A frame template missing from the library: the copy's own result.
     info.baseTemplate = QStringLiteral("MISSING");
     EXPECT_EQ(x.BuildBasamento(pos, size, 1 - 1, 1, info), 18);
+}
+
+// Both rails are made before either result is looked at: a missing
+// longitudinal rail stops the frame with 5, the cross rail is made all the same.
+TEST_F(PartiTest, BaseFrameMakesBothRailsBeforeStoppingOnOne) {
+    x.Avvia();
+    QDir().mkpath(lib + "BASAMENTI/SOLO");
+    QFile::copy(lib + "BASAMENTI/FAM/BASE.zas", lib + "BASAMENTI/SOLO/BASE.zas");
+    QFile::copy(lib + "BASAMENTI/FAM/BASE-PROF.zpt", lib + "BASAMENTI/SOLO/BASE-PROF.zpt");
+    CModuleInfo info;
+    info.moduleName = QStringLiteral("M1");
+    info.baseFamily = QStringLiteral("SOLO");
+    info.baseTemplate = QStringLiteral("BASE");
+    MyModule m;
+    m.lamiere = {Lamiera({2400, 120})};
+    x.moduli = {m};
+    EXPECT_EQ(x.BuildBasamento({0, 0, 0}, {2000, 1500, 900}, 0, 1, info), 5);
+    EXPECT_TRUE(QFile::exists(InProj("BASE_00.zas")));
+    EXPECT_FALSE(QFile::exists(InProj("BASE-LONG_2400x120.zpt")));
+    EXPECT_TRUE(QFile::exists(InProj("BASE-PROF_900x120.zpt")));
+}
+
+// The export leaves the base family and template empty: the frame template
+// is then the (cleaned) nameless file directly in BASAMENTI, and the frame
+// file of module 0 is _00; without those files every module with
+// sheet-metal parts gets the copy's own result.
+TEST_F(PartiTest, BaseFrameWithoutFamilyOrTemplate) {
+    x.Avvia();
+    CModuleInfo info;
+    info.moduleName = QStringLiteral("M1");
+    MyModule m;
+    m.lamiere = {Lamiera({2400, 120})};
+    x.moduli = {m};
+    const std::array<double, 3> pos{0, 0, 0}, size{2000, 1500, 900};
+    const short rc = x.BuildBasamento(pos, size, 0, 1, info);
+    EXPECT_NE(rc, 0);
+    EXPECT_NE(rc, 12);
+    EXPECT_TRUE(QDir(proj).isEmpty());
+
+    Scrivi(lib + "BASAMENTI/_.zas", "assembly _\n"
+                                    "occurrence \"l\" \"-LONG.zpt\" translate 0 0 0\n"
+                                    "occurrence \"p\" \"-PROF.zpt\" translate 0 0 0 rotate Z 90\n");
+    for (const char* rail : {"-LONG", "-PROF"})
+        Scrivi(lib + "BASAMENTI/" + rail + ".zpt",
+               QStringLiteral("part R\nparam LEN 1000\nparam ALT 100\ncolour s 9 9 9\n"
+                              "solid r s box 0 0 0 LEN 80 ALT\n"));
+    solid::Document unit = x.Engine()->Open(lib + "BASAMENTI/_.zas", true); // the active assembly
+    Q_UNUSED(unit);
+    ASSERT_EQ(x.BuildBasamento(pos, size, 0, 1, info), 0) << x.lastError.toStdString();
+    EXPECT_TRUE(QFile::exists(InProj("_00.zas")));
+    EXPECT_TRUE(QFile::exists(InProj("-LONG_2400x120.zpt")));
+    EXPECT_TRUE(QFile::exists(InProj("-PROF_900x120.zpt")));
+}
+
+// Names made from codes stay one file in the project folder, whatever they hold.
+TEST_F(PartiTest, ProfileOmegaAndFrameNamesStayInTheProjectFolder) {
+    EXPECT_EQ(x.NomeFileProfilo(QStringLiteral("../../P"), 1200, 1, -1, -1), InProj("_.._.._P_1200.zpt"));
+    EXPECT_EQ(x.NomeFileProfilo(QStringLiteral("a/b\\cX"), 1200, 1, 5, -1), InProj("a_b_c-1-5.zpt"));
+    EXPECT_EQ(x.NomeFileOmega(QStringLiteral("../OM"), 950, -1), InProj("_.._OM_950.zpt"));
+    EXPECT_EQ(x.NomeFileOmega(QStringLiteral(".OM"), 950, 2), InProj("_.OM_950-2.zpt"));
+
+    x.Avvia();
+    CModuleInfo info;
+    info.moduleName = QStringLiteral("M1");
+    info.baseFamily = QStringLiteral("../FAM");
+    info.baseTemplate = QStringLiteral("../BASE");
+    MyModule m;
+    m.lamiere = {Lamiera({2400, 120})};
+    x.moduli = {m};
+    QDir().mkpath(lib + "BASAMENTI/_.._FAM");
+    Scrivi(lib + "BASAMENTI/_.._FAM/_.._BASE.zas",
+           "assembly B\noccurrence \"l\" \"_.._BASE-LONG.zpt\" translate 0 0 0\n");
+    for (const char* rail : {"-LONG", "-PROF"})
+        Scrivi(lib + "BASAMENTI/_.._FAM/_.._BASE" + rail + ".zpt",
+               QStringLiteral("part R\nparam LEN 1000\nparam ALT 100\ncolour s 9 9 9\n"
+                              "solid r s box 0 0 0 LEN 80 ALT\n"));
+    x.BuildBasamento({0, 0, 0}, {2000, 1500, 900}, 0, 1, info);
+    EXPECT_TRUE(QFile::exists(InProj("_.._BASE_00.zas")));
+    EXPECT_TRUE(QFile::exists(InProj("_.._BASE-LONG_2400x120.zpt")));
+    EXPECT_TRUE(QFile::exists(InProj("_.._BASE-PROF_900x120.zpt")));
+    // Nothing was written beside the project folder or the library.
+    QStringList fuori = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    fuori.sort();
+    EXPECT_EQ(fuori, QStringList({"lib", "proj"}));
+    EXPECT_TRUE(QDir(lib).entryList({QStringLiteral("*.stp")}, QDir::Files).isEmpty());
 }
 
 } // namespace

@@ -109,6 +109,96 @@ TEST(PlacementUnit, TurnsAreExactQuarterTurns) {
     EXPECT_NEAR(1000, b.z - a.z, 1e-9);
 }
 
+// The in-plane axes of a wall in the module frame: its normal, and the axes
+// its panels' posx and posy run on.
+int Normale(short wall);
+double Esterno(short wall, const MyModule& m);
+size_t AsseX(short wall) {
+    return wall == 0 || wall == 2 ? 1 : 0;
+}
+size_t AsseY(short wall) {
+    return wall >= 4 ? 1 : 2;
+}
+
+// The omega template's crown (Y from -f to 0, Z over [0, S]) and its whole
+// section with the flanges behind the panels.
+Box Corona(double n, double f, double s) {
+    return {{0, -f, 0}, {n, 0, s}};
+}
+Box Sezione(double n, double f, double s) {
+    return {{0, -f, -25}, {n, 1.5, s + 25}};
+}
+
+TEST(PlacementUnit, EveryOmegaRowPutsItsCrownOverTheJointOfItsWallsPanels) {
+    const MyModule m = Modulo(2000, 1500, 1200);
+    const std::array<double, 3> box = {2000, 1200, 1500};
+    const double f = 27, S = 40;
+    for (short wall = 0; wall <= 5; ++wall)
+        for (bool upright : {true, false})
+            for (bool sopra : {false, true}) {
+                // Two panels of the wall with the omega's joint between them,
+                // made as the panel rows place them (clear sizes, no clearance).
+                zan::svilPann p1, p2;
+                for (zan::svilPann* p : {&p1, &p2}) {
+                    p->wallIndex = wall;
+                    p->spessore = 25;
+                }
+                zan::infoOmega o;
+                o.wallIndex = wall;
+                o.ORIZZONTALE = !upright;
+                o.offset = f;
+                if (upright) {
+                    p1.posx = 100, p1.x = p1.lucex = 400;
+                    p2.posx = 540, p2.x = p2.lucex = 300;
+                    p1.y = p1.lucey = p2.y = p2.lucey = 700;
+                    o.POSXOMEGA = 500, o.POSYOMEGA = 0, o.LUNGHEZZA = 700;
+                } else {
+                    p1.posy = 100, p1.y = p1.lucey = 300;
+                    p2.posy = 440, p2.y = p2.lucey = 400;
+                    p1.x = p1.lucex = p2.x = p2.lucex = 800;
+                    o.POSXOMEGA = 0, o.POSYOMEGA = 400, o.LUNGHEZZA = 800;
+                }
+                const auto posto = [&](const zan::svilPann& p) {
+                    return Placed(C3DInventor::PosizionePannello(p, m, sopra),
+                                  {{0, 0, 0}, {p.x, p.y, p.spessore}});
+                };
+                const Box b1 = posto(p1), b2 = posto(p2);
+                const zan::solid::Matrix posa = C3DInventor::PosizioneOmega(o, m, sopra);
+                const Box c = Placed(posa, Corona(o.LUNGHEZZA, f, S));
+                const Box t = Placed(posa, Sezione(o.LUNGHEZZA, f, S));
+                const std::string what =
+                    QString::asprintf("wall %d %s%s: ", int(wall), upright ? "upright" : "horizontal",
+                                      sopra ? " upper" : "")
+                        .toStdString() +
+                    Text(c);
+                const size_t normal = size_t(Normale(wall));
+                const size_t along = upright ? AsseY(wall) : AsseX(wall);
+                const size_t across = upright ? AsseX(wall) : AsseY(wall);
+                // Across: the crown fills the gap between the two panels.
+                const double gapLo =
+                    std::min(std::max(b1.lo[across], b2.lo[across]), std::min(b1.hi[across], b2.hi[across]));
+                const double gapHi =
+                    std::max(std::max(b1.lo[across], b2.lo[across]), std::min(b1.hi[across], b2.hi[across]));
+                EXPECT_NEAR(gapLo, c.lo[across], 1e-6) << what;
+                EXPECT_NEAR(gapHi, c.hi[across], 1e-6) << what;
+                // Along: it runs the panels' length.
+                EXPECT_NEAR(b1.lo[along], c.lo[along], 1e-6) << what;
+                EXPECT_NEAR(b1.hi[along], c.hi[along], 1e-6) << what;
+                // Normal: from the wall's outer face to the depth f, the
+                // flanges behind the panels, inside the module.
+                const double outer = Esterno(wall, m);
+                const double inward = outer == 0 ? 1 : -1;
+                EXPECT_NEAR(std::min(outer, outer + inward * f), c.lo[normal], 1e-6) << what;
+                EXPECT_NEAR(std::max(outer, outer + inward * f), c.hi[normal], 1e-6) << what;
+                EXPECT_NEAR(std::min(outer, outer + inward * (f + 1.5)), t.lo[normal], 1e-6) << what;
+                EXPECT_NEAR(std::max(outer, outer + inward * (f + 1.5)), t.hi[normal], 1e-6) << what;
+                for (size_t k = 0; k < 3; ++k) {
+                    EXPECT_GE(t.lo[k], -1e-6) << what;
+                    EXPECT_LE(t.hi[k], box[k] + 1e-6) << what;
+                }
+            }
+}
+
 TEST(PlacementUnit, AWallIndexOutsideTheSixWallsGivesAnOmegaTheIdentity) {
     const MyModule m = Modulo(2000, 1500, 1200);
     for (short wall : {short(-1), short(6), short(9)}) {
@@ -269,82 +359,90 @@ TEST_F(PlacementDemo, PanelsLieInsideTheirModuleOnTheirWallWithoutOverlapping) {
     RecordProperty("panels", panels);
 }
 
-// Rows of the omega table that cannot put the demo unit's omegas in place
-// with a template running along X over [0, LEN]: every upright row runs
-// the omega down from b + p1 + S + 20 (so it hangs below the module), the
-// upright row of wall 3 puts it across at a + n + p0 (the length in the
-// across place), the upright row of wall 5 sets its height from b and its
-// start along the wall from f. Their along (and, for walls 3 and 5, across)
-// checks are left out; the other checks run on every omega.
-bool AlongChecked(const zan::infoOmega& o) {
-    return o.ORIZZONTALE;
-}
-bool AcrossChecked(const zan::infoOmega& o, bool sopra) {
-    if (o.ORIZZONTALE) return true;
-    if (o.wallIndex == 5) return false;
-    return !(o.wallIndex == 3 && !sopra) && !(o.wallIndex == 1 && sopra) && !(o.wallIndex == 4 && sopra);
-}
-
-TEST_F(PlacementDemo, OmegasStandOverAPanelJointOfTheirWall) {
-    zan::COffer o;
-    ASSERT_NO_FATAL_FAILURE(DemoPronta(o));
-    const std::vector<MyModule> moduli = Moduli(o);
-    int omegas = 0, joints = 0;
+// Every omega of the modules inside its module box, on its wall's band, its
+// crown over a joint of its wall's panels and along their span.
+void OmegheAlleGiunzioni(const std::vector<MyModule>& moduli, int& omegas, int& joints, int& horizontal,
+                         int& upper) {
     for (size_t i = 0; i < moduli.size(); ++i) {
         const MyModule& m = moduli[i];
         const std::array<double, 3> box = {m.size[0], m.size[2], m.size[1]};
-        const double p = m.profileSizes[0];
+        const double S = m.info.seriesProfile;
         for (const zan::infoOmega& om : m.omegas) {
             if (C3DInventor::OmegaEscluso(om) || om.wallIndex < 0 || om.wallIndex > 5) continue;
             ++omegas;
+            horizontal += om.ORIZZONTALE;
+            upper += m.upperModule;
             const double n = om.lunghezzaOverride > 0 ? om.lunghezzaOverride : om.LUNGHEZZA;
             const zan::solid::Matrix posa = C3DInventor::PosizioneOmega(om, m, m.upperModule);
-            // The crown that fills the joint: Y from -f (the outer face) to 0,
-            // Z over [0, p].
-            const Box b = Placed(posa, {{0, -om.offset, 0}, {n, 0, p}});
+            const Box b = Placed(posa, Corona(n, om.offset, S));
+            const Box t = Placed(posa, Sezione(n, om.offset, S));
             const std::string what =
                 QString::asprintf("module %d wall %d omega %s a %.1f b %.1f n %.1f: ", int(i + 1),
                                   int(om.wallIndex), om.ORIZZONTALE ? "horizontal" : "upright", om.POSXOMEGA,
                                   om.POSYOMEGA, n)
                     .toStdString() +
                 Text(b);
-            const int normal = Normale(om.wallIndex);
+            const size_t normal = size_t(Normale(om.wallIndex));
             const double outer = Esterno(om.wallIndex, m);
             // Flush with the wall's outer face, reaching the omega's offset in.
-            EXPECT_NEAR(outer, outer == 0 ? b.lo[size_t(normal)] : b.hi[size_t(normal)], 1e-6) << what;
-            EXPECT_NEAR(om.offset, b.hi[size_t(normal)] - b.lo[size_t(normal)], 1e-6) << what;
-            // The along axis: the in-plane axis the omega is long on.
-            size_t along = 0, across = 0;
+            EXPECT_NEAR(outer, outer == 0 ? b.lo[normal] : b.hi[normal], 1e-6) << what;
+            EXPECT_NEAR(om.offset, b.hi[normal] - b.lo[normal], 1e-6) << what;
+            // The whole section inside the module.
             for (size_t k = 0; k < 3; ++k) {
-                if (int(k) == normal) continue;
-                if (std::abs(b.hi[k] - b.lo[k] - n) < 1e-6)
-                    along = k;
-                else
-                    across = k;
+                EXPECT_GE(t.lo[k], -1.0) << what;
+                EXPECT_LE(t.hi[k], box[k] + 1.0) << what;
             }
-            if (AlongChecked(om)) {
-                EXPECT_GE(b.lo[along], -1.0) << what;
-                EXPECT_LE(b.hi[along], box[along] + 1.0) << what;
-            }
-            if (!AcrossChecked(om, m.upperModule)) continue;
-            EXPECT_GE(b.lo[across], -1.0) << what;
-            EXPECT_LE(b.hi[across], box[across] + 1.0) << what;
+            const size_t along = om.ORIZZONTALE ? AsseX(om.wallIndex) : AsseY(om.wallIndex);
+            const size_t across = om.ORIZZONTALE ? AsseY(om.wallIndex) : AsseX(om.wallIndex);
+            EXPECT_NEAR(n, b.hi[along] - b.lo[along], 1e-6) << what;
             // A joint: a panel of the wall ends at the crown's one side (or
-            // starts at its other), within the panel's clearance.
-            bool joint = false;
+            // starts at its other), within the panel's clearance; the crown
+            // runs within the span of the wall's panels.
+            bool joint = false, pannelli = false;
+            double da = std::numeric_limits<double>::max(), a = -da;
             for (const zan::svilPann& pn : m.pannelli) {
                 if (pn.wallIndex != om.wallIndex) continue;
+                pannelli = true;
                 const Box pb = Placed(C3DInventor::PosizionePannello(pn, m, m.upperModule),
                                       {{0, 0, 0}, {pn.x, pn.y, pn.spessore}});
-                const double gioco = std::max(pn.lucex - pn.x, pn.lucey - pn.y) / 2 + 1.0;
-                joint = joint || std::abs(pb.hi[across] - b.lo[across]) <= gioco ||
-                        std::abs(pb.lo[across] - b.hi[across]) <= gioco;
+                // Some panel rows leave the panel's whole clearance on one side.
+                const double luce = std::max(pn.lucex - pn.x, pn.lucey - pn.y) + 1.0;
+                joint = joint || std::abs(pb.hi[across] - b.lo[across]) <= luce ||
+                        std::abs(pb.lo[across] - b.hi[across]) <= luce;
+                da = std::min(da, pb.lo[along] - luce);
+                a = std::max(a, pb.hi[along] + luce);
             }
+            // An open wall (the side joined to the next module) has no panels.
+            if (!pannelli) continue;
             EXPECT_TRUE(joint) << what;
+            EXPECT_GE(b.lo[along], da) << what;
+            EXPECT_LE(b.hi[along], a) << what;
             joints += joint;
         }
     }
-    EXPECT_GT(omegas, 0);
+}
+
+TEST_F(PlacementDemo, OmegasStandOverAPanelJointOfTheirWall) {
+    int omegas = 0, joints = 0, horizontal = 0, upper = 0;
+    {
+        zan::COffer o;
+        ASSERT_NO_FATAL_FAILURE(DemoPronta(o));
+        OmegheAlleGiunzioni(Moduli(o), omegas, joints, horizontal, upper);
+    }
+    // The twelve-section unit: a stacked module on top, and horizontal
+    // omegas on the tall module.
+    zan::COffer o;
+    o.TestMode = true;
+    QString e;
+    ASSERT_TRUE(zan::BuildDemoUnitDodiciSezioni(o, 1, &e)) << e.toStdString();
+    zan::ComputeDemoFigure(o);
+    ASSERT_NO_FATAL_FAILURE(PreparaModuli(o));
+    const std::vector<MyModule> moduli = Moduli(o);
+    ASSERT_EQ(3u, moduli.size());
+    OmegheAlleGiunzioni(moduli, omegas, joints, horizontal, upper);
+    EXPECT_GT(horizontal, 0);
+    EXPECT_GT(upper, 0);
+    EXPECT_GT(joints, omegas / 2);
     RecordProperty("omegas", omegas);
     RecordProperty("joints", joints);
 }
