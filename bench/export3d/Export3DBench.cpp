@@ -2,12 +2,15 @@
 // production drawing prepares them, from the staged template library into a
 // fresh project folder (target in Release: below 10 s), and a second export
 // of the same unit into the same folder, which reuses the parts of the
-// first (below 3 s). Building the unit is not timed.
+// first (below 3 s), in the same process (whose engine has built the parts
+// already) and as a fresh process would make it. Building the unit is not
+// timed.
 #include "bench/support/BenchDemoUnit.h"
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchPaths.h"
 #include "cad3d/Integrator.h"
 #include "offer/Offer.h"
+#include "platform/cad3d/Model.h"
 #include "platform/ui/Notifier.h"
 
 #include <QDir>
@@ -46,6 +49,7 @@ void BM_PrimaEsportazione(benchmark::State& state) {
         state.PauseTiming();
         QTemporaryDir dir;
         const QString progetto = QDir(dir.path()).filePath(QStringLiteral("INVENTOR"));
+        solid::detail::ClearShapeCache();
         state.ResumeTiming();
         r = Esporta(*o, progetto);
     }
@@ -67,6 +71,25 @@ void BM_SecondaEsportazione(benchmark::State& state) {
     Contatori(state, r, *o);
 }
 BENCHMARK(BM_SecondaEsportazione)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SecondaEsportazioneNuovoProcesso(benchmark::State& state) {
+    QString why;
+    auto o = zanbench::UnitaDodiciSezioniModuli(&why);
+    if (!o) return state.SkipWithError(qPrintable(QStringLiteral("demo unit not built: ") + why));
+    ScopedRecordingNotifier silenzio;
+    QTemporaryDir dir;
+    const QString progetto = QDir(dir.path()).filePath(QStringLiteral("INVENTOR"));
+    Esporta(*o, progetto);
+    cad3d::BuildReport r;
+    for (auto _ : state) {
+        state.PauseTiming();
+        solid::detail::ClearShapeCache();
+        state.ResumeTiming();
+        r = Esporta(*o, progetto);
+    }
+    Contatori(state, r, *o);
+}
+BENCHMARK(BM_SecondaEsportazioneNuovoProcesso)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/cad3d/Cad3d.h"
 
 #include "platform/cad3d/Model.h"
+#include "platform/cad3d/StepKeep.h"
 #include "platform/cad3d/StepWrite.h"
 #include "platform/fileio/AtomicFile.h"
 
@@ -165,6 +166,7 @@ struct Application::Impl {
     struct Cached {
         QByteArray digest;
         std::shared_ptr<Model> model;
+        QByteArray key; // modelKey's, once asked for
     };
     std::map<QString, Cached> cache;
     QSet<QString> savedParts, savedAssemblies; // distinct documents saved
@@ -188,8 +190,38 @@ struct Application::Impl {
         auto it = cache.find(abs);
         if (it != cache.end() && it->second.digest == digest) return it->second.model;
         auto m = Parse(abs, bytes);
-        cache[abs] = {digest, m};
+        cache[abs] = {digest, m, {}};
         return m;
+    }
+
+    // The key of the model a document file stands for: its text (includes
+    // expanded) and, in order, the paths and keys of the files it references.
+    QByteArray modelKey(const QString& path, int depth = 0) {
+        if (depth > 64) return {}; // the STEP writer refuses such nesting
+        const QString abs = QFileInfo(path).absoluteFilePath();
+        auto m = load(abs);
+        auto& cached = cache[abs];
+        if (!cached.key.isEmpty()) return cached.key;
+        const QByteArray key = keyOf(m->lines.join(QLatin1Char('\n')).toUtf8(), *m, depth);
+        // A part's key stands while its text does; an assembly's follows the
+        // files below it, which may change under an unchanged text.
+        if (!key.isEmpty() && cached.model == m && m->occurrences.empty()) cached.key = key;
+        return key;
+    }
+
+    QByteArray keyOf(const QByteArray& text, const Model& m, int depth) {
+        QCryptographicHash h(QCryptographicHash::Sha1);
+        h.addData(QByteArrayLiteral("zan-step 1\n"));
+        h.addData(text);
+        for (const auto& o : m.occurrences) {
+            const QByteArray ref = modelKey(o.file, depth + 1);
+            if (ref.isEmpty()) return {};
+            h.addData(QByteArrayLiteral("\nref "));
+            h.addData(o.file.toUtf8());
+            h.addData(QByteArrayLiteral(" "));
+            h.addData(ref);
+        }
+        return h.result().toHex();
     }
 
     Resolver resolverFor(Model& assembly) {
@@ -355,6 +387,14 @@ FaceRef Document::LocateFace(Vec3 point, double tolerance) const {
             ++number;
             BRepAdaptor_Surface surf(face);
             if (surf.GetType() != GeomAbs_Plane) continue;
+            // The point's distance to the face's plane and to its bounding
+            // box are at most its distance to the face: faces out of reach
+            // by either are passed without the dear exact distance.
+            if (surf.Plane().Distance(gp_Pnt(point.x, point.y, point.z)) > tolerance) continue;
+            Bnd_Box faceBox;
+            BRepBndLib::Add(face, faceBox);
+            faceBox.Enlarge(tolerance);
+            if (faceBox.IsOut(gp_Pnt(point.x, point.y, point.z))) continue;
             BRepExtrema_DistShapeShape dist(vertex, face);
             if (!dist.IsDone() || dist.Value() > tolerance) continue;
             const gp_Pln pln = surf.Plane();
@@ -553,20 +593,34 @@ void Document::Save() {
     Application::Impl& app = *app_->d_;
     d_->journal << QStringLiteral("save");
     app.evaluate(m);
-    if (m.kind == DocumentKind::Part) Build(m);
     const bool first = !m.saved;
     QStringList lines = m.lines;
     if (first) lines << QStringLiteral("saved");
     const QByteArray text = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
     QString why;
-    if (!WriteFileAtomically(m.path, text, &why))
+    // A file that holds the text already is left as it is.
+    QFile current(m.path);
+    const bool same =
+        current.open(QIODevice::ReadOnly) && current.size() == text.size() && current.readAll() == text;
+    current.close();
+    if (!same && !WriteFileAtomically(m.path, text, &why))
         throw Error(QStringLiteral("cannot write %1: %2").arg(m.path, why));
     m.saved = true;
     m.lines = lines;
-    // The part as saved serves the assemblies without being built again.
-    app.cache[m.path] = {digestOf(text), std::make_shared<Model>(m)};
     const QString base = QFileInfo(m.path).absoluteDir().filePath(QFileInfo(m.path).completeBaseName());
-    WriteStep(m, base + QStringLiteral(".stp"), app.source(m));
+    // An unchanged model keeps the STEP file written from it.
+    const QString stp = base + QStringLiteral(".stp");
+    const QByteArray key = app.keyOf(QByteArray::number(qint64(text.size())) + ' ' +
+                                         QFileInfo(stp).fileName().toUtf8() + '\n' + text,
+                                     m, 0);
+    // (A part is built only for a STEP file to write: the same key built
+    // and wrote before.)
+    KeepOrWriteStep(stp, key, [&] {
+        if (m.kind == DocumentKind::Part) Build(m);
+        WriteStep(m, stp, app.source(m));
+    });
+    // The document as saved serves the assemblies without being built again.
+    app.cache[m.path] = {digestOf(text), std::make_shared<Model>(m), {}};
     // The journal: fresh for a document never saved, appended otherwise.
     const QString journalPath = base + QStringLiteral(".journal");
     QByteArray old;

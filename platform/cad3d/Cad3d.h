@@ -17,7 +17,11 @@
 // assemblies whose parts are shared by reference, with names, colours and
 // placements) and appends the calls made on it to its journal (same name,
 // ".journal"). Every file is written under a temporary name and renamed, so
-// no half-written file ever stands under a final name. Paths of occurrences
+// no half-written file ever stands under a final name. A STEP file whose
+// model (the document's text and those of the documents it references) is
+// unchanged is kept as it stands, and so is the version before it: hidden
+// files beside it (".<name>.stp.key", ".<name>.stp.prev") hold their keys
+// and that version. Paths of occurrences
 // are stored relative to the assembly's folder when they lie inside it.
 //
 // Units: millimetres and radians everywhere.

@@ -3,16 +3,20 @@
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <Bnd_Box.hxx>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
+#include <deque>
+#include <mutex>
 
 namespace zan::solid::detail {
 
@@ -455,8 +459,12 @@ Statement ParseLine(const QString& line, const Origin& at) {
 
 void Apply(Model& m, const Statement& s) {
     const QString& k = s.keyword;
+    // A mass, a property, a key or the saved mark leave the solids as they
+    // were built: the part is not built again for them.
+    const bool keepsSolids = k == QLatin1String("mass") || k == QLatin1String("property") ||
+                             k == QLatin1String("key") || k == QLatin1String("saved");
     m.evaluated = false;
-    m.built = false;
+    m.built = m.built && keepsSolids;
     auto need = [&](size_t n, const char* form) {
         if (s.args.size() < n) fail(s.at, QStringLiteral("%1 needs: %2").arg(k, QLatin1String(form)));
     };
@@ -601,7 +609,7 @@ void Apply(Model& m, const Statement& s) {
         fail(s.at, QStringLiteral("unknown statement \"%1\"").arg(k));
     }
     m.evaluated = false;
-    m.built = false;
+    m.built = m.built && keepsSolids;
 }
 
 std::shared_ptr<Model> Parse(const QString& path, const QByteArray& bytes) {
@@ -664,10 +672,75 @@ void Evaluate(Model& m, const Resolver& resolver) {
     m.evaluated = true;
 }
 
+namespace {
+
+// Parts of the same text are built once per process: a second export
+// models its parts again from the same lines. The key leaves out the lines
+// that do not shape the solids; the path only names errors.
+QByteArray shapeKey(const Model& m) {
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (const QString& line : m.lines) {
+        if (line.startsWith(QLatin1String("property ")) || line.startsWith(QLatin1String("key ")) ||
+            line.startsWith(QLatin1String("mass ")) || line == QLatin1String("saved"))
+            continue;
+        h.addData(line.toUtf8());
+        h.addData(QByteArrayLiteral("\n"));
+    }
+    return h.result();
+}
+
+struct ShapeCache {
+    static constexpr size_t kSize = 512;
+    std::mutex lock;
+    std::map<QByteArray, std::vector<SolidOut>> built;
+    std::deque<QByteArray> order; // oldest first
+
+    bool find(const QByteArray& key, std::vector<SolidOut>& out) {
+        std::lock_guard<std::mutex> g(lock);
+        const auto it = built.find(key);
+        if (it == built.end()) return false;
+        out = it->second;
+        return true;
+    }
+    void add(const QByteArray& key, const std::vector<SolidOut>& out) {
+        std::lock_guard<std::mutex> g(lock);
+        if (built.count(key)) return;
+        built[key] = out;
+        order.push_back(key);
+        if (order.size() > kSize) {
+            built.erase(order.front());
+            order.pop_front();
+        }
+    }
+};
+
+ShapeCache& shapeCache() {
+    static ShapeCache cache;
+    return cache;
+}
+
+} // namespace
+
+void ClearShapeCache() {
+    ShapeCache& c = shapeCache();
+    std::lock_guard<std::mutex> g(c.lock);
+    c.built.clear();
+    c.order.clear();
+}
+
 void Build(Model& m) {
     if (m.built) return;
     Evaluate(m, {});
     m.out.clear();
+    const QByteArray key = shapeKey(m);
+    if (shapeCache().find(key, m.out)) {
+        // Each document gets shapes of its own: a STEP model holding two
+        // parts of one shape keeps them apart.
+        for (auto& o : m.out)
+            o.shape = BRepBuilderAPI_Copy(o.shape).Shape();
+        m.built = true;
+        return;
+    }
     auto values = [&](const ShapeSpec& spec, const Origin& at) {
         std::vector<double> v;
         for (const auto& e : spec.numbers)
@@ -714,6 +787,7 @@ void Build(Model& m) {
             for (const auto& t : tools)
                 out.shape = cutShape(out.shape, t, m.path);
     }
+    shapeCache().add(key, m.out);
     m.built = true;
 }
 

@@ -119,8 +119,11 @@ void Apply(Model& m, const Statement& s);
 Statement ParseLine(const QString& line, const Origin& at);
 // Evaluates the definitions, the mass and (assemblies) the placements.
 void Evaluate(Model& m, const Resolver& occurrenceParameter);
-// Builds the solids of an evaluated part.
+// Builds the solids of an evaluated part; parts of the same lines are
+// built once per process (their solids copied).
 void Build(Model& m);
+// Forgets the parts built (benchmarks measure a first build with it).
+void ClearShapeCache();
 double EvalExpression(const QString& text, const std::map<QString, double>& scope, const Resolver& r,
                       const Origin& at);
 QString Num(double v); // "%.6f" without "-0.000000"

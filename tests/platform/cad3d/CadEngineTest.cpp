@@ -249,6 +249,8 @@ TEST(CadEngine, JournalIsByteStableAndSavesAreDeterministic) {
     QByteArray first;
     for (int round = 0; round < 2; ++round) {
         QFile::remove(dir.filePath("panel.journal"));
+        // Without its STEP file the same model is written again.
+        QFile::remove(stepOf(path));
         copyFixture(dir, "panel.zpt");
         Application app;
         Document d = app.Open(path, true);
@@ -282,11 +284,124 @@ TEST(CadEngine, JournalIsByteStableAndSavesAreDeterministic) {
     a.ReplaceOccurrenceFile(3, plate);
     a.Save();
     const QByteArray assembly = zantest::readAll(stepOf(row));
+    QFile::remove(stepOf(row));
     a.Save();
     EXPECT_EQ(zantest::readAll(stepOf(row)), assembly) << "the same assembly gave other STEP bytes";
     a.Close();
     EXPECT_TRUE(zantest::matchesGolden(zantest::readAll(dir.filePath("row.journal")),
                                        "tests/platform/cad3d/golden/row.journal"));
+}
+
+// A save whose model is the one the STEP file was written from leaves the
+// file alone (a rewrite would show by the clock in its header and by its
+// time); a changed model, or a changed part below an assembly, rewrites it.
+// The version before comes back too: each build saves the assemblies half
+// built, then whole.
+TEST(CadEngine, UnchangedModelKeepsItsStepFile) {
+    QTemporaryDir dir;
+    const QString plate = copyFixture(dir, "plate.zpt");
+    const QString row = copyFixture(dir, "row.zas");
+    const auto stamp = [](const QString& path) {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+        return std::pair<qint64, qint64>(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
+    };
+    // Saves the row as its fixture (half) or with a third plate (whole).
+    const auto saveRow = [&](bool whole) {
+        copyFixture(dir, "row.zas");
+        Application app;
+        Document a = app.Open(row, true);
+        a.Save();
+        if (whole) {
+            Matrix m;
+            m.SetTranslation({0, 200, 0});
+            a.AddOccurrence(plate, m);
+            a.Save();
+        }
+        a.Close();
+        return zantest::readAll(stepOf(row));
+    };
+    QByteArray plateStep, half, whole;
+    {
+        zan::ScopedFixedClock clock(fixed);
+        Application app;
+        app.Open(plate, true).Save();
+        plateStep = zantest::readAll(stepOf(plate));
+        half = saveRow(false);
+        whole = saveRow(true);
+        EXPECT_NE(half, whole);
+    }
+    const auto plateTime = stamp(stepOf(plate)), rowTime = stamp(stepOf(row));
+    zan::ScopedFixedClock later(fixed.addDays(1));
+    const QByteArray laterStamp = "'2026-05-05T10:20:30'";
+    {
+        Application app;
+        Document d = app.Open(plate, true);
+        d.Save();
+        d.Close();
+        EXPECT_EQ(zantest::readAll(stepOf(plate)), plateStep);
+        EXPECT_EQ(stamp(stepOf(plate)), plateTime) << "an unchanged part's STEP file was rewritten";
+    }
+    EXPECT_EQ(saveRow(true), whole);
+    EXPECT_EQ(stamp(stepOf(row)), rowTime) << "an unchanged assembly's STEP file was rewritten";
+    EXPECT_EQ(saveRow(false), half) << "the half-built row was written again";
+    EXPECT_FALSE(half.contains(laterStamp));
+    EXPECT_EQ(saveRow(true), whole);
+    EXPECT_EQ(stamp(stepOf(row)), rowTime);
+    // A STEP file removed or edited since it was written is written again.
+    QFile::remove(stepOf(row));
+    EXPECT_TRUE(saveRow(true).contains(laterStamp));
+    ASSERT_TRUE(zantest::writeAll(stepOf(plate), "edited"));
+    {
+        Application app;
+        app.Open(plate, true).Save();
+        EXPECT_TRUE(zantest::readAll(stepOf(plate)).contains(laterStamp));
+    }
+    // A changed part rewrites its file and the assembly above it, whose own
+    // text is unchanged.
+    {
+        Application app;
+        Document d = app.Open(plate, true);
+        d.SetParameterExpression("LEN", "300");
+        d.Save();
+        d.Close();
+    }
+    const QByteArray rewritten = saveRow(true);
+    EXPECT_TRUE(rewritten.contains(laterStamp));
+    EXPECT_NEAR(StepBoundingBox(stepOf(row)).x1, 600, 0.01) << "the assembly still shows the old part";
+    // The side files are hidden.
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.stp"}, QDir::Files), (QStringList{"plate.stp", "row.stp"}));
+}
+
+// Parts of the same text are built once; each keeps solids of its own, and
+// a changed text is built anew.
+TEST(CadEngine, PartsOfTheSameTextShareTheirBuildNotTheirSolids) {
+    QTemporaryDir dir;
+    const QString plate = copyFixture(dir, "plate.zpt");
+    const QString twin = copyFixture(dir, "plate.zpt", "twin.zpt");
+    const QString pair = write(dir, "pair.zas", "assembly pair\n");
+    Application app;
+    for (const QString& p : {plate, twin}) {
+        Document d = app.Open(p, false);
+        d.SetParameterExpression("LEN", "250");
+        d.SetMass(p == plate ? 1.5 : 2.5); // not a shaping line
+        d.Save();
+    }
+    Document a = app.Open(pair, false);
+    Matrix m;
+    a.AddOccurrence(plate, m);
+    m.SetTranslation({0, 0, 100});
+    a.AddOccurrence(twin, m);
+    a.Save();
+    const StepBox box = StepBoundingBox(stepOf(pair));
+    EXPECT_EQ(box.solids, 2);
+    EXPECT_NEAR(box.x1, 250, 1e-6);
+    EXPECT_NEAR(box.z1, 110, 1e-6);
+    Document t = app.Open(twin, false);
+    t.SetParameterExpression("LEN", "400");
+    t.Save();
+    EXPECT_NEAR(StepBoundingBox(stepOf(twin)).x1, 400, 1e-6);
+    EXPECT_NEAR(firstVolume(stepOf(plate)), 250.0 * 100 * 10, 1e-3);
 }
 
 TEST(CadEngine, FailedSaveLeavesNoHalfWrittenFile) {
