@@ -14,8 +14,15 @@
 #include <Quantity_Color.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_Controller.hxx>
+#include <StepAP214.hxx>
+#include <StepAP214_Protocol.hxx>
 #include <StepData_StepModel.hxx>
 #include <StepRepr_NextAssemblyUsageOccurrence.hxx>
+#include <StepRepr_RepresentationItem.hxx>
+#include <StepVisual_ContextDependentOverRidingStyledItem.hxx>
+#include <StepVisual_StyleContextSelect.hxx>
+#include <StepVisual_StyledItem.hxx>
+#include <StepVisual_StyledItemTarget.hxx>
 #include <TCollection_HAsciiString.hxx>
 #include <TDF_Label.hxx>
 #include <TDataStd_Name.hxx>
@@ -26,6 +33,7 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XSControl_WorkSession.hxx>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -94,6 +102,79 @@ struct Writer {
     }
 };
 
+// The writer collects the colour styles in a map keyed by shape addresses,
+// so their order (and the numbers of every entity after them) changes from
+// one run to the next. The presentation entities are put back in an order
+// of the model alone: each styled item by the number of the item it styles
+// and of its contexts, the rest as first reached from them.
+void OrdinaStili(const Handle(StepData_StepModel) & model) {
+    const auto visivo = [](const Handle(Standard_Transient) & e) {
+        return QByteArray(e->DynamicType()->Name()).startsWith("StepVisual_");
+    };
+    std::vector<Handle(Standard_Transient)> resto, stili;
+    std::vector<Handle(StepVisual_StyledItem)> styled;
+    for (int i = 1; i <= model->NbEntities(); ++i) {
+        const Handle(Standard_Transient)& e = model->Value(i);
+        if (!visivo(e)) {
+            resto.push_back(e);
+            continue;
+        }
+        stili.push_back(e);
+        if (e->IsKind(STANDARD_TYPE(StepVisual_StyledItem)))
+            styled.push_back(Handle(StepVisual_StyledItem)::DownCast(e));
+    }
+    if (stili.empty()) return;
+    const auto chiave = [&model](const Handle(StepVisual_StyledItem) & s) {
+        std::vector<int> k;
+        const Handle(Standard_Transient) item = s->ItemAP242().Value();
+        k.push_back(item.IsNull() ? 0 : model->Number(item));
+        if (s->IsKind(STANDARD_TYPE(StepVisual_ContextDependentOverRidingStyledItem))) {
+            const auto c = Handle(StepVisual_ContextDependentOverRidingStyledItem)::DownCast(s);
+            for (int i = 1; i <= c->NbStyleContext(); ++i)
+                k.push_back(model->Number(c->StyleContextValue(i).Value()));
+        }
+        return k;
+    };
+    std::vector<std::pair<std::vector<int>, Handle(StepVisual_StyledItem)>> ordinati;
+    for (const auto& s : styled)
+        ordinati.emplace_back(chiave(s), s);
+    std::stable_sort(ordinati.begin(), ordinati.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The styled items inside each presentation in that order too.
+    std::map<const Standard_Transient*, size_t> rango;
+    for (size_t i = 0; i < ordinati.size(); ++i)
+        rango[ordinati[i].second.get()] = i;
+    std::vector<std::pair<size_t, Handle(StepRepr_Representation)>> presentazioni;
+    for (const auto& e : stili) {
+        const auto r = Handle(StepRepr_Representation)::DownCast(e);
+        if (r.IsNull() || r->Items().IsNull()) continue;
+        const Handle(StepRepr_HArray1OfRepresentationItem) items = r->Items();
+        std::vector<Handle(StepRepr_RepresentationItem)> v;
+        for (int i = items->Lower(); i <= items->Upper(); ++i)
+            v.push_back(items->Value(i));
+        const auto r2 = [&rango](const Handle(StepRepr_RepresentationItem) & x) {
+            const auto it = rango.find(x.get());
+            return it == rango.end() ? rango.size() : it->second;
+        };
+        std::stable_sort(v.begin(), v.end(), [&](const auto& a, const auto& b) { return r2(a) < r2(b); });
+        for (int i = items->Lower(); i <= items->Upper(); ++i)
+            items->SetValue(i, v[size_t(i - items->Lower())]);
+        presentazioni.emplace_back(v.empty() ? rango.size() : r2(v.front()), r);
+    }
+    std::stable_sort(presentazioni.begin(), presentazioni.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const Handle(Interface_Protocol) protocollo = StepAP214::Protocol();
+    model->ClearEntities();
+    for (const auto& e : resto)
+        model->AddEntity(e);
+    for (const auto& [k, s] : ordinati)
+        model->AddWithRefs(s, protocollo);
+    for (const auto& [k, r] : presentazioni)
+        model->AddWithRefs(r, protocollo);
+    for (const auto& e : stili)
+        if (!model->Contains(e)) model->AddWithRefs(e, protocollo);
+}
+
 } // namespace
 
 void WriteStep(Model& top, const QString& path, const StepSource& source) {
@@ -121,6 +202,7 @@ void WriteStep(Model& top, const QString& path, const StepSource& source) {
     // The assembly usages are numbered by a counter of the process: number
     // them per file, so that the same model gives the same bytes.
     const Handle(StepData_StepModel) stepModel = writer.ChangeWriter().Model();
+    OrdinaStili(stepModel);
     int usage = 0;
     for (int i = 1; i <= stepModel->NbEntities(); ++i) {
         const Handle(Standard_Transient)& e = stepModel->Value(i);

@@ -56,21 +56,6 @@ QByteArray Sezioni(const QString& folder, const QStringList& nomi,
     return out;
 }
 
-// A STEP text as the sorted list of its lines with the entity numbers
-// blanked: the same entities in any order. The assemblies' STEP files are
-// compared so because the STEP writer emits the colour styles of an
-// assembly's components in the order of a map keyed by shape addresses,
-// which differs from one build to the next; everything else of them is
-// the same. Once the writer orders them, compare them byte for byte.
-QStringList SenzaOrdine(const QByteArray& step) {
-    static const QRegularExpression numero(QStringLiteral("#\\d+"));
-    QStringList righe = QString::fromUtf8(step).split(u'\n');
-    for (QString& r : righe)
-        r.replace(numero, QStringLiteral("#"));
-    righe.sort();
-    return righe;
-}
-
 // One line of a read-back table: the text before " solids ", then the numbers.
 struct Riga {
     QString nome;
@@ -210,11 +195,7 @@ TEST_F(GoldenExport, WholeUnit) {
         const QByteArray a = zantest::readAll(QDir(primo).filePath(n));
         const QByteArray b = zantest::readAll(QDir(secondo).filePath(n));
         ASSERT_FALSE(a.isEmpty());
-        if (QFileInfo::exists(
-                QDir(primo).filePath(QFileInfo(n).completeBaseName() + QLatin1String(kAssemblyExt))))
-            EXPECT_EQ(SenzaOrdine(a), SenzaOrdine(b)); // see SenzaOrdine
-        else
-            EXPECT_TRUE(a == b) << "the part's STEP files differ";
+        EXPECT_TRUE(a == b) << "the STEP files differ";
     }
     EXPECT_TRUE(TabellaComeGolden(Letture(primo), kData + "unit.readback"));
 }
