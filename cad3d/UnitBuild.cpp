@@ -101,11 +101,14 @@ short C3DInventor::BuildUnit(COffer* offer) {
 
         const double t = mod.ProfiloIniziale == -1 ? double(offer->GetProfiloSerie(-1)) : mod.ProfiloIniziale;
         const bool sopra = offer->GetInfoModulo3D(i);
-        // Module frame: x along the unit, y across, z up. A stacked unit
-        // lifts a module on top by its z origin above its y origin, and
-        // keeps every module on the unit's axis across.
+        // Module frame: x along the unit, y across, z up, each module where
+        // the production drawing draws its frame: from PosX along the unit.
+        // A stacked unit lifts a module on top by its z origin above its y
+        // origin, and keeps every module on the unit's axis across; the
+        // technical compartment's modules stand beside the unit.
+        const bool vano = i >= n - offer->GetNumModuliVanoTecnico() && !offer->SoloVanoTecnico;
         const double px = mod.PosX;
-        const double py = offer->Verticale ? 0.0 : mod.PosY;
+        const double py = vano ? offer->GetPosYVanoTecnico(mod) : offer->Verticale ? 0.0 : mod.PosY;
         const double pz = offer->Verticale ? mod.PosY + (sopra ? mod.PosZ : 0.0) : mod.PosZ;
         MyModule rec(px, py, pz, mod.LunghezzaInterna + 2 * t, mod.AltezzaModulo, mod.BaseModulo + 2 * t,
                      info.profileSizes[0], info.profileSizes[1], info.profileSizes[2], info);

@@ -230,6 +230,13 @@ double COffer::GetPosXVanoTecnico() const {
     return x;
 }
 
+double COffer::GetPosYVanoTecnico(const infoPannelliSezione& m) const {
+    const double profilo = GetProfiloSerie(-1);
+    const double telaio = m.OffsetTelaio > 0 ? m.OffsetTelaio : profilo;
+    const double larghezza = m.BaseModulo > 0 ? m.BaseModulo : double(GetBase(99));
+    return latoattacchi != 0 ? -larghezza - 2 * telaio : GetBaseEsterna(99) + 2 * profilo;
+}
+
 void COffer::CalcModuloVanoTecnico(double lunghezza, double inizio, int indice, bool sopra,
                                    bool latoRipresa) {
     const double profilo = GetProfiloSerie(-1);

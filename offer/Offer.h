@@ -491,6 +491,11 @@ public:
         return VanoTecnico != 0 ? std::clamp(NumModuliVanoTecnico, 0, int(Moduli.size())) : 0;
     }
     double GetPosXVanoTecnico() const;
+    // Where a compartment module stands across the unit's plan, from the
+    // unit's side at 0: beside the unit on the connections' side, past the
+    // unit's outer width and a profile pair, or before 0 by the module's
+    // width and its two frame profiles, mm.
+    double GetPosYVanoTecnico(const infoPannelliSezione& m) const;
     // The length of the sections in front of the technical compartment, mm.
     double GetLunghezzaFinoVanoTecnico() const { return GetPosXVanoTecnico(); }
     void CalcModuloVanoTecnico(double lunghezza, double inizio, int indice, bool sopra, bool latoRipresa);

@@ -494,7 +494,7 @@ void CDisegnoProduzione::DrawUnitView(int vista, double y0, bool soloTelaio, dou
             o->ModuloCorrente = short(i);
             const double t = m.OffsetTelaio > 0 ? m.OffsetTelaio : P;
             const double s = m.PosX, L = m.LunghezzaInterna, W = larghezza(m);
-            double y = o->latoattacchi != 0 ? y0 - W - 2 * t : y0 + be99 + 2 * P;
+            double y = y0 + o->GetPosYVanoTecnico(m);
             if ((k == 4 || k == 5) && m.Rialzato && m.OnTopModulo) {
                 y += theAltezzaDisegno;
                 if (vanoLato) y += o->GetOffsetVanoTecnico();
