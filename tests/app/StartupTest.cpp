@@ -356,9 +356,16 @@ TEST_F(Startup, TheProgramRunsHeadless) {
     env.insert(QStringLiteral("HOME"), homeDir_.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataDir_.path());
     env.remove(QStringLiteral("ZAN_CONFIG_PASSPHRASE"));
+    // The program under the sanitizers: the leak check takes the tests'
+    // suppressions (the libraries' process-long singletons).
+    env.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=") +
+                                                   zantest::source(QStringLiteral("tests/lsan.supp")) +
+                                                   QStringLiteral(":print_suppressions=0:use_tls=0"));
     zan.setProcessEnvironment(env);
     zan.start(zantest::stage(QStringLiteral("zan")), {});
-    ASSERT_TRUE(zan.waitForFinished(60000));
+    // The whole headless run, the 3D export among it, takes about a minute
+    // under the sanitizers.
+    ASSERT_TRUE(zan.waitForFinished(300000));
     EXPECT_EQ(zan.exitCode(), 0) << zan.readAllStandardError().toStdString();
     const QByteArray printed = zan.readAllStandardOutput();
     EXPECT_TRUE(printed.contains("Tavio Zan AHU"));

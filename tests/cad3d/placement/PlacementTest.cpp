@@ -208,7 +208,7 @@ TEST(PlacementUnit, AWallIndexOutsideTheSixWallsGivesAnOmegaTheIdentity) {
         o.LUNGHEZZA = 800;
         o.offset = 27;
         o.wallIndex = wall;
-        const auto& v = C3DInventor::PosizioneOmega(o, m, false).Values();
+        const auto v = C3DInventor::PosizioneOmega(o, m, false).Values();
         const zan::solid::Matrix identita;
         for (size_t k = 0; k < 16; ++k)
             EXPECT_EQ(identita.Values()[k], v[k]) << wall << " " << k;
