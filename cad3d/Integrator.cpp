@@ -1,5 +1,7 @@
 #include "cad3d/Integrator.h"
 
+#include "platform/cad3d/Cad3d.h"
+
 #include "offer/Offer.h"
 
 #include <QDir>
@@ -63,6 +65,18 @@ short C3DIntegrator::CopyTemplatePart(const QString& source, const QString& targ
         return 18;
     }
     return 0;
+}
+
+C3DInventor::CopiaParte C3DInventor::CopiaPerModellare(const QString& source, const QString& target,
+                                                       bool overwrite, const QString& key, bool gia) {
+    short rc = CopyTemplatePart(source, target, overwrite);
+    if (rc == 12) {
+        if (gia || solid::ReadDocumentKey(target) == key) return CopiaParte::Riusata;
+        rc = CopyTemplatePart(source, target, true);
+    }
+    if (rc == 0) return CopiaParte::Copiata;
+    if (rc == 16) lastError = QStringLiteral("copy of %1 to %2: empty path").arg(source, target);
+    return CopiaParte::Fallita;
 }
 
 } // namespace zan::cad3d

@@ -155,6 +155,15 @@ protected:
     QString lastPart_; // full path of the last part file a part routine produced
     BuildReport report_;
 
+    // What became of a part's template copy (CopiaPerModellare).
+    enum class CopiaParte { Riusata, Copiata, Fallita };
+    // A part's template copied to the target for modelling, unless the part
+    // is there already and may stay: made earlier in this export (gia), or
+    // holding the key of the same inputs. A part there with another key is
+    // copied over. Fallita: the copy failed, its text in lastError.
+    CopiaParte CopiaPerModellare(const QString& source, const QString& target, bool overwrite,
+                                 const QString& key, bool gia = false);
+
     // ---- UnitBuild.cpp ----
 public:
     // The engine's build switches: the edit switch (on around every

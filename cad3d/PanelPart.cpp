@@ -141,19 +141,15 @@ short C3DInventor::BuildPannello(QString templateName, const svilPann& panel, QS
     const QString chiave = QString::fromLatin1(
         QCryptographicHash::hash(key.join(u'\n').toUtf8(), QCryptographicHash::Sha1).toHex());
 
-    short rc = CopyTemplatePart(source, target, false);
-    if (rc == 12) {
-        // The first panel of a name in this export made or checked the part.
-        if (pannelliFatti_.contains(target)) return 0;
-        if (solid::ReadDocumentKey(target) == chiave) {
-            pannelliFatti_ << target;
-            return 0;
-        }
-        rc = CopyTemplatePart(source, target, true);
-    }
-    if (rc != 0) {
-        if (rc == 16) lastError = QStringLiteral("copy of %1 to %2: empty path").arg(source, target);
+    // The first panel of a name in this export made or checked the part.
+    switch (CopiaPerModellare(source, target, false, chiave, pannelliFatti_.contains(target))) {
+    case CopiaParte::Riusata:
+        if (!pannelliFatti_.contains(target)) pannelliFatti_ << target;
+        return 0;
+    case CopiaParte::Fallita:
         return 1;
+    case CopiaParte::Copiata:
+        break;
     }
     if (!engine_) {
         lastError = QStringLiteral("no modelling engine");

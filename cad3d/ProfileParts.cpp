@@ -89,14 +89,13 @@ QString C3DInventor::BuildSizedPart(const QString& name, double length, short mo
     const QString target = NomeFileProfilo(name, length, moduleNumber, mode, height);
     const QString source = TemplateProfilo(folder, name);
     const QString key = ChiaveProfilo(source, length, height, moduleNumber, mode, 0);
-    short rc = CopyTemplatePart(source, target, mode != -1);
-    if (rc == 12) {
-        if (solid::ReadDocumentKey(target) == key) return target;
-        rc = CopyTemplatePart(source, target, true);
-    }
-    if (rc != 0) {
-        if (rc == 16) lastError = QStringLiteral("copy of %1 to %2: empty path").arg(source, target);
+    switch (CopiaPerModellare(source, target, mode != -1, key)) {
+    case CopiaParte::Riusata:
+        return target;
+    case CopiaParte::Fallita:
         return QStringLiteral("-1");
+    case CopiaParte::Copiata:
+        break;
     }
     if (!engine_) {
         lastError = QStringLiteral("no modelling engine");
@@ -142,14 +141,13 @@ short C3DInventor::BuildOmega(const QString& name, double length, const QString&
     const QString target = NomeFileOmega(name, length, index);
     const QString source = TemplateProfilo(folder, name);
     const QString key = ChiaveProfilo(source, length, -1, moduleNumber, index, 1);
-    short rc = CopyTemplatePart(source, target, index != -1);
-    if (rc == 12) {
-        if (solid::ReadDocumentKey(target) == key) return 0;
-        rc = CopyTemplatePart(source, target, true);
-    }
-    if (rc != 0) {
-        if (rc == 16) lastError = QStringLiteral("copy of %1 to %2: empty path").arg(source, target);
+    switch (CopiaPerModellare(source, target, index != -1, key)) {
+    case CopiaParte::Riusata:
+        return 0;
+    case CopiaParte::Fallita:
         return 1;
+    case CopiaParte::Copiata:
+        break;
     }
     if (!engine_) {
         lastError = QStringLiteral("no modelling engine");
