@@ -1,0 +1,190 @@
+#pragma once
+// The table and blob objects of the cloud store: each holds its account,
+// key, table or container and the outcome of its last call, as the callers
+// of the cloud manager use them. They run the calls through the storage
+// service's REST client; a call returns 0 or the client's code and leaves
+// its text readable (LastErrorText).
+//
+// A table object keeps the rows of its last query apart from its current
+// entity: reading one entity (GetEntity) does not lose the rows, and
+// SetCurrentRow(n) makes row n the current entity again.
+//
+// Neither object has a lock: one thread at a time.
+#include "platform/cloudstore/CloudStore.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace zan {
+
+// Where the store answers and how it is reached: installation settings
+// ([Cloud] of Zan.ini), shared by every table and blob object of a manager.
+struct CloudSettings {
+    QString tableEndpoint; // empty: https://<account>.table.core.windows.net
+    QString blobEndpoint;  // empty: https://<account>.blob.core.windows.net
+    QString caFile;        // further trusted authorities (PEM); empty: the system's
+    int connectTimeoutMs = 5000;
+    int transferTimeoutMs = 120000;
+
+    // [Cloud] TableEndpoint, BlobEndpoint, CAFile, ConnectTimeoutMs,
+    // TransferTimeoutMs of $XDG_CONFIG_HOME/Zan/Zan.ini, then of Zan.ini in
+    // the program's folder (the first that has a value).
+    static CloudSettings FromInstallation(const QString& programFolder);
+    // The client's endpoint for an account and key; `secure` false turns an
+    // https endpoint into http (which the client refuses but on loopback).
+    cloudstore::Endpoint EndpointFor(const QString& account, const QByteArray& key, bool secure) const;
+};
+
+// The pass phrase of the cloud credentials file, from the first of: the
+// environment variable ZAN_CLOUD_PASSPHRASE, [Security] CloudPassPhrase of
+// $XDG_CONFIG_HOME/Zan/Zan.ini, of Zan.ini in the program's folder. Empty
+// when none is set. Never logged.
+QByteArray CloudPassPhrase(const QString& programFolder);
+
+// The fallback decoder of texts read from the tables: Windows-1252.
+class CNetCode {
+public:
+    QString Decode(const QByteArray& bytes) const;
+};
+
+class MyTable {
+public:
+    MyTable();
+    // Secure transport on, account and key set, TLS 1.2 configured.
+    MyTable(const QString& account, const QString& key, const CloudSettings& settings = {});
+    virtual ~MyTable();
+    MyTable(const MyTable&) = delete;
+    MyTable& operator=(const MyTable&) = delete;
+
+    // ---- The table roles -----------------------------------------------------
+    // "SSLEnabledProtocols=TLS1.2" (TLS 1.2 or later is always required:
+    // accepted, changes nothing); "QueryString=$filter=..." (the filter of the
+    // next QueryEntities; "%20" is read as a blank). Other names: refused.
+    int Config(const QString& nameValue);
+    // Lists the account's tables and calls OnTableListed for each.
+    int ListTables();
+    // The entity becomes the current entity.
+    int GetEntity(const QString& partitionKey, const QString& rowKey);
+    // Stores an empty entity with these keys (it becomes the current entity).
+    int InsertEntity(const QString& partitionKey, const QString& rowKey);
+    // Adds a property to the current entity (replacing one of that name);
+    // type: the EdmType code (2, 3, 5, 7); value: its text.
+    int AddProperty(const QString& name, int type, const QByteArray& value);
+    // Writes the current entity back, only while the stored one is as it was
+    // read (its ETag); another writer in between gives 412.
+    int UpdateEntity();
+    int DeleteEntity(const QString& partitionKey, const QString& rowKey);
+    // Runs the configured filter on the table; the rows stay for RowCount
+    // and SetCurrentRow.
+    int QueryEntities();
+
+    int SetTableName(const QString& name);
+    int SetAccount(const QString& account);
+    int SetAccessKey(const QString& key);
+    int SetUseSSL(bool secure);
+    QString TableName() const { return m_table; }
+    QString Account() const { return m_account; }
+    bool HasAccessKey() const { return !m_key.isEmpty(); }
+    bool UseSSL() const { return m_secure; }
+    void SetSettings(const CloudSettings& settings) { m_settings = settings; }
+
+    int RowCount() const { return int(m_rows.size()); }
+    // Row n (from 0) of the last query becomes the current entity.
+    int SetCurrentRow(int n);
+    QString RowKey() const { return m_current.rowKey; }
+    int PropertyCount() const { return int(m_current.properties.size()); }
+    QString PropertyName(int i) const;
+    QByteArray PropertyValue(int i) const;
+    const cloudstore::Entity& CurrentEntity() const { return m_current; }
+
+    int LastErrorCode() const { return m_lastStatus.code; }
+    QString LastErrorText() const { return m_lastStatus.text; }
+    const cloudstore::Status& LastStatus() const { return m_lastStatus; }
+
+    // ---- The typed property writers ------------------------------------------
+    int AddDoubleProperty(const char* name, double value); // "%.2f", type 3
+    int AddIntProperty(const char* name, int value);       // "%d", type 5
+    // Type 7, the text as UTF-8; an empty text adds nothing. A text whose
+    // UTF-8 form exceeds 1023 bytes is refused (code -1, ErrorText set).
+    int AddStringProperty(const char* name, QString text);
+
+    // The UTF-8 form of text, at most 1023 bytes (cut before the character
+    // that would not fit). Always 0.
+    static int EncodeUtf8(const QString& text, QByteArray& out);
+    // UTF-8 to UTF-16 with validation: 0 and out set; -1 for a null text; -2
+    // for a malformed one (out unchanged). At most 1023 UTF-16 units are kept.
+    static int DecodeUtf8(const char* text, QString& out);
+
+    // The table-listed event: raises Ready when the name is exactly "REMOTEOFFERZan".
+    virtual int OnTableListed(const QByteArray& tableName);
+
+    bool Ready = false;
+    QString ErrorText; // set by the typed property writers
+    CNetCode Codec;
+
+private:
+    int Finish(const cloudstore::Status& status);
+    cloudstore::TableClient Client() const;
+
+    CloudSettings m_settings;
+    QString m_account;
+    QByteArray m_key;
+    bool m_secure = false;
+    QString m_table;
+    QString m_filter;
+    cloudstore::Entity m_current;
+    std::vector<cloudstore::Entity> m_rows;
+    cloudstore::Status m_lastStatus;
+};
+
+class MyBlob {
+public:
+    MyBlob();
+    MyBlob(const MyBlob&) = delete;
+    MyBlob& operator=(const MyBlob&) = delete;
+
+    int Config(const QString& nameValue); // as MyTable::Config; no query
+    // Stores the local file as the blob (creating or replacing it).
+    int Upload(const QString& blobName);
+    // Writes the blob into the local file (refused when it exists and
+    // replacing is off).
+    int Download(const QString& blobName);
+    int DeleteBlob(const QString& blobName, int = 0);
+
+    // A container name of the service: 3 to 63 lower-case letters, digits
+    // and single hyphens, starting with a letter or digit; else refused.
+    int SetContainer(const QString& container);
+    int SetLocalFile(const QString& path);
+    int SetOverwrite(bool replace);
+    int SetAccount(const QString& account);
+    int SetAccessKey(const QString& key);
+    int SetUseSSL(bool secure);
+    void SetSettings(const CloudSettings& settings) { m_settings = settings; }
+    QString Container() const { return m_container; }
+    QString Account() const { return m_account; }
+    bool HasAccessKey() const { return !m_key.isEmpty(); }
+    bool UseSSL() const { return m_secure; }
+
+    int LastErrorCode() const { return m_lastStatus.code; }
+    QString LastErrorText() const { return m_lastStatus.text; }
+    const cloudstore::Status& LastStatus() const { return m_lastStatus; }
+
+private:
+    int Finish(const cloudstore::Status& status);
+
+    CloudSettings m_settings;
+    QString m_account;
+    QByteArray m_key;
+    bool m_secure = false;
+    bool m_overwrite = false;
+    QString m_container;
+    QString m_localFile;
+    cloudstore::Status m_lastStatus;
+};
+
+// "Error [%i]: %s\n" with a code and a text.
+QString CloudErrorText(int code, const QString& text);
+
+} // namespace zan
