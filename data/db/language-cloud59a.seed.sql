@@ -1,0 +1,10 @@
+-- Texts of the shared offers in the cloud store. Italian and English side by side.
+
+CREATE TEMP TABLE "TX" ("IDGRUPPO" INTEGER, "IDDESCR" INTEGER PRIMARY KEY, "IT" TEXT, "EN" TEXT);
+
+INSERT INTO "TX" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
+(15, 1900001, '', '');
+
+INSERT INTO "Italiano" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1") SELECT "IDGRUPPO", "IDDESCR", "IT", "IT" FROM "TX";
+INSERT INTO "English" ("IDGRUPPO", "IDDESCR", "DESCR", "DESCR1") SELECT "IDGRUPPO", "IDDESCR", "EN", "EN" FROM "TX";
+DROP TABLE "TX";
