@@ -112,6 +112,11 @@ public:
     QString PropertyName(int i) const;
     QByteArray PropertyValue(int i) const;
     const cloudstore::Entity& CurrentEntity() const { return m_current; }
+    // The entity becomes the current entity, as a get would make it (the
+    // readers' tests and the seeding of the read-only tables use it).
+    void SetCurrentEntity(const cloudstore::Entity& entity) { m_current = entity; }
+    // The filter of the next query, as configured ("%20" read as a blank).
+    QString Filter() const { return m_filter; }
 
     int LastErrorCode() const { return m_lastStatus.code; }
     QString LastErrorText() const { return m_lastStatus.text; }
