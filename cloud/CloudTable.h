@@ -203,6 +203,10 @@ private:
     cloudstore::Status m_lastStatus;
 };
 
+// "%.2f" of a finite value, as the C library writes it (rounded from the
+// exact binary value) and without the locale's decimal comma.
+QByteArray CloudDoubleText(double value);
+
 // "Error [%i]: %s\n" with a code and a text.
 QString CloudErrorText(int code, const QString& text);
 
