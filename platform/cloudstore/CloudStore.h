@@ -73,6 +73,12 @@ struct Status {
     bool ok() const { return code == 0; }
 };
 
+// True for the service's refusal of the key or of the signature: HTTP 403
+// with "AuthenticationFailed" (the storage service's code) or
+// "AuthorizationFailure" (what the emulator answers to a wrong key). A
+// transport failure is none.
+bool IsAuthenticationRefusal(const Status& status);
+
 // True for http(s) URLs whose host is 127.0.0.0/8, ::1 or "localhost".
 bool IsLoopbackUrl(const QString& url);
 

@@ -12,6 +12,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -126,8 +127,15 @@ Azurite::Azurite(Transport transport) : m_transport(transport) {
     m_process = std::make_unique<QProcess>();
     m_process->setWorkingDirectory(m_dir.path());
     m_process->setProcessChannelMode(QProcess::MergedChannels);
-    // A group of its own, so that the destructor ends whatever it starts.
-    m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
+    // A group of its own, so that the destructor ends whatever it starts;
+    // and killed with the test process, should that die before its
+    // destructor runs (a sanitizer's abort, a crash).
+    const pid_t parent = ::getpid();
+    m_process->setChildProcessModifier([parent] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) ::_exit(1); // the test died before the line above
+    });
     m_process->start(node, args);
     if (!m_process->waitForStarted(10000)) {
         m_error = QStringLiteral("node did not start: ") + m_process->errorString();
