@@ -22,6 +22,8 @@
 #include <mutex>
 #include <vector>
 
+class QTemporaryDir;
+
 namespace zan {
 
 // A notification interface: one event number.
@@ -64,6 +66,9 @@ public:
     bool DownloadBlob(const QString& target, const QString& blobName, const QString& container);
     // True when the key check was refused and the alternate key is in use.
     bool UsingAlternateKey() const;
+    // The USERS row key and the user number whose connection state the job
+    // writes (Notify(1) then starts it). Nothing in the program sets them.
+    void SetConnectionJob(const QString& userRowKey, int user);
 
     // ---- Shared offers -----------------------------------------------------------
     int SearchRemoteOffers(const QString& agency, int user, int year, bool sharedOnly, int number,
@@ -128,6 +133,11 @@ private:
     // Empties the last-error text; false (with "no Table") when the ready flag is clear.
     bool BeginTableOperation(bool needUser);
 
+    // A new unique path in the manager's private staging folder (made on
+    // first use, removed with the manager), ending in `name`; empty when the
+    // folder cannot be made.
+    QString StagingPath(const QString& name);
+
     mutable std::recursive_mutex m_lock;
     CloudSettings m_settings;
     QByteArray m_passPhrase;
@@ -135,6 +145,8 @@ private:
     QString m_jobKey;
     int m_jobUser = -1;
     std::shared_ptr<StatusThreads> m_statusThreads;
+    std::unique_ptr<QTemporaryDir> m_staging;
+    quint64 m_stagingSerial = 0;
 };
 
 } // namespace zan
