@@ -254,9 +254,10 @@ bool CCloudManager::UploadBlob(const QString& localFile, const QString& blobName
 
     Blobs.SetLocalFile(staged);
     code = Blobs.Upload(blobName);
+    const QString text = Blobs.LastErrorText();
     Blobs.SetLocalFile(QString());
     if (code != 0) {
-        LastError = CloudErrorText(code, Blobs.LastErrorText());
+        LastError = CloudErrorText(code, text);
         // A moved file goes back where it was: a failed upload loses nothing.
         if (!moveFile || !QFile::rename(staged, localFile)) QFile::remove(staged);
         return false;
@@ -285,9 +286,10 @@ bool CCloudManager::DownloadBlob(const QString& target, const QString& blobName,
     Blobs.SetOverwrite(true);
     Blobs.SetLocalFile(staged);
     code = Blobs.Download(blobName);
+    const QString text = Blobs.LastErrorText();
     Blobs.SetLocalFile(QString());
     if (code != 0) {
-        LastError = CloudErrorText(code, Blobs.LastErrorText());
+        LastError = CloudErrorText(code, text);
         QFile::remove(staged);
         return false;
     }
