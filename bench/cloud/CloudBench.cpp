@@ -18,10 +18,15 @@
 
 using namespace zan;
 
-// The emulator's fixture finds its installation in the source tree.
+// What the emulator's fixture takes from the tests' support: its
+// installation in the source tree, and the reading of its log.
 namespace zantest {
 QString source(const QString& relative) {
     return zanbench::source(relative);
+}
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 } // namespace zantest
 
