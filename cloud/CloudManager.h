@@ -21,6 +21,8 @@
 #include <mutex>
 #include <vector>
 
+class QTemporaryDir;
+
 namespace zan {
 
 // A notification interface: one event number.
@@ -58,10 +60,14 @@ public:
     bool IsCloudReady() const;
     void ClearCloudReady(short value);
     int RefreshCloudReady();
-    bool UploadBlob(const QString& localFile, const QString& blobName, const QString& container, bool moveFile);
+    bool UploadBlob(const QString& localFile, const QString& blobName, const QString& container,
+                    bool moveFile);
     bool DownloadBlob(const QString& target, const QString& blobName, const QString& container);
     // True when the key check was refused and the alternate key is in use.
     bool UsingAlternateKey() const;
+    // The USERS row key and the user number whose connection state the job
+    // writes (Notify(1) then starts it). Nothing in the program sets them.
+    void SetConnectionJob(const QString& userRowKey, int user);
 
     // ---- Shared offers -----------------------------------------------------------
     int SearchRemoteOffers(const QString& agency, int user, int year, bool sharedOnly, int number,
@@ -78,8 +84,9 @@ public:
 
     // The filter texts of a search and of a users listing, as handed to the
     // table object (blanks as "%20", quotes in literals doubled).
-    static QString SearchFilter(const QString& userId, const QString& agency, int user, int year, bool sharedOnly,
-                                int number, const QString& reference, const QString& customer, int mode);
+    static QString SearchFilter(const QString& userId, const QString& agency, int user, int year,
+                                bool sharedOnly, int number, const QString& reference,
+                                const QString& customer, int mode);
     static QString ActiveUsersFilter(const QString& userId, const QString& agency);
 
     // ---- Users and branches --------------------------------------------------------
@@ -107,6 +114,11 @@ public:
 private:
     struct StatusThreads;
 
+    // A new unique path in the manager's private staging folder (made on
+    // first use, removed with the manager), ending in `name`; empty when the
+    // folder cannot be made.
+    QString StagingPath(const QString& name);
+
     mutable std::recursive_mutex m_lock;
     CloudSettings m_settings;
     QByteArray m_passPhrase;
@@ -114,6 +126,8 @@ private:
     QString m_jobKey;
     int m_jobUser = -1;
     std::shared_ptr<StatusThreads> m_statusThreads;
+    std::unique_ptr<QTemporaryDir> m_staging;
+    quint64 m_stagingSerial = 0;
 };
 
 } // namespace zan
