@@ -14,6 +14,7 @@
 #include "sections/framework/ThreadJob.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <map>
@@ -88,6 +89,16 @@ public:
                                 bool sharedOnly, int number, const QString& reference,
                                 const QString& customer, int mode);
     static QString ActiveUsersFilter(const QString& userId, const QString& agency);
+    // The properties of a shared offer and of a status record, set on the
+    // current entity of `table` in their order; 0 or the first failing code
+    // (the table's ErrorText then says why).
+    static int SetOfferProperties(MyTable& table, const RemoteOfferInfo& info, const QString& rowKey);
+    static int SetStatusProperties(MyTable& table, const StatIDRemoteOfferInfo& record, const QDateTime& utc,
+                                   const QDateTime& local);
+    // The "dataoffer" time as stored: at or west of Greenwich (the zone's
+    // standard offset 0 or behind UTC) the local time converted to UTC, east
+    // of it the local time as it stands.
+    static QDateTime OfferDateForStore(const QDateTime& local);
 
     // ---- Users and branches --------------------------------------------------------
     int QueryActiveUsers(const QString& agency, int = 0);
@@ -113,6 +124,14 @@ public:
 
 private:
     struct StatusThreads;
+    // The status-record threads (made on first use); finished ones joined.
+    StatusThreads& StatusThreadList();
+    // Starts the writing of a status record on a thread of its own with its
+    // own copies of the account, key, settings, user id and ready flag;
+    // `wait`: joins it before returning, else it is joined later.
+    void StartStatusRecord(const StatIDRemoteOfferInfo& record, bool wait);
+    // Empties the last-error text; false (with "no Table") when the ready flag is clear.
+    bool BeginTableOperation(bool needUser);
 
     // A new unique path in the manager's private staging folder (made on
     // first use, removed with the manager), ending in `name`; empty when the
