@@ -323,7 +323,9 @@ CRemoteProjectList::Decision CRemoteProjectList::OnRowDoubleClick(int row) {
     m_choice.riferimento = shown.OffertaS;
     m_choice.idofferta = shown.idofferta;
     m_choice.shared = listed;
-    m_choice.agenzia = m_last.agency;
+    // The agency of the offer's key, which the lock is taken on: the chosen
+    // agency's code, the search being bounded by it.
+    m_choice.agenzia = shown.agenzia.isEmpty() ? m_last.agency : shown.agenzia;
     m_choice.readOnly = m_readOnly;
     return Decision::Accepted;
 }

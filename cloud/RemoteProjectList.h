@@ -10,6 +10,7 @@
 // Messages (the search's error, the open question, the lock texts) go
 // through the notifier, so that a run without windows reaches every check.
 #include "cloud/CloudRecords.h"
+#include "cloud/RemoteSync.h"
 
 #include <QString>
 #include <QVariant>
@@ -20,19 +21,6 @@
 #include <vector>
 
 namespace zan {
-
-// The shared offer the user chose to open, and whether read-only.
-struct RemoteProjectChoice {
-    int idutente = -1; // owner's user number
-    QString agenzia;
-    int anno = 0;
-    int numero = -1;
-    int idofferta = -1;
-    QString blobname;
-    int shared = -1; // lock value
-    QString riferimento;
-    bool readOnly = false;
-};
 
 class CCloudManager;
 class Profile;

@@ -1,11 +1,15 @@
 #include "ui/views/DlgRemoteProject.h"
 
+#include "app/ZanApp.h"
+#include "foundation/config/BrandConfiguration.h"
 #include "foundation/controls/views/DAOCombo.h"
+#include "foundation/db/DataSource.h"
 #include "foundation/text/Language.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Notifier.h"
 #include "ui/views/DialogKit.h"
 #include "ui/views/DialogRunner.h"
+#include "ui/views/MainFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -328,6 +332,29 @@ int CDlgRemoteProject::DoModal() {
     const int r = RunDialog(*this, QStringLiteral("RemoteProject"));
     // Only an accepted row closes with OK.
     return r == QDialog::Accepted && m_accepted ? QDialog::Accepted : QDialog::Rejected;
+}
+
+ContestoRemoteProject ContestoRemoteProjectDalProgramma(CZanStartup* app) {
+    ContestoRemoteProject c;
+    c.cloud = &theCloudManager;
+    if (dsMacchine.IsOpen()) c.macchine = &dsMacchine.Database();
+    c.company = GetConfigNumber(QStringLiteral("COMPANY"));
+    if (app) {
+        const Profile& p = app->profile();
+        c.usoInterno = RemoteInternalUseLevel(&p);
+        c.agenzia =
+            p.GetProfileString(QStringLiteral("Options"), QStringLiteral("AGENZIA"), QStringLiteral("0000"));
+    }
+    return c;
+}
+
+bool ChooseRemoteProject(QWidget* parent, RemoteProjectChoice& out) {
+    // The program's values through the main window the dialog belongs to.
+    CMainFrame* frame = nullptr;
+    for (QWidget* w = parent; w && !frame; w = w->parentWidget())
+        frame = qobject_cast<CMainFrame*>(w);
+    return ChooseRemoteProject(ContestoRemoteProjectDalProgramma(frame ? &frame->App() : nullptr), parent,
+                               out);
 }
 
 bool ChooseRemoteProject(const ContestoRemoteProject& contesto, QWidget* parent, RemoteProjectChoice& out) {

@@ -101,7 +101,11 @@ private:
 
 // The dialog on the given program values: true on OK with `out` filled.
 bool ChooseRemoteProject(const ContestoRemoteProject& contesto, QWidget* parent, RemoteProjectChoice& out);
-// The same with the running program's cloud manager, agencies and profile.
-ContestoRemoteProject ContestoRemoteProjectDalProgramma(CZanStartup& app);
+// The running program's cloud manager, agencies and profile (no program:
+// internal-use level 0 and agency "0000").
+ContestoRemoteProject ContestoRemoteProjectDalProgramma(CZanStartup* app);
+// The dialog of the open-remote-project command, on the values of the
+// program whose main window is `parent` (or one of its ancestors).
+bool ChooseRemoteProject(QWidget* parent, RemoteProjectChoice& out);
 
 } // namespace zan
