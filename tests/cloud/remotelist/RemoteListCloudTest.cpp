@@ -82,7 +82,7 @@ protected:
 };
 
 TEST_F(RemoteListCloud, TheAgencysActiveUsersAndItsSharedOffersAsGridRows) {
-    ASSERT_EQ(list->ChangeAgency(), 4);
+    ASSERT_EQ(list->ChangeAgency(), 5);
     QStringList users;
     for (const zan::RemoteUserInfo& u : list->Users())
         users << QStringLiteral("%1 %2").arg(u.idutente).arg(u.nomeutente);
@@ -90,67 +90,71 @@ TEST_F(RemoteListCloud, TheAgencysActiveUsersAndItsSharedOffersAsGridRows) {
         << "active users of agency 0000 only";
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(u'\n').toStdString();
 
-    // Ascending keys: owner, year, number.
-    EXPECT_EQ(Column(col::Numero), (QStringList{"45", "46", "47", "48"}));
-    EXPECT_EQ(Column(col::Utente), (QStringList{"Mario Rossi", "Mario Rossi", "Luca Bianchi", "00033"}))
+    // Ascending keys: owner, year, number; the year bounds only the ends of
+    // the key range, so user 12's offer of the year before is among them.
+    EXPECT_EQ(Column(col::Numero), (QStringList{"44", "45", "46", "47", "48"}));
+    EXPECT_EQ(Column(col::Utente),
+              (QStringList{"Mario Rossi", "Mario Rossi", "Mario Rossi", "Luca Bianchi", "00033"}))
         << "a name from the users list, else the number";
-    EXPECT_EQ(Column(col::Anno), (QStringList{"2026", "2026", "2026", "2026"}));
-    EXPECT_EQ(Column(col::Cliente),
-              (QStringList{"Rossi Impianti", "Bianchi & Figli", "Verdi Costruzioni", "Neri Srl"}))
+    EXPECT_EQ(Column(col::Anno), (QStringList{"2025", "2026", "2026", "2026", "2026"}));
+    EXPECT_EQ(Column(col::Cliente), (QStringList{"Anno prima", "Rossi Impianti", "Bianchi & Figli",
+                                                 "Verdi Costruzioni", "Neri Srl"}))
         << "texts as typed";
     EXPECT_EQ(Column(col::Riferimento),
-              (QStringList{"Ospedale Nord", "Scuola d'arte", "Uffici", "Magazzino"}));
-    EXPECT_EQ(Column(col::Revisione), (QStringList{"rev3", "0", "0", "0"}))
+              (QStringList{"Archivio", "Ospedale Nord", "Scuola d'arte", "Uffici", "Magazzino"}));
+    EXPECT_EQ(Column(col::Revisione), (QStringList{"0", "rev3", "0", "0", "0"}))
         << "an empty revision is stored as 0";
-    EXPECT_EQ(Column(col::NMacchine), (QStringList{"2", "3", "1", "1"}));
-    EXPECT_EQ(Column(col::Totale), (QStringList{Euro(12500.5), Euro(8000), Euro(1234.25), Euro(500)}));
-    EXPECT_EQ(Column(col::IdOfferta), (QStringList{"101", "102", "103", "104"}));
-    EXPECT_EQ(Column(col::Shared), (QStringList{"-1", "15", "0", "-1"}));
-    EXPECT_EQ(Column(col::IdUtente), (QStringList{"12", "12", "15", "33"}));
-    EXPECT_EQ(Column(col::OffertaRif), (QStringList{"Off. 45/26", "Off. 46/26", "Off. 47/26", "Off. 48/26"}));
-    EXPECT_EQ(Column(col::LockedBy), (QStringList{"", "Luca Bianchi", "", ""})) << "empty below 1";
+    EXPECT_EQ(Column(col::NMacchine), (QStringList{"1", "2", "3", "1", "1"}));
+    EXPECT_EQ(Column(col::Totale),
+              (QStringList{Euro(300), Euro(12500.5), Euro(8000), Euro(1234.25), Euro(500)}));
+    EXPECT_EQ(Column(col::IdOfferta), (QStringList{"90", "101", "102", "103", "104"}));
+    EXPECT_EQ(Column(col::Shared), (QStringList{"-1", "-1", "15", "0", "-1"}));
+    EXPECT_EQ(Column(col::IdUtente), (QStringList{"12", "12", "12", "15", "33"}));
+    EXPECT_EQ(Column(col::OffertaRif),
+              (QStringList{"Off. 44/25", "Off. 45/26", "Off. 46/26", "Off. 47/26", "Off. 48/26"}));
+    EXPECT_EQ(Column(col::LockedBy), (QStringList{"", "", "Luca Bianchi", "", ""})) << "empty below 1";
     const QString key = zan::OfferKey(QStringLiteral("0000"), 12, 2026, 45, 101);
-    EXPECT_EQ(list->CellText(0, col::BlobName), key);
-    EXPECT_EQ(list->CellText(0, col::Chiave), key);
+    EXPECT_EQ(list->CellText(1, col::BlobName), key);
+    EXPECT_EQ(list->CellText(1, col::Chiave), key);
 
     // The date as the user's locale writes it, with the time when it is not midnight.
-    const QDateTime when = list->Row(0)->dataoffer.value;
+    const QDateTime when = list->Row(1)->dataoffer.value;
     EXPECT_EQ(when.date(), QDate(2026, 3, 10));
-    EXPECT_EQ(list->CellText(0, col::Data), QLocale().toString(when.date(), QLocale::ShortFormat) + u' ' +
+    EXPECT_EQ(list->CellText(1, col::Data), QLocale().toString(when.date(), QLocale::ShortFormat) + u' ' +
                                                 QLocale().toString(when.time(), QLocale::ShortFormat));
 
     // Values as numbers where the column holds one.
-    EXPECT_EQ(list->CellValue(1, col::Shared), QVariant(15));
-    EXPECT_EQ(list->CellValue(0, col::Totale), QVariant(12500.5));
+    EXPECT_EQ(list->CellValue(2, col::Shared), QVariant(15));
+    EXPECT_EQ(list->CellValue(1, col::Totale), QVariant(12500.5));
     // Colours: not shared keeps the default, held is orange, free with lock 0 pale yellow.
-    EXPECT_FALSE(list->RowColour(0).has_value());
-    EXPECT_EQ(list->RowColour(1), zan::kRemoteLockedColour);
-    EXPECT_EQ(list->RowColour(2), zan::kRemoteFreeColour);
+    EXPECT_FALSE(list->RowColour(1).has_value());
+    EXPECT_EQ(list->RowColour(2), zan::kRemoteLockedColour);
+    EXPECT_EQ(list->RowColour(3), zan::kRemoteFreeColour);
     // Outside the list: nothing.
-    EXPECT_EQ(list->Row(4), nullptr);
+    EXPECT_EQ(list->Row(5), nullptr);
     EXPECT_EQ(list->CellText(-1, col::Cliente), QString());
 }
 
 TEST_F(RemoteListCloud, TheTotalCountsEachRowOnceAndStartsAgainWithEveryLoad) {
     std::vector<double> seen;
     list->onTotalChanged = [&] { seen.push_back(list->Total()); };
-    ASSERT_EQ(list->Load(), 4);
+    ASSERT_EQ(list->Load(), 5);
     EXPECT_EQ(list->Total(), 0.0) << "no row read yet";
     EXPECT_EQ(list->TotalText(), QStringLiteral("€ ") + zan::FormatCurrency(zan::DoubleToCurrency(0)));
-    list->CellText(1, col::Cliente);
-    list->CellText(1, col::Totale);
-    list->CellText(1, col::Cliente);
+    list->CellText(2, col::Cliente);
+    list->CellText(2, col::Totale);
+    list->CellText(2, col::Cliente);
     EXPECT_EQ(list->Total(), 8000.0) << "a row painted again adds nothing";
-    for (int r = 0; r < 4; ++r)
+    for (int r = 0; r < 5; ++r)
         list->Row(r);
-    EXPECT_DOUBLE_EQ(list->Total(), 12500.5 + 8000 + 1234.25 + 500);
-    EXPECT_EQ(list->TotalText(), Euro(12500.5 + 8000 + 1234.25 + 500));
-    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_DOUBLE_EQ(list->Total(), 300 + 12500.5 + 8000 + 1234.25 + 500);
+    EXPECT_EQ(list->TotalText(), Euro(300 + 12500.5 + 8000 + 1234.25 + 500));
+    EXPECT_EQ(seen.size(), 5u);
 
-    ASSERT_EQ(list->Load(), 4);
+    ASSERT_EQ(list->Load(), 5);
     EXPECT_EQ(list->Total(), 0.0) << "reloading resets the total before the rows come again";
-    EXPECT_FALSE(list->RowRead(0));
-    list->Row(0);
+    EXPECT_FALSE(list->RowRead(1));
+    list->Row(1);
     EXPECT_EQ(list->Total(), 12500.5);
 }
 
@@ -159,10 +163,11 @@ TEST_F(RemoteListCloud, TheSearchTakesTheUserTheYearTheSharedFlagAndTheAgency) {
     list->SetUser(15);
     ASSERT_EQ(list->Load(), 1);
     EXPECT_EQ(list->Row(0)->numero, 47);
-    list->SetUser(-1);
+    list->SetUser(12);
     list->SetYear(2025);
-    ASSERT_EQ(list->Load(), 1);
+    ASSERT_EQ(list->Load(), 1) << "one user: the year bounds the whole range";
     EXPECT_EQ(list->Row(0)->cliente, QStringLiteral("Anno prima"));
+    list->SetUser(-1);
     list->SetYear(2026);
     list->SetSharedOnly(true);
     ASSERT_EQ(list->Load(), 2) << "shared ones only: lock 0 or above";
@@ -172,7 +177,6 @@ TEST_F(RemoteListCloud, TheSearchTakesTheUserTheYearTheSharedFlagAndTheAgency) {
     list->SetSharedOnly(false);
     list->SetUser(15);
     list->SetInternalUse(10);
-    zan::db::Database none;
     list->LoadAgencies(nullptr, 1, QString());
     EXPECT_TRUE(list->Agencies().empty());
     list->SetInternalUse(0);
@@ -186,7 +190,7 @@ TEST_F(RemoteListCloud, TheSearchTakesTheUserTheYearTheSharedFlagAndTheAgency) {
 }
 
 TEST_F(RemoteListCloud, ADoubleClickChecksTheLockAgainAndAsksBeforeOpening) {
-    ASSERT_EQ(list->ChangeAgency(), 4);
+    ASSERT_EQ(list->ChangeAgency(), 5);
     const int notShared = RowOf(45), held = RowOf(46), free = RowOf(47);
     ASSERT_GE(notShared, 0);
 
@@ -249,7 +253,7 @@ TEST_F(RemoteListCloud, ADoubleClickChecksTheLockAgainAndAsksBeforeOpening) {
 }
 
 TEST_F(RemoteListCloud, ARowThatMovedIsFoundAgainByItsKey) {
-    ASSERT_EQ(list->ChangeAgency(), 4);
+    ASSERT_EQ(list->ChangeAgency(), 5);
     for (int r = 0; r < 4; ++r)
         list->Row(r);
     // A new offer sorting before the others moves every row down by one: at
@@ -259,9 +263,9 @@ TEST_F(RemoteListCloud, ARowThatMovedIsFoundAgainByItsKey) {
     first.shared = 15;
     ASSERT_TRUE(store->Share(*cloud, first));
     messages->clear();
-    EXPECT_EQ(list->OnRowDoubleClick(1), Decision::LockedInList) << "offer 46 is still held by 15";
+    EXPECT_EQ(list->OnRowDoubleClick(2), Decision::LockedInList) << "offer 46 is still held by 15";
     messages->clear();
-    EXPECT_EQ(list->OnRowDoubleClick(2), Decision::Accepted) << "offer 47, not the held one now at its place";
+    EXPECT_EQ(list->OnRowDoubleClick(3), Decision::Accepted) << "offer 47, not the held one now at its place";
     EXPECT_EQ(list->Choice().numero, 47);
     ASSERT_TRUE(cloud->DeleteRemoteOffer(first));
 }

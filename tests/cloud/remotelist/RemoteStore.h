@@ -116,7 +116,9 @@ public:
     // the branch of "0000"; the shared offers of agency "0000" in the year:
     //   45 of user 12, not shared (-1);   46 of user 12, held by user 15;
     //   47 of user 15, free (0);          48 of user 33, who is no user;
-    // and offer 44 of the year before and offer 50 of agency "LO01".
+    // offer 44 of user 12 of the year before, which the search of the year
+    // finds too (its key range is bounded by the year only at its ends), and
+    // offer 50 of agency "LO01".
     bool SeedStandard(zan::CCloudManager& m) {
         bool ok = AddUser(QStringLiteral("0000"), 12, QStringLiteral("Mario Rossi")) &&
                   AddUser(QStringLiteral("0000"), 15, QStringLiteral("Luca Bianchi")) &&
@@ -151,6 +153,9 @@ public:
         d.totale = 500;
         zan::RemoteOfferInfo old = Offer(QStringLiteral("0000"), 12, kYear - 1, 44, 90);
         old.cliente = QStringLiteral("Anno prima");
+        old.riferimento = QStringLiteral("Archivio");
+        old.OffertaS = QStringLiteral("Off. 44/25");
+        old.totale = 300;
         zan::RemoteOfferInfo other = Offer(QStringLiteral("LO01"), 20, kYear, 50, 110);
         other.cliente = QStringLiteral("Lombarda Clima");
         other.totale = 777;
