@@ -14,12 +14,15 @@
 #include "sections/framework/ThreadJob.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+class QTemporaryDir;
 
 namespace zan {
 
@@ -58,10 +61,14 @@ public:
     bool IsCloudReady() const;
     void ClearCloudReady(short value);
     int RefreshCloudReady();
-    bool UploadBlob(const QString& localFile, const QString& blobName, const QString& container, bool moveFile);
+    bool UploadBlob(const QString& localFile, const QString& blobName, const QString& container,
+                    bool moveFile);
     bool DownloadBlob(const QString& target, const QString& blobName, const QString& container);
     // True when the key check was refused and the alternate key is in use.
     bool UsingAlternateKey() const;
+    // The USERS row key and the user number whose connection state the job
+    // writes (Notify(1) then starts it). Nothing in the program sets them.
+    void SetConnectionJob(const QString& userRowKey, int user);
 
     // ---- Shared offers -----------------------------------------------------------
     int SearchRemoteOffers(const QString& agency, int user, int year, bool sharedOnly, int number,
@@ -78,9 +85,20 @@ public:
 
     // The filter texts of a search and of a users listing, as handed to the
     // table object (blanks as "%20", quotes in literals doubled).
-    static QString SearchFilter(const QString& userId, const QString& agency, int user, int year, bool sharedOnly,
-                                int number, const QString& reference, const QString& customer, int mode);
+    static QString SearchFilter(const QString& userId, const QString& agency, int user, int year,
+                                bool sharedOnly, int number, const QString& reference,
+                                const QString& customer, int mode);
     static QString ActiveUsersFilter(const QString& userId, const QString& agency);
+    // The properties of a shared offer and of a status record, set on the
+    // current entity of `table` in their order; 0 or the first failing code
+    // (the table's ErrorText then says why).
+    static int SetOfferProperties(MyTable& table, const RemoteOfferInfo& info, const QString& rowKey);
+    static int SetStatusProperties(MyTable& table, const StatIDRemoteOfferInfo& record, const QDateTime& utc,
+                                   const QDateTime& local);
+    // The "dataoffer" time as stored: at or west of Greenwich (the zone's
+    // standard offset 0 or behind UTC) the local time converted to UTC, east
+    // of it the local time as it stands.
+    static QDateTime OfferDateForStore(const QDateTime& local);
 
     // ---- Users and branches --------------------------------------------------------
     int QueryActiveUsers(const QString& agency, int = 0);
@@ -106,6 +124,19 @@ public:
 
 private:
     struct StatusThreads;
+    // The status-record threads (made on first use); finished ones joined.
+    StatusThreads& StatusThreadList();
+    // Starts the writing of a status record on a thread of its own with its
+    // own copies of the account, key, settings, user id and ready flag;
+    // `wait`: joins it before returning, else it is joined later.
+    void StartStatusRecord(const StatIDRemoteOfferInfo& record, bool wait);
+    // Empties the last-error text; false (with "no Table") when the ready flag is clear.
+    bool BeginTableOperation(bool needUser);
+
+    // A new unique path in the manager's private staging folder (made on
+    // first use, removed with the manager), ending in `name`; empty when the
+    // folder cannot be made.
+    QString StagingPath(const QString& name);
 
     mutable std::recursive_mutex m_lock;
     CloudSettings m_settings;
@@ -114,6 +145,8 @@ private:
     QString m_jobKey;
     int m_jobUser = -1;
     std::shared_ptr<StatusThreads> m_statusThreads;
+    std::unique_ptr<QTemporaryDir> m_staging;
+    quint64 m_stagingSerial = 0;
 };
 
 } // namespace zan

@@ -27,14 +27,14 @@ struct RemoteOfferInfo {
     int numero = -1, idofferta = -1;
     QString agenzia;
     int idutente = -1;
-    CloudDate dataoffer;    // the zero date, valid
+    CloudDate dataoffer; // the zero date, valid
     QString dataofferText;
     double totale = 0.0;
-    int nmacchine = -1;     // an absent property reads as 1
+    int nmacchine = -1; // an absent property reads as 1
     int ordine = 0;
-    int shared = -1;        // the user who holds the offer; -1 nobody
+    int shared = -1; // the user who holds the offer; -1 nobody
     QString OffertaS;
-    int statoLavoro = 0;    // an absent property reads as -1
+    int statoLavoro = 0; // an absent property reads as -1
     QString oneriAggiuntivi;
     int extraInt1 = -1, extraInt2 = -1;
 };
@@ -60,8 +60,8 @@ struct RemoteUserInfo {
 
 struct RemoteBranchInfo {
     QString code;
-    QString cliente, cognome, nome, ditta, professione, via, telefono, cap, cellulare, citta, provincia, fax, email,
-        stato;
+    QString cliente, cognome, nome, ditta, professione, via, telefono, cap, cellulare, citta, provincia, fax,
+        email, stato;
     int idutente = -1;
     QString padre;
     QString agenzia;
@@ -77,7 +77,7 @@ struct StatIDRemoteOfferInfo {
     QString cliente, riferimento, nomeutente, messaggio;
     int idunivoco = 0; // offer number
     int idutente = 0;
-    int status = 0;    // 100 added, 101 lock, 102 unlock
+    int status = 0; // 100 added, 101 lock, 102 unlock
     int anno = 0;
 };
 
@@ -114,8 +114,8 @@ private:
     const MyTable& m_table;
 };
 
-void ReadOfferRow(const MyTable& table, RemoteOfferInfo& out);   // current entity → record (key split included)
-void ReadUserRow(const MyTable& table, RemoteUserInfo& out);     // the USERS fields with their defaults
+void ReadOfferRow(const MyTable& table, RemoteOfferInfo& out); // current entity → record (key split included)
+void ReadUserRow(const MyTable& table, RemoteUserInfo& out);   // the USERS fields with their defaults
 void ReadBranchRow(const MyTable& table, RemoteBranchInfo& out); // the BRANCHES fields with their defaults
 
 // Entities of the read-only tables as an administrator stores them (the

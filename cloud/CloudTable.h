@@ -43,6 +43,20 @@ struct CloudSettings {
 // when none is set. Never logged.
 QByteArray CloudPassPhrase(const QString& programFolder);
 
+// Codes of the refusals the table and blob objects make themselves, before
+// any request goes out (the client's own codes are 1 to 99 and 400 to 599).
+// Each comes with a text in LastErrorText.
+constexpr int kCloudRowOutOfRange = 201;   // "Row index out of range"
+constexpr int kCloudSettingRefused = 202;  // a configuration name or value that is not supported
+constexpr int kCloudNoEntity = 203;        // "No current entity"
+constexpr int kCloudBadProperty = 204;     // a property without a name or of an unknown type
+constexpr int kCloudBadName = 205;         // a table, account or container name the service refuses
+constexpr int kCloudBadBlobName = 206;     // "Blob name is not a bare file name"
+constexpr int kCloudLocalFileExists = 207; // the local file exists and replacing it is off
+constexpr int kCloudNoLocalFile = 208;     // no local file set, or it cannot be read
+constexpr int kCloudNoCredentials = 209;   // no account or no access key set
+constexpr int kCloudBadKey = 210;          // an access key that is no base64 text
+
 // The fallback decoder of texts read from the tables: Windows-1252.
 class CNetCode {
 public:
@@ -98,6 +112,11 @@ public:
     QString PropertyName(int i) const;
     QByteArray PropertyValue(int i) const;
     const cloudstore::Entity& CurrentEntity() const { return m_current; }
+    // The entity becomes the current entity, as a get would make it (the
+    // readers' tests and the seeding of the read-only tables use it).
+    void SetCurrentEntity(const cloudstore::Entity& entity) { m_current = entity; }
+    // The filter of the next query, as configured ("%20" read as a blank).
+    QString Filter() const { return m_filter; }
 
     int LastErrorCode() const { return m_lastStatus.code; }
     QString LastErrorText() const { return m_lastStatus.text; }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the program and the tests need
-# and that this machine does not have yet. Safe to run again: it does nothing
-# when everything is there.
+# and that this machine does not have yet, and the storage emulator of the
+# cloud tests (tools/azurite). Safe to run again: it does nothing when
+# everything is there.
 #
 #   scripts/setup.sh          what make run, make test and make bench need
 #   scripts/setup.sh --fuzz   that and clang with libFuzzer (make fuzz)
@@ -44,14 +45,32 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null || { echo "Run as root or install sudo to set up: ${missing[*]}" >&2; exit 1; }
   sudo="sudo"
 fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+apt_install() {
+  echo "Installing: $*"
+  if [ -n "$sudo" ] && ! command -v sudo >/dev/null; then
+    echo "Run as root or install sudo to set up: $*" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -q
+  $sudo apt-get install -y -q --no-install-recommends "$@"
+}
+[ ${#missing[@]} -eq 0 ] || apt_install "${missing[@]}"
+
+# Azurite, the storage emulator the cloud tests run against: the npm package
+# pinned in tools/azurite (package-lock.json), installed into that folder by
+# the npm client that comes with the machine's Node.js. Without npm, Debian's
+# nodejs package brings both (Debian's separate npm package conflicts with a
+# Node.js that ships its own npm, so it is never asked for).
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+if [ ! -x "$root/tools/azurite/node_modules/.bin/azurite" ]; then
+  command -v npm >/dev/null || apt_install nodejs
+  command -v npm >/dev/null || { echo "npm is missing: the cloud tests need Node.js with its npm" >&2; exit 1; }
+  echo "Installing Azurite into tools/azurite"
+  npm ci --prefix "$root/tools/azurite" --no-audit --no-fund --loglevel=error
+fi

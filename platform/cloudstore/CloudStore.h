@@ -12,6 +12,7 @@
 // Nothing here logs or returns a key, a signature or a request's
 // Authorization header, but the signing helpers the tests call.
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <utility>
@@ -107,6 +108,10 @@ public:
     explicit BlobClient(Endpoint endpoint);
     const Endpoint& endpoint() const { return m_endpoint; }
 
+    // The largest blob this client sends or keeps (kMaxBlobBytes; tests lower it).
+    void setMaxBlobBytes(qint64 bytes) { m_maxBlobBytes = bytes; }
+    qint64 maxBlobBytes() const { return m_maxBlobBytes; }
+
     // Creates a container; one that exists already is a success.
     Status CreateContainer(const QString& container);
     // Stores the file as a block blob, replacing one of the same name.
@@ -118,6 +123,7 @@ public:
 
 private:
     Endpoint m_endpoint;
+    qint64 m_maxBlobBytes = kMaxBlobBytes;
 };
 
 // ---- Signing (what every request carries; exposed for the golden tests) ----
@@ -129,6 +135,28 @@ struct SignedRequest {
     std::vector<std::pair<QByteArray, QByteArray>> headers;
     QByteArray body;
 };
+
+// What a request is made of before it is signed.
+struct RequestParts {
+    QByteArray method;
+    QString path;  // below the service URL, percent-encoded as sent: "Tables", "offers()", "txp00001/a.zip"
+    QString query; // percent-encoded, without "?": "$filter=...", "restype=container"
+    QByteArray contentType;    // empty: none
+    QByteArray body;           // the body of a table request
+    qint64 contentLength = -1; // the size of a body streamed from a file; -1: the size of body
+    std::vector<std::pair<QByteArray, QByteArray>>
+        headers; // further headers: If-Match, Prefer, x-ms-blob-type
+};
+
+// The protocol version every request names.
+inline constexpr char kServiceVersion[] = "2019-02-02";
+
+// The request exactly as the clients send it at `date` (UTC): the URL, the
+// service's headers, x-ms-date and last the Authorization header (with an
+// empty value when the key is no base64 text). The clients call these with
+// the current time; the tests with a fixed one.
+SignedRequest BuildTableRequest(const Endpoint& endpoint, const RequestParts& parts, const QDateTime& date);
+SignedRequest BuildBlobRequest(const Endpoint& endpoint, const RequestParts& parts, const QDateTime& date);
 
 // The Shared Key string-to-sign of a table request and of a blob request.
 QByteArray TableStringToSign(const SignedRequest& request, const QString& account);
