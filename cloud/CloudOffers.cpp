@@ -22,8 +22,6 @@ const QString kNoTable = QStringLiteral("no Table");
 // How often a lock or an unlock reads the entity again after another writer
 // changed it between its read and its update.
 constexpr int kConflictRetries = 3;
-// The bound of the wait for the status-record threads when the manager ends.
-constexpr int kStatusWaitAtEndMs = 5000;
 
 // A text placed between single quotes in a filter: each quote doubled.
 QString Literal(const QString& text) {
@@ -91,9 +89,9 @@ struct CCloudManager::StatusThreads {
     };
     std::vector<Running> running; // guarded by the manager's lock
 
+    // The manager waited for them, bounded (WaitStatusRecords); a thread
+    // still writing holds only its own copies: it finishes alone.
     ~StatusThreads() {
-        WaitUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(kStatusWaitAtEndMs));
-        // A thread still writing holds only its own copies: let it finish alone.
         for (Running& r : running)
             if (r.thread.joinable()) r.thread.detach();
     }

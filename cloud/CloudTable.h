@@ -112,6 +112,11 @@ public:
     QString PropertyName(int i) const;
     QByteArray PropertyValue(int i) const;
     const cloudstore::Entity& CurrentEntity() const { return m_current; }
+    // The entity becomes the current entity, as a get would make it (the
+    // readers' tests and the seeding of the read-only tables use it).
+    void SetCurrentEntity(const cloudstore::Entity& entity) { m_current = entity; }
+    // The filter of the next query, as configured ("%20" read as a blank).
+    QString Filter() const { return m_filter; }
 
     int LastErrorCode() const { return m_lastStatus.code; }
     QString LastErrorText() const { return m_lastStatus.text; }
@@ -197,6 +202,10 @@ private:
     QString m_localFile;
     cloudstore::Status m_lastStatus;
 };
+
+// "%.2f" of a finite value, as the C library writes it (rounded from the
+// exact binary value) and without the locale's decimal comma.
+QByteArray CloudDoubleText(double value);
 
 // "Error [%i]: %s\n" with a code and a text.
 QString CloudErrorText(int code, const QString& text);

@@ -102,6 +102,18 @@ bool RemoteProjectsOn() {
     return GetConfigNumber(QStringLiteral("REMOTEPROJECT")) == 1;
 }
 
+bool CanOpenRemoteProject(bool cloudReady) {
+    return cloudReady;
+}
+
+bool CanReleaseRemoteProject(const COffer& offer, bool cloudReady) {
+    return cloudReady && offer.EXPORT != 2 && offer.LOCKED == -1 && offer.HasPrezzo();
+}
+
+bool CanGiveBackRemoteProject(const COffer& offer, bool cloudReady) {
+    return cloudReady && offer.EXPORT != 2 && offer.LOCKED > 0 && offer.HasPrezzo();
+}
+
 RemoteSyncUser RemoteSyncUser::FromProfile(const Profile& profile) {
     RemoteSyncUser u;
     u.userId = profile.GetProfileInt(kOptions, QStringLiteral("IDUTENTE"), 0);
@@ -125,15 +137,17 @@ QString ExistsLocally() {
                                                       "prende il suo anno e il suo numero."));
 }
 QString ReleaseQuestion() {
-    return theTextTable.TextOr(190200, QStringLiteral("Rilasciare il progetto? L'offerta viene inviata al cloud "
-                                                      "e chiusa."));
+    return theTextTable.TextOr(190200,
+                               QStringLiteral("Rilasciare il progetto? L'offerta viene inviata al cloud "
+                                              "e chiusa."));
 }
 QString UploadFailed() {
     return theTextTable.TextOr(190210, QStringLiteral("Invio del progetto al cloud non riuscito."));
 }
 QString GiveBackQuestion() {
-    return theTextTable.TextOr(190220, QStringLiteral("Restituire il progetto? L'offerta viene salvata, inviata "
-                                                      "al cloud e le sue unità tolte da questo computer."));
+    return theTextTable.TextOr(190220,
+                               QStringLiteral("Restituire il progetto? L'offerta viene salvata, inviata "
+                                              "al cloud e le sue unità tolte da questo computer."));
 }
 QString UnlockFailed() {
     return theTextTable.TextOr(190230, QStringLiteral("Sblocco del progetto nel cloud non riuscito."));
@@ -165,9 +179,11 @@ CRemoteSync::CRemoteSync(COffer& offer, CDBCmdBase& offers, std::shared_ptr<IRem
 CRemoteSync::~CRemoteSync() = default;
 
 bool CRemoteSync::ShouldSync() {
-    if (!RemoteProjectsOn() || m_offer.DatabaseTest || m_offer.ModoTemplate || m_offer.IDOffer <= 0) return false;
+    if (!RemoteProjectsOn() || m_offer.DatabaseTest || m_offer.ModoTemplate || m_offer.IDOffer <= 0)
+        return false;
     db::Statement st;
-    if (!firstRow(m_db, st, QStringLiteral("SELECT REMOTEOPER FROM OFFERTE WHERE IDOFFER = ?"), {m_offer.IDOffer}))
+    if (!firstRow(m_db, st, QStringLiteral("SELECT REMOTEOPER FROM OFFERTE WHERE IDOFFER = ?"),
+                  {m_offer.IDOffer}))
         return false;
     const QString remoteOper = st.toText(1).trimmed();
     return remoteOper.isEmpty() && m_offer.LOCKED < 0 && m_offer.EXPORT != 2;
@@ -358,11 +374,13 @@ RemoteOpenResult CRemoteSync::OpenRemoteProject(const RemoteProjectChoice& choic
             lock = m_user.userId;
             if (Unlock(key)) lock = -1;
             locked = false;
-            ok = m_db.ExecuteSql(QStringLiteral("UPDATE OFFERTE SET LOCKED = ?, EXPORT = 1 WHERE IDOFFER = ?"),
-                                 {lock, localId}) &&
-                 m_db.ExecuteSql(QStringLiteral("UPDATE OFFERTE SET ANNO = ?, PROGR = ?, LOCKED = ?, EXPORT = 1, "
-                                                "BLOBNAME = ?, REVISIONE = ? WHERE IDOFFER = ?"),
-                                 {localAnno, localProgr, lock, choice.blobname, revision, idNew});
+            ok =
+                m_db.ExecuteSql(QStringLiteral("UPDATE OFFERTE SET LOCKED = ?, EXPORT = 1 WHERE IDOFFER = ?"),
+                                {lock, localId}) &&
+                m_db.ExecuteSql(
+                    QStringLiteral("UPDATE OFFERTE SET ANNO = ?, PROGR = ?, LOCKED = ?, EXPORT = 1, "
+                                   "BLOBNAME = ?, REVISIONE = ? WHERE IDOFFER = ?"),
+                    {localAnno, localProgr, lock, choice.blobname, revision, idNew});
         } else {
             ok = m_db.ExecuteSql(QStringLiteral("UPDATE OFFERTE SET ANNO = ?, PROGR = ?, REVISIONE = ? WHERE "
                                                 "IDOFFER = ?"),

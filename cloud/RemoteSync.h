@@ -37,8 +37,8 @@ struct RemoteProjectChoice {
     int anno = 0;
     int numero = -1;
     int idofferta = -1;
-    QString blobname;  // the blob holding the owner's archive (the offer key)
-    int shared = -1;   // lock value: 0 or below free, above 0 the user holding it
+    QString blobname; // the blob holding the owner's archive (the offer key)
+    int shared = -1;  // lock value: 0 or below free, above 0 the user holding it
     QString riferimento;
     bool readOnly = false;
 
@@ -72,10 +72,19 @@ std::shared_ptr<IRemoteCloud> RemoteCloudOf(CCloudManager& manager);
 // REMOTEPROJECT = 1).
 bool RemoteProjectsOn();
 
+// The enabling rules of the remote-project commands: open (40000) with the
+// cloud ready; release (40001) and give back (40002) with the cloud ready, an
+// offer that has a price and is not released (EXPORT not 2), nobody else
+// holding it (LOCKED -1) for the release, another user's project (LOCKED
+// above 0) for giving back.
+bool CanOpenRemoteProject(bool cloudReady);
+bool CanReleaseRemoteProject(const COffer& offer, bool cloudReady);
+bool CanGiveBackRemoteProject(const COffer& offer, bool cloudReady);
+
 // Who works, from the profile.
 struct RemoteSyncUser {
-    int userId = 0;               // Options\IDUTENTE (default 0): locks, unlocks, owns
-    int recordUser = -1;          // Options\IDUTENTE (default -1): the owner in an uploaded record
+    int userId = 0;                          // Options\IDUTENTE (default 0): locks, unlocks, owns
+    int recordUser = -1;                     // Options\IDUTENTE (default -1): the owner in an uploaded record
     QString agency = QStringLiteral("0000"); // Options\AGENZIA
     static RemoteSyncUser FromProfile(const Profile& profile);
 };
@@ -124,9 +133,9 @@ RemoteUploadResult RunUpload(IRemoteCloud& cloud, const RemoteUpload& upload);
 // What an open of a remote project came to.
 struct RemoteOpenResult {
     bool imported = false;
-    int newOfferId = -1;       // the imported offer (to be opened by the caller)
+    int newOfferId = -1; // the imported offer (to be opened by the caller)
     bool existedLocally = false;
-    int lockValue = -1;        // the LOCKED value stored for the imported offer
+    int lockValue = -1; // the LOCKED value stored for the imported offer
 };
 
 class CRemoteSync {
