@@ -5,6 +5,7 @@
 // again and either closes with the chosen offer or says why it cannot be
 // opened. What is shown and decided is CRemoteProjectList's.
 #include "cloud/RemoteProjectList.h"
+#include "ui/views/RemoteProjectChoice.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
@@ -104,8 +105,8 @@ bool ChooseRemoteProject(const ContestoRemoteProject& contesto, QWidget* parent,
 // The running program's cloud manager, agencies and profile (no program:
 // internal-use level 0 and agency "0000").
 ContestoRemoteProject ContestoRemoteProjectDalProgramma(CZanStartup* app);
-// The dialog of the open-remote-project command, on the values of the
-// program whose main window is `parent` (or one of its ancestors).
-bool ChooseRemoteProject(QWidget* parent, RemoteProjectChoice& out);
+// ChooseRemoteProject(parent, out) of RemoteProjectChoice.h: the dialog on
+// the values of the program whose main window is `parent` (or one of its
+// ancestors).
 
 } // namespace zan
