@@ -42,14 +42,11 @@ int LockOf(const RemoteOfferInfo& info) {
     return int(short(info.shared));
 }
 
-// The date as the user's locale writes it; the time too when it is not
-// midnight; nothing for a date that could not be read.
+// The offer's date as the user's locale writes it; nothing for a date that
+// could not be read.
 QString DateText(const CloudDate& d) {
     if (!d.valid || !d.value.isValid()) return {};
-    const QLocale locale;
-    QString text = locale.toString(d.value.date(), QLocale::ShortFormat);
-    if (d.value.time() != QTime(0, 0)) text += u' ' + locale.toString(d.value.time(), QLocale::ShortFormat);
-    return text;
+    return QLocale().toString(d.value.date(), QLocale::ShortFormat);
 }
 
 QString Text(int id, const char* fallback) {

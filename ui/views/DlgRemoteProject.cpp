@@ -293,7 +293,6 @@ bool CDlgRemoteProject::OnLoad() {
     if (n >= 0) {
         m_model->Fill();
         m_grid->ApplyColumnWidths();
-        if (n > 0) m_grid->selectRow(0);
     }
     ShowTotal();
     return true;

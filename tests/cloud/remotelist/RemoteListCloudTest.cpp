@@ -117,11 +117,10 @@ TEST_F(RemoteListCloud, TheAgencysActiveUsersAndItsSharedOffersAsGridRows) {
     EXPECT_EQ(list->CellText(1, col::BlobName), key);
     EXPECT_EQ(list->CellText(1, col::Chiave), key);
 
-    // The date as the user's locale writes it, with the time when it is not midnight.
+    // The date as the user's locale writes it.
     const QDateTime when = list->Row(1)->dataoffer.value;
     EXPECT_EQ(when.date(), QDate(2026, 3, 10));
-    EXPECT_EQ(list->CellText(1, col::Data), QLocale().toString(when.date(), QLocale::ShortFormat) + u' ' +
-                                                QLocale().toString(when.time(), QLocale::ShortFormat));
+    EXPECT_EQ(list->CellText(1, col::Data), QLocale().toString(QDate(2026, 3, 10), QLocale::ShortFormat));
 
     // Values as numbers where the column holds one.
     EXPECT_EQ(list->CellValue(2, col::Shared), QVariant(15));
