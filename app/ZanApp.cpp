@@ -169,6 +169,10 @@ bool CZanStartup::InitInstance() {
     SetupFolders(p, m_programFolder);
 
     theCloudDisabled = p.GetProfileIntOrWrite(kOptions, QStringLiteral("NOCLOUD"), 0) == 1;
+    // The store's endpoints and the credentials' pass phrase are settings of
+    // the installation.
+    theCloudManager.SetSettings(CloudSettings::FromInstallation(m_programFolder));
+    theCloudManager.SetPassPhrase(CloudPassPhrase(m_programFolder));
     theCloudManager.Init(QString(), theCloudDisabled, 0);
     theCloudManager.SetUserID(int(GetConfigNumber(QStringLiteral("COMPANY"))));
 
@@ -523,6 +527,12 @@ void CZanStartup::PrintLoaded(QTextStream& out) {
     out << "Outside components (answer)\n";
     for (const BoundComponent& c : m_bound)
         row(c.name, c.answer);
+    if (theCloudDisabled)
+        out << "cloud: off (NOCLOUD)\n";
+    else if (!theCloudManager.IsCloudReady())
+        out << "cloud: not ready\n";
+    else
+        out << "cloud: ready, user " << theCloudManager.UserId << '\n';
     out << "Versions (VERSIONE)\n";
     const std::pair<const char*, CDBCmdBase*> versions[] = {{"machines", &m_dbMacchine},
                                                             {"machines Jov", &m_dbMacchineEdition},

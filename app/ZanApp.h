@@ -8,6 +8,7 @@
 // notifier and the archive-path dialog counts as cancelled.
 #include "app/AppInfo.h"
 #include "app/BackgroundJob.h"
+#include "cloud/CloudManager.h"
 #include "components/hxselect/HxSelect.h"
 #include "foundation/config/ConfigKeys.h"
 #include "foundation/db/DBCmd.h"
@@ -40,25 +41,7 @@ extern bool theFanSelectReady;
 extern bool thePrintScaled;
 extern bool theDrawScaled;
 
-// The cloud manager: nothing is reachable, so it is never ready.
-class CCloudManager {
-public:
-    bool Init(const QString& /*url*/, bool disabled, int /*flags*/) {
-        m_bDisabled = disabled;
-        return false;
-    }
-    bool SetUserID(int id) {
-        m_nUserID = id;
-        return false;
-    }
-    bool IsReady() const { return false; }
-    int UserID() const { return m_nUserID; }
-    bool Disabled() const { return m_bDisabled; }
-
-private:
-    int m_nUserID = 0;
-    bool m_bDisabled = false;
-};
+// The program's one cloud manager: start-up initialises it.
 extern CCloudManager theCloudManager;
 
 // The controls' database error reporter start-up installs: the general

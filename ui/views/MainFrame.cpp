@@ -237,6 +237,7 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
     RegisterPrintCommands();
     RegisterDwgCommands();
     RegisterTestCommands();
+    RegisterRemoteCommands();
     // The palette's controls button: the unit's controls sheet on the
     // document's offer; accepted, the unit is worked out again with them.
     m_controlsSheet = [](CMainFrame& f) {
@@ -567,10 +568,6 @@ void CMainFrame::OnToolbarReset(int toolbarId) {
     m_wndToolBar->removeAction(machine);
     m_pToolbarCombo = combo;
 }
-
-// The export to the cloud store comes with the remote-project commands; until
-// then the worker job's call does nothing.
-void CMainFrame::SyncRemoteProject() {}
 
 void CMainFrame::OnUpdate(CHintObserver*, long, CHintObj*) {
     // Every change of the unit: the commands' states follow it, and an

@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,11 @@ struct InfoOfferRisultati;
 struct RigheOffertaS;
 enum class InfoOfferMode;
 class Profile;
+class IRemoteCloud;
+struct RemoteOfferInfo;
+struct RemoteProjectChoice;
+struct RemoteUpload;
+struct RemoteUploadResult;
 namespace controls {
 class CProgressBar;
 }
@@ -76,12 +82,12 @@ extern bool theFrameCreated;
 // the menu's text list does not count it.
 inline constexpr char kAddedMenuEntry[] = "addedMenuEntry";
 
-// What the application's worker job may ask of the frame.
+// The frame's remote-project synchronisation.
 class CMyMainFrame {
 public:
     virtual ~CMyMainFrame() = default;
-    // Exports the current offer to the cloud store.
-    virtual void SyncRemoteProject() = 0;
+    // Uploads the current offer to the cloud store (modes 2 to 5).
+    virtual void SyncRemoteProject(int mode) = 0;
 };
 
 // The production windows created hidden with the client area; the production
@@ -148,7 +154,6 @@ public:
     bool GetToolbarButtonToolTipText(int id, QString& text) const;
     // The toolbar reset of toolbar 128 in menu mode: the machine combo.
     void OnToolbarReset(int toolbarId);
-    void SyncRemoteProject() override;
     void OnUpdate(CHintObserver* sender, long hint, CHintObj* payload) override;
     // The desktop's session is ending (logout, shut-down): the document's
     // save question when the session lets the program ask (mayAsk). False
@@ -285,6 +290,47 @@ public:
     // Unset: the wizard on the document. Answers the result code.
     std::function<int(CMainFrame&, bool resetCompleto)> m_startWizard;
     // -- end offer commands --
+    // -- remote projects (MainFrameCloud.cpp) --
+    // Gives 40000, 40001 and 40002 their handlers and enabling rules.
+    void RegisterRemoteCommands();
+    void OnRemoteProjectOpen();    // 40000: download, import and open a shared offer
+    void OnRemoteProjectRelease(); // 40001: upload the offer as released, then a new offer
+    void OnRemoteProjectRecalc();  // 40002: save, upload, remove the local units
+    // After a save or a unit deletion: the offer's archive is written here
+    // and its upload handed to the background job; the result comes back to
+    // this thread.
+    void StartRemoteSync();
+    // Uploads the current offer on this thread (modes 2 to 5) once the
+    // background uploads have ended.
+    void SyncRemoteProject(int mode) override;
+    // Waits for the background upload, then applies its result and runs the
+    // uploads still queued, on this thread.
+    void FinishRemoteUploads();
+    // An upload is running on the background job or waiting for it.
+    bool RemoteUploadsPending() const;
+    // The remote project dialog; tests script it. Unset: ChooseRemoteProject.
+    std::function<bool(CMainFrame&, RemoteProjectChoice&)> m_chooseRemoteProject;
+    // The cloud of the remote-project commands (tests set their own); unset:
+    // the program's cloud manager.
+    std::shared_ptr<IRemoteCloud> m_remoteCloud;
+    std::shared_ptr<IRemoteCloud> RemoteCloud();
+    // The current offer's shared record (before a unit deletion) and the
+    // removal of its shared row once its last unit is deleted (after the
+    // background uploads have ended), with remote projects on.
+    std::optional<RemoteOfferInfo> RemoteOfferRecord();
+    void DeleteRemoteOffer(const RemoteOfferInfo& record);
+
+private:
+    struct RemoteUploads;
+    RemoteUploads& Uploads() const;
+    void StartNextRemoteUpload();
+    void OnRemoteUploadDone(const RemoteUpload& upload, const RemoteUploadResult& result);
+    // The cloud-ready flag, not asked while an upload holds the cloud.
+    bool CloudReady();
+    mutable std::shared_ptr<RemoteUploads> m_remoteUploads;
+
+public:
+    // -- end remote projects --
     // -- offer tools and template commands (MainFrameOffer.cpp, MainFrameTemplate.cpp) --
     // Gives 32774, 32778, 32780, 32825, 32773, 32828, 32835, 32893, 32838,
     // 32839 and 32841 their handlers and enabling rules.

@@ -4,6 +4,7 @@
 #include "app/ProgramFolders.h"
 #include "app/QtTranslations.h"
 #include "app/ZanApp.h"
+#include "cloud/CloudRecords.h"
 #include "foundation/options/OptionsSettings.h"
 #include "foundation/options/views/ConfigSheet.h"
 #include "foundation/text/Language.h"
@@ -34,6 +35,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+
+#include <optional>
 
 namespace zan {
 
@@ -185,7 +188,7 @@ void CMainFrame::OnSaveOffer() {
         return;
     }
     m_pDoc->SetModifiedFlag(false);
-    if (m_bCloud) SyncRemoteProject();
+    if (m_bCloud) StartRemoteSync();
 }
 
 void CMainFrame::OnDeleteMachine() {
@@ -198,8 +201,11 @@ void CMainFrame::OnDeleteMachine() {
         return;
     const int idRiga = o->IDOfferRighe;
     bool deleted = false;
+    std::optional<RemoteOfferInfo> shared;
     {
         WaitCursor wait;
+        // The shared offer's record, while the offer row is still there.
+        if (m_bCloud && !o->ModoTemplate) shared = RemoteOfferRecord();
         deleted = o->DeleteMacchina();
     }
     if (!deleted) {
@@ -217,13 +223,13 @@ void CMainFrame::OnDeleteMachine() {
     }
     const bool unitsLeft = o->LoadRigheOfferta(o->IDOffer) && !o->RigheOfferta.empty();
     if (unitsLeft) {
-        if (m_bCloud) SyncRemoteProject();
+        if (m_bCloud) StartRemoteSync();
         // The deleted unit is not asked about: its place goes to a new unit.
         m_pDoc->SetModifiedFlag(false);
         NuovaMacchina();
     } else {
-        // The shared offer's removal from the cloud store belongs to the
-        // cloud synchronisation, off in this build.
+        // The last unit is gone: so is the offer's shared row.
+        if (shared) DeleteRemoteOffer(*shared);
         m_bSilentNewOffer = true;
         OnNewOffer();
         m_bSilentNewOffer = false;
