@@ -78,6 +78,8 @@ public:
     bool AddProject(const RemoteOfferInfo& info, const QString& localFile);
     bool DeleteRemoteOffer(const RemoteOfferInfo& info);
     bool DownloadUserFile(const QString& target, const QString& blobName);
+    // Refused for a negative user and for an offer another user holds; user 0
+    // (no number set) takes a free offer without holding it.
     bool LockProject(const QString& rowKey, int lockUser);
     // Only the holder (unlockUser) may release a held offer.
     bool UnlockProject(const QString& rowKey, int unlockUser);

@@ -445,8 +445,10 @@ bool CCloudManager::LockProject(const QString& rowKey, int lockUser) {
     // otherwise it is read again and the decision taken anew.
     for (int attempt = 0;; ++attempt) {
         const int shared = EntityReader(table).Int(QStringLiteral("shared"), -1);
-        // A lock needs a user; an offer held by another user is refused.
-        if (lockUser <= 0 || (shared > 0 && shared != lockUser)) {
+        // A negative number names no user; an offer held by another user is
+        // refused. 0 (a user whose number is not set) takes a free offer
+        // without holding it: "shared" 0 reads as free.
+        if (lockUser < 0 || (shared > 0 && shared != lockUser)) {
             record.messaggio =
                 QString::asprintf("Lock of project %d/%d failed. Locking USERID %d Current user: %d",
                                   record.idunivoco, record.anno, shared, lockUser);

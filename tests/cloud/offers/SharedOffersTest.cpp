@@ -231,6 +231,17 @@ TEST_F(SharedOffers, LocksAreHeldRefusedAndReleasedByTheHolder) {
         {"lock by -1 of a free offer", true, -1, false, "", -1,
          "Lock of project 45/2024 failed. Locking USERID -1 Current user: -1"},
         {"lock by 15 of a free offer", true, 15, true, "", 15, "Lock of project 45/2024 succeded. USERID 15"},
+        // 0 is the number of a user who has none set: such a user is refused
+        // an offer that somebody holds, and takes a free one without holding
+        // it ("shared" 0 reads as free).
+        {"lock by 0", true, 0, false, "", 15,
+         "Lock of project 45/2024 failed. Locking USERID 15 Current user: 0"},
+        {"unlock by 15 again", false, 15, true, "", -1, "Unlock of project 45/2024 succeeded. UserID:123"},
+        {"lock by 0 of a free offer", true, 0, true, "", 0, "Lock of project 45/2024 succeded. USERID 0"},
+        {"lock by 12 of an offer taken by 0", true, 12, true, "", 12,
+         "Lock of project 45/2024 succeded. USERID 12"},
+        {"lock by -2", true, -2, false, "", 12,
+         "Lock of project 45/2024 failed. Locking USERID 12 Current user: -2"},
     };
     int records = StatusMessages(part).size();
     for (const Step& s : steps) {

@@ -240,3 +240,30 @@ TEST_F(Users, EmptyUserKeyIsRefused) {
     EXPECT_FALSE(m->ReadUser(QString(), u));
     EXPECT_EQ(m->LastErrorText(), QStringLiteral("Invalid key"));
 }
+
+// A user of another agency than the current branch's: the price data of the
+// current branch, and a list of the user's own agency holding that user
+// alone (none of the branch agency's users are copied into it).
+TEST_F(Users, UserOfAnotherAgencyStartsItsOwnList) {
+    ZAN_REQUIRE_CLOUD_WORLD(*world);
+    auto m = world->Manager(45);
+    const QString part = m->UserId;
+    StoreUser(part, User("AB12", 1, "Anna"));
+    StoreBranch(part, Branch(QStringLiteral("AB1200045"), 17, 3.5, 12.5));
+    ASSERT_EQ(m->QueryActiveUsers(QStringLiteral("AB12")), 1) << m->LastErrorText().toStdString();
+    RemoteUserInfo anna;
+    ASSERT_TRUE(m->GetUserAt(0, anna));
+
+    // The current row is a user of CD34 (as a read of another listing leaves it).
+    const RemoteUserInfo dario = User("CD34", 4, "Dario");
+    m->OffersTable.SetCurrentEntity(UserEntity(part, dario));
+    RemoteUserInfo u;
+    ASSERT_TRUE(m->ReadUser(dario.rowKey, u)) << m->LastErrorText().toStdString();
+    EXPECT_EQ(u.nomeutente, QStringLiteral("Dario"));
+    EXPECT_EQ(u.agenzia, QStringLiteral("CD34"));
+    EXPECT_EQ(u.iddistributore, 17);
+    EXPECT_DOUBLE_EQ(u.KFactor, 3.5);
+    ASSERT_EQ(m->UsersCache[QStringLiteral("CD34")].size(), 1u);
+    EXPECT_EQ(m->UsersCache[QStringLiteral("CD34")][0].nomeutente, QStringLiteral("Dario"));
+    EXPECT_EQ(m->UsersCache[QStringLiteral("AB12")].size(), 1u);
+}
