@@ -77,6 +77,28 @@ CloudDate NoConnectionDate() {
     return CloudDate{QDateTime(QDate(1899, 1, 1), QTime(0, 0)), true};
 }
 
+// The date and time fields of "yyyy-MM-dd HH:mm:ss", "... HH:mm:ss.zzz",
+// "... HH:mm" or "yyyy-MM-dd" (midnight), the forms the table service and
+// our writers give, read without any time zone. A fraction of more than
+// three digits is read up to the seconds.
+bool ReadDateFields(const QString& text, QDate& date, QTime& time) {
+    date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid()) return false;
+    if (text.size() == 10) {
+        time = QTime(0, 0);
+        return true;
+    }
+    if (text.at(10) != QLatin1Char(' ')) return false;
+    const QString rest = text.mid(11);
+    for (const char* form : {"HH:mm:ss", "HH:mm:ss.zzz", "HH:mm"}) {
+        time = QTime::fromString(rest, QLatin1String(form));
+        if (time.isValid()) return true;
+    }
+    if (rest.indexOf(QLatin1Char('.')) != 8) return false;
+    time = QTime::fromString(rest.left(8), QStringLiteral("HH:mm:ss"));
+    return time.isValid();
+}
+
 void AddText(cloudstore::Entity& e, const char* name, const QString& value) {
     if (value.isEmpty()) return; // an empty string is not stored
     e.Set(cloudstore::Property{QString::fromLatin1(name), cloudstore::EdmType::String, value.toUtf8()});
@@ -143,22 +165,13 @@ CloudDate ReadCloudDate(const QByteArray& value, QString* text) {
     QString s = QString::fromLatin1(value);
     s.replace(QLatin1Char('T'), QLatin1Char(' ')).remove(QLatin1Char('Z'));
     if (text) *text = s;
-    const QString trimmed = s.trimmed();
-    // The forms the table service and our writers give; read as local time.
-    static const char* const kForms[] = {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm",
-                                         "yyyy-MM-dd"};
-    for (const char* form : kForms) {
-        const QDateTime parsed = QDateTime::fromString(trimmed, QLatin1String(form));
-        if (parsed.isValid()) return CloudDate{QDateTime(parsed.date(), parsed.time()), true};
-    }
-    // A fraction of more than three digits: read up to the seconds.
-    const qsizetype dot = trimmed.indexOf(QLatin1Char('.'));
-    if (dot == 19) {
-        const QDateTime parsed =
-            QDateTime::fromString(trimmed.left(dot), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (parsed.isValid()) return CloudDate{QDateTime(parsed.date(), parsed.time()), true};
-    }
-    return CloudDate{QDateTime(), false};
+    QDate date;
+    QTime time;
+    if (!ReadDateFields(s.trimmed(), date, time)) return CloudDate{QDateTime(), false};
+    const QDateTime local(date, time);
+    // A wall time the local clock skips (the hour of the change to summer
+    // time) has no local time: its fields are kept, in UTC.
+    return CloudDate{local.isValid() ? local : QDateTime(date, time, Qt::UTC), true};
 }
 
 // ---- Reading entities -----------------------------------------------------------

@@ -14,7 +14,9 @@ class MyTable;
 
 // A date and time with a validity status.
 struct CloudDate {
-    QDateTime value;   // local time, no zone conversion; null: the zero date
+    // Local time, no zone conversion (UTC for a time the local clock skips);
+    // null: the zero date.
+    QDateTime value;
     bool valid = true; // false: the text could not be read
 };
 
@@ -94,8 +96,9 @@ QString StatusRowKey(const StatIDRemoteOfferInfo& record, const QDateTime& utc);
 // ---- Dates ------------------------------------------------------------------
 // "%04d-%02d-%02dT%02d:%02d:%02dZ" of the date's fields as they stand.
 QByteArray CloudDateText(const QDateTime& time);
-// "T" replaced by a blank, "Z" removed, then read; `text` gets the text after
-// the replacements. A text that cannot be read gives an invalid date.
+// "T" replaced by a blank, "Z" removed, then read as local time; `text` gets
+// the text after the replacements. A text that cannot be read gives an
+// invalid date. A wall time the local clock skips keeps its fields, in UTC.
 CloudDate ReadCloudDate(const QByteArray& value, QString* text = nullptr);
 
 // ---- Reading the current entity of a table object ---------------------------

@@ -155,7 +155,7 @@ private:
     CloudSettings m_settings;
     QString m_account;
     QByteArray m_key;
-    bool m_secure = false;
+    bool m_secure = true; // on from the start: an https endpoint is never spoken to in plain HTTP
     QString m_table;
     QString m_filter;
     cloudstore::Entity m_current;
@@ -201,7 +201,7 @@ private:
     CloudSettings m_settings;
     QString m_account;
     QByteArray m_key;
-    bool m_secure = false;
+    bool m_secure = true; // on from the start: an https endpoint is never spoken to in plain HTTP
     bool m_overwrite = false;
     QString m_container;
     QString m_localFile;

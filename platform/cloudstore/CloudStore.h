@@ -64,8 +64,8 @@ struct Entity {
 // refusal of the service (400 to 599; a redirect, never followed, gives its
 // 3xx), or a transport code (1 to 99,
 // libcurl's), with a text: the service's message ("The specified blob does
-// not exist.") or the transport's ("Host not found", "Connection timed
-// out", "Connection refused", "Certificate not trusted", "Plain HTTP is
+// not exist.") or the transport's ("Host not found" (also of a proxy),
+// "Connection timed out", "Connection refused", "Certificate not trusted", "Plain HTTP is
 // refused for a host that is not a loopback address", ...). A request
 // refused here before anything is sent has httpStatus 0 and a code of the
 // same kinds: 400 (a bad table, container or blob name, a property value

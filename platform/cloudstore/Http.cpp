@@ -108,6 +108,7 @@ CURLcode OnSslContext(CURL*, void* sslContext, void* user) {
 QString TransportText(CURLcode code) {
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY: // the store is reached through it: the same failure of the name lookup
         return QStringLiteral("Host not found");
     case CURLE_OPERATION_TIMEDOUT:
         return QStringLiteral("Connection timed out");

@@ -97,6 +97,24 @@ TEST(CloudRecordsTest, DatesAreWrittenAndReadWithoutZoneConversion) {
     }
 }
 
+TEST(CloudRecordsTest, ADateTheLocalClockSkipsKeepsItsFields) {
+    // 31 March 2024 02:30 does not exist on a clock of Rome (02:00 became
+    // 03:00), but a date is read without zone conversion: its fields stand.
+    zantest::ScopedEnvVar tz("TZ", "Europe/Rome");
+    QString text;
+    const CloudDate d = ReadCloudDate("2024-03-31T02:30:00Z", &text);
+    EXPECT_TRUE(d.valid);
+    EXPECT_TRUE(d.value.isValid());
+    EXPECT_EQ(d.value.date(), QDate(2024, 3, 31));
+    EXPECT_EQ(d.value.time(), QTime(2, 30));
+    EXPECT_EQ(text, QStringLiteral("2024-03-31 02:30:00"));
+    EXPECT_EQ(CloudDateText(d.value), QByteArray("2024-03-31T02:30:00Z")); // written back as read
+    // Any other time stays local time.
+    const CloudDate other = ReadCloudDate("2024-03-31T03:30:00Z");
+    EXPECT_EQ(other.value, QDateTime(QDate(2024, 3, 31), QTime(3, 30)));
+    EXPECT_EQ(other.value.timeSpec(), Qt::LocalTime);
+}
+
 TEST(CloudRecordsTest, OfferRowReadsEveryFieldAndItsDefaults) {
     cs::Entity e;
     e.partitionKey = QStringLiteral("00042");

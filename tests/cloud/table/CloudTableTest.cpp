@@ -300,6 +300,37 @@ TEST(CloudTableTest, CallsWithoutAccountOrTableAreRefusedLocally) {
     EXPECT_EQ(keyed.LastErrorText(), QStringLiteral("No current entity"));
 }
 
+TEST(CloudTableTest, NewObjectsSpeakTheSchemeOfTheirEndpoint) {
+    // An https endpoint whose name does not resolve: a secure call gets as
+    // far as the name lookup, a plain one would be refused before it.
+    QTemporaryDir dir;
+    const QString local = dir.filePath(QStringLiteral("offer.zip"));
+    ASSERT_TRUE(zantest::writeAll(local, "archive"));
+    zan::CloudSettings s;
+    s.tableEndpoint = QStringLiteral("https://store.example.invalid/devstoreaccount1");
+    s.blobEndpoint = s.tableEndpoint;
+    s.connectTimeoutMs = 3000;
+    s.transferTimeoutMs = 5000;
+
+    MyTable table;
+    EXPECT_TRUE(table.UseSSL());
+    table.SetSettings(s);
+    table.SetAccount(QStringLiteral("devstoreaccount1"));
+    table.SetAccessKey(QStringLiteral("a2V5"));
+    EXPECT_EQ(table.ListTables(), 6);
+    EXPECT_EQ(table.LastErrorText(), QStringLiteral("Host not found"));
+
+    MyBlob blob;
+    EXPECT_TRUE(blob.UseSSL());
+    blob.SetSettings(s);
+    blob.SetAccount(QStringLiteral("devstoreaccount1"));
+    blob.SetAccessKey(QStringLiteral("a2V5"));
+    blob.SetContainer(QStringLiteral("txp00042"));
+    blob.SetLocalFile(local);
+    EXPECT_EQ(blob.Upload(QStringLiteral("offer.zip")), 6);
+    EXPECT_EQ(blob.LastErrorText(), QStringLiteral("Host not found"));
+}
+
 TEST(CloudTableTest, BlobNamesMustBeBareFileNames) {
     MyBlob blob;
     blob.SetAccount(QStringLiteral("devstoreaccount1"));

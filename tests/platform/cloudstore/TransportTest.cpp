@@ -49,6 +49,20 @@ TEST(CloudStoreTransport, UnreachableAndUnknownHosts) {
     EXPECT_EQ(s.text, QStringLiteral("Host not found"));
 }
 
+TEST(CloudStoreTransport, AProxyWhoseNameDoesNotResolveIsAHostNotFound) {
+    // The store is reached through the proxy of the environment; without a
+    // network its name is what fails to resolve.
+    zantest::ScopedEnvVar proxy("https_proxy", "http://proxy.example.invalid:3128");
+    zantest::ScopedEnvVar all("ALL_PROXY", "http://proxy.example.invalid:3128");
+    zantest::ScopedEnvVar none("NO_PROXY", "");
+    zantest::ScopedEnvVar noneLower("no_proxy", "");
+    std::vector<QString> names;
+    const Status s =
+        TableClient(At(QStringLiteral("https://store.example.com/devstoreaccount1"))).ListTables(names);
+    EXPECT_EQ(s.code, 5);
+    EXPECT_EQ(s.text, QStringLiteral("Host not found"));
+}
+
 TEST(CloudStoreTransport, ARedirectIsNotFollowedAndSilenceTimesOut) {
     CannedServer server({{Http("302 Found", "Location: http://127.0.0.1:1/elsewhere\r\n", {})}, {{}, 3000}});
     Endpoint e = At(QString::fromLatin1(server.url()));
