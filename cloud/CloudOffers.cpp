@@ -197,8 +197,13 @@ QDateTime CCloudManager::OfferDateForStore(const QDateTime& local) {
     // The zone's bias: the minutes of its standard time behind UTC.
     tzset();
     const long biasMinutes = ::timezone / 60;
-    if (biasMinutes >= 0) return wall.toUTC();
-    return wall;
+    if (biasMinutes < 0) return wall;
+    const QDateTime utc = wall.toUTC();
+    // A time in the hour the clock skips in spring has no UTC time of its
+    // own: it is read on the zone's standard time.
+    if (!wall.isValid() || !utc.isValid() || utc.toLocalTime().time() != local.time())
+        return QDateTime(local.date(), local.time(), Qt::UTC).addSecs(biasMinutes * 60);
+    return utc;
 }
 
 int CCloudManager::SetOfferProperties(MyTable& table, const RemoteOfferInfo& info, const QString& rowKey) {

@@ -192,6 +192,9 @@ TEST(CloudEntities, OfferDateFollowsTheZone) {
         {"GMT0BST,M3.5.0/1,M10.5.0", QDateTime(winter, QTime(10, 0)), QDateTime(winter, QTime(10, 0))},
         {"CET-1CEST,M3.5.0,M10.5.0/3", QDateTime(summer, QTime(10, 0)), QDateTime(summer, QTime(10, 0))},
         {"JST-9", QDateTime(winter, QTime(1, 0)), QDateTime(winter, QTime(1, 0))},
+        // The hour the clock skips in spring: read on the zone's standard time.
+        {"EST5EDT,M3.2.0,M11.1.0", QDateTime(QDate(2024, 3, 10), QTime(2, 30)),
+         QDateTime(QDate(2024, 3, 10), QTime(7, 30))},
     };
     for (const Case& c : cases) {
         ScopedTimeZone zone(c.zone);
