@@ -17,10 +17,15 @@ namespace {
 const QString kTls = QStringLiteral("SSLEnabledProtocols=TLS1.2");
 
 // The key check's refusal that means "this key is not the account's": the
-// service's 403 AuthenticationFailed. Any other failure (no network, a
+// service's 403 AuthenticationFailed; the local emulator names the same
+// refusal AuthorizationFailure (which the service itself gives for other
+// reasons, such as network rules). Any other failure (no network, a
 // timeout, a missing table) keeps the access key.
-bool IsAuthenticationRefusal(const cloudstore::Status& status) {
-    return status.httpStatus == 403 && status.serviceCode == QLatin1String("AuthenticationFailed");
+bool IsAuthenticationRefusal(const cloudstore::Status& status, const QString& tableUrl) {
+    if (status.httpStatus != 403) return false;
+    return status.serviceCode == QLatin1String("AuthenticationFailed") ||
+           (status.serviceCode == QLatin1String("AuthorizationFailure") &&
+            cloudstore::IsLoopbackUrl(tableUrl));
 }
 
 // Plain credentials are text: printable ASCII, blanks and line ends. Bytes
@@ -130,7 +135,8 @@ void CCloudManager::Init(const QString& credentialsFile, bool disabled, int) {
         check.SetTableName(QStringLiteral("APPLICATIONS"));
         check.Config(kTls);
         if (check.GetEntity(QStringLiteral("00177"), QStringLiteral("00001")) != 0 &&
-            IsAuthenticationRefusal(check.LastStatus())) {
+            IsAuthenticationRefusal(check.LastStatus(),
+                                    m_settings.EndpointFor(AccountName, QByteArray(), true).tableUrl)) {
             AccessKey = AlternateKey;
             m_alternateKey = true;
         }

@@ -5,6 +5,7 @@
 
 #include "platform/ui/Clock.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
@@ -77,11 +78,13 @@ bool WriteStatus(const StatusJob& job) {
 // ---- Status-record threads ------------------------------------------------------
 
 struct CCloudManager::StatusThreads {
-    // Shared between a thread and the list: the thread sets `done` last.
+    // Shared between a thread and the list: the thread sets `done` last,
+    // under the mutex so that a waiter cannot miss it; `done` is atomic so
+    // that it may also be read without the mutex.
     struct State {
         std::mutex mutex;
         std::condition_variable cv;
-        bool done = false;
+        std::atomic<bool> done{false};
     };
     struct Running {
         std::thread thread;
@@ -96,15 +99,10 @@ struct CCloudManager::StatusThreads {
             if (r.thread.joinable()) r.thread.detach();
     }
 
-    static bool IsDone(State& state) {
-        std::lock_guard lock(state.mutex);
-        return state.done;
-    }
-
     // Joins the threads that have ended.
     void Reap() {
         for (auto it = running.begin(); it != running.end();) {
-            if (IsDone(*it->state)) {
+            if (it->state->done.load()) {
                 it->thread.join();
                 it = running.erase(it);
             } else {
@@ -117,7 +115,7 @@ struct CCloudManager::StatusThreads {
     bool WaitUntil(std::chrono::steady_clock::time_point deadline) {
         for (Running& r : running) {
             std::unique_lock lock(r.state->mutex);
-            r.state->cv.wait_until(lock, deadline, [&] { return r.state->done; });
+            r.state->cv.wait_until(lock, deadline, [&] { return r.state->done.load(); });
         }
         Reap();
         return running.empty();

@@ -88,8 +88,8 @@ void AddInt(cloudstore::Entity& e, const char* name, int value) {
 }
 
 void AddDouble(cloudstore::Entity& e, const char* name, double value) {
-    e.Set(cloudstore::Property{QString::fromLatin1(name), cloudstore::EdmType::Double,
-                               QByteArray::number(value, 'f', 2)});
+    e.Set(
+        cloudstore::Property{QString::fromLatin1(name), cloudstore::EdmType::Double, CloudDoubleText(value)});
 }
 
 void AddDate(cloudstore::Entity& e, const char* name, const CloudDate& date) {

@@ -14,7 +14,7 @@ class MyTable;
 
 // A date and time with a validity status.
 struct CloudDate {
-    QDateTime value;   // local time, no zone conversion
+    QDateTime value;   // local time, no zone conversion; null: the zero date
     bool valid = true; // false: the text could not be read
 };
 
@@ -114,9 +114,15 @@ private:
     const MyTable& m_table;
 };
 
-void ReadOfferRow(const MyTable& table, RemoteOfferInfo& out); // current entity → record (key split included)
-void ReadUserRow(const MyTable& table, RemoteUserInfo& out);   // the USERS fields with their defaults
-void ReadBranchRow(const MyTable& table, RemoteBranchInfo& out); // the BRANCHES fields with their defaults
+// The record of the current entity alone (fields the row does not give
+// back at their initial values; the key split included).
+void ReadOfferRow(const MyTable& table, RemoteOfferInfo& out);
+// The property fields of USERS with their defaults (an absent connection
+// date: 1 January 1899 00:00:00); rowKey, agenzia and idutente are the caller's.
+void ReadUserRow(const MyTable& table, RemoteUserInfo& out);
+// The property fields of BRANCHES with their defaults (KFactor 4.0); code,
+// agenzia and idutente are the caller's.
+void ReadBranchRow(const MyTable& table, RemoteBranchInfo& out);
 
 // Entities of the read-only tables as an administrator stores them (the
 // tests and the demo seed the store with them).

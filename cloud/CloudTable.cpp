@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <charconv>
 #include <cmath>
 
 namespace zan {
@@ -214,6 +215,12 @@ QString CNetCode::Decode(const QByteArray& bytes) const {
     return out;
 }
 
+QByteArray CloudDoubleText(double value) {
+    char buffer[400]; // the longest finite double in "%.2f": 309 digits, sign, point, two decimals
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    return result.ec == std::errc() ? QByteArray(buffer, result.ptr - buffer) : QByteArray();
+}
+
 QString CloudErrorText(int code, const QString& text) {
     return QStringLiteral("Error [%1]: %2\n").arg(QString::number(code), text);
 }
@@ -386,7 +393,7 @@ int MyTable::AddDoubleProperty(const char* name, double value) {
     } else {
         // "%.2f" without the locale's decimal comma.
         code = AddProperty(QString::fromUtf8(name ? name : ""), int(cloudstore::EdmType::Double),
-                           QByteArray::number(value, 'f', 2));
+                           CloudDoubleText(value));
     }
     if (code != 0) ErrorText = CloudErrorText(code, LastErrorText());
     return code;

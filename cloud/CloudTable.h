@@ -74,8 +74,9 @@ public:
 
     // ---- The table roles -----------------------------------------------------
     // "SSLEnabledProtocols=TLS1.2" (TLS 1.2 or later is always required:
-    // accepted, changes nothing); "QueryString=$filter=..." (the filter of the
-    // next QueryEntities; "%20" is read as a blank). Other names: refused.
+    // TLS1.2 and TLS1.3 are accepted and change nothing, older ones are
+    // refused); "QueryString=$filter=..." (the filter of the next
+    // QueryEntities; "%20" is read as a blank). Other names: refused.
     int Config(const QString& nameValue);
     // Lists the account's tables and calls OnTableListed for each.
     int ListTables();
@@ -130,10 +131,14 @@ public:
     int AddStringProperty(const char* name, QString text);
 
     // The UTF-8 form of text, at most 1023 bytes (cut before the character
-    // that would not fit). Always 0.
+    // that would not fit). A surrogate without its partner stands for no
+    // character and is written as U+FFFD. Always 0.
     static int EncodeUtf8(const QString& text, QByteArray& out);
     // UTF-8 to UTF-16 with validation: 0 and out set; -1 for a null text; -2
-    // for a malformed one (out unchanged). At most 1023 UTF-16 units are kept.
+    // for a malformed one (out unchanged): a lead byte 0x80 to 0xBF or above
+    // 0xF7, a sequence cut short, a following byte out of 0x80 to 0xBF, a
+    // surrogate code point or one above 0x10FFFF. An overlong form is read as
+    // its code point. At most 1023 UTF-16 units are kept (never half a pair).
     static int DecodeUtf8(const char* text, QString& out);
 
     // The table-listed event: raises Ready when the name is exactly "REMOTEOFFERZan".
@@ -202,6 +207,10 @@ private:
     QString m_localFile;
     cloudstore::Status m_lastStatus;
 };
+
+// "%.2f" of a finite value, as the C library writes it (rounded from the
+// exact binary value) and without the locale's decimal comma.
+QByteArray CloudDoubleText(double value);
 
 // "Error [%i]: %s\n" with a code and a text.
 QString CloudErrorText(int code, const QString& text);

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <arpa/inet.h>
+#include <curl/curl.h>
 #include <netinet/in.h>
 
 #include <cstring>
@@ -37,15 +38,30 @@ void Entity::Set(Property property) {
     properties.push_back(std::move(property));
 }
 
+bool IsAuthenticationRefusal(const Status& status) {
+    return status.httpStatus == 403 && (status.serviceCode == QLatin1String("AuthenticationFailed") ||
+                                        status.serviceCode == QLatin1String("AuthorizationFailure"));
+}
+
 bool IsLoopbackUrl(const QString& url) {
-    const QUrl u(url, QUrl::StrictMode);
-    if (!u.isValid()) return false;
-    const QString scheme = u.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) return false;
-    const QByteArray host = u.host(QUrl::FullyEncoded).toLower().toLatin1();
+    // The host as libcurl reads it, since libcurl is what connects to it.
+    CURLU* u = curl_url();
+    if (!u) return false;
+    QByteArray scheme, host;
+    if (curl_url_set(u, CURLUPART_URL, url.toUtf8().constData(), 0) == CURLUE_OK) {
+        char* part = nullptr;
+        if (curl_url_get(u, CURLUPART_SCHEME, &part, 0) == CURLUE_OK) scheme = QByteArray(part).toLower();
+        curl_free(part);
+        part = nullptr;
+        if (curl_url_get(u, CURLUPART_HOST, &part, 0) == CURLUE_OK) host = QByteArray(part).toLower();
+        curl_free(part);
+    }
+    curl_url_cleanup(u);
+    if (scheme != "http" && scheme != "https") return false;
     if (host == "localhost") return true;
     in_addr v4{};
     if (inet_pton(AF_INET, host.constData(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+    if (host.startsWith('[') && host.endsWith(']')) host = host.mid(1, host.size() - 2);
     in6_addr v6{};
     if (inet_pton(AF_INET6, host.constData(), &v6) == 1)
         return std::memcmp(&v6, &in6addr_loopback, sizeof v6) == 0;

@@ -29,7 +29,8 @@ struct Endpoint {
     QByteArray key;   // the account's access key, base64 text as the account gives it; never logged
     QString tableUrl; // e.g. https://acct.table.core.windows.net, http://127.0.0.1:10002/devstoreaccount1
     QString blobUrl;  // e.g. https://acct.blob.core.windows.net, http://127.0.0.1:10000/devstoreaccount1
-    QString caFile;   // PEM file of further trusted authorities; empty: the system's store only
+    QString caFile; // PEM file of further trusted authorities, added to the system's store; empty: that store
+                    // only
     int connectTimeoutMs = 5000;
     int transferTimeoutMs = 120000;
 
@@ -60,11 +61,17 @@ struct Entity {
 };
 
 // The outcome of a call. code 0: success. Otherwise the HTTP status of a
-// refusal of the service (400 to 599), or a transport code (1 to 99,
+// refusal of the service (400 to 599; a redirect, never followed, gives its
+// 3xx), or a transport code (1 to 99,
 // libcurl's), with a text: the service's message ("The specified blob does
 // not exist.") or the transport's ("Host not found", "Connection timed
 // out", "Connection refused", "Certificate not trusted", "Plain HTTP is
-// refused for a host that is not a loopback address", ...).
+// refused for a host that is not a loopback address", ...). A request
+// refused here before anything is sent has httpStatus 0 and a code of the
+// same kinds: 400 (a bad table, container or blob name, a property value
+// that is not of its type, an answer that is not readable), 63 (a blob above
+// the cap), 77 (an unreadable caFile), 67 (a key that is no base64 text),
+// 26 or 23 (the local file cannot be read or written).
 struct Status {
     int code = 0;
     QString text;
@@ -72,6 +79,12 @@ struct Status {
     int httpStatus = 0;
     bool ok() const { return code == 0; }
 };
+
+// True for the service's refusal of the key or of the signature: HTTP 403
+// with "AuthenticationFailed" (the storage service's code) or
+// "AuthorizationFailure" (what the emulator answers to a wrong key). A
+// transport failure is none.
+bool IsAuthenticationRefusal(const Status& status);
 
 // True for http(s) URLs whose host is 127.0.0.0/8, ::1 or "localhost".
 bool IsLoopbackUrl(const QString& url);

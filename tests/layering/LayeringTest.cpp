@@ -42,7 +42,8 @@ struct Layer {
 const std::vector<Layer>& layers() {
     static const std::vector<Layer> table = {
         {"platform",
-         {"fileio", "zip", "profile", "crypto", "db", "ui", "gdi", "grid", "cad", "cad3d", "office", "cloudstore"},
+         {"fileio", "zip", "profile", "crypto", "db", "ui", "gdi", "grid", "cad", "cad3d", "office",
+          "cloudstore"},
          {}},
         {"foundation",
          {"util", "config", "db", "text", "datasources", "controls", "translation", "pictures", "grid",

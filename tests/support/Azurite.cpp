@@ -6,55 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QThread>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace zantest {
 
 namespace {
-
-// Free ports on 127.0.0.1: sockets bound to port 0, all held until each has
-// its port so that the three differ.
-bool FreePorts(int count, std::vector<int>& ports) {
-    std::vector<int> sockets;
-    bool ok = true;
-    for (int i = 0; i < count && ok; ++i) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (fd < 0) {
-            ok = false;
-            break;
-        }
-        sockets.push_back(fd);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        ok = ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-             ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0;
-        if (ok) ports.push_back(ntohs(a.sin_port));
-    }
-    for (int fd : sockets)
-        ::close(fd);
-    return ok;
-}
-
-bool Answers(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) return false;
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(quint16(port));
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-    ::close(fd);
-    return ok;
-}
 
 // Runs a command to its end (at most 30 s); false with its output in `error`.
 bool Run(const QString& program, const QStringList& args, const QString& folder, QString& error) {
@@ -90,15 +51,6 @@ Azurite::Azurite(Transport transport) : m_transport(transport) {
                      QFileInfo::exists(azurite) ? QStringLiteral("present") : QStringLiteral("missing"));
         return;
     }
-    std::vector<int> ports;
-    if (!FreePorts(3, ports)) {
-        m_error = QStringLiteral("no free port on 127.0.0.1");
-        return;
-    }
-    m_blobPort = ports[0];
-    m_tablePort = ports[1];
-    m_queuePort = ports[2];
-
     QStringList args{azurite,
                      QStringLiteral("--silent"),
                      QStringLiteral("--inMemoryPersistence"),
@@ -108,15 +60,15 @@ Azurite::Azurite(Transport transport) : m_transport(transport) {
                      QStringLiteral("--blobHost"),
                      QStringLiteral("127.0.0.1"),
                      QStringLiteral("--blobPort"),
-                     QString::number(m_blobPort),
+                     QStringLiteral("0"),
                      QStringLiteral("--tableHost"),
                      QStringLiteral("127.0.0.1"),
                      QStringLiteral("--tablePort"),
-                     QString::number(m_tablePort),
+                     QStringLiteral("0"),
                      QStringLiteral("--queueHost"),
                      QStringLiteral("127.0.0.1"),
                      QStringLiteral("--queuePort"),
-                     QString::number(m_queuePort)};
+                     QStringLiteral("0")};
     if (m_transport == Https) {
         QString cert, key;
         if (!MakeCertificates(cert, key)) return;
@@ -125,16 +77,27 @@ Azurite::Azurite(Transport transport) : m_transport(transport) {
 
     m_process = std::make_unique<QProcess>();
     m_process->setWorkingDirectory(m_dir.path());
+    // Its output goes to a file, read for the ports it listens on: a pipe
+    // nobody reads during the tests could fill and stop it.
     m_process->setProcessChannelMode(QProcess::MergedChannels);
-    // A group of its own, so that the destructor ends whatever it starts.
-    m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
+    m_process->setStandardOutputFile(m_dir.filePath(QStringLiteral("azurite.log")));
+    m_process->setStandardInputFile(QProcess::nullDevice());
+    // A group of its own, so that the destructor ends whatever it starts;
+    // and killed with the test process, should that die before its
+    // destructor runs (a sanitizer's abort, a crash).
+    const pid_t parent = ::getpid();
+    m_process->setChildProcessModifier([parent] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) ::_exit(1); // the test died before the line above
+    });
     m_process->start(node, args);
     if (!m_process->waitForStarted(10000)) {
         m_error = QStringLiteral("node did not start: ") + m_process->errorString();
         m_process.reset();
         return;
     }
-    m_running = WaitUntilAnswering();
+    m_running = WaitUntilListening();
     if (!m_running) Stop();
 }
 
@@ -206,19 +169,25 @@ bool Azurite::MakeCertificates(QString& cert, QString& key) {
     return true;
 }
 
-bool Azurite::WaitUntilAnswering() {
+bool Azurite::WaitUntilListening() {
+    // Started on port 0, each service tells the port it was given.
+    static const QRegularExpression listening(QStringLiteral(
+        "Azurite (Blob|Table) service is successfully listening at https?://127\\.0\\.0\\.1:(\\d+)"));
+    const QString log = m_dir.filePath(QStringLiteral("azurite.log"));
     QDeadlineTimer deadline(30000);
     while (!deadline.hasExpired()) {
-        if (m_process->state() == QProcess::NotRunning) {
-            m_error =
-                QStringLiteral("Azurite ended at start: ") + QString::fromLocal8Bit(m_process->readAll());
+        const QString output = QString::fromLocal8Bit(readAll(log));
+        for (auto it = listening.globalMatch(output); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            (m.captured(1) == QLatin1String("Blob") ? m_blobPort : m_tablePort) = m.captured(2).toInt();
+        }
+        if (m_blobPort > 0 && m_tablePort > 0) return true;
+        if (m_process->waitForFinished(50)) {
+            m_error = QStringLiteral("Azurite ended at start: ") + QString::fromLocal8Bit(readAll(log));
             return false;
         }
-        if (Answers(m_blobPort) && Answers(m_tablePort)) return true;
-        m_process->waitForReadyRead(50);
     }
-    m_error =
-        QStringLiteral("Azurite did not answer within 30 s: ") + QString::fromLocal8Bit(m_process->readAll());
+    m_error = QStringLiteral("Azurite did not answer within 30 s: ") + QString::fromLocal8Bit(readAll(log));
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The storage emulator as the tests' peer: Azurite (installed by
 // scripts/setup.sh into tools/azurite) started on 127.0.0.1 at free ports
+// (the ports the system gives it, read from its output)
 // with the published development account, in memory, and stopped (its
 // process group killed) by the destructor.
 //
@@ -33,13 +34,13 @@ public:
     static constexpr const char* kKey =
         "Eby8vdM02xNOcqFlqUwJPLlmEtlCDXJ1OUzFT50uSRZ6IFsuFq2UVErCz4I6tq/K1SZFPTOtr/KBHBeksoGMGw==";
 
-    // Starts the emulator and waits (at most 30 s) until both services answer.
+    // Starts the emulator and waits (at most 30 s) until both services listen.
     explicit Azurite(Transport transport = Http);
     ~Azurite();
     Azurite(const Azurite&) = delete;
     Azurite& operator=(const Azurite&) = delete;
 
-    // True once both services answer; otherwise error() says why.
+    // True once both services listen; otherwise error() says why.
     bool running() const { return m_running; }
     const QString& error() const { return m_error; }
 
@@ -67,13 +68,13 @@ public:
 
 private:
     bool MakeCertificates(QString& cert, QString& key);
-    bool WaitUntilAnswering();
+    bool WaitUntilListening();
     void Stop();
 
     Transport m_transport;
     QTemporaryDir m_dir;
     std::unique_ptr<QProcess> m_process;
-    int m_blobPort = 0, m_tablePort = 0, m_queuePort = 0;
+    int m_blobPort = 0, m_tablePort = 0;
     QString m_caFile;
     bool m_running = false;
     QString m_error;

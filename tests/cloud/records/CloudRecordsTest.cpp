@@ -2,6 +2,7 @@
 // defaults and fallbacks, and the entities of the read-only tables.
 #include "cloud/CloudRecords.h"
 #include "cloud/CloudTable.h"
+#include "tests/support/TestSupport.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -321,6 +322,43 @@ TEST(CloudRecordsTest, RecordsStartWithTheirInitialValues) {
     const StatIDRemoteOfferInfo s;
     EXPECT_TRUE(s.codice.isEmpty());
     EXPECT_EQ(s.status, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The entities of a user and of a branch as the administrator's seeding
+// sends them: names, types and text forms.
+TEST(CloudRecordsTest, UserAndBranchEntityBodies) {
+    using namespace zan;
+    RemoteUserInfo u;
+    u.agenzia = QStringLiteral("AB12");
+    u.idutente = 123;
+    u.attivo = true;
+    u.lastconnect = CloudDate{QDateTime(QDate(2024, 5, 1), QTime(8, 30, 15)), true};
+    u.nomeutente = QString::fromUtf8("Niccolò \"Nico\" D'Ambra & C.");
+    u.LocalVersion = QStringLiteral("59.1.0");
+    u.VersionValuta = QStringLiteral("EUR");
+    u.email = QStringLiteral("nico@example.com");
+    u.moltprezzo = 1.125;
+    u.profiloUtente = 2;
+    EXPECT_TRUE(zantest::matchesGolden(cloudstore::EntityJson(UserEntity(QStringLiteral("00042"), u)),
+                                       QStringLiteral("tests/cloud/records/golden/user-entity.json")));
+
+    RemoteBranchInfo b;
+    b.code = QStringLiteral("AB1200042");
+    b.cliente = QString::fromUtf8("Filiale Nord – Forlì");
+    b.citta = QString::fromUtf8("Forlì");
+    b.provincia = QStringLiteral("FC");
+    b.telefono = QStringLiteral("+39 0543 000000");
+    b.email = QStringLiteral("nord@example.com");
+    b.padre = QStringLiteral("AB00");
+    b.iddistributore = 7;
+    b.KFactor = 3.8;
+    b.Discount = 12.5;
+    EXPECT_TRUE(zantest::matchesGolden(cloudstore::EntityJson(BranchEntity(QStringLiteral("00042"), b)),
+                                       QStringLiteral("tests/cloud/records/golden/branch-entity.json")));
 }
 
 } // namespace

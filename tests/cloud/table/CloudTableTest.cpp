@@ -52,6 +52,22 @@ TEST(CloudTableTest, TypedWritersWriteTheTextFormsAndTypes) {
     EXPECT_TRUE(table.ErrorText.isEmpty());
 }
 
+TEST(CloudTableTest, DoubleTextIsPrintfsTwoDecimals) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {{2.5, "2.50"},
+                          {1.125, "1.12"},
+                          {2.675, "2.67"},
+                          {0.005, "0.01"},
+                          {-0.004, "-0.00"},
+                          {0.0, "0.00"},
+                          {1e20, "100000000000000000000.00"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(zan::CloudDoubleText(c.value), QByteArray(c.text)) << c.value;
+}
+
 TEST(CloudTableTest, DoubleTextIgnoresADecimalCommaLocale) {
     zantest::CommaLocale comma;
     MyTable table;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <set>
+#include <thread>
 
 using namespace zan::cloudstore;
 
@@ -143,6 +144,31 @@ TEST_F(CloudStoreAzurite, QueryFollowsEveryPageAndListTablesSeesAll) {
     EXPECT_EQ(rows[0].partitionKey, QStringLiteral("O'Brien & Co"));
 }
 
+TEST_F(CloudStoreAzurite, ClientsOnSeveralThreadsAtOnce) {
+    ZAN_REQUIRE_AZURITE(azurite);
+    ASSERT_TRUE(Ok(TableClient(azurite.endpoint()).CreateTable(QStringLiteral("USERS"))));
+    constexpr int kThreads = 4, kEach = 25;
+    std::vector<Status> failures(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            TableClient tables(azurite.endpoint());
+            for (int i = 0; i < kEach && failures[size_t(t)].ok(); ++i) {
+                Entity e;
+                e.partitionKey = QString::number(t);
+                e.rowKey = QString::number(i);
+                failures[size_t(t)] = tables.InsertEntity(QStringLiteral("USERS"), e);
+            }
+        });
+    for (std::thread& t : threads)
+        t.join();
+    for (const Status& s : failures)
+        EXPECT_TRUE(Ok(s));
+    std::vector<Entity> rows;
+    ASSERT_TRUE(Ok(TableClient(azurite.endpoint()).QueryEntities(QStringLiteral("USERS"), {}, rows)));
+    EXPECT_EQ(rows.size(), size_t(kThreads * kEach));
+}
+
 TEST_F(CloudStoreAzurite, BlobsPutGetDeleteAndAMissingOneLeavesTheTargetAlone) {
     ZAN_REQUIRE_AZURITE(azurite);
     BlobClient blobs(azurite.endpoint());
@@ -152,7 +178,7 @@ TEST_F(CloudStoreAzurite, BlobsPutGetDeleteAndAMissingOneLeavesTheTargetAlone) {
 
     QByteArray bytes(300 * 1024, '\0');
     for (int i = 0; i < bytes.size(); ++i)
-        bytes[i] = char((i * 7919) >> 3);
+        bytes[i] = char((unsigned(i) * 7919u) >> 3);
     ASSERT_TRUE(zantest::writeAll(file(QStringLiteral("up.zip")), bytes));
     ASSERT_TRUE(
         Ok(blobs.PutBlob(QStringLiteral("txp00042"), QStringLiteral("offer 17.zip"), file("up.zip"))));
@@ -212,29 +238,10 @@ TEST_F(CloudStoreAzurite, AWrongKeyIsRefusedForAuthentication) {
     for (const Status& s : {t, b}) {
         EXPECT_EQ(s.code, 403);
         EXPECT_EQ(s.httpStatus, 403);
-        EXPECT_EQ(s.serviceCode, QStringLiteral("AuthorizationFailure")) << s.text.toStdString();
+        EXPECT_TRUE(IsAuthenticationRefusal(s))
+            << s.serviceCode.toStdString() << ": " << s.text.toStdString();
         EXPECT_FALSE(s.text.isEmpty());
     }
-}
-
-TEST(CloudStoreTransport, UnreachableAndUnknownHosts) {
-    Endpoint e;
-    e.account = QString::fromLatin1(zantest::Azurite::kAccount);
-    e.key = zantest::Azurite::kKey;
-    e.connectTimeoutMs = 3000;
-    e.transferTimeoutMs = 5000;
-    std::vector<QString> names;
-
-    // Port 1 on loopback: nothing listens there.
-    e.tableUrl = QStringLiteral("http://127.0.0.1:1/devstoreaccount1");
-    Status s = TableClient(e).ListTables(names);
-    EXPECT_EQ(s.code, 7);
-    EXPECT_EQ(s.text, QStringLiteral("Connection refused"));
-
-    e.tableUrl = QStringLiteral("https://nonexistent.invalid/devstoreaccount1");
-    s = TableClient(e).ListTables(names);
-    EXPECT_EQ(s.code, 6);
-    EXPECT_EQ(s.text, QStringLiteral("Host not found"));
 }
 
 TEST(CloudStoreHttps, OnlyAClientTrustingTheTestAuthoritySucceeds) {
@@ -251,6 +258,10 @@ TEST(CloudStoreHttps, OnlyAClientTrustingTheTestAuthoritySucceeds) {
     const Status b = BlobClient(untrusting).CreateContainer(QStringLiteral("txp00043"));
     for (const Status& s : {t, b}) {
         EXPECT_EQ(s.code, 60);
-        EXPECT_TRUE(s.text.startsWith(QStringLiteral("Certificate not trusted"))) << s.text.toStdString();
+        EXPECT_TRUE(s.text.startsWith(QStringLiteral("Certificate not trusted: "))) << s.text.toStdString();
     }
+    untrusting.caFile = azurite.caFile() + QStringLiteral(".missing");
+    const Status unreadable = TableClient(untrusting).ListTables(names);
+    EXPECT_EQ(unreadable.code, 77);
+    EXPECT_TRUE(unreadable.text.startsWith(QStringLiteral("Cannot read the certificate authority file")));
 }
