@@ -95,9 +95,9 @@ INSERT INTO "F" ("IDGRUPPO", "IDDESCR", "IT", "EN") VALUES
 (10, 150383, 'Anteprima di stampa del disegno', 'Print preview of the drawing'),
 (10, 150384, 'Foglio delle facciate', 'Face sheet'),
 (10, 150385, 'Lamiere', 'Sheet-metal parts'),
-(10, 150386, 'Invia al cloud', 'Send to the cloud'),
-(10, 150387, 'Ricevi dal cloud', 'Get from the cloud'),
-(10, 150388, 'Sincronizza il progetto', 'Synchronise the project'),
+(10, 150386, 'Apri un progetto remoto', 'Open a remote project'),
+(10, 150387, 'Rilascia il progetto nel cloud', 'Release the project to the cloud'),
+(10, 150388, 'Restituisci il progetto al proprietario', 'Give the project back to its owner'),
 (10, 150389, 'Cartella disegni', 'Drawing folder'),
 -- ribbon categories, panels and labels
 (10, 12491, 'Zan', 'Zan'),
