@@ -13,6 +13,11 @@
 
 #include <QLocale>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 using zan::CRemoteProjectList;
@@ -285,15 +290,43 @@ TEST_F(RemoteListCloud, WithoutTheCloudTheUsersStayEmptyAndTheSearchSaysWhy) {
     EXPECT_EQ(l.OnRowDoubleClick(0), Decision::NoRow);
 }
 
-TEST_F(RemoteListCloud, AHostNotFoundSwitchesTheCloudOffARefusedConnectionDoesNot) {
+// A loopback port that takes connections and never answers them.
+class SilentPort {
+public:
+    SilentPort() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(m_fd, 8) != 0 ||
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return;
+        m_port = ntohs(a.sin_port);
+    }
+    ~SilentPort() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    int port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+};
+
+TEST_F(RemoteListCloud, AHostNotFoundOrATimeoutSwitchesTheCloudOffARefusedConnectionDoesNot) {
     struct Case {
         QString endpoint;
         const char* text;
         bool stillReady;
     };
+    const SilentPort silent;
+    ASSERT_GT(silent.port(), 0);
     // A port of the loopback nobody listens on: the emulator's queue port was never opened by us.
     const Case cases[] = {
         {QStringLiteral("https://remote-list-test.invalid/devstoreaccount1"), "Host not found", false},
+        {QStringLiteral("http://127.0.0.1:%1/devstoreaccount1").arg(silent.port()), "Connection timed out",
+         false},
         {QStringLiteral("http://127.0.0.1:1/devstoreaccount1"), "Connection refused", true},
     };
     for (const Case& c : cases) {
@@ -303,6 +336,7 @@ TEST_F(RemoteListCloud, AHostNotFoundSwitchesTheCloudOffARefusedConnectionDoesNo
         zan::CloudSettings s;
         s.tableEndpoint = c.endpoint;
         s.connectTimeoutMs = 2000;
+        s.transferTimeoutMs = 500;
         m->OffersTable.SetSettings(s);
         CRemoteProjectList l(*m);
         l.LoadAgencies(nullptr, 1, QString());
