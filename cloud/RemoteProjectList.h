@@ -148,7 +148,8 @@ public:
     QString CellText(int row, int column);
     std::optional<std::uint32_t> RowColour(int row);
 
-    // The amounts of the rows read since the last load, each counted once.
+    // The amounts of the rows shown (asked for by Row) since the last load,
+    // each counted once.
     double Total() const { return m_total; }
     // "€ %s" with FormatCurrency of the total.
     QString TotalText() const;
@@ -177,11 +178,13 @@ private:
         bool sharedOnly = false;
     };
     struct Slot {
-        bool read = false;
-        bool ok = false;
+        bool read = false;    // asked of the cloud manager
+        bool ok = false;      // and read
+        bool counted = false; // its amount is in the total (the row was shown)
         RemoteOfferInfo info;
     };
     int Run(const Search& s);
+    void Fetch(Slot& slot, int n);
     QString UserText(int idutente) const;
 
     CCloudManager& m_cloud;

@@ -215,7 +215,8 @@ TEST_F(RemoteListCloud, ADoubleClickChecksTheLockAgainAndAsksBeforeOpening) {
     messages->clear();
     list->SetReadOnly(true);
     EXPECT_EQ(list->OnRowDoubleClick(notShared), Decision::Accepted) << "Yes is the default answer";
-    const zan::RemoteProjectChoice& c = list->Choice();
+    // A copy: the choice changes with the next accepted row.
+    const zan::RemoteProjectChoice c = list->Choice();
     EXPECT_EQ(c.idutente, 12);
     EXPECT_EQ(c.agenzia, QStringLiteral("0000"));
     EXPECT_EQ(c.anno, 2026);
@@ -272,6 +273,44 @@ TEST_F(RemoteListCloud, ARowThatMovedIsFoundAgainByItsKey) {
     EXPECT_EQ(list->OnRowDoubleClick(3), Decision::Accepted) << "offer 47, not the held one now at its place";
     EXPECT_EQ(list->Choice().numero, 47);
     ASSERT_TRUE(cloud->DeleteRemoteOffer(first));
+}
+
+// The check of a double click runs the search again; the rows the grid has
+// not shown yet are still those of the list it shows, whatever that search
+// found or whether it failed, and they count in the total once shown.
+TEST_F(RemoteListCloud, RowsShownAfterADoubleClickAreThoseOfTheList) {
+    ASSERT_EQ(list->ChangeAgency(), 5);
+    list->Row(0);
+    list->Row(1);
+    EXPECT_EQ(list->Total(), 300 + 12500.5);
+    zan::RemoteOfferInfo first = zantest::RemoteStore::Offer(QStringLiteral("0000"), 11, 2026, 1, 120);
+    first.totale = 99;
+    ASSERT_TRUE(store->Share(*cloud, first));
+    messages->scriptAnswer(zan::IDNO);
+    EXPECT_EQ(list->OnRowDoubleClick(1), Decision::Declined);
+    EXPECT_EQ(list->Total(), 300 + 12500.5) << "rows not shown add nothing yet";
+    ASSERT_EQ(list->RowCount(), 5);
+    ASSERT_NE(list->Row(4), nullptr);
+    EXPECT_EQ(list->Row(4)->numero, 48) << "not the row at that place in the new search";
+    EXPECT_EQ(list->Total(), 300 + 12500.5 + 500);
+    ASSERT_TRUE(cloud->DeleteRemoteOffer(first));
+
+    // A check whose search fails keeps the list's rows readable.
+    ASSERT_EQ(list->Load(), 5);
+    list->Row(0);
+    zan::CloudSettings reachable;
+    reachable.tableEndpoint = store->azurite.tableUrl();
+    reachable.blobEndpoint = store->azurite.blobUrl();
+    zan::CloudSettings refused = reachable;
+    refused.tableEndpoint = QStringLiteral("http://127.0.0.1:1/devstoreaccount1");
+    cloud->OffersTable.SetSettings(refused);
+    messages->clear();
+    messages->scriptAnswer(zan::IDNO);
+    EXPECT_EQ(list->OnRowDoubleClick(0), Decision::Declined);
+    cloud->OffersTable.SetSettings(reachable);
+    ASSERT_NE(list->Row(3), nullptr);
+    EXPECT_EQ(list->Row(3)->numero, 47);
+    EXPECT_EQ(list->CellText(3, col::Cliente), QStringLiteral("Verdi Costruzioni"));
 }
 
 TEST_F(RemoteListCloud, WithoutTheCloudTheUsersStayEmptyAndTheSearchSaysWhy) {
