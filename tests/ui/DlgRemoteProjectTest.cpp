@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 namespace zantest {
@@ -158,11 +159,19 @@ TEST_F(DlgRemoteProject, ListsTheAgencysSharedOffersWithTheirLocks) {
         SCOPED_TRACE(c);
         EXPECT_EQ(g->isColumnHidden(c), !zan::RemoteColumnVisible(c));
         if (g->isColumnHidden(c)) continue;
-        EXPECT_EQ(g->columnWidth(c), zan::RemoteColumnWidth(c, g->logicalDpiX()));
+        if (c == col::Numero)
+            EXPECT_GE(g->columnWidth(c), zan::RemoteColumnWidth(c, g->logicalDpiX()));
+        else
+            EXPECT_EQ(g->columnWidth(c), zan::RemoteColumnWidth(c, g->logicalDpiX()));
         headers << dlg->GridModel()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     }
     EXPECT_EQ(headers, (QStringList{T(190070), T(190080), T(190100), T(190110), T(190120), T(190130),
                                     "Offerta rif", "Locked by"}));
+    // The offer number is read whole in the grid's font: six digits, the
+    // most an offer key holds, fit in its cell beside the text margins.
+    const int textMargin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    EXPECT_GE(g->visualRect(dlg->GridModel()->index(0, col::Numero)).width() - 2 * textMargin,
+              g->fontMetrics().horizontalAdvance(QStringLiteral("999999")));
     const int held = RowOf(46), free = RowOf(47), notShared = RowOf(45);
     EXPECT_EQ(Cell(held, col::Cliente), QStringLiteral("Bianchi & Figli"));
     EXPECT_EQ(Cell(held, col::Utente), QStringLiteral("Mario Rossi"));

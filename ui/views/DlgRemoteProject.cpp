@@ -25,8 +25,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zan {
 
@@ -98,19 +101,28 @@ CRemoteGridCtrl::CRemoteGridCtrl(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setStretchLastSection(false);
 }
 
+int CRemoteGridCtrl::ColumnWidth(int column) const {
+    const int w = RemoteColumnWidth(column, logicalDpiX());
+    if (column != remotecol::Numero || w == 0) return w;
+    // The widths suit a smaller dialog font than the desktop's: the offer
+    // number (six digits at most) is kept whole beside the cell's text
+    // margins and the grid line.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return std::max(w, fontMetrics().horizontalAdvance(QStringLiteral("999999")) + 2 * margin + 1);
+}
+
 void CRemoteGridCtrl::ApplyColumnWidths() {
-    const double dpi = logicalDpiX();
     for (int c = 0; c < remotecol::Count; ++c) {
         const bool visible = RemoteColumnVisible(c);
         setColumnHidden(c, !visible);
-        if (visible) setColumnWidth(c, RemoteColumnWidth(c, dpi));
+        if (visible) setColumnWidth(c, ColumnWidth(c));
     }
 }
 
 int CRemoteGridCtrl::VisibleWidth() const {
     int w = 0;
     for (int c = 0; c < remotecol::Count; ++c)
-        w += RemoteColumnWidth(c, logicalDpiX());
+        w += ColumnWidth(c);
     return w;
 }
 
