@@ -224,6 +224,9 @@ CDlgRemoteProject::~CDlgRemoteProject() {
 
 void CDlgRemoteProject::OnInitDialog() {
     m_list.SetYear(now().date().year());
+    // Every shared offer at first: the held ones only would leave out every
+    // free offer (a released one is -1), and below internal use the check
+    // box is hidden, so nothing could be opened.
     m_list.SetSharedOnly(false);
     m_list.SetInternalUse(m_ctx.usoInterno);
     Control<QLineEdit>(1009)->setText(QString::number(m_list.Year()));
