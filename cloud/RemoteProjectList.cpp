@@ -139,8 +139,9 @@ bool CRemoteProjectList::ReadUsers() {
 
 int CRemoteProjectList::ChangeAgency() {
     ReadUsers();
-    // A user of another agency is no choice any more.
-    if (m_user != -1 && !HasUser(m_user)) m_user = -1;
+    // The users are listed anew with none chosen: a user number names
+    // another person in another agency.
+    m_user = -1;
     return Load();
 }
 

@@ -114,7 +114,8 @@ public:
 
     // ---- Users ------------------------------------------------------------------
     // With the cloud ready: the active users of the chosen agency, read anew;
-    // otherwise the list stays as it is. Then the projects are loaded.
+    // otherwise the list stays as it is. No user is chosen any more (every
+    // user's projects). Then the projects are loaded.
     int ChangeAgency();
     bool ReadUsers();
     const std::vector<RemoteUserInfo>& Users() const { return m_users; }

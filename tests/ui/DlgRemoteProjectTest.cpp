@@ -252,12 +252,21 @@ TEST_F(DlgRemoteProject, InternalUseShowsTheCompanysAgenciesAndTheSharedCheckBox
     ASSERT_EQ(dlg->GridModel()->rowCount(), 1);
     EXPECT_EQ(Cell(0, col::Numero), QStringLiteral("47"));
 
+    // An agency chosen (again) fills its users anew with none of them
+    // chosen: the offers of every user (a user number names another person
+    // in another agency).
+    Q_EMIT agenzia->activated(0);
+    Settle();
+    EXPECT_EQ(dlg->Control<QComboBox>(10215)->currentIndex(), 0);
+    EXPECT_EQ(dlg->List().User(), -1);
+    EXPECT_EQ(dlg->GridModel()->rowCount(), 5);
+
     // A year that is no year: said, and the list stays.
     dlg->Control<QLineEdit>(1009)->setText(QStringLiteral("20x6"));
     messages->clear();
     EXPECT_FALSE(dlg->OnLoad());
     EXPECT_EQ(messages->texts().size(), 1);
-    EXPECT_EQ(dlg->GridModel()->rowCount(), 1);
+    EXPECT_EQ(dlg->GridModel()->rowCount(), 5);
 }
 
 TEST_F(DlgRemoteProject, ADoubleClickOnAHeldRowSaysSoOnAFreeOneClosesWithTheChoice) {

@@ -284,6 +284,9 @@ void CDlgRemoteProject::ReadControls() {
 void CDlgRemoteProject::OnSelchangeAgenzia() {
     ReadControls();
     m_list.ReadUsers();
+    // The users listed anew, none chosen: a user number names another
+    // person in another agency.
+    m_list.SetUser(-1);
     FillUsers();
     OnLoad();
 }

@@ -177,6 +177,12 @@ TEST_F(RemoteListCloud, TheSearchTakesTheUserTheYearTheSharedFlagAndTheAgency) {
     ASSERT_EQ(list->Load(), 2) << "shared ones only: lock 0 or above";
     EXPECT_EQ(Column(col::Numero), (QStringList{"46", "47"}));
 
+    // The agency chosen again: its users read anew, none of them chosen.
+    list->SetSharedOnly(false);
+    list->SetUser(15);
+    ASSERT_EQ(list->ChangeAgency(), 5);
+    EXPECT_EQ(list->User(), -1);
+
     // Another agency: its own users and offers; the chosen user of the old one is dropped.
     list->SetSharedOnly(false);
     list->SetUser(15);
