@@ -139,8 +139,9 @@ bool CRemoteProjectList::ReadUsers() {
 
 int CRemoteProjectList::ChangeAgency() {
     ReadUsers();
-    // A user of another agency is no choice any more.
-    if (m_user != -1 && !HasUser(m_user)) m_user = -1;
+    // The users are listed anew with none chosen: a user number names
+    // another person in another agency.
+    m_user = -1;
     return Load();
 }
 
@@ -190,13 +191,19 @@ int CRemoteProjectList::Load() {
     return n;
 }
 
+void CRemoteProjectList::Fetch(Slot& slot, int n) {
+    if (slot.read) return;
+    slot.read = true;
+    slot.ok = m_cloud.GetRemoteOfferAt(n, slot.info);
+    if (!slot.ok) slot.info = RemoteOfferInfo();
+}
+
 const RemoteOfferInfo* CRemoteProjectList::Row(int n) {
     if (n < 0 || n >= RowCount()) return nullptr;
     Slot& slot = m_rows[size_t(n)];
-    if (!slot.read) {
-        slot.read = true;
-        slot.ok = m_cloud.GetRemoteOfferAt(n, slot.info);
-        if (!slot.ok) slot.info = RemoteOfferInfo();
+    Fetch(slot, n);
+    if (!slot.counted) {
+        slot.counted = true;
         if (slot.ok && std::isfinite(slot.info.totale) && slot.info.totale != 0.0) {
             m_total += slot.info.totale;
             if (onTotalChanged) onTotalChanged();
@@ -280,6 +287,11 @@ CRemoteProjectList::Decision CRemoteProjectList::OnRowDoubleClick(int row) {
     if (!shownRow) return Decision::NoRow;
     const RemoteOfferInfo shown = *shownRow;
     const int listed = LockOf(shown);
+    // The search below replaces the rows the manager holds: the rows of the
+    // list not read yet are taken first, so that the grid goes on showing
+    // the list it shows (they count in the total once shown).
+    for (int i = 0; i < RowCount(); ++i)
+        Fetch(m_rows[size_t(i)], i);
 
     // The lock as the store has it now: the same search again, the same row
     // read anew. Should the rows have moved, the offer is looked for by its

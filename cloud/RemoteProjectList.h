@@ -114,7 +114,8 @@ public:
 
     // ---- Users ------------------------------------------------------------------
     // With the cloud ready: the active users of the chosen agency, read anew;
-    // otherwise the list stays as it is. Then the projects are loaded.
+    // otherwise the list stays as it is. No user is chosen any more (every
+    // user's projects). Then the projects are loaded.
     int ChangeAgency();
     bool ReadUsers();
     const std::vector<RemoteUserInfo>& Users() const { return m_users; }
@@ -148,7 +149,8 @@ public:
     QString CellText(int row, int column);
     std::optional<std::uint32_t> RowColour(int row);
 
-    // The amounts of the rows read since the last load, each counted once.
+    // The amounts of the rows shown (asked for by Row) since the last load,
+    // each counted once.
     double Total() const { return m_total; }
     // "€ %s" with FormatCurrency of the total.
     QString TotalText() const;
@@ -177,11 +179,13 @@ private:
         bool sharedOnly = false;
     };
     struct Slot {
-        bool read = false;
-        bool ok = false;
+        bool read = false;    // asked of the cloud manager
+        bool ok = false;      // and read
+        bool counted = false; // its amount is in the total (the row was shown)
         RemoteOfferInfo info;
     };
     int Run(const Search& s);
+    void Fetch(Slot& slot, int n);
     QString UserText(int idutente) const;
 
     CCloudManager& m_cloud;

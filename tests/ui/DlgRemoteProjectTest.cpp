@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 namespace zantest {
@@ -158,11 +159,19 @@ TEST_F(DlgRemoteProject, ListsTheAgencysSharedOffersWithTheirLocks) {
         SCOPED_TRACE(c);
         EXPECT_EQ(g->isColumnHidden(c), !zan::RemoteColumnVisible(c));
         if (g->isColumnHidden(c)) continue;
-        EXPECT_EQ(g->columnWidth(c), zan::RemoteColumnWidth(c, g->logicalDpiX()));
+        if (c == col::Numero)
+            EXPECT_GE(g->columnWidth(c), zan::RemoteColumnWidth(c, g->logicalDpiX()));
+        else
+            EXPECT_EQ(g->columnWidth(c), zan::RemoteColumnWidth(c, g->logicalDpiX()));
         headers << dlg->GridModel()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     }
     EXPECT_EQ(headers, (QStringList{T(190070), T(190080), T(190100), T(190110), T(190120), T(190130),
                                     "Offerta rif", "Locked by"}));
+    // The offer number is read whole in the grid's font: six digits, the
+    // most an offer key holds, fit in its cell beside the text margins.
+    const int textMargin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    EXPECT_GE(g->visualRect(dlg->GridModel()->index(0, col::Numero)).width() - 2 * textMargin,
+              g->fontMetrics().horizontalAdvance(QStringLiteral("999999")));
     const int held = RowOf(46), free = RowOf(47), notShared = RowOf(45);
     EXPECT_EQ(Cell(held, col::Cliente), QStringLiteral("Bianchi & Figli"));
     EXPECT_EQ(Cell(held, col::Utente), QStringLiteral("Mario Rossi"));
@@ -243,12 +252,21 @@ TEST_F(DlgRemoteProject, InternalUseShowsTheCompanysAgenciesAndTheSharedCheckBox
     ASSERT_EQ(dlg->GridModel()->rowCount(), 1);
     EXPECT_EQ(Cell(0, col::Numero), QStringLiteral("47"));
 
+    // An agency chosen (again) fills its users anew with none of them
+    // chosen: the offers of every user (a user number names another person
+    // in another agency).
+    Q_EMIT agenzia->activated(0);
+    Settle();
+    EXPECT_EQ(dlg->Control<QComboBox>(10215)->currentIndex(), 0);
+    EXPECT_EQ(dlg->List().User(), -1);
+    EXPECT_EQ(dlg->GridModel()->rowCount(), 5);
+
     // A year that is no year: said, and the list stays.
     dlg->Control<QLineEdit>(1009)->setText(QStringLiteral("20x6"));
     messages->clear();
     EXPECT_FALSE(dlg->OnLoad());
     EXPECT_EQ(messages->texts().size(), 1);
-    EXPECT_EQ(dlg->GridModel()->rowCount(), 1);
+    EXPECT_EQ(dlg->GridModel()->rowCount(), 5);
 }
 
 TEST_F(DlgRemoteProject, ADoubleClickOnAHeldRowSaysSoOnAFreeOneClosesWithTheChoice) {

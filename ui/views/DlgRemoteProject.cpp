@@ -25,8 +25,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zan {
 
@@ -98,19 +101,28 @@ CRemoteGridCtrl::CRemoteGridCtrl(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setStretchLastSection(false);
 }
 
+int CRemoteGridCtrl::ColumnWidth(int column) const {
+    const int w = RemoteColumnWidth(column, logicalDpiX());
+    if (column != remotecol::Numero || w == 0) return w;
+    // The widths suit a smaller dialog font than the desktop's: the offer
+    // number (six digits at most) is kept whole beside the cell's text
+    // margins and the grid line.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return std::max(w, fontMetrics().horizontalAdvance(QStringLiteral("999999")) + 2 * margin + 1);
+}
+
 void CRemoteGridCtrl::ApplyColumnWidths() {
-    const double dpi = logicalDpiX();
     for (int c = 0; c < remotecol::Count; ++c) {
         const bool visible = RemoteColumnVisible(c);
         setColumnHidden(c, !visible);
-        if (visible) setColumnWidth(c, RemoteColumnWidth(c, dpi));
+        if (visible) setColumnWidth(c, ColumnWidth(c));
     }
 }
 
 int CRemoteGridCtrl::VisibleWidth() const {
     int w = 0;
     for (int c = 0; c < remotecol::Count; ++c)
-        w += RemoteColumnWidth(c, logicalDpiX());
+        w += ColumnWidth(c);
     return w;
 }
 
@@ -212,6 +224,9 @@ CDlgRemoteProject::~CDlgRemoteProject() {
 
 void CDlgRemoteProject::OnInitDialog() {
     m_list.SetYear(now().date().year());
+    // Every shared offer at first: the held ones only would leave out every
+    // free offer (a released one is -1), and below internal use the check
+    // box is hidden, so nothing could be opened.
     m_list.SetSharedOnly(false);
     m_list.SetInternalUse(m_ctx.usoInterno);
     Control<QLineEdit>(1009)->setText(QString::number(m_list.Year()));
@@ -269,6 +284,9 @@ void CDlgRemoteProject::ReadControls() {
 void CDlgRemoteProject::OnSelchangeAgenzia() {
     ReadControls();
     m_list.ReadUsers();
+    // The users listed anew, none chosen: a user number names another
+    // person in another agency.
+    m_list.SetUser(-1);
     FillUsers();
     OnLoad();
 }

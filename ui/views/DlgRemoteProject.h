@@ -53,8 +53,10 @@ class CRemoteGridCtrl : public QTableView {
     Q_OBJECT
 public:
     explicit CRemoteGridCtrl(QWidget* parent = nullptr);
-    // The column widths scaled by the screen's logical dots per inch / 96.
+    // The column widths scaled by the screen's logical dots per inch / 96;
+    // the offer number's column holds six digits of the grid's font.
     void ApplyColumnWidths();
+    int ColumnWidth(int column) const;
     int VisibleWidth() const;
 };
 

@@ -13,6 +13,11 @@
 
 #include <QLocale>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 using zan::CRemoteProjectList;
@@ -172,6 +177,12 @@ TEST_F(RemoteListCloud, TheSearchTakesTheUserTheYearTheSharedFlagAndTheAgency) {
     ASSERT_EQ(list->Load(), 2) << "shared ones only: lock 0 or above";
     EXPECT_EQ(Column(col::Numero), (QStringList{"46", "47"}));
 
+    // The agency chosen again: its users read anew, none of them chosen.
+    list->SetSharedOnly(false);
+    list->SetUser(15);
+    ASSERT_EQ(list->ChangeAgency(), 5);
+    EXPECT_EQ(list->User(), -1);
+
     // Another agency: its own users and offers; the chosen user of the old one is dropped.
     list->SetSharedOnly(false);
     list->SetUser(15);
@@ -210,7 +221,8 @@ TEST_F(RemoteListCloud, ADoubleClickChecksTheLockAgainAndAsksBeforeOpening) {
     messages->clear();
     list->SetReadOnly(true);
     EXPECT_EQ(list->OnRowDoubleClick(notShared), Decision::Accepted) << "Yes is the default answer";
-    const zan::RemoteProjectChoice& c = list->Choice();
+    // A copy: the choice changes with the next accepted row.
+    const zan::RemoteProjectChoice c = list->Choice();
     EXPECT_EQ(c.idutente, 12);
     EXPECT_EQ(c.agenzia, QStringLiteral("0000"));
     EXPECT_EQ(c.anno, 2026);
@@ -269,6 +281,44 @@ TEST_F(RemoteListCloud, ARowThatMovedIsFoundAgainByItsKey) {
     ASSERT_TRUE(cloud->DeleteRemoteOffer(first));
 }
 
+// The check of a double click runs the search again; the rows the grid has
+// not shown yet are still those of the list it shows, whatever that search
+// found or whether it failed, and they count in the total once shown.
+TEST_F(RemoteListCloud, RowsShownAfterADoubleClickAreThoseOfTheList) {
+    ASSERT_EQ(list->ChangeAgency(), 5);
+    list->Row(0);
+    list->Row(1);
+    EXPECT_EQ(list->Total(), 300 + 12500.5);
+    zan::RemoteOfferInfo first = zantest::RemoteStore::Offer(QStringLiteral("0000"), 11, 2026, 1, 120);
+    first.totale = 99;
+    ASSERT_TRUE(store->Share(*cloud, first));
+    messages->scriptAnswer(zan::IDNO);
+    EXPECT_EQ(list->OnRowDoubleClick(1), Decision::Declined);
+    EXPECT_EQ(list->Total(), 300 + 12500.5) << "rows not shown add nothing yet";
+    ASSERT_EQ(list->RowCount(), 5);
+    ASSERT_NE(list->Row(4), nullptr);
+    EXPECT_EQ(list->Row(4)->numero, 48) << "not the row at that place in the new search";
+    EXPECT_EQ(list->Total(), 300 + 12500.5 + 500);
+    ASSERT_TRUE(cloud->DeleteRemoteOffer(first));
+
+    // A check whose search fails keeps the list's rows readable.
+    ASSERT_EQ(list->Load(), 5);
+    list->Row(0);
+    zan::CloudSettings reachable;
+    reachable.tableEndpoint = store->azurite.tableUrl();
+    reachable.blobEndpoint = store->azurite.blobUrl();
+    zan::CloudSettings refused = reachable;
+    refused.tableEndpoint = QStringLiteral("http://127.0.0.1:1/devstoreaccount1");
+    cloud->OffersTable.SetSettings(refused);
+    messages->clear();
+    messages->scriptAnswer(zan::IDNO);
+    EXPECT_EQ(list->OnRowDoubleClick(0), Decision::Declined);
+    cloud->OffersTable.SetSettings(reachable);
+    ASSERT_NE(list->Row(3), nullptr);
+    EXPECT_EQ(list->Row(3)->numero, 47);
+    EXPECT_EQ(list->CellText(3, col::Cliente), QStringLiteral("Verdi Costruzioni"));
+}
+
 TEST_F(RemoteListCloud, WithoutTheCloudTheUsersStayEmptyAndTheSearchSaysWhy) {
     zan::CCloudManager off; // never initialised: not ready
     off.SetUserID(1);
@@ -285,15 +335,43 @@ TEST_F(RemoteListCloud, WithoutTheCloudTheUsersStayEmptyAndTheSearchSaysWhy) {
     EXPECT_EQ(l.OnRowDoubleClick(0), Decision::NoRow);
 }
 
-TEST_F(RemoteListCloud, AHostNotFoundSwitchesTheCloudOffARefusedConnectionDoesNot) {
+// A loopback port that takes connections and never answers them.
+class SilentPort {
+public:
+    SilentPort() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(m_fd, 8) != 0 ||
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return;
+        m_port = ntohs(a.sin_port);
+    }
+    ~SilentPort() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    int port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+};
+
+TEST_F(RemoteListCloud, AHostNotFoundOrATimeoutSwitchesTheCloudOffARefusedConnectionDoesNot) {
     struct Case {
         QString endpoint;
         const char* text;
         bool stillReady;
     };
+    const SilentPort silent;
+    ASSERT_GT(silent.port(), 0);
     // A port of the loopback nobody listens on: the emulator's queue port was never opened by us.
     const Case cases[] = {
         {QStringLiteral("https://remote-list-test.invalid/devstoreaccount1"), "Host not found", false},
+        {QStringLiteral("http://127.0.0.1:%1/devstoreaccount1").arg(silent.port()), "Connection timed out",
+         false},
         {QStringLiteral("http://127.0.0.1:1/devstoreaccount1"), "Connection refused", true},
     };
     for (const Case& c : cases) {
@@ -303,6 +381,7 @@ TEST_F(RemoteListCloud, AHostNotFoundSwitchesTheCloudOffARefusedConnectionDoesNo
         zan::CloudSettings s;
         s.tableEndpoint = c.endpoint;
         s.connectTimeoutMs = 2000;
+        s.transferTimeoutMs = 500;
         m->OffersTable.SetSettings(s);
         CRemoteProjectList l(*m);
         l.LoadAgencies(nullptr, 1, QString());
