@@ -233,6 +233,24 @@ TEST_F(RemoteCommands, AWindowClosedDuringAnUploadFinishesItAndTheOneWaiting) {
     EXPECT_EQ(stored("EXPORT", idOffer), 1) << "the uploads' result is stored";
 }
 
+TEST_F(RemoteCommands, TheRemoteProjectDialogWaitsForTheUploadOnTheJob) {
+    // The dialog asks the cloud manager, whose last error text an upload
+    // running beside it would overwrite.
+    auto gated = std::make_shared<GatedCloud>();
+    frame->m_remoteCloud = gated;
+    frame->OnSaveOffer();
+    ASSERT_TRUE(frame->RemoteUploadsPending());
+    gated->letGo();
+    bool uploading = true;
+    frame->m_chooseRemoteProject = [&](CMainFrame& f, zan::RemoteProjectChoice&) {
+        uploading = f.RemoteUploadsPending();
+        return false;
+    };
+    frame->OnRemoteProjectOpen();
+    EXPECT_FALSE(uploading);
+    EXPECT_EQ(stored("EXPORT", offer().IDOffer), 1);
+}
+
 TEST_F(RemoteCommands, TheReleaseUploadsTheOfferAsReleasedAndStartsANewOne) {
     saveAndShare();
     const int idOffer = offer().IDOffer;
