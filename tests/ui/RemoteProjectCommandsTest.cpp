@@ -22,6 +22,7 @@
 #include <QTextStream>
 #include <QToolBar>
 
+#include <condition_variable>
 #include <thread>
 
 namespace zantest {
@@ -41,6 +42,28 @@ public:
         return FakeCloud::AddProject(info, file);
     }
     std::vector<std::thread::id> uploadThreads;
+};
+
+// An upload that waits on the background job until the test lets it go.
+class GatedCloud : public ThreadedCloud {
+public:
+    bool AddProject(const zan::RemoteOfferInfo& info, const QString& file) override {
+        {
+            std::unique_lock lock(gateMutex);
+            gate.wait_for(lock, std::chrono::seconds(20), [this] { return open; });
+        }
+        return ThreadedCloud::AddProject(info, file);
+    }
+    void letGo() {
+        {
+            std::lock_guard lock(gateMutex);
+            open = true;
+        }
+        gate.notify_all();
+    }
+    std::mutex gateMutex;
+    std::condition_variable gate;
+    bool open = false;
 };
 
 // The demo unit's frame with the cloud switched on (CLOUDACT), remote
@@ -189,6 +212,43 @@ TEST_F(RemoteCommands, ASaveSharesTheOfferOnTheBackgroundJobAndItsResultComesBac
     EXPECT_EQ(offer().EXPORT, -1);
     EXPECT_EQ(stored("EXPORT", offer().IDOffer), -1);
     EXPECT_FALSE(enabled(40000)) << "a host not found turns the cloud commands off";
+}
+
+TEST_F(RemoteCommands, AWindowClosedDuringAnUploadFinishesItAndTheOneWaiting) {
+    auto gated = std::make_shared<GatedCloud>();
+    frame->m_remoteCloud = gated;
+    frame->OnSaveOffer();
+    const int idOffer = offer().IDOffer;
+    ASSERT_NE(idOffer, -1) << said().toStdString();
+    // Saved again while the first upload is on the job: the newer archive waits.
+    doc->SetModifiedFlag(true);
+    frame->OnSaveOffer();
+    ASSERT_TRUE(frame->RemoteUploadsPending());
+    EXPECT_EQ(stored("EXPORT", idOffer), 0);
+    gated->letGo();
+    frame.reset();
+    program.app->m_fanSelectJob.Wait();
+    QApplication::processEvents();
+    EXPECT_EQ(gated->uploadThreads.size(), 2u) << "the save made last reaches the cloud";
+    EXPECT_EQ(stored("EXPORT", idOffer), 1) << "the uploads' result is stored";
+}
+
+TEST_F(RemoteCommands, TheRemoteProjectDialogWaitsForTheUploadOnTheJob) {
+    // The dialog asks the cloud manager, whose last error text an upload
+    // running beside it would overwrite.
+    auto gated = std::make_shared<GatedCloud>();
+    frame->m_remoteCloud = gated;
+    frame->OnSaveOffer();
+    ASSERT_TRUE(frame->RemoteUploadsPending());
+    gated->letGo();
+    bool uploading = true;
+    frame->m_chooseRemoteProject = [&](CMainFrame& f, zan::RemoteProjectChoice&) {
+        uploading = f.RemoteUploadsPending();
+        return false;
+    };
+    frame->OnRemoteProjectOpen();
+    EXPECT_FALSE(uploading);
+    EXPECT_EQ(stored("EXPORT", offer().IDOffer), 1);
 }
 
 TEST_F(RemoteCommands, TheReleaseUploadsTheOfferAsReleasedAndStartsANewOne) {

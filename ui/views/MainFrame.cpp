@@ -279,6 +279,8 @@ CMainFrame::CMainFrame(CZanStartup& app, CZanDoc& doc, QWidget* parent)
 }
 
 CMainFrame::~CMainFrame() {
+    // A save's upload still running or waiting is finished and its result stored.
+    if (RemoteUploadsPending()) FinishRemoteUploads();
     // The fan pages must not reach a window that is gone.
     if (s_frameDelleVentole == this) {
         CVentilView::SetAggiornaProprieta(nullptr);

@@ -191,12 +191,14 @@ void CMainFrame::SyncRemoteProject(int mode) {
 void CMainFrame::OnRemoteProjectOpen() {
     if (!RemoteProjectsOn() || !Offer()) return;
     EnsureOfferDatabases();
+    // The dialog and the open ask the cloud manager, whose last error text an
+    // upload beside them would overwrite; and a result still to come would
+    // store its state over the open's.
+    FinishRemoteUploads();
     RemoteProjectChoice choice;
     const bool chosen =
         m_chooseRemoteProject ? m_chooseRemoteProject(*this, choice) : ChooseRemoteProject(this, choice);
     if (!chosen) return;
-    // A result still to come would store its state over the open's.
-    FinishRemoteUploads();
     RemoteOpenResult opened;
     {
         WaitCursor wait;
