@@ -223,11 +223,24 @@ TEST_F(CloudDemo, ACloudThatIsOffSaysWhyInOneLineAndLeavesTheStoreAlone) {
         std::unique_ptr<zan::CCloudManager> m =
             c.ready ? Manager(2) : std::make_unique<zan::CCloudManager>(); // never initialised: not ready
         ASSERT_EQ(m->IsCloudReady(), c.ready);
-        EXPECT_EQ(Demo(*m, c.disabled), QString::fromLatin1(c.line));
+        EXPECT_EQ(Demo(*m, c.disabled).toStdString(), c.line);
     }
     const Tool listed = Admin({QStringLiteral("--company"), QStringLiteral("2"), QStringLiteral("offers")});
     EXPECT_TRUE(listed.out.endsWith(QStringLiteral("shared offers of 00002: 0\n")))
         << listed.out.toStdString();
+
+    // A company without its container: the share fails with the store's
+    // text, the steps stop there and no shared offer is left behind.
+    p.WriteProfileInt(options, QStringLiteral("IDUTENTE"), 1);
+    auto m = Manager(3);
+    ASSERT_TRUE(m->IsCloudReady());
+    EXPECT_EQ(Demo(*m).toStdString(),
+              QStringLiteral("Cloud sharing of the demo offer (company 00003)\n"
+                             "  user 1 shares the demo offer 42/2019: failed (EXPORT -1): "
+                             "Error [404]: The specified container does not exist.\n")
+                  .toStdString());
+    const Tool none = Admin({QStringLiteral("--company"), QStringLiteral("3"), QStringLiteral("offers")});
+    EXPECT_TRUE(none.out.endsWith(QStringLiteral("shared offers of 00003: 0\n"))) << none.out.toStdString();
 }
 
 TEST_F(CloudDemo, TheToolRefusesBadInputAndNeverPrintsTheKey) {
