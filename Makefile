@@ -10,7 +10,7 @@ export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_f
 
 CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
-.PHONY: run test bench tsan fuzz setup build-run build-test build-bench build-tsan build-fuzz clean format check-format
+.PHONY: run cloud-demo test bench tsan fuzz setup build-run build-test build-bench build-tsan build-fuzz clean format check-format
 
 setup:
 	@bash scripts/setup.sh
@@ -22,6 +22,12 @@ build-run: setup
 run: build-run
 	@$(BUILD)/run/stage/zan $(ARGS)
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then bash scripts/plate-demo.sh $(BUILD)/run; fi
+
+# Cloud sharing on the storage emulator (scripts/cloud-demo.sh): the run build,
+# cloudadmin among its tools.
+cloud-demo: build-run
+	@cmake --build $(BUILD)/run -j $(JOBS) --target cloudadmin zancrypt
+	@bash scripts/cloud-demo.sh $(BUILD)/run
 
 build-test: setup
 	@$(CONFIGURE) -B $(BUILD)/test -DCMAKE_BUILD_TYPE=Debug -DZAN_SANITIZE=ON -DZAN_TESTS=ON >/dev/null

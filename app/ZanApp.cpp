@@ -1,6 +1,7 @@
 #include "app/ZanApp.h"
 
 #include "app/Databases.h"
+#include "app/DemoCloud.h"
 #include "app/MessageBoxNotifier.h"
 #include "app/ProgramFolders.h"
 #include "app/QtTranslations.h"
@@ -569,6 +570,9 @@ int CZanStartup::Run(QTextStream& out, QTextStream& err) {
             if (!PrintDemoUnit(m_info, out, dbError)) {
                 MessageBox(dbError, {}, MsgButtons::Ok, MsgIcon::Error);
                 rc = 1;
+            } else {
+                PrintCloudDemo(m_info, theCloudManager, theCloudDisabled,
+                               CloudSettings::FromInstallation(m_programFolder), out);
             }
         }
     }

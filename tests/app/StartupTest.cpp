@@ -173,6 +173,9 @@ TEST_F(Startup, LoadsAndPrintsTheDemoConfiguration) {
     EXPECT_TRUE(out_.contains(rigenerativo)) << out_.toStdString();
     EXPECT_FALSE(out_.contains(QStringLiteral("not loaded:"))) << out_.toStdString();
     EXPECT_FALSE(out_.contains(QStringLiteral("\n  LINGUAGGI: "))) << "one line per data source";
+    // The cloud stays off without the profile's CLOUDACT: the last line says so.
+    EXPECT_TRUE(out_.endsWith(QStringLiteral("\nCloud sharing: off (Options CLOUDACT 0)\n")))
+        << out_.toStdString();
 }
 
 TEST_F(Startup, FailuresShowTheStartupErrorTexts) {
