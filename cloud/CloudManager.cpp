@@ -1,4 +1,5 @@
 #include "cloud/CloudManager.h"
+#include "cloud/CloudNames.h"
 
 #include "foundation/config/BrandConfiguration.h"
 #include "platform/fileio/AtomicFile.h"
@@ -14,7 +15,7 @@ namespace zan {
 
 namespace {
 
-const QString kTls = QStringLiteral("SSLEnabledProtocols=TLS1.2");
+using namespace cloudnames;
 
 // The key check's refusal that means "this key is not the account's": the
 // service's 403 AuthenticationFailed; the local emulator names the same
@@ -97,7 +98,7 @@ int CCloudManager::Run() {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
     if (UserId.isEmpty() || !OffersTable.Ready || m_jobKey.isEmpty()) return -1;
     MyTable users(AccountName, AccessKey, m_settings);
-    int code = users.SetTableName(QStringLiteral("USERS"));
+    int code = users.SetTableName(kUsersTable);
     if (code == 0) code = users.GetEntity(UserId, m_jobKey);
     if (code == 0) code = users.AddIntProperty("connesso", 1);
     if (code == 0)
@@ -155,7 +156,7 @@ void CCloudManager::Init(const QString& credentialsFile, bool disabled, int) {
         LastError = CloudErrorText(code, OffersTable.LastErrorText());
         return;
     }
-    code = OffersTable.SetTableName(QStringLiteral("REMOTEOFFERZan"));
+    code = OffersTable.SetTableName(kOffersTable);
     if (code != 0) {
         LastError = CloudErrorText(code, OffersTable.LastErrorText());
         return;

@@ -2,6 +2,7 @@
 // updating a project with its transfer file, deleting, downloading, locking
 // and unlocking, and the status records of these events.
 #include "cloud/CloudManager.h"
+#include "cloud/CloudNames.h"
 
 #include "platform/ui/Clock.h"
 
@@ -9,27 +10,18 @@
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
+#include <optional>
 #include <thread>
 
 namespace zan {
 
 namespace {
 
-const QString kOffersTable = QStringLiteral("REMOTEOFFERZan");
-const QString kStatusTable = QStringLiteral("STATUSIDREMOTEOFFER");
-const QString kTls = QStringLiteral("SSLEnabledProtocols=TLS1.2");
-const QString kNoTable = QStringLiteral("no Table");
+using namespace cloudnames;
 
 // How often a lock or an unlock reads the entity again after another writer
 // changed it between its read and its update.
 constexpr int kConflictRetries = 3;
-
-// A text placed between single quotes in a filter: each quote doubled.
-QString Literal(const QString& text) {
-    QString out = text;
-    out.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return out;
-}
 
 QString Num(int value, int width) {
     return QString::asprintf("%0*d", width, value);
@@ -44,10 +36,6 @@ QString RangeClause(const QString& field, const QString& text) {
            field + QStringLiteral(" le '") + same + QStringLiteral("z') or ") + field +
            QStringLiteral(" eq '") + same + QStringLiteral("' or ") + field + QStringLiteral(" eq '") +
            upper + QStringLiteral("' or ") + field + QStringLiteral(" eq '") + lower + QStringLiteral("')");
-}
-
-QString Blanks(QString text) {
-    return text.replace(QLatin1Char(' '), QStringLiteral("%20"));
 }
 
 // What a status-record thread needs, all of it its own copy: the thread
@@ -71,6 +59,51 @@ bool WriteStatus(const StatusJob& job) {
     if (table.GetEntity(job.userId, rowKey) != 0 && table.InsertEntity(job.userId, rowKey) != 0) return false;
     if (CCloudManager::SetStatusProperties(table, job.record, utc, local) != 0) return false;
     return table.UpdateEntity() == 0;
+}
+
+// The status record of an event on the offer of `rowKey`: its year, number
+// and owner read back from the key.
+StatIDRemoteOfferInfo StatusRecordOf(const QString& rowKey, const QString& codice, const QString& cliente,
+                                     int status) {
+    RemoteOfferInfo keyParts;
+    SplitOfferKey(rowKey, keyParts);
+    StatIDRemoteOfferInfo record;
+    record.codice = codice;
+    record.cliente = cliente;
+    record.status = status;
+    record.anno = keyParts.anno;
+    record.idunivoco = keyParts.numero;
+    record.idutente = keyParts.idutente;
+    return record;
+}
+
+enum class SharedWrite { Written, Refused, Failed };
+
+// Sets "shared" of the table's current entity (read with its ETag) to what
+// `decide` gives for the stored holder (-1 when absent; nothing refuses).
+// The update holds only while nobody wrote the entity since it was read;
+// otherwise it is read again and the decision taken anew. `stored` gets the
+// holder the last decision saw, `error` the failure.
+template <class Decide>
+SharedWrite WriteShared(MyTable& table, const QString& partitionKey, const QString& rowKey, Decide decide,
+                        int& stored, QString& error) {
+    for (int attempt = 0;; ++attempt) {
+        stored = EntityReader(table).Int(QStringLiteral("shared"), -1);
+        const std::optional<int> value = decide(stored);
+        if (!value) return SharedWrite::Refused;
+        if (table.AddIntProperty("shared", *value) != 0) {
+            error = table.ErrorText;
+            return SharedWrite::Failed;
+        }
+        int code = table.UpdateEntity();
+        if (code == 412 && attempt < kConflictRetries) {
+            code = table.GetEntity(partitionKey, rowKey);
+            if (code == 0) continue;
+        }
+        if (code == 0) return SharedWrite::Written;
+        error = CloudErrorText(code, table.LastErrorText());
+        return SharedWrite::Failed;
+    }
 }
 
 } // namespace
@@ -362,15 +395,7 @@ bool CCloudManager::AddProject(const RemoteOfferInfo& info, const QString& local
         }
     }
 
-    RemoteOfferInfo keyParts;
-    SplitOfferKey(key, keyParts);
-    StatIDRemoteOfferInfo record;
-    record.codice = QStringLiteral("010002");
-    record.cliente = info.cliente;
-    record.status = 100;
-    record.anno = keyParts.anno;
-    record.idunivoco = keyParts.numero;
-    record.idutente = keyParts.idutente;
+    StatIDRemoteOfferInfo record = StatusRecordOf(key, QStringLiteral("010002"), info.cliente, 100);
 
     if (error.isEmpty() && SetOfferProperties(table, info, key) != 0) error = table.ErrorText;
     if (error.isEmpty()) {
@@ -436,41 +461,23 @@ bool CCloudManager::LockProject(const QString& rowKey, int lockUser) {
         return false;
     }
 
-    RemoteOfferInfo keyParts;
-    SplitOfferKey(rowKey, keyParts);
-    StatIDRemoteOfferInfo record;
-    record.codice = QStringLiteral("010001");
-    record.cliente = QStringLiteral("LOCK PROJECT");
-    record.status = 101;
-    record.anno = keyParts.anno;
-    record.idunivoco = keyParts.numero;
-    record.idutente = keyParts.idutente;
+    StatIDRemoteOfferInfo record =
+        StatusRecordOf(rowKey, QStringLiteral("010001"), QStringLiteral("LOCK PROJECT"), 101);
 
-    // The update holds only while nobody wrote the entity since it was read;
-    // otherwise it is read again and the decision taken anew.
-    for (int attempt = 0;; ++attempt) {
-        const int shared = EntityReader(table).Int(QStringLiteral("shared"), -1);
-        // A negative number names no user; an offer held by another user is
-        // refused. 0 (a user whose number is not set) takes a free offer
-        // without holding it: "shared" 0 reads as free.
-        if (lockUser < 0 || (shared > 0 && shared != lockUser)) {
-            record.messaggio =
-                QString::asprintf("Lock of project %d/%d failed. Locking USERID %d Current user: %d",
-                                  record.idunivoco, record.anno, shared, lockUser);
-            StartStatusRecord(record, true);
-            return false;
-        }
-        if (table.AddIntProperty("shared", lockUser) != 0) {
-            LastError = table.ErrorText;
-            break;
-        }
-        code = table.UpdateEntity();
-        if (code == 412 && attempt < kConflictRetries) {
-            code = table.GetEntity(UserId, rowKey);
-            if (code == 0) continue;
-        }
-        if (code != 0) LastError = CloudErrorText(code, table.LastErrorText());
-        break;
+    // A negative number names no user; an offer held by another user is
+    // refused. 0 (a user whose number is not set) takes a free offer
+    // without holding it: "shared" 0 reads as free.
+    int shared = -1;
+    const auto lockTo = [lockUser](int holder) -> std::optional<int> {
+        if (lockUser < 0 || (holder > 0 && holder != lockUser)) return std::nullopt;
+        return lockUser;
+    };
+    if (WriteShared(table, UserId, rowKey, lockTo, shared, LastError) == SharedWrite::Refused) {
+        record.messaggio =
+            QString::asprintf("Lock of project %d/%d failed. Locking USERID %d Current user: %d",
+                              record.idunivoco, record.anno, shared, lockUser);
+        StartStatusRecord(record, true);
+        return false;
     }
 
     record.messaggio = LastError.isEmpty() ? QString::asprintf("Lock of project %d/%d succeded. USERID %d",
@@ -487,15 +494,8 @@ bool CCloudManager::UnlockProject(const QString& rowKey, int unlockUser) {
     if (!BeginTableOperation(true)) return false;
     MyTable table(AccountName, AccessKey, m_settings);
 
-    RemoteOfferInfo keyParts;
-    SplitOfferKey(rowKey, keyParts);
-    StatIDRemoteOfferInfo record;
-    record.codice = QStringLiteral("010001");
-    record.cliente = QStringLiteral("UNLOCK PROJECT");
-    record.status = 102;
-    record.anno = keyParts.anno;
-    record.idunivoco = keyParts.numero;
-    record.idutente = keyParts.idutente;
+    StatIDRemoteOfferInfo record =
+        StatusRecordOf(rowKey, QStringLiteral("010001"), QStringLiteral("UNLOCK PROJECT"), 102);
 
     int code = table.SetTableName(kOffersTable);
     if (code == 0) {
@@ -511,25 +511,14 @@ bool CCloudManager::UnlockProject(const QString& rowKey, int unlockUser) {
         return false;
     }
 
-    for (int attempt = 0;; ++attempt) {
-        const int shared = EntityReader(table).Int(QStringLiteral("shared"), -1);
-        // Only the holder releases a held offer; a free one is set free again.
-        if (shared > 0 && shared != unlockUser) {
-            LastError = QStringLiteral("Project held by user %1").arg(shared);
-            break;
-        }
-        if (table.AddIntProperty("shared", -1) != 0) {
-            LastError = table.ErrorText;
-            break;
-        }
-        code = table.UpdateEntity();
-        if (code == 412 && attempt < kConflictRetries) {
-            code = table.GetEntity(UserId, rowKey);
-            if (code == 0) continue;
-        }
-        if (code != 0) LastError = CloudErrorText(code, table.LastErrorText());
-        break;
-    }
+    // Only the holder releases a held offer; a free one is set free again.
+    int shared = -1;
+    const auto release = [unlockUser](int holder) -> std::optional<int> {
+        if (holder > 0 && holder != unlockUser) return std::nullopt;
+        return -1;
+    };
+    if (WriteShared(table, UserId, rowKey, release, shared, LastError) == SharedWrite::Refused)
+        LastError = QStringLiteral("Project held by user %1").arg(shared);
 
     record.messaggio = LastError.isEmpty()
                            ? QString::asprintf("Unlock of project %d/%d succeeded. UserID:%d",

@@ -1,6 +1,7 @@
 // The active users of an agency (USERS) with their cache per agency, and the
 // branches (BRANCHES) that give the users their price data.
 #include "cloud/CloudManager.h"
+#include "cloud/CloudNames.h"
 
 #include "platform/ui/Notifier.h"
 
@@ -13,18 +14,9 @@ namespace zan {
 
 namespace {
 
-const QString kUsersTable = QStringLiteral("USERS");
-const QString kBranchesTable = QStringLiteral("BRANCHES");
-const QString kTls = QStringLiteral("SSLEnabledProtocols=TLS1.2");
-const QString kNoTable = QStringLiteral("no Table");
-const QString kInvalidKey = QStringLiteral("Invalid key");
-constexpr int kMaxBranchCode = 11;
+using namespace cloudnames;
 
-QString Literal(const QString& text) {
-    QString out = text;
-    out.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return out;
-}
+constexpr int kMaxBranchCode = 11;
 
 // The wait cursor while a user row is read: in a window program and on its
 // user-interface thread only; put back however the read ends.
@@ -61,7 +53,7 @@ QString CCloudManager::ActiveUsersFilter(const QString& userId, const QString& a
     QString filter = QStringLiteral("QueryString=$filter=PartitionKey eq '") + Literal(userId) +
                      QStringLiteral("' and RowKey ge '") + low + QStringLiteral("00000' and RowKey le '") +
                      high + QStringLiteral("99999' and attivo eq 1");
-    return filter.replace(QLatin1Char(' '), QStringLiteral("%20"));
+    return Blanks(filter);
 }
 
 int CCloudManager::QueryActiveUsers(const QString& agency, int) {
@@ -92,12 +84,7 @@ int CCloudManager::QueryActiveUsers(const QString& agency, int) {
 
 bool CCloudManager::GetUserAt(int n, RemoteUserInfo& out) {
     std::lock_guard lock(m_lock);
-    LastError.clear();
-    if (UserId.isEmpty()) return false;
-    if (!OffersTable.Ready) {
-        LastError = kNoTable;
-        return false;
-    }
+    if (!BeginTableOperation(true)) return false;
     if (n < 0) return false;
     if (const auto* list = CachedList(UsersCache, CurrentBranch.agenzia); list && n < int(list->size())) {
         out = (*list)[std::size_t(n)];
@@ -116,12 +103,7 @@ bool CCloudManager::GetUserAt(int n, RemoteUserInfo& out) {
 
 bool CCloudManager::ReadUser(const QString& rowKey, RemoteUserInfo& out) {
     std::lock_guard lock(m_lock);
-    LastError.clear();
-    if (UserId.isEmpty()) return false;
-    if (!OffersTable.Ready) {
-        LastError = kNoTable;
-        return false;
-    }
+    if (!BeginTableOperation(true)) return false;
     if (rowKey.isEmpty()) {
         LastError = kInvalidKey;
         return false;
@@ -172,12 +154,7 @@ bool CCloudManager::ReadUser(const QString& rowKey, RemoteUserInfo& out) {
 
 bool CCloudManager::GetBranch(const QString& code, RemoteBranchInfo& out) {
     std::lock_guard lock(m_lock);
-    LastError.clear();
-    if (UserId.isEmpty()) return false;
-    if (!OffersTable.Ready) {
-        LastError = kNoTable;
-        return false;
-    }
+    if (!BeginTableOperation(true)) return false;
     if (code.isEmpty()) {
         LastError = kInvalidKey;
         return false;
