@@ -134,6 +134,9 @@ private:
     void StartStatusRecord(const StatIDRemoteOfferInfo& record, bool wait);
     // Empties the last-error text; false (with "no Table") when the ready flag is clear.
     bool BeginTableOperation(bool needUser);
+    // Runs the filter on a table through the shared table object, whose rows
+    // then answer the row readers: the number of rows, or -1 with the error text.
+    int QueryTable(const QString& tableName, const QString& filter);
 
     // A new unique path in the manager's private staging folder (made on
     // first use, removed with the manager), ending in `name`; empty when the

@@ -77,6 +77,17 @@ StatIDRemoteOfferInfo StatusRecordOf(const QString& rowKey, const QString& codic
     return record;
 }
 
+// Selects the shared-offers table on a table object of an operation's own
+// and reads the offer's entity with its ETag: 0 or the failure's code.
+int GetOfferEntity(MyTable& table, const QString& partitionKey, const QString& rowKey) {
+    int code = table.SetTableName(kOffersTable);
+    if (code == 0) {
+        table.Config(kTls);
+        code = table.GetEntity(partitionKey, rowKey);
+    }
+    return code;
+}
+
 enum class SharedWrite { Written, Refused, Failed };
 
 // Sets "shared" of the table's current entity (read with its ETag) to what
@@ -212,6 +223,18 @@ bool CCloudManager::WriteStatusRecord(StatIDRemoteOfferInfo record) {
     return WriteStatus(job);
 }
 
+int CCloudManager::QueryTable(const QString& tableName, const QString& filter) {
+    int code = OffersTable.SetTableName(tableName);
+    if (code == 0) code = OffersTable.Config(kTls);
+    if (code == 0) code = OffersTable.Config(filter);
+    if (code == 0) code = OffersTable.QueryEntities();
+    if (code != 0) {
+        LastError = CloudErrorText(code, OffersTable.LastErrorText());
+        return -1;
+    }
+    return OffersTable.RowCount();
+}
+
 bool CCloudManager::BeginTableOperation(bool needUser) {
     StatusThreadList();
     LastError.clear();
@@ -339,17 +362,8 @@ int CCloudManager::SearchRemoteOffers(const QString& agency, int user, int year,
         LastError = kNoTable;
         return -1;
     }
-    int code = OffersTable.SetTableName(kOffersTable);
-    if (code == 0) code = OffersTable.Config(kTls);
-    if (code == 0)
-        code = OffersTable.Config(
-            SearchFilter(UserId, agency, user, year, sharedOnly, number, reference, customer, mode));
-    if (code == 0) code = OffersTable.QueryEntities();
-    if (code != 0) {
-        LastError = CloudErrorText(code, OffersTable.LastErrorText());
-        return -1;
-    }
-    return OffersTable.RowCount();
+    return QueryTable(kOffersTable, SearchFilter(UserId, agency, user, year, sharedOnly, number, reference,
+                                                 customer, mode));
 }
 
 bool CCloudManager::GetRemoteOfferAt(int n, RemoteOfferInfo& out) {
@@ -451,12 +465,7 @@ bool CCloudManager::LockProject(const QString& rowKey, int lockUser) {
     std::lock_guard lock(m_lock);
     if (!BeginTableOperation(true)) return false;
     MyTable table(AccountName, AccessKey, m_settings);
-    int code = table.SetTableName(kOffersTable);
-    if (code == 0) {
-        table.Config(kTls);
-        code = table.GetEntity(UserId, rowKey);
-    }
-    if (code != 0) {
+    if (const int code = GetOfferEntity(table, UserId, rowKey); code != 0) {
         LastError = CloudErrorText(code, table.LastErrorText());
         return false;
     }
@@ -497,12 +506,7 @@ bool CCloudManager::UnlockProject(const QString& rowKey, int unlockUser) {
     StatIDRemoteOfferInfo record =
         StatusRecordOf(rowKey, QStringLiteral("010001"), QStringLiteral("UNLOCK PROJECT"), 102);
 
-    int code = table.SetTableName(kOffersTable);
-    if (code == 0) {
-        table.Config(kTls);
-        code = table.GetEntity(UserId, rowKey);
-    }
-    if (code != 0) {
+    if (const int code = GetOfferEntity(table, UserId, rowKey); code != 0) {
         LastError = CloudErrorText(code, table.LastErrorText());
         record.messaggio = QString::asprintf("Unlock of project %d/%d failed. USERID: %d - ",
                                              record.idunivoco, record.anno, record.idutente) +

@@ -71,15 +71,7 @@ int CCloudManager::QueryActiveUsers(const QString& agency, int) {
         LastError = kNoTable;
         return -1;
     }
-    int code = OffersTable.SetTableName(kUsersTable);
-    if (code == 0) code = OffersTable.Config(kTls);
-    if (code == 0) code = OffersTable.Config(ActiveUsersFilter(UserId, agency));
-    if (code == 0) code = OffersTable.QueryEntities();
-    if (code != 0) {
-        LastError = CloudErrorText(code, OffersTable.LastErrorText());
-        return -1;
-    }
-    return OffersTable.RowCount();
+    return QueryTable(kUsersTable, ActiveUsersFilter(UserId, agency));
 }
 
 bool CCloudManager::GetUserAt(int n, RemoteUserInfo& out) {
